@@ -1,0 +1,54 @@
+# Finds every third-party library. The pinned ones come from the prefix that scripts/deps.sh
+# builds (MORVID_DEPS_PREFIX); a machine that already has them installed is used as it is.
+
+set(MORVID_DEPS_PREFIX "" CACHE PATH "Prefix holding the pinned third-party builds")
+if(MORVID_DEPS_PREFIX)
+  list(PREPEND CMAKE_PREFIX_PATH "${MORVID_DEPS_PREFIX}")
+endif()
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS
+  Core Gui Widgets Network Sql Qml Quick QuickControls2 Concurrent Multimedia PrintSupport LinguistTools Test QuickTest)
+find_package(Qt6Keychain REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET samplerate)
+pkg_check_modules(SPEEXDSP REQUIRED IMPORTED_TARGET speexdsp)
+pkg_check_modules(PULSE REQUIRED IMPORTED_TARGET libpulse)
+pkg_check_modules(X11 IMPORTED_TARGET x11)
+
+find_package(ggml REQUIRED)
+find_package(llama REQUIRED)
+find_package(whisper REQUIRED)
+
+# SQLCipher 4: a system package when it is new enough (FTS5, version 4 defaults), else the
+# pinned static build. The header sits under include/sqlcipher so it never shadows SQLite's.
+pkg_check_modules(SYSTEM_SQLCIPHER IMPORTED_TARGET sqlcipher>=4.5)
+add_library(Morvid::SQLCipher INTERFACE IMPORTED)
+if(SYSTEM_SQLCIPHER_FOUND)
+  target_link_libraries(Morvid::SQLCipher INTERFACE PkgConfig::SYSTEM_SQLCIPHER)
+else()
+  find_path(SQLCIPHER_INCLUDE_DIR sqlcipher/sqlite3.h REQUIRED)
+  find_library(SQLCIPHER_LIBRARY NAMES libsqlcipher.a REQUIRED)
+  target_include_directories(Morvid::SQLCipher INTERFACE "${SQLCIPHER_INCLUDE_DIR}")
+  target_link_libraries(Morvid::SQLCipher INTERFACE "${SQLCIPHER_LIBRARY}" OpenSSL::Crypto Threads::Threads ${CMAKE_DL_LIBS} m)
+endif()
+target_compile_definitions(Morvid::SQLCipher INTERFACE SQLITE_HAS_CODEC)
+
+# sherpa-onnx ships no header we can use: our own declarations live next to the diarization
+# engine, so only the shared library is found here.
+find_library(SHERPA_ONNX_C_API_LIBRARY NAMES sherpa-onnx-c-api REQUIRED)
+add_library(Morvid::SherpaOnnx SHARED IMPORTED)
+set_target_properties(Morvid::SherpaOnnx PROPERTIES IMPORTED_LOCATION "${SHERPA_ONNX_C_API_LIBRARY}"
+  IMPORTED_NO_SONAME TRUE)
+
+# ggml's run-time loadable back ends (the Vulkan module) live in this folder.
+get_filename_component(MORVID_DEPS_LIBDIR "${SHERPA_ONNX_C_API_LIBRARY}" DIRECTORY)
+set(MORVID_GGML_BACKEND_DIR "${MORVID_DEPS_LIBDIR}/ggml-backends" CACHE PATH "Folder of loadable ggml back ends")
+set(MORVID_SILERO_ONNX "${MORVID_DEPS_LIBDIR}/../share/silero/silero_vad.onnx" CACHE FILEPATH "Silero VAD ONNX model")
+
+# The installed libraries carry no usable RUNPATH: every program we build points at the prefix.
+set(CMAKE_BUILD_RPATH "${MORVID_DEPS_LIBDIR}")
+set(CMAKE_INSTALL_RPATH "${MORVID_DEPS_LIBDIR}")
+add_link_options("LINKER:--disable-new-dtags")

@@ -1,0 +1,23 @@
+# morvid_add_test(<name> SOURCES <files...> LIBS <libs...> [LABELS <labels...>] [TIMEOUT <s>])
+# One Qt Test executable per area. Tests run inside the environment that scripts/test-env.sh
+# starts (private HOME, D-Bus session with a Secret Service, PulseAudio, Xvfb); Qt uses the
+# offscreen platform unless a test asks for another.
+function(morvid_add_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests/common")
+  morvid_apply_defaults(${name})
+  target_compile_definitions(${name} PRIVATE
+    MORVID_SOURCE_DIR="${CMAKE_SOURCE_DIR}" MORVID_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    MORVID_TEST_DATA_DIR="${CMAKE_BINARY_DIR}/testdata")
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 600)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_TO_CONSOLE=1")
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+endfunction()
