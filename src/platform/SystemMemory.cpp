@@ -1,0 +1,54 @@
+#include "SystemMemory.h"
+
+#include <QFile>
+
+namespace platform {
+
+namespace {
+
+// "MemTotal:       16301236 kB" → bytes; -1 when the key is missing or unreadable.
+qint64 meminfoBytes(const QByteArray &text, const QByteArray &key)
+{
+    for (const QByteArray &line : text.split('\n')) {
+        const int colon = line.indexOf(':');
+        if (colon <= 0 || line.left(colon) != key)
+            continue;
+        const QList<QByteArray> parts = line.mid(colon + 1).simplified().split(' ');
+        bool ok = false;
+        const qint64 value = parts.value(0).toLongLong(&ok);
+        if (!ok || value < 0)
+            return -1;
+        const QByteArray unit = parts.value(1).toLower();
+        if (unit == "kb")
+            return value * 1024;
+        return unit.isEmpty() ? value : -1;
+    }
+    return -1;
+}
+
+} // namespace
+
+MemoryStatus parseMeminfo(const QByteArray &text)
+{
+    MemoryStatus status;
+    const qint64 total = meminfoBytes(text, "MemTotal");
+    if (total > 0)
+        status.totalPhysicalBytes = quint64(total);
+    const qint64 available = meminfoBytes(text, "MemAvailable");
+    if (available >= 0) {
+        const qint64 swapFree = meminfoBytes(text, "SwapFree");
+        status.commitAvailableBytes = quint64(available) + quint64(qMax<qint64>(swapFree, 0));
+    }
+    return status;
+}
+
+MemoryStatus memoryStatus()
+{
+    QFile file(QStringLiteral("/proc/meminfo"));
+    // A procfs file reports size 0, so read it to the end rather than by size.
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return parseMeminfo(file.readAll());
+}
+
+} // namespace platform
