@@ -1,0 +1,432 @@
+#include "AppSettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMetaProperty>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <qt6keychain/keychain.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QSettings *newIniStore()
+{
+    return new QSettings(QSettings::IniFormat, QSettings::UserScope, u"Lortex"_s, u"Morvid"_s);
+}
+
+QSettings *newDefaultStore()
+{
+    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, u"Lortex Labs"_s, u"Morvid"_s);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void removeStoredPassword()
+{
+    QKeychain::DeletePasswordJob job(QLatin1String(AppSettings::kCredentialService));
+    job.setAutoDelete(false);
+    job.setKey(QLatin1String(AppSettings::kPasswordCredentialKey));
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec();
+}
+
+} // namespace
+
+class TestAppSettings : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<AppSettings> m_settings;
+
+    // Stores a raw value the way another program version or a hand edit would.
+    static void storeRaw(const QString &store, const QString &key, const QVariant &value)
+    {
+        std::unique_ptr<QSettings> s(store == "ini"_L1 ? newIniStore() : newDefaultStore());
+        s->setValue(key, value);
+        s->sync();
+    }
+    static QVariant readRaw(const QString &store, const QString &key)
+    {
+        std::unique_ptr<QSettings> s(store == "ini"_L1 ? newIniStore() : newDefaultStore());
+        return s->value(key);
+    }
+    // A fresh object over what is stored now.
+    void reopen() { m_settings = std::make_unique<AppSettings>(); }
+
+private slots:
+    void init()
+    {
+        for (QSettings *s : {newIniStore(), newDefaultStore()}) {
+            s->clear();
+            s->sync();
+            delete s;
+        }
+        reopen();
+    }
+
+    void defaults_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("userName") << u"userName"_s << QVariant(QString());
+        QTest::newRow("password") << u"password"_s << QVariant(QString());
+        QTest::newRow("accountName") << u"accountName"_s << QVariant(QString());
+        QTest::newRow("isLaunchOnStartSystem") << u"isLaunchOnStartSystem"_s << QVariant(false);
+        QTest::newRow("isAutoLogin") << u"isAutoLogin"_s << QVariant(false);
+        QTest::newRow("audioInDeviceId") << u"audioInDeviceId"_s << QVariant(QByteArray());
+        QTest::newRow("audioOutDeviceId") << u"audioOutDeviceId"_s << QVariant(QByteArray());
+        QTest::newRow("colorScheme") << u"colorScheme"_s << QVariant(int(AppSettings::SYSTEM));
+        QTest::newRow("appLanguage") << u"appLanguage"_s << QVariant(u"system"_s);
+        QTest::newRow("emailForSummaries") << u"emailForSummaries"_s << QVariant(QString());
+        QTest::newRow("storageDirectory") << u"storageDirectory"_s
+                                          << QVariant(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QTest::newRow("pendingStorageDirectory") << u"pendingStorageDirectory"_s << QVariant(QString());
+        QTest::newRow("captureMode") << u"captureMode"_s << QVariant(int(AppSettings::ScreenCaptureAndMic));
+        QTest::newRow("micGain") << u"micGain"_s << QVariant(1.0);
+        QTest::newRow("systemAudioGain") << u"systemAudioGain"_s << QVariant(1.0);
+        QTest::newRow("macMicPermissionStatus") << u"macMicPermissionStatus"_s << QVariant(u"unknown"_s);
+        QTest::newRow("dbEncryptionEnabled") << u"dbEncryptionEnabled"_s << QVariant(false);
+        QTest::newRow("onboardingCompleted") << u"onboardingCompleted"_s << QVariant(false);
+        QTest::newRow("autoDiarize") << u"autoDiarize"_s << QVariant(true);
+        QTest::newRow("autoTranscribe") << u"autoTranscribe"_s << QVariant(true);
+        QTest::newRow("autoSummarize") << u"autoSummarize"_s << QVariant(true);
+        QTest::newRow("autoSummarizeAsked") << u"autoSummarizeAsked"_s << QVariant(false);
+        QTest::newRow("computeDevice") << u"computeDevice"_s << QVariant(u"auto"_s);
+        QTest::newRow("sendCrashReports") << u"sendCrashReports"_s << QVariant(true);
+        QTest::newRow("sendUsageStatistics") << u"sendUsageStatistics"_s << QVariant(true);
+        QTest::newRow("offlineMode") << u"offlineMode"_s << QVariant(false);
+        QTest::newRow("notifyTransactional") << u"notifyTransactional"_s << QVariant(true);
+        QTest::newRow("notifyMarketing") << u"notifyMarketing"_s << QVariant(false);
+        QTest::newRow("notifyProcessing") << u"notifyProcessing"_s << QVariant(true);
+        QTest::newRow("notificationsConsentAsked") << u"notificationsConsentAsked"_s << QVariant(false);
+        QTest::newRow("summaryPreset") << u"summaryPreset"_s << QVariant(u"meeting"_s);
+        QTest::newRow("customSummaryPrompt") << u"customSummaryPrompt"_s << QVariant(QString());
+        QTest::newRow("autoTitles") << u"autoTitles"_s << QVariant(true);
+        QTest::newRow("transcriptionVocabulary") << u"transcriptionVocabulary"_s << QVariant(QString());
+        QTest::newRow("transcriptionLanguage") << u"transcriptionLanguage"_s << QVariant(u"auto"_s);
+    }
+
+    void defaults()
+    {
+        QFETCH(QString, property);
+        QFETCH(QVariant, expected);
+        const QVariant value = m_settings->property(property.toLatin1().constData());
+        QVERIFY2(value.isValid(), "no such property");
+        QCOMPARE(value, expected);
+    }
+
+    // Every stored property: the setter writes under its key, emits once, writes nothing and emits
+    // nothing when set again, and a new object reads the value back.
+    void writesAndSignals_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("userName") << u"userName"_s << u"default"_s << u"username"_s << QVariant(u"ann"_s);
+        QTest::newRow("accountName") << u"accountName"_s << u"default"_s << u"accountname"_s << QVariant(u"acc"_s);
+        QTest::newRow("isAutoLogin") << u"isAutoLogin"_s << u"ini"_s << u"General/AutoLogin"_s << QVariant(true);
+        QTest::newRow("audioInDeviceId") << u"audioInDeviceId"_s << u"ini"_s << u"AudioDevices/AudioInDeviceId"_s
+                                         << QVariant(QByteArray("alsa_input.\x01\xff"));
+        QTest::newRow("audioOutDeviceId") << u"audioOutDeviceId"_s << u"ini"_s << u"AudioDevices/AudioOutDeviceId"_s
+                                          << QVariant(QByteArray("speakers"));
+        QTest::newRow("colorScheme") << u"colorScheme"_s << u"ini"_s << u"General/ColorScheme"_s
+                                     << QVariant(int(AppSettings::DARK));
+        QTest::newRow("appLanguage") << u"appLanguage"_s << u"ini"_s << u"General/AppLanguage"_s << QVariant(u"de"_s);
+        QTest::newRow("emailForSummaries") << u"emailForSummaries"_s << u"ini"_s << u"General/EmailForSummaries"_s
+                                           << QVariant(u"a@b.c"_s);
+        QTest::newRow("storageDirectory") << u"storageDirectory"_s << u"ini"_s << u"General/StorageDirectory"_s
+                                          << QVariant(u"/data/library"_s);
+        QTest::newRow("captureMode") << u"captureMode"_s << u"ini"_s << u"AudioDevices/CaptureMode"_s
+                                     << QVariant(int(AppSettings::ScreenCaptureOnly));
+        QTest::newRow("micGain") << u"micGain"_s << u"ini"_s << u"AudioDevices/MicGain"_s << QVariant(0.75);
+        QTest::newRow("systemAudioGain") << u"systemAudioGain"_s << u"ini"_s << u"AudioDevices/SystemAudioGain"_s
+                                         << QVariant(1.5);
+        QTest::newRow("macMicPermissionStatus") << u"macMicPermissionStatus"_s << u"ini"_s
+                                                << u"AudioDevices/MacMicPermissionStatus"_s << QVariant(u"granted"_s);
+        QTest::newRow("dbEncryptionEnabled") << u"dbEncryptionEnabled"_s << u"default"_s << u"db/encryption_consent"_s
+                                             << QVariant(true);
+        QTest::newRow("onboardingCompleted") << u"onboardingCompleted"_s << u"ini"_s << u"General/OnboardingCompleted"_s
+                                             << QVariant(true);
+        QTest::newRow("autoDiarize") << u"autoDiarize"_s << u"ini"_s << u"General/AutoDiarize"_s << QVariant(false);
+        QTest::newRow("autoTranscribe") << u"autoTranscribe"_s << u"ini"_s << u"General/AutoTranscribe"_s
+                                        << QVariant(false);
+        QTest::newRow("autoSummarize") << u"autoSummarize"_s << u"ini"_s << u"General/AutoSummarize"_s
+                                       << QVariant(false);
+        QTest::newRow("autoSummarizeAsked") << u"autoSummarizeAsked"_s << u"ini"_s << u"General/AutoSummarizeAsked"_s
+                                            << QVariant(true);
+        QTest::newRow("computeDevice") << u"computeDevice"_s << u"ini"_s << u"General/ComputeDevice"_s
+                                       << QVariant(u"vulkan:llvmpipe"_s);
+        QTest::newRow("sendCrashReports") << u"sendCrashReports"_s << u"ini"_s << u"General/SendCrashReports"_s
+                                          << QVariant(false);
+        QTest::newRow("sendUsageStatistics") << u"sendUsageStatistics"_s << u"ini"_s
+                                             << u"General/SendUsageStatistics"_s << QVariant(false);
+        QTest::newRow("offlineMode") << u"offlineMode"_s << u"ini"_s << u"General/OfflineMode"_s << QVariant(true);
+        QTest::newRow("notifyTransactional") << u"notifyTransactional"_s << u"ini"_s
+                                             << u"General/NotifyTransactional"_s << QVariant(false);
+        QTest::newRow("notifyMarketing") << u"notifyMarketing"_s << u"ini"_s << u"General/NotifyMarketing"_s
+                                         << QVariant(true);
+        QTest::newRow("notifyProcessing") << u"notifyProcessing"_s << u"ini"_s << u"General/NotifyProcessing"_s
+                                          << QVariant(false);
+        QTest::newRow("notificationsConsentAsked") << u"notificationsConsentAsked"_s << u"ini"_s
+                                                   << u"General/NotificationsConsentAsked"_s << QVariant(true);
+        QTest::newRow("summaryPreset") << u"summaryPreset"_s << u"ini"_s << u"General/SummaryPreset"_s
+                                       << QVariant(u"lecture"_s);
+        QTest::newRow("customSummaryPrompt") << u"customSummaryPrompt"_s << u"ini"_s
+                                             << u"General/CustomSummaryPrompt"_s << QVariant(u"Be brief."_s);
+        QTest::newRow("autoTitles") << u"autoTitles"_s << u"ini"_s << u"General/AutoTitles"_s << QVariant(false);
+        QTest::newRow("transcriptionVocabulary") << u"transcriptionVocabulary"_s << u"ini"_s
+                                                 << u"General/TranscriptionVocabulary"_s << QVariant(u"Morvid, Lortex"_s);
+        QTest::newRow("transcriptionLanguage") << u"transcriptionLanguage"_s << u"ini"_s
+                                               << u"General/TranscriptionLanguage"_s << QVariant(u"fr"_s);
+    }
+
+    void writesAndSignals()
+    {
+        QFETCH(QString, property);
+        QFETCH(QString, store);
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        const QByteArray name = property.toLatin1();
+        const QMetaProperty meta =
+            m_settings->metaObject()->property(m_settings->metaObject()->indexOfProperty(name.constData()));
+        QVERIFY(meta.isValid() && meta.hasNotifySignal());
+        QSignalSpy spy(m_settings.get(), meta.notifySignal());
+
+        QVERIFY(m_settings->setProperty(name.constData(), value));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(m_settings->property(name.constData()), value);
+        QVERIFY(m_settings->setProperty(name.constData(), value));
+        QCOMPARE(spy.count(), 1);
+
+        m_settings->sync();
+        QVariant raw = readRaw(store, key);
+        QVERIFY2(raw.isValid(), "nothing stored under the key");
+        QVERIFY(raw.convert(value.metaType()));
+        QCOMPARE(raw, value);
+        reopen();
+        QCOMPARE(m_settings->property(name.constData()), value);
+    }
+
+    void appLanguageNormalisation_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("system spaced upper") << u"  SYSTEM "_s << u"system"_s;
+        QTest::newRow("empty") << QString() << u"system"_s;
+        QTest::newRow("region") << u"pt-BR"_s << u"pt_br"_s;
+        QTest::newRow("upper") << u"EN"_s << u"en"_s;
+    }
+
+    void appLanguageNormalisation()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        storeRaw(u"ini"_s, u"General/AppLanguage"_s, stored);
+        reopen();
+        QCOMPARE(m_settings->appLanguage(), expected);
+        QCOMPARE(AppSettings::normalizeLanguage(stored), expected);
+    }
+
+    void appLanguageSetterNormalises()
+    {
+        QSignalSpy spy(m_settings.get(), &AppSettings::appLanguageChanged);
+        m_settings->setAppLanguage(u"Fr"_s);
+        QCOMPARE(spy.count(), 1);
+        m_settings->sync();
+        QCOMPARE(readRaw(u"ini"_s, u"General/AppLanguage"_s).toString(), u"fr"_s);
+
+        storeRaw(u"ini"_s, u"General/AppLanguage"_s, u"en_us"_s);
+        reopen();
+        QSignalSpy spy2(m_settings.get(), &AppSettings::appLanguageChanged);
+        m_settings->setAppLanguage(u"EN-us"_s);
+        QCOMPARE(spy2.count(), 0);
+    }
+
+    void captureModeReadRule_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("mic only") << 0 << 4;
+        QTest::newRow("unknown") << 7 << 4;
+        QTest::newRow("screen only") << 3 << 3;
+        QTest::newRow("screen and mic") << 4 << 4;
+    }
+
+    void captureModeReadRule()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, expected);
+        storeRaw(u"ini"_s, u"AudioDevices/CaptureMode"_s, stored);
+        reopen();
+        QCOMPARE(m_settings->captureMode(), expected);
+    }
+
+    // The main window never relies on the stored mode, so a MicOnly choice is written every time.
+    void captureModeMicOnlyWritesEveryTime()
+    {
+        QSignalSpy spy(m_settings.get(), &AppSettings::captureModeChanged);
+        m_settings->setCaptureMode(AppSettings::MicOnly);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(m_settings->captureMode(), int(AppSettings::ScreenCaptureAndMic));
+        m_settings->sync();
+        QCOMPARE(readRaw(u"ini"_s, u"AudioDevices/CaptureMode"_s).toInt(), 0);
+        m_settings->setCaptureMode(AppSettings::MicOnly);
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void colorSchemeReadRule()
+    {
+        storeRaw(u"ini"_s, u"General/ColorScheme"_s, 5);
+        reopen();
+        QCOMPARE(m_settings->colorScheme(), int(AppSettings::SYSTEM));
+        QSignalSpy spy(m_settings.get(), &AppSettings::colorSchemeChanged);
+        m_settings->setColorScheme(AppSettings::SYSTEM);
+        QCOMPARE(spy.count(), 0);
+        m_settings->sync();
+        QCOMPARE(readRaw(u"ini"_s, u"General/ColorScheme"_s).toInt(), 5);
+    }
+
+    void gains_data()
+    {
+        QTest::addColumn<QVariant>("stored"); // invalid: nothing stored
+        QTest::addColumn<double>("set");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<double>("storedAfter");
+        QTest::newRow("above range") << QVariant() << 3.5 << true << 2.0;
+        QTest::newRow("below range") << QVariant() << -1.0 << true << 0.0;
+        QTest::newRow("within fuzz") << QVariant(1.0) << 1.0 + 1e-13 << false << 1.0;
+        QTest::newRow("zero on zero") << QVariant(0.0) << 0.0 << false << 0.0;
+        QTest::newRow("out-of-range stored replaced") << QVariant(5.0) << 5.0 << true << 2.0;
+        QTest::newRow("zero is not near") << QVariant(1e-300) << 0.0 << true << 0.0;
+    }
+
+    void gains()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(double, set);
+        QFETCH(bool, written);
+        QFETCH(double, storedAfter);
+        for (const char *key : {"AudioDevices/MicGain", "AudioDevices/SystemAudioGain"}) {
+            if (stored.isValid())
+                storeRaw(u"ini"_s, QLatin1String(key), stored);
+            reopen();
+            const bool mic = QByteArray(key).endsWith("MicGain");
+            if (stored.isValid())
+                QCOMPARE(mic ? m_settings->micGain() : m_settings->systemAudioGain(), stored.toDouble());
+            QSignalSpy spy(m_settings.get(), mic ? &AppSettings::micGainChanged : &AppSettings::systemAudioGainChanged);
+            mic ? m_settings->setMicGain(set) : m_settings->setSystemAudioGain(set);
+            QCOMPARE(spy.count(), written ? 1 : 0);
+            m_settings->sync();
+            QCOMPARE(readRaw(u"ini"_s, QLatin1String(key)).toDouble(), storedAfter);
+        }
+    }
+
+    void storageDirectoryDefaultIsNotWritten()
+    {
+        QSignalSpy spy(m_settings.get(), &AppSettings::storageDirectoryChanged);
+        m_settings->setStorageDirectory(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QCOMPARE(spy.count(), 0);
+        m_settings->sync();
+        QVERIFY(!readRaw(u"ini"_s, u"General/StorageDirectory"_s).isValid());
+    }
+
+    void pendingStorageDirectoryReadsStore()
+    {
+        storeRaw(u"ini"_s, u"General/PendingStorageDirectory"_s, u"/mnt/new"_s);
+        reopen();
+        QCOMPARE(m_settings->pendingStorageDirectory(), u"/mnt/new"_s);
+    }
+
+    void encryptionWishVisibleAtOnce()
+    {
+        QSignalSpy spy(m_settings.get(), &AppSettings::dbEncryptionEnabledChanged);
+        bool seenInSlot = false;
+        connect(m_settings.get(), &AppSettings::dbEncryptionEnabledChanged, this, [&] {
+            std::unique_ptr<QSettings> independent(newDefaultStore());
+            seenInSlot = independent->value(u"db/encryption_consent"_s).toBool();
+        });
+        m_settings->setDbEncryptionEnabled(true);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(seenInSlot);
+        QVERIFY(QFile::exists(std::unique_ptr<QSettings>(newDefaultStore())->fileName()));
+    }
+
+    void localPath()
+    {
+        QCOMPARE(m_settings->localPath(QUrl::fromLocalFile(u"/a/b c/x"_s)), u"/a/b c/x"_s);
+        QCOMPARE(m_settings->localPath(QUrl(u"https://example.org/a?b=1"_s)), u"https://example.org/a?b=1"_s);
+    }
+
+    void launchAtLoginWithoutStore()
+    {
+        QSignalSpy spy(m_settings.get(), &AppSettings::isLaunchOnStartSystemChanged);
+        m_settings->setIsLaunchOnStartSystem(true);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!m_settings->isLaunchOnStartSystem());
+    }
+
+    // The password goes to the Secret Service of the session, never into a settings file.
+    void passwordLivesInCredentialStore()
+    {
+        removeStoredPassword();
+        const QString secret = u"s3cret-Passw0rd"_s;
+        QSignalSpy spy(m_settings.get(), &AppSettings::passwordChanged);
+        m_settings->setPassword(secret);
+        QCOMPARE(spy.count(), 1);
+        m_settings->setPassword(secret);
+        QCOMPARE(spy.count(), 1);
+        m_settings->sync();
+        for (QSettings *s : {newIniStore(), newDefaultStore()}) {
+            QVERIFY(!fileBytes(s->fileName()).contains(secret.toUtf8()));
+            delete s;
+        }
+        reopen();
+        QCOMPARE(m_settings->password(), secret);
+
+        m_settings->setPassword(QString());
+        QCOMPARE(m_settings->password(), QString());
+    }
+
+    void clearTextPasswordIsMovedAway()
+    {
+        removeStoredPassword();
+        storeRaw(u"default"_s, u"password"_s, u"legacy-pw"_s);
+        reopen();
+        QCOMPARE(m_settings->password(), u"legacy-pw"_s);
+        QVERIFY(!readRaw(u"default"_s, u"password"_s).isValid());
+        reopen();
+        QCOMPARE(m_settings->password(), u"legacy-pw"_s);
+        m_settings->setPassword(QString());
+    }
+
+    void instanceIsShared() { QCOMPARE(AppSettings::instance(), AppSettings::instance()); }
+};
+
+int main(int argc, char *argv[])
+{
+    // Stores of our own, apart from other tests that run at the same time.
+    QTemporaryDir root;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath(u"config"_s)));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(u"data"_s)));
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+    QCoreApplication::setApplicationName(u"Morvid"_s);
+    TestAppSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_appsettings.moc"
