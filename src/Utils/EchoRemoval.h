@@ -1,0 +1,41 @@
+// Echo removal for two-channel recordings: where the microphone picked up the loudspeakers, find
+// the delay between the system channel and its copy in the microphone from the 20 ms envelopes,
+// then run the microphone through EchoCanceller with the system channel as reference.
+#pragma once
+
+#include "PartFile.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+struct EchoDelayEstimate
+{
+    bool found = false;      // at least one window gave a trustworthy lag
+    int delayMs = 0;         // > 0: the microphone's copy lags the system channel (the usual case)
+    double coupling = 0.0;   // median microphone ÷ system level at the lag
+    double correlation = 0.0;
+    int segments = 0;        // accepted 60 s windows
+};
+
+// Compares per-block RMS envelopes (raw samples ÷ 32768) in 60 s windows over lags of ±1 s.
+EchoDelayEstimate estimateEchoDelay(const std::vector<float> &micEnvelope,
+                                    const std::vector<float> &systemEnvelope, int blockMs);
+
+// (lead − delay) × sampleRate ÷ 1000 frames, truncated toward zero: where the reference is read
+// relative to the microphone so that it reaches the canceller `leadMs` before its echo.
+qint64 referenceOffsetFrames(int delayMs, int sampleRate, int leadMs);
+
+namespace AudioFinalizer {
+
+// Writes `workPath`, a part file with the same header whose microphone channel is echo-cancelled
+// (the system channel unchanged). `reductionDb` receives how far the microphone's energy fell while
+// the reference was active (99.0 when it fell to nothing). `progress` gets frames done and returns
+// false to cancel. False on an open, read-back or write failure or on cancellation; `workPath` may
+// then be left half written.
+bool removeEcho(const QString &partPath, const QString &workPath, const PartFileHeader &header,
+                qint64 frames, int delayMs, double *reductionDb,
+                const std::function<bool(qint64)> &progress);
+
+} // namespace AudioFinalizer

@@ -1,0 +1,5 @@
+morvid_add_test(tst_resampler SOURCES tst_resampler.cpp LIBS morvid_utils TIMEOUT 120)
+morvid_add_test(tst_micbalance SOURCES tst_micbalance.cpp LIBS morvid_utils TIMEOUT 120)
+morvid_add_test(tst_echoremoval SOURCES tst_echoremoval.cpp LIBS morvid_utils TIMEOUT 120)
+morvid_add_test(tst_audiodecoder SOURCES tst_audiodecoder.cpp LIBS morvid_utils TIMEOUT 120)
+morvid_add_test(tst_partformats SOURCES tst_partformats.cpp LIBS morvid_utils TIMEOUT 120)
