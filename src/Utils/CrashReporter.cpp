@@ -1,0 +1,323 @@
+#include "CrashReporter.h"
+
+#include "Logger.h"
+#include "ThreadIdentity.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+namespace CrashReporter {
+namespace {
+
+struct StageSlot
+{
+    quint32 threadId = 0;
+    char stage[kMaxStageLength + 1] = {};
+    quint64 sequence = 0; // 0: free
+};
+
+char g_version[32] = {};
+char g_crashRecordPath[1024] = {};
+char g_dumpPath[1040] = {};
+char g_lockPath[1024] = {};
+char g_gpuNote[160] = {};
+std::atomic<bool> g_live{false};
+std::atomic<bool> g_minidumps{false};
+
+// Guarded by g_stageMutex, as is every write of the lock file.
+std::mutex g_stageMutex;
+StageSlot g_slots[kStageSlots];
+quint64 g_sequence = 0;
+char g_published[kMaxStageLength + 1] = "startup";
+QString g_versionText;
+
+thread_local char t_ownStage[kMaxStageLength + 1] = {};
+
+void log(int level, const QString &message)
+{
+    Logger::instance()->log(level, message, QStringLiteral(__FILE__));
+}
+
+template <size_t N>
+void copyCut(char (&target)[N], const char *source)
+{
+    std::strncpy(target, source ? source : "", N - 1);
+    target[N - 1] = '\0';
+}
+
+template <size_t N>
+void copyCut(char (&target)[N], const QByteArray &source)
+{
+    copyCut(target, source.constData());
+}
+
+QString dataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QStringList crashFilesIn(const QString &folder)
+{
+    QStringList paths;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Time);
+    for (const QFileInfo &file : files)
+        paths << file.absoluteFilePath();
+    return paths;
+}
+
+void publishLocked()
+{
+    const StageSlot *best = nullptr;
+    for (const StageSlot &slot : g_slots) {
+        if (slot.sequence == 0)
+            continue;
+        if (!best) {
+            best = &slot;
+            continue;
+        }
+        const bool bestGpu = isGpuStage(best->stage);
+        const bool slotGpu = isGpuStage(slot.stage);
+        if ((slotGpu && !bestGpu) || (slotGpu == bestGpu && slot.sequence > best->sequence))
+            best = &slot;
+    }
+    copyCut(g_published, best ? best->stage : "idle");
+}
+
+void writeLockLocked()
+{
+    QFile file(QString::fromUtf8(g_lockPath));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    const QString text = u"version=%1\npid=%2\nstarted=%3\nstage=%4\n"_s.arg(
+        g_versionText, QString::number(QCoreApplication::applicationPid()),
+        QString::number(QDateTime::currentMSecsSinceEpoch()), QString::fromLatin1(g_published));
+    file.write(text.toUtf8());
+}
+
+} // namespace
+
+bool isGpuStage(const char *stage)
+{
+    if (!stage)
+        return false;
+    const char *dash = std::strrchr(stage, '-');
+    return dash && std::strcmp(dash + 1, "cpu") != 0;
+}
+
+QString crashesDir()
+{
+    return dataDir() + "/crashes"_L1;
+}
+
+QString sessionLockPath()
+{
+    return dataDir() + "/session.lock"_L1;
+}
+
+QStringList crashFiles()
+{
+    return crashFilesIn(crashesDir());
+}
+
+PreviousSession readPreviousSession(const QString &lockPath, const QString &crashesFolder)
+{
+    PreviousSession session;
+    if (!QFile::exists(lockPath))
+        return session;
+    session.unclean = true;
+
+    QFile lock(lockPath);
+    if (lock.open(QIODevice::ReadOnly)) {
+        bool crashStageSeen = false;
+        const QStringList lines = QString::fromUtf8(lock.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &line : lines) {
+            const qsizetype eq = line.indexOf(u'=');
+            if (eq <= 0)
+                continue;
+            const QString key = line.left(eq);
+            const QString value = line.mid(eq + 1).trimmed();
+            if (key == "stage"_L1) {
+                if (!crashStageSeen)
+                    session.stage = value;
+            } else if (key == "crash_stage"_L1) {
+                session.stage = value;
+                crashStageSeen = true;
+            } else if (key == "version"_L1) {
+                session.version = value;
+            } else if (key == "started"_L1) {
+                bool ok = false;
+                const qint64 started = value.toLongLong(&ok);
+                session.startedMs = ok ? started : 0;
+            } else if (key == "stopped"_L1) {
+                session.stoppedByUser = true;
+                session.stoppedBy = value;
+            }
+        }
+    }
+
+    // A GPU probe writes its own "_report" files; they say nothing about how the run ended.
+    for (const QString &path : crashFilesIn(crashesFolder)) {
+        const QFileInfo file(path);
+        if (file.completeBaseName().endsWith("_report"_L1))
+            continue;
+        if (file.lastModified().toMSecsSinceEpoch() >= session.startedMs) {
+            session.reportPath = path;
+            break;
+        }
+    }
+
+    if (session.stoppedByUser && session.reportPath.isEmpty()) {
+        log(Logger::Info, u"[CrashReporter] Previous session was stopped by %1 (stage=%2, version=%3)"_s.arg(
+                              session.stoppedBy, session.stage, session.version));
+    } else {
+        session.stoppedByUser = false;
+        log(Logger::Warning, u"[CrashReporter] Previous session ended uncleanly (stage=%1, version=%2, report=%3)"_s.arg(
+                                 session.stage, session.version,
+                                 session.reportPath.isEmpty() ? u"none"_s : session.reportPath));
+    }
+    return session;
+}
+
+int pruneCrashFiles(const QString &crashesFolder, int keep)
+{
+    const QStringList files = crashFilesIn(crashesFolder);
+    int removed = 0;
+    for (qsizetype i = keep; i < files.size(); ++i) {
+        if (QFile::remove(files.at(i)))
+            ++removed;
+    }
+    return removed;
+}
+
+PreviousSession install(const QString &version)
+{
+    copyCut(g_version, version.toLatin1());
+    QDir().mkpath(crashesDir());
+
+    const PreviousSession previous = readPreviousSession(sessionLockPath(), crashesDir());
+    pruneCrashFiles(crashesDir());
+
+    const QString recordPath =
+        crashesDir() + "/crash_"_L1 + QDateTime::currentDateTime().toString(u"yyyy-MM-dd_HH-mm-ss"_s) + ".txt"_L1;
+    copyCut(g_crashRecordPath, recordPath.toUtf8());
+    std::snprintf(g_dumpPath, sizeof g_dumpPath, "%s.dmp", g_crashRecordPath);
+    copyCut(g_lockPath, sessionLockPath().toUtf8());
+
+    // Crash capture installs its handlers here (terminate handler, fatal-signal handlers, abort
+    // behaviour); they read only the buffers filled above.
+
+    std::lock_guard<std::mutex> lock(g_stageMutex);
+    g_versionText = version;
+    g_live.store(true, std::memory_order_release);
+    writeLockLocked();
+    return previous;
+}
+
+void markCleanExit()
+{
+    std::lock_guard<std::mutex> lock(g_stageMutex);
+    g_live.store(false, std::memory_order_release);
+    if (g_lockPath[0] != '\0')
+        QFile::remove(QString::fromUtf8(g_lockPath));
+}
+
+void setStage(const char *name)
+{
+    const bool idle = !name || !*name || std::strcmp(name, "idle") == 0;
+    const quint32 thread = platform::currentThreadId();
+
+    std::lock_guard<std::mutex> lock(g_stageMutex);
+    StageSlot *own = nullptr;
+    for (StageSlot &slot : g_slots) {
+        if (slot.sequence != 0 && slot.threadId == thread) {
+            own = &slot;
+            break;
+        }
+    }
+
+    if (idle) {
+        t_ownStage[0] = '\0';
+        if (own)
+            own->sequence = 0;
+    } else {
+        copyCut(t_ownStage, name);
+        if (!own) {
+            for (StageSlot &slot : g_slots) {
+                if (slot.sequence == 0) {
+                    own = &slot;
+                    break;
+                }
+            }
+        }
+        if (!own) {
+            // All slots busy: take over the least recently assigned one.
+            own = &g_slots[0];
+            for (StageSlot &slot : g_slots) {
+                if (slot.sequence < own->sequence)
+                    own = &slot;
+            }
+        }
+        own->threadId = thread;
+        copyCut(own->stage, name);
+        own->sequence = ++g_sequence;
+    }
+
+    publishLocked();
+    if (g_live.load(std::memory_order_acquire))
+        writeLockLocked();
+}
+
+QString currentStage()
+{
+    std::lock_guard<std::mutex> lock(g_stageMutex);
+    return QString::fromLatin1(g_published);
+}
+
+void setGpuNote(const char *note)
+{
+    size_t i = 0;
+    for (; note && note[i] != '\0' && i < sizeof g_gpuNote - 1; ++i)
+        g_gpuNote[i] = note[i] == '\n' ? ' ' : note[i];
+    g_gpuNote[i] = '\0';
+}
+
+void setMinidumpsEnabled(bool enabled)
+{
+    g_minidumps.store(enabled, std::memory_order_release);
+}
+
+int removeMemoryDumps()
+{
+    const QFileInfoList dumps = QDir(crashesDir()).entryInfoList(QStringList{u"*.dmp"_s}, QDir::Files);
+    int removed = 0;
+    for (const QFileInfo &dump : dumps) {
+        if (QFile::remove(dump.absoluteFilePath()))
+            ++removed;
+    }
+    if (removed > 0)
+        log(Logger::Info, u"[CrashReporter] Removed %1 memory dump(s)"_s.arg(removed));
+    return removed;
+}
+
+const char *versionBuffer() { return g_version; }
+const char *crashRecordPathBuffer() { return g_crashRecordPath; }
+const char *dumpPathBuffer() { return g_dumpPath; }
+const char *lockPathBuffer() { return g_lockPath; }
+const char *gpuNoteBuffer() { return g_gpuNote; }
+const char *publishedStageBuffer() { return g_published; }
+const char *ownStageBuffer() { return t_ownStage; }
+bool minidumpsEnabled() { return g_minidumps.load(std::memory_order_acquire); }
+bool isLive() { return g_live.load(std::memory_order_acquire); }
+
+} // namespace CrashReporter

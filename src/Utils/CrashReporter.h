@@ -1,0 +1,86 @@
+#pragma once
+
+// Session lock and crash stages.
+//
+// While the program runs, "session.lock" in the application-data folder names the version, the
+// process id, the time of the last stage change and the crash stage: what the engines are doing
+// right now ("whisper-run-vulkan", "llama-load-cpu", "diarize-cpu", "idle", "startup"). A clean
+// exit deletes it; when the next start finds it, the previous run died, and its stage tells the
+// engine policy which engine to keep off the GPU.
+//
+// Every busy thread holds one of 8 stage slots; the process publishes one stage, preferring GPU
+// stages (text after the last "-" is not "cpu") over CPU ones and, among equals, the most recent.
+//
+// Free functions with process-wide state. setStage, currentStage and markCleanExit may be called
+// from any thread; install once from the main thread before any engine starts.
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace CrashReporter {
+
+struct PreviousSession
+{
+    bool unclean = false; // a session lock was left behind (also when the run was stopped)
+    bool stoppedByUser = false; // the lock records a stop and no crash record is newer than its start
+    QString stoppedBy; // the value of the lock's "stopped" key
+    QString stage; // the last "crash_stage" of the lock, else its "stage"
+    QString version;
+    qint64 startedMs = 0; // the lock's "started" value; 0 when absent or not a number
+    QString reportPath; // newest crash record or dump at or after startedMs; empty when none
+};
+
+constexpr int kStageSlots = 8;
+constexpr int kMaxStageLength = 63;
+constexpr int kKeptCrashFiles = 20;
+
+// Judges the previous run's lock, prunes the crashes folder to the newest 20 files, prepares this
+// run's crash-record paths and writes a fresh lock with the current stage ("startup"). Never fails
+// from the caller's point of view.
+PreviousSession install(const QString &version);
+
+// Clears the live flag and deletes the lock, under the stage lock so that a stage change racing
+// with it cannot write the lock again afterwards.
+void markCleanExit();
+
+// Records the calling thread's stage (cut to 63 characters); null, "" and "idle" clear it. Rewrites
+// the lock while the session is live.
+void setStage(const char *name);
+
+// The published stage.
+QString currentStage();
+
+// A note about the GPU in use for crash records (up to 159 characters, line feeds as spaces).
+void setGpuNote(const char *note);
+
+// Whether a crash writes a minidump.
+void setMinidumpsEnabled(bool enabled);
+
+// Deletes every "*.dmp" in the crashes folder; returns how many were deleted.
+int removeMemoryDumps();
+
+QString crashesDir();
+QString sessionLockPath();
+// Plain files of the crashes folder, newest first, as absolute paths.
+QStringList crashFiles();
+
+// The judging step of install(), on explicit paths; logs its verdict.
+PreviousSession readPreviousSession(const QString &lockPath, const QString &crashesFolder);
+// Deletes every file of the folder after the newest `keep`; returns how many were deleted.
+int pruneCrashFiles(const QString &crashesFolder, int keep = kKeptCrashFiles);
+bool isGpuStage(const char *stage);
+
+// State for the crash handlers. Fixed static buffers, zero-terminated, filled before any crash:
+// reading them takes no lock and allocates nothing.
+const char *versionBuffer(); // first 31 Latin-1 bytes of the version
+const char *crashRecordPathBuffer(); // this run's crash record; empty before install()
+const char *dumpPathBuffer(); // the crash record path followed by ".dmp"
+const char *lockPathBuffer();
+const char *gpuNoteBuffer();
+const char *publishedStageBuffer();
+const char *ownStageBuffer(); // the calling thread's own stage; empty when idle
+bool minidumpsEnabled();
+bool isLive();
+
+} // namespace CrashReporter
