@@ -22,6 +22,11 @@ WORK="$CACHE_ROOT/work"
 STAMPS="$PREFIX/stamps"
 mkdir -p "$PREFIX/lib" "$PREFIX/include" "$PREFIX/bin" "$PREFIX/share" "$DOWNLOADS" "$WORK" "$STAMPS"
 
+# One run at a time per cache: runs from several work trees would otherwise share $WORK and wipe
+# each other's build folders.
+exec 9>"$CACHE_ROOT/.lock"
+flock 9
+
 log() { echo "[deps] $*" >&2; }
 
 # name@version and the SHA-256 of its tarball.
