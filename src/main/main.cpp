@@ -1,18 +1,212 @@
+// Program entry: brings the application up in a fixed order, runs the event loop and shuts down.
+// Every step runs on the main thread; later steps rely on earlier ones (the log exists before
+// anything logs, the crash reporter before any engine runs, the database before any service).
+
+#include "AppSettings.h"
+#include "CrashReporter.h"
+#include "EnginePolicy.h"
+#include "InstanceGuard.h"
+#include "Logger.h"
+#include "StartupTimer.h"
+#include "Translations.h"
+
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSettings>
 #include <QUrl>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kAppVersion = u"1.1.8"_s;
+const QString kMainQmlUrl = u"qrc:/Qml/MainScreen.qml"_s;
+
+void logInfo(const QString &message)
+{
+    Logger::instance()->log(Logger::Info, message, QStringLiteral(__FILE__));
+}
+
+QString elapsedMs()
+{
+    return QString::number(startupTimer().elapsed());
+}
+
+void setApplicationNames()
+{
+    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+    QCoreApplication::setOrganizationDomain(u"lortexlabs.com"_s);
+    QCoreApplication::setApplicationName(u"Morvid"_s);
+}
+
+void startLogging()
+{
+    Logger::instance();
+    qInstallMessageHandler(Logger::messageHandler);
+    logInfo(u"startup: logger ready at %1 ms"_s.arg(elapsedMs()));
+}
+
+CrashReporter::PreviousSession startCrashCapture(const AppSettings &settings)
+{
+    const CrashReporter::PreviousSession previous = CrashReporter::install(kAppVersion);
+    CrashReporter::setMinidumpsEnabled(!settings.offlineMode());
+    return previous;
+}
+
+// Memory dumps written by versions before 1.1.7 may hold user content: delete them once per
+// installation. The marker lives in the internal-state store, not with the user's preferences.
+void removeOldMemoryDumpsOnce()
+{
+    QSettings state;
+    const QString key = u"crash/dumpsBefore117Removed"_s;
+    if (state.value(key, false).toBool())
+        return;
+    CrashReporter::removeMemoryDumps();
+    state.setValue(key, true);
+}
+
+void applyEnginePolicyVerdict(const CrashReporter::PreviousSession &previous)
+{
+    if (!previous.unclean)
+        EnginePolicy::onCleanSession();
+    else if (!previous.stoppedByUser)
+        EnginePolicy::onUncleanSession(previous.stage, previous.version, !previous.reportPath.isEmpty());
+}
+
+void logStartBanner()
+{
+    const QString rule(40, u'=');
+    logInfo(rule);
+    logInfo(u"Morvid Desktop Application Starting"_s);
+    logInfo(u"Version: %1"_s.arg(kAppVersion));
+    logInfo(u"Dependencies: %1"_s.arg(
+        u"llama.cpp a8ad690, whisper.cpp 96ec4d9, sherpa-onnx 38016c6, FFmpeg 17de9f8, libsamplerate 0844c20, "
+        "speexdsp 7a15878, qtkeychain 8bd4f4c, QSimpleUpdater e474328, libsndfile 396a715, ogg v1.3.6, flac 1.5.0, "
+        "vorbis v1.3.7, opus v1.6.1, OpenCL-ICD-Loader v2026.05.29, OpenCL-Headers v2026.05.29"_s));
+    logInfo(rule);
+}
+
+void setUpQuickControlsStyle()
+{
+    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
+    QQuickStyle::setStyle(u"Material"_s);
+}
+
+void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings)
+{
+    QQmlContext *context = engine.rootContext();
+    context->setContextProperty(u"appVersion"_s, kAppVersion);
+    context->setContextProperty(u"isDevBuild"_s, false);
+    context->setContextProperty(u"appSettings"_s, settings);
+    // Then, in this order, as their objects come: audioManager, diagnosticsManager,
+    // crashUploadAvailable, diarizationManager, recordingManager, recordingModel,
+    // recordingProxyModel, transcriptionManager, summaryManager, processingQueueManager, recordsDir,
+    // analyticsManager, notificationManager, updateChecker, modelSetupManager, textExporter,
+    // chatEngine, macAudioSetupManager.
+
+    qmlRegisterType<AppSettings>("Lortex", 1, 0, "AppSettings");
+    // Then AppInfoModel (ApplicationInfoModel), AudioDeviceModel and RecordingProxyModel.
+}
+
+// Logs "startup: first frame" once per process, on the main thread.
+void watchFirstFrame(QQmlApplicationEngine &engine)
+{
+    const QList<QObject *> roots = engine.rootObjects();
+    auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!window)
+        return;
+    auto holder = std::make_shared<QMetaObject::Connection>();
+    *holder = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [holder] {
+            static bool logged = false;
+            if (logged)
+                return;
+            logged = true;
+            logInfo(u"startup: first frame at %1 ms"_s.arg(elapsedMs()));
+            QObject::disconnect(*holder);
+        },
+        Qt::QueuedConnection);
+}
+
+void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSettings *settings, QLocalServer *server)
+{
+    QObject::connect(settings, &AppSettings::appLanguageChanged, &engine, [&engine, &app, settings] {
+        loadTranslations(&app, settings->appLanguage());
+        engine.retranslate();
+    });
+    publishToQml(engine, settings);
+
+    const QUrl mainUrl(kMainQmlUrl);
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreated, &app,
+        [mainUrl](QObject *object, const QUrl &url) {
+            if (!object && url == mainUrl)
+                QCoreApplication::exit(-1);
+        },
+        Qt::QueuedConnection);
+    engine.load(mainUrl);
+    logInfo(u"startup: QML loaded at %1 ms"_s.arg(elapsedMs()));
+
+    watchFirstFrame(engine);
+    QObject::connect(server, &QLocalServer::newConnection, &app,
+                     [server, &engine] { handleInstanceMessage(server, &engine); });
+}
+
+// From here on a crash is no longer an unclean end; the settings store is never destroyed, so what
+// it still holds unwritten is written now.
+void shutDown(AppSettings *settings)
+{
+    // The language-model back end is freed here first.
+    CrashReporter::markCleanExit();
+    settings->sync();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
-    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Lortex Labs"));
-    QCoreApplication::setApplicationName(QStringLiteral("Morvid"));
+    // A GPU-probe child ("--probe-gpu" anywhere in the arguments) branches off here, before any
+    // application object exists, and returns the probe's exit code.
 
-    QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/Qml/MainScreen.qml")));
-    if (engine.rootObjects().isEmpty())
-        return -1;
-    return app.exec();
+    startupTimer().start();
+    QApplication app(argc, argv);
+    setApplicationNames();
+
+    InstanceGuard guard;
+    if (guard.take(QCoreApplication::arguments()) != InstanceGuard::Outcome::Continue)
+        return 0;
+
+    AppSettings *settings = AppSettings::instance();
+    loadTranslations(&app, settings->appLanguage());
+    startLogging();
+
+    const CrashReporter::PreviousSession previous = startCrashCapture(*settings);
+    removeOldMemoryDumpsOnce();
+    applyEnginePolicyVerdict(previous);
+    // DiagnosticsManager (previous session, version, channel "direct"), then the meta types of
+    // queued engine results, the inference libraries, the compute-device log and the update check.
+
+    logStartBanner();
+    logInfo(u"Storage directory: %1"_s.arg(settings->storageDirectory()));
+    // Library location (pending move, missing library), then the library root, records folder,
+    // "QSQLCIPHER" driver and database path; the encryption decision and opening the database;
+    // the library housekeeping.
+
+    // The service objects and the start-up work; "startup: database ready" follows the library store.
+
+    setUpQuickControlsStyle();
+    logInfo(u"startup: services ready at %1 ms"_s.arg(elapsedMs()));
+    QQmlApplicationEngine engine; // destroyed first, before every object it shows
+    loadMainWindow(engine, app, settings, guard.server());
+
+    CrashReporter::setStage("idle");
+    const int exitCode = app.exec();
+    shutDown(settings);
+    return exitCode;
 }

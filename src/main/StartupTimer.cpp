@@ -1,0 +1,7 @@
+#include "StartupTimer.h"
+
+QElapsedTimer &startupTimer()
+{
+    static QElapsedTimer timer;
+    return timer;
+}
