@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -187,6 +188,32 @@ private slots:
         QVERIFY(next->waitForFinished(kStartTimeoutMs));
         QCOMPARE(next->exitCode(), 0);
         QVERIFY(!QFile::exists(inst.lockPath()));
+    }
+
+    void memoryDumpsRemovedOncePerInstallation()
+    {
+        Installation inst;
+        const QString crashes = inst.appDataDir() + "/crashes"_L1;
+        QVERIFY(QDir().mkpath(crashes));
+        auto writeDump = [&](const QString &name) {
+            QFile f(crashes + u'/' + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        };
+        writeDump(u"crash_old.txt.dmp"_s);
+        for (int run = 0; run < 2; ++run) {
+            auto app = inst.start();
+            QVERIFY(waitForRunLog(inst, run, kFirstFrame));
+            QCOMPARE(inst.run({u"--quit"_s}), 0);
+            QVERIFY(app->waitForFinished(kStartTimeoutMs));
+            if (run == 0) {
+                QVERIFY(!QFile::exists(crashes + "/crash_old.txt.dmp"_L1));
+                QVERIFY(inst.runLog(0).contains(u"[CrashReporter] Removed 1 memory dump(s)"_s));
+                const QSettings state(inst.configDir() + "/Lortex Labs/Morvid.conf"_L1, QSettings::IniFormat);
+                QCOMPARE(state.value(u"crash/dumpsBefore117Removed"_s).toBool(), true);
+                writeDump(u"crash_new.txt.dmp"_s);
+            }
+        }
+        QVERIFY(QFile::exists(crashes + "/crash_new.txt.dmp"_L1));
     }
 
     void relaunchWaitsForTheOldInstance()
