@@ -1,0 +1,50 @@
+#include "ExportDocument.h"
+
+#include <QObject>
+#include <QSaveFile>
+
+Q_LOGGING_CATEGORY(lcExport, "morvid.export")
+
+namespace ExportDocument {
+
+QString summaryHeading()
+{
+    return QObject::tr("Summary");
+}
+
+QString chatHeading()
+{
+    return QObject::tr("AI chat");
+}
+
+QString transcriptionHeading()
+{
+    return QObject::tr("Transcription");
+}
+
+QString footerText()
+{
+    return QStringLiteral("Created with Morvid | Local AI notetaker");
+}
+
+QString footerLink()
+{
+    return QStringLiteral("https://morvid.app/?utm_source=app&utm_medium=organic&utm_campaign=pdf");
+}
+
+bool hasChat(const QString &chat)
+{
+    return !chat.trimmed().isEmpty();
+}
+
+bool commitExportFile(QSaveFile &file)
+{
+    // commit() flushes, fails on any earlier write error, and only then renames over the target.
+    if (file.commit())
+        return true;
+    qCWarning(lcExport) << "[TextExporter] Failed to write file:" << file.fileName()
+                        << file.errorString();
+    return false;
+}
+
+} // namespace ExportDocument

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLoggingCategory>
+#include <QString>
+
+class QSaveFile;
+
+Q_DECLARE_LOGGING_CATEGORY(lcExport)
+
+// The conventions the four export formats share: section headings, placeholder, footer.
+namespace ExportDocument {
+
+// Translated when called, in the context "QObject", so the catalogue installed at the time the
+// writer runs (on its own thread) decides the language.
+QString summaryHeading();
+QString chatHeading();
+QString transcriptionHeading();
+
+// Stands in for a section body without text.
+inline constexpr QChar placeholder = QChar(u'\u2014');
+
+QString footerText();
+// The product's home page; campaign "pdf". The DOCX writer swaps in its own campaign value.
+QString footerLink();
+
+// The chat section is written only when the chat holds more than white space.
+bool hasChat(const QString &chat);
+
+// Finishes an export written through `file`: checks for write errors and atomically replaces
+// the target, so a failed export leaves any earlier file untouched. Logs the failure.
+bool commitExportFile(QSaveFile &file);
+
+} // namespace ExportDocument

@@ -1,0 +1,219 @@
+// PDF export: one paginated body document painted page by page, with a grey rule and a linked
+// footer strip at the foot of every page.
+#include "ExportDocument.h"
+#include "MarkdownText.h"
+#include "TextExporter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+constexpr int kFooterHeight = 22;
+constexpr int kRuleGap = 3; // between the body band, the rule and the footer strip
+constexpr int kResolution = 96;
+
+// Markdown from the recording may name images or other resources ("![x](/some/file)"); an export
+// must never read local files into the document, so every resource comes back empty.
+class ExportTextDocument : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl &) override { return QVariant(); }
+};
+
+// Qt's image handler falls back to loading the named file itself when no resource comes back,
+// so images are replaced by their alt text (as the review screen shows them) before layout.
+void replaceImagesWithAltText(QTextDocument &document)
+{
+    struct Image
+    {
+        int position;
+        int length;
+        QString altText;
+    };
+    QList<Image> images;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().isImageFormat())
+                images.append({fragment.position(), fragment.length(),
+                               fragment.charFormat().stringProperty(QTextFormat::ImageAltText)});
+        }
+    }
+    QTextCursor cursor(&document);
+    for (auto it = images.crbegin(); it != images.crend(); ++it) { // from the end: positions hold
+        cursor.setPosition(it->position);
+        cursor.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
+        cursor.insertText(it->altText, QTextCharFormat());
+    }
+}
+
+QTextCharFormat pdfCharFormat(bool bold, int pointSize)
+{
+    QTextCharFormat format;
+    format.setFontPointSize(pointSize);
+    format.setForeground(QBrush(Qt::black));
+    if (bold)
+        format.setFontWeight(700);
+    return format;
+}
+
+void newBlock(QTextCursor &cursor)
+{
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+}
+
+void insertSectionBody(QTextCursor &cursor, const QString &text)
+{
+    if (text.trimmed().isEmpty()) {
+        cursor.insertText(QString(ExportDocument::placeholder), pdfCharFormat(false, 11));
+        return;
+    }
+    cursor.insertMarkdown(text, QTextDocument::MarkdownDialectGitHub);
+    newBlock(cursor); // the next insertion starts in a plain paragraph
+}
+
+void insertHeading(QTextCursor &cursor, const QString &heading)
+{
+    cursor.insertText(heading, pdfCharFormat(true, 12));
+    newBlock(cursor);
+}
+
+} // namespace
+
+bool TextExporter::writePdf(const QString &filePath, const QString &title, const QString &date,
+                            const QString &summary, const QString &transcription,
+                            const QString &chat)
+{
+    qCDebug(lcExport) << "[TextExporter] Exporting PDF to:" << filePath;
+
+    // Written to a temporary file first, so a failed export leaves an earlier file intact.
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcExport) << "[TextExporter] Failed to open file for writing:" << filePath;
+        return false;
+    }
+
+    int pageCount = 0;
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        writer.setTitle(title);
+        writer.setResolution(kResolution);
+
+        const QRect paintRect = writer.pageLayout().paintRectPixels(kResolution);
+        const qreal width = paintRect.width();
+        const qreal height = paintRect.height();
+        const qreal bodyHeight = height - kFooterHeight - 2 * kRuleGap;
+        const qreal ruleY = height - kFooterHeight - kRuleGap;
+
+        ExportTextDocument body;
+        body.documentLayout()->setPaintDevice(&writer); // lay out at the writer's resolution
+        body.setPageSize(QSizeF(width, bodyHeight));
+        QFont bodyFont = body.defaultFont();
+        bodyFont.setPointSize(11);
+        body.setDefaultFont(bodyFont);
+
+        QTextCursor cursor(&body);
+        cursor.insertText(date, pdfCharFormat(false, 10));
+        newBlock(cursor);
+        newBlock(cursor);
+        cursor.insertText(title, pdfCharFormat(true, 14));
+        newBlock(cursor);
+        newBlock(cursor);
+        insertHeading(cursor, ExportDocument::summaryHeading());
+        insertSectionBody(cursor, normalizeMarkdown(summary));
+        newBlock(cursor);
+        if (ExportDocument::hasChat(chat)) {
+            insertHeading(cursor, ExportDocument::chatHeading());
+            insertSectionBody(cursor, normalizeMarkdown(chat));
+            newBlock(cursor);
+        }
+        insertHeading(cursor, ExportDocument::transcriptionHeading());
+        insertSectionBody(cursor, transcription);
+        replaceImagesWithAltText(body);
+
+        ExportTextDocument footer;
+        footer.documentLayout()->setPaintDevice(&writer);
+        footer.setPageSize(QSizeF(width, kFooterHeight));
+        QTextCharFormat linkFormat;
+        linkFormat.setFontPointSize(10);
+        linkFormat.setAnchor(true);
+        linkFormat.setAnchorHref(ExportDocument::footerLink());
+        linkFormat.setForeground(QColor(0x88, 0x88, 0x88));
+        QTextCursor(&footer).insertText(ExportDocument::footerText(), linkFormat);
+
+        QPainter painter(&writer);
+        if (!painter.isActive()) {
+            qCWarning(lcExport) << "[TextExporter] Failed to open file for writing:" << filePath;
+            file.cancelWriting();
+        } else {
+            pageCount = body.pageCount();
+            QPen rulePen(QColor(0xCC, 0xCC, 0xCC));
+            rulePen.setWidthF(0.5);
+            rulePen.setStyle(Qt::SolidLine);
+            rulePen.setCapStyle(Qt::SquareCap);
+            rulePen.setJoinStyle(Qt::BevelJoin);
+
+            painted = true;
+            for (int i = 0; i < pageCount && painted; ++i) {
+                if (i > 0 && !writer.newPage()) {
+                    qCWarning(lcExport) << "[TextExporter] Failed to start PDF page" << i + 1;
+                    painted = false;
+                    break;
+                }
+                painter.fillRect(QRectF(0, 0, width, height), Qt::white);
+
+                painter.save();
+                const QRectF slice(0, i * bodyHeight, width, bodyHeight);
+                painter.translate(0, -slice.top());
+                painter.setClipRect(slice);
+                QAbstractTextDocumentLayout::PaintContext bodyContext;
+                bodyContext.cursorPosition = -1;
+                bodyContext.palette = QPalette();
+                bodyContext.clip = slice;
+                body.documentLayout()->draw(&painter, bodyContext);
+                painter.restore();
+
+                painter.save();
+                painter.setPen(rulePen);
+                painter.drawLine(QPointF(0, ruleY), QPointF(width, ruleY));
+                painter.restore();
+
+                painter.save();
+                painter.translate(0, height - kFooterHeight);
+                QAbstractTextDocumentLayout::PaintContext footerContext;
+                footerContext.cursorPosition = -1;
+                footer.documentLayout()->draw(&painter, footerContext);
+                painter.restore();
+            }
+            if (!painter.end()) {
+                qCWarning(lcExport) << "[TextExporter] Failed to finish PDF:" << filePath;
+                painted = false;
+            }
+        }
+        // The writer is destroyed here, after the painter has ended.
+    }
+
+    if (!painted) {
+        file.cancelWriting();
+        file.commit(); // discards the temporary file
+        return false;
+    }
+    if (!ExportDocument::commitExportFile(file))
+        return false;
+    qCDebug(lcExport) << "[TextExporter] Done. Pages:" << pageCount;
+    return true;
+}

@@ -1,0 +1,353 @@
+// The DOCX export: Markdown to WordprocessingML, the six package parts in a stored ZIP, and the
+// package as LibreOffice reads it.
+#include "ExportSample.h"
+#include "ZipInspect.h"
+#include "export/DocxDocument.h"
+#include "export/DocxPackage.h"
+#include "export/TextExporter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <zlib.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+};
+
+Run run(const QString &program, const QStringList &args, const QByteArray &input = QByteArray(),
+        int timeoutMs = 60000)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForStarted(10000))
+        return {};
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(timeoutMs);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAll()};
+}
+
+const QString kP = QStringLiteral("<w:p>");
+const QString kBullet = QStringLiteral("\u2022\t");
+
+QString runXml(const QString &text, const QString &rPr = QString())
+{
+    return QStringLiteral("<w:r>") + (rPr.isEmpty() ? QString() : u"<w:rPr>" + rPr + u"</w:rPr>")
+           + u"<w:t xml:space=\"preserve\">" + text + u"</w:t></w:r>";
+}
+
+const QString kCode = QStringLiteral("<w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\"/>");
+
+} // namespace
+
+class TestDocxExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void markdownBlocks_data();
+    void markdownBlocks();
+    void escape_data();
+    void escape();
+    void documentSections();
+    void packageParts();
+    void packageOptionalParts();
+    void replacesLargerFile();
+    void missingFolder();
+    void libreOfficeReadsIt();
+};
+
+void TestDocxExport::markdownBlocks_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("xml");
+
+    const auto para = [](const QString &style, const QString &runs, int indent = 0) {
+        return docxParagraph(runs, style, indent);
+    };
+    const QString list = QStringLiteral("ListParagraph");
+    QTest::newRow("h1") << "# Top" << para(QStringLiteral("Heading1"), runXml(QStringLiteral("Top")));
+    QTest::newRow("h2") << "## Two" << para(QStringLiteral("Heading2"), runXml(QStringLiteral("Two")));
+    QTest::newRow("h4 capped") << "#### Deep" << para(QStringLiteral("Heading3"), runXml(QStringLiteral("Deep")));
+    QTest::newRow("seven #") << "####### x" << para(QString(), runXml(QStringLiteral("####### x")));
+    QTest::newRow("# without space") << "#x" << para(QString(), runXml(QStringLiteral("#x")));
+    QTest::newRow("nested bullet")
+        << "    - nested"
+        << QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"ListParagraph\"/><w:tabs><w:tab w:val=\"left\" "
+                          "w:pos=\"1080\"/></w:tabs><w:ind w:left=\"1080\" w:hanging=\"360\"/></w:pPr>")
+               + runXml(kBullet) + runXml(QStringLiteral("nested")) + QStringLiteral("</w:p>");
+    QTest::newRow("bullet one space") << " + a" << para(list, runXml(kBullet) + runXml(QStringLiteral("a")), 360);
+    QTest::newRow("numbered after tab") << "\t1) item"
+                                        << para(list, runXml(QStringLiteral("1)\t")) + runXml(QStringLiteral("item")), 360);
+    QTest::newRow("numbered keeps number") << "12. x" << para(list, runXml(QStringLiteral("12.\t")) + runXml(QStringLiteral("x")), 360);
+    QTest::newRow("quote") << "> said *so*"
+                           << para(QStringLiteral("Quote"), runXml(QStringLiteral("said ")) + runXml(QStringLiteral("so"), QStringLiteral("<w:i/>")));
+    QTest::newRow("second > stays") << ">> x" << para(QStringLiteral("Quote"), runXml(QStringLiteral("&gt; x")));
+    QTest::newRow("indented > is plain") << " > x" << para(QString(), runXml(QStringLiteral(" &gt; x")));
+    QTest::newRow("rules dropped") << "* * *\n---\n___\n\n   \n" << QString();
+    QTest::newRow("table row plain") << "|---|---|" << para(QString(), runXml(QStringLiteral("|---|---|")));
+    QTest::newRow("links and images")
+        << "See [the notes](notes.md) and ![chart](c.png)"
+        << para(QString(), runXml(QStringLiteral("See the notes and !chart")));
+    QTest::newRow("nested emphasis")
+        << "**bold *both* bold**"
+        << para(QString(), runXml(QStringLiteral("bold "), QStringLiteral("<w:b/>"))
+                               + runXml(QStringLiteral("both"), QStringLiteral("<w:b/><w:i/>"))
+                               + runXml(QStringLiteral(" bold"), QStringLiteral("<w:b/>")));
+    QTest::newRow("speaker turn")
+        << "**Speaker 1:** see \\*all\\* items"
+        << para(QString(), runXml(QStringLiteral("Speaker 1:"), QStringLiteral("<w:b/>"))
+                               + runXml(QStringLiteral(" see *all* items")));
+    QTest::newRow("code span") << "`a*b`" << para(QString(), runXml(QStringLiteral("a*b"), kCode));
+    QTest::newRow("unknown escape kept") << "a\\qb" << para(QString(), runXml(QStringLiteral("a\\qb")));
+    QTest::newRow("fence alone") << "```" << QStringLiteral("<w:p></w:p>");
+    QTest::newRow("fence with language") << "```js" << para(QString(), runXml(QStringLiteral("js"), kCode));
+    QTest::newRow("unclosed marker runs to line end")
+        << "a **b\nc" << para(QString(), runXml(QStringLiteral("a ")) + runXml(QStringLiteral("b"), QStringLiteral("<w:b/>")))
+                              + para(QString(), runXml(QStringLiteral("c")));
+    QTest::newRow("placeholder not expanded") << "50%1 done" << para(QString(), runXml(QStringLiteral("50%1 done")));
+    QTest::newRow("control chars") << QStringLiteral("a\u0007b\tc") << para(QString(), runXml(QStringLiteral("ab\tc")));
+    QTest::newRow("CRLF") << "one\r\n\r\ntwo\r" << para(QString(), runXml(QStringLiteral("one")))
+                                                      + para(QString(), runXml(QStringLiteral("two")));
+    QTest::newRow("every line its own paragraph")
+        << "a\nb" << para(QString(), runXml(QStringLiteral("a"))) + para(QString(), runXml(QStringLiteral("b")));
+}
+
+void TestDocxExport::markdownBlocks()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, xml);
+    QCOMPARE(docxMarkdownBlocks(markdown), xml);
+}
+
+void TestDocxExport::escape_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("escaped");
+    QTest::newRow("markup") << "1 < 2 & 3 > 2 \"q\" 'a'" << "1 &lt; 2 &amp; 3 &gt; 2 &quot;q&quot; 'a'";
+    QTest::newRow("controls") << QStringLiteral("a\u0000\u0007\n\r\tb\u001f") << QStringLiteral("a\tb");
+    QTest::newRow("surrogates kept") << QStringLiteral("😀") << QStringLiteral("😀");
+}
+
+void TestDocxExport::escape()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, escaped);
+    QCOMPARE(xmlEscape(text), escaped);
+}
+
+void TestDocxExport::documentSections()
+{
+    DocxContent c;
+    c.summaryHeading = QStringLiteral("Summary");
+    c.chatHeading = QStringLiteral("AI chat");
+    c.transcriptionHeading = QStringLiteral("Transcription");
+    c.date = QStringLiteral("today");
+    c.chat = QStringLiteral("  \n \n");
+    c.transcription = QStringLiteral("\n  \n\t");
+    c.footerText = QStringLiteral("Created with Morvid | Local AI notetaker");
+    c.footerLink = QStringLiteral("https://example.org/?a=1&b=2");
+    const QString xml = QString::fromUtf8(docxDocumentXml(c));
+
+    QRegularExpression paragraphs(QStringLiteral("<w:p>.*?</w:p>"));
+    QStringList found;
+    for (auto it = paragraphs.globalMatch(xml); it.hasNext();)
+        found << it.next().captured();
+    QCOMPARE(found,
+             (QStringList{QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"Title\"/></w:pPr></w:p>"),
+                          docxParagraph(runXml(QStringLiteral("today")), QStringLiteral("Subtitle"), 0),
+                          docxParagraph(runXml(QStringLiteral("Transcription")), QStringLiteral("Heading1"), 0),
+                          docxParagraph(runXml(QStringLiteral("\u2014")), QString(), 0),
+                          docxParagraph(u"<w:hyperlink r:id=\"rId2\">"
+                                            + runXml(QStringLiteral("Created with Morvid | Local AI notetaker"))
+                                            + u"</w:hyperlink>",
+                                        QStringLiteral("Footer"), 0)}));
+    QVERIFY(xml.endsWith(QLatin1String("<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" "
+                                       "w:right=\"1134\" w:bottom=\"1134\" w:left=\"1134\" w:header=\"708\" "
+                                       "w:footer=\"708\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>")));
+
+    c.footerLink.clear();
+    QVERIFY(!docxDocumentXml(c).contains("w:hyperlink"));
+    c.footerText.clear();
+    QVERIFY(!docxDocumentXml(c).contains("Footer"));
+    // Title, date and headings are single runs: Markdown in them is not read.
+    c.title = QStringLiteral("**Q3** 50%1");
+    QVERIFY(docxDocumentXml(c).contains("**Q3** 50%1"));
+}
+
+void TestDocxExport::packageParts()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sample.docx"));
+    ExportSample s;
+    s.title = QStringLiteral("R&D <Q3> café");
+    QVERIFY(TextExporter::writeDocx(path, s.title, s.date, s.summary, s.transcription, s.chat));
+
+    const QByteArray archive = readAll(path);
+    const ZipInspect zip = inspectZip(archive);
+    QVERIFY2(zip.error.isEmpty(), qPrintable(zip.error));
+    QStringList names;
+    for (const ZipInspectEntry &e : zip.entries)
+        names << QString::fromUtf8(e.name);
+    QCOMPARE(names, (QStringList{QStringLiteral("[Content_Types].xml"), QStringLiteral("_rels/.rels"),
+                                 QStringLiteral("word/document.xml"),
+                                 QStringLiteral("word/_rels/document.xml.rels"),
+                                 QStringLiteral("word/styles.xml"), QStringLiteral("docProps/core.xml")}));
+    QCOMPARE(zip.diskEntries, quint16(6));
+    QCOMPARE(zip.totalEntries, quint16(6));
+    for (const ZipInspectEntry &e : zip.entries) {
+        QCOMPARE(e.method, quint16(0));
+        QCOMPARE(e.flags, quint16(0x0800));
+        QCOMPARE(e.size, e.compressedSize);
+        QCOMPARE(e.time, zip.entries.first().time);
+        QCOMPARE(e.date, zip.entries.first().date);
+        QCOMPARE(archive.mid(e.localOffset, 4), QByteArray("PK\x03\x04", 4));
+        QCOMPARE(e.crc, quint32(::crc32(0L, reinterpret_cast<const Bytef *>(e.data.constData()),
+                                        uInt(e.data.size()))));
+        // One line of well-formed XML each.
+        QVERIFY(!e.data.contains('\n'));
+        QVERIFY(e.data.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"));
+        const Run lint = run(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("-")}, e.data);
+        QVERIFY2(lint.exitCode == 0, lint.out.constData());
+    }
+    const Run unzip = run(QStringLiteral("unzip"), {QStringLiteral("-t"), path});
+    QVERIFY2(unzip.exitCode == 0 && unzip.out.contains("No errors detected"), unzip.out.constData());
+
+    const QByteArray core = zip.entries.at(5).data;
+    QVERIFY(core.contains("<dc:title>R&amp;D &lt;Q3&gt; café</dc:title>"));
+    const QRegularExpression stamps(QStringLiteral("<dcterms:created xsi:type=\"dcterms:W3CDTF\">(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ)</dcterms:created>"
+                                                   "<dcterms:modified xsi:type=\"dcterms:W3CDTF\">(.*)</dcterms:modified>"));
+    const auto m = stamps.match(QString::fromUtf8(core));
+    QVERIFY(m.hasMatch());
+    QCOMPARE(m.captured(2), m.captured(1));
+    const QDateTime created = QDateTime::fromString(m.captured(1), Qt::ISODate);
+    QVERIFY(qAbs(created.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+    // The ZIP time is the local clock, in steps of two seconds.
+    const quint16 t = zip.entries.first().time;
+    const QTime zipTime(t >> 11, (t >> 5) & 0x3f, (t & 0x1f) * 2);
+    QVERIFY(zipTime.isValid());
+    QVERIFY(qAbs(zipTime.secsTo(QTime::currentTime())) < 60);
+
+    const QByteArray rels = zip.entries.at(3).data;
+    QVERIFY(rels.contains("Target=\"https://morvid.app/?utm_source=app&amp;utm_medium=organic&amp;utm_campaign=docx\" "
+                          "TargetMode=\"External\""));
+    QVERIFY(zip.entries.at(2).data.contains("<w:hyperlink r:id=\"rId2\">"));
+}
+
+void TestDocxExport::packageOptionalParts()
+{
+    QVERIFY(!docxStylesXml(QString()).contains("w:lang"));
+    QVERIFY(docxStylesXml(QStringLiteral("de")).contains("<w:sz w:val=\"22\"/><w:lang w:val=\"de\"/></w:rPr>"));
+    const QByteArray rels = docxRelsXml(QString());
+    QVERIFY(rels.contains("rId1"));
+    QVERIFY(!rels.contains("rId2"));
+    QCOMPARE(docxHeadingStyle(2, 26, 240),
+             QStringLiteral("<w:style w:type=\"paragraph\" w:styleId=\"Heading2\"><w:name w:val=\"heading 2\"/>"
+                            "<w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:qFormat/><w:pPr><w:keepNext/>"
+                            "<w:spacing w:before=\"240\" w:after=\"80\"/><w:outlineLvl w:val=\"1\"/></w:pPr>"
+                            "<w:rPr><w:b/><w:sz w:val=\"26\"/></w:rPr></w:style>"));
+}
+
+void TestDocxExport::replacesLargerFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("over.docx"));
+    QFile big(path);
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(1 << 20, 'x'));
+    big.close();
+    const ExportSample s;
+    QVERIFY(TextExporter::writeDocx(path, s.title, s.date, s.summary, s.transcription, s.chat));
+    const QByteArray archive = readAll(path);
+    const ZipInspect zip = inspectZip(archive); // the end record must close the file exactly
+    QVERIFY2(zip.error.isEmpty(), qPrintable(zip.error));
+    QVERIFY(archive.size() < 1 << 20);
+}
+
+void TestDocxExport::missingFolder()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing/out.docx"));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(u"[TextExporter] Failed to write DOCX: \"" + path + u'"'));
+    QVERIFY(!TextExporter::writeDocx(path, QStringLiteral("t"), QString(), QString(), QString(), QString()));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestDocxExport::libreOfficeReadsIt()
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    QVERIFY2(!soffice.isEmpty(), "LibreOffice (libreoffice-writer-nogui) is not installed");
+
+    QTemporaryDir dir;
+    const QString docx = dir.filePath(QStringLiteral("check.docx"));
+    const QString summary = QStringLiteral("## Decisions\n- Budget **approved** now\n  - Nested *point*\n"
+                                           "1. First step\n> A quote");
+    QVERIFY(TextExporter::writeDocx(docx, QStringLiteral("Weekly sync – café 会议"),
+                                    QStringLiteral("11 June 2024"), summary,
+                                    QStringLiteral("**Speaker 1:** Hello \\*there\\*\\."), QString()));
+
+    // Its own profile folder, so that no other LibreOffice instance interferes.
+    const Run convert = run(soffice, {u"-env:UserInstallation=file://" + dir.filePath(QStringLiteral("profile")),
+                                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                                      QStringLiteral("--outdir"), dir.path(), docx},
+                            QByteArray(), 120000);
+    const QString pdf = dir.filePath(QStringLiteral("check.pdf"));
+    QVERIFY2(convert.exitCode == 0 && QFile::exists(pdf), convert.out.constData());
+
+    const Run text = run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                      QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QCOMPARE(text.exitCode, 0);
+    // Tabs after bullets come out as runs of spaces: compare each line with its spaces collapsed.
+    QStringList lines = QString::fromUtf8(text.out).split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = line.simplified();
+    const QString t = lines.join(QLatin1Char('\n'));
+    for (const char *expected : {"Weekly sync – café 会议", "11 June 2024", "Summary", "Decisions",
+                                 "• Budget approved now", "• Nested point", "1. First step",
+                                 "A quote", "Transcription", "Speaker 1: Hello *there*.",
+                                 "Created with Morvid | Local AI notetaker"}) {
+        QVERIFY2(t.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + u"\n---\n" + t));
+    }
+    QVERIFY(!t.contains(QLatin1String("**")));
+
+    // Bold and italic runs reach LibreOffice as bold and italic faces.
+    const Run fonts = run(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY2(fonts.out.contains("Bold"), fonts.out.constData());
+    QVERIFY2(fonts.out.contains("Italic") || fonts.out.contains("Oblique"), fonts.out.constData());
+    // The footer is a link with the DOCX campaign (LibreOffice's PDF leaves links out; its HTML
+    // export shows them).
+    const Run html = run(soffice, {u"-env:UserInstallation=file://" + dir.filePath(QStringLiteral("profile")),
+                                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("html"),
+                                   QStringLiteral("--outdir"), dir.path(), docx},
+                         QByteArray(), 120000);
+    QVERIFY2(html.exitCode == 0, html.out.constData());
+    const QString page = QString::fromUtf8(readAll(dir.filePath(QStringLiteral("check.html"))));
+    const QString anchor = QStringLiteral("<a href=\"https://morvid.app/?utm_source=app&amp;"
+                                          "utm_medium=organic&amp;utm_campaign=docx\">");
+    const qsizetype at = page.indexOf(anchor);
+    QVERIFY2(at >= 0, qPrintable(page));
+    QString linkText = page.mid(at + anchor.size());
+    linkText.truncate(linkText.indexOf(QLatin1String("</a>")));
+    linkText.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    QCOMPARE(linkText.simplified(), QStringLiteral("Created with Morvid | Local AI notetaker"));
+}
+
+QTEST_GUILESS_MAIN(TestDocxExport)
+#include "tst_docxexport.moc"

@@ -1,0 +1,393 @@
+// The export service (one export at a time on the pool, its signals and refusals) and the
+// plain-text and Markdown files, byte for byte.
+#include "ExportSample.h"
+#include "export/TextExporter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+using Writer = bool (*)(const QString &, const QString &, const QString &, const QString &,
+                        const QString &, const QString &);
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+// Records the service's signals in order, with the flag as it was at each.
+struct SignalLog
+{
+    QStringList events;
+    explicit SignalLog(TextExporter &exporter)
+    {
+        QObject::connect(&exporter, &TextExporter::exportingChanged, &exporter, [this, &exporter] {
+            events << (exporter.exporting() ? QStringLiteral("changed:on")
+                                            : QStringLiteral("changed:off"));
+        });
+        QObject::connect(&exporter, &TextExporter::exportFinished, &exporter, [this](bool ok) {
+            events << (ok ? QStringLiteral("finished:true") : QStringLiteral("finished:false"));
+        });
+    }
+};
+
+// Files larger than `bytes` cannot be written by this process while it lives: a full disk as
+// the writers see it (the write fails after the file was opened).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+private:
+    rlimit m_saved{};
+};
+
+// German headings from a catalogue-like translator, looked up in the context "QObject".
+class GermanHeadings : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "QObject") != 0)
+            return QString();
+        if (qstrcmp(source, "Summary") == 0)
+            return QStringLiteral("Zusammenfassung");
+        if (qstrcmp(source, "AI chat") == 0)
+            return QStringLiteral("KI-Chat");
+        if (qstrcmp(source, "Transcription") == 0)
+            return QStringLiteral("Transkription");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class TestTextExporter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_dir.isValid()); }
+
+    void acceptedExportSignalsInOrder();
+    void emptyPathFinishesAtOnce_data();
+    void emptyPathFinishesAtOnce();
+    void secondRequestWhileBusyIsIgnored();
+    void failedWriteReportsFalse();
+    void fiveArgumentFormHasNoChat();
+    void headingsFollowInstalledCatalogue();
+    void destroyWhileExportingWaits();
+
+    void fixtures_data();
+    void fixtures();
+    void thirteenLinesWithoutChat();
+    void placeholders();
+
+    void failures_data();
+    void failures();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+void TestTextExporter::acceptedExportSignalsInOrder()
+{
+    TextExporter exporter;
+    SignalLog log(exporter);
+    QSignalSpy finished(&exporter, &TextExporter::exportFinished);
+    const ExportSample s;
+
+    exporter.exportToTxt(path(QStringLiteral("a.txt")), s.title, s.date, s.summary,
+                         s.transcription, s.chat);
+    QCOMPARE(log.events, QStringList{QStringLiteral("changed:on")});
+    QVERIFY(exporter.exporting());
+
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(log.events, (QStringList{QStringLiteral("changed:on"), QStringLiteral("changed:off"),
+                                      QStringLiteral("finished:true")}));
+    QVERIFY(!exporter.exporting());
+    QVERIFY(QFile::exists(path(QStringLiteral("a.txt"))));
+}
+
+void TestTextExporter::emptyPathFinishesAtOnce_data()
+{
+    QTest::addColumn<QString>("operation");
+    for (const char *op : {"exportToPdf", "exportToTxt", "exportToMd", "exportToDocx"})
+        QTest::newRow(op) << QString::fromLatin1(op);
+}
+
+void TestTextExporter::emptyPathFinishesAtOnce()
+{
+    QFETCH(QString, operation);
+    TextExporter exporter;
+    SignalLog log(exporter);
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(u"[TextExporter] " + operation + u" called with empty filePath"));
+    QVERIFY(QMetaObject::invokeMethod(&exporter, qPrintable(operation), Qt::DirectConnection,
+                                      Q_ARG(QString, QString()), Q_ARG(QString, QStringLiteral("t")),
+                                      Q_ARG(QString, QStringLiteral("d")),
+                                      Q_ARG(QString, QStringLiteral("s")),
+                                      Q_ARG(QString, QStringLiteral("x"))));
+    QCOMPARE(log.events, QStringList{QStringLiteral("finished:false")});
+    QVERIFY(!exporter.exporting());
+    QTest::qWait(50);
+    QCOMPARE(log.events.size(), 1);
+}
+
+void TestTextExporter::secondRequestWhileBusyIsIgnored()
+{
+    TextExporter exporter;
+    SignalLog log(exporter);
+    QSignalSpy finished(&exporter, &TextExporter::exportFinished);
+    const ExportSample s;
+
+    exporter.exportToMd(path(QStringLiteral("first.md")), s.title, s.date, s.summary,
+                        s.transcription);
+    // Same turn of the event loop; even an empty path is refused as busy, not as empty.
+    QTest::ignoreMessage(QtWarningMsg, "[TextExporter] Export already in progress, ignoring request");
+    exporter.exportToPdf(QString(), s.title, s.date, s.summary, s.transcription);
+    QTest::ignoreMessage(QtWarningMsg, "[TextExporter] Export already in progress, ignoring request");
+    exporter.exportToDocx(path(QStringLiteral("second.docx")), s.title, s.date, s.summary,
+                          s.transcription);
+    QCOMPARE(log.events, QStringList{QStringLiteral("changed:on")});
+
+    QVERIFY(finished.wait(10000));
+    QTest::qWait(100);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QVERIFY(!QFile::exists(path(QStringLiteral("second.docx"))));
+}
+
+void TestTextExporter::failedWriteReportsFalse()
+{
+    TextExporter exporter;
+    SignalLog log(exporter);
+    QSignalSpy finished(&exporter, &TextExporter::exportFinished);
+    const QString missing = path(QStringLiteral("no/such/folder/out.txt"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(u"[TextExporter] Failed to open file for writing: \"" + missing + u'"'));
+    exporter.exportToTxt(missing, QStringLiteral("t"), QStringLiteral("d"), QStringLiteral("s"),
+                         QStringLiteral("x"));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(log.events, (QStringList{QStringLiteral("changed:on"), QStringLiteral("changed:off"),
+                                      QStringLiteral("finished:false")}));
+    QVERIFY(!QDir(path(QStringLiteral("no"))).exists());
+
+    // The service is free again afterwards.
+    exporter.exportToTxt(path(QStringLiteral("after.txt")), QStringLiteral("t"), QStringLiteral("d"),
+                         QStringLiteral("s"), QStringLiteral("x"));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.last().at(0).toBool(), true);
+}
+
+void TestTextExporter::fiveArgumentFormHasNoChat()
+{
+    TextExporter exporter;
+    QSignalSpy finished(&exporter, &TextExporter::exportFinished);
+    const ExportSample s;
+    // QML reaches the five-argument form through the meta-object.
+    QVERIFY(QMetaObject::invokeMethod(&exporter, "exportToMd", Q_ARG(QString, path(QStringLiteral("five.md"))),
+                                      Q_ARG(QString, s.title), Q_ARG(QString, s.date),
+                                      Q_ARG(QString, s.summary), Q_ARG(QString, s.transcription)));
+    QVERIFY(finished.wait(10000));
+    exporter.exportToMd(path(QStringLiteral("six.md")), s.title, s.date, s.summary, s.transcription,
+                        QStringLiteral("  \n\t "));
+    QVERIFY(finished.wait(10000));
+
+    const QByteArray five = readAll(path(QStringLiteral("five.md")));
+    QVERIFY(!five.isEmpty());
+    QCOMPARE(readAll(path(QStringLiteral("six.md"))), five);
+    QVERIFY(!five.contains("AI chat"));
+}
+
+void TestTextExporter::headingsFollowInstalledCatalogue()
+{
+    GermanHeadings german;
+    QCoreApplication::installTranslator(&german);
+    TextExporter exporter;
+    QSignalSpy finished(&exporter, &TextExporter::exportFinished);
+    const ExportSample s;
+    exporter.exportToTxt(path(QStringLiteral("de.txt")), s.title, s.date, s.summary, s.transcription,
+                         s.chat);
+    const bool done = finished.wait(10000);
+    QCoreApplication::removeTranslator(&german);
+    QVERIFY(done);
+
+    const QString text = QString::fromUtf8(readAll(path(QStringLiteral("de.txt"))));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("Zusammenfassung")));
+    QVERIFY(lines.contains(QStringLiteral("KI-Chat")));
+    QVERIFY(lines.contains(QStringLiteral("Transkription")));
+    QVERIFY(!text.contains(QLatin1String("Summary")));
+}
+
+void TestTextExporter::destroyWhileExportingWaits()
+{
+    const ExportSample s;
+    const QString target = path(QStringLiteral("late.pdf"));
+    {
+        TextExporter exporter;
+        exporter.exportToPdf(target, s.title, s.date, s.summary, longTranscript(300));
+        QVERIFY(exporter.exporting());
+    } // destroyed while the job runs: it must finish first and post nothing to a dead object
+    QVERIFY(QFile::exists(target));
+    QTest::qWait(50); // a stray completion would run (and crash) here
+}
+
+void TestTextExporter::fixtures_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<void *>("writer");
+    QTest::newRow("txt") << QStringLiteral("txt") << reinterpret_cast<void *>(&TextExporter::writeText);
+    QTest::newRow("md") << QStringLiteral("md") << reinterpret_cast<void *>(&TextExporter::writeMarkdown);
+}
+
+void TestTextExporter::fixtures()
+{
+    QFETCH(QString, extension);
+    QFETCH(void *, writer);
+    const ExportSample s;
+    const QString out = path(u"fixture." + extension);
+    // An earlier, longer file is replaced, not appended to.
+    QVERIFY(writeFile(out, QByteArray(20000, 'x')));
+    QVERIFY(reinterpret_cast<Writer>(writer)(out, s.title, s.date, s.summary, s.transcription, s.chat));
+    const QByteArray expected = readAll(QStringLiteral(MORVID_SOURCE_DIR "/tests/Export/fixtures/recording.")
+                                        + extension);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(readAll(out), expected);
+}
+
+void TestTextExporter::thirteenLinesWithoutChat()
+{
+    const QString txt = path(QStringLiteral("short.txt"));
+    const QString md = path(QStringLiteral("short.md"));
+    QVERIFY(TextExporter::writeText(txt, QString(), QString(), QStringLiteral("*S*"),
+                                    QStringLiteral("**A:** hi\\!"), QStringLiteral(" ")));
+    QVERIFY(TextExporter::writeMarkdown(md, QString(), QString(), QStringLiteral("*S*"),
+                                        QStringLiteral("**A:** hi\\!"), QStringLiteral(" ")));
+    const QByteArray rule(40, '-');
+    QCOMPARE(readAll(txt), QByteArray("\n\n\nSummary\n" + rule + "\nS\n\nTranscription\n" + rule
+                                      + "\nA: hi!\n\n" + rule
+                                      + "\nCreated with Morvid | Local AI notetaker\n"));
+    QCOMPARE(readAll(md), QByteArray("# \n**\n\n## Summary\n\n*S*\n\n## Transcription\n\n"
+                                     "**A:** hi\\!\n\n---\n*Created with Morvid | Local AI notetaker*\n"));
+}
+
+void TestTextExporter::placeholders()
+{
+    const QString txt = path(QStringLiteral("p.txt"));
+    const QString md = path(QStringLiteral("p.md"));
+    // Empty bodies get the em dash; a summary of white space alone is converted, not replaced.
+    QVERIFY(TextExporter::writeText(txt, QStringLiteral("T"), QStringLiteral("D"), QString(),
+                                    QString(), QString()));
+    QVERIFY(TextExporter::writeMarkdown(md, QStringLiteral("T"), QStringLiteral("D"), QString(),
+                                        QString(), QString()));
+    const QStringList txtLines = QString::fromUtf8(readAll(txt)).split(QLatin1Char('\n'));
+    const QStringList mdLines = QString::fromUtf8(readAll(md)).split(QLatin1Char('\n'));
+    QCOMPARE(txtLines.at(5), QStringLiteral("\u2014"));
+    QCOMPARE(txtLines.at(9), QStringLiteral("\u2014"));
+    QCOMPARE(mdLines.at(5), QStringLiteral("\u2014"));
+    QCOMPARE(mdLines.at(9), QStringLiteral("\u2014"));
+
+    QVERIFY(TextExporter::writeText(txt, QStringLiteral("T"), QStringLiteral("D"),
+                                    QStringLiteral("  \n "), QStringLiteral("x"), QString()));
+    QCOMPARE(QString::fromUtf8(readAll(txt)).split(QLatin1Char('\n')).at(5), QString());
+}
+
+void TestTextExporter::failures_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<void *>("writer");
+    QTest::addColumn<QString>("kind");
+    const struct
+    {
+        const char *ext;
+        Writer writer;
+    } formats[] = {{"txt", &TextExporter::writeText},
+                   {"md", &TextExporter::writeMarkdown},
+                   {"docx", &TextExporter::writeDocx},
+                   {"pdf", &TextExporter::writePdf}};
+    for (const auto &f : formats) {
+        for (const char *kind : {"missing folder", "parent is a file", "read-only folder",
+                                 "path is a folder", "full disk"}) {
+            QTest::addRow("%s %s", f.ext, kind)
+                << QString::fromLatin1(f.ext) << reinterpret_cast<void *>(f.writer)
+                << QString::fromLatin1(kind);
+        }
+    }
+}
+
+void TestTextExporter::failures()
+{
+    QFETCH(QString, extension);
+    QFETCH(void *, writer);
+    QFETCH(QString, kind);
+
+    QTemporaryDir dir;
+    QString target = dir.filePath(u"out." + extension);
+    const QByteArray earlier("an earlier export");
+    if (kind == QLatin1String("missing folder")) {
+        target = dir.filePath(u"missing/out." + extension);
+    } else if (kind == QLatin1String("parent is a file")) {
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("file")), earlier));
+        target = dir.filePath(u"file/out." + extension);
+    } else if (kind == QLatin1String("read-only folder")) {
+        if (geteuid() == 0)
+            QSKIP("permissions do not stop root");
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ro")));
+        target = dir.filePath(u"ro/out." + extension);
+        QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
+                              QFile::ReadOwner | QFile::ExeOwner);
+    } else if (kind == QLatin1String("path is a folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(u"out." + extension));
+    } else {
+        QVERIFY(writeFile(target, earlier));
+    }
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[TextExporter\\] ")));
+    const ExportSample s;
+    bool ok = true;
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (kind == QLatin1String("full disk"))
+            limit = std::make_unique<FileSizeLimit>(2048);
+        ok = reinterpret_cast<Writer>(writer)(target, s.title, s.date, s.summary,
+                                              longTranscript(200), s.chat);
+    }
+    QVERIFY(!ok);
+    if (kind == QLatin1String("full disk"))
+        QCOMPARE(readAll(target), earlier); // the earlier file is intact
+    // No temporary file is left behind.
+    const QStringList left = QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(left.size() <= 1, qPrintable(left.join(u", ")));
+    QFile::setPermissions(dir.filePath(QStringLiteral("ro")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QTEST_MAIN(TestTextExporter)
+#include "tst_textexporter.moc"
