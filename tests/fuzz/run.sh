@@ -9,7 +9,7 @@ seconds="${1:-60}"
 clang++ -std=c++17 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined \
   -DQT_NO_CAST_FROM_ASCII -DQT_USE_QSTRINGBUILDER \
   -I"$here/src/Utils" $(pkg-config --cflags Qt6Core) \
-  "$here/tests/fuzz/fuzz_normalize_markdown.cpp" "$here/src/Utils/export/MarkdownText.cpp" \
+  "$here/tests/fuzz/fuzz_normalize_markdown.cpp" "$here/src/Utils/export/MarkdownText.cpp" "$here/src/Utils/export/ExportDocument.cpp" \
   $(pkg-config --libs Qt6Core) -o "$out/fuzz_normalize_markdown"
 printf '# T\ntext\n- a\n> q\n```\ncode\n```\n| a |\n|---|\nline\r\n' > "$out/corpus/seed.md"
 cd "$out"

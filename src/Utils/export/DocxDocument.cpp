@@ -1,28 +1,25 @@
 #include "DocxDocument.h"
 
+#include "ExportDocument.h"
+
 #include <QRegularExpression>
 #include <QStringBuilder>
 #include <QStringList>
 
 namespace {
 
-constexpr int kListLevelTwips = 360;
+using ExportDocument::compiledPattern;
 
-QRegularExpression compiled(const QString &pattern)
-{
-    QRegularExpression re(pattern);
-    re.optimize();
-    return re;
-}
+constexpr int kListLevelTwips = 360;
 
 struct BlockPatterns
 {
-    const QRegularExpression rule = compiled(QStringLiteral(R"re(^\s*([-*_])(\s*\1){2,}\s*$)re"));
-    const QRegularExpression heading = compiled(QStringLiteral(R"re(^(#{1,6})\s+(.*)$)re"));
-    const QRegularExpression bullet = compiled(QStringLiteral(R"re(^(\s*)[-*+]\s+(.*)$)re"));
-    const QRegularExpression numbered = compiled(QStringLiteral(R"re(^(\s*)(\d+[.)])\s+(.*)$)re"));
-    const QRegularExpression quote = compiled(QStringLiteral(R"re(^>\s?(.*)$)re"));
-    const QRegularExpression link = compiled(QStringLiteral(R"re(\[([^\]]+)\]\([^)]*\))re"));
+    const QRegularExpression rule = compiledPattern(QStringLiteral(R"re(^\s*([-*_])(\s*\1){2,}\s*$)re"));
+    const QRegularExpression heading = compiledPattern(QStringLiteral(R"re(^(#{1,6})\s+(.*)$)re"));
+    const QRegularExpression bullet = compiledPattern(QStringLiteral(R"re(^(\s*)[-*+]\s+(.*)$)re"));
+    const QRegularExpression numbered = compiledPattern(QStringLiteral(R"re(^(\s*)(\d+[.)])\s+(.*)$)re"));
+    const QRegularExpression quote = compiledPattern(QStringLiteral(R"re(^>\s?(.*)$)re"));
+    const QRegularExpression link = compiledPattern(QStringLiteral(R"re(\[([^\]]+)\]\([^)]*\))re"));
 };
 
 const BlockPatterns &blockPatterns()

@@ -37,6 +37,13 @@ bool hasChat(const QString &chat)
     return !chat.trimmed().isEmpty();
 }
 
+QRegularExpression compiledPattern(const QString &pattern)
+{
+    QRegularExpression re(pattern);
+    re.optimize();
+    return re;
+}
+
 bool commitExportFile(QSaveFile &file)
 {
     // commit() flushes, fails on any earlier write error, and only then renames over the target.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QString>
 
 class QSaveFile;
@@ -25,6 +26,10 @@ QString footerLink();
 
 // The chat section is written only when the chat holds more than white space.
 bool hasChat(const QString &chat);
+
+// A pattern compiled up front, so that threads sharing it afterwards only read it. The export's
+// patterns live in function-local statics (safe against concurrent first use).
+QRegularExpression compiledPattern(const QString &pattern);
 
 // Finishes an export written through `file`: checks for write errors and atomically replaces
 // the target, so a failed export leaves any earlier file untouched. Logs the failure.

@@ -1,5 +1,7 @@
 #include "MarkdownText.h"
 
+#include "ExportDocument.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -7,25 +9,18 @@
 
 namespace {
 
-// Built once (a function-local static is safe against concurrent first use) and compiled up
-// front, so that matching afterwards only reads them.
-QRegularExpression compiled(const QString &pattern)
-{
-    QRegularExpression re(pattern);
-    re.optimize();
-    return re;
-}
+using ExportDocument::compiledPattern;
 
 struct NormalizePatterns
 {
     const QRegularExpression blockStart =
-        compiled(QStringLiteral(R"re(^\s{0,3}(?:#{1,6}(?:\s|$)|[-*+]\s|\d+[.)]\s|```|~~~|\|))re"));
-    const QRegularExpression rule = compiled(QStringLiteral(R"re(^\s{0,3}([-*_=])(?:\s*\1){2,}\s*$)re"));
-    const QRegularExpression heading = compiled(QStringLiteral(R"re(^\s{0,3}#{1,6}(?:\s|$))re"));
-    const QRegularExpression tableRow = compiled(QStringLiteral(R"re(^\s{0,3}\|)re"));
-    const QRegularExpression fence = compiled(QStringLiteral(R"re(^\s{0,3}(?:```|~~~))re"));
-    const QRegularExpression quote = compiled(QStringLiteral(R"re(^\s{0,3}>\s?(.*)$)re"));
-    const QRegularExpression indentedCode = compiled(QStringLiteral(R"re(^(?: {4}|\t))re"));
+        compiledPattern(QStringLiteral(R"re(^\s{0,3}(?:#{1,6}(?:\s|$)|[-*+]\s|\d+[.)]\s|```|~~~|\|))re"));
+    const QRegularExpression rule = compiledPattern(QStringLiteral(R"re(^\s{0,3}([-*_=])(?:\s*\1){2,}\s*$)re"));
+    const QRegularExpression heading = compiledPattern(QStringLiteral(R"re(^\s{0,3}#{1,6}(?:\s|$))re"));
+    const QRegularExpression tableRow = compiledPattern(QStringLiteral(R"re(^\s{0,3}\|)re"));
+    const QRegularExpression fence = compiledPattern(QStringLiteral(R"re(^\s{0,3}(?:```|~~~))re"));
+    const QRegularExpression quote = compiledPattern(QStringLiteral(R"re(^\s{0,3}>\s?(.*)$)re"));
+    const QRegularExpression indentedCode = compiledPattern(QStringLiteral(R"re(^(?: {4}|\t))re"));
 };
 
 const NormalizePatterns &normalizePatterns()
@@ -53,16 +48,16 @@ struct PlainTextRule
 const std::array<PlainTextRule, 7> &plainTextRules()
 {
     static const std::array<PlainTextRule, 7> rules = {{
-        {compiled(QStringLiteral(R"re(^\s{0,3}#{1,6}\s+)re")), QString()},
-        {compiled(QStringLiteral(R"re(^(\s*)[*+]\s+)re")), QStringLiteral("\\1- ")},
-        {compiled(QStringLiteral(R"re((\*\*|__)(.+?)\1)re")), QStringLiteral("\\2")},
+        {compiledPattern(QStringLiteral(R"re(^\s{0,3}#{1,6}\s+)re")), QString()},
+        {compiledPattern(QStringLiteral(R"re(^(\s*)[*+]\s+)re")), QStringLiteral("\\1- ")},
+        {compiledPattern(QStringLiteral(R"re((\*\*|__)(.+?)\1)re")), QStringLiteral("\\2")},
         // An escaped "\*" or "\_" is a literal character, never an emphasis marker; the escape
         // rule below then removes its backslash.
-        {compiled(QStringLiteral(R"re((?<![\w*\\])[*_](?!\s)(.+?)(?<![\s\\])[*_](?![\w*]))re")),
+        {compiledPattern(QStringLiteral(R"re((?<![\w*\\])[*_](?!\s)(.+?)(?<![\s\\])[*_](?![\w*]))re")),
          QStringLiteral("\\1")},
-        {compiled(QStringLiteral(R"re(`([^`]*)`)re")), QStringLiteral("\\1")},
-        {compiled(QStringLiteral(R"re(\[([^\]]+)\]\([^)]*\))re")), QStringLiteral("\\1")},
-        {compiled(QStringLiteral(R"re(\\([\\`*_{}\[\]()#+\-.!>~|]))re")), QStringLiteral("\\1")},
+        {compiledPattern(QStringLiteral(R"re(`([^`]*)`)re")), QStringLiteral("\\1")},
+        {compiledPattern(QStringLiteral(R"re(\[([^\]]+)\]\([^)]*\))re")), QStringLiteral("\\1")},
+        {compiledPattern(QStringLiteral(R"re(\\([\\`*_{}\[\]()#+\-.!>~|]))re")), QStringLiteral("\\1")},
     }};
     return rules;
 }
