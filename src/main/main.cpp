@@ -9,6 +9,7 @@
 #include "Logger.h"
 #include "StartupTimer.h"
 #include "Translations.h"
+#include "export/TextExporter.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -97,7 +98,7 @@ void setUpQuickControlsStyle()
     QQuickStyle::setStyle(u"Material"_s);
 }
 
-void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings)
+void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, TextExporter *textExporter)
 {
     QQmlContext *context = engine.rootContext();
     context->setContextProperty(u"appVersion"_s, kAppVersion);
@@ -106,7 +107,8 @@ void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings)
     // Then, in this order, as their objects come: audioManager, diagnosticsManager,
     // crashUploadAvailable, diarizationManager, recordingManager, recordingModel,
     // recordingProxyModel, transcriptionManager, summaryManager, processingQueueManager, recordsDir,
-    // analyticsManager, notificationManager, updateChecker, modelSetupManager, textExporter,
+    // analyticsManager, notificationManager, updateChecker, modelSetupManager,
+    context->setContextProperty(u"textExporter"_s, textExporter);
     // chatEngine, macAudioSetupManager.
 
     qmlRegisterType<AppSettings>("Lortex", 1, 0, "AppSettings");
@@ -134,13 +136,14 @@ void watchFirstFrame(QQmlApplicationEngine &engine)
         Qt::QueuedConnection);
 }
 
-void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSettings *settings, QLocalServer *server)
+void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSettings *settings, QLocalServer *server,
+                    TextExporter *textExporter)
 {
     QObject::connect(settings, &AppSettings::appLanguageChanged, &engine, [&engine, &app, settings] {
         loadTranslations(&app, settings->appLanguage());
         engine.retranslate();
     });
-    publishToQml(engine, settings);
+    publishToQml(engine, settings, textExporter);
 
     const QUrl mainUrl(kMainQmlUrl);
     QObject::connect(
@@ -199,11 +202,13 @@ int main(int argc, char *argv[])
     // the library housekeeping.
 
     // The service objects and the start-up work; "startup: database ready" follows the library store.
+    // Each lives until the end of main and goes in the reverse order of creation.
+    TextExporter textExporter; // after the library's item models, before model setup
 
     setUpQuickControlsStyle();
     logInfo(u"startup: services ready at %1 ms"_s.arg(elapsedMs()));
     QQmlApplicationEngine engine; // destroyed first, before every object it shows
-    loadMainWindow(engine, app, settings, guard.server());
+    loadMainWindow(engine, app, settings, guard.server(), &textExporter);
 
     CrashReporter::setStage("idle");
     const int exitCode = app.exec();
