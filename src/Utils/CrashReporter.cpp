@@ -214,8 +214,8 @@ PreviousSession install(const QString &version)
     std::snprintf(g_dumpPath, sizeof g_dumpPath, "%s.dmp", g_crashRecordPath);
     copyCut(g_lockPath, sessionLockPath().toUtf8());
 
-    // Crash capture installs its handlers here (terminate handler, fatal-signal handlers, abort
-    // behaviour); they read only the buffers filled above.
+    // The handlers read only the buffers filled above.
+    installCrashHandlers();
 
     std::lock_guard<std::mutex> lock(g_stageMutex);
     g_versionText = version;
@@ -251,6 +251,7 @@ void setStage(const char *name)
         if (own)
             own->sequence = 0;
     } else {
+        prepareThreadForCrashes();
         copyCut(t_ownStage, name);
         if (!own) {
             for (StageSlot &slot : g_slots) {

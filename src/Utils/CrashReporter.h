@@ -54,7 +54,8 @@ QString currentStage();
 // A note about the GPU in use for crash records (up to 159 characters, line feeds as spaces).
 void setGpuNote(const char *note);
 
-// Whether a crash writes a minidump.
+// Whether a crash writes a minidump. Linux writes none (a minidump is a Windows format); the flag
+// is kept for the settings that drive it.
 void setMinidumpsEnabled(bool enabled);
 
 // Deletes every "*.dmp" in the crashes folder; returns how many were deleted.
@@ -70,6 +71,36 @@ PreviousSession readPreviousSession(const QString &lockPath, const QString &cras
 // Deletes every file of the folder after the newest `keep`; returns how many were deleted.
 int pruneCrashFiles(const QString &crashesFolder, int keep = kKeptCrashFiles);
 bool isGpuStage(const char *stage);
+
+// Crash capture (CrashCapture.cpp). A fatal signal (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT) or
+// std::terminate appends one block to this run's crash record:
+//   crash: <kind>            "SIGSEGV (11) fault_addr=0x10", "abort" or "std::terminate"
+//   detail: <one line>       "SEGV_MAPERR at module+0x1a2b (write to 0x10)", "ggml abort", "abort()",
+//                            the exception's text…; line breaks become spaces, paths "[path removed]"
+//   stage: <the crashing thread's own stage, else the published one>
+//   version: <version>
+//   gpu: <note>              when one is set
+//   abort: <message>         when the tensor library reported one
+//   backtrace:               up to 32 "module+0xoffset" lines (not for std::terminate)
+//   <empty line>
+// When the crashing thread's own stage differs from the published one, "crash_stage=<own>" is
+// appended to the session lock so that the next start blames the right engine.
+
+// Installs the handlers; install() calls it. Clears the in-crash flag.
+void installCrashHandlers();
+// Gives the calling thread an alternate signal stack so that a stack overflow there is recorded;
+// setStage() calls it for every busy thread.
+void prepareThreadForCrashes();
+// Writes one block; used by the handlers only (no allocation, no lock). Does nothing before
+// install().
+void writeCrashText(const char *kind, const char *detail, const char *backtrace);
+// The tensor library's abort hook (ggml_set_abort_callback): keeps the message for the block of
+// the abort that follows, prints it to standard error and logs it.
+void onGgmlAbort(const char *message);
+// A report of a failed GPU probe in the crashes folder, "crash_<time>_report.txt" (or
+// "crash_<time>_<n>_report.txt" when taken): "crash: <kind>", "stage: ", "version: ", then the
+// lines. Returns its path, or "" when it cannot be written.
+QString writeReport(const QString &kind, const QString &stage, const QStringList &lines);
 
 // State for the crash handlers. Fixed static buffers, zero-terminated, filled before any crash:
 // reading them takes no lock and allocates nothing.

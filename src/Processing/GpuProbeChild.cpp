@@ -1,0 +1,124 @@
+// The child side of the GPU probe: "morvid --probe-gpu <engine> --backend … --model …" loads one
+// model on one GPU back end, runs it once on a trivial input and reports through its exit code.
+#include "GpuProbe.h"
+
+#include "ComputeDevices.h"
+#include "Logger.h"
+
+#include <whisper.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace GpuProbe {
+
+namespace {
+
+constexpr int kPassed = 0;
+constexpr int kLoadFailed = 64;
+constexpr int kBadArguments = 65;
+
+struct WhisperContextFree
+{
+    void operator()(whisper_context *context) const { whisper_free(context); }
+};
+
+} // namespace
+
+int runWhisperTest(const Request &request)
+{
+    // The device index alone picks the GPU; its numbering is GpuDeviceInfo's.
+    whisper_context_params contextParams = whisper_context_default_params();
+    contextParams.use_gpu = true;
+    contextParams.gpu_device = request.device;
+    std::unique_ptr<whisper_context, WhisperContextFree> context(
+        whisper_init_from_file_with_params(request.modelPath.toUtf8().constData(), contextParams));
+    if (!context)
+        return kLoadFailed;
+
+    const std::vector<float> silence(32000, 0.0f); // two seconds at 16 kHz
+    whisper_full_params params = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
+    params.language = "en";
+    params.no_context = true;
+    params.single_segment = true;
+    params.print_special = false;
+    params.print_progress = false;
+    params.print_realtime = false;
+    params.print_timestamps = false;
+    const int rc = whisper_full(context.get(), params, silence.data(), int(silence.size()));
+    return rc == 0 ? kPassed : kLoadFailed;
+}
+
+int runLlamaTest(const Request &request)
+{
+    Q_UNUSED(request);
+    MORVID_LOG_WARNING(QStringLiteral("probe: llama did not run: the language-model layer is not in this build"));
+    return kLoadFailed;
+}
+
+ChildEngines defaultChildEngines()
+{
+    ChildEngines engines;
+    engines.whisperTest = runWhisperTest;
+    engines.llamaTest = runLlamaTest;
+    return engines;
+}
+
+int childMain(int argc, char **argv)
+{
+    return childMain(argc, argv, defaultChildEngines());
+}
+
+int childMain(int argc, char **argv, const ChildEngines &engines)
+{
+    // First, so that a GPU load inside the child never starts a probe of its own. Linux shows no
+    // error boxes: a crash or abort ends the child at once and the parent reads how it ended.
+    markProbeChild();
+
+    int exitCode = kLoadFailed;
+    {
+        int appArgc = argc;
+        QCoreApplication app(appArgc, argv);
+        Request request;
+        QString logPath, profile;
+        if (!parseArguments(QCoreApplication::arguments(), &request, &logPath, &profile)
+            || !QFileInfo::exists(request.modelPath))
+            return kBadArguments; // nothing logged, no names set
+
+        // The parent's names, so the application-data folder and settings stores are its own.
+        QCoreApplication::setOrganizationName(QStringLiteral("Lortex Labs"));
+        if (!profile.isEmpty())
+            QCoreApplication::setApplicationName(profile);
+        if (!logPath.isEmpty())
+            Logger::setFileOverride(logPath); // before the first line creates the logger
+        if (engines.installLogHandlers)
+            engines.installLogHandlers();
+
+        MORVID_LOG_INFO(QStringLiteral("probe: %1 on %2 (%3), device %4, model %5")
+                            .arg(request.engine, request.backend,
+                                 request.card.isEmpty() ? QStringLiteral("automatic") : request.card)
+                            .arg(request.device)
+                            .arg(QFileInfo(request.modelPath).fileName()));
+        ComputeDevices::loadBackends();
+
+        const auto &test = request.engine == QLatin1String("whisper") ? engines.whisperTest : engines.llamaTest;
+        try {
+            if (test)
+                exitCode = test(request);
+        } catch (const std::exception &e) {
+            MORVID_LOG_WARNING(QStringLiteral("probe: %1").arg(QString::fromUtf8(e.what())));
+            exitCode = kLoadFailed;
+        } catch (...) {
+            MORVID_LOG_WARNING(QStringLiteral("probe: failed"));
+            exitCode = kLoadFailed;
+        }
+        MORVID_LOG_INFO(QStringLiteral("probe: done, exit %1").arg(exitCode));
+    }
+    return exitCode;
+}
+
+} // namespace GpuProbe

@@ -1,0 +1,292 @@
+// Crash capture, tested by dying for real: this program re-runs itself with MORVID_TEST_CRASH
+// set, and that child installs the crash reporter, enters a GPU stage and then crashes in the
+// named way. The parent reads the crash record and judges the left-over session lock the way the
+// next start does.
+#include "CrashReporter.h"
+
+#include <ggml.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char kCrashVariable[] = "MORVID_TEST_CRASH";
+const char kVersion[] = "1.1.8";
+const char kGpuNote[] = "Vulkan0 (llvmpipe)";
+
+volatile int g_zero = 0;
+volatile int g_seven = 7;
+volatile bool g_stop = false;
+
+// An address no program maps: the first page stays unmapped.
+volatile int *badAddress()
+{
+    static volatile uintptr_t address = 0x10;
+    return reinterpret_cast<volatile int *>(address);
+}
+
+int overflow(int depth)
+{
+    volatile char pad[512];
+    pad[depth % 512] = char(depth);
+    if (g_stop)
+        return pad[0];
+    return overflow(depth + 1) + pad[depth % 512];
+}
+
+// Runs in the child. Crashes, or exits 0 for the actions that only write.
+int crashChild(const QByteArray &action)
+{
+    CrashReporter::install(QString::fromLatin1(kVersion));
+    CrashReporter::setGpuNote(kGpuNote);
+    CrashReporter::setStage("whisper-run-vulkan");
+
+    if (action == "segv-write") {
+        *badAddress() = 1;
+    } else if (action == "segv-read") {
+        return *badAddress();
+    } else if (action == "fpe") {
+        return g_seven / g_zero;
+    } else if (action == "abort") {
+        std::abort();
+    } else if (action == "ggml-abort") {
+        ggml_set_abort_callback(CrashReporter::onGgmlAbort);
+        GGML_ABORT("assertion failed");
+    } else if (action == "uncaught") {
+        throw std::runtime_error("boom");
+    } else if (action == "uncaught-path") {
+        throw std::runtime_error("failed to open /home/x/model.bin now");
+    } else if (action == "uncaught-int") {
+        throw 42;
+    } else if (action == "terminate") {
+        std::terminate();
+    } else if (action == "stack-overflow") {
+        // A worker thread that reported a stage has its own alternate stack.
+        QThread *worker = QThread::create([] {
+            CrashReporter::setStage("llama-run-vulkan");
+            overflow(0);
+        });
+        worker->start();
+        worker->wait();
+    } else if (action == "cpu-thread-crash") {
+        // The GPU stage of the main thread is published; the crash happens on a CPU thread.
+        CrashReporter::setStage("llama-run-vulkan");
+        QThread *worker = QThread::create([] {
+            CrashReporter::setStage("whisper-run-cpu");
+            *badAddress() = 1;
+        });
+        worker->start();
+        worker->wait();
+    } else if (action == "texts") {
+        CrashReporter::writeCrashText("first", "line one\nline two\r\nend", nullptr);
+        CrashReporter::writeCrashText(nullptr, "see C:\\Users\\x\\model.bin now", "a+0x1\nb+0x2\n");
+        CrashReporter::writeCrashText("long", std::string(600, 'x').c_str(), "");
+        return 0;
+    }
+    return 3; // not reached for the crashing actions
+}
+
+QString crashesDir()
+{
+    return CrashReporter::crashesDir();
+}
+
+QString onlyCrashRecord()
+{
+    const QStringList records = QDir(crashesDir()).entryList({u"crash_*.txt"_s}, QDir::Files);
+    return records.size() == 1 ? crashesDir() + u'/' + records.first() : QString();
+}
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+struct ChildEnd
+{
+    QProcess::ExitStatus status;
+    int exitCode;
+    QByteArray stderrText;
+};
+
+ChildEnd runChild(const QByteArray &action)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kCrashVariable), QString::fromLatin1(action));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    child.waitForFinished(60000);
+    return {child.exitStatus(), child.exitCode(), child.readAllStandardError()};
+}
+
+} // namespace
+
+class CrashCaptureTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(crashesDir()).removeRecursively();
+        QFile::remove(CrashReporter::sessionLockPath());
+    }
+
+    void deaths_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("crashLine");
+        QTest::addColumn<QString>("detailStart");
+        QTest::addColumn<QString>("detailEnd");
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<bool>("backtrace");
+        QTest::addColumn<QString>("abortLine");
+
+        QTest::newRow("segfault writing") << QByteArray("segv-write") << SIGSEGV
+                                          << u"crash: SIGSEGV (11) fault_addr=0x10"_s
+                                          << u"detail: SEGV_MAPERR at tst_crashcapture+0x"_s << u" (write to 0x10)"_s
+                                          << u"whisper-run-vulkan"_s << true << QString();
+        QTest::newRow("segfault reading") << QByteArray("segv-read") << SIGSEGV
+                                          << u"crash: SIGSEGV (11) fault_addr=0x10"_s
+                                          << u"detail: SEGV_MAPERR at tst_crashcapture+0x"_s << u" (read of 0x10)"_s
+                                          << u"whisper-run-vulkan"_s << true << QString();
+        QTest::newRow("division by zero") << QByteArray("fpe") << SIGFPE << u"crash: SIGFPE (8) fault_addr=0x"_s
+                                          << u"detail: FPE_INTDIV at tst_crashcapture+0x"_s << QString()
+                                          << u"whisper-run-vulkan"_s << true << QString();
+        QTest::newRow("abort") << QByteArray("abort") << SIGABRT << u"crash: abort"_s << u"detail: abort()"_s
+                               << QString() << u"whisper-run-vulkan"_s << true << QString();
+        QTest::newRow("ggml abort") << QByteArray("ggml-abort") << SIGABRT << u"crash: abort"_s
+                                    << u"detail: ggml abort"_s << QString() << u"whisper-run-vulkan"_s << true
+                                    << u"assertion failed"_s;
+        QTest::newRow("uncaught exception") << QByteArray("uncaught") << SIGABRT << u"crash: std::terminate"_s
+                                            << u"detail: boom"_s << QString() << u"whisper-run-vulkan"_s << false
+                                            << QString();
+        QTest::newRow("path in the message") << QByteArray("uncaught-path") << SIGABRT << u"crash: std::terminate"_s
+                                             << u"detail: failed to open [path removed]"_s << QString()
+                                             << u"whisper-run-vulkan"_s << false << QString();
+        QTest::newRow("non-std exception") << QByteArray("uncaught-int") << SIGABRT << u"crash: std::terminate"_s
+                                           << u"detail: non-std exception"_s << QString() << u"whisper-run-vulkan"_s
+                                           << false << QString();
+        QTest::newRow("terminate") << QByteArray("terminate") << SIGABRT << u"crash: std::terminate"_s
+                                   << u"detail: unknown"_s << QString() << u"whisper-run-vulkan"_s << false << QString();
+        QTest::newRow("stack overflow on a worker") << QByteArray("stack-overflow") << SIGSEGV << u"crash: SIGSEGV (11)"_s
+                                                    << u"detail: SEGV_"_s << QString() << u"llama-run-vulkan"_s << true
+                                                    << QString();
+        QTest::newRow("crash on a CPU thread") << QByteArray("cpu-thread-crash") << SIGSEGV
+                                               << u"crash: SIGSEGV (11) fault_addr=0x10"_s << u"detail: SEGV_MAPERR"_s
+                                               << u" (write to 0x10)"_s << u"whisper-run-cpu"_s << true << QString();
+    }
+
+    void deaths()
+    {
+        QFETCH(QByteArray, action);
+        QFETCH(QString, crashLine);
+        QFETCH(QString, detailStart);
+        QFETCH(QString, detailEnd);
+        QFETCH(QString, stage);
+        QFETCH(bool, backtrace);
+        QFETCH(QString, abortLine);
+
+        const ChildEnd end = runChild(action);
+        QCOMPARE(end.status, QProcess::CrashExit);
+        QTEST(end.exitCode, "signal");
+
+        const QString record = onlyCrashRecord();
+        QVERIFY(!record.isEmpty());
+        const QString text = readFile(record);
+        const QStringList lines = text.split(u'\n');
+        QVERIFY2(lines.value(0).startsWith(crashLine), qPrintable(text));
+        QCOMPARE(text.count(u"crash: "_s), 1); // one block, whatever followed
+        QVERIFY2(lines.value(1).startsWith(detailStart) && lines.value(1).endsWith(detailEnd), qPrintable(text));
+        QCOMPARE(lines.value(2), u"stage: "_s + stage);
+        QCOMPARE(lines.value(3), u"version: 1.1.8"_s);
+        QCOMPARE(lines.value(4), u"gpu: "_s + QLatin1String(kGpuNote));
+        QVERIFY(text.endsWith(u"\n\n"_s));
+        if (!abortLine.isEmpty()) {
+            QVERIFY2(lines.value(5).startsWith(u"abort: "_s) && lines.value(5).endsWith(abortLine), qPrintable(text));
+            QVERIFY(end.stderrText.contains(abortLine.toUtf8())); // printed as well as kept
+        }
+        const qsizetype frames = lines.indexOf(u"backtrace:"_s);
+        QCOMPARE(frames >= 0, backtrace);
+        if (backtrace) {
+            const QStringList frameLines = lines.mid(frames + 1, lines.size() - frames - 3);
+            QVERIFY2(!frameLines.isEmpty() && frameLines.size() <= 32, qPrintable(text));
+            static const QRegularExpression frame(u"^(\\S+\\+0x[0-9a-f]+|0x[0-9a-f]+)$"_s);
+            for (const QString &line : frameLines)
+                QVERIFY2(frame.match(line).hasMatch(), qPrintable(line));
+            if (action.startsWith("segv")) // the walk starts at the fault, not in the handler
+                QVERIFY2(frameLines.first() == lines.value(1).section(u" at "_s, 1).section(u' ', 0, 0), qPrintable(text));
+        }
+
+        // The next start finds the lock, blames the crashing thread's stage and the record.
+        const CrashReporter::PreviousSession previous =
+            CrashReporter::readPreviousSession(CrashReporter::sessionLockPath(), crashesDir());
+        QVERIFY(previous.unclean);
+        QVERIFY(!previous.stoppedByUser);
+        QCOMPARE(previous.stage, stage);
+        QCOMPARE(previous.version, u"1.1.8"_s);
+        QCOMPARE(previous.reportPath, record);
+        const bool ownStageDiffered = action == "cpu-thread-crash";
+        QCOMPARE(readFile(CrashReporter::sessionLockPath()).contains(u"crash_stage="_s), ownStageDiffered);
+    }
+
+    void textsOfTheRecord()
+    {
+        const ChildEnd end = runChild("texts");
+        QCOMPARE(end.status, QProcess::NormalExit);
+        const QString text = readFile(onlyCrashRecord());
+        const QStringList blocks = text.split(u"\n\n"_s, Qt::SkipEmptyParts);
+        QCOMPARE(blocks.size(), 3);
+        QVERIFY2(blocks[0].startsWith(u"crash: first\ndetail: line one line two  end\nstage: whisper-run-vulkan\n"_s),
+                 qPrintable(blocks[0]));
+        QVERIFY(!blocks[0].contains(u"backtrace:"_s));
+        QVERIFY2(blocks[1].startsWith(u"crash: ?\ndetail: see [path removed]\n"_s), qPrintable(blocks[1]));
+        QVERIFY(blocks[1].endsWith(u"backtrace:\na+0x1\nb+0x2"_s));
+        QCOMPARE(blocks[2].section(u'\n', 1, 1), u"detail: "_s + QString(511, u'x'));
+    }
+
+    void probeReportsGetDistinctNames()
+    {
+        const QString first = CrashReporter::writeReport(u"gpu-probe 0x00000003"_s, u"llama-run-vulkan"_s,
+                                                         {u"probe: engine=llama"_s, u"two\nlines"_s});
+        const QString second = CrashReporter::writeReport(u"gpu-probe timeout"_s, QString(), {});
+        QVERIFY(first.endsWith(u"_report.txt"_s));
+        QVERIFY(QFile::exists(second));
+        QVERIFY(first != second);
+        if (first.section(u'/', -1).left(25) == second.section(u'/', -1).left(25)) // the same second
+            QVERIFY2(second.endsWith(u"_2_report.txt"_s), qPrintable(second));
+        QCOMPARE(readFile(first),
+                 u"crash: gpu-probe 0x00000003\nstage: llama-run-vulkan\nversion: \nprobe: engine=llama\ntwo lines\n"_s);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+    QCoreApplication::setApplicationName(u"MorvidCrashCaptureTest"_s);
+    const QByteArray action = qgetenv(kCrashVariable);
+    if (!action.isEmpty())
+        return crashChild(action);
+    CrashCaptureTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_crashcapture.moc"
