@@ -3,3 +3,5 @@ morvid_add_test(tst_micbalance SOURCES tst_micbalance.cpp LIBS morvid_utils TIME
 morvid_add_test(tst_echoremoval SOURCES tst_echoremoval.cpp LIBS morvid_utils TIMEOUT 120)
 morvid_add_test(tst_audiodecoder SOURCES tst_audiodecoder.cpp LIBS morvid_utils TIMEOUT 120)
 morvid_add_test(tst_partformats SOURCES tst_partformats.cpp LIBS morvid_utils TIMEOUT 120)
+morvid_add_test(tst_recordingwriter SOURCES tst_recordingwriter.cpp LIBS morvid_utils TIMEOUT 120)
+morvid_add_test(tst_audiofinalizer SOURCES tst_audiofinalizer.cpp LIBS morvid_utils TIMEOUT 180)

@@ -1,0 +1,539 @@
+#include "AudioFinalizer.h"
+
+#include "LibraryPaths.h"
+#include "Logger.h"
+#include "LoudnessSidecar.h"
+#include "MicBalance.h"
+#include "Resampler.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "part files are read by copying little-endian samples");
+
+namespace {
+
+constexpr qint64 ChunkFrames = 16384;
+constexpr int BlockMs = 20;
+constexpr double TargetRms = 0.1;
+// A quiet recording is raised at most this far (as the system track) and never past full scale.
+constexpr double MaxMixScale = 20.0;
+constexpr double MaxSystemScale = 20.0;
+constexpr double EchoKeepDb = 2.0;
+constexpr int MaxLateMs = 1000;
+constexpr double MinMoveCorrelation = 0.5;
+constexpr int SystemTrackRate = 16000;
+
+struct SndfileCloser
+{
+    void operator()(SNDFILE *file) const { sf_close(file); }
+};
+using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
+
+SndfileHandle openFlacForWriting(const QString &path, int rate)
+{
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = 1;
+    info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    return SndfileHandle(sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info));
+}
+
+// Closes a libsndfile writer and reports whether the close (which flushes the encoder) worked.
+bool closeWriter(SndfileHandle &file)
+{
+    if (!file)
+        return true;
+    const int result = sf_close(file.release());
+    return result == 0;
+}
+
+bool setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+// Chunks of the part file (or the echo working file), with the system channel optionally read
+// `delay` frames ahead from a second handle: that is how a late system channel is moved back.
+class PartReader
+{
+public:
+    PartReader(int channels, qint64 frames)
+        : m_channels(channels)
+        , m_frames(frames)
+        , m_raw(std::size_t(ChunkFrames) * std::size_t(channels))
+        , m_ahead(std::size_t(ChunkFrames) * 2)
+        , m_system(std::size_t(ChunkFrames))
+    {
+    }
+
+    QFile &file() { return m_file; }
+    QFile &aheadFile() { return m_aheadFile; }
+    void setDelay(qint64 delay) { m_delay = delay; }
+    qint64 delay() const { return m_delay; }
+
+    // Frames read at position p (0 at the end or on a read error).
+    qint64 read(qint64 p)
+    {
+        const qint64 n = std::min(m_frames - p, ChunkFrames);
+        if (n <= 0 || !m_file.seek(PartFileHeader::Size + p * m_channels * 2))
+            return 0;
+        const qint64 bytes = m_file.read(reinterpret_cast<char *>(m_raw.data()), n * m_channels * 2);
+        const qint64 got = bytes > 0 ? bytes / (m_channels * 2) : 0;
+        if (m_channels == 2) {
+            if (m_delay == 0) {
+                for (qint64 i = 0; i < got; ++i)
+                    m_system[std::size_t(i)] = m_raw[std::size_t(i) * 2 + 1];
+            } else {
+                std::fill(m_system.begin(), m_system.end(), 0);
+                const qint64 want = std::min(m_frames - p - m_delay, got);
+                if (want > 0 && m_aheadFile.seek(PartFileHeader::Size + (p + m_delay) * 4)) {
+                    const qint64 aheadBytes = m_aheadFile.read(reinterpret_cast<char *>(m_ahead.data()), want * 4);
+                    for (qint64 i = 0; i < std::max<qint64>(aheadBytes, 0) / 4; ++i)
+                        m_system[std::size_t(i)] = m_ahead[std::size_t(i) * 2 + 1];
+                }
+            }
+        }
+        return got;
+    }
+
+    std::int16_t first(qint64 i) const { return m_raw[std::size_t(i) * std::size_t(m_channels)]; }
+    std::int16_t system(qint64 i) const { return m_system[std::size_t(i)]; }
+
+private:
+    int m_channels;
+    qint64 m_frames;
+    qint64 m_delay = 0;
+    QFile m_file;
+    QFile m_aheadFile;
+    std::vector<std::int16_t> m_raw;
+    std::vector<std::int16_t> m_ahead;
+    std::vector<std::int16_t> m_system;
+};
+
+// Integer percent in [start, end] for `done` of `total` frames.
+int mapProgress(int start, int end, qint64 done, qint64 total)
+{
+    return start + int(done * (end - start) / std::max<qint64>(total, 1));
+}
+
+} // namespace
+
+namespace AudioFinalizer {
+
+bool readPartHeader(const QString &path, PartFileHeader *header, qint64 *frames, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return setError(error, QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.read(PartFileHeader::Size);
+    PartFileHeader parsed;
+    QString why;
+    if (!PartFileHeader::decode(bytes.constData(), std::size_t(std::max<qsizetype>(bytes.size(), 0)), &parsed, &why)) {
+        // A damaged header is named in the log: the file stays for a person to look at.
+        MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] %1: unusable part header (%2)").arg(path, why));
+        return setError(error, QStringLiteral("%1 is not a Morvid recording part file").arg(path));
+    }
+    if (header)
+        *header = parsed;
+    if (frames)
+        *frames = partFrameCount(file.size(), parsed.channels);
+    return true;
+}
+
+QStringList findPartFiles(const QString &folder)
+{
+    QStringList found;
+    QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return found;
+    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.part")}, QDir::Files,
+                                                  QDir::Time | QDir::Reversed);
+    for (const QFileInfo &info : files) {
+        qint64 frames = 0;
+        if (readPartHeader(info.absoluteFilePath(), nullptr, &frames, nullptr) && frames >= 1)
+            found << info.absoluteFilePath();
+    }
+    return found;
+}
+
+QString loudnessSidecarPath(const QString &audioPath)
+{
+    return LibraryPaths::sidecarsDir() + QLatin1Char('/') + QFileInfo(audioPath).completeBaseName()
+           + QStringLiteral(".spk");
+}
+
+QString systemTrackPathForSidecar(const QString &sidecarPath)
+{
+    QString base = sidecarPath;
+    if (base.endsWith(QStringLiteral(".spk")))
+        base.chop(4);
+    return base + QStringLiteral(".sys.flac");
+}
+
+QString systemTrackPath(const QString &audioPath)
+{
+    return systemTrackPathForSidecar(loudnessSidecarPath(audioPath));
+}
+
+bool hasLoudnessSidecar(const QString &audioPath)
+{
+    return !audioPath.isEmpty() && QFileInfo::exists(loudnessSidecarPath(audioPath));
+}
+
+QString freeRecordingPath(const QString &outPath)
+{
+    if (!QFileInfo::exists(outPath))
+        return outPath;
+    const QFileInfo info(outPath);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
+    for (int n = 2;; ++n) {
+        const QString candidate = stem + QLatin1Char('_') + QString::number(n) + suffix;
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+qint64 systemDelayFrames(const EchoDelayEstimate &estimate, int sampleRate)
+{
+    if (!estimate.found || estimate.delayMs >= 0 || estimate.delayMs < -MaxLateMs
+        || estimate.correlation < MinMoveCorrelation)
+        return 0;
+    return qint64(-estimate.delayMs) * sampleRate / 1000;
+}
+
+bool measureEnvelopes(QFile &part, qint64 frames, int blockFrames, std::vector<float> *mic,
+                      std::vector<float> *system, const std::function<bool(qint64)> &progress)
+{
+    mic->clear();
+    system->clear();
+    if (blockFrames < 1 || !part.seek(PartFileHeader::Size))
+        return true;
+    std::vector<std::int16_t> chunk(std::size_t(ChunkFrames) * 2);
+    double micSum = 0.0;
+    double systemSum = 0.0;
+    int inBlock = 0;
+    qint64 done = 0;
+    while (done < frames) {
+        const qint64 want = std::min(frames - done, ChunkFrames);
+        const qint64 bytes = part.read(reinterpret_cast<char *>(chunk.data()), want * 4);
+        if (bytes < 4)
+            break;
+        const qint64 got = bytes / 4;
+        for (qint64 i = 0; i < got; ++i) {
+            const double m = chunk[std::size_t(i) * 2] / 32768.0;
+            const double s = chunk[std::size_t(i) * 2 + 1] / 32768.0;
+            micSum += m * m;
+            systemSum += s * s;
+            if (++inBlock == blockFrames) {
+                mic->push_back(float(std::sqrt(micSum / blockFrames)));
+                system->push_back(float(std::sqrt(systemSum / blockFrames)));
+                micSum = systemSum = 0.0;
+                inBlock = 0;
+            }
+        }
+        done += got;
+        if (progress && !progress(done))
+            return false;
+    }
+    return true;
+}
+
+bool finalize(const QString &partPath, const QString &outPath, const QString &sidecarPath, Result *result,
+              QString *error, const Progress &progress)
+{
+    PartFileHeader header;
+    qint64 frames = 0;
+    if (!readPartHeader(partPath, &header, &frames, error))
+        return false;
+    if (frames == 0)
+        return setError(error, QStringLiteral("Recording is empty"));
+
+    const int channels = header.channels;
+    PartReader source(channels, frames);
+    source.file().setFileName(partPath);
+    if (!source.file().open(QIODevice::ReadOnly))
+        return setError(error, QStringLiteral("Cannot open %1: %2").arg(partPath, source.file().errorString()));
+    const QString echoPath = partPath + QStringLiteral(".aec");
+    const auto removeEchoFile = qScopeGuard([&] { QFile::remove(echoPath); });
+
+    bool cancelled = false;
+    auto report = [&](int percent) {
+        if (progress && !progress(percent))
+            cancelled = true;
+        return !cancelled;
+    };
+
+    const int rate = header.sampleRate;
+    const int blockFrames = rate * BlockMs / 1000;
+    const bool twoChannelCall = channels == 2 && header.layout == RecordingLayout::MicAndSystem;
+    const float primaryGain = header.layout == RecordingLayout::SystemOnly ? header.systemGain : header.micGain;
+    const float systemGain = header.systemGain;
+    MicBalance balance;
+    qint64 delayFrames = 0;
+    bool echoRemoved = false;
+    int statStart = 0;
+    int statEnd = 50;
+    QString sourcePath = partPath;
+
+    if (twoChannelCall) {
+        statStart = 10;
+        statEnd = 55;
+        std::vector<float> micEnvelope;
+        std::vector<float> systemEnvelope;
+        if (!measureEnvelopes(source.file(), frames, blockFrames, &micEnvelope, &systemEnvelope,
+                              [&](qint64 done) { return report(mapProgress(0, 10, done, frames)); }))
+            return setError(error, QStringLiteral("Cancelled"));
+
+        const EchoDelayEstimate estimate = estimateEchoDelay(micEnvelope, systemEnvelope, BlockMs);
+        delayFrames = systemDelayFrames(estimate, rate);
+        if (delayFrames > 0) {
+            const std::size_t drop = std::min(systemEnvelope.size(), std::size_t(-estimate.delayMs / BlockMs));
+            systemEnvelope.erase(systemEnvelope.begin(), systemEnvelope.begin() + std::ptrdiff_t(drop));
+            systemEnvelope.resize(std::max(systemEnvelope.size(), micEnvelope.size()), 0.0f);
+            MORVID_LOG_INFO(QStringLiteral("[AudioFinalizer] system audio %1 ms late, moved back").arg(-estimate.delayMs));
+        }
+
+        balance = balanceMic(micEnvelope, systemEnvelope, primaryGain, systemGain);
+        if (balance.meDb == 0.0) {
+            MORVID_LOG_INFO(QStringLiteral("[AudioFinalizer] mic balance: not enough speech from both sides, unchanged"));
+        } else {
+            MORVID_LOG_INFO(QStringLiteral("[AudioFinalizer] mic balance: me %1 dBFS, others %2 dBFS -> mic %3%4 dB")
+                                .arg(balance.meDb, 0, 'f', 1)
+                                .arg(balance.othersDb, 0, 'f', 1)
+                                .arg(balance.scale >= 1.0f ? QStringLiteral("+") : QString())
+                                .arg(20.0 * std::log10(double(balance.scale)), 0, 'f', 1));
+        }
+
+        if (estimate.found) {
+            statStart = 40;
+            statEnd = 70;
+            double reduction = 0.0;
+            const bool ok = removeEcho(partPath, echoPath, header, frames, estimate.delayMs, &reduction,
+                                       [&](qint64 done) { return report(mapProgress(10, 40, done, frames)); });
+            if (cancelled)
+                return setError(error, QStringLiteral("Cancelled"));
+            const bool kept = ok && reduction >= EchoKeepDb;
+            MORVID_LOG_INFO(QStringLiteral("[AudioFinalizer] echo: %1 segment(s), delay %2 ms, coupling %3, corr %4 -> reduced %5 dB, %6")
+                                .arg(estimate.segments)
+                                .arg(estimate.delayMs)
+                                .arg(estimate.coupling, 0, 'f', 3)
+                                .arg(estimate.correlation, 0, 'f', 2)
+                                .arg(ok ? reduction : 0.0, 0, 'f', 1)
+                                .arg(kept ? QStringLiteral("kept") : ok ? QStringLiteral("discarded") : QStringLiteral("failed")));
+            if (kept) {
+                source.file().close();
+                source.file().setFileName(echoPath);
+                if (!source.file().open(QIODevice::ReadOnly))
+                    return setError(error, QStringLiteral("Cannot open %1: %2").arg(echoPath, source.file().errorString()));
+                sourcePath = echoPath;
+                echoRemoved = true;
+            }
+        }
+    }
+
+    if (delayFrames >= 1) {
+        source.aheadFile().setFileName(sourcePath);
+        if (source.aheadFile().open(QIODevice::ReadOnly)) {
+            source.setDelay(delayFrames);
+        } else {
+            MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Cannot reopen %1, system audio left as stored").arg(sourcePath));
+            delayFrames = 0;
+        }
+    }
+
+    std::vector<float> mixed(static_cast<std::size_t>(ChunkFrames));
+    auto mixChunk = [&](qint64 p, qint64 n) {
+        for (qint64 i = 0; i < n; ++i) {
+            float value = source.first(i) / 32768.0f * primaryGain;
+            if (channels == 2) {
+                value *= micBalanceGainAt(balance, p + i, blockFrames);
+                value += source.system(i) / 32768.0f * systemGain;
+            }
+            mixed[std::size_t(i)] = value;
+        }
+    };
+
+    // Statistics pass: the normalisation needs the whole recording's loudness before writing.
+    const bool sideTrackWanted = !sidecarPath.isEmpty() && twoChannelCall;
+    double mixEnergy = 0.0;
+    double mixPeak = 0.0;
+    double systemEnergy = 0.0;
+    std::vector<float> levels;
+    levels.reserve(std::size_t((frames + blockFrames - 1) / std::max(blockFrames, 1) * channels));
+    double blockSum[2] = {0.0, 0.0};
+    int inBlock = 0;
+    for (qint64 p = 0; p < frames;) {
+        const qint64 n = source.read(p);
+        if (n <= 0)
+            break;
+        mixChunk(p, n);
+        for (qint64 i = 0; i < n; ++i) {
+            const double m = mixed[std::size_t(i)];
+            mixEnergy += m * m;
+            mixPeak = std::max(mixPeak, std::abs(m));
+            const double c0 = source.first(i) / 32768.0;
+            blockSum[0] += c0 * c0;
+            if (channels == 2) {
+                const double s = source.system(i) / 32768.0;
+                blockSum[1] += s * s;
+                if (sideTrackWanted)
+                    systemEnergy += (s * systemGain) * (s * systemGain);
+            }
+            if (++inBlock == blockFrames) {
+                for (int c = 0; c < channels; ++c) {
+                    levels.push_back(float(std::sqrt(blockSum[c] / blockFrames)));
+                    blockSum[c] = 0.0;
+                }
+                inBlock = 0;
+            }
+        }
+        p += n;
+        if (!report(mapProgress(statStart, statEnd, p, frames)))
+            return setError(error, QStringLiteral("Cancelled"));
+    }
+    if (inBlock > 0) {
+        for (int c = 0; c < channels; ++c)
+            levels.push_back(float(std::sqrt(blockSum[c] / inBlock)));
+    }
+
+    const double mixRms = std::sqrt(mixEnergy / double(frames));
+    double mixScale = 1.0;
+    if (mixRms > 0.0)
+        mixScale = std::min({TargetRms / mixRms, MaxMixScale, 1.0 / mixPeak});
+
+    // Never overwrite a recording: two recordings of the same second get distinct names.
+    const QString outputPath = freeRecordingPath(outPath);
+    QString loudnessPath = sidecarPath;
+    if (outputPath != outPath) {
+        MORVID_LOG_INFO(QStringLiteral("[AudioFinalizer] %1 already exists, writing %2").arg(outPath, outputPath));
+        if (!sidecarPath.isEmpty())
+            loudnessPath = QFileInfo(sidecarPath).path() + QLatin1Char('/') + QFileInfo(outputPath).completeBaseName()
+                           + QStringLiteral(".spk");
+    }
+
+    QDir().mkpath(QFileInfo(outputPath).absolutePath());
+    SndfileHandle output = openFlacForWriting(outputPath, rate);
+    if (!output)
+        return setError(error, QStringLiteral("Cannot create %1: %2").arg(outputPath, QString::fromUtf8(sf_strerror(nullptr))));
+
+    QString trackPath;
+    SndfileHandle track;
+    std::unique_ptr<Resampler> resampler;
+    double systemScale = 1.0;
+    if (sideTrackWanted) {
+        trackPath = systemTrackPathForSidecar(loudnessPath);
+        const double systemRms = std::sqrt(systemEnergy / double(frames));
+        if (systemRms > 0.0)
+            systemScale = std::min(TargetRms / systemRms, MaxSystemScale);
+        resampler = std::make_unique<Resampler>(rate, SystemTrackRate, 0);
+        QDir().mkpath(QFileInfo(trackPath).absolutePath());
+        if (resampler->isValid())
+            track = openFlacForWriting(trackPath, SystemTrackRate);
+        if (!track)
+            MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Could not create the system track %1").arg(trackPath));
+    }
+    auto dropTrack = [&] {
+        track.reset();
+        QFile::remove(trackPath);
+    };
+
+    // Write pass: the mix, and the system track resampled on the way.
+    bool writeFailed = false;
+    std::vector<float> out(static_cast<std::size_t>(ChunkFrames));
+    std::vector<float> systemOut(static_cast<std::size_t>(ChunkFrames));
+    std::vector<float> trackOut;
+    for (qint64 p = 0; p < frames;) {
+        const qint64 n = source.read(p);
+        if (n <= 0)
+            break;
+        mixChunk(p, n);
+        if (track) {
+            for (qint64 i = 0; i < n; ++i)
+                systemOut[std::size_t(i)] = std::clamp(float(source.system(i) / 32768.0 * systemGain * systemScale), -1.0f, 1.0f);
+            const std::vector<float> &resampled = resampler->process(systemOut.data(), std::uint64_t(n), p + n >= frames);
+            trackOut.resize(resampled.size());
+            std::transform(resampled.begin(), resampled.end(), trackOut.begin(),
+                           [](float v) { return std::clamp(v, -1.0f, 1.0f); });
+            if (sf_write_float(track.get(), trackOut.data(), sf_count_t(trackOut.size())) != sf_count_t(trackOut.size())) {
+                MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Write failed for the system track %1: %2")
+                                       .arg(trackPath, QString::fromUtf8(sf_strerror(track.get()))));
+                dropTrack();
+            }
+        }
+        for (qint64 i = 0; i < n; ++i)
+            out[std::size_t(i)] = std::clamp(float(mixed[std::size_t(i)] * mixScale), -1.0f, 1.0f);
+        if (sf_write_float(output.get(), out.data(), n) != n) {
+            setError(error, QStringLiteral("Write failed for %1: %2").arg(outputPath, QString::fromUtf8(sf_strerror(output.get()))));
+            writeFailed = true;
+            break;
+        }
+        p += n;
+        if (!report(mapProgress(statEnd, 100, p, frames))) {
+            setError(error, QStringLiteral("Cancelled"));
+            writeFailed = true;
+            break;
+        }
+    }
+
+    // Closing flushes the encoders; a failure there is a failed write too.
+    if (!closeWriter(output) && !writeFailed) {
+        setError(error, QStringLiteral("Write failed for %1: %2").arg(outputPath, QStringLiteral("could not finish the file")));
+        writeFailed = true;
+    }
+    source.file().close();
+    source.aheadFile().close();
+    if (track && !closeWriter(track)) {
+        MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Write failed for the system track %1: %2")
+                               .arg(trackPath, QStringLiteral("could not finish the file")));
+        dropTrack();
+    }
+    if (writeFailed) {
+        if (!trackPath.isEmpty())
+            QFile::remove(trackPath);
+        QFile::remove(outputPath);
+        return false;
+    }
+
+    if (!loudnessPath.isEmpty()) {
+        QDir().mkpath(QFileInfo(loudnessPath).absolutePath());
+        if (!writeLoudnessSidecar(loudnessPath, channels, header.layout, levels)) {
+            MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Could not write sidecar %1").arg(loudnessPath));
+            loudnessPath.clear();
+        }
+    }
+
+    if (!QFile::remove(partPath))
+        MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Could not delete %1").arg(partPath));
+
+    if (result) {
+        result->outPath = outputPath;
+        result->frames = frames;
+        result->sampleRate = rate;
+        result->durationSeconds = int(frames / rate);
+        result->startedAtMs = header.startedAtMs;
+        result->echoRemoved = echoRemoved;
+        result->micGainDb = balance.scale == 1.0f ? 0.0 : 20.0 * std::log10(double(balance.scale));
+        result->systemDelayMs = int(delayFrames * 1000 / rate);
+        result->sidecarPath = loudnessPath;
+    }
+    MORVID_LOG_INFO(QStringLiteral("[AudioFinalizer] %1 -> %2 (%3 frames, rms %4, scale %5)")
+                        .arg(partPath, outputPath)
+                        .arg(frames)
+                        .arg(mixRms, 0, 'f', 4)
+                        .arg(mixScale, 0, 'f', 3));
+    return true;
+}
+
+} // namespace AudioFinalizer

@@ -1,0 +1,553 @@
+#include "AudioFinalizer.h"
+#include "LibraryPaths.h"
+#include "LoudnessSidecar.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/mount.h>
+
+#include <cerrno>
+
+#include "AudioFixtures.h"
+
+namespace {
+
+constexpr int Rate = 48000;
+
+// Start of the first 10 ms window whose RMS passes `level`, in seconds; -1 when none.
+double onsetSeconds(const std::vector<float> &samples, int rate, double level = 0.01)
+{
+    const std::size_t window = std::size_t(rate / 100);
+    for (std::size_t at = 0; at + window <= samples.size(); at += window / 2) {
+        if (fixtures::rms(samples.data() + at, window) > level)
+            return double(at) / rate;
+    }
+    return -1;
+}
+
+std::vector<float> blockLevels(const std::vector<float> &samples, std::size_t blockFrames)
+{
+    std::vector<float> levels;
+    for (std::size_t at = 0; at < samples.size(); at += blockFrames) {
+        const std::size_t n = std::min(blockFrames, samples.size() - at);
+        double sum = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double v = double(fixtures::toPcm(samples[at + i])) / 32768.0;
+            sum += v * v;
+        }
+        levels.push_back(float(std::sqrt(sum / double(n))));
+    }
+    return levels;
+}
+
+struct Run
+{
+    bool ok = false;
+    QString error;
+    AudioFinalizer::Result result;
+    QList<int> progress;
+    bool echoPassRan = false; // the echo working file existed while finalizing
+};
+
+Run finalize(const QString &part, const QString &out, const QString &sidecar, int cancelAbove = 101)
+{
+    Run run;
+    run.ok = AudioFinalizer::finalize(part, out, sidecar, &run.result, &run.error, [&](int percent) {
+        run.progress << percent;
+        run.echoPassRan = run.echoPassRan || QFile::exists(part + QStringLiteral(".aec"));
+        return percent <= cancelAbove;
+    });
+    return run;
+}
+
+} // namespace
+
+class TestAudioFinalizer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void callWithLateSystemAudioAndLoudspeakerEcho();
+    void echoThatCannotBeCancelledIsDiscarded();
+    void unrelatedChannelsAreLeftAlone();
+    void systemDelayRule_data();
+    void systemDelayRule();
+    void oneChannelSystemRecording();
+    void normalisation_data();
+    void normalisation();
+    void systemTrackGainIsCapped();
+    void blocksCoverThePartialLastBlock();
+    void failuresKeepThePartFile_data();
+    void failuresKeepThePartFile();
+    void cancelDuringWriteRemovesOutput();
+    void existingRecordingIsNeverOverwritten();
+    void emptySidecarPathWritesOnlyTheRecording();
+    void fullDiskFailsAndKeepsThePartFile();
+    void findPartFiles();
+    void sidecarPaths();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString recordPath(const QString &name) const { return m_dir.filePath(QStringLiteral("Records/") + name); }
+    QString makePart(const QString &name, const std::vector<float> &mic, const std::vector<float> &sys,
+                     fixtures::PartHeaderBytes header = {})
+    {
+        const QString p = path(name);
+        bool ok = fixtures::writePartFile(p, header, header.channels == 2 ? fixtures::interleave(mic, sys) : mic);
+        return ok ? p : QString();
+    }
+
+    QTemporaryDir m_dir;
+    std::vector<float> m_speech; // the other side of a call, 48 kHz
+};
+
+void TestAudioFinalizer::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    LibraryPaths::setLibraryRoot(m_dir.path());
+    QVERIFY(fixtures::speech(path(QStringLiteral("speech.wav")),
+                             QStringLiteral("Thanks for joining the call. The quarterly numbers look good, and "
+                                            "we will ship the new release next week. Please review the budget "
+                                            "before Friday, and send me your questions about the plan."),
+                             Rate));
+    const fixtures::Sound s = fixtures::readSound(path(QStringLiteral("speech.wav")));
+    QVERIFY(s.ok && s.rate == Rate && s.frames > Rate * 8);
+    float peak = 0;
+    for (float v : s.samples)
+        peak = std::max(peak, std::abs(v));
+    m_speech.resize(s.samples.size());
+    for (std::size_t i = 0; i < s.samples.size(); ++i)
+        m_speech[i] = s.samples[i] * 0.5f / peak;
+}
+
+void TestAudioFinalizer::callWithLateSystemAudioAndLoudspeakerEcho()
+{
+    // 0–3 s the local user alone (a tone); from 3 s the other side speaks. The microphone hears
+    // the loudspeaker at once, the loopback delivers the same speech 200 ms late.
+    const std::int64_t lead = 3 * Rate, late = Rate / 5;
+    std::vector<float> other(std::size_t(lead), 0.0f);
+    other.insert(other.end(), m_speech.begin(), m_speech.end());
+    other.resize(other.size() + Rate, 0.0f);
+    const std::size_t frames = other.size();
+    std::vector<float> mic = fixtures::echoOf(other, 0, 0.4f);
+    const auto tone = fixtures::sine(440, Rate, lead, 0.01f);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        mic[i] += tone[i];
+    std::vector<float> sys(frames, 0.0f);
+    for (std::size_t i = std::size_t(late); i < frames; ++i)
+        sys[i] = other[i - std::size_t(late)];
+    const QString part = makePart(QStringLiteral("call_record.part"), mic, sys);
+
+    const Run run = finalize(part, recordPath(QStringLiteral("call_record.flac")),
+                             AudioFinalizer::loudnessSidecarPath(QStringLiteral("call_record.flac")));
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const AudioFinalizer::Result &r = run.result;
+    QCOMPARE(r.outPath, recordPath(QStringLiteral("call_record.flac")));
+    QCOMPARE(r.frames, qint64(frames));
+    QCOMPARE(r.sampleRate, Rate);
+    QCOMPARE(r.durationSeconds, int(frames / Rate));
+    QCOMPARE(r.startedAtMs, fixtures::PartHeaderBytes().startedAtMs);
+    QCOMPARE(r.systemDelayMs, 200);
+    QVERIFY(r.echoRemoved);
+    QVERIFY2(r.micGainDb > 1.0, qPrintable(QString::number(r.micGainDb)));
+    QVERIFY(!QFile::exists(part));
+    QVERIFY(!QFile::exists(part + QStringLiteral(".aec")));
+    QVERIFY(run.echoPassRan);
+    QCOMPARE(run.progress.last(), 100);
+    QVERIFY(std::is_sorted(run.progress.begin(), run.progress.end()));
+
+    // The recording: mono 16-bit FLAC at 48 kHz, every frame, loud but never clipped.
+    const fixtures::Sound out = fixtures::readSound(r.outPath);
+    QVERIFY(out.ok);
+    QCOMPARE(out.rate, Rate);
+    QCOMPARE(out.channels, 1);
+    QCOMPARE(out.format, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    QCOMPARE(out.frames, qint64(frames));
+    int atFullScale = 0;
+    for (float v : out.samples)
+        atFullScale += std::abs(v) >= 32767.0f / 32768.0f;
+    QVERIFY2(atFullScale <= 1, qPrintable(QString::number(atFullScale)));
+    const double outRms = fixtures::rms(out.samples);
+    QVERIFY2(outRms > 0.03 && outRms < 0.1001, qPrintable(QString::number(outRms)));
+
+    // The system track: 16 kHz mono, the speech back in step with the microphone (3.0 s, not 3.2 s)
+    // and silence in the last 200 ms that the move left empty.
+    const fixtures::Sound track = fixtures::readSound(AudioFinalizer::systemTrackPath(r.outPath));
+    QVERIFY(track.ok);
+    QCOMPARE(track.rate, 16000);
+    QCOMPARE(track.channels, 1);
+    QCOMPARE(track.format, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    QVERIFY(std::abs(double(track.frames) - double(frames) / 3) <= 2);
+    QVERIFY(std::abs(onsetSeconds(sys, Rate) - onsetSeconds(other, Rate) - 0.2) < 0.011);
+    const double trackGain = fixtures::rms(track.samples) / fixtures::rms(other); // its normalisation
+    const double onset = onsetSeconds(track.samples, 16000, 0.01 * trackGain);
+    QVERIFY2(std::abs(onset - onsetSeconds(other, Rate)) < 0.02, qPrintable(QString::number(onset)));
+    QVERIFY(fixtures::rms(track.samples.data() + track.frames - 3000, 3000) < 1e-4);
+
+    // The loudness side file: every 20 ms block of both channels; the system levels are those of
+    // the moved channel, the microphone levels those of the echo-cancelled one.
+    LoudnessSidecar spk;
+    QString error;
+    QVERIFY2(readLoudnessSidecar(r.sidecarPath, spk, &error), qPrintable(error));
+    QCOMPARE(r.sidecarPath, AudioFinalizer::loudnessSidecarPath(r.outPath));
+    QCOMPARE(spk.blockMs, 20);
+    QCOMPARE(spk.channels, 2);
+    QCOMPARE(spk.layout, 2);
+    const std::size_t blocks = (frames + 959) / 960;
+    QCOMPARE(spk.levels.size(), blocks * 2);
+    std::vector<float> moved(sys.begin() + late, sys.end());
+    moved.resize(frames, 0.0f);
+    const auto expectedSystem = blockLevels(moved, 960);
+    const auto rawMic = blockLevels(mic, 960);
+    double rawEcho = 0, keptEcho = 0;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        QVERIFY(std::abs(spk.levels[b * 2 + 1] - expectedSystem[b]) < 1e-5f);
+        if (b >= 200) { // the other side only
+            rawEcho += double(rawMic[b]) * rawMic[b];
+            keptEcho += double(spk.levels[b * 2]) * spk.levels[b * 2];
+        }
+    }
+    const double reductionDb = 10 * std::log10(rawEcho / keptEcho);
+    qInfo("echo in the microphone reduced by %.1f dB", reductionDb);
+    QVERIFY(reductionDb >= 2.0);
+}
+
+void TestAudioFinalizer::echoThatCannotBeCancelledIsDiscarded()
+{
+    // The microphone follows the loudness of the other side, but with its own waveform: the
+    // envelopes agree (the estimate is found), a linear echo canceller can take nothing away.
+    const auto carrier = fixtures::noise(std::int64_t(m_speech.size()), 1.0f, 5);
+    std::vector<float> mic(m_speech.size());
+    for (std::size_t i = 0; i < mic.size(); ++i) {
+        const std::size_t w = i / 480 * 480;
+        const double level = fixtures::rms(m_speech.data() + w, std::min<std::size_t>(480, m_speech.size() - w));
+        mic[i] = float(carrier[i] * level * 0.5);
+    }
+    const QString part = makePart(QStringLiteral("noecho_record.part"), mic, m_speech);
+    const Run run = finalize(part, recordPath(QStringLiteral("noecho_record.flac")),
+                             AudioFinalizer::loudnessSidecarPath(QStringLiteral("noecho_record.flac")));
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QVERIFY(run.echoPassRan);           // echo removal ran …
+    QVERIFY(!run.result.echoRemoved);   // … and was not kept
+    QCOMPARE(run.result.systemDelayMs, 0);
+}
+
+void TestAudioFinalizer::unrelatedChannelsAreLeftAlone()
+{
+    const auto mic = fixtures::sine(300, Rate, Rate * 4, 0.1f);
+    const auto sys = fixtures::noise(Rate * 4, 0.2f, 9);
+    const QString part = makePart(QStringLiteral("plain_record.part"), mic, sys);
+    const Run run = finalize(part, recordPath(QStringLiteral("plain_record.flac")),
+                             AudioFinalizer::loudnessSidecarPath(QStringLiteral("plain_record.flac")));
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QVERIFY(!run.result.echoRemoved);
+    QCOMPARE(run.result.systemDelayMs, 0);
+    QCOMPARE(run.result.micGainDb, 0.0);
+    QVERIFY(!run.echoPassRan);
+    QCOMPARE(run.progress.last(), 100);
+    QVERIFY(std::is_sorted(run.progress.begin(), run.progress.end()));
+}
+
+void TestAudioFinalizer::systemDelayRule_data()
+{
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<double>("correlation");
+    QTest::addColumn<qint64>("frames");
+    QTest::newRow("200 ms late, 0.6") << true << -200 << 0.6 << qint64(9600);
+    QTest::newRow("1000 ms late") << true << -1000 << 0.5 << qint64(48000);
+    QTest::newRow("1200 ms late") << true << -1200 << 0.9 << qint64(0);
+    QTest::newRow("echo 80 ms after") << true << 80 << 0.9 << qint64(0);
+    QTest::newRow("correlation 0.45") << true << -200 << 0.45 << qint64(0);
+    QTest::newRow("not found") << false << -200 << 0.9 << qint64(0);
+}
+
+void TestAudioFinalizer::systemDelayRule()
+{
+    QFETCH(bool, found);
+    QFETCH(int, delayMs);
+    QFETCH(double, correlation);
+    QFETCH(qint64, frames);
+    EchoDelayEstimate e;
+    e.found = found;
+    e.delayMs = delayMs;
+    e.correlation = correlation;
+    QCOMPARE(AudioFinalizer::systemDelayFrames(e, Rate), frames);
+}
+
+void TestAudioFinalizer::oneChannelSystemRecording()
+{
+    fixtures::PartHeaderBytes header;
+    header.channels = 1;
+    header.layout = 1;
+    header.systemGain = 0.5f;
+    header.micGain = 2.0f; // not used: the one channel is system audio
+    const auto tone = fixtures::sine(500, Rate, Rate * 2, 0.2f);
+    const QString part = makePart(QStringLiteral("sys_record.part"), tone, {}, header);
+    const QString sidecar = AudioFinalizer::loudnessSidecarPath(QStringLiteral("sys_record.flac"));
+    const Run run = finalize(part, recordPath(QStringLiteral("sys_record.flac")), sidecar);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QVERIFY(!run.echoPassRan);
+    const fixtures::Sound out = fixtures::readSound(run.result.outPath);
+    QVERIFY(std::abs(fixtures::rms(out.samples) - 0.1) < 0.001);
+    QVERIFY(!QFile::exists(AudioFinalizer::systemTrackPathForSidecar(sidecar)));
+    LoudnessSidecar spk;
+    QVERIFY(readLoudnessSidecar(sidecar, spk));
+    QCOMPARE(spk.channels, 1);
+    QCOMPARE(spk.layout, 1);
+    QCOMPARE(spk.levels.size(), std::size_t(100));
+    QVERIFY(std::abs(spk.levels[50] - 0.2f / std::sqrt(2.0f)) < 0.001f); // before any gain
+}
+
+void TestAudioFinalizer::normalisation_data()
+{
+    QTest::addColumn<std::vector<float>>("samples");
+    QTest::addColumn<double>("scale");
+    const std::size_t n = std::size_t(Rate) * 2;
+    // RMS 0.01 with two peaks: scaling by 10 would clip both; the peak bounds the scale at 1/0.3.
+    std::vector<float> peaks(n);
+    for (std::size_t i = 0; i < n; ++i)
+        peaks[i] = (i / 48) % 2 ? 0.01f : -0.01f;
+    peaks[1000] = 0.2f;
+    peaks[2000] = 0.3f;
+    QTest::newRow("rms 0.01, peak 0.3") << peaks << 1.0 / 0.3;
+    QTest::newRow("quiet: capped at 20") << fixtures::sine(200, Rate, std::int64_t(n), 0.001f * std::sqrt(2.0f)) << 20.0;
+    QTest::newRow("rms 0.05: doubled") << fixtures::sine(200, Rate, std::int64_t(n), 0.05f * std::sqrt(2.0f)) << 2.0;
+    QTest::newRow("silence") << std::vector<float>(n, 0.0f) << 1.0;
+}
+
+void TestAudioFinalizer::normalisation()
+{
+    QFETCH(std::vector<float>, samples);
+    QFETCH(double, scale);
+    fixtures::PartHeaderBytes header;
+    header.channels = 1;
+    header.layout = 0;
+    const QString part = makePart(QStringLiteral("norm.part"), samples, {}, header);
+    const QString out = path(QStringLiteral("norm/%1.flac").arg(QString::fromLatin1(QTest::currentDataTag())));
+    const Run run = finalize(part, out, path(QStringLiteral("norm/levels.spk")));
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const fixtures::Sound s = fixtures::readSound(out);
+    QCOMPARE(s.frames, qint64(samples.size()));
+    for (std::size_t i = 0; i < samples.size(); i += 101) {
+        const double want = double(fixtures::toPcm(samples[i])) / 32767.0 * scale;
+        QVERIFY2(std::abs(s.samples[i] - want) < 2.0 / 32768, qPrintable(QStringLiteral("%1: %2 vs %3").arg(i).arg(s.samples[i]).arg(want)));
+    }
+    if (scale == 1.0 / 0.3) {
+        QVERIFY(std::abs(s.samples[2000] - 1.0f) < 2.0f / 32768);
+        QVERIFY(std::abs(s.samples[1000] - 2.0f / 3.0f) < 2.0f / 32768); // not clipped to 1.0
+    }
+    LoudnessSidecar spk;
+    QVERIFY(readLoudnessSidecar(path(QStringLiteral("norm/levels.spk")), spk));
+    if (scale == 1.0 && samples[0] == 0.0f)
+        QVERIFY(std::all_of(spk.levels.begin(), spk.levels.end(), [](float v) { return v == 0.0f; }));
+}
+
+void TestAudioFinalizer::systemTrackGainIsCapped()
+{
+    const auto mic = fixtures::sine(300, Rate, Rate * 2, 0.1f);
+    const auto sys = fixtures::sine(700, Rate, Rate * 2, 0.001f * std::sqrt(2.0f)); // RMS 0.001
+    const QString part = makePart(QStringLiteral("quietsys_record.part"), mic, sys);
+    const Run run = finalize(part, recordPath(QStringLiteral("quietsys_record.flac")),
+                             AudioFinalizer::loudnessSidecarPath(QStringLiteral("quietsys_record.flac")));
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const fixtures::Sound track = fixtures::readSound(AudioFinalizer::systemTrackPath(run.result.outPath));
+    QVERIFY(track.ok);
+    const double trackRms = fixtures::rms(track.samples.data() + 1000, track.samples.size() - 2000);
+    QVERIFY2(std::abs(trackRms - 0.02) < 0.001, qPrintable(QString::number(trackRms))); // 20 ×, not 100 ×
+}
+
+void TestAudioFinalizer::blocksCoverThePartialLastBlock()
+{
+    std::vector<float> mic = fixtures::noise(100000, 0.3f, 4);
+    std::vector<float> sys(100000, 0.0f);
+    for (std::size_t i = 99840; i < 100000; ++i)
+        sys[i] = 0.25f; // only the last 160 frames
+    const QString part = makePart(QStringLiteral("blocks_record.part"), mic, sys);
+    const QString sidecar = path(QStringLiteral("blocks.spk"));
+    const Run run = finalize(part, recordPath(QStringLiteral("blocks_record.flac")), sidecar);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QCOMPARE(run.result.durationSeconds, 2);
+    LoudnessSidecar spk;
+    QVERIFY(readLoudnessSidecar(sidecar, spk));
+    QCOMPARE(spk.levels.size(), std::size_t(105 * 2));
+    QVERIFY(std::abs(spk.levels[104 * 2 + 1] - float(fixtures::toPcm(0.25f)) / 32768.0f) < 1e-6f);
+    QCOMPARE(spk.levels[103 * 2 + 1], 0.0f);
+    QVERIFY(std::abs(spk.levels[104 * 2] - blockLevels(mic, 960)[104]) < 1e-6f);
+}
+
+void TestAudioFinalizer::failuresKeepThePartFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    const QString notPart = QStringLiteral("%1 is not a Morvid recording part file");
+    auto header = [](auto change) {
+        fixtures::PartHeaderBytes h;
+        change(h);
+        return h.bytes();
+    };
+    QTest::newRow("header, no frames") << header([](auto &) {}) + QByteArray(3, '\0') << QStringLiteral("Recording is empty");
+    QTest::newRow("10 bytes") << QByteArray(10, 'x') << notPart;
+    QTest::newRow("version 2") << header([](auto &h) { h.version = 2; }) + QByteArray(4000, '\0') << notPart;
+    // These used to pass the header check and then divide by zero or never finish.
+    QTest::newRow("rate 0") << header([](auto &h) { h.sampleRate = 0; }) + QByteArray(4000, '\0') << notPart;
+    QTest::newRow("rate -48000") << header([](auto &h) { h.sampleRate = -48000; }) + QByteArray(4000, '\0') << notPart;
+    QTest::newRow("rate 40") << header([](auto &h) { h.sampleRate = 40; }) + QByteArray(4000, '\0') << notPart;
+    QTest::newRow("layout disagrees") << header([](auto &h) { h.layout = 0; }) + QByteArray(4000, '\0') << notPart;
+}
+
+void TestAudioFinalizer::failuresKeepThePartFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    const QString part = path(QStringLiteral("bad.part"));
+    QFile f(part);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    const QString out = path(QStringLiteral("bad/out.flac"));
+    const Run run = finalize(part, out, path(QStringLiteral("bad/out.spk")));
+    QVERIFY(!run.ok);
+    QCOMPARE(run.error, error.contains(QLatin1String("%1")) ? error.arg(part) : error);
+    QVERIFY(QFile::exists(part));
+    QCOMPARE(QFileInfo(part).size(), qint64(bytes.size()));
+    QVERIFY(!QFile::exists(out));
+    QVERIFY(!QFile::exists(path(QStringLiteral("bad/out.spk"))));
+}
+
+void TestAudioFinalizer::cancelDuringWriteRemovesOutput()
+{
+    const QString part = makePart(QStringLiteral("cancel_record.part"), fixtures::sine(300, Rate, Rate * 2, 0.1f),
+                                  fixtures::noise(Rate * 2, 0.1f));
+    const QString out = recordPath(QStringLiteral("cancel_record.flac"));
+    const QString sidecar = AudioFinalizer::loudnessSidecarPath(out);
+    const Run run = finalize(part, out, sidecar, 60);
+    QVERIFY(!run.ok);
+    QCOMPARE(run.error, QStringLiteral("Cancelled"));
+    QVERIFY(!QFile::exists(out));
+    QVERIFY(!QFile::exists(AudioFinalizer::systemTrackPath(out)));
+    QVERIFY(!QFile::exists(sidecar));
+    QVERIFY(QFile::exists(part));
+    QVERIFY(!QFile::exists(part + QStringLiteral(".aec")));
+
+    // Missing part file and an output that cannot be created.
+    QString error;
+    QVERIFY(!AudioFinalizer::finalize(path(QStringLiteral("none.part")), out, {}, nullptr, &error));
+    QVERIFY(error.startsWith(QStringLiteral("Cannot open %1: ").arg(path(QStringLiteral("none.part")))));
+    QFile blocker(path(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString impossible = path(QStringLiteral("blocker/out.flac"));
+    QVERIFY(!AudioFinalizer::finalize(part, impossible, {}, nullptr, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("Cannot create %1: ").arg(impossible)), qPrintable(error));
+    QVERIFY(QFile::exists(part));
+}
+
+void TestAudioFinalizer::existingRecordingIsNeverOverwritten()
+{
+    QVERIFY(QDir().mkpath(recordPath({})));
+    const QString taken = recordPath(QStringLiteral("2025-03-04_09-15-00_record.flac"));
+    QFile existing(taken);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("an earlier recording of the same second");
+    existing.close();
+    const QString part = makePart(QStringLiteral("2025-03-04_09-15-00_record.part"),
+                                  fixtures::sine(300, Rate, Rate, 0.1f), fixtures::noise(Rate, 0.1f));
+    const Run run = finalize(part, taken, AudioFinalizer::loudnessSidecarPath(taken));
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QCOMPARE(run.result.outPath, recordPath(QStringLiteral("2025-03-04_09-15-00_record_2.flac")));
+    QCOMPARE(run.result.sidecarPath, AudioFinalizer::loudnessSidecarPath(run.result.outPath));
+    QVERIFY(QFile::exists(run.result.sidecarPath));
+    QVERIFY(QFile::exists(AudioFinalizer::systemTrackPath(run.result.outPath)));
+    QVERIFY(!QFile::exists(AudioFinalizer::loudnessSidecarPath(taken)));
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("an earlier recording of the same second"));
+    QCOMPARE(fixtures::readSound(run.result.outPath).frames, qint64(Rate));
+}
+
+void TestAudioFinalizer::emptySidecarPathWritesOnlyTheRecording()
+{
+    const QString part = makePart(QStringLiteral("bare_record.part"), fixtures::sine(300, Rate, Rate, 0.1f),
+                                  fixtures::noise(Rate, 0.1f));
+    const QString out = recordPath(QStringLiteral("bare_record.flac"));
+    const Run run = finalize(part, out, {});
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QVERIFY(QFile::exists(out));
+    QVERIFY(!QFile::exists(part));
+    QVERIFY(run.result.sidecarPath.isEmpty());
+    QVERIFY(!AudioFinalizer::hasLoudnessSidecar(out));
+    QVERIFY(!QFile::exists(AudioFinalizer::systemTrackPath(out)));
+}
+
+void TestAudioFinalizer::fullDiskFailsAndKeepsThePartFile()
+{
+    const QString mountPoint = path(QStringLiteral("smalldisk"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("cannot mount a small tmpfs");
+    auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH); });
+    const QString part = makePart(QStringLiteral("big_record.part"), fixtures::noise(Rate * 10, 0.5f, 2),
+                                  fixtures::noise(Rate * 10, 0.5f, 3));
+    const QString out = mountPoint + QStringLiteral("/big_record.flac");
+    const Run run = finalize(part, out, mountPoint + QStringLiteral("/big_record.spk"));
+    QVERIFY(!run.ok);
+    QVERIFY2(run.error.startsWith(QStringLiteral("Write failed for %1: ").arg(out)), qPrintable(run.error));
+    qInfo("%s", qPrintable(run.error));
+    QVERIFY(QFile::exists(part));
+    QVERIFY(!QFile::exists(out));
+    QVERIFY(!QFile::exists(mountPoint + QStringLiteral("/big_record.sys.flac")));
+    QVERIFY(!QFile::exists(mountPoint + QStringLiteral("/big_record.spk")));
+}
+
+void TestAudioFinalizer::findPartFiles()
+{
+    const QString folder = path(QStringLiteral("orphans"));
+    QVERIFY(QDir().mkpath(folder));
+    auto write = [&](const QString &name, const QByteArray &bytes, int ageSeconds) {
+        QFile f(folder + QLatin1Char('/') + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+        f.close();
+    };
+    fixtures::PartHeaderBytes good;
+    fixtures::PartHeaderBytes badRate;
+    badRate.sampleRate = 0;
+    fixtures::PartHeaderBytes otherMagic;
+    otherMagic.magic = "NOTAPART";
+    write(QStringLiteral("newer.part"), good.bytes() + QByteArray(400, '\1'), 10);
+    write(QStringLiteral("older.part"), good.bytes() + QByteArray(400, '\1'), 100);
+    write(QStringLiteral("empty.part"), good.bytes(), 50);
+    write(QStringLiteral("magic.part"), otherMagic.bytes() + QByteArray(400, '\1'), 60);
+    write(QStringLiteral("rate0.part"), badRate.bytes() + QByteArray(400, '\1'), 70);
+    write(QStringLiteral("note.txt"), good.bytes() + QByteArray(400, '\1'), 80);
+    QCOMPARE(AudioFinalizer::findPartFiles(folder),
+             (QStringList{folder + QStringLiteral("/older.part"), folder + QStringLiteral("/newer.part")}));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/rate0.part"))); // never touched
+    QVERIFY(AudioFinalizer::findPartFiles(path(QStringLiteral("no-such-folder"))).isEmpty());
+}
+
+void TestAudioFinalizer::sidecarPaths()
+{
+    const QString sidecars = m_dir.path() + QStringLiteral("/sidecars/");
+    QCOMPARE(AudioFinalizer::loudnessSidecarPath(QStringLiteral("/any/Records/2025-03-04_09-15-00_record.flac")),
+             sidecars + QStringLiteral("2025-03-04_09-15-00_record.spk"));
+    QCOMPARE(AudioFinalizer::systemTrackPath(QStringLiteral("/any/Records/2025-03-04_09-15-00_record.flac")),
+             sidecars + QStringLiteral("2025-03-04_09-15-00_record.sys.flac"));
+    QCOMPARE(AudioFinalizer::loudnessSidecarPath(QStringLiteral("talk.v2.mp3")), sidecars + QStringLiteral("talk.v2.spk"));
+    QCOMPARE(AudioFinalizer::systemTrackPathForSidecar(QStringLiteral("/s/a.SPK")), QStringLiteral("/s/a.SPK.sys.flac"));
+    QCOMPARE(AudioFinalizer::systemTrackPathForSidecar(QStringLiteral("/s/a")), QStringLiteral("/s/a.sys.flac"));
+    QVERIFY(!AudioFinalizer::hasLoudnessSidecar(QString()));
+    QVERIFY(!AudioFinalizer::hasLoudnessSidecar(QStringLiteral("/any/never.flac")));
+    QVERIFY(QDir().mkpath(sidecars));
+    QFile spk(sidecars + QStringLiteral("never.spk"));
+    QVERIFY(spk.open(QIODevice::WriteOnly));
+    spk.close();
+    QVERIFY(AudioFinalizer::hasLoudnessSidecar(QStringLiteral("/any/never.flac")));
+}
+
+QTEST_GUILESS_MAIN(TestAudioFinalizer)
+#include "tst_audiofinalizer.moc"
