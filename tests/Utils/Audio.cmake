@@ -5,3 +5,5 @@ morvid_add_test(tst_audiodecoder SOURCES tst_audiodecoder.cpp LIBS morvid_utils 
 morvid_add_test(tst_partformats SOURCES tst_partformats.cpp LIBS morvid_utils TIMEOUT 120)
 morvid_add_test(tst_recordingwriter SOURCES tst_recordingwriter.cpp LIBS morvid_utils TIMEOUT 120)
 morvid_add_test(tst_audiofinalizer SOURCES tst_audiofinalizer.cpp LIBS morvid_utils TIMEOUT 180)
+morvid_add_test(tst_audioprobe SOURCES tst_audioprobe.cpp LIBS morvid_utils TIMEOUT 180)
+morvid_add_test(tst_audioconverter SOURCES tst_audioconverter.cpp LIBS morvid_utils TIMEOUT 180)

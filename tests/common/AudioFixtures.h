@@ -38,6 +38,15 @@ inline std::vector<float> noise(std::int64_t frames, float amplitude, unsigned s
     return out;
 }
 
+inline QByteArray noiseBytes(int count, unsigned seed = 1)
+{
+    std::mt19937 gen(seed);
+    QByteArray out(count, '\0');
+    for (char &c : out)
+        c = char(gen() & 0xff);
+    return out;
+}
+
 inline std::vector<float> interleave(const std::vector<float> &a, const std::vector<float> &b)
 {
     std::vector<float> out(std::max(a.size(), b.size()) * 2, 0.0f);
