@@ -1,0 +1,651 @@
+// Download batches and the fetch, verification and installation of one model file.
+#include "ModelSetupManager.h"
+
+#include "ModelCatalogue.h"
+#include "ModelFileTransfer.h"
+#include "ServiceEndpoints.h"
+#include "Logger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QStorageInfo>
+#include <QtConcurrent/QtConcurrentRun>
+
+// --- Batches ---
+
+void ModelSetupManager::setDownloadBatch(const QString &kind, const QStringList &ids, bool autoStarted)
+{
+    m_downloadKind = kind;
+    m_downloadItemIds = ids;
+    m_downloadAutoStarted = autoStarted;
+}
+
+void ModelSetupManager::startDownloads(const QString &hfToken)
+{
+    if (m_isDownloading)
+        return;
+    m_savedToken = hfToken;
+    m_globalRetryTimer->stop();
+    m_downloadsCanceled = false;
+    m_failedWithoutResponse = false;
+    if (!m_startingAutomatically)
+        m_globalRetryCount = 0;
+    m_activeGroup.clear();
+
+    QStringList ids;
+    for (ModelItem &item : m_catalogue) {
+        if (item.status == Failed) {
+            item.status = Pending;
+            item.error.clear();
+            item.failureReason.clear();
+            item.attempts = 0;
+            item.integrityFailures = 0;
+        }
+        if (isRequired(item) && item.status != Done)
+            ids.append(item.id);
+    }
+
+    if (ids.isEmpty()) {
+        emit itemsChanged();
+        emit allCompleteChanged();
+        if (allComplete())
+            emit pathsResolved();
+        upgradeDiarizationModels();
+        scheduleQueuedVariant();
+        return;
+    }
+
+    m_isDownloading = true;
+    setDownloadBatch(QStringLiteral("setup"), ids, m_startingAutomatically);
+    emit isDownloadingChanged();
+    emit itemsChanged();
+    QDir().mkpath(ModelCatalogue::modelsDir());
+    QDir().mkpath(ModelCatalogue::diarizationDir());
+    processNextPending();
+}
+
+void ModelSetupManager::startOptionalDownloads(const QString &group)
+{
+    if (m_isDownloading || group.isEmpty())
+        return;
+    m_activeGroup = group;
+    m_downloadsCanceled = false;
+    m_isDownloading = true;
+
+    QStringList ids;
+    for (ModelItem &item : m_catalogue) {
+        if (item.group != group)
+            continue;
+        if (item.status == Failed) {
+            item.status = Pending;
+            item.error.clear();
+            item.attempts = 0;
+        }
+        if (item.status != Done)
+            ids.append(item.id);
+    }
+    setDownloadBatch(QStringLiteral("group"), ids, false);
+    emit isDownloadingChanged();
+    emit itemsChanged();
+    QDir().mkpath(ModelCatalogue::diarizationDir());
+    processNextPending();
+}
+
+bool ModelSetupManager::downloadVariant(const QString &id)
+{
+    const int index = indexOf(id);
+    if (index < 0) {
+        MORVID_LOG_WARNING(QStringLiteral("[ModelSetup] downloadVariant(%1): no such model").arg(id));
+        return false;
+    }
+    if (fileInstalled(m_catalogue.at(index))) {
+        markItemDone(index);
+        return true;
+    }
+    if (m_isDownloading) {
+        if (index == m_activeIndex)
+            return true;
+        if (!m_variantQueue.contains(id))
+            m_variantQueue.append(id);
+        ModelItem &item = m_catalogue[index];
+        if (item.status == Failed) {
+            item.status = Pending;
+            item.error.clear();
+            emit itemsChanged();
+        }
+        const QString active = m_activeIndex >= 0 && m_activeIndex < m_catalogue.size()
+                                   ? translatedName(m_catalogue.at(m_activeIndex))
+                                   : QString();
+        MORVID_LOG_INFO(QStringLiteral("[ModelSetup] downloadVariant(%1) queued — %2 is downloading").arg(id, active));
+        return false;
+    }
+
+    m_variantQueue.removeAll(id);
+    ModelItem &item = m_catalogue[index];
+    item.status = Pending;
+    item.attempts = 0;
+    item.integrityFailures = 0;
+    item.bytesReceived = 0;
+    item.bytesTotal = 0;
+    item.error.clear();
+    m_downloadsCanceled = false;
+    setDownloadBatch(QStringLiteral("model"), {id}, false);
+    m_isDownloading = true;
+    emit isDownloadingChanged();
+    emit itemsChanged();
+    QDir().mkpath(QFileInfo(item.filePath).absolutePath());
+    MORVID_LOG_INFO(QStringLiteral("[ModelSetup] downloading %1 on demand").arg(id));
+
+    auto startFile = [this, id] {
+        const int i = indexOf(id);
+        if (!m_isDownloading || i < 0 || m_catalogue.at(i).status != Pending)
+            return;
+        m_activeIndex = i;
+        downloadUrl(i, QUrl(m_catalogue.at(i).url));
+    };
+    if (m_configRequested) {
+        startFile();
+    } else {
+        m_configRequested = true;
+        fetchServerConfig([startFile](bool) { startFile(); });
+    }
+    return true;
+}
+
+void ModelSetupManager::cancelVariant(const QString &id)
+{
+    if (m_variantQueue.contains(id)) {
+        m_variantQueue.removeAll(id);
+        MORVID_LOG_INFO(QStringLiteral("[ModelSetup] %1 taken out of the download queue").arg(id));
+        return;
+    }
+    const int index = indexOf(id);
+    if (m_isDownloading && index >= 0 && index == m_activeIndex)
+        cancelDownloads();
+}
+
+void ModelSetupManager::scheduleQueuedVariant()
+{
+    if (m_isDownloading || m_downloadsCanceled || m_variantQueue.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_isDownloading || m_variantQueue.isEmpty())
+            return;
+        downloadVariant(m_variantQueue.takeFirst());
+    });
+}
+
+void ModelSetupManager::processNextPending()
+{
+    if (!m_configRequested) {
+        m_configRequested = true;
+        fetchServerConfig([this](bool) {
+            if (m_isDownloading)
+                processNextPending();
+        });
+        return;
+    }
+
+    // Everything else first, the language model last.
+    for (const bool llamaPass : {false, true}) {
+        for (int i = 0; i < m_catalogue.size(); ++i) {
+            const ModelItem &item = m_catalogue.at(i);
+            if ((item.role == u"llama") != llamaPass || item.status == Done || item.status == Failed)
+                continue;
+            const bool qualifies = m_activeGroup.isEmpty() ? isRequired(item) : item.group == m_activeGroup;
+            if (!qualifies)
+                continue;
+            m_activeIndex = i;
+            downloadUrl(i, QUrl(item.url));
+            return;
+        }
+    }
+
+    const QString group = m_activeGroup;
+    m_activeGroup.clear();
+    m_isDownloading = false;
+    m_activeIndex = -1;
+    emit isDownloadingChanged();
+    emit allCompleteChanged();
+
+    if (group.isEmpty()) {
+        if (allComplete()) {
+            MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: all downloads complete, paths resolved"));
+            emit pathsResolved();
+        } else if (!m_downloadsCanceled) {
+            scheduleGlobalRetry();
+        }
+        upgradeDiarizationModels();
+    } else {
+        if (groupReady(group)) {
+            MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: optional group '%1' ready").arg(group));
+            upgradeDiarizationModels();
+            emit optionalGroupReady(group);
+        }
+        tryAutoStartAfterGroup();
+    }
+    scheduleQueuedVariant();
+}
+
+void ModelSetupManager::tryAutoStartAfterGroup()
+{
+    if (!m_online || !setupRequired())
+        return;
+    m_autoStartDone = false;
+    if (m_isDownloading || !setupRequired())
+        return;
+    m_autoStartDone = true;
+    if (m_configFetchPending)
+        m_autoStartAfterConfig = true;
+    else
+        startAutomaticDownload();
+}
+
+void ModelSetupManager::autoStartDownloads()
+{
+    if (!m_online || m_autoStartDone || m_isDownloading)
+        return;
+    if (!setupRequired())
+        return;
+    m_autoStartDone = true;
+    if (m_configFetchPending)
+        m_autoStartAfterConfig = true;
+    else
+        startAutomaticDownload();
+}
+
+void ModelSetupManager::startAutomaticDownload()
+{
+    if (!m_online || m_isDownloading || !setupRequired())
+        return;
+    MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: starting the model download automatically"));
+    m_startingAutomatically = true;
+    startDownloads(QString());
+    m_startingAutomatically = false;
+}
+
+void ModelSetupManager::markItemDone(int index)
+{
+    ModelItem &item = m_catalogue[index];
+    item.status = Done;
+    item.bytesReceived = item.bytesTotal >= 1 ? item.bytesTotal : 1;
+    MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: [%1] done → %2").arg(item.id, item.filePath));
+    if (item.role == u"whisper" && item.id == selectedIdForRole(QStringLiteral("whisper")) && !m_whisperReadyAt.isValid())
+        m_whisperReadyAt = QDateTime::currentDateTimeUtc();
+    emit itemsChanged();
+    emit totalProgressChanged();
+    emit itemReady(item.id, item.role, item.group);
+}
+
+void ModelSetupManager::markItemFailed(int index, const QString &reason, const QString &message)
+{
+    ModelItem &item = m_catalogue[index];
+    item.status = Failed;
+    item.error = message;
+    item.failureReason = reason;
+    MORVID_LOG_CRITICAL(QStringLiteral("ModelSetupManager: [%1] failed: %2").arg(item.id, message));
+    emit itemsChanged();
+    emit totalProgressChanged();
+}
+
+void ModelSetupManager::finishItem(int index, bool hadPrevious, const QString &previousPath, bool continueQueue)
+{
+    if (index < 0 || index >= m_catalogue.size())
+        return;
+    ModelItem &item = m_catalogue[index];
+    item.isStale = false;
+    item.integrityFailures = 0;
+    markItemDone(index);
+    if (hadPrevious) {
+        const QString id = m_catalogue.at(index).id;
+        m_previousFiles.insert(id, previousPath);
+        emit updateApplied(id, previousPath, QFileInfo(previousPath).size());
+    }
+    if (continueQueue)
+        processNextPending();
+}
+
+void ModelSetupManager::cancelDownloads()
+{
+    if (!m_isDownloading && !m_activeTransfer)
+        return;
+    m_downloadsCanceled = true;
+    m_itemRetryTimer->stop();
+    m_itemRetryIndex = -1;
+    m_variantQueue.clear();
+    if (ModelFileTransfer *transfer = m_activeTransfer) {
+        m_activeTransfer = nullptr;
+        transfer->abort();
+        transfer->deleteLater();
+    }
+    if (m_activeIndex >= 0 && m_activeIndex < m_catalogue.size()) {
+        ModelItem &item = m_catalogue[m_activeIndex];
+        if (item.status == Downloading) {
+            item.status = Pending;
+            item.bytesReceived = QFileInfo(ModelCatalogue::partPath(item.filePath)).size();
+        }
+        item.attempts = 0;
+    }
+    m_isDownloading = false;
+    m_activeIndex = -1;
+    m_activeGroup.clear();
+    emit isDownloadingChanged();
+    emit itemsChanged();
+    emit totalProgressChanged();
+    MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: downloads canceled by user"));
+}
+
+void ModelSetupManager::upgradeDiarizationModels()
+{
+    const QString legacy = ModelCatalogue::legacyEmbeddingPath();
+    const int embedding = indexOf(QStringLiteral("diar_embedding"));
+    auto scheduleFetch = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (m_isDownloading) {
+                m_diarizationUpgradeStarted = false;
+                return;
+            }
+            startOptionalDownloads(QStringLiteral("diarization"));
+        });
+    };
+    const bool mayFetch = !m_isDownloading && !m_diarizationUpgradeStarted && m_online;
+
+    if (QFileInfo::exists(legacy)) {
+        if (embedding < 0 || !m_catalogue.at(embedding).localPath.isEmpty())
+            return;
+        if (m_catalogue.at(embedding).status == Done) {
+            if (QFile::remove(legacy))
+                MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: CAM++ speaker model installed, removed the old ERes2Net model"));
+        } else if (mayFetch) {
+            m_diarizationUpgradeStarted = true;
+            MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: downloading the CAM++ speaker model in the background (replaces ERes2Net)"));
+            scheduleFetch();
+        }
+        return;
+    }
+
+    const int segmentation = indexOf(QStringLiteral("diar_segmentation"));
+    const int call = indexOf(QStringLiteral("diar_embedding_call"));
+    if (segmentation < 0 || embedding < 0 || call < 0)
+        return;
+    const int callStatus = m_catalogue.at(call).status;
+    if (m_catalogue.at(segmentation).status == Done && m_catalogue.at(embedding).status == Done
+        && callStatus != Done && callStatus != Failed && mayFetch) {
+        m_diarizationUpgradeStarted = true;
+        MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: downloading the call voice model (TitaNet) in the background"));
+        scheduleFetch();
+    }
+}
+
+// --- One file ---
+
+void ModelSetupManager::downloadUrl(int index, const QUrl &url)
+{
+    ModelItem &item = m_catalogue[index];
+    const QString partPath = ModelCatalogue::partPath(item.filePath);
+    item.status = Downloading;
+    emit itemsChanged();
+
+    const QFileInfo partInfo(partPath);
+    const qint64 resumeOffset = partInfo.exists() && partInfo.size() > 0 ? partInfo.size() : 0;
+
+    if (item.sizeMB > 0) {
+        const qint64 need = ModelCatalogue::freeSpaceNeeded(item.sizeMB, resumeOffset);
+        const QStorageInfo volume(partInfo.absolutePath());
+        const qint64 available = volume.isValid() ? volume.bytesAvailable() : -1;
+        if (available >= 0 && available < need) {
+            markItemFailed(index, QStringLiteral("disk_space"),
+                           tr("Not enough free disk space: %1 MB needed, %2 MB free.")
+                               .arg(need / ModelCatalogue::kBytesPerMB)
+                               .arg(available / ModelCatalogue::kBytesPerMB));
+            processNextPending();
+            return;
+        }
+    }
+
+    // The catalogue and the server may only send us to https (plain http for loopback only).
+    if (!ServiceEndpoints::isAcceptableRemoteUrl(url)) {
+        markItemFailed(index, QStringLiteral("url"), tr("Download failed: %1").arg(tr("the address is not a secure https address")));
+        processNextPending();
+        return;
+    }
+
+    auto *transfer = new ModelFileTransfer(m_network, this);
+    ModelFileTransfer::Options options;
+    options.url = url;
+    options.partPath = partPath;
+    options.resumeOffset = resumeOffset;
+    options.bearerToken = m_savedToken.toUtf8();
+    options.tokenHost = ServiceEndpoints::modelHubUrl().host(QUrl::FullyDecoded);
+    options.stallTimeoutMs = m_timings.stallTimeoutMs;
+    if (!transfer->start(options)) {
+        delete transfer;
+        markItemFailed(index, QStringLiteral("write"), tr("Cannot write temp file: %1").arg(partPath));
+        processNextPending();
+        return;
+    }
+    if (resumeOffset > 0)
+        MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: [%1] resuming from %2 bytes").arg(item.id).arg(resumeOffset));
+    m_activeTransfer = transfer;
+    connect(transfer, &ModelFileTransfer::progress, this,
+            [this, transfer, index](qint64 received, qint64 total, bool moved) {
+                if (transfer == m_activeTransfer)
+                    onTransferProgress(index, received, total, moved);
+            });
+    connect(transfer, &ModelFileTransfer::finished, this,
+            [this, transfer, index, partPath] { onTransferFinished(transfer, index, partPath); });
+}
+
+void ModelSetupManager::onTransferProgress(int index, qint64 bytesReceived, qint64 bytesTotal, bool bodyMoved)
+{
+    ModelItem &item = m_catalogue[index];
+    if (bodyMoved)
+        item.attempts = 0; // a download that moves starts the retry ladder again
+    item.bytesReceived = bytesReceived;
+    item.bytesTotal = bytesTotal;
+    emit itemsChanged();
+    emit totalProgressChanged();
+}
+
+void ModelSetupManager::onTransferFinished(ModelFileTransfer *transfer, int index, const QString &partPath)
+{
+    if (transfer == m_activeTransfer)
+        m_activeTransfer = nullptr;
+    transfer->deleteLater();
+    if (m_downloadsCanceled || index >= m_catalogue.size())
+        return;
+
+    const int status = transfer->httpStatus();
+    switch (transfer->outcome()) {
+    case ModelFileTransfer::Outcome::Running:
+        return;
+    case ModelFileTransfer::Outcome::WriteFailed:
+        markItemFailed(index, QStringLiteral("write"),
+                       tr("Could not save the model file. Check that the disk has enough free space."));
+        processNextPending();
+        return;
+    case ModelFileTransfer::Outcome::HttpError:
+    case ModelFileTransfer::Outcome::NetworkError:
+    case ModelFileTransfer::Outcome::Stalled: {
+        m_failedWithoutResponse = status == 0;
+        if (status == 416)
+            QFile::remove(partPath); // the next attempt starts from nothing
+        const bool httpError = transfer->outcome() == ModelFileTransfer::Outcome::HttpError;
+        const QString text = httpError ? tr("Download failed: HTTP %1").arg(status)
+                                       : tr("Download failed: %1").arg(transfer->errorText());
+        const QString reason = httpError ? QStringLiteral("http_%1").arg(status)
+                               : transfer->outcome() == ModelFileTransfer::Outcome::Stalled ? QStringLiteral("stall")
+                                                                                              : QStringLiteral("network");
+        retryItemLater(index, reason, text);
+        return;
+    }
+    case ModelFileTransfer::Outcome::Succeeded:
+        break;
+    }
+
+    if (m_catalogue.at(index).serverSha256.isEmpty()) {
+        bool hadPrevious = false;
+        QString previousPath;
+        if (installDownloadedFile(index, partPath, hadPrevious, previousPath))
+            finishItem(index, hadPrevious, previousPath, true);
+        else
+            processNextPending();
+        return;
+    }
+    verifyDownloadedFile(index, partPath);
+}
+
+void ModelSetupManager::verifyDownloadedFile(int index, const QString &partPath)
+{
+    ModelItem &item = m_catalogue[index];
+    item.verifying = true;
+    emit itemsChanged();
+    const QString id = item.id;
+    const QString expected = item.serverSha256;
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, id, expected, partPath] {
+        watcher->deleteLater();
+        onHashVerified(id, expected, partPath, watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &ModelSetupManager::sha256OfFile, partPath));
+}
+
+void ModelSetupManager::onHashVerified(const QString &id, const QString &expected, const QString &partPath,
+                                       const QString &actual)
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return;
+    m_catalogue[index].verifying = false;
+    const bool current = m_isDownloading && index == m_activeIndex;
+
+    if (actual.isEmpty() || actual.compare(expected, Qt::CaseInsensitive) != 0) {
+        MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] downloaded file %2 — discarding")
+                              .arg(id, actual.isEmpty() ? QStringLiteral("could not be read back")
+                                                        : QStringLiteral("failed integrity check")));
+        QFile::remove(partPath);
+        if (!current) {
+            emit itemsChanged();
+            return;
+        }
+        ModelItem &item = m_catalogue[index];
+        ++item.integrityFailures;
+        const QString text = tr("Downloaded file failed integrity check");
+        if (item.integrityFailures < 2) {
+            retryItemLater(index, QStringLiteral("integrity"), text);
+        } else {
+            markItemFailed(index, QStringLiteral("integrity"), text);
+            processNextPending();
+        }
+        return;
+    }
+
+    bool hadPrevious = false;
+    QString previousPath;
+    if (installDownloadedFile(index, partPath, hadPrevious, previousPath)) {
+        m_catalogue[index].installedSha256 = actual.toLower();
+        storeLocalHash(index, actual.toLower());
+        finishItem(index, hadPrevious, previousPath, current);
+    } else if (current) {
+        processNextPending();
+    }
+}
+
+bool ModelSetupManager::installDownloadedFile(int index, const QString &downloadedPath, bool &hadPrevious,
+                                              QString &previousPath)
+{
+    const QString target = m_catalogue.at(index).filePath;
+    const QString failure = tr("Could not save the model file. Check that the disk has enough free space.");
+    previousPath = ModelCatalogue::previousPath(target);
+    hadPrevious = QFileInfo::exists(target);
+
+    if (hadPrevious) {
+        QFile::remove(previousPath);
+        // When the working model cannot be moved aside it stays where it is: the update fails
+        // and nothing that was installed before is touched.
+        if (!QFile::rename(target, previousPath)) {
+            MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] cannot move the installed model aside to %2")
+                                  .arg(m_catalogue.at(index).id, previousPath));
+            hadPrevious = false;
+            markItemFailed(index, QStringLiteral("write"), failure);
+            return false;
+        }
+    }
+
+    if (QFile::rename(downloadedPath, target))
+        return true;
+    if (QFile::copy(downloadedPath, target)) {
+        QFile::remove(downloadedPath);
+        return true;
+    }
+
+    // The install path was emptied above, so whatever is there now came from this attempt.
+    if (QFileInfo::exists(target))
+        QFile::remove(target);
+    if (hadPrevious && !QFile::rename(previousPath, target))
+        MORVID_LOG_CRITICAL(QStringLiteral("ModelSetupManager: [%1] could not restore the previous model from %2")
+                               .arg(m_catalogue.at(index).id, previousPath));
+    hadPrevious = false;
+    markItemFailed(index, QStringLiteral("write"), failure);
+    return false;
+}
+
+void ModelSetupManager::applyAvailableUpdate(const QString &id)
+{
+    const int index = indexOf(id);
+    if (index < 0 || !m_catalogue.at(index).isStale || m_catalogue.at(index).status == Downloading)
+        return;
+    if (m_isDownloading) {
+        MORVID_LOG_INFO(QStringLiteral("[ModelSetup] applyAvailableUpdate(%1) ignored — a download is already running").arg(id));
+        return;
+    }
+    ModelItem &item = m_catalogue[index];
+    if (!item.availableUrl.isEmpty())
+        item.url = item.availableUrl;
+    if (!item.availableName.isEmpty())
+        item.name = item.availableName;
+    if (item.availableSizeMB > 0)
+        item.sizeMB = item.availableSizeMB;
+    item.status = Pending;
+    item.attempts = 0;
+    item.integrityFailures = 0;
+    item.bytesReceived = 0;
+    item.bytesTotal = 0;
+    m_downloadsCanceled = false;
+    setDownloadBatch(QStringLiteral("update"), {id}, false);
+    emit itemsChanged();
+    m_isDownloading = true;
+    emit isDownloadingChanged();
+    m_activeIndex = index;
+    downloadUrl(index, QUrl(item.url));
+}
+
+void ModelSetupManager::confirmDeletePreviousModel(const QString &id, bool shouldDelete)
+{
+    if (!m_previousFiles.contains(id))
+        return;
+    const QString path = m_previousFiles.take(id);
+    if (shouldDelete)
+        QFile::remove(path);
+}
+
+void ModelSetupManager::useLocalFile(const QString &id, const QString &filePath)
+{
+    const int index = indexOf(id);
+    if (index < 0 || filePath.isEmpty() || !QFileInfo(filePath).isFile())
+        return;
+    ModelItem &item = m_catalogue[index];
+    item.localPath = filePath;
+    item.status = Done;
+    MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: [%1] using local file: %2").arg(id, filePath));
+    emit itemsChanged();
+    emit setupStateChanged();
+    emit totalProgressChanged();
+    emit itemReady(item.id, item.role, item.group);
+    if (allComplete()) {
+        emit allCompleteChanged();
+        emit pathsResolved();
+    }
+}

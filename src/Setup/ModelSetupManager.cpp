@@ -1,0 +1,536 @@
+// Catalogue, roles and selection, paths and readiness, and the getters the screens read.
+#include "ModelSetupManager.h"
+
+#include "ModelCatalogue.h"
+#include "ModelFileTransfer.h"
+#include "ServiceEndpoints.h"
+#include "Logger.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QSettings>
+
+namespace {
+
+QString selectionKey(const QString &role)
+{
+    return QStringLiteral("models/selected/%1").arg(role);
+}
+
+bool exists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+double fraction(qint64 received, qint64 total)
+{
+    return total >= 1 ? double(received) / double(total) : 0.0;
+}
+
+} // namespace
+
+ModelSetupManager::ModelSetupManager(QObject *parent)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+    , m_itemRetryTimer(new QTimer(this))
+    , m_globalRetryTimer(new QTimer(this))
+{
+    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_itemRetryTimer->setObjectName(QStringLiteral("itemRetryTimer"));
+    m_itemRetryTimer->setSingleShot(true);
+    connect(m_itemRetryTimer, &QTimer::timeout, this, &ModelSetupManager::onItemRetryTimeout);
+    m_globalRetryTimer->setObjectName(QStringLiteral("globalRetryTimer"));
+    m_globalRetryTimer->setSingleShot(true);
+    connect(m_globalRetryTimer, &QTimer::timeout, this, &ModelSetupManager::onRetryTimeout);
+
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
+                &ModelSetupManager::onReachabilityChanged);
+    }
+}
+
+ModelSetupManager::~ModelSetupManager()
+{
+    if (m_activeTransfer)
+        m_activeTransfer->abort();
+}
+
+int ModelSetupManager::scaledDelay(int nominalMs) const
+{
+    return qMax(0, qRound(nominalMs * m_timings.retryDelayScale));
+}
+
+void ModelSetupManager::setOnline(bool online)
+{
+    if (online && !m_online)
+        m_autoStartDone = false;
+    m_online = online;
+}
+
+// --- Catalogue ---
+
+bool ModelSetupManager::fileInstalled(const ModelItem &item) const
+{
+    return exists(item.localPath) || exists(item.filePath);
+}
+
+QString ModelSetupManager::translatedName(const ModelItem &item) const
+{
+    return QCoreApplication::translate("ModelSetupManager", item.name.toUtf8().constData());
+}
+
+void ModelSetupManager::checkStatus()
+{
+    if (m_isDownloading) {
+        MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: checkStatus() skipped — download in progress"));
+        return;
+    }
+
+    const QList<ModelItem> old = m_catalogue;
+    m_catalogue = ModelCatalogue::builtIn(ModelCatalogue::appDataDir(), ServiceEndpoints::modelHubUrl());
+    const QSettings settings;
+    for (ModelItem &item : m_catalogue) {
+        for (const ModelItem &previous : old) {
+            if (previous.id != item.id)
+                continue;
+            item.url = previous.url;
+            item.name = previous.name;
+            item.sizeMB = previous.sizeMB;
+            item.serverSha256 = previous.serverSha256;
+            item.availableUrl = previous.availableUrl;
+            item.availableName = previous.availableName;
+            item.availableSizeMB = previous.availableSizeMB;
+            if (exists(previous.localPath))
+                item.localPath = previous.localPath;
+            if (previous.status == Failed) {
+                item.status = Failed;
+                item.error = previous.error;
+            }
+            break;
+        }
+        if (fileInstalled(item)) {
+            item.status = Done;
+            item.error.clear();
+        }
+    }
+    for (int i = 0; i < m_catalogue.size(); ++i) {
+        ModelItem &item = m_catalogue[i];
+        if (item.status != Done || !item.localPath.isEmpty())
+            continue;
+        item.installedSha256 = cachedLocalHash(i);
+        item.serverSha256 = settings.value(QStringLiteral("models/%1/server_sha256").arg(item.id)).toString();
+        if (!item.installedSha256.isEmpty() && !item.serverSha256.isEmpty())
+            item.isStale = item.installedSha256.compare(item.serverSha256, Qt::CaseInsensitive) != 0;
+    }
+
+    emit setupStateChanged();
+    emit itemsChanged();
+    if (allComplete())
+        emit pathsResolved();
+
+    upgradeDiarizationModels();
+
+    if (!m_configRequested && m_online) {
+        m_configRequested = true;
+        m_configFetchPending = true;
+        fetchServerConfig([this](bool) {
+            m_configFetchPending = false;
+            if (m_autoStartAfterConfig) {
+                m_autoStartAfterConfig = false;
+                startAutomaticDownload();
+            }
+        });
+    }
+}
+
+int ModelSetupManager::indexOf(const QString &id) const
+{
+    for (int i = 0; i < m_catalogue.size(); ++i) {
+        if (m_catalogue.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+QString ModelSetupManager::defaultIdForRole(const QString &role)
+{
+    return ModelCatalogue::defaultIdForRole(role);
+}
+
+bool ModelSetupManager::isRequired(const ModelItem &item) const
+{
+    if (item.optional)
+        return false;
+    if (item.id == u"diar_embedding" && item.status != Done
+        && QFileInfo::exists(ModelCatalogue::legacyEmbeddingPath()))
+        return false;
+    if (item.id == u"diar_embedding_call" && item.status != Done
+        && (QFileInfo::exists(ModelCatalogue::camPlusPlusPath())
+            || QFileInfo::exists(ModelCatalogue::legacyEmbeddingPath())))
+        return false;
+    if (item.role.isEmpty())
+        return true;
+    return selectedIdForRole(item.role) == item.id;
+}
+
+QString ModelSetupManager::selectedIdForRole(const QString &role) const
+{
+    const QString stored = QSettings().value(selectionKey(role)).toString();
+    if (!stored.isEmpty()) {
+        const int index = indexOf(stored);
+        if (index >= 0 && m_catalogue.at(index).role == role)
+            return stored;
+    }
+    return defaultIdForRole(role);
+}
+
+void ModelSetupManager::emitSelectionSignals()
+{
+    emit selectionChanged();
+    emit itemsChanged();
+    emit setupStateChanged();
+    emit totalProgressChanged();
+    emit allCompleteChanged();
+}
+
+void ModelSetupManager::selectVariant(const QString &role, const QString &id)
+{
+    const int index = indexOf(id);
+    if (index < 0 || m_catalogue.at(index).role != role) {
+        MORVID_LOG_WARNING(QStringLiteral("[ModelSetup] selectVariant(%1, %2) ignored — no such variant").arg(role, id));
+        return;
+    }
+    if (selectedIdForRole(role) == id)
+        return;
+    QSettings().setValue(selectionKey(role), id);
+    MORVID_LOG_INFO(QStringLiteral("[ModelSetup] %1 model switched to %2").arg(role, id));
+    emitSelectionSignals();
+    if (fileInstalled(m_catalogue.at(index)))
+        emit pathsResolved();
+    else if (!m_isDownloading)
+        startDownloads(QString());
+}
+
+QString ModelSetupManager::ensureWhisperChoice(bool existingInstall, const QString &recommendedId)
+{
+    QSettings settings;
+    const QString key = selectionKey(QStringLiteral("whisper"));
+    if (!settings.value(key).toString().isEmpty())
+        return {};
+    const bool existing = existingInstall || QFileInfo::exists(ModelCatalogue::smallWhisperPath());
+    const QString choice = (existing || recommendedId.isEmpty()) ? defaultIdForRole(QStringLiteral("whisper"))
+                                                                 : recommendedId;
+    settings.setValue(key, choice);
+    MORVID_LOG_INFO(QStringLiteral("[ModelSetup] first whisper choice: %1 (%2)")
+                       .arg(choice, existing ? QStringLiteral("existing install") : QStringLiteral("new install")));
+    return choice;
+}
+
+bool ModelSetupManager::hasStoredWhisperChoice()
+{
+    return !QSettings().value(selectionKey(QStringLiteral("whisper"))).toString().isEmpty();
+}
+
+void ModelSetupManager::chooseWhisperDuringSetup(const QString &id)
+{
+    const int index = indexOf(id);
+    if (index < 0 || m_catalogue.at(index).role != u"whisper" || selectedIdForRole(QStringLiteral("whisper")) == id)
+        return;
+    if (!m_isDownloading) {
+        selectVariant(QStringLiteral("whisper"), id);
+        return;
+    }
+    cancelDownloads();
+    QSettings().setValue(selectionKey(QStringLiteral("whisper")), id);
+    MORVID_LOG_INFO(QStringLiteral("[ModelSetup] whisper model chosen during setup: %1").arg(id));
+    emitSelectionSignals();
+    if (fileInstalled(m_catalogue.at(index)))
+        emit pathsResolved();
+    QTimer::singleShot(0, this, [this] {
+        if (!m_isDownloading && setupRequired())
+            startDownloads(m_savedToken);
+    });
+}
+
+QString ModelSetupManager::recommendedWhisperId() const
+{
+    const QString recommended = m_recommendWhisper ? m_recommendWhisper() : QString();
+    return !recommended.isEmpty() && indexOf(recommended) >= 0 ? recommended : QString();
+}
+
+int ModelSetupManager::whisperRank(const QString &id) const
+{
+    return ModelCatalogue::whisperRank(id);
+}
+
+bool ModelSetupManager::variantInstalled(const QString &id) const
+{
+    const int index = indexOf(id);
+    return index >= 0 && fileInstalled(m_catalogue.at(index));
+}
+
+// --- Paths ---
+
+QString ModelSetupManager::resolvedPathForVariant(const QString &id) const
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return {};
+    const ModelItem &item = m_catalogue.at(index);
+    return item.localPath.isEmpty() ? item.filePath : item.localPath;
+}
+
+QString ModelSetupManager::whisperModelPath() const
+{
+    return resolvedPathForVariant(selectedIdForRole(QStringLiteral("whisper")));
+}
+
+QString ModelSetupManager::llamaModelPath() const
+{
+    return resolvedPathForVariant(selectedIdForRole(QStringLiteral("llama")));
+}
+
+QString ModelSetupManager::segmentationModelPath() const
+{
+    const int index = indexOf(QStringLiteral("diar_segmentation"));
+    if (index >= 0 && !m_catalogue.at(index).localPath.isEmpty())
+        return m_catalogue.at(index).localPath;
+    return ModelCatalogue::segmentationPath();
+}
+
+QString ModelSetupManager::embeddingModelPath() const
+{
+    const int index = indexOf(QStringLiteral("diar_embedding"));
+    if (index >= 0 && !m_catalogue.at(index).localPath.isEmpty())
+        return m_catalogue.at(index).localPath;
+    const QString camPlusPlus = ModelCatalogue::camPlusPlusPath();
+    if (QFileInfo::exists(camPlusPlus))
+        return camPlusPlus;
+    const QString legacy = ModelCatalogue::legacyEmbeddingPath();
+    if (QFileInfo::exists(legacy))
+        return legacy;
+    return camPlusPlus;
+}
+
+QString ModelSetupManager::callEmbeddingModelPath() const
+{
+    const int index = indexOf(QStringLiteral("diar_embedding_call"));
+    if (index < 0 || m_catalogue.at(index).status != Done)
+        return {};
+    const QString path = resolvedPathForVariant(QStringLiteral("diar_embedding_call"));
+    return exists(path) ? path : QString();
+}
+
+bool ModelSetupManager::usesLegacyEmbeddingModel() const
+{
+    return embeddingModelPath() == ModelCatalogue::legacyEmbeddingPath();
+}
+
+// --- Readiness and progress ---
+
+bool ModelSetupManager::isRoleReady(const QString &role) const
+{
+    const int index = indexOf(selectedIdForRole(role));
+    return index >= 0 && m_catalogue.at(index).status == Done;
+}
+
+bool ModelSetupManager::setupRequired() const
+{
+    for (const ModelItem &item : m_catalogue) {
+        if (isRequired(item) && item.status != Done)
+            return true;
+    }
+    return false;
+}
+
+bool ModelSetupManager::allComplete() const
+{
+    return !m_catalogue.isEmpty() && !setupRequired();
+}
+
+bool ModelSetupManager::groupReady(const QString &group) const
+{
+    bool any = false;
+    for (const ModelItem &item : m_catalogue) {
+        if (item.group != group)
+            continue;
+        if (item.status != Done)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+double ModelSetupManager::groupProgress(const QString &group) const
+{
+    double done = 0;
+    double weight = 0;
+    for (const ModelItem &item : m_catalogue) {
+        if (item.group != group)
+            continue;
+        const qint64 w = item.bytesTotal >= 1 ? item.bytesTotal : qint64(item.sizeMB) * ModelCatalogue::kBytesPerMB;
+        weight += double(w);
+        done += item.status == Done ? double(w) : double(qMin(w, item.bytesReceived));
+    }
+    return weight < 1 ? 0.0 : done / weight;
+}
+
+double ModelSetupManager::totalProgress() const
+{
+    double done = 0;
+    double weight = 0;
+    for (const ModelItem &item : m_catalogue) {
+        const bool counted = m_activeGroup.isEmpty() ? isRequired(item) : item.group == m_activeGroup;
+        if (!counted)
+            continue;
+        const qint64 w = item.sizeMB > 0 ? qint64(item.sizeMB) * ModelCatalogue::kBytesPerMB : item.bytesTotal;
+        if (w <= 0)
+            continue;
+        weight += double(w);
+        done += item.status == Done ? double(w) : double(qMin(w, item.bytesReceived));
+    }
+    return weight <= 0 ? 0.0 : done / weight;
+}
+
+bool ModelSetupManager::anyModelStale() const
+{
+    for (const ModelItem &item : m_catalogue) {
+        if (item.isStale)
+            return true;
+    }
+    return false;
+}
+
+QString ModelSetupManager::sha256OfFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    constexpr qint64 kBlock = 4194304;
+    QByteArray buffer(kBlock, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = file.read(buffer.data(), kBlock);
+        if (read < 0)
+            return {}; // a read error mid-file must not pass for the hash of a shorter file
+        if (read == 0)
+            break;
+        hash.addData(QByteArrayView(buffer.constData(), read));
+        if (file.atEnd())
+            break;
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+// --- The screens' getters ---
+
+QVariantList ModelSetupManager::items() const
+{
+    QVariantList list;
+    list.reserve(m_catalogue.size());
+    for (const ModelItem &item : m_catalogue) {
+        double progress = item.status == Done ? 1.0 : 0.0;
+        if (item.bytesTotal >= 1)
+            progress = fraction(item.bytesReceived, item.bytesTotal);
+        list.append(QVariantMap{
+            {QStringLiteral("id"), item.id},
+            {QStringLiteral("name"), translatedName(item)},
+            {QStringLiteral("description"),
+             QCoreApplication::translate("ModelSetupManager", item.description.toUtf8().constData())},
+            {QStringLiteral("sizeMB"), item.sizeMB},
+            {QStringLiteral("status"), item.status},
+            {QStringLiteral("progress"), progress},
+            {QStringLiteral("error"), item.error},
+            {QStringLiteral("failureReason"), item.status == Failed ? item.failureReason : QString()},
+            {QStringLiteral("isStale"), item.isStale},
+            {QStringLiteral("availableName"), item.availableName},
+            {QStringLiteral("availableSizeMB"), item.availableSizeMB},
+            {QStringLiteral("optional"), item.optional},
+            {QStringLiteral("role"), item.role},
+            {QStringLiteral("required"), isRequired(item)},
+            {QStringLiteral("group"), item.group},
+        });
+    }
+    return list;
+}
+
+QVariantList ModelSetupManager::variantsForRole(const QString &role) const
+{
+    const QString selected = selectedIdForRole(role);
+    QVariantList list;
+    for (const ModelItem &item : m_catalogue) {
+        if (item.role != role)
+            continue;
+        list.append(QVariantMap{
+            {QStringLiteral("id"), item.id},
+            {QStringLiteral("name"), translatedName(item)},
+            {QStringLiteral("description"),
+             QCoreApplication::translate("ModelSetupManager", item.description.toUtf8().constData())},
+            {QStringLiteral("sizeMB"), item.sizeMB},
+            {QStringLiteral("status"), item.status},
+            {QStringLiteral("installed"), fileInstalled(item)},
+            {QStringLiteral("selected"), item.id == selected},
+            {QStringLiteral("legacy"), item.id == u"whisper_medium"},
+            {QStringLiteral("progress"), fraction(item.bytesReceived, item.bytesTotal)},
+            {QStringLiteral("error"), item.error},
+        });
+    }
+    return list;
+}
+
+QString ModelSetupManager::activeDownloadName() const
+{
+    if (!m_isDownloading || m_activeIndex < 0 || m_activeIndex >= m_catalogue.size())
+        return {};
+    return translatedName(m_catalogue.at(m_activeIndex));
+}
+
+QString ModelSetupManager::variantName(const QString &id) const
+{
+    const int index = indexOf(id);
+    return index < 0 ? QString() : translatedName(m_catalogue.at(index));
+}
+
+double ModelSetupManager::itemProgress(const QString &id) const
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return 0.0;
+    const ModelItem &item = m_catalogue.at(index);
+    if (item.status == Done)
+        return 1.0;
+    return item.bytesTotal > 0 ? fraction(item.bytesReceived, item.bytesTotal) : 0.0;
+}
+
+int ModelSetupManager::itemStatus(const QString &id) const
+{
+    const int index = indexOf(id);
+    return index < 0 ? -1 : m_catalogue.at(index).status;
+}
+
+QString ModelSetupManager::itemError(const QString &id) const
+{
+    const int index = indexOf(id);
+    return index < 0 ? QString() : m_catalogue.at(index).error;
+}
+
+QString ModelSetupManager::itemInstalledSha256(const QString &id) const
+{
+    const int index = indexOf(id);
+    return index < 0 ? QString() : m_catalogue.at(index).installedSha256;
+}
+
+QString ModelSetupManager::itemAvailableName(const QString &id) const
+{
+    const int index = indexOf(id);
+    return index < 0 ? QString() : m_catalogue.at(index).availableName;
+}
+
+int ModelSetupManager::itemAvailableSizeMB(const QString &id) const
+{
+    const int index = indexOf(id);
+    return index < 0 ? 0 : m_catalogue.at(index).availableSizeMB;
+}

@@ -1,0 +1,242 @@
+#pragma once
+
+#include "ModelItem.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QNetworkInformation>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QVariantList>
+
+#include <functional>
+
+class QJsonObject;
+class QNetworkAccessManager;
+class QNetworkReply;
+class ModelFileTransfer;
+
+// Knows which local models the system needs, where each lives on disk, which variant of a role
+// the user chose and whether everything needed is installed; downloads missing models one at a
+// time with resume, stall detection, retries and SHA-256 checks. One instance on the GUI thread,
+// published to QML as "modelSetupManager". Everything runs on the GUI thread except hashing,
+// which runs on Qt's global thread pool and reports back through future watchers.
+class ModelSetupManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool setupRequired READ setupRequired NOTIFY setupStateChanged)
+    Q_PROPERTY(bool isDownloading READ isDownloading NOTIFY isDownloadingChanged)
+    Q_PROPERTY(bool allComplete READ allComplete NOTIFY allCompleteChanged)
+    Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
+    Q_PROPERTY(double totalProgress READ totalProgress NOTIFY totalProgressChanged)
+    Q_PROPERTY(bool anyModelStale READ anyModelStale NOTIFY itemsChanged)
+    Q_PROPERTY(bool diarizationReady READ diarizationReady NOTIFY itemsChanged)
+    Q_PROPERTY(bool transcriptionModelReady READ transcriptionModelReady NOTIFY itemsChanged)
+    Q_PROPERTY(QString selectedWhisperId READ selectedWhisperId NOTIFY selectionChanged)
+    Q_PROPERTY(QString selectedLlamaId READ selectedLlamaId NOTIFY selectionChanged)
+    Q_PROPERTY(QVariantList whisperVariants READ whisperVariants NOTIFY itemsChanged)
+    Q_PROPERTY(bool refreshingModelList READ refreshingModelList NOTIFY refreshingModelListChanged)
+    Q_PROPERTY(QString activeDownloadName READ activeDownloadName NOTIFY itemsChanged)
+
+public:
+    enum ItemStatus { Pending = 0, Downloading = 1, Extracting = 2, Done = 3, Failed = 4 };
+    Q_ENUM(ItemStatus)
+
+    // Delays of the stall guard and the retry ladders. Tests shorten them; log lines and the
+    // ladder logic always use the nominal figures.
+    struct Timings
+    {
+        int stallTimeoutMs = 30000;
+        int configTimeoutMs = 5000;
+        double retryDelayScale = 1.0; // applied to the per-entry, whole-batch and network-back waits
+    };
+
+    explicit ModelSetupManager(QObject *parent = nullptr);
+    ~ModelSetupManager() override;
+
+    void setTimings(const Timings &timings) { m_timings = timings; }
+    // The hardware recommendation for the speech model (an id of the catalogue, or empty).
+    void setWhisperRecommendation(std::function<QString()> recommend) { m_recommendWhisper = std::move(recommend); }
+
+    // --- Catalogue, roles and selection ---
+    void setOnline(bool online);
+    bool isOnline() const { return m_online; }
+    void checkStatus();
+
+    int indexOf(const QString &id) const;
+    static QString defaultIdForRole(const QString &role);
+    bool isRequired(const ModelItem &item) const;
+    Q_INVOKABLE QString selectedIdForRole(const QString &role) const;
+    Q_INVOKABLE void selectVariant(const QString &role, const QString &id);
+    static QString ensureWhisperChoice(bool existingInstall, const QString &recommendedId);
+    static bool hasStoredWhisperChoice();
+    Q_INVOKABLE void chooseWhisperDuringSetup(const QString &id);
+    Q_INVOKABLE QString recommendedWhisperId() const;
+    Q_INVOKABLE int whisperRank(const QString &id) const;
+    Q_INVOKABLE bool variantInstalled(const QString &id) const;
+
+    Q_INVOKABLE QString resolvedPathForVariant(const QString &id) const;
+    QString whisperModelPath() const;
+    QString llamaModelPath() const;
+    QString segmentationModelPath() const;
+    QString embeddingModelPath() const;
+    QString callEmbeddingModelPath() const;
+    bool usesLegacyEmbeddingModel() const;
+
+    bool isRoleReady(const QString &role) const;
+    bool setupRequired() const;
+    bool allComplete() const;
+    Q_INVOKABLE bool groupReady(const QString &group) const;
+    Q_INVOKABLE double groupProgress(const QString &group) const;
+    double totalProgress() const;
+    bool anyModelStale() const;
+    static QString sha256OfFile(const QString &path);
+
+    const QList<ModelItem> &catalogue() const { return m_catalogue; }
+
+    // --- Download queue and batches ---
+    Q_INVOKABLE void startDownloads(const QString &hfToken);
+    Q_INVOKABLE void startDownloads() { startDownloads(QString()); }
+    Q_INVOKABLE void startOptionalDownloads(const QString &group);
+    Q_INVOKABLE bool downloadVariant(const QString &id);
+    Q_INVOKABLE void cancelVariant(const QString &id);
+    Q_INVOKABLE void cancelDownloads();
+    Q_INVOKABLE void autoStartDownloads();
+
+    QString downloadKind() const { return m_downloadKind; }
+    QStringList downloadItemIds() const { return m_downloadItemIds; }
+    bool downloadAutoStarted() const { return m_downloadAutoStarted; }
+    bool downloadsCanceled() const { return m_downloadsCanceled; }
+    QDateTime whisperReadyAt() const { return m_whisperReadyAt; }
+    QStringList variantQueue() const { return m_variantQueue; }
+    int activeIndex() const { return m_activeIndex; }
+
+    // --- Single files: updates, local files ---
+    Q_INVOKABLE void applyAvailableUpdate(const QString &id);
+    Q_INVOKABLE void confirmDeletePreviousModel(const QString &id, bool shouldDelete);
+    Q_INVOKABLE void useLocalFile(const QString &id, const QString &filePath);
+
+    // --- Server model list ---
+    static QString localIdForServerId(const QString &serverKey);
+    static QString serverIdForLocalId(const QString &localId);
+    Q_INVOKABLE void refreshModelList();
+    Q_INVOKABLE bool itemStale(const QString &id) const;
+
+    // --- The screens' getters ---
+    bool isDownloading() const { return m_isDownloading; }
+    QVariantList items() const;
+    bool diarizationReady() const { return groupReady(QStringLiteral("diarization")); }
+    bool transcriptionModelReady() const { return isRoleReady(QStringLiteral("whisper")); }
+    QString selectedWhisperId() const { return selectedIdForRole(QStringLiteral("whisper")); }
+    QString selectedLlamaId() const { return selectedIdForRole(QStringLiteral("llama")); }
+    QVariantList whisperVariants() const { return variantsForRole(QStringLiteral("whisper")); }
+    bool refreshingModelList() const { return m_refreshingModelList; }
+    QString activeDownloadName() const;
+
+    Q_INVOKABLE QVariantList variantsForRole(const QString &role) const;
+    Q_INVOKABLE QString variantName(const QString &id) const;
+    Q_INVOKABLE double itemProgress(const QString &id) const;
+    Q_INVOKABLE int itemStatus(const QString &id) const;
+    Q_INVOKABLE QString itemError(const QString &id) const;
+    Q_INVOKABLE QString itemInstalledSha256(const QString &id) const;
+    Q_INVOKABLE QString itemAvailableName(const QString &id) const;
+    Q_INVOKABLE int itemAvailableSizeMB(const QString &id) const;
+
+public slots:
+    // The platform reports a change of reachability; only Online counts.
+    void onReachabilityChanged(QNetworkInformation::Reachability reachability);
+
+signals:
+    void setupStateChanged();
+    void selectionChanged();
+    void isDownloadingChanged();
+    void allCompleteChanged();
+    void optionalGroupReady(const QString &group);
+    void itemReady(const QString &id, const QString &role, const QString &group);
+    void itemsChanged();
+    void totalProgressChanged();
+    void pathsResolved();
+    void refreshingModelListChanged();
+    void modelListRefreshed(bool ok);
+    void updateApplied(const QString &id, const QString &previousFilePath, qlonglong previousFileSizeBytes);
+
+private:
+    bool fileInstalled(const ModelItem &item) const;
+    QString translatedName(const ModelItem &item) const;
+    void emitSelectionSignals();
+    int scaledDelay(int nominalMs) const;
+
+    // Queue and batches.
+    void processNextPending();
+    void setDownloadBatch(const QString &kind, const QStringList &ids, bool autoStarted);
+    void startAutomaticDownload();
+    void scheduleQueuedVariant();
+    void markItemDone(int index);
+    void markItemFailed(int index, const QString &reason, const QString &message);
+    void finishItem(int index, bool hadPrevious, const QString &previousPath, bool continueQueue);
+    void upgradeDiarizationModels();
+    void tryAutoStartAfterGroup();
+
+    // One file.
+    void downloadUrl(int index, const QUrl &url);
+    void onTransferProgress(int index, qint64 bytesReceived, qint64 bytesTotal, bool bodyMoved);
+    void onTransferFinished(ModelFileTransfer *transfer, int index, const QString &partPath);
+    void verifyDownloadedFile(int index, const QString &partPath);
+    void onHashVerified(const QString &id, const QString &expected, const QString &partPath, const QString &actual);
+    bool installDownloadedFile(int index, const QString &downloadedPath, bool &hadPrevious, QString &previousPath);
+
+    // Retries and reachability.
+    void retryItemLater(int index, const QString &reason, const QString &text);
+    void onItemRetryTimeout();
+    void scheduleGlobalRetry();
+    void onRetryTimeout();
+
+    // Server model list.
+    void fetchServerConfig(std::function<void(bool)> completion);
+    void onConfigReply(QNetworkReply *reply, const std::function<void(bool)> &completion);
+    void applyServerConfig(const QJsonObject &models);
+    void updateStaleness(int index);
+    void onHashBackfilled(const QString &id, const QString &serverHashAtStart, const QString &hash);
+    void storeLocalHash(int index, const QString &hash);
+    QString cachedLocalHash(int index) const;
+
+    QList<ModelItem> m_catalogue;
+    Timings m_timings;
+    std::function<QString()> m_recommendWhisper;
+    QNetworkAccessManager *m_network = nullptr;
+
+    // Batch state.
+    QString m_activeGroup;
+    bool m_isDownloading = false;
+    bool m_online = true;
+    bool m_autoStartDone = false;
+    int m_activeIndex = -1;
+    QString m_savedToken;
+    QString m_downloadKind;
+    QStringList m_downloadItemIds;
+    bool m_downloadAutoStarted = false;
+    bool m_downloadsCanceled = false;
+    QStringList m_variantQueue;
+    bool m_startingAutomatically = false;
+    bool m_autoStartAfterConfig = false;
+    bool m_configFetchPending = false;
+    bool m_configRequested = false;
+    bool m_diarizationUpgradeStarted = false;
+    QDateTime m_whisperReadyAt;
+
+    // The file in flight.
+    QPointer<ModelFileTransfer> m_activeTransfer;
+    QHash<QString, QString> m_previousFiles;
+
+    // Retries.
+    QTimer *m_itemRetryTimer = nullptr;
+    int m_itemRetryIndex = -1;
+    QTimer *m_globalRetryTimer = nullptr;
+    int m_globalRetryCount = 0;
+    bool m_failedWithoutResponse = false;
+
+    bool m_refreshingModelList = false;
+};
