@@ -194,7 +194,11 @@ void ModelSetupManager::processNextPending()
             const ModelItem &item = m_catalogue.at(i);
             if ((item.role == u"llama") != llamaPass || item.status == Done || item.status == Failed)
                 continue;
-            const bool qualifies = m_activeGroup.isEmpty() ? isRequired(item) : item.group == m_activeGroup;
+            // A batch also finishes what it was started for: the call voice model stops being
+            // required once the CAM++ model lands, halfway through a first installation.
+            const bool qualifies = m_activeGroup.isEmpty()
+                                       ? isRequired(item) || m_downloadItemIds.contains(item.id)
+                                       : item.group == m_activeGroup;
             if (!qualifies)
                 continue;
             m_activeIndex = i;

@@ -127,6 +127,12 @@ QList<LoopbackHttpServer::Request> LoopbackHttpServer::requests(const QString &p
     return matching;
 }
 
+LoopbackHttpServer::Request LoopbackHttpServer::firstRequest(const QString &path) const
+{
+    const QList<Request> matching = requests(path);
+    return matching.isEmpty() ? Request() : matching.first();
+}
+
 void LoopbackHttpServer::clearRequests()
 {
     QMutexLocker lock(&m_mutex);

@@ -64,6 +64,8 @@ public:
 
     QList<Request> requests() const;
     QList<Request> requests(const QString &path) const;
+    // The first request for a path; an empty request when there was none.
+    Request firstRequest(const QString &path) const;
     void clearRequests();
 
     // A deterministic byte pattern: the same offset always gives the same byte.
