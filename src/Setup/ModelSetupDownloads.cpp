@@ -238,13 +238,7 @@ void ModelSetupManager::tryAutoStartAfterGroup()
     if (!m_online || !setupRequired())
         return;
     m_autoStartDone = false;
-    if (m_isDownloading || !setupRequired())
-        return;
-    m_autoStartDone = true;
-    if (m_configFetchPending)
-        m_autoStartAfterConfig = true;
-    else
-        startAutomaticDownload();
+    autoStartDownloads();
 }
 
 void ModelSetupManager::autoStartDownloads()

@@ -1,6 +1,7 @@
 // Catalogue, roles and selection, paths and readiness, and the getters the screens read.
 #include "ModelSetupManager.h"
 
+#include "ComputeDevices.h"
 #include "ModelCatalogue.h"
 #include "ModelFileTransfer.h"
 #include "ServiceEndpoints.h"
@@ -38,6 +39,7 @@ ModelSetupManager::ModelSetupManager(QObject *parent)
     , m_itemRetryTimer(new QTimer(this))
     , m_globalRetryTimer(new QTimer(this))
 {
+    m_recommendWhisper = [] { return recommendedWhisperModel(hardwareProfile(false)); };
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     m_itemRetryTimer->setObjectName(QStringLiteral("itemRetryTimer"));
     m_itemRetryTimer->setSingleShot(true);
@@ -80,6 +82,11 @@ bool ModelSetupManager::fileInstalled(const ModelItem &item) const
 QString ModelSetupManager::translatedName(const ModelItem &item) const
 {
     return QCoreApplication::translate("ModelSetupManager", item.name.toUtf8().constData());
+}
+
+QString ModelSetupManager::translatedDescription(const ModelItem &item) const
+{
+    return QCoreApplication::translate("ModelSetupManager", item.description.toUtf8().constData());
 }
 
 void ModelSetupManager::checkStatus()
@@ -438,8 +445,7 @@ QVariantList ModelSetupManager::items() const
         list.append(QVariantMap{
             {QStringLiteral("id"), item.id},
             {QStringLiteral("name"), translatedName(item)},
-            {QStringLiteral("description"),
-             QCoreApplication::translate("ModelSetupManager", item.description.toUtf8().constData())},
+            {QStringLiteral("description"), translatedDescription(item)},
             {QStringLiteral("sizeMB"), item.sizeMB},
             {QStringLiteral("status"), item.status},
             {QStringLiteral("progress"), progress},
@@ -467,8 +473,7 @@ QVariantList ModelSetupManager::variantsForRole(const QString &role) const
         list.append(QVariantMap{
             {QStringLiteral("id"), item.id},
             {QStringLiteral("name"), translatedName(item)},
-            {QStringLiteral("description"),
-             QCoreApplication::translate("ModelSetupManager", item.description.toUtf8().constData())},
+            {QStringLiteral("description"), translatedDescription(item)},
             {QStringLiteral("sizeMB"), item.sizeMB},
             {QStringLiteral("status"), item.status},
             {QStringLiteral("installed"), fileInstalled(item)},

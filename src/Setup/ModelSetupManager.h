@@ -58,7 +58,8 @@ public:
     ~ModelSetupManager() override;
 
     void setTimings(const Timings &timings) { m_timings = timings; }
-    // The hardware recommendation for the speech model (an id of the catalogue, or empty).
+    // Replaces the hardware recommendation for the speech model (the machine's profile by
+    // default); the answer is offered only when the catalogue holds it.
     void setWhisperRecommendation(std::function<QString()> recommend) { m_recommendWhisper = std::move(recommend); }
 
     // --- Catalogue, roles and selection ---
@@ -166,6 +167,7 @@ signals:
 private:
     bool fileInstalled(const ModelItem &item) const;
     QString translatedName(const ModelItem &item) const;
+    QString translatedDescription(const ModelItem &item) const;
     void emitSelectionSignals();
     int scaledDelay(int nominalMs) const;
 

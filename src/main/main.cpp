@@ -3,10 +3,12 @@
 // anything logs, the crash reporter before any engine runs, the database before any service).
 
 #include "AppSettings.h"
+#include "ComputeDevices.h"
 #include "CrashReporter.h"
 #include "EnginePolicy.h"
 #include "InstanceGuard.h"
 #include "Logger.h"
+#include "ModelSetupManager.h"
 #include "StartupTimer.h"
 #include "Translations.h"
 #include "export/TextExporter.h"
@@ -98,7 +100,33 @@ void setUpQuickControlsStyle()
     QQuickStyle::setStyle(u"Material"_s);
 }
 
-void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, TextExporter *textExporter)
+// Model setup at start: the offline switch, the first speech-model choice, the catalogue and the
+// automatic download start; a language change makes the screens read the model names again.
+void startModelSetup(ModelSetupManager &modelSetup, AppSettings *settings)
+{
+    modelSetup.setOnline(!settings->offlineMode());
+    QObject::connect(settings, &AppSettings::offlineModeChanged, &modelSetup, [&modelSetup, settings] {
+        const bool offline = settings->offlineMode();
+        modelSetup.setOnline(!offline);
+        if (offline)
+            modelSetup.cancelDownloads();
+        else
+            modelSetup.autoStartDownloads();
+    });
+    if (!ModelSetupManager::hasStoredWhisperChoice()) {
+        // The launch count joins the existing-install test once the install identity exists.
+        const bool existingInstall = settings->onboardingCompleted();
+        ModelSetupManager::ensureWhisperChoice(
+            existingInstall, existingInstall ? QString() : recommendedWhisperModel(hardwareProfile(true)));
+    }
+    modelSetup.checkStatus();
+    modelSetup.autoStartDownloads();
+    QObject::connect(settings, &AppSettings::appLanguageChanged, &modelSetup, &ModelSetupManager::itemsChanged,
+                     Qt::QueuedConnection);
+}
+
+void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, TextExporter *textExporter,
+                  ModelSetupManager *modelSetup)
 {
     QQmlContext *context = engine.rootContext();
     context->setContextProperty(u"appVersion"_s, kAppVersion);
@@ -107,7 +135,8 @@ void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, TextExpo
     // Then, in this order, as their objects come: audioManager, diagnosticsManager,
     // crashUploadAvailable, diarizationManager, recordingManager, recordingModel,
     // recordingProxyModel, transcriptionManager, summaryManager, processingQueueManager, recordsDir,
-    // analyticsManager, notificationManager, updateChecker, modelSetupManager,
+    // analyticsManager, notificationManager, updateChecker,
+    context->setContextProperty(u"modelSetupManager"_s, modelSetup);
     context->setContextProperty(u"textExporter"_s, textExporter);
     // chatEngine, macAudioSetupManager.
 
@@ -137,13 +166,13 @@ void watchFirstFrame(QQmlApplicationEngine &engine)
 }
 
 void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSettings *settings, QLocalServer *server,
-                    TextExporter *textExporter)
+                    TextExporter *textExporter, ModelSetupManager *modelSetup)
 {
     QObject::connect(settings, &AppSettings::appLanguageChanged, &engine, [&engine, &app, settings] {
         loadTranslations(&app, settings->appLanguage());
         engine.retranslate();
     });
-    publishToQml(engine, settings, textExporter);
+    publishToQml(engine, settings, textExporter, modelSetup);
 
     const QUrl mainUrl(kMainQmlUrl);
     QObject::connect(
@@ -204,11 +233,13 @@ int main(int argc, char *argv[])
     // The service objects and the start-up work; "startup: database ready" follows the library store.
     // Each lives until the end of main and goes in the reverse order of creation.
     TextExporter textExporter; // after the library's item models, before model setup
+    ModelSetupManager modelSetup;
+    startModelSetup(modelSetup, settings);
 
     setUpQuickControlsStyle();
     logInfo(u"startup: services ready at %1 ms"_s.arg(elapsedMs()));
     QQmlApplicationEngine engine; // destroyed first, before every object it shows
-    loadMainWindow(engine, app, settings, guard.server(), &textExporter);
+    loadMainWindow(engine, app, settings, guard.server(), &textExporter, &modelSetup);
 
     CrashReporter::setStage("idle");
     const int exitCode = app.exec();

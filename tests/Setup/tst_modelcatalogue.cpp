@@ -1,4 +1,5 @@
 // The catalogue, roles and selection, paths, readiness and the getters the screens read.
+#include "ComputeDevices.h"
 #include "ModelCatalogue.h"
 #include "ModelSetupTestEnv.h"
 
@@ -292,7 +293,7 @@ private slots:
         QCOMPARE(manager.whisperRank(QStringLiteral("whisper_model")), 0);
         QCOMPARE(manager.whisperRank(QStringLiteral("whisper_large_v3_turbo")), 2);
         QCOMPARE(manager.whisperRank(QStringLiteral("llama_model")), -1);
-        QVERIFY(manager.recommendedWhisperId().isEmpty());
+        QCOMPARE(manager.recommendedWhisperId(), recommendedWhisperModel(hardwareProfile(false)));
         manager.setWhisperRecommendation([] { return QStringLiteral("whisper_large_v3_turbo"); });
         QCOMPARE(manager.recommendedWhisperId(), QStringLiteral("whisper_large_v3_turbo"));
         manager.setWhisperRecommendation([] { return QStringLiteral("whisper_huge"); });

@@ -549,18 +549,20 @@ private slots:
         const QString dead = u"http://127.0.0.1:%1/small.bin"_s.arg(closedPort());
         m_server.setRoute(kConfigPath, configRoute({{u"whisper"_s, QJsonObject{{u"url"_s, dead}}}}));
         ModelSetupManager manager;
-        manager.setTimings(fast(0.01));
+        manager.setTimings(fast(0.05));
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s});
         QTRY_COMPARE(manager.catalogue().at(0).url, dead);
         manager.startDownloads(u""_s);
         QTimer *retry = timer(manager, "itemRetryTimer");
-        QTRY_VERIFY(retry->isActive() && retry->interval() == 160); // the fourth wait, 16 s nominal
+        QTRY_VERIFY(retry->isActive() && retry->interval() == 800); // the fourth wait, 16 s nominal
         LogTail log;
         manager.onReachabilityChanged(QNetworkInformation::Reachability::Disconnected);
-        QCOMPARE(retry->interval(), 160);
+        QCOMPARE(retry->interval(), 800);
         manager.onReachabilityChanged(QNetworkInformation::Reachability::Online);
-        QCOMPARE(retry->interval(), 5); // 500 ms nominal
+        QCOMPARE(retry->interval(), 25); // 500 ms nominal
+        QVERIFY(retry->isActive());
+        QTRY_COMPARE(manager.catalogue().at(0).attempts, 5); // the attempt came and failed again
         QCOMPARE(log.matching(u"network is back — retrying now"_s).size(), 1);
         manager.cancelDownloads();
     }

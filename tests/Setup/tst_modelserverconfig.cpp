@@ -115,7 +115,7 @@ private slots:
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(qint64(1) << 30));
+            QVERIFY(file.resize(qint64(256) << 20));
         }
         m_server.setRoute(kConfigPath, configRoute({{u"whisper"_s, QJsonObject{{u"sha256"_s, kAbcSha}}}}));
         ModelSetupManager manager;
