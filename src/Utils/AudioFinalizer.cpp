@@ -425,8 +425,11 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
 
     QDir().mkpath(QFileInfo(outputPath).absolutePath());
     SndfileHandle output = openFlacForWriting(outputPath, rate);
-    if (!output)
-        return setError(error, QStringLiteral("Cannot create %1: %2").arg(outputPath, QString::fromUtf8(sf_strerror(nullptr))));
+    if (!output) {
+        const QString reason = QString::fromUtf8(sf_strerror(nullptr));
+        QFile::remove(outputPath); // libsndfile may have created it before refusing (a rate FLAC lacks)
+        return setError(error, QStringLiteral("Cannot create %1: %2").arg(outputPath, reason));
+    }
 
     QString trackPath;
     SndfileHandle track;
@@ -441,8 +444,10 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
         QDir().mkpath(QFileInfo(trackPath).absolutePath());
         if (resampler->isValid())
             track = openFlacForWriting(trackPath, SystemTrackRate);
-        if (!track)
+        if (!track) {
+            QFile::remove(trackPath);
             MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Could not create the system track %1").arg(trackPath));
+        }
     }
     auto dropTrack = [&] {
         track.reset();

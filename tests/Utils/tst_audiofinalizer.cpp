@@ -444,6 +444,16 @@ void TestAudioFinalizer::cancelDuringWriteRemovesOutput()
     QVERIFY(!AudioFinalizer::finalize(part, impossible, {}, nullptr, &error));
     QVERIFY2(error.startsWith(QStringLiteral("Cannot create %1: ").arg(impossible)), qPrintable(error));
     QVERIFY(QFile::exists(part));
+
+    // A rate FLAC cannot store: libsndfile refuses after creating the file, which must not stay.
+    fixtures::PartHeaderBytes odd;
+    odd.sampleRate = 700000;
+    const QString oddPart = makePart(QStringLiteral("odd_record.part"), fixtures::noise(7000, 0.1f), fixtures::noise(7000, 0.1f), odd);
+    const QString oddOut = path(QStringLiteral("odd/odd_record.flac"));
+    QVERIFY(!AudioFinalizer::finalize(oddPart, oddOut, path(QStringLiteral("odd/odd_record.spk")), nullptr, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("Cannot create %1: ").arg(oddOut)), qPrintable(error));
+    QVERIFY(!QFile::exists(oddOut));
+    QVERIFY(QFile::exists(oddPart));
 }
 
 void TestAudioFinalizer::existingRecordingIsNeverOverwritten()
