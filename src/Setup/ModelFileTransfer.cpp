@@ -9,6 +9,9 @@
 
 namespace {
 
+constexpr qsizetype kReadChunk = 64 * 1024;
+constexpr qint64 kReplyBuffer = 512 * 1024;
+
 bool isRedirectStatus(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -81,6 +84,7 @@ void ModelFileTransfer::sendRequest(const QUrl &url)
         request.setRawHeader(QByteArrayLiteral("Range"), "bytes=" + QByteArray::number(m_resumeOffset) + '-');
 
     QNetworkReply *reply = m_network->get(request);
+    reply->setReadBufferSize(kReplyBuffer);
     m_reply = reply;
     connect(reply, &QNetworkReply::readyRead, this, &ModelFileTransfer::onReadyRead);
     connect(reply, &QNetworkReply::downloadProgress, this, &ModelFileTransfer::onDownloadProgress);
@@ -96,7 +100,7 @@ void ModelFileTransfer::onReadyRead()
     if (!m_statusChecked) {
         const int status = statusOf(reply);
         if (isRedirectStatus(status)) {
-            reply->readAll(); // the body of a redirect is not the model
+            reply->skip(reply->bytesAvailable()); // the body of a redirect is not the model
             return;
         }
         m_statusChecked = true;
@@ -110,12 +114,22 @@ void ModelFileTransfer::onReadyRead()
             m_resumeOffset = 0;
         }
     }
-    const QByteArray data = reply->readAll();
-    if (m_discardBody || m_writeFailed || data.isEmpty())
+    if (m_discardBody || m_writeFailed) {
+        reply->skip(reply->bytesAvailable());
         return;
-    if (m_partFile.write(data) != data.size()) {
-        m_writeFailed = true;
-        reply->abort();
+    }
+    // Through one reused buffer: a fresh allocation per chunk costs more than the copy itself.
+    if (m_buffer.isEmpty())
+        m_buffer.resize(kReadChunk);
+    for (;;) {
+        const qint64 read = reply->read(m_buffer.data(), m_buffer.size());
+        if (read <= 0)
+            return;
+        if (m_partFile.write(m_buffer.constData(), read) != read) {
+            m_writeFailed = true;
+            reply->abort();
+            return;
+        }
     }
 }
 

@@ -77,6 +77,7 @@ private:
     QNetworkAccessManager *m_network;
     Options m_options;
     QFile m_partFile;
+    QByteArray m_buffer;
     QPointer<QNetworkReply> m_reply;
     QTimer m_stallTimer;
     QUrl m_currentUrl;

@@ -2,13 +2,13 @@
 #include "ModelSetupManager.h"
 
 #include "ComputeDevices.h"
+#include "FileSha256.h"
 #include "ModelCatalogue.h"
 #include "ModelFileTransfer.h"
 #include "ServiceEndpoints.h"
 #include "Logger.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -413,23 +413,7 @@ bool ModelSetupManager::anyModelStale() const
 
 QString ModelSetupManager::sha256OfFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    constexpr qint64 kBlock = 4194304;
-    QByteArray buffer(kBlock, Qt::Uninitialized);
-    for (;;) {
-        const qint64 read = file.read(buffer.data(), kBlock);
-        if (read < 0)
-            return {}; // a read error mid-file must not pass for the hash of a shorter file
-        if (read == 0)
-            break;
-        hash.addData(QByteArrayView(buffer.constData(), read));
-        if (file.atEnd())
-            break;
-    }
-    return QString::fromLatin1(hash.result().toHex());
+    return fileSha256(path);
 }
 
 // --- The screens' getters ---
