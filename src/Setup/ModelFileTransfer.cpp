@@ -3,6 +3,7 @@
 #include "Logger.h"
 #include "ServiceEndpoints.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -163,11 +164,11 @@ bool ModelFileTransfer::followRedirect(QNetworkReply *reply)
     const bool downgrade = m_currentUrl.scheme().compare(u"https", Qt::CaseInsensitive) == 0
                            && next.scheme().compare(u"https", Qt::CaseInsensitive) != 0;
     if (downgrade || !ServiceEndpoints::isAcceptableRemoteUrl(next)) {
-        finish(Outcome::NetworkError, 0, tr("Insecure redirect"));
+        finish(Outcome::NetworkError, 0, QCoreApplication::translate("ModelSetupManager", "Insecure redirect"));
         return true;
     }
     if (++m_redirects > m_options.maxRedirects) {
-        finish(Outcome::NetworkError, 0, tr("Too many redirects"));
+        finish(Outcome::NetworkError, 0, QCoreApplication::translate("ModelSetupManager", "Too many redirects"));
         return true;
     }
     // The token goes no further than the host it was meant for; the range stays.

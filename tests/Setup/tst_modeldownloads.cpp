@@ -340,6 +340,22 @@ private slots:
         QVERIFY(m_server.firstRequest(u"/mirror/small.bin"_s).header("authorization").isEmpty());
     }
 
+    void redirectsOnlyToSafeAddresses()
+    {
+        ModelSetupManager manager;
+        manager.setOnline(false);
+        manager.checkStatus();
+        installAllBut(manager, {u"whisper_model"_s});
+        LoopbackHttpServer::Route away = statusRoute(302);
+        away.location = "http://models.example.invalid/small.bin"; // plain http off this machine
+        m_server.setRoute(hubPath(manager, u"whisper_model"_s), away);
+        LogTail log;
+        manager.downloadVariant(u"whisper_model"_s);
+        QTRY_COMPARE(manager.catalogue().at(0).attempts, 1);
+        QCOMPARE(log.matching(u"[whisper_model] Download failed: Insecure redirect — retry 1/6 in 2 s"_s).size(), 1);
+        manager.cancelDownloads();
+    }
+
     // --- Batches ---
 
     void firstInstallOrder()
