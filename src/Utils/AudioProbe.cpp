@@ -96,12 +96,12 @@ QString ffmpegFileArgument(const QString &path)
 
 Timeouts transcribeCheckTimeouts()
 {
-    return {scaled(5000), scaled(30000)};
+    return {5000, scaled(30000)};
 }
 
 Timeouts durationTimeouts()
 {
-    return {scaled(3000), scaled(15000)};
+    return {3000, scaled(15000)};
 }
 
 void setTimeoutScaleForTesting(double scale)

@@ -44,7 +44,7 @@ struct Timeouts
 };
 Timeouts transcribeCheckTimeouts(); // 5000, 30000
 Timeouts durationTimeouts();        // 3000, 15000
-// Tests shorten the limits; 0 restores the defaults. Process-wide.
+// Tests shorten the finishing limits; 0 restores the defaults. Process-wide.
 void setTimeoutScaleForTesting(double scale);
 
 } // namespace AudioProbe
