@@ -44,6 +44,8 @@ bool writeScratch(const uint8_t *data, size_t size)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     Logger::setFileOverride(QStringLiteral("/dev/null")); // rejected headers are logged
+    scratchPath(); // made before the exit handler, so destroyed after it
+    std::atexit([] { QFile::remove(scratchPath()); });
     return 0;
 }
 

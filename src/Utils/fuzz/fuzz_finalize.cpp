@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     Logger::setFileOverride(QStringLiteral("/dev/null"));
     QDir().mkpath(folder());
     LibraryPaths::setLibraryRoot(folder());
+    std::atexit([] { QDir(folder()).removeRecursively(); });
     return 0;
 }
 
