@@ -38,7 +38,7 @@ QString apiBaseSettingKey() { return QStringLiteral("network/api_base_url"); }
 QString modelHubSettingKey() { return QStringLiteral("network/model_hub_url"); }
 
 QUrl defaultApiBaseUrl() { return QUrl(QStringLiteral("https://api.morvid.app")); }
-QUrl defaultModelHubUrl() { return QUrl(QStringLiteral("https://huggingface.co")); }
+QUrl defaultModelHubUrl() { return QUrl(QStringLiteral("https://models.morvid.app")); }
 
 QUrl apiBaseUrl() { return effective(kApiBaseEnv, apiBaseSettingKey(), defaultApiBaseUrl()); }
 QUrl modelHubUrl() { return effective(kModelHubEnv, modelHubSettingKey(), defaultModelHubUrl()); }

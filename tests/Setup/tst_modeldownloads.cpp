@@ -264,14 +264,14 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("hubHost");
         QTest::addColumn<bool>("allowed");
-        QTest::newRow("the hub") << u"https://huggingface.co/a/b"_s << u"huggingface.co"_s << true;
-        QTest::newRow("letter case") << u"https://HuggingFace.CO/a"_s << u"huggingface.co"_s << true;
-        QTest::newRow("subdomain") << u"https://cdn-lfs.huggingface.co/a"_s << u"huggingface.co"_s << true;
-        QTest::newRow("name inside another host") << u"https://huggingface.co.example.net/a"_s << u"huggingface.co"_s << false;
-        QTest::newRow("no dot boundary") << u"https://nothuggingface.co/a"_s << u"huggingface.co"_s << false;
-        QTest::newRow("plain http") << u"http://huggingface.co/a"_s << u"huggingface.co"_s << false;
+        QTest::newRow("the hub") << u"https://models.morvid.app/a/b"_s << u"models.morvid.app"_s << true;
+        QTest::newRow("letter case") << u"https://Models.Morvid.APP/a"_s << u"models.morvid.app"_s << true;
+        QTest::newRow("subdomain") << u"https://cdn-lfs.models.morvid.app/a"_s << u"models.morvid.app"_s << true;
+        QTest::newRow("name inside another host") << u"https://models.morvid.app.example.net/a"_s << u"models.morvid.app"_s << false;
+        QTest::newRow("no dot boundary") << u"https://notmodels.morvid.app/a"_s << u"models.morvid.app"_s << false;
+        QTest::newRow("plain http") << u"http://models.morvid.app/a"_s << u"models.morvid.app"_s << false;
         QTest::newRow("loopback test hub") << u"http://127.0.0.1:8080/a"_s << u"127.0.0.1"_s << true;
-        QTest::newRow("no hub") << u"https://huggingface.co/a"_s << QString() << false;
+        QTest::newRow("no hub") << u"https://models.morvid.app/a"_s << QString() << false;
     }
     void tokenRule()
     {
