@@ -46,6 +46,8 @@ set_target_properties(Morvid::SherpaOnnx PROPERTIES IMPORTED_LOCATION "${SHERPA_
 # ggml's run-time loadable back ends (the Vulkan module) live in this folder.
 get_filename_component(MORVID_DEPS_LIBDIR "${SHERPA_ONNX_C_API_LIBRARY}" DIRECTORY)
 set(MORVID_GGML_BACKEND_DIR "${MORVID_DEPS_LIBDIR}/ggml-backends" CACHE PATH "Folder of loadable ggml back ends")
+set(MORVID_QWEN3_TOKENIZER_DIR "${MORVID_DEPS_LIBDIR}/../share/qwen3-tokenizer" CACHE PATH
+    "Qwen3 tokenizer.json and tokenizer_config.json for generated test models")
 set(MORVID_SILERO_ONNX "${MORVID_DEPS_LIBDIR}/../share/silero/silero_vad.onnx" CACHE FILEPATH "Silero VAD ONNX model")
 set(MORVID_SILERO_GGML "${MORVID_DEPS_LIBDIR}/../share/silero/ggml-silero-v6.2.0.bin" CACHE FILEPATH
     "Silero VAD model converted for whisper.cpp")
