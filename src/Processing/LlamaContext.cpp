@@ -1,6 +1,8 @@
 // Every call into llama.cpp and ggml for the language model lives in this file.
 #include "LlamaContext.h"
 
+#include "ComputeDevices.h"
+#include "EnginePolicy.h"
 #include "Logger.h"
 #include "SystemResources.h"
 
@@ -27,26 +29,9 @@ constexpr int kSmallestBatch = 64;
 constexpr uint32_t kFreshRandomSeed = 4294967295u;    // llama.cpp draws a new seed for this value
 const char kThinkBlock[] = "<think>\n\n</think>\n\n";
 
-// --- What the language model asks of the compute and crash-safety services ----------------------
-// Stand-ins until ComputeDevices, CrashReporter and GpuProbe are in the tree: they answer as a
-// machine whose language model always runs on the CPU, which is what every caller but the GPU
-// probe asks for.
-std::vector<ggml_backend_dev_t> llamaDevicePlan(const QString &backendId, const QString &card, int step)
-{
-    Q_UNUSED(backendId);
-    Q_UNUSED(card);
-    Q_UNUSED(step);
-    return {};
-}
-QString deviceLabel(const QString &backendId)
-{
-    return backendId.isEmpty() ? QStringLiteral("CPU") : backendId;
-}
-bool backendDisabled(const QString &backendId)
-{
-    Q_UNUSED(backendId);
-    return false;
-}
+// --- Crash safety ---------------------------------------------------------------------------------
+// Stand-ins until CrashReporter and GpuProbe are in the tree: no crash stages are recorded and no
+// probe child runs.
 void setCrashStage(const char *stage)
 {
     Q_UNUSED(stage);
@@ -199,9 +184,9 @@ LlamaContext::~LlamaContext()
 QString LlamaContext::llamaBackend(const LlamaParams &params)
 {
     if (params.gpuLayers == 0) return QString();
-    // "Automatic" gives the language model no GPU back end; only a named one reaches a GPU.
-    const QString name = params.backend;
-    if (name.isEmpty() || backendDisabled(name)) return QString();
+    const QString name = params.backend.isEmpty() ? ComputeDevices::resolveBackend(QStringLiteral("auto"))
+                                                   : params.backend;
+    if (name.isEmpty() || EnginePolicy::isBackendDisabled(name)) return QString();
     return name;
 }
 
@@ -217,7 +202,7 @@ std::vector<ggml_backend_device *> LlamaContext::devicesForLevel(const LlamaPara
 {
     const QString backend = llamaBackend(params);
     if (backend.isEmpty()) return {};
-    return llamaDevicePlan(backend, params.device, m_fallbackLevel);
+    return ComputeDevices::llamaDevicePlan(backend, params.device, m_fallbackLevel);
 }
 
 LlamaParams LlamaContext::resolveDevicePlan(const LlamaParams &params) const
@@ -292,7 +277,7 @@ bool LlamaContext::loadModel(const LlamaParams &p, QString &error)
                         .arg(p.modelPath)
                         .arg(modelParams.n_gpu_layers)
                         .arg(p.useMlock ? QStringLiteral("yes") : QStringLiteral("no"), names));
-    setGpuNote(backend.isEmpty() ? "cpu" : deviceLabel(backend).toUtf8().constData());
+    setGpuNote(backend.isEmpty() ? "cpu" : ComputeDevices::label(backend).toUtf8().constData());
 
     llama_model *model = nullptr;
     setCrashStage(crashStageName("load", p).constData());
