@@ -1,0 +1,208 @@
+#include "GeneratedModels.h"
+#include "LlamaContext.h"
+#include "Logger.h"
+#include "SummaryManager.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kAnswer = QStringLiteral("**Summary:** The team agreed on the budget.");
+const QString kTranscript = QStringLiteral("Me: We reviewed the station budget and the tunnel schedule today.\n\n"
+                                           "Others: The contractor asked for the payment plan by Friday.");
+
+// Records the manager's signals in the order they arrive.
+class SignalLog : public QObject
+{
+public:
+    explicit SignalLog(SummaryManager *manager)
+    {
+        connect(manager, &SummaryManager::taskStarted, this, [this](const QString &) { events << QStringLiteral("started"); });
+        connect(manager, &SummaryManager::taskProgress, this, [this](const QString &, int) {
+            if (events.isEmpty() || events.last() != QLatin1String("progress")) events << QStringLiteral("progress");
+        });
+        connect(manager, &SummaryManager::taskCompleted, this, [this](const QString &, const QString &) { events << QStringLiteral("completed"); });
+        connect(manager, &SummaryManager::taskFailed, this, [this](const QString &, const QString &) { events << QStringLiteral("failed"); });
+        connect(manager, &SummaryManager::taskCancelled, this, [this](const QString &) { events << QStringLiteral("cancelled"); });
+        connect(manager, &SummaryManager::queueSizeChanged, this, [this](int size) { events << QStringLiteral("queue %1").arg(size); });
+        connect(manager, &SummaryManager::processingStateChanged, this, [this](bool on) {
+            events << (on ? QStringLiteral("processing") : QStringLiteral("idle"));
+        });
+        connect(manager, &SummaryManager::allTasksCompleted, this, [this] { events << QStringLiteral("all done"); });
+    }
+    QStringList events;
+};
+
+} // namespace
+
+class SummaryManagerTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_logDir;
+    GeneratedModels m_models;
+    QString m_meeting;
+    QString m_endless;
+
+    QString logText() const
+    {
+        QFile file(m_logDir.filePath(QStringLiteral("test.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // A manager on the CPU with a small reply limit, idle after its start-up round.
+    std::unique_ptr<SummaryManager> makeManager(const QString &model, int maxTokens = 64)
+    {
+        auto manager = std::make_unique<SummaryManager>();
+        QSignalSpy idle(manager.get(), &SummaryManager::allTasksCompleted);
+        manager->setComputeDevice(QStringLiteral("cpu"));
+        manager->setModelPath(model);
+        manager->setMaxThreads(2);
+        manager->setMaxTokens(maxTokens);
+        manager->setTemperature(0.0f);
+        if (idle.isEmpty()) idle.wait(5000);
+        return manager;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Morvid Tests"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_summarymanager"));
+        Logger::setFileOverride(m_logDir.filePath(QStringLiteral("test.log")));
+        installLlamaLogHandlers();
+        llamaBackendInit();
+        QVERIFY2(m_models.ready(), qPrintable(m_models.error()));
+        m_meeting = m_models.answering(QStringLiteral("meeting"), kAnswer);
+        m_endless = m_models.answering(QStringLiteral("endless"), QStringLiteral(" alpha beta gamma delta"), true);
+        QVERIFY(!m_meeting.isEmpty() && !m_endless.isEmpty());
+    }
+
+    void cleanupTestCase() { llamaBackendFree(); }
+
+    void oneJobSignalOrder()
+    {
+        auto manager = makeManager(m_meeting);
+        SignalLog log(manager.get());
+        QSignalSpy completed(manager.get(), &SummaryManager::taskCompleted);
+        const QString id = manager->summarizeText(kTranscript, QStringLiteral("en"), QString(), QStringLiteral("Meeting"), QString());
+        QCOMPARE(id.size(), 38);
+        QVERIFY(id.startsWith(QLatin1Char('{')) && id.endsWith(QLatin1Char('}')));
+        QCOMPARE(manager->getTaskStatus(id), QStringLiteral("Pending"));
+        QVERIFY(completed.wait(20000));
+        QTRY_VERIFY(log.events.endsWith(QStringLiteral("idle")));
+        QCOMPARE(log.events, (QStringList{QStringLiteral("queue 1"), QStringLiteral("queue 0"), QStringLiteral("started"),
+                                          QStringLiteral("processing"), QStringLiteral("progress"), QStringLiteral("completed"),
+                                          QStringLiteral("all done"), QStringLiteral("idle")}));
+        QCOMPARE(completed.first().at(0).toString(), id);
+        QCOMPARE(completed.first().at(1).toString(), kAnswer);
+        QCOMPARE(manager->getTaskStatus(id), QStringLiteral("Completed"));
+        QCOMPARE(manager->getTaskProgress(id), 100);
+        QCOMPARE(manager->getTaskStatus(QStringLiteral("{never}")), QStringLiteral("Unknown"));
+        QCOMPARE(manager->getTaskProgress(QStringLiteral("{never}")), 0);
+
+        // Two jobs run in the order they were queued; a title job too.
+        QSignalSpy started(manager.get(), &SummaryManager::taskStarted);
+        const QString first = manager->summarizeText(kTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
+        const QString second = manager->generateTitle(kAnswer, QStringLiteral("en"), QString());
+        QVERIFY(first != second);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 3, 20000);
+        QCOMPARE(started.at(0).at(0).toString(), first);
+        QCOMPARE(started.at(1).at(0).toString(), second);
+        QCOMPARE(completed.at(1).at(0).toString(), first);
+        QCOMPARE(completed.at(2).at(0).toString(), second);
+    }
+
+    void emptyTranscriptFailsWithoutStarting()
+    {
+        auto manager = makeManager(m_meeting);
+        SignalLog log(manager.get());
+        QSignalSpy failed(manager.get(), &SummaryManager::taskFailed);
+        const QString id = manager->summarizeText(QStringLiteral("  \n"), QString(), QString(), QString(), QString());
+        QVERIFY(failed.wait(10000));
+        QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Nothing to summarize: the transcript is empty"));
+        QVERIFY(!log.events.contains(QStringLiteral("started")));
+        QVERIFY(!log.events.contains(QStringLiteral("processing")));
+        QCOMPARE(manager->getTaskStatus(id), QStringLiteral("Failed"));
+    }
+
+    void cancelRunningJob()
+    {
+        auto manager = makeManager(m_endless, 3000);
+        QSignalSpy cancelled(manager.get(), &SummaryManager::taskCancelled);
+        QSignalSpy failed(manager.get(), &SummaryManager::taskFailed);
+        const QString id = manager->summarizeText(kTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
+        connect(manager.get(), &SummaryManager::taskProgress, manager.get(), [&manager, id] { manager->cancelTask(id); });
+        QVERIFY(cancelled.wait(20000));
+        QCOMPARE(cancelled.first().at(0).toString(), id);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(manager->getTaskStatus(id), QStringLiteral("Cancelled"));
+    }
+
+    void cancelAllLeavesQueuedJobsPending()
+    {
+        auto manager = makeManager(m_endless, 3000);
+        QSignalSpy failed(manager.get(), &SummaryManager::taskFailed);
+        QSignalSpy started(manager.get(), &SummaryManager::taskStarted);
+        // Queued together, so the worker holds three while the first runs.
+        const QString running = manager->summarizeText(kTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
+        QStringList queued;
+        for (int i = 0; i < 3; ++i)
+            queued << manager->summarizeText(kTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
+        QVERIFY(started.wait(20000));
+        QTRY_COMPARE(manager->queueSize(), 3);
+        QSignalSpy queueSize(manager.get(), &SummaryManager::queueSizeChanged);
+        manager->cancelAll();
+        QVERIFY(failed.wait(20000));
+        QCOMPARE(failed.first().at(0).toString(), running);
+        QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Summary cancelled by user"));
+        QTRY_VERIFY(!queueSize.isEmpty());
+        QCOMPARE(queueSize.first().at(0).toInt(), 0);
+        QTest::qWait(200);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(started.count(), 1);
+        for (const QString &id : queued) QCOMPARE(manager->getTaskStatus(id), QStringLiteral("Pending"));
+    }
+
+    void settings()
+    {
+        auto manager = makeManager(m_meeting);
+        QSignalSpy changed(manager.get(), &SummaryManager::configChanged);
+        manager->setMaxThreads(manager->maxThreads());
+        QCOMPARE(changed.count(), 1);
+        manager->setComputeDevice(QStringLiteral("auto"));
+        QVERIFY(logText().contains(QStringLiteral("Summary device: auto -> CPU\n")) || logText().contains(QStringLiteral("Summary device: auto -> CPU")));
+        const LlamaConfig config = manager->config();
+        QCOMPARE(config.gpuLayers, 0);
+        QVERIFY(config.backend.isEmpty() && config.device.isEmpty());
+        QCOMPARE(manager->configuredModelPath(), m_meeting);
+        QCOMPARE(manager->presets().size(), 5);
+
+        // A job's model override wins over a broken configured path.
+        manager->setModelPath(m_models.path(QStringLiteral("absent")));
+        QSignalSpy completed(manager.get(), &SummaryManager::taskCompleted);
+        manager->summarizeText(kTranscript, QString(), m_meeting, QString(), QString());
+        QVERIFY(completed.wait(20000));
+    }
+
+    void shutdownWhileRunning()
+    {
+        auto manager = makeManager(m_endless, 3000);
+        QSignalSpy started(manager.get(), &SummaryManager::taskStarted);
+        manager->summarizeText(kTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
+        QVERIFY(started.wait(20000));
+        QElapsedTimer timer;
+        timer.start();
+        manager.reset();
+        QVERIFY(timer.elapsed() < 15000);
+        QVERIFY(!logText().contains(QStringLiteral("worker thread did not stop in time")));
+    }
+};
+
+QTEST_GUILESS_MAIN(SummaryManagerTest)
+#include "tst_summarymanager.moc"
