@@ -40,13 +40,13 @@ SummaryManager::SummaryManager(QObject *parent) : QObject(parent)
     m_worker = new SummaryWorker(m_config);
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(m_worker, &SummaryWorker::taskStarted, this, &SummaryManager::onWorkerTaskStarted);
-    connect(m_worker, &SummaryWorker::taskProgress, this, &SummaryManager::onWorkerTaskProgress);
-    connect(m_worker, &SummaryWorker::taskCompleted, this, &SummaryManager::onWorkerTaskCompleted);
-    connect(m_worker, &SummaryWorker::taskFailed, this, &SummaryManager::onWorkerTaskFailed);
-    connect(m_worker, &SummaryWorker::taskCancelled, this, &SummaryManager::onWorkerTaskCancelled);
-    connect(m_worker, &SummaryWorker::queueSizeChanged, this, &SummaryManager::onWorkerQueueSizeChanged);
-    connect(m_worker, &SummaryWorker::allTasksCompleted, this, &SummaryManager::onWorkerAllTasksCompleted);
+    connect(m_worker, &SummaryWorker::taskStarted, this, &SummaryManager::onWorkerTaskStarted, Qt::QueuedConnection);
+    connect(m_worker, &SummaryWorker::taskProgress, this, &SummaryManager::onWorkerTaskProgress, Qt::QueuedConnection);
+    connect(m_worker, &SummaryWorker::taskCompleted, this, &SummaryManager::onWorkerTaskCompleted, Qt::QueuedConnection);
+    connect(m_worker, &SummaryWorker::taskFailed, this, &SummaryManager::onWorkerTaskFailed, Qt::QueuedConnection);
+    connect(m_worker, &SummaryWorker::taskCancelled, this, &SummaryManager::onWorkerTaskCancelled, Qt::QueuedConnection);
+    connect(m_worker, &SummaryWorker::queueSizeChanged, this, &SummaryManager::onWorkerQueueSizeChanged, Qt::QueuedConnection);
+    connect(m_worker, &SummaryWorker::allTasksCompleted, this, &SummaryManager::onWorkerAllTasksCompleted, Qt::QueuedConnection);
     connect(m_thread, &QThread::started, m_worker, &SummaryWorker::start);
     m_thread->start();
 }
@@ -138,8 +138,9 @@ QString SummaryManager::queueTask(SummaryTask task)
         QWriteLocker lock(&m_tasksLock);
         m_tasks.insert(id, task);
     }
-    SummaryWorker *worker = m_worker;
-    QMetaObject::invokeMethod(m_worker, [worker, task] { worker->enqueue(task); }, Qt::QueuedConnection);
+    // Straight into the worker's queue (under its lock), so that cancelAll() also reaches jobs
+    // queued while another one runs.
+    m_worker->enqueue(task);
     return id;
 }
 

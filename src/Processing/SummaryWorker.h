@@ -12,8 +12,9 @@
 class LlamaEngine;
 
 // Runs summary and title jobs one after the other on the thread it lives on (owned by
-// SummaryManager). enqueue() and setConfig() arrive as queued calls; cancelTask(), cancelAll()
-// and requestStop() are called directly from other threads and work under the worker's mutex.
+// SummaryManager). setConfig() arrives as a queued call; enqueue(), cancelTask(), cancelAll() and
+// requestStop() are called directly from other threads and work under the worker's mutex. The
+// signals may come from either thread: connect them queued.
 class SummaryWorker : public QObject
 {
     Q_OBJECT
