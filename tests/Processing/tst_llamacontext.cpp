@@ -14,7 +14,7 @@ LlamaParams cpuParams(const QString &model)
     LlamaParams params;
     params.modelPath = model;
     params.gpuLayers = 0;
-    params.threads = 2;
+    params.threads = 1;
     params.temperature = 0.0f;
     params.useMlock = false;
     return params;

@@ -67,7 +67,7 @@ class LlamaEngineTest : public QObject
         LlamaConfig c;
         c.modelPath = model;
         c.systemPrompt = defaultSummarySystemPrompt();
-        c.threads = 4;
+        c.threads = 1;
         c.maxTokens = maxTokens;
         c.gpuLayers = 0;
         c.useMlockWhenCpu = false;

@@ -62,7 +62,7 @@ class SummaryManagerTest : public QObject
         QSignalSpy idle(manager.get(), &SummaryManager::allTasksCompleted);
         manager->setComputeDevice(QStringLiteral("cpu"));
         manager->setModelPath(model);
-        manager->setMaxThreads(2);
+        manager->setMaxThreads(1);
         manager->setMaxTokens(maxTokens);
         manager->setTemperature(0.0f);
         if (idle.isEmpty()) idle.wait(5000);
