@@ -2,10 +2,14 @@
 
 #include "LaunchAtLoginStore.h"
 #include "Logger.h"
+#include "XdgAutostartStore.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
 #include <QEventLoop>
 #include <QMutex>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -32,6 +36,7 @@ const QString kAppLanguage = u"General/AppLanguage"_s;
 const QString kEmailForSummaries = u"General/EmailForSummaries"_s;
 const QString kStorageDirectory = u"General/StorageDirectory"_s;
 const QString kPendingStorageDirectory = u"General/PendingStorageDirectory"_s;
+const QString kMoveCleanupDirectory = u"General/MoveCleanupDirectory"_s;
 const QString kCaptureMode = u"AudioDevices/CaptureMode"_s;
 const QString kMicGain = u"AudioDevices/MicGain"_s;
 const QString kSystemAudioGain = u"AudioDevices/SystemAudioGain"_s;
@@ -140,8 +145,10 @@ AppSettings *AppSettings::instance()
     static QBasicMutex mutex;
     static AppSettings *shared = nullptr;
     QMutexLocker lock(&mutex);
-    if (!shared)
+    if (!shared) {
         shared = new AppSettings;
+        shared->setLaunchAtLoginStore(createPlatformLaunchAtLoginStore());
+    }
     return shared;
 }
 
@@ -393,6 +400,138 @@ void AppSettings::setStorageDirectory(const QString &value)
 }
 
 QString AppSettings::pendingStorageDirectory() const { return iniValue(kPendingStorageDirectory, QVariant()).toString(); }
+
+// ---- storage-folder change ----
+// The three folder keys carry a move across restarts (and crashes), so every change is flushed at
+// once rather than when the event loop gets to it.
+
+void AppSettings::requestStorageMove(const QString &newDirectory)
+{
+    const bool current =
+        newDirectory.isEmpty() || QDir::cleanPath(newDirectory) == QDir::cleanPath(storageDirectory());
+    const QString pending = pendingStorageDirectory();
+    if (current) {
+        if (pending.isEmpty())
+            return;
+        {
+            QWriteLocker lock(&m_iniLock);
+            m_ini.remove(kPendingStorageDirectory);
+            m_ini.sync();
+        }
+        emit pendingStorageDirectoryChanged();
+        return;
+    }
+    if (pending == newDirectory)
+        return;
+    {
+        QWriteLocker lock(&m_iniLock);
+        m_ini.setValue(kPendingStorageDirectory, newDirectory);
+        m_ini.sync();
+    }
+    qInfo() << "[AppSettings] library move requested to" << newDirectory;
+    emit pendingStorageDirectoryChanged();
+}
+
+void AppSettings::cancelStorageMove()
+{
+    if (pendingStorageDirectory().isEmpty())
+        return;
+    {
+        QWriteLocker lock(&m_iniLock);
+        m_ini.remove(kPendingStorageDirectory);
+        m_ini.sync();
+    }
+    emit pendingStorageDirectoryChanged();
+}
+
+void AppSettings::commitStorageMove(const QString &newDirectory, const QString &cleanupDirectory)
+{
+    {
+        QWriteLocker lock(&m_iniLock);
+        if (cleanupDirectory.isEmpty())
+            m_ini.remove(kMoveCleanupDirectory);
+        else
+            m_ini.setValue(kMoveCleanupDirectory, cleanupDirectory);
+        m_ini.setValue(kStorageDirectory, newDirectory);
+        m_ini.remove(kPendingStorageDirectory);
+        m_ini.sync();
+    }
+    emit storageDirectoryChanged();
+    emit pendingStorageDirectoryChanged();
+}
+
+QString AppSettings::moveCleanupDirectory() const { return iniValue(kMoveCleanupDirectory, QVariant()).toString(); }
+
+void AppSettings::clearMoveCleanupDirectory()
+{
+    QWriteLocker lock(&m_iniLock);
+    m_ini.remove(kMoveCleanupDirectory);
+    m_ini.sync();
+}
+
+bool AppSettings::hasCustomStorageDirectory() const
+{
+    const QVariant stored = iniValue(kStorageDirectory, QVariant());
+    if (!stored.isValid())
+        return false;
+    return QDir::cleanPath(stored.toString())
+           != QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+// ---- restart ----
+
+bool AppSettings::restartApp()
+{
+    const QString program = m_restartProgram.isEmpty() ? QCoreApplication::applicationFilePath() : m_restartProgram;
+    // The new instance waits on the single-instance guard until this one has shut down.
+    const bool started = QProcess::startDetached(program, {u"--relaunch"_s}, QString());
+    qInfo().noquote() << "[AppSettings] restart" << (started ? "scheduled" : "FAILED");
+    if (started)
+        QCoreApplication::quit();
+    return started;
+}
+
+// ---- panel geometry ----
+
+AppSettings::TrayLayoutVertical AppSettings::trayLayoutVerticalFor(const std::optional<TaskbarRect> &panel,
+                                                                   const QSize &screen)
+{
+    if (!panel)
+        return TOP;
+    return panel->bottom == screen.height() ? BOTTOM : TOP;
+}
+
+AppSettings::TrayLayoutHorizontal AppSettings::trayLayoutHorizontalFor(const std::optional<TaskbarRect> &panel,
+                                                                       const QSize &screen)
+{
+    if (!panel)
+        return LEFT;
+    return panel->right == screen.width() ? RIGHT : LEFT;
+}
+
+int AppSettings::taskBarThicknessFor(const std::optional<TaskbarRect> &panel)
+{
+    constexpr int kFallback = 60;
+    if (!panel)
+        return kFallback;
+    if (panel->right != 0 && panel->left != 0)
+        return panel->right - panel->left;
+    if (panel->bottom != 0 && panel->top != 0)
+        return panel->bottom - panel->top;
+    return kFallback;
+}
+
+AppSettings::TrayLayoutVertical AppSettings::trayLayoutVertical() const
+{
+    return trayLayoutVerticalFor(primaryTaskbarRect(), primaryScreenSize());
+}
+
+AppSettings::TrayLayoutHorizontal AppSettings::trayLayoutHorizontal() const
+{
+    return trayLayoutHorizontalFor(primaryTaskbarRect(), primaryScreenSize());
+}
+
+int AppSettings::taskBarThickness() const { return taskBarThicknessFor(primaryTaskbarRect()); }
 
 int AppSettings::captureMode() const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TaskbarGeometry.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QReadWriteLock>
@@ -8,6 +10,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 class LaunchAtLoginStore;
 
@@ -75,6 +78,10 @@ class AppSettings : public QObject
                    transcriptionVocabularyChanged)
     Q_PROPERTY(QString transcriptionLanguage READ transcriptionLanguage WRITE setTranscriptionLanguage NOTIFY
                    transcriptionLanguageChanged)
+    // Where the desktop's panel lies on the primary screen; asked afresh on every read.
+    Q_PROPERTY(TrayLayoutVertical trayLayoutVertical READ trayLayoutVertical CONSTANT)
+    Q_PROPERTY(TrayLayoutHorizontal trayLayoutHorizontal READ trayLayoutHorizontal CONSTANT)
+    Q_PROPERTY(int taskBarThickness READ taskBarThickness CONSTANT)
 
 public:
     enum ColorScheme { SYSTEM = 0, LIGHT = 1, DARK = 2 };
@@ -90,7 +97,8 @@ public:
     explicit AppSettings(QObject *parent = nullptr);
     ~AppSettings() override;
 
-    // The one shared object, created on first call and never destroyed.
+    // The one shared object, created on first call with this platform's launch-at-login store, and
+    // never destroyed.
     static AppSettings *instance();
 
     // Trimmed; empty or "system" (any case) gives "system"; otherwise "-" becomes "_", lower case.
@@ -134,6 +142,42 @@ public:
     QString storageDirectory() const;
     void setStorageDirectory(const QString &value);
     QString pendingStorageDirectory() const;
+
+    // ---- Changing the library folder (carried out by the library location step at the next start)
+    // The library moves to newDirectory at the next start; empty text, or the current folder
+    // (compared exactly after cleaning both), drops any pending request instead. Flushed at once.
+    Q_INVOKABLE void requestStorageMove(const QString &newDirectory);
+    // Drops a pending request; emits only when there was one.
+    Q_INVOKABLE void cancelStorageMove();
+    // After a move: newDirectory becomes current, the request is dropped and cleanupDirectory (the
+    // old library root, or empty) is kept until clearMoveCleanupDirectory. Flushed at once; emits
+    // storageDirectoryChanged and pendingStorageDirectoryChanged on every call.
+    void commitStorageMove(const QString &newDirectory, const QString &cleanupDirectory);
+    // An old library root still to be deleted after a move; "" when none.
+    QString moveCleanupDirectory() const;
+    // Forgets the clean-up folder. Emits nothing.
+    void clearMoveCleanupDirectory();
+    // Whether a storage folder is stored that is not the application data folder (exact
+    // comparison after cleaning both).
+    bool hasCustomStorageDirectory() const;
+
+    // Starts a new instance with "--relaunch" and, when it started, asks this one to quit. True
+    // when the new instance was started; on false nothing else happens.
+    Q_INVOKABLE bool restartApp();
+    // The program restartApp starts: the program's own file while empty.
+    void setRestartProgram(const QString &program) { m_restartProgram = program; }
+
+    // ---- Panel (taskbar) geometry
+    TrayLayoutVertical trayLayoutVertical() const;
+    TrayLayoutHorizontal trayLayoutHorizontal() const;
+    int taskBarThickness() const;
+    // The values for a panel rectangle (none: the panel could not be found) on a primary screen
+    // of the given size.
+    static TrayLayoutVertical trayLayoutVerticalFor(const std::optional<TaskbarRect> &panel, const QSize &screen);
+    static TrayLayoutHorizontal trayLayoutHorizontalFor(const std::optional<TaskbarRect> &panel,
+                                                        const QSize &screen);
+    static int taskBarThicknessFor(const std::optional<TaskbarRect> &panel);
+
     int captureMode() const;
     void setCaptureMode(int value);
     // Gains: the setter clamps to 0.0..2.0; the getter returns what is stored, unclamped.
@@ -243,4 +287,5 @@ private:
     QSettings m_ini;
     mutable QReadWriteLock m_launchLock;
     std::unique_ptr<LaunchAtLoginStore> m_launchStore;
+    QString m_restartProgram;
 };
