@@ -3,6 +3,7 @@
 #include "GpuProbe.h"
 
 #include "ComputeDevices.h"
+#include "LlamaContext.h"
 #include "Logger.h"
 
 #include <whisper.h>
@@ -55,14 +56,33 @@ int runWhisperTest(const Request &request)
 
 int runLlamaTest(const Request &request)
 {
-    Q_UNUSED(request);
-    MORVID_LOG_WARNING(QStringLiteral("probe: llama did not run: the language-model layer is not in this build"));
-    return kLoadFailed;
+    llamaBackendInit();
+    int exitCode = kLoadFailed;
+    {
+        LlamaContext context;
+        LlamaParams params;
+        params.modelPath = request.modelPath;
+        params.backend = request.backend;
+        params.device = request.card;
+        params.useMlock = request.mlock;
+        params.gpuLayers = -1;
+        params.contextSize = 512;
+        params.maxTokens = 4;
+        QString reply, error;
+        // The reply is not looked at: the layer answering true is the test.
+        if (context.generate({{QStringLiteral("user"), QStringLiteral("Hi")}}, params, {}, reply, error))
+            exitCode = kPassed;
+        else
+            MORVID_LOG_WARNING(QStringLiteral("probe: llama did not run: %1").arg(error));
+    }
+    llamaBackendFree();
+    return exitCode;
 }
 
 ChildEngines defaultChildEngines()
 {
     ChildEngines engines;
+    engines.installLogHandlers = installLlamaLogHandlers;
     engines.whisperTest = runWhisperTest;
     engines.llamaTest = runLlamaTest;
     return engines;

@@ -2,7 +2,9 @@
 #include "LlamaContext.h"
 
 #include "ComputeDevices.h"
+#include "CrashReporter.h"
 #include "EnginePolicy.h"
+#include "GpuProbe.h"
 #include "Logger.h"
 #include "SystemResources.h"
 
@@ -29,23 +31,9 @@ constexpr int kSmallestBatch = 64;
 constexpr uint32_t kFreshRandomSeed = 4294967295u;    // llama.cpp draws a new seed for this value
 const char kThinkBlock[] = "<think>\n\n</think>\n\n";
 
-// --- Crash safety ---------------------------------------------------------------------------------
-// Stand-ins until CrashReporter and GpuProbe are in the tree: no crash stages are recorded and no
-// probe child runs.
 void setCrashStage(const char *stage)
 {
-    Q_UNUSED(stage);
-}
-void setGpuNote(const char *note)
-{
-    Q_UNUSED(note);
-}
-void probeGpu(const QString &backendId, const QString &card, const QString &modelPath, bool mlock)
-{
-    Q_UNUSED(backendId);
-    Q_UNUSED(card);
-    Q_UNUSED(modelPath);
-    Q_UNUSED(mlock);
+    CrashReporter::setStage(stage);
 }
 
 QString deviceNames(const std::vector<ggml_backend_dev_t> &devices, const QString &none)
@@ -265,7 +253,16 @@ bool LlamaContext::loadModel(const LlamaParams &p, QString &error)
     modelParams.load_mode = p.useMlock ? LLAMA_LOAD_MODE_MMAP_MLOCK : LLAMA_LOAD_MODE_AUTO;
 
     QString backend = llamaBackend(p);
-    if (!backend.isEmpty() && !devicesForLevel(p).empty()) probeGpu(backend, p.device, p.modelPath, p.useMlock);
+    if (!backend.isEmpty() && !devicesForLevel(p).empty()) {
+        GpuProbe::Request request;
+        request.engine = QStringLiteral("llama");
+        request.backend = backend;
+        request.card = p.device;
+        request.device = 0;
+        request.modelPath = p.modelPath;
+        request.mlock = p.useMlock;
+        GpuProbe::check(request); // a crashing probe switches the back end off; seen below
+    }
     // The probe may have switched the back end off.
     backend = llamaBackend(p);
     std::vector<ggml_backend_dev_t> devices = devicesForLevel(p);
@@ -277,7 +274,7 @@ bool LlamaContext::loadModel(const LlamaParams &p, QString &error)
                         .arg(p.modelPath)
                         .arg(modelParams.n_gpu_layers)
                         .arg(p.useMlock ? QStringLiteral("yes") : QStringLiteral("no"), names));
-    setGpuNote(backend.isEmpty() ? "cpu" : ComputeDevices::label(backend).toUtf8().constData());
+    CrashReporter::setGpuNote(backend.isEmpty() ? "cpu" : ComputeDevices::label(backend).toUtf8().constData());
 
     llama_model *model = nullptr;
     setCrashStage(crashStageName("load", p).constData());

@@ -1,3 +1,4 @@
+#include "ComputeDevices.h"
 #include "GeneratedModels.h"
 #include "LlamaContext.h"
 #include "Logger.h"
@@ -372,6 +373,44 @@ private slots:
         llama.releaseFallbackModel();
         QCOMPARE(llama.fallbackLevel(), 0);
         QVERIFY(!llama.hasModel());
+    }
+
+    // The GPU rungs run on ggml's Vulkan back end (the software device in the test environment).
+    void gpuLadder()
+    {
+        if (ComputeDevices::llamaDevicePlan(QStringLiteral("vulkan"), QString(), 0).empty())
+            QSKIP("no Vulkan device");
+        LlamaParams params = cpuParams(m_answer);
+        params.gpuLayers = -1;
+        params.backend = QStringLiteral("vulkan");
+        LlamaContext llama;
+        QString output, error;
+        QVERIFY2(llama.generate(chat(QStringLiteral("On the GPU.")), params, {}, output, error), qPrintable(error));
+        QCOMPARE(output, QStringLiteral("**Summary:** The team agreed on the budget."));
+        QCOMPARE(llama.fallbackLevel(), 0);
+        QVERIFY(logText().contains(QStringLiteral("Loading llama model: %1 (ngl=999, mlock=no, devices=Vulkan").arg(m_answer)));
+
+        // A GPU model gives its memory to a transcription, but not while it generates.
+        bool refusedWhileBusy = false;
+        QVERIFY(llama.generate(chat(QStringLiteral("Again.")), params,
+                               [&](const QString &) { refusedWhileBusy = !llama.releaseForTranscription(); return true; },
+                               output, error));
+        QVERIFY(refusedWhileBusy);
+        QVERIFY(llama.releaseForTranscription());
+        QVERIFY(!llama.hasModel());
+        QVERIFY(logText().contains(QStringLiteral("llama: model released, the GPU memory is wanted for a transcription")));
+
+        // A model that fails on every device: each GPU step is logged, the CPU has the last word.
+        ggufgen::ModelSpec spec;
+        spec.architecture = "morvidnet";
+        const QString broken = m_models.answering(QStringLiteral("broken-gpu"), QStringLiteral(" x"), false, spec);
+        params.modelPath = broken;
+        QVERIFY(!llama.generate(chat(QStringLiteral("Hi")), params, {}, output, error));
+        const QString failed = QStringLiteral("Failed to load llama model: %1").arg(broken);
+        QCOMPARE(error, QStringLiteral("%1 (on the GPU: %1)").arg(failed));
+        QCOMPARE(llama.fallbackLevel(), 0);
+        QCOMPARE(llama.lastErrorKind(), int(LlamaContext::LoadFailed));
+        QVERIFY(logText().contains(QStringLiteral("llama: the GPU failed (%1); continuing on the CPU").arg(failed)));
     }
 
     void releaseForTranscriptionRefuses()
