@@ -8,7 +8,9 @@
 #include "EnginePolicy.h"
 #include "InstanceGuard.h"
 #include "Logger.h"
+#include "LlamaContext.h"
 #include "ModelSetupManager.h"
+#include "SummaryManager.h"
 #include "StartupTimer.h"
 #include "Translations.h"
 #include "export/TextExporter.h"
@@ -125,8 +127,32 @@ void startModelSetup(ModelSetupManager &modelSetup, AppSettings *settings)
                      Qt::QueuedConnection);
 }
 
+// Value types that travel through queued connections, then the inference libraries; before any
+// engine or worker thread exists.
+void prepareEngines()
+{
+    qRegisterMetaType<LlamaParams>();
+    // The speech library's log hook goes first once the speech engine is in.
+    installLlamaLogHandlers();
+    llamaBackendInit();
+    logInfo(u"startup: engines initialised at %1 ms"_s.arg(elapsedMs()));
+}
+
+// The summary engine follows the compute-device setting and the language model that model setup
+// resolves.
+void wireSummaries(SummaryManager &summaries, ModelSetupManager &modelSetup, AppSettings *settings)
+{
+    auto applyComputeDevice = [&summaries, settings] { summaries.setComputeDevice(settings->computeDevice()); };
+    auto applyModelPath = [&summaries, &modelSetup] { summaries.setModelPath(modelSetup.llamaModelPath()); };
+    applyComputeDevice();
+    applyModelPath();
+    QObject::connect(settings, &AppSettings::computeDeviceChanged, &summaries, applyComputeDevice);
+    QObject::connect(&modelSetup, &ModelSetupManager::pathsResolved, &summaries, applyModelPath);
+    QObject::connect(&modelSetup, &ModelSetupManager::itemReady, &summaries, applyModelPath);
+}
+
 void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, TextExporter *textExporter,
-                  ModelSetupManager *modelSetup)
+                  ModelSetupManager *modelSetup, SummaryManager *summaryManager)
 {
     QQmlContext *context = engine.rootContext();
     context->setContextProperty(u"appVersion"_s, kAppVersion);
@@ -134,8 +160,9 @@ void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, TextExpo
     context->setContextProperty(u"appSettings"_s, settings);
     // Then, in this order, as their objects come: audioManager, diagnosticsManager,
     // crashUploadAvailable, diarizationManager, recordingManager, recordingModel,
-    // recordingProxyModel, transcriptionManager, summaryManager, processingQueueManager, recordsDir,
-    // analyticsManager, notificationManager, updateChecker,
+    // recordingProxyModel, transcriptionManager,
+    context->setContextProperty(u"summaryManager"_s, summaryManager);
+    // processingQueueManager, recordsDir, analyticsManager, notificationManager, updateChecker,
     context->setContextProperty(u"modelSetupManager"_s, modelSetup);
     context->setContextProperty(u"textExporter"_s, textExporter);
     // chatEngine, macAudioSetupManager.
@@ -166,13 +193,13 @@ void watchFirstFrame(QQmlApplicationEngine &engine)
 }
 
 void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSettings *settings, QLocalServer *server,
-                    TextExporter *textExporter, ModelSetupManager *modelSetup)
+                    TextExporter *textExporter, ModelSetupManager *modelSetup, SummaryManager *summaryManager)
 {
     QObject::connect(settings, &AppSettings::appLanguageChanged, &engine, [&engine, &app, settings] {
         loadTranslations(&app, settings->appLanguage());
         engine.retranslate();
     });
-    publishToQml(engine, settings, textExporter, modelSetup);
+    publishToQml(engine, settings, textExporter, modelSetup, summaryManager);
 
     const QUrl mainUrl(kMainQmlUrl);
     QObject::connect(
@@ -194,7 +221,7 @@ void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSetting
 // it still holds unwritten is written now.
 void shutDown(AppSettings *settings)
 {
-    // The language-model back end is freed here first.
+    llamaBackendFree();
     CrashReporter::markCleanExit();
     settings->sync();
 }
@@ -222,7 +249,9 @@ int main(int argc, char *argv[])
     removeOldMemoryDumpsOnce();
     applyEnginePolicyVerdict(previous);
     // DiagnosticsManager (previous session, version, channel "direct"), then the meta types of
-    // queued engine results, the inference libraries, the compute-device log and the update check.
+    // queued engine results and the inference libraries,
+    prepareEngines();
+    // then the compute-device log and the update check.
 
     logStartBanner();
     logInfo(u"Storage directory: %1"_s.arg(settings->storageDirectory()));
@@ -235,11 +264,14 @@ int main(int argc, char *argv[])
     TextExporter textExporter; // after the library's item models, before model setup
     ModelSetupManager modelSetup;
     startModelSetup(modelSetup, settings);
+    // NotificationManager, TranscriptionManager, then:
+    SummaryManager summaryManager;
+    wireSummaries(summaryManager, modelSetup, settings);
 
     setUpQuickControlsStyle();
     logInfo(u"startup: services ready at %1 ms"_s.arg(elapsedMs()));
     QQmlApplicationEngine engine; // destroyed first, before every object it shows
-    loadMainWindow(engine, app, settings, guard.server(), &textExporter, &modelSetup);
+    loadMainWindow(engine, app, settings, guard.server(), &textExporter, &modelSetup, &summaryManager);
 
     CrashReporter::setStage("idle");
     const int exitCode = app.exec();
