@@ -415,12 +415,13 @@ private slots:
 
     void releaseForTranscriptionRefuses()
     {
+        const int released = logCount(QStringLiteral("the GPU memory is wanted"));
         LlamaContext llama;
         QVERIFY(!llama.releaseForTranscription()); // no model
         QVERIFY(llama.contextCeiling(cpuParams(m_answer), nullptr) > 0);
         QVERIFY(!llama.releaseForTranscription()); // CPU-only model
         QVERIFY(llama.hasModel());
-        QVERIFY(!logText().contains(QStringLiteral("the GPU memory is wanted")));
+        QCOMPARE(logCount(QStringLiteral("the GPU memory is wanted")), released);
     }
 };
 
