@@ -1,4 +1,4 @@
-#include "StartupDialogs.h"
+#include "LibraryLocationDialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -7,34 +7,34 @@
 
 namespace {
 
-QMessageBox::Icon boxIcon(StartupDialogs::Icon icon)
+QMessageBox::Icon boxIcon(LibraryLocationDialogs::Icon icon)
 {
     switch (icon) {
-    case StartupDialogs::Icon::Information: return QMessageBox::Information;
-    case StartupDialogs::Icon::Warning: return QMessageBox::Warning;
-    case StartupDialogs::Icon::Critical: return QMessageBox::Critical;
-    case StartupDialogs::Icon::Question: return QMessageBox::Question;
+    case LibraryLocationDialogs::Icon::Information: return QMessageBox::Information;
+    case LibraryLocationDialogs::Icon::Warning: return QMessageBox::Warning;
+    case LibraryLocationDialogs::Icon::Critical: return QMessageBox::Critical;
+    case LibraryLocationDialogs::Icon::Question: return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
 
-QMessageBox::ButtonRole boxRole(StartupDialogs::Role role)
+QMessageBox::ButtonRole boxRole(LibraryLocationDialogs::Role role)
 {
     switch (role) {
-    case StartupDialogs::Role::Accept: return QMessageBox::AcceptRole;
-    case StartupDialogs::Role::Reject: return QMessageBox::RejectRole;
-    case StartupDialogs::Role::Destructive: return QMessageBox::DestructiveRole;
-    case StartupDialogs::Role::Action: return QMessageBox::ActionRole;
+    case LibraryLocationDialogs::Role::Accept: return QMessageBox::AcceptRole;
+    case LibraryLocationDialogs::Role::Reject: return QMessageBox::RejectRole;
+    case LibraryLocationDialogs::Role::Destructive: return QMessageBox::DestructiveRole;
+    case LibraryLocationDialogs::Role::Action: return QMessageBox::ActionRole;
     }
     return QMessageBox::InvalidRole;
 }
 
 } // namespace
 
-WidgetStartupDialogs::WidgetStartupDialogs() = default;
-WidgetStartupDialogs::~WidgetStartupDialogs() = default;
+WidgetLibraryLocationDialogs::WidgetLibraryLocationDialogs() = default;
+WidgetLibraryLocationDialogs::~WidgetLibraryLocationDialogs() = default;
 
-int WidgetStartupDialogs::message(Icon icon, const QString &title, const QString &text,
+int WidgetLibraryLocationDialogs::message(Icon icon, const QString &title, const QString &text,
                                   const QString &informativeText, const QList<Button> &buttons, int defaultButton)
 {
     QMessageBox box(boxIcon(icon), title, text);
@@ -50,19 +50,19 @@ int WidgetStartupDialogs::message(Icon icon, const QString &title, const QString
     return int(added.indexOf(box.clickedButton()));
 }
 
-bool WidgetStartupDialogs::askYesNo(const QString &title, const QString &text)
+bool WidgetLibraryLocationDialogs::askYesNo(const QString &title, const QString &text)
 {
     return QMessageBox::question(nullptr, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
            == QMessageBox::Yes;
 }
 
-QString WidgetStartupDialogs::chooseFolder(const QString &title, const QString &startFolder)
+QString WidgetLibraryLocationDialogs::chooseFolder(const QString &title, const QString &startFolder)
 {
     return QFileDialog::getExistingDirectory(nullptr, title, startFolder,
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 
-void WidgetStartupDialogs::openProgress(const QString &title, const QString &label, const QString &cancelText)
+void WidgetLibraryLocationDialogs::openProgress(const QString &title, const QString &label, const QString &cancelText)
 {
     m_progress = std::make_unique<QProgressDialog>(label, cancelText, 0, 1000);
     m_progress->setWindowTitle(title);
@@ -74,15 +74,15 @@ void WidgetStartupDialogs::openProgress(const QString &title, const QString &lab
     m_progress->show();
 }
 
-void WidgetStartupDialogs::setProgress(int value)
+void WidgetLibraryLocationDialogs::setProgress(int value)
 {
     if (m_progress)
         m_progress->setValue(value);
 }
 
-bool WidgetStartupDialogs::progressCancelled() const { return m_progress && m_progress->wasCanceled(); }
+bool WidgetLibraryLocationDialogs::progressCancelled() const { return m_progress && m_progress->wasCanceled(); }
 
-void WidgetStartupDialogs::closeProgress()
+void WidgetLibraryLocationDialogs::closeProgress()
 {
     if (m_progress)
         m_progress->close();

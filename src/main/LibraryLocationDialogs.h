@@ -7,10 +7,11 @@
 
 class QProgressDialog;
 
-// The modal dialogs of the start-up code, shown before the main window exists. The texts are made
-// by the caller; an implementation only shows them and reports the answer. WidgetStartupDialogs
-// shows the widget toolkit's boxes; tests answer with a script.
-class StartupDialogs
+// The modal dialogs of the library location step at start-up (a missing library, a pending move),
+// shown before the main window exists. The texts are made by the caller; an implementation only
+// shows them and reports the answer. WidgetLibraryLocationDialogs shows the widget toolkit's boxes;
+// tests answer with a script.
+class LibraryLocationDialogs
 {
 public:
     enum class Icon { Information, Warning, Critical, Question };
@@ -22,7 +23,7 @@ public:
         Role role;
     };
 
-    virtual ~StartupDialogs() = default;
+    virtual ~LibraryLocationDialogs() = default;
 
     // A message box with the given buttons in order (none: a single OK button). Returns the index
     // of the clicked button, or -1 when the box was closed otherwise (or OK of a box without
@@ -41,11 +42,11 @@ public:
     virtual void closeProgress() = 0;
 };
 
-class WidgetStartupDialogs : public StartupDialogs
+class WidgetLibraryLocationDialogs : public LibraryLocationDialogs
 {
 public:
-    WidgetStartupDialogs();
-    ~WidgetStartupDialogs() override;
+    WidgetLibraryLocationDialogs();
+    ~WidgetLibraryLocationDialogs() override;
 
     int message(Icon icon, const QString &title, const QString &text, const QString &informativeText,
                 const QList<Button> &buttons, int defaultButton) override;
