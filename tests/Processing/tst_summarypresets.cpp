@@ -1,6 +1,8 @@
 #include "SummaryPresets.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 class SummaryPresetsTest : public QObject
 {
@@ -82,6 +84,29 @@ private slots:
         }
         QCOMPARE(ids, (QStringList{QStringLiteral("interview"), QStringLiteral("lecture"), QStringLiteral("meeting"),
                                    QStringLiteral("voice_memo"), QStringLiteral("custom")}));
+    }
+
+    void translatedNames_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("de") << QStringLiteral("de") << QStringList{QStringLiteral("Interview"), QStringLiteral("Vorlesung"), QStringLiteral("Besprechung"), QStringLiteral("Sprachnotiz"), QStringLiteral("Eigene")};
+        QTest::newRow("ja") << QStringLiteral("ja") << QStringList{QStringLiteral("インタビュー"), QStringLiteral("講義"), QStringLiteral("会議"), QStringLiteral("ボイスメモ"), QStringLiteral("カスタム")};
+        QTest::newRow("ru") << QStringLiteral("ru") << QStringList{QStringLiteral("Интервью"), QStringLiteral("Лекция"), QStringLiteral("Совещание"), QStringLiteral("Голосовая заметка"), QStringLiteral("Свой вариант")};
+        QTest::newRow("en") << QStringLiteral("en") << QStringList{QStringLiteral("Interview"), QStringLiteral("Lecture"), QStringLiteral("Meeting"), QStringLiteral("Voice memo"), QStringLiteral("Custom")};
+    }
+
+    void translatedNames()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QStringList, names);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/morvid_%1.qm").arg(catalogue)));
+        QCoreApplication::installTranslator(&translator);
+        QStringList shown;
+        for (const QVariant &entry : summaryPresetList()) shown << entry.toMap().value(QStringLiteral("name")).toString();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, names);
     }
 
     void languages_data()
