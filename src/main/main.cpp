@@ -5,7 +5,9 @@
 #include "AppSettings.h"
 #include "ComputeDevices.h"
 #include "CrashReporter.h"
+#include "DiagnosticsManager.h"
 #include "EnginePolicy.h"
+#include "GpuProbe.h"
 #include "InstanceGuard.h"
 #include "Logger.h"
 #include "LlamaContext.h"
@@ -22,6 +24,8 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QUrl>
+
+#include <ggml.h>
 
 #include <memory>
 
@@ -151,14 +155,15 @@ void wireSummaries(SummaryManager &summaries, ModelSetupManager &modelSetup, App
     QObject::connect(&modelSetup, &ModelSetupManager::itemReady, &summaries, applyModelPath);
 }
 
-void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, TextExporter *textExporter,
-                  ModelSetupManager *modelSetup, SummaryManager *summaryManager)
+void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, DiagnosticsManager *diagnostics,
+                  TextExporter *textExporter, ModelSetupManager *modelSetup, SummaryManager *summaryManager)
 {
     QQmlContext *context = engine.rootContext();
     context->setContextProperty(u"appVersion"_s, kAppVersion);
     context->setContextProperty(u"isDevBuild"_s, false);
     context->setContextProperty(u"appSettings"_s, settings);
-    // Then, in this order, as their objects come: audioManager, diagnosticsManager,
+    // Then, in this order, as their objects come: audioManager,
+    context->setContextProperty(u"diagnosticsManager"_s, diagnostics);
     // crashUploadAvailable, diarizationManager, recordingManager, recordingModel,
     // recordingProxyModel, transcriptionManager,
     context->setContextProperty(u"summaryManager"_s, summaryManager);
@@ -193,13 +198,14 @@ void watchFirstFrame(QQmlApplicationEngine &engine)
 }
 
 void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSettings *settings, QLocalServer *server,
-                    TextExporter *textExporter, ModelSetupManager *modelSetup, SummaryManager *summaryManager)
+                    DiagnosticsManager *diagnostics, TextExporter *textExporter, ModelSetupManager *modelSetup,
+                    SummaryManager *summaryManager)
 {
     QObject::connect(settings, &AppSettings::appLanguageChanged, &engine, [&engine, &app, settings] {
         loadTranslations(&app, settings->appLanguage());
         engine.retranslate();
     });
-    publishToQml(engine, settings, textExporter, modelSetup, summaryManager);
+    publishToQml(engine, settings, diagnostics, textExporter, modelSetup, summaryManager);
 
     const QUrl mainUrl(kMainQmlUrl);
     QObject::connect(
@@ -232,6 +238,8 @@ int main(int argc, char *argv[])
 {
     // A GPU-probe child ("--probe-gpu" anywhere in the arguments) branches off here, before any
     // application object exists, and returns the probe's exit code.
+    if (isProbeInvocation(argc, argv))
+        return GpuProbe::childMain(argc, argv);
 
     startupTimer().start();
     QApplication app(argc, argv);
@@ -248,10 +256,15 @@ int main(int argc, char *argv[])
     const CrashReporter::PreviousSession previous = startCrashCapture(*settings);
     removeOldMemoryDumpsOnce();
     applyEnginePolicyVerdict(previous);
-    // DiagnosticsManager (previous session, version, channel "direct"), then the meta types of
-    // queued engine results and the inference libraries,
+    DiagnosticsManager diagnostics(previous, kAppVersion, u"direct"_s);
+    // The meta types of queued engine results and the inference libraries with their back ends,
+    ComputeDevices::loadBackends();
     prepareEngines();
+    // The language-model layer's abort hook only logs; the crash reporter's also keeps the message
+    // for the crash record of the abort that follows, so it is the one in force.
+    ggml_set_abort_callback(CrashReporter::onGgmlAbort);
     // then the compute-device log and the update check.
+    ComputeDevices::logDevices();
 
     logStartBanner();
     logInfo(u"Storage directory: %1"_s.arg(settings->storageDirectory()));
@@ -271,7 +284,7 @@ int main(int argc, char *argv[])
     setUpQuickControlsStyle();
     logInfo(u"startup: services ready at %1 ms"_s.arg(elapsedMs()));
     QQmlApplicationEngine engine; // destroyed first, before every object it shows
-    loadMainWindow(engine, app, settings, guard.server(), &textExporter, &modelSetup, &summaryManager);
+    loadMainWindow(engine, app, settings, guard.server(), &diagnostics, &textExporter, &modelSetup, &summaryManager);
 
     CrashReporter::setStage("idle");
     const int exitCode = app.exec();

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -324,6 +325,21 @@ private slots:
         const QStringList reports = QDir(CrashReporter::crashesDir()).entryList({u"*_report.txt"_s}, QDir::Files);
         QCOMPARE(reports.size(), 1);
         QVERIFY(readFile(CrashReporter::crashesDir() + u'/' + reports.first()).startsWith(u"crash: gpu-probe timeout\n"_s));
+    }
+
+    // The program itself branches into the child at the top of main: bad arguments give 65 and
+    // no log, a model that does not load gives 64.
+    void programAnswersTheProbeSwitch()
+    {
+        const QString program = QStringLiteral(MORVID_BINARY_DIR) + u"/src/main/morvid"_s;
+        if (!QFile::exists(program))
+            QSKIP("the program is not built");
+        const QString log = m_dir.filePath(u"program-probe.log"_s);
+        const QStringList common{u"--probe-gpu"_s, u"whisper"_s, u"--backend"_s, u"vulkan"_s, u"--log"_s, log};
+        QCOMPARE(QProcess::execute(program, common + QStringList{u"--model"_s, m_dir.filePath(u"missing.bin"_s)}), 65);
+        QVERIFY(!QFile::exists(log));
+        QCOMPARE(QProcess::execute(program, QStringList{u"--relaunch"_s} + common + QStringList{u"--model"_s, m_model}), 64);
+        QVERIFY(readFile(log).trimmed().endsWith(u"probe: done, exit 64"_s));
     }
 
     // Two engines at once: the second waits for the first child and, when that one died, is
