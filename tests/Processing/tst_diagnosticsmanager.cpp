@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -74,9 +75,13 @@ class DiagnosticsManagerTest : public QObject
         return previous;
     }
 
+    QTemporaryDir m_config;
+
 private slots:
     void initTestCase()
     {
+        // The user-preference store of its own: other tests read the shared one meanwhile.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
         QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
         QCoreApplication::setApplicationName(u"MorvidDiagnosticsTest"_s);
     }
@@ -145,6 +150,7 @@ private slots:
     void settingsCopyCarriesNoSecrets()
     {
         const QString iniPath = AppSettings::instance()->iniStore().fileName();
+        QVERIFY(iniPath.startsWith(m_config.path()));
         {
             QSettings ini(iniPath, QSettings::IniFormat);
             ini.setValue(u"computeDevice"_s, u"vulkan"_s);
