@@ -171,7 +171,11 @@ PreviousSession readPreviousSession(const QString &lockPath, const QString &cras
         const QFileInfo file(path);
         if (file.completeBaseName().endsWith("_report"_L1))
             continue;
-        if (file.lastModified().toMSecsSinceEpoch() >= session.startedMs) {
+        // File times are coarser than the clock that wrote "started" (a scheduler tick, 2 s on
+        // FAT), and a GPU crash often follows its stage change within milliseconds: a record
+        // stamped a little before the lock's last rewrite still belongs to that run.
+        constexpr qint64 kFileTimeSlackMs = 2000;
+        if (file.lastModified().toMSecsSinceEpoch() >= session.startedMs - kFileTimeSlackMs) {
             session.reportPath = path;
             break;
         }

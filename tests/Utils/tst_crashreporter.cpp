@@ -245,6 +245,9 @@ private slots:
         QTest::newRow("stopped, crash record after start")
             << u"version=1\nstarted=%S\nstage=idle\nstopped=user\n"_s << Files{{u"crash_new.txt"_s, 60}} << false
             << u"user"_s << u"idle"_s << u"crash_new.txt"_s;
+        QTest::newRow("record stamped just before the last rewrite")
+            << u"started=%S\nstage=whisper-load-vulkan\n"_s << Files{{u"crash_new.txt"_s, -1}} << false << QString()
+            << u"whisper-load-vulkan"_s << u"crash_new.txt"_s;
         QTest::newRow("probe report is no crash record")
             << u"started=%S\nstage=idle\n"_s << Files{{u"crash_old.txt"_s, -60}, {u"gpu_probe_report.txt"_s, 60}}
             << false << QString() << u"idle"_s << QString();
