@@ -258,6 +258,7 @@ int main(int argc, char *argv[])
     applyEnginePolicyVerdict(previous);
     DiagnosticsManager diagnostics(previous, kAppVersion, u"direct"_s);
     // The meta types of queued engine results and the inference libraries with their back ends,
+    ggml_set_abort_callback(CrashReporter::onGgmlAbort);
     ComputeDevices::loadBackends();
     prepareEngines();
     // The language-model layer's abort hook only logs; the crash reporter's also keeps the message
