@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>EnginePolicy</name>
+    <message>
+        <source>The app stopped unexpectedly during &apos;%1&apos;</source>
+        <translation>Die App wurde während &apos;%1&apos; unerwartet beendet</translation>
+    </message>
+</context>
+<context>
     <name>SummaryPresets</name>
     <message>
         <source>Interview</source>

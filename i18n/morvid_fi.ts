@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI">
 <context>
+    <name>EnginePolicy</name>
+    <message>
+        <source>The app stopped unexpectedly during &apos;%1&apos;</source>
+        <translation>Sovellus pysähtyi odottamatta vaiheessa &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>SummaryPresets</name>
     <message>
         <source>Interview</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>EnginePolicy</name>
+    <message>
+        <source>The app stopped unexpectedly during &apos;%1&apos;</source>
+        <translation>L&apos;app si è interrotta inaspettatamente durante &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>SummaryPresets</name>
     <message>
         <source>Interview</source>

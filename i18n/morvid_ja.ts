@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>EnginePolicy</name>
+    <message>
+        <source>The app stopped unexpectedly during &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; の実行中にアプリが予期せず停止しました</translation>
+    </message>
+</context>
+<context>
     <name>SummaryPresets</name>
     <message>
         <source>Interview</source>

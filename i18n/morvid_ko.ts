@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>EnginePolicy</name>
+    <message>
+        <source>The app stopped unexpectedly during &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; 중에 앱이 예기치 않게 중지되었습니다</translation>
+    </message>
+</context>
+<context>
     <name>SummaryPresets</name>
     <message>
         <source>Interview</source>

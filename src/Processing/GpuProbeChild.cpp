@@ -111,6 +111,7 @@ int childMain(int argc, char **argv, const ChildEngines &engines)
 
         // The parent's names, so the application-data folder and settings stores are its own.
         QCoreApplication::setOrganizationName(QStringLiteral("Lortex Labs"));
+        QCoreApplication::setOrganizationDomain(QStringLiteral("lortexlabs.com"));
         if (!profile.isEmpty())
             QCoreApplication::setApplicationName(profile);
         if (!logPath.isEmpty())

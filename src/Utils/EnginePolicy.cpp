@@ -28,7 +28,7 @@ const QString kSuspectStage = QStringLiteral("engines/suspectStage");
 
 const QString kAnyGpu = QStringLiteral("gpu");
 // Stored in English; shown only when no stage was stored with it.
-const char kReasonText[] = "The app stopped unexpectedly during '%1'";
+const char kReasonText[] = QT_TRANSLATE_NOOP("EnginePolicy", "The app stopped unexpectedly during '%1'");
 
 void warn(const QString &message)
 {
