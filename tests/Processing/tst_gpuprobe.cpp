@@ -5,6 +5,7 @@
 #include "ComputeDevices.h"
 #include "CrashReporter.h"
 #include "EnginePolicy.h"
+#include "GeneratedModels.h"
 #include "GpuProbe.h"
 #include "Logger.h"
 
@@ -340,6 +341,27 @@ private slots:
         QVERIFY(!QFile::exists(log));
         QCOMPARE(QProcess::execute(program, QStringList{u"--relaunch"_s} + common + QStringList{u"--model"_s, m_model}), 64);
         QVERIFY(readFile(log).trimmed().endsWith(u"probe: done, exit 64"_s));
+    }
+
+    // The program's own child loads a real (generated) language model on the Vulkan device.
+    void programRunsALanguageModelOnTheGpu()
+    {
+        const QString program = QStringLiteral(MORVID_BINARY_DIR) + u"/src/main/morvid"_s;
+        if (!QFile::exists(program))
+            QSKIP("the program is not built");
+        if (!ComputeDevices::backendStarts(u"vulkan"_s))
+            QSKIP("no Vulkan device");
+        GeneratedModels models;
+        QVERIFY2(models.ready(), qPrintable(models.error()));
+        const QString model = models.answering(u"probe"_s, u" Hello"_s);
+        QVERIFY(!model.isEmpty());
+        const QString log = m_dir.filePath(u"program-llama.log"_s);
+        QCOMPARE(QProcess::execute(program, {u"--probe-gpu"_s, u"llama"_s, u"--backend"_s, u"vulkan"_s, u"--model"_s,
+                                             model, u"--log"_s, log}),
+                 0);
+        const QString text = readFile(log);
+        QVERIFY2(text.contains(u"devices=Vulkan"_s), qPrintable(text));
+        QVERIFY(text.trimmed().endsWith(u"probe: done, exit 0"_s));
     }
 
     // Two engines at once: the second waits for the first child and, when that one died, is
