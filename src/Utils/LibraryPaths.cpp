@@ -1,6 +1,7 @@
 #include "LibraryPaths.h"
 
-#include <QDebug>
+#include "Logger.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -142,10 +143,10 @@ int LibraryPaths::migrateSideFiles(int *leftBehind)
     }
 
     if (!QDir().mkpath(newPath)) {
-        qWarning().noquote() << QStringLiteral(
-                                    "[LibraryPaths] cannot create %1; %2 side file(s) stay in the app's data folder")
-                                    .arg(newPath)
-                                    .arg(files.size());
+        MORVID_LOG_WARNING(
+            QStringLiteral("[LibraryPaths] cannot create %1; %2 side file(s) stay in the app's data folder")
+                .arg(newPath)
+                .arg(files.size()));
         if (leftBehind)
             *leftBehind = int(files.size());
         return 0;
@@ -161,10 +162,10 @@ int LibraryPaths::migrateSideFiles(int *leftBehind)
     }
     QDir().rmdir(oldPath);
 
-    qInfo().noquote() << QStringLiteral(
-                             "[LibraryPaths] %1 side file(s) moved from the app's data folder to the library, %2 left behind")
-                             .arg(moved)
-                             .arg(failed);
+    MORVID_LOG_INFO(
+        QStringLiteral("[LibraryPaths] %1 side file(s) moved from the app's data folder to the library, %2 left behind")
+            .arg(moved)
+            .arg(failed));
     if (leftBehind)
         *leftBehind = failed;
     return moved;

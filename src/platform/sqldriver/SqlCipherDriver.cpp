@@ -251,7 +251,9 @@ protected:
             return false;
         }
 
-        m_rowsAffected = sqlite3_total_changes(db) - changesBefore;
+        // sqlite3_changes() keeps the last data statement's count across DDL, and the running
+        // total also counts rows written by nested statements (virtual tables, triggers).
+        m_rowsAffected = sqlite3_total_changes(db) == changesBefore ? 0 : sqlite3_changes(db);
         m_lastInsertId = (m_rowsAffected > 0 && isInsertStatement(sqlite3_sql(m_stmt)))
                              ? QVariant(qlonglong(sqlite3_last_insert_rowid(db)))
                              : QVariant();

@@ -1,0 +1,302 @@
+#include "DatabaseManager.h"
+
+#include "DbKeyProvider.h"
+#include "Logger.h"
+#include "sqldriver/SqlCipherDriver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString &lastFailureText()
+{
+    static QString text;
+    return text;
+}
+
+void critical(const QString &message)
+{
+    DatabaseManager::logCritical(message);
+}
+
+// A database file goes together with its journal: a journal left by a killed run would be played
+// back into the next file of that name.
+void removeDatabaseFile(const QString &path)
+{
+    for (const char *suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+QString driverName()
+{
+    return QString::fromLatin1(SqlCipherDriver::driverName);
+}
+
+// PRAGMA key takes no bound value, so the key is spliced into the statement; only a key of the
+// form the program makes (64 lower-case hexadecimal characters) is ever spliced.
+bool runKeyPragma(QSqlDatabase &db, const QString &key)
+{
+    if (!DbKeyProvider::isWellFormedKey(key))
+        return false;
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("PRAGMA key = '%1'").arg(key));
+    return true;
+}
+
+bool canReadSchema(QSqlDatabase &db, QSqlError *error = nullptr)
+{
+    QSqlQuery query(db);
+    const bool ok = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!ok && error)
+        *error = query.lastError();
+    return ok;
+}
+
+// SQLite's result code for a damaged file (as opposed to 26, a file it cannot read as a database,
+// which is what an encrypted file looks like before it is keyed).
+const QString kCorruptCode = QStringLiteral("11");
+
+// A first write in a transaction that is rolled back: an existing library in a folder or file
+// that cannot be written opens without complaint, and would only fail at the first recording.
+bool canWrite(QSqlDatabase &db, QString *error)
+{
+    QSqlQuery query(db);
+    bool ok = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (ok) {
+        ok = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+        const int version = ok ? query.value(0).toInt() : 0;
+        query.finish();
+        ok = ok && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    }
+    if (!ok)
+        *error = query.lastError().text();
+    QSqlQuery rollback(db);
+    rollback.exec(QStringLiteral("ROLLBACK"));
+    return ok;
+}
+
+} // namespace
+
+bool isEncryptedDatabaseFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(16);
+    return !header.startsWith("SQLite format 3");
+}
+
+QString DatabaseManager::lastFailure()
+{
+    return lastFailureText();
+}
+
+void DatabaseManager::logCritical(const QString &message)
+{
+    lastFailureText() = message;
+    MORVID_LOG_CRITICAL(message);
+}
+
+bool DatabaseManager::init(QSqlDatabase &db, const QString &path, const QString &key)
+{
+    lastFailureText().clear();
+    MORVID_LOG_INFO(QStringLiteral("DatabaseManager: opening %1").arg(path));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+
+    if (QSqlDatabase::contains(connectionName())) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName());
+    }
+    db = QSqlDatabase::addDatabase(driverName(), connectionName());
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        critical(QStringLiteral("DatabaseManager: cannot open DB: %1").arg(db.lastError().text()));
+        return false;
+    }
+
+    if (!key.isEmpty() && !applyKey(db, key))
+        return false;
+    if (!createSchema(db))
+        return false;
+
+    QString writeError;
+    if (!canWrite(db, &writeError)) {
+        critical(QStringLiteral("DatabaseManager: the library cannot be written: %1").arg(writeError));
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseManager::applyKey(QSqlDatabase &db, const QString &key)
+{
+    if (!DbKeyProvider::isWellFormedKey(key)) {
+        critical(QStringLiteral("DatabaseManager: the database key is not in the expected form"));
+        return false;
+    }
+
+    QSqlError unkeyedError;
+    if (!canReadSchema(db, &unkeyedError)) {
+        if (unkeyedError.nativeErrorCode() == kCorruptCode) {
+            critical(QStringLiteral("DatabaseManager: the database file is damaged: %1").arg(unkeyedError.text()));
+            return false;
+        }
+        // Encrypted (or not a database at all): key it and read again.
+        runKeyPragma(db, key);
+        if (canReadSchema(db))
+            return true;
+        critical(QStringLiteral("DatabaseManager: encrypted DB could not be opened with the provided key"));
+        return false;
+    }
+
+    MORVID_LOG_INFO(QStringLiteral("DatabaseManager: plaintext DB detected — migrating to AES-256 encrypted"));
+    const QString plainPath = db.databaseName();
+    const QString encryptedPath = plainPath + QStringLiteral(".enc.tmp");
+    removeDatabaseFile(encryptedPath);
+
+    {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("ATTACH DATABASE ? AS encrypted KEY ?"));
+        query.addBindValue(encryptedPath);
+        query.addBindValue(key);
+        if (!query.exec()) {
+            critical(QStringLiteral("DatabaseManager: migration ATTACH failed: %1").arg(query.lastError().text()));
+            return false;
+        }
+        const bool exported = query.exec(QStringLiteral("SELECT sqlcipher_export('encrypted')"))
+                              && copyUserVersion(query, QStringLiteral("encrypted"));
+        if (!exported) {
+            critical(QStringLiteral("DatabaseManager: sqlcipher_export() failed: %1").arg(query.lastError().text()));
+            query.finish();
+            QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE encrypted"));
+            removeDatabaseFile(encryptedPath);
+            return false;
+        }
+        query.finish();
+        QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE encrypted"));
+    }
+    db.close();
+
+    const QString backupPath = plainPath + QStringLiteral(".bak");
+    QFile::remove(backupPath);
+    if (!QFile::rename(plainPath, backupPath)) {
+        critical(QStringLiteral("DatabaseManager: migration could not back up original DB"));
+        removeDatabaseFile(encryptedPath);
+        db.open();
+        return false;
+    }
+    if (!QFile::rename(encryptedPath, plainPath)) {
+        critical(QStringLiteral("DatabaseManager: migration could not move encrypted DB into place"));
+        QFile::rename(backupPath, plainPath);
+        db.open();
+        return false;
+    }
+    if (!db.open()) {
+        critical(QStringLiteral("DatabaseManager: cannot reopen encrypted DB: %1").arg(db.lastError().text()));
+        return false;
+    }
+    runKeyPragma(db, key);
+    if (!canReadSchema(db)) {
+        critical(QStringLiteral("DatabaseManager: encrypted DB verification failed after migration"));
+        return false;
+    }
+    QFile::remove(backupPath);
+    MORVID_LOG_INFO(QStringLiteral("DatabaseManager: migration to encrypted DB complete"));
+    return true;
+}
+
+bool DatabaseManager::decryptToPlaintext(const QString &path, const QString &key)
+{
+    MORVID_LOG_INFO(QStringLiteral("DatabaseManager: decrypting DB to plaintext"));
+    const QString plainPath = path + QStringLiteral(".plain.tmp");
+    const QString backupPath = path + QStringLiteral(".bak");
+    removeDatabaseFile(plainPath);
+
+    bool exported = false;
+    {
+        QSqlDatabase temp = QSqlDatabase::addDatabase(driverName(), decryptConnectionName());
+        temp.setDatabaseName(path);
+        if (!temp.open()) {
+            critical(QStringLiteral("DatabaseManager: decryptToPlaintext cannot open DB: %1").arg(temp.lastError().text()));
+        } else if (!runKeyPragma(temp, key) || !canReadSchema(temp)) {
+            critical(QStringLiteral("DatabaseManager: decryptToPlaintext: wrong key"));
+        } else {
+            QSqlQuery query(temp);
+            query.prepare(QStringLiteral("ATTACH DATABASE ? AS plaintext KEY ''"));
+            query.addBindValue(plainPath);
+            if (!query.exec()) {
+                critical(QStringLiteral("DatabaseManager: decryptToPlaintext ATTACH failed: %1")
+                             .arg(query.lastError().text()));
+            } else {
+                exported = query.exec(QStringLiteral("SELECT sqlcipher_export('plaintext')"))
+                           && copyUserVersion(query, QStringLiteral("plaintext"));
+                if (!exported)
+                    critical(QStringLiteral("DatabaseManager: decryptToPlaintext export failed: %1")
+                                 .arg(query.lastError().text()));
+                query.finish();
+                QSqlQuery(temp).exec(QStringLiteral("DETACH DATABASE plaintext"));
+                if (!exported)
+                    removeDatabaseFile(plainPath);
+            }
+        }
+        temp.close();
+    }
+    QSqlDatabase::removeDatabase(decryptConnectionName());
+    if (!exported)
+        return false;
+
+    QFile::remove(backupPath);
+    if (!QFile::rename(path, backupPath)) {
+        critical(QStringLiteral("DatabaseManager: decryptToPlaintext could not back up encrypted DB"));
+        removeDatabaseFile(plainPath);
+        return false;
+    }
+    if (!QFile::rename(plainPath, path)) {
+        critical(QStringLiteral("DatabaseManager: decryptToPlaintext could not move plaintext DB into place"));
+        QFile::rename(backupPath, path);
+        return false;
+    }
+    QFile::remove(backupPath);
+    MORVID_LOG_INFO(QStringLiteral("DatabaseManager: decryption to plaintext complete"));
+    return true;
+}
+
+bool DatabaseManager::restoreBackupIfMissing(const QString &path)
+{
+    const QString backupPath = path + QStringLiteral(".bak");
+    if (QFileInfo::exists(path) || !QFileInfo::exists(backupPath))
+        return false;
+    if (QFile::rename(backupPath, path)) {
+        MORVID_LOG_WARNING(QStringLiteral(
+            "DatabaseManager: database missing but its .bak was there — put it back (interrupted encryption change)"));
+        return true;
+    }
+    critical(QStringLiteral("DatabaseManager: database missing and its .bak could not be put back: %1").arg(backupPath));
+    return false;
+}
+
+int DatabaseManager::removeLeftoverCopies(const QString &path)
+{
+    int removed = 0;
+    for (const QString &suffix : {QStringLiteral(".bak"), QStringLiteral(".enc.tmp"), QStringLiteral(".plain.tmp")}) {
+        const QString copy = path + suffix;
+        QFile::remove(copy + QStringLiteral("-journal"));
+        if (QFileInfo::exists(copy) && QFile::remove(copy)) {
+            MORVID_LOG_INFO(QStringLiteral("DatabaseManager: removed a leftover database copy (%1)").arg(suffix));
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+void DatabaseManager::close(QSqlDatabase &db)
+{
+    if (db.isOpen()) {
+        db.close();
+        MORVID_LOG_DEBUG(QStringLiteral("DatabaseManager: connection closed"));
+    }
+}
