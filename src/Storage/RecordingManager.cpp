@@ -1,0 +1,505 @@
+// The recording store: construction, the row builder, adding, titles, texts, listing, deleting
+// and the start-up relink of moved audio files.
+#include "RecordingManager.h"
+
+#include "AudioFinalizer.h"
+#include "AudioProbe.h"
+#include "DatabaseManager.h"
+#include "EmojiFilter.h"
+#include "LibraryPaths.h"
+#include "StoreSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTimeZone>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kPreviewCut = 390;
+const QChar kEllipsis(0x2026);
+
+QString preview(const QString &source)
+{
+    QString text = source.simplified();
+    if (text.size() < kPreviewCut)
+        return text;
+    const qsizetype space = text.lastIndexOf(QLatin1Char(' '));
+    if (space >= 1)
+        text.truncate(space);
+    return text + kEllipsis;
+}
+
+QString normalisedPath(const QString &path)
+{
+    return QDir::cleanPath(QDir::fromNativeSeparators(path));
+}
+
+} // namespace
+
+RecordingManager::RecordingManager(QObject *parent) : QObject(parent)
+{
+    store::log(Logger::Debug, QStringLiteral("RecordingManager instance created"));
+}
+
+bool RecordingManager::init(const QString &connectionName)
+{
+    m_db = QSqlDatabase::database(connectionName);
+    if (m_db.isOpen()) {
+        store::log(Logger::Info, QStringLiteral("RecordingManager initialized"));
+        return true;
+    }
+    store::log(Logger::Critical,
+               QStringLiteral("RecordingManager: connection '%1' is not open — call DatabaseManager::init() first")
+                   .arg(connectionName));
+    return false;
+}
+
+QString RecordingManager::recordingColumns()
+{
+    return QStringLiteral("id, title, file_path, created_at, transcription, transcription_created_at, summary, "
+                          "summary_created_at, edited_transcription, needs_processing, queued_at, processing_status, "
+                          "audio_duration_seconds, folder_id");
+}
+
+QDateTime RecordingManager::localDateTimeFromUtc(const QVariant &value)
+{
+    if (value.isNull())
+        return QDateTime();
+    const QString text = value.toString().trimmed();
+    QDateTime when = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!when.isValid())
+        when = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!when.isValid())
+        return QDateTime();
+    when.setTimeSpec(Qt::UTC);
+    return when.toLocalTime();
+}
+
+Recording *RecordingManager::recordingFromQuery(const QSqlQuery &query)
+{
+    auto *recording = new Recording;
+    recording->setId(query.value(0).toInt());
+    recording->setTitle(query.value(1).toString());
+    recording->setFilePath(query.value(2).toString());
+    recording->setCreatedAt(localDateTimeFromUtc(query.value(3)));
+    recording->setTranscription(query.value(4).toString());
+    recording->setTranscriptionCreatedAt(localDateTimeFromUtc(query.value(5)));
+    recording->setSummary(query.value(6).toString());
+    recording->setSummaryCreatedAt(localDateTimeFromUtc(query.value(7)));
+    recording->setEditedTranscription(query.value(8).toString());
+    recording->setNeedsProcessing(query.value(9).toInt() != 0);
+    recording->setQueuedAt(localDateTimeFromUtc(query.value(10)));
+    recording->setProcessingStatus(query.value(11).toString());
+    recording->setDurationSeconds(query.value(12).toInt());
+    recording->setFolderId(query.value(13).isNull() ? 0 : query.value(13).toInt());
+    return recording;
+}
+
+QString RecordingManager::stringColumn(const QString &column, int recordingId)
+{
+    QSqlQuery query(m_db);
+    if (!store::exec(query, QStringLiteral("SELECT %1 FROM recordings WHERE id = ?").arg(column), recordingId)
+        || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+QList<Recording *> RecordingManager::recordingList(const QString &sql, const char *failureText)
+{
+    QList<Recording *> list;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(sql)) {
+        qCritical() << failureText << query.lastError().text();
+        return list;
+    }
+    while (query.next())
+        list.append(recordingFromQuery(query));
+    return list;
+}
+
+int RecordingManager::addRecording(const QString &title, const QString &filePath, int durationSeconds,
+                                   bool titleGenerated, const QDateTime &createdAt)
+{
+    {
+        QSqlQuery existing(m_db);
+        if (store::exec(existing, QStringLiteral("SELECT id FROM recordings WHERE file_path = ?"), filePath)
+            && existing.next()) {
+            const int id = existing.value(0).toInt();
+            store::log(Logger::Warning,
+                       QStringLiteral("Recording with file_path already exists, returning existing ID: %1").arg(id));
+            return id;
+        }
+    }
+
+    if (durationSeconds <= 0)
+        durationSeconds = AudioProbe::durationSeconds(filePath, m_ffmpegPath, false);
+
+    const bool withCreatedAt = createdAt.isValid();
+    const QString sql = QStringLiteral("INSERT INTO recordings (title, file_path, audio_duration_seconds, title_generated, "
+                                       "folder_id, added_at%1) VALUES (?, ?, ?, ?, ?, CURRENT_TIMESTAMP%2)")
+                            .arg(withCreatedAt ? QStringLiteral(", created_at") : QString(),
+                                 withCreatedAt ? QStringLiteral(", ?") : QString());
+    QSqlQuery insert(m_db);
+    insert.prepare(sql);
+    insert.addBindValue(store::bindable(title));
+    insert.addBindValue(store::bindable(filePath));
+    insert.addBindValue(durationSeconds);
+    insert.addBindValue(titleGenerated ? 1 : 0);
+    insert.addBindValue(m_newRecordingFolderId > 0 ? QVariant(m_newRecordingFolderId) : QVariant());
+    if (withCreatedAt)
+        insert.addBindValue(createdAt.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (!insert.exec()) {
+        store::log(Logger::Critical, QStringLiteral("Failed to add recording (path='%1'): %2")
+                                         .arg(filePath, store::codeAndText(insert)));
+        return -1;
+    }
+
+    const int id = insert.lastInsertId().toInt();
+    refreshSearchIndex(id);
+    emit recordingAdded(id);
+    if (m_newRecordingFolderId > 0)
+        emit foldersChanged();
+    return id;
+}
+
+bool RecordingManager::updateRecording(int id, const QString &title)
+{
+    QSqlQuery query(m_db);
+    if (!store::exec(query, QStringLiteral("UPDATE recordings SET title = ?, title_generated = 0 WHERE id = ?"), title, id)) {
+        store::log(Logger::Critical, QStringLiteral("Failed to update the title of recording id=%1: %2")
+                                         .arg(id)
+                                         .arg(store::codeAndText(query)));
+        return false;
+    }
+    refreshSearchIndex(id);
+    emit recordingUpdated(id);
+    return true;
+}
+
+bool RecordingManager::updateRecordingTitleByFilePath(const QString &filePath, const QString &title, bool generated)
+{
+    QSqlQuery query(m_db);
+    if (!store::exec(query, QStringLiteral("UPDATE recordings SET title = ?, title_generated = ? WHERE file_path = ?"),
+                     title, generated, filePath)) {
+        store::log(Logger::Critical, QStringLiteral("Failed to update recording title for file_path='%1': %2")
+                                         .arg(filePath, store::codeAndText(query)));
+        return false;
+    }
+    if (query.numRowsAffected() <= 0) {
+        store::log(Logger::Warning, QStringLiteral("No recording found for file_path when updating title: %1").arg(filePath));
+        return false;
+    }
+    QSqlQuery lookup(m_db);
+    if (store::exec(lookup, QStringLiteral("SELECT id FROM recordings WHERE file_path = ? LIMIT 1"), filePath)
+        && lookup.next()) {
+        const int id = lookup.value(0).toInt();
+        lookup.finish();
+        refreshSearchIndex(id);
+        emit recordingUpdated(id);
+    }
+    return true;
+}
+
+bool RecordingManager::setGeneratedTitle(int recordingId, const QString &title)
+{
+    QSqlQuery query(m_db);
+    if (!store::exec(query, QStringLiteral("UPDATE recordings SET title = ? WHERE id = ? AND title_generated = 1"), title,
+                     recordingId)) {
+        store::log(Logger::Warning,
+                   QStringLiteral("setGeneratedTitle(%1): %2").arg(recordingId).arg(store::errorText(query)));
+        return false;
+    }
+    if (query.numRowsAffected() <= 0)
+        return false;
+    refreshSearchIndex(recordingId);
+    emit recordingUpdated(recordingId);
+    return true;
+}
+
+bool RecordingManager::isTitleGenerated(int id)
+{
+    QSqlQuery query(m_db);
+    return store::exec(query, QStringLiteral("SELECT COALESCE(title_generated, 0) FROM recordings WHERE id = ?"), id)
+           && query.next() && query.value(0).toInt() == 1;
+}
+
+bool RecordingManager::updateTranscription(int recordingId, const QString &fullText)
+{
+    QSqlQuery query(m_db);
+    if (!store::exec(query,
+                     QStringLiteral("UPDATE recordings SET transcription = ?, transcription_created_at = CURRENT_TIMESTAMP "
+                                    "WHERE id = ?"),
+                     fullText, recordingId)) {
+        store::log(Logger::Critical, QStringLiteral("Failed to update transcription for recording id=%1 (%2 chars): %3")
+                                         .arg(recordingId)
+                                         .arg(fullText.size())
+                                         .arg(store::codeAndText(query)));
+        return false;
+    }
+    refreshSearchIndex(recordingId);
+    emit transcriptionUpdated(recordingId);
+    return true;
+}
+
+bool RecordingManager::updateSummary(int recordingId, const QString &summary)
+{
+    QSqlQuery query(m_db);
+    if (!store::exec(query,
+                     QStringLiteral("UPDATE recordings SET summary = ?, summary_created_at = CURRENT_TIMESTAMP WHERE id = ?"),
+                     stripEmoji(summary), recordingId)) {
+        store::log(Logger::Critical, QStringLiteral("Failed to update summary for recording id=%1 (%2 chars): %3")
+                                         .arg(recordingId)
+                                         .arg(summary.size())
+                                         .arg(store::codeAndText(query)));
+        return false;
+    }
+    refreshSearchIndex(recordingId);
+    emit summaryUpdated(recordingId);
+    return true;
+}
+
+bool RecordingManager::updateEditedTranscription(int recordingId, const QString &text)
+{
+    QSqlQuery query(m_db);
+    if (!store::exec(query, QStringLiteral("UPDATE recordings SET edited_transcription = ? WHERE id = ?"), text,
+                     recordingId)) {
+        store::log(Logger::Critical, QStringLiteral("Failed to update edited_transcription for recording id=%1: %2")
+                                         .arg(recordingId)
+                                         .arg(store::codeAndText(query)));
+        return false;
+    }
+    refreshSearchIndex(recordingId);
+    emit recordingUpdated(recordingId);
+    return true;
+}
+
+bool RecordingManager::clearEditedTranscription(int recordingId)
+{
+    QSqlQuery query(m_db);
+    if (!store::exec(query, QStringLiteral("UPDATE recordings SET edited_transcription = NULL WHERE id = ?"), recordingId)) {
+        store::log(Logger::Critical, QStringLiteral("Failed to clear edited_transcription for recording id=%1: %2")
+                                         .arg(recordingId)
+                                         .arg(store::codeAndText(query)));
+        return false;
+    }
+    refreshSearchIndex(recordingId);
+    emit recordingUpdated(recordingId);
+    return true;
+}
+
+QString RecordingManager::language(int recordingId)
+{
+    QSqlQuery query(m_db);
+    if (store::exec(query, QStringLiteral("SELECT COALESCE(language, '') FROM recordings WHERE id = ?"), recordingId)
+        && query.next())
+        return query.value(0).toString();
+    return QString();
+}
+
+bool RecordingManager::setLanguage(int recordingId, const QString &language)
+{
+    QSqlQuery query(m_db);
+    return store::exec(query, QStringLiteral("UPDATE recordings SET language = ? WHERE id = ?"), language, recordingId);
+}
+
+QString RecordingManager::summaryPreset(int id)
+{
+    QSqlQuery query(m_db);
+    if (store::exec(query, QStringLiteral("SELECT COALESCE(summary_preset, '') FROM recordings WHERE id = ?"), id)
+        && query.next())
+        return query.value(0).toString();
+    return QString();
+}
+
+bool RecordingManager::setSummaryPreset(int id, const QString &preset)
+{
+    QSqlQuery query(m_db);
+    return store::exec(query, QStringLiteral("UPDATE recordings SET summary_preset = ? WHERE id = ?"), preset, id);
+}
+
+Recording *RecordingManager::getRecording(int id)
+{
+    QSqlQuery query(m_db);
+    if (!store::exec(query, QStringLiteral("SELECT %1 FROM recordings WHERE id = ?").arg(recordingColumns()), id)) {
+        store::log(Logger::Critical,
+                   QStringLiteral("getRecording(%1): exec failed: %2").arg(id).arg(store::codeAndText(query)));
+        return nullptr;
+    }
+    if (!query.next()) {
+        store::log(Logger::Warning, QStringLiteral("getRecording(%1): no row found in DB").arg(id));
+        return nullptr;
+    }
+    return recordingFromQuery(query);
+}
+
+QList<Recording *> RecordingManager::getAllRecordings()
+{
+    return recordingList(QStringLiteral("SELECT %1 FROM recordings ORDER BY created_at DESC").arg(recordingColumns()),
+                         "Failed to get recordings:");
+}
+
+QList<Recording *> RecordingManager::getRecordingsWithoutTranscription()
+{
+    return recordingList(QStringLiteral("SELECT %1 FROM recordings WHERE transcription IS NULL OR transcription = '' "
+                                        "ORDER BY created_at DESC")
+                             .arg(recordingColumns()),
+                         "Failed to get recordings without transcription:");
+}
+
+QList<Recording *> RecordingManager::getRecordingsWithoutSummary()
+{
+    return recordingList(QStringLiteral("SELECT %1 FROM recordings WHERE (transcription IS NOT NULL AND transcription != '') "
+                                        "AND (summary IS NULL OR summary = '') ORDER BY created_at DESC")
+                             .arg(recordingColumns()),
+                         "Failed to get recordings without summary:");
+}
+
+QList<Recording *> RecordingManager::getAllRecordingsForList()
+{
+    QList<Recording *> list;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "SELECT id, title, file_path, created_at, substr(transcription, 1, 1), transcription_created_at, "
+            "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, 1), needs_processing, queued_at, "
+            "processing_status, audio_duration_seconds, folder_id, "
+            "substr(COALESCE(NULLIF(edited_transcription, ''), transcription), 1, 400) FROM recordings "
+            "ORDER BY created_at DESC"))) {
+        qCritical() << "Failed to get recordings for list:" << query.lastError().text();
+        return list;
+    }
+    while (query.next()) {
+        Recording *recording = recordingFromQuery(query);
+        recording->preview = preview(query.value(14).toString());
+        list.append(recording);
+    }
+    return list;
+}
+
+bool RecordingManager::deleteRecording(int id, bool deleteFile)
+{
+    emit aboutToDeleteRecording(id);
+
+    QString filePath;
+    {
+        QSqlQuery query(m_db);
+        if (store::exec(query, QStringLiteral("SELECT file_path FROM recordings WHERE id = ?"), id) && query.next())
+            filePath = query.value(0).toString();
+    }
+
+    m_db.transaction();
+    const std::pair<const char *, const char *> tables[] = {
+        {"timecodes", "recording_id"},
+        {"chat_messages", "recording_id"},
+        {"speakers", "recording_id"},
+        {"archived_results", "recording_id"},
+        {"transcript_checkpoint_segments", "recording_id"},
+        {"transcript_checkpoints", "recording_id"},
+        {"recordings", "id"},
+    };
+    for (const auto &[table, column] : tables) {
+        QSqlQuery query(m_db);
+        if (!store::exec(query,
+                         QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(table), QLatin1String(column)),
+                         id)) {
+            store::log(Logger::Critical, QStringLiteral("Failed to delete recording id=%1 from %2: %3")
+                                             .arg(id)
+                                             .arg(QLatin1String(table), store::codeAndText(query)));
+            m_db.rollback();
+            return false;
+        }
+    }
+    if (!m_db.commit()) {
+        store::log(Logger::Critical, QStringLiteral("Failed to commit deletion of recording id=%1: %2")
+                                         .arg(id)
+                                         .arg(m_db.lastError().text()));
+        m_db.rollback();
+        return false;
+    }
+
+    if (DatabaseManager::ftsAvailable) {
+        QSqlQuery query(m_db);
+        store::exec(query, QStringLiteral("DELETE FROM recordings_fts WHERE rowid = ?"), id);
+    }
+
+    if (deleteFile && !filePath.isEmpty()) {
+        if (!QFile::remove(filePath))
+            store::log(Logger::Warning, QStringLiteral("RecordingManager: could not delete audio file: %1").arg(filePath));
+        QFile::remove(AudioFinalizer::loudnessSidecarPath(filePath));
+        QFile::remove(AudioFinalizer::systemTrackPath(filePath));
+    }
+
+    emit recordingDeleted(id);
+    emit foldersChanged();
+    return true;
+}
+
+bool RecordingManager::deleteRecordingByFilePath(const QString &filePath)
+{
+    int id = -1;
+    {
+        QSqlQuery query(m_db);
+        if (!store::exec(query, QStringLiteral("SELECT id FROM recordings WHERE file_path = ? LIMIT 1"), filePath)
+            || !query.next())
+            return false;
+        id = query.value(0).toInt();
+    }
+    return deleteRecording(id, true);
+}
+
+int RecordingManager::relinkFilePaths(const QString &recordsDir)
+{
+    const QString folder = normalisedPath(recordsDir);
+    std::vector<std::pair<int, QString>> moves;
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT id, file_path FROM recordings"))) {
+            store::log(Logger::Warning, QStringLiteral("RecordingManager: relink: %1").arg(store::errorText(query)));
+            return 0;
+        }
+        while (query.next()) {
+            const QString stored = normalisedPath(query.value(1).toString());
+            if (stored.isEmpty())
+                continue;
+            const QString candidate = folder + QLatin1Char('/') + QFileInfo(stored).fileName();
+            // Paths compare as the file system does: exactly on Linux, where a folder "records"
+            // and "Records" are two folders.
+            if (stored.compare(candidate, LibraryPaths::pathCaseSensitivity()) == 0)
+                continue;
+            const QFileInfo candidateInfo(candidate);
+            if (!candidateInfo.exists() || !candidateInfo.isFile())
+                continue;
+            const QFileInfo storedInfo(stored);
+            if (storedInfo.exists() && storedInfo.size() != candidateInfo.size())
+                continue;
+            moves.emplace_back(query.value(0).toInt(), candidate);
+        }
+    }
+    if (moves.empty())
+        return 0;
+
+    m_db.transaction();
+    int changed = 0;
+    for (const auto &[id, candidate] : moves) {
+        QSqlQuery update(m_db);
+        if (store::exec(update, QStringLiteral("UPDATE recordings SET file_path = ? WHERE id = ?"), candidate, id))
+            ++changed;
+        else
+            store::log(Logger::Warning,
+                       QStringLiteral("RecordingManager: relink id=%1: %2").arg(id).arg(store::errorText(update)));
+    }
+    if (!m_db.commit()) {
+        store::log(Logger::Critical, QStringLiteral("RecordingManager: relink commit failed: %1").arg(m_db.lastError().text()));
+        m_db.rollback();
+        return 0;
+    }
+    store::log(Logger::Info, QStringLiteral("RecordingManager: %1 recording(s) now point at %2").arg(changed).arg(folder));
+    return changed;
+}

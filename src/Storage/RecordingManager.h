@@ -1,0 +1,167 @@
+#pragma once
+
+#include "Recording.h"
+#include "TranscriptionTypes.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+class QSqlQuery;
+
+// The one owner of SQL on the library's recordings and everything stored for them: the row
+// itself, processing state, timecodes and speakers, transcript checkpoints, archived results,
+// chat messages, folders and the search index.
+//
+// Main thread only, on the connection DatabaseManager::init opened ("morvid"). Nothing throws:
+// a failed statement is logged and turned into false, -1, an empty text, map or list, or no
+// object. Every change is announced by a signal after the statement (the metadata setters and
+// the writers of timecodes, chat, checkpoints and archives excepted); listeners re-read. Every
+// Recording handed out is new and has no parent: the receiver owns it.
+class RecordingManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int newRecordingFolderId READ newRecordingFolderId WRITE setNewRecordingFolderId NOTIFY
+                   newRecordingFolderIdChanged)
+
+public:
+    explicit RecordingManager(QObject *parent = nullptr);
+
+    // --- Set-up and adding (published in meta-object order) -----------------------------------
+    Q_INVOKABLE bool init(const QString &connectionName = QStringLiteral("morvid"));
+    // Adds a row and returns its id; a path already stored gives that row's id and changes nothing.
+    Q_INVOKABLE int addRecording(const QString &title, const QString &filePath, int durationSeconds = 0,
+                                 bool titleGenerated = false, const QDateTime &createdAt = QDateTime());
+    Q_INVOKABLE bool updateRecording(int id, const QString &title);
+    Q_INVOKABLE bool updateRecordingTitleByFilePath(const QString &filePath, const QString &title, bool generated = false);
+    Q_INVOKABLE bool isTitleGenerated(int id);
+    Q_INVOKABLE bool setSummaryPreset(int id, const QString &preset);
+    Q_INVOKABLE QString summaryPreset(int id);
+    Q_INVOKABLE bool setSpeakerCount(int id, int count);
+    Q_INVOKABLE int speakerCount(int id);
+    Q_INVOKABLE QVariantList folders();
+    Q_INVOKABLE int folderCount(int folderId);
+    Q_INVOKABLE QString folderName(int folderId);
+    Q_INVOKABLE int createFolder(const QString &name);
+    Q_INVOKABLE bool renameFolder(int folderId, const QString &name);
+    Q_INVOKABLE bool deleteFolder(int folderId);
+    Q_INVOKABLE bool setRecordingFolder(int recordingId, int folderId);
+    Q_INVOKABLE int recordingFolder(int recordingId);
+    Q_INVOKABLE QVariantList searchRecordings(const QString &query, int limit = 50);
+    Q_INVOKABLE bool deleteRecording(int id, bool deleteFile = false);
+    Q_INVOKABLE Recording *getRecording(int id);
+    Q_INVOKABLE QList<Recording *> getAllRecordings();
+    Q_INVOKABLE QList<Recording *> getRecordingsWithoutTranscription();
+    Q_INVOKABLE QList<Recording *> getRecordingsWithoutSummary();
+    Q_INVOKABLE QList<Recording *> getRecordingsQueuedForProcessing();
+    Q_INVOKABLE bool markForProcessing(int recordingId);
+    Q_INVOKABLE QString failureReason(int recordingId);
+    Q_INVOKABLE bool unmarkForProcessing(int recordingId);
+    Q_INVOKABLE bool markForProcessingByFilePath(const QString &filePath);
+    Q_INVOKABLE bool deleteRecordingByFilePath(const QString &filePath);
+    Q_INVOKABLE bool updateProcessingStatus(int recordingId, const QString &status);
+    Q_INVOKABLE QString getProcessingStatus(int recordingId);
+    Q_INVOKABLE bool cancelProcessing(int recordingId);
+    Q_INVOKABLE QList<Recording *> getRecordingsNeedingResume();
+    Q_INVOKABLE int pendingProcessingCount();
+    Q_INVOKABLE bool updateTranscription(int recordingId, const QString &fullText);
+    // Stores the summary without emoji.
+    Q_INVOKABLE bool updateSummary(int recordingId, const QString &summary);
+    Q_INVOKABLE QVariantList getArchivedResults(int recordingId, const QString &kind);
+    Q_INVOKABLE bool deleteArchivedResult(int archivedId);
+    Q_INVOKABLE QString resultModelId(int recordingId, const QString &kind);
+    Q_INVOKABLE bool requestRerun(int recordingId, const QString &stage, const QString &whisperModelId = QString(),
+                                  const QString &llamaModelId = QString(), const QString &summaryPreset = QString(),
+                                  const QString &language = QString());
+    Q_INVOKABLE QVariantMap peekRerunRequest(int recordingId);
+    Q_INVOKABLE bool updateEditedTranscription(int recordingId, const QString &text);
+    Q_INVOKABLE bool clearEditedTranscription(int recordingId);
+    Q_INVOKABLE bool addTimecode(int recordingId, double startTime, double endTime, const QString &text);
+    Q_INVOKABLE bool clearTimecodes(int recordingId);
+    Q_INVOKABLE QVariantList getTimecodes(int recordingId);
+    Q_INVOKABLE bool clearSpeakers(int recordingId);
+    Q_INVOKABLE QVariantList getSpeakers(int recordingId);
+    Q_INVOKABLE bool hasSpeakers(int recordingId);
+    Q_INVOKABLE bool renameSpeaker(int speakerId, const QString &name);
+    Q_INVOKABLE bool setTimecodeSpeaker(int recordingId, int timecodeId, int speakerId,
+                                        const QString &newLabel = QString());
+    Q_INVOKABLE QString buildSpeakerLabelledTranscript(int recordingId);
+    Q_INVOKABLE bool setDiarizationStatus(int recordingId, const QString &status);
+    Q_INVOKABLE QString diarizationStatus(int recordingId);
+    Q_INVOKABLE bool addChatMessage(int recordingId, const QString &role, const QString &content);
+    Q_INVOKABLE QVariantList getChatMessages(int recordingId);
+    Q_INVOKABLE bool clearChatMessages(int recordingId);
+
+    // --- Not published to QML -------------------------------------------------------------------
+    // The light list for the library view: one character of each long text plus a preview.
+    QList<Recording *> getAllRecordingsForList();
+    // Replaces a title only while it is still a generated one.
+    bool setGeneratedTitle(int recordingId, const QString &title);
+    QString language(int recordingId);
+    bool setLanguage(int recordingId, const QString &language);
+    // Points rows whose audio file now lies in recordsDir at it; returns how many changed.
+    int relinkFilePaths(const QString &recordsDir);
+
+    QList<int> getRecordingIdsByStatus(const QString &status);
+    void setFailureReason(int recordingId, const QString &reason);
+    bool clearRerunRequest(int recordingId);
+
+    bool addTimecodes(int recordingId, const QList<TranscriptionSegment> &segments);
+    QHash<QString, int> setSpeakers(int recordingId, const QStringList &labels, const QString &source);
+    static QString defaultSpeakerName(const QString &label);
+
+    bool saveTranscriptCheckpoint(int recordingId, const TranscriptCheckpoint &batch);
+    TranscriptCheckpoint transcriptCheckpoint(int recordingId);
+    void clearTranscriptCheckpoint(int recordingId);
+
+    bool archiveCurrent(int recordingId, const QString &kind);
+    bool setResultModel(int recordingId, const QString &kind, const QString &modelId);
+    static bool isTranscriptionKind(const QString &kind);
+
+    bool removeLastChatMessage(int recordingId, const QString &role);
+
+    QList<int> searchRecordingIds(const QStringList &words, int limit, int folderId);
+    QList<int> recentTranscribedRecordingIds(int limit, int folderId);
+    void refreshSearchIndex(int recordingId);
+
+    int newRecordingFolderId() const { return m_newRecordingFolderId; }
+    void setNewRecordingFolderId(int folderId);
+
+    // Stored UTC text ("yyyy-MM-dd HH:mm:ss") to local time; invalid for NULL or unreadable text.
+    static QDateTime localDateTimeFromUtc(const QVariant &value);
+
+signals:
+    void recordingAdded(int id);
+    void recordingUpdated(int id);
+    void recordingDeleted(int id);
+    void aboutToDeleteRecording(int id);
+    void transcriptionUpdated(int recordingId);
+    void summaryUpdated(int recordingId);
+    void processingMarked(int recordingId);
+    void speakersUpdated(int recordingId);
+    void foldersChanged();
+    void newRecordingFolderIdChanged();
+    void importChecked(int requestId, const QVariantList &checks);
+    void importFileCopied(int requestId, int index, const QString &sourcePath, const QString &copiedPath);
+    void importCopiesFinished(int requestId);
+
+protected:
+    // The fourteen columns every Recording-building query selects, in this order.
+    static QString recordingColumns();
+    static Recording *recordingFromQuery(const QSqlQuery &query);
+    QString stringColumn(const QString &column, int recordingId);
+    // Runs a query that selects the recording columns and builds one Recording per row.
+    QList<Recording *> recordingList(const QString &sql, const char *failureText);
+
+    QSqlDatabase m_db;
+    // FFmpeg for duration probes; empty until the start-up duration backfill hands it over.
+    QString m_ffmpegPath;
+    int m_lastRequestId = 0;
+    int m_newRecordingFolderId = 0;
+};

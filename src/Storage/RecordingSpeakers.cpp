@@ -1,0 +1,358 @@
+// A transcript's timed segments (timecodes) and the speakers they point at.
+#include "RecordingManager.h"
+
+#include "StoreSupport.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+const QString kSpeakerPrefix = QStringLiteral("speaker_");
+
+} // namespace
+
+QString RecordingManager::defaultSpeakerName(const QString &label)
+{
+    if (label == QLatin1String("me"))
+        return tr("Me");
+    if (label == QLatin1String("others"))
+        return tr("Others");
+    if (label.startsWith(kSpeakerPrefix))
+        return tr("Speaker %1").arg(label.mid(kSpeakerPrefix.size()));
+    return label;
+}
+
+bool RecordingManager::addTimecode(int recordingId, double startTime, double endTime, const QString &text)
+{
+    QSqlQuery query(m_db);
+    if (!store::exec(query,
+                     QStringLiteral("INSERT INTO timecodes (recording_id, start_time, end_time, text) VALUES (?, ?, ?, ?)"),
+                     recordingId, startTime, endTime, text)) {
+        store::log(Logger::Critical,
+                   QStringLiteral("Failed to add timecode for recording id=%1 (start=%2, end=%3): %4")
+                       .arg(recordingId)
+                       .arg(startTime, 0, 'g', 6)
+                       .arg(endTime, 0, 'g', 6)
+                       .arg(store::codeAndText(query)));
+        return false;
+    }
+    return true;
+}
+
+bool RecordingManager::addTimecodes(int recordingId, const QList<TranscriptionSegment> &segments)
+{
+    m_db.transaction();
+    {
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral(
+            "INSERT INTO timecodes (recording_id, start_time, end_time, text, speaker_id) VALUES (?, ?, ?, ?, ?)"));
+        for (const TranscriptionSegment &segment : segments) {
+            query.addBindValue(recordingId);
+            query.addBindValue(segment.start);
+            query.addBindValue(segment.end);
+            query.addBindValue(store::bindable(segment.text));
+            query.addBindValue(segment.speakerId < 0 ? QVariant() : QVariant(segment.speakerId));
+            if (!query.exec()) {
+                store::log(Logger::Critical, QStringLiteral("Failed to add timecodes for recording id=%1: %2")
+                                                 .arg(recordingId)
+                                                 .arg(store::errorText(query)));
+                query.finish();
+                m_db.rollback();
+                return false;
+            }
+        }
+    }
+    return m_db.commit();
+}
+
+bool RecordingManager::clearTimecodes(int recordingId)
+{
+    QSqlQuery query(m_db);
+    if (!store::exec(query, QStringLiteral("DELETE FROM timecodes WHERE recording_id = ?"), recordingId)) {
+        store::log(Logger::Critical, QStringLiteral("Failed to clear timecodes for recording id=%1: %2")
+                                         .arg(recordingId)
+                                         .arg(store::codeAndText(query)));
+        return false;
+    }
+    return true;
+}
+
+QVariantList RecordingManager::getTimecodes(int recordingId)
+{
+    QVariantList segments;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!store::exec(query,
+                     QStringLiteral("SELECT t.start_time, t.end_time, t.text, t.speaker_id, s.label, s.display_name, t.id "
+                                    "FROM timecodes t LEFT JOIN speakers s ON s.id = t.speaker_id "
+                                    "WHERE t.recording_id = ? ORDER BY t.start_time ASC, t.id ASC"),
+                     recordingId)) {
+        qCritical() << "Failed to get timecodes:" << query.lastError().text();
+        return segments;
+    }
+    while (query.next()) {
+        const bool noSpeaker = query.value(3).isNull();
+        QString name;
+        if (!noSpeaker) {
+            const QString displayName = query.value(5).toString();
+            name = displayName.isEmpty() ? defaultSpeakerName(query.value(4).toString()) : displayName;
+        }
+        segments.append(QVariantMap{
+            {QStringLiteral("id"), query.value(6).toInt()},
+            {QStringLiteral("startTime"), query.value(0).toDouble()},
+            {QStringLiteral("endTime"), query.value(1).toDouble()},
+            {QStringLiteral("text"), query.value(2).toString()},
+            {QStringLiteral("speakerId"), noSpeaker ? -1 : query.value(3).toInt()},
+            {QStringLiteral("speakerName"), name},
+        });
+    }
+    return segments;
+}
+
+QHash<QString, int> RecordingManager::setSpeakers(int recordingId, const QStringList &labels, const QString &source)
+{
+    QHash<QString, int> ids;
+    m_db.transaction();
+    {
+        QSqlQuery clear(m_db);
+        if (!store::exec(clear, QStringLiteral("DELETE FROM speakers WHERE recording_id = ?"), recordingId)) {
+            store::log(Logger::Critical, QStringLiteral("Failed to clear speakers for recording %1: %2")
+                                             .arg(recordingId)
+                                             .arg(store::errorText(clear)));
+            m_db.rollback();
+            return {};
+        }
+        QSqlQuery insert(m_db);
+        insert.prepare(QStringLiteral("INSERT INTO speakers (recording_id, label, source, color_index) VALUES (?, ?, ?, ?)"));
+        for (int i = 0; i < labels.size(); ++i) {
+            insert.addBindValue(recordingId);
+            insert.addBindValue(store::bindable(labels.at(i)));
+            insert.addBindValue(store::bindable(source));
+            insert.addBindValue(i);
+            if (!insert.exec()) {
+                store::log(Logger::Critical, QStringLiteral("Failed to add speaker '%1' for recording %2: %3")
+                                                 .arg(labels.at(i))
+                                                 .arg(recordingId)
+                                                 .arg(store::errorText(insert)));
+                insert.finish();
+                m_db.rollback();
+                return {};
+            }
+            ids.insert(labels.at(i), insert.lastInsertId().toInt());
+        }
+    }
+    if (!m_db.commit()) {
+        m_db.rollback();
+        return {};
+    }
+    return ids;
+}
+
+QVariantList RecordingManager::getSpeakers(int recordingId)
+{
+    QVariantList speakers;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!store::exec(query,
+                     QStringLiteral("SELECT s.id, s.label, s.display_name, s.color_index, COUNT(t.id), "
+                                    "COALESCE(SUM(t.end_time - t.start_time), 0) FROM speakers s "
+                                    "LEFT JOIN timecodes t ON t.speaker_id = s.id WHERE s.recording_id = ? "
+                                    "GROUP BY s.id ORDER BY s.color_index ASC, s.id ASC"),
+                     recordingId)) {
+        store::log(Logger::Warning, QStringLiteral("Failed to query speakers: %1").arg(store::errorText(query)));
+        return speakers;
+    }
+    while (query.next()) {
+        const QString label = query.value(1).toString();
+        const QString displayName = query.value(2).toString();
+        speakers.append(QVariantMap{
+            {QStringLiteral("id"), query.value(0).toInt()},
+            {QStringLiteral("label"), label},
+            {QStringLiteral("name"), displayName.isEmpty() ? defaultSpeakerName(label) : displayName},
+            {QStringLiteral("displayName"), displayName},
+            {QStringLiteral("colorIndex"), query.value(3).toInt()},
+            {QStringLiteral("segments"), query.value(4).toInt()},
+            {QStringLiteral("talkTime"), query.value(5).toDouble()},
+        });
+    }
+    return speakers;
+}
+
+bool RecordingManager::clearSpeakers(int recordingId)
+{
+    m_db.transaction();
+    QSqlQuery query(m_db);
+    const bool ok = store::exec(query, QStringLiteral("UPDATE timecodes SET speaker_id = NULL WHERE recording_id = ?"),
+                                recordingId)
+                    && store::exec(query, QStringLiteral("DELETE FROM speakers WHERE recording_id = ?"), recordingId);
+    query.finish();
+    if (!ok || !m_db.commit()) {
+        m_db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool RecordingManager::hasSpeakers(int recordingId)
+{
+    QSqlQuery query(m_db);
+    return store::exec(query, QStringLiteral("SELECT 1 FROM speakers WHERE recording_id = ? LIMIT 1"), recordingId)
+           && query.next();
+}
+
+bool RecordingManager::renameSpeaker(int speakerId, const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    QSqlQuery query(m_db);
+    if (!store::exec(query, QStringLiteral("UPDATE speakers SET display_name = ? WHERE id = ?"),
+                     trimmed.isEmpty() ? QVariant() : QVariant(trimmed), speakerId)) {
+        store::log(Logger::Warning,
+                   QStringLiteral("Failed to rename speaker %1: %2").arg(speakerId).arg(store::errorText(query)));
+        return false;
+    }
+    if (store::exec(query, QStringLiteral("SELECT recording_id FROM speakers WHERE id = ?"), speakerId) && query.next()) {
+        const int recordingId = query.value(0).toInt();
+        query.finish();
+        emit speakersUpdated(recordingId);
+    }
+    return true;
+}
+
+bool RecordingManager::setTimecodeSpeaker(int recordingId, int timecodeId, int speakerId, const QString &newLabel)
+{
+    m_db.transaction();
+    QSqlQuery query(m_db);
+    auto fail = [&]() {
+        store::log(Logger::Warning,
+                   QStringLiteral("Failed to set the speaker of segment %1: %2").arg(timecodeId).arg(store::errorText(query)));
+        query.finish();
+        m_db.rollback();
+        return false;
+    };
+    auto refuse = [&]() {
+        query.finish();
+        m_db.rollback();
+        return false;
+    };
+
+    if (speakerId < 0) {
+        QString label = newLabel;
+        if (label.isEmpty()) {
+            if (!store::exec(query, QStringLiteral("SELECT label FROM speakers WHERE recording_id = ?"), recordingId))
+                return fail();
+            int next = 1;
+            while (query.next()) {
+                const QString existing = query.value(0).toString();
+                if (!existing.startsWith(kSpeakerPrefix))
+                    continue;
+                const int number = existing.mid(kSpeakerPrefix.size()).toInt(); // 0 when not a number
+                next = qMax(next, number + 1);
+            }
+            label = kSpeakerPrefix + QString::number(next);
+        }
+
+        if (!store::exec(query, QStringLiteral("SELECT id FROM speakers WHERE recording_id = ? AND label = ?"), recordingId,
+                         label))
+            return fail();
+        if (query.next()) {
+            speakerId = query.value(0).toInt();
+        } else {
+            int colour = 0;
+            if (label == QLatin1String("me")) {
+                if (!store::exec(query,
+                                 QStringLiteral("UPDATE speakers SET color_index = color_index + 1 WHERE recording_id = ?"),
+                                 recordingId))
+                    return fail();
+            } else {
+                if (!store::exec(query,
+                                 QStringLiteral("SELECT COALESCE(MAX(color_index) + 1, 0) FROM speakers WHERE recording_id = ?"),
+                                 recordingId)
+                    || !query.next())
+                    return fail();
+                colour = query.value(0).toInt();
+            }
+            if (!store::exec(query,
+                             QStringLiteral("INSERT INTO speakers (recording_id, label, source, color_index) "
+                                            "VALUES (?, ?, 'manual', ?)"),
+                             recordingId, label, colour))
+                return fail();
+            speakerId = query.lastInsertId().toInt();
+        }
+    } else {
+        if (!store::exec(query, QStringLiteral("SELECT 1 FROM speakers WHERE id = ? AND recording_id = ?"), speakerId,
+                         recordingId))
+            return fail();
+        if (!query.next())
+            return refuse();
+    }
+
+    if (!store::exec(query, QStringLiteral("UPDATE timecodes SET speaker_id = ? WHERE id = ? AND recording_id = ?"),
+                     speakerId, timecodeId, recordingId))
+        return fail();
+    if (query.numRowsAffected() != 1)
+        return refuse();
+
+    if (!store::exec(query,
+                     QStringLiteral("DELETE FROM speakers WHERE recording_id = ? AND id NOT IN (SELECT speaker_id FROM "
+                                    "timecodes WHERE recording_id = ? AND speaker_id IS NOT NULL)"),
+                     recordingId, recordingId))
+        return fail();
+    query.finish();
+    if (!m_db.commit()) {
+        m_db.rollback();
+        return false;
+    }
+    emit speakersUpdated(recordingId);
+    return true;
+}
+
+QString RecordingManager::buildSpeakerLabelledTranscript(int recordingId)
+{
+    if (!hasSpeakers(recordingId))
+        return QString();
+
+    QString output;
+    QString currentName;
+    QString paragraph;
+    auto flush = [&]() {
+        if (paragraph.isEmpty())
+            return;
+        if (!output.isEmpty())
+            output += QStringLiteral("\n\n");
+        output += currentName.isEmpty() ? paragraph : currentName + QStringLiteral(": ") + paragraph;
+        paragraph.clear();
+    };
+
+    const QVariantList segments = getTimecodes(recordingId);
+    for (const QVariant &item : segments) {
+        const QVariantMap segment = item.toMap();
+        const QString text = segment.value(QStringLiteral("text")).toString().trimmed();
+        if (text.isEmpty())
+            continue;
+        const QString name = segment.value(QStringLiteral("speakerName")).toString();
+        if (name != currentName) {
+            flush();
+            currentName = name;
+        }
+        if (!paragraph.isEmpty())
+            paragraph += QLatin1Char(' ');
+        paragraph += text;
+    }
+    flush();
+    return output;
+}
+
+bool RecordingManager::setSpeakerCount(int id, int count)
+{
+    QSqlQuery query(m_db);
+    return store::exec(query, QStringLiteral("UPDATE recordings SET speaker_count = ? WHERE id = ?"), qMax(0, count), id);
+}
+
+int RecordingManager::speakerCount(int id)
+{
+    QSqlQuery query(m_db);
+    if (store::exec(query, QStringLiteral("SELECT COALESCE(speaker_count, 0) FROM recordings WHERE id = ?"), id)
+        && query.next())
+        return query.value(0).toInt();
+    return 0;
+}

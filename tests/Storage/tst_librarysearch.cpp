@@ -1,0 +1,253 @@
+#include "LibrarySearch.h"
+#include "LogCapture.h"
+#include "TestLibrary.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QSet<int> idsOf(const QVariantList &hits)
+{
+    QSet<int> ids;
+    for (const QVariant &hit : hits)
+        ids.insert(hit.toMap().value(QStringLiteral("id")).toInt());
+    return ids;
+}
+
+QStringList list(const char *words)
+{
+    return QString::fromUtf8(words).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Restores the full-text flag however a test ends.
+struct ForceFallback
+{
+    ForceFallback() { DatabaseManager::ftsAvailable = false; }
+    ~ForceFallback() { DatabaseManager::ftsAvailable = true; }
+};
+
+} // namespace
+
+class TestLibrarySearch : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<LogCapture> m_log;
+    std::unique_ptr<TestLibrary> m_lib;
+    RecordingManager *m = nullptr;
+    QHash<QString, int> m_ids;
+
+    int add(const QString &name, const QString &title, const QString &transcript, const QString &summary, int folder = 0)
+    {
+        const int id = m->addRecording(title, QStringLiteral("/r/%1.flac").arg(name), 60);
+        if (!transcript.isEmpty())
+            m->updateTranscription(id, transcript);
+        if (!summary.isEmpty())
+            m->updateSummary(id, summary);
+        if (folder > 0)
+            m->setRecordingFolder(id, folder);
+        m_ids.insert(name, id);
+        return id;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_log = std::make_unique<LogCapture>(m_dir.filePath(QStringLiteral("test.log")));
+        m_lib = std::make_unique<TestLibrary>();
+        QVERIFY(m_lib->isOpen());
+        QVERIFY(DatabaseManager::ftsAvailable);
+        m = m_lib->manager.get();
+        const int folder = m->createFolder(QStringLiteral("Work"));
+        add(QStringLiteral("budget"), QStringLiteral("Budget review"), QStringLiteral("We went through the budget line by line."),
+            QStringLiteral("The quarterly revenue grew."), folder);
+        add(QStringLiteral("standup"), QStringLiteral("Standup"),
+            QStringLiteral("Short standup about the budget and the release date."), QString(), folder);
+        add(QStringLiteral("cafe"), QStringLiteral("Café chat"), QStringLiteral("Coffee with Zoë about the release."),
+            QStringLiteral("Release timing agreed."));
+        add(QStringLiteral("lecture"), QStringLiteral("Lecture"), QStringLiteral("Thermodynamics, second law, entropy."),
+            QString());
+        add(QStringLiteral("symbols"), QStringLiteral("Symbols"), QStringLiteral("growth of 100% in a_b units"), QString());
+        add(QStringLiteral("lookalike"), QStringLiteral("Lookalike"), QStringLiteral("growth of 100 percent in axb units"), QString());
+        m_log->takeLines();
+    }
+
+    void cleanupTestCase()
+    {
+        m_lib.reset();
+    }
+
+    void searchWords_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("repeats fold") << "Budget budget BUDGET review" << list("budget review");
+        QTest::newRow("at most eight") << "one two three four five six seven eight nine ten"
+                                       << list("one two three four five six seven eight");
+        QTest::newRow("percent is not a letter") << "50%" << list("50");
+        QTest::newRow("only punctuation") << "  ,.;- " << list("");
+        QTest::newRow("letters of any script") << "Ärger, café!" << list("ärger café");
+        QTest::newRow("quotes split words") << "say \"hi\"" << list("say hi");
+    }
+    void searchWords()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, words);
+        QCOMPARE(splitSearchWords(query), words);
+    }
+
+    void builders()
+    {
+        QCOMPARE(quoteFtsTerm(QStringLiteral("abc")), QStringLiteral("\"abc\""));
+        QCOMPARE(quoteFtsTerm(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
+        QCOMPARE(buildFtsPrefixQuery({QStringLiteral("quarterly"), QStringLiteral("rev")}),
+                 QStringLiteral("\"quarterly\" \"rev\"*"));
+        QCOMPARE(buildFtsOrQuery({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("\"a\" OR \"b\""));
+        QCOMPARE(escapeLikePattern(QStringLiteral("a\\b%c_d")), QStringLiteral("a\\\\b\\%c\\_d"));
+    }
+
+    void likeSnippets_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("expected");
+        const QString x60(60, QLatin1Char('x'));
+        QTest::newRow("middle") << 300 << QString(QChar(0x2026) + x60 + QStringLiteral("[Word]") + x60 + QChar(0x2026));
+        QTest::newRow("near the start") << 10 << QString(QString(10, QLatin1Char('x')) + QStringLiteral("[Word]") + x60 + QChar(0x2026));
+        QTest::newRow("exactly the radius") << 60 << QString(x60 + QStringLiteral("[Word]") + x60 + QChar(0x2026));
+    }
+    void likeSnippets()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, expected);
+        QString text(500, QLatin1Char('x'));
+        text.replace(position, 4, QStringLiteral("Word"));
+        QCOMPARE(likeSnippet(text, QStringLiteral("word"), 60), expected);
+        QCOMPARE(likeSnippet(text, QStringLiteral("absent"), 60), QString());
+        QCOMPARE(likeSnippet(QStringLiteral("a  b\n\nWord  c"), QStringLiteral("word"), 60), QStringLiteral("a b [Word] c"));
+    }
+
+    void fullTextSearch()
+    {
+        QVERIFY(m->searchRecordings(QStringLiteral(" ,.; ")).isEmpty());
+
+        QVariantList hits = m->searchRecordings(QStringLiteral("quarterly rev"));
+        QCOMPARE(idsOf(hits), QSet<int>{m_ids.value(QStringLiteral("budget"))});
+        // Title and transcript both match; the title's excerpt is taken first.
+        hits = m->searchRecordings(QStringLiteral("budget"));
+        QCOMPARE(hits.first().toMap().value(QStringLiteral("id")).toInt(), m_ids.value(QStringLiteral("budget")));
+        QCOMPARE(hits.first().toMap().value(QStringLiteral("field")).toString(), QStringLiteral("title"));
+        QCOMPARE(hits.first().toMap().value(QStringLiteral("snippet")).toString(), QStringLiteral("[Budget] review"));
+        QCOMPARE(hits.size(), 2);
+
+        // Only the last word is a prefix, and an empty full-text answer does not fall back.
+        m_log->takeLines();
+        QVERIFY(m->searchRecordings(QStringLiteral("quart revenue")).isEmpty());
+        QVERIFY(m_log->takeLines().isEmpty());
+
+        // Case and diacritics do not matter through the index.
+        QCOMPARE(idsOf(m->searchRecordings(QStringLiteral("CAFE zoe"))), QSet<int>{m_ids.value(QStringLiteral("cafe"))});
+        const QVariantMap summaryHit = m->searchRecordings(QStringLiteral("timing")).first().toMap();
+        QCOMPARE(summaryHit.value(QStringLiteral("field")).toString(), QStringLiteral("summary"));
+        QCOMPARE(summaryHit.value(QStringLiteral("snippet")).toString(), QStringLiteral("Release [timing] agreed."));
+    }
+
+    // The fallback finds the same recordings on this fixture, with marked excerpts.
+    void fallbackFindsTheSame_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::newRow("one word") << "release";
+        QTest::newRow("two words") << "budget release";
+        QTest::newRow("prefix") << "quarterly rev";
+        QTest::newRow("title word") << "lecture";
+        QTest::newRow("nothing") << "unicorn";
+        QTest::newRow("numbers") << "100";
+    }
+    void fallbackFindsTheSame()
+    {
+        QFETCH(QString, query);
+        const QVariantList fts = m->searchRecordings(query, 500);
+        QVariantList like;
+        {
+            ForceFallback fallback;
+            like = m->searchRecordings(query, 500);
+        }
+        QCOMPARE(idsOf(like), idsOf(fts));
+        for (const QVariant &hit : like) {
+            const QString snippet = hit.toMap().value(QStringLiteral("snippet")).toString();
+            QVERIFY2(snippet.contains(QLatin1Char('[')) && snippet.contains(QLatin1Char(']')), qPrintable(snippet));
+        }
+    }
+
+    void fallbackExcerptFollowsTheFirstWord()
+    {
+        ForceFallback fallback;
+        // "release" only in the transcript (and summary) of cafe, "cafe" is not: its title has "Café".
+        const QVariantList hits = m->searchRecordings(QStringLiteral("release standup"));
+        QCOMPARE(idsOf(hits), QSet<int>{m_ids.value(QStringLiteral("standup"))});
+        QCOMPARE(hits.first().toMap().value(QStringLiteral("field")).toString(), QStringLiteral("transcript"));
+        QVERIFY(hits.first().toMap().value(QStringLiteral("snippet")).toString().contains(QStringLiteral("[release]")));
+    }
+
+    void failingFullTextFallsBack()
+    {
+        QVERIFY(m_lib->exec(QStringLiteral("ALTER TABLE recordings_fts RENAME TO recordings_fts_away")));
+        m_log->takeLines();
+        const QVariantList hits = m->searchRecordings(QStringLiteral("entropy"));
+        QVERIFY(LogCapture::containsLine(m_log->takeLines(), QStringLiteral("FTS search failed, falling back to LIKE: ")));
+        QCOMPARE(idsOf(hits), QSet<int>{m_ids.value(QStringLiteral("lecture"))});
+        QCOMPARE(m->searchRecordingIds({QStringLiteral("entropy")}, 6, 0), QList<int>{m_ids.value(QStringLiteral("lecture"))});
+        QVERIFY(m_lib->exec(QStringLiteral("ALTER TABLE recordings_fts_away RENAME TO recordings_fts")));
+    }
+
+    void idsForQuestions()
+    {
+        const int folder = m->recordingFolder(m_ids.value(QStringLiteral("budget")));
+        const QList<int> either = m->searchRecordingIds({QStringLiteral("release"), QStringLiteral("entropy")}, 10, 0);
+        QCOMPARE(QSet<int>(either.begin(), either.end()),
+                 (QSet<int>{m_ids.value(QStringLiteral("standup")), m_ids.value(QStringLiteral("cafe")),
+                            m_ids.value(QStringLiteral("lecture"))}));
+        QCOMPARE(m->searchRecordingIds({QStringLiteral("release")}, 10, folder), QList<int>{m_ids.value(QStringLiteral("standup"))});
+        QCOMPARE(m->searchRecordingIds({QStringLiteral("release")}, 10, -1).size(), 2);
+
+        ForceFallback fallback;
+        // Most words found first.
+        const QList<int> ranked = m->searchRecordingIds({QStringLiteral("budget"), QStringLiteral("release")}, 10, 0);
+        QCOMPARE(ranked.first(), m_ids.value(QStringLiteral("standup")));
+        QCOMPARE(m->searchRecordingIds({QStringLiteral("a_b")}, 10, 0), QList<int>{m_ids.value(QStringLiteral("symbols"))});
+        QCOMPARE(m->searchRecordingIds({QStringLiteral("100%")}, 10, 0), QList<int>{m_ids.value(QStringLiteral("symbols"))});
+        QCOMPARE(m->searchRecordingIds({QStringLiteral("budget")}, 10, folder).size(), 2);
+    }
+
+    void editedTranscriptReplacesTheRecognisedOne()
+    {
+        const int id = m_ids.value(QStringLiteral("lecture"));
+        QVERIFY(m->updateEditedTranscription(id, QStringLiteral("Corrected notes on enthalpy.")));
+        QVERIFY(m->searchRecordings(QStringLiteral("entropy")).isEmpty());
+        QCOMPARE(idsOf(m->searchRecordings(QStringLiteral("enthalpy"))), QSet<int>{id});
+        QVERIFY(m->clearEditedTranscription(id));
+        QCOMPARE(idsOf(m->searchRecordings(QStringLiteral("entropy"))), QSet<int>{id});
+
+        // Deleting a recording takes its index row with it.
+        const int gone = add(QStringLiteral("gone"), QStringLiteral("Ephemeral"), QStringLiteral("zebra"), QString());
+        QVERIFY(m->deleteRecording(gone));
+        QVERIFY(m->searchRecordings(QStringLiteral("zebra")).isEmpty());
+    }
+
+    void recentTranscribed()
+    {
+        const int editedOnly = add(QStringLiteral("edited"), QStringLiteral("Edited only"), QString(), QString());
+        m->updateEditedTranscription(editedOnly, QStringLiteral("typed by hand"));
+        const QList<int> recent = m->recentTranscribedRecordingIds(50, 0);
+        QVERIFY(!recent.contains(editedOnly));
+        QCOMPARE(recent.size(), 6);
+        const int folder = m->recordingFolder(m_ids.value(QStringLiteral("budget")));
+        QCOMPARE(m->recentTranscribedRecordingIds(7, folder).size(), 2);
+        QCOMPARE(m->recentTranscribedRecordingIds(1, 0).size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLibrarySearch)
+#include "tst_librarysearch.moc"
