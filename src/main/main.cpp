@@ -5,13 +5,17 @@
 #include "AppSettings.h"
 #include "ComputeDevices.h"
 #include "CrashReporter.h"
+#include "DatabaseManager.h"
+#include "DbKeyProvider.h"
 #include "DiagnosticsManager.h"
 #include "EnginePolicy.h"
 #include "GpuProbe.h"
 #include "InstanceGuard.h"
+#include "LibraryStartup.h"
 #include "Logger.h"
 #include "LlamaContext.h"
 #include "ModelSetupManager.h"
+#include "RecordingManager.h"
 #include "SummaryManager.h"
 #include "StartupTimer.h"
 #include "Translations.h"
@@ -155,7 +159,8 @@ void wireSummaries(SummaryManager &summaries, ModelSetupManager &modelSetup, App
     QObject::connect(&modelSetup, &ModelSetupManager::itemReady, &summaries, applyModelPath);
 }
 
-void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, DiagnosticsManager *diagnostics,
+void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, RecordingManager *recordingManager,
+                  const QString &recordsDir, DiagnosticsManager *diagnostics,
                   TextExporter *textExporter, ModelSetupManager *modelSetup, SummaryManager *summaryManager)
 {
     QQmlContext *context = engine.rootContext();
@@ -164,10 +169,14 @@ void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, Diagnost
     context->setContextProperty(u"appSettings"_s, settings);
     // Then, in this order, as their objects come: audioManager,
     context->setContextProperty(u"diagnosticsManager"_s, diagnostics);
-    // crashUploadAvailable, diarizationManager, recordingManager, recordingModel,
+    // crashUploadAvailable, diarizationManager,
+    context->setContextProperty(u"recordingManager"_s, recordingManager);
+    // recordingModel,
     // recordingProxyModel, transcriptionManager,
     context->setContextProperty(u"summaryManager"_s, summaryManager);
-    // processingQueueManager, recordsDir, analyticsManager, notificationManager, updateChecker,
+    // processingQueueManager,
+    context->setContextProperty(u"recordsDir"_s, recordsDir);
+    // analyticsManager, notificationManager, updateChecker,
     context->setContextProperty(u"modelSetupManager"_s, modelSetup);
     context->setContextProperty(u"textExporter"_s, textExporter);
     // chatEngine, macAudioSetupManager.
@@ -198,6 +207,7 @@ void watchFirstFrame(QQmlApplicationEngine &engine)
 }
 
 void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSettings *settings, QLocalServer *server,
+                    RecordingManager *recordingManager, const QString &recordsDir,
                     DiagnosticsManager *diagnostics, TextExporter *textExporter, ModelSetupManager *modelSetup,
                     SummaryManager *summaryManager)
 {
@@ -205,7 +215,7 @@ void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSetting
         loadTranslations(&app, settings->appLanguage());
         engine.retranslate();
     });
-    publishToQml(engine, settings, diagnostics, textExporter, modelSetup, summaryManager);
+    publishToQml(engine, settings, recordingManager, recordsDir, diagnostics, textExporter, modelSetup, summaryManager);
 
     const QUrl mainUrl(kMainQmlUrl);
     QObject::connect(
@@ -222,6 +232,17 @@ void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSetting
     QObject::connect(server, &QLocalServer::newConnection, &app,
                      [server, &engine] { handleInstanceMessage(server, &engine); });
 }
+
+// Closes the library's connection when main's objects are destroyed.
+class DatabaseCloser
+{
+public:
+    explicit DatabaseCloser(QSqlDatabase &db) : m_db(db) {}
+    ~DatabaseCloser() { DatabaseManager::close(m_db); }
+
+private:
+    QSqlDatabase &m_db;
+};
 
 // From here on a crash is no longer an unclean end; the settings store is never destroyed, so what
 // it still holds unwritten is written now.
@@ -269,12 +290,27 @@ int main(int argc, char *argv[])
 
     logStartBanner();
     logInfo(u"Storage directory: %1"_s.arg(settings->storageDirectory()));
-    // Library location (pending move, missing library), then the library root, records folder,
-    // "QSQLCIPHER" driver and database path; the encryption decision and opening the database;
-    // the library housekeeping.
+    // Library location (pending move, missing library) comes here and may change the folder.
+    const QString storageDirectory = settings->storageDirectory();
 
-    // The service objects and the start-up work; "startup: database ready" follows the library store.
-    // Each lives until the end of main and goes in the reverse order of creation.
+    QSqlDatabase database;
+    WidgetStartupDialogs startupDialogs;
+    const LibraryOpening library =
+        openLibraryAtStartup(database, settings, storageDirectory, startupDialogs, DbKeyProvider::getOrCreateKey);
+    if (!library.opened)
+        return library.exitCode; // the session lock stays: the next start sees this run as unclean
+    // Closed after every user of the connection is gone, that is after the library store.
+    const DatabaseCloser closeDatabase(database);
+    tidyLibraryAtStartup(library.location);
+    // Leftover conversion files of the audio side are removed here.
+
+    // The service objects and the start-up work. Each lives until the end of main and goes in the
+    // reverse order of creation.
+    RecordingManager recordingManager;
+    recordingManager.init(DatabaseManager::connectionName());
+    recordingManager.relinkFilePaths(library.location.recordsDir);
+    logInfo(u"startup: database ready at %1 ms"_s.arg(elapsedMs()));
+
     TextExporter textExporter; // after the library's item models, before model setup
     ModelSetupManager modelSetup;
     startModelSetup(modelSetup, settings);
@@ -285,7 +321,8 @@ int main(int argc, char *argv[])
     setUpQuickControlsStyle();
     logInfo(u"startup: services ready at %1 ms"_s.arg(elapsedMs()));
     QQmlApplicationEngine engine; // destroyed first, before every object it shows
-    loadMainWindow(engine, app, settings, guard.server(), &diagnostics, &textExporter, &modelSetup, &summaryManager);
+    loadMainWindow(engine, app, settings, guard.server(), &recordingManager, library.location.recordsDir, &diagnostics,
+                   &textExporter, &modelSetup, &summaryManager);
 
     CrashReporter::setStage("idle");
     const int exitCode = app.exec();

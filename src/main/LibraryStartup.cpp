@@ -1,0 +1,208 @@
+#include "LibraryStartup.h"
+
+#include "AppSettings.h"
+#include "DatabaseManager.h"
+#include "LibraryPaths.h"
+#include "Logger.h"
+#include "sqldriver/SqlCipherDriver.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kEncryptionConsent = QStringLiteral("db/encryption_consent");
+
+// The encryption wish lives in the platform's default store and is read and written here
+// directly, flushed at once: it takes effect at this start and must survive a crash right after.
+QSettings defaultStore()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                     QCoreApplication::applicationName());
+}
+
+bool encryptionWished()
+{
+    return defaultStore().value(kEncryptionConsent, false).toBool();
+}
+
+void setEncryptionWish(bool wished)
+{
+    QSettings store = defaultStore();
+    store.setValue(kEncryptionConsent, wished);
+    store.sync();
+}
+
+} // namespace
+
+LibraryLocation LibraryLocation::of(const QString &storageDirectory)
+{
+    LibraryLocation location;
+    location.storageDirectory = storageDirectory;
+    location.libraryRoot = libraryRootFor(storageDirectory);
+    location.recordsDir = recordsDirFor(location.libraryRoot);
+    location.databasePath = databasePathFor(location.libraryRoot);
+    return location;
+}
+
+StartupDialogs::KeyChoice WidgetStartupDialogs::keyNotFound(const QString &informativeText, bool offerContinue)
+{
+    QMessageBox box(QMessageBox::Critical, QObject::tr("Encryption Key Not Found"),
+                    QObject::tr("The database encryption key could not be read from your keychain."));
+    box.setInformativeText(informativeText);
+    QPushButton *tryAgain = box.addButton(QObject::tr("Try Again"), QMessageBox::AcceptRole);
+    QPushButton *continueButton =
+        offerContinue ? box.addButton(QObject::tr("Continue Without Encryption"), QMessageBox::DestructiveRole) : nullptr;
+    box.addButton(QObject::tr("Quit"), QMessageBox::RejectRole);
+    box.exec();
+    if (continueButton && box.clickedButton() == continueButton)
+        return KeyChoice::ContinueWithoutEncryption;
+    return box.clickedButton() == tryAgain ? KeyChoice::TryAgain : KeyChoice::Quit;
+}
+
+void WidgetStartupDialogs::decryptionFailed()
+{
+    QMessageBox::warning(nullptr, QObject::tr("Decryption Failed"),
+                         QObject::tr("Could not decrypt the database. Encryption will remain enabled."), QMessageBox::Ok);
+}
+
+bool WidgetStartupDialogs::offerOtherFolder(const QString &libraryRoot, const QString &details)
+{
+    QMessageBox box(QMessageBox::Critical, QObject::tr("Database Initialization Error"),
+                    QObject::tr("Failed to initialize database."), QMessageBox::Yes | QMessageBox::No);
+    box.setInformativeText(QObject::tr("The database directory may be write-protected or unavailable.\n\n"
+                                       "Current path: %1\n\nWould you like to choose a different storage location?")
+                               .arg(libraryRoot));
+    // The reason, for whoever needs more than the guess above (a damaged file, a wrong key).
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString WidgetStartupDialogs::chooseStorageFolder()
+{
+    return QFileDialog::getExistingDirectory(nullptr, QObject::tr("Select Storage Directory"),
+                                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}
+
+int askForKeychainKey(StartupDialogs &dialogs, const QString &detail, bool offerContinue, QString &key,
+                      const KeySource &keySource)
+{
+    const QString hint =
+        offerContinue ? QObject::tr("Click \"Try Again\" if you dismissed the system keychain prompt by mistake. "
+                                    "\"Continue Without Encryption\" opens your library unencrypted and turns encryption "
+                                    "off in Settings.")
+                      : QObject::tr("Click \"Try Again\" if you dismissed the system keychain prompt by mistake, or "
+                                    "\"Quit\" to exit.");
+    const QString informative = detail + QStringLiteral("\n\n") + hint;
+    for (;;) {
+        const StartupDialogs::KeyChoice choice = dialogs.keyNotFound(informative, offerContinue);
+        if (choice == StartupDialogs::KeyChoice::ContinueWithoutEncryption && offerContinue)
+            return 2;
+        if (choice != StartupDialogs::KeyChoice::TryAgain)
+            return 1;
+        const QString read = keySource();
+        if (!read.isEmpty()) {
+            key = read;
+            return 0;
+        }
+    }
+}
+
+LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, const QString &storageDirectory,
+                                    StartupDialogs &dialogs, const KeySource &keySource)
+{
+    LibraryOpening result;
+    result.location = LibraryLocation::of(storageDirectory);
+    SqlCipherDriver::registerDriver();
+    const QString databasePath = result.location.databasePath;
+
+    // An encryption switch killed between its two renames leaves the library only in ".bak".
+    DatabaseManager::restoreBackupIfMissing(databasePath);
+
+    QString key;
+    const bool wished = encryptionWished();
+    if (isEncryptedDatabaseFile(databasePath)) {
+        MORVID_LOG_INFO(QStringLiteral("main: DB is encrypted, retrieving keychain key"));
+        key = keySource();
+        if (key.isEmpty()
+            && askForKeychainKey(dialogs, QObject::tr("Your database is encrypted and cannot be opened without the key."),
+                                 false, key, keySource)
+                   == 1) {
+            result.exitCode = -1;
+            return result;
+        }
+        if (!wished) {
+            MORVID_LOG_INFO(QStringLiteral("main: encryption disabled in settings — decrypting DB to plaintext"));
+            if (DatabaseManager::decryptToPlaintext(databasePath, key)) {
+                key.clear();
+            } else {
+                dialogs.decryptionFailed();
+                setEncryptionWish(true);
+            }
+        }
+    } else if (wished) {
+        MORVID_LOG_INFO(QStringLiteral("main: encryption enabled in settings — retrieving keychain key for migration"));
+        key = keySource();
+        if (key.isEmpty()) {
+            const int choice = askForKeychainKey(
+                dialogs, QObject::tr("Keychain access may have been revoked or the key deleted."), true, key, keySource);
+            if (choice == 1) {
+                result.exitCode = -1;
+                return result;
+            }
+            if (choice == 2) {
+                MORVID_LOG_WARNING(QStringLiteral("main: no keychain key — the user chose to continue without encryption"));
+                setEncryptionWish(false);
+            }
+        }
+    }
+
+    for (;;) {
+        MORVID_LOG_INFO(QStringLiteral("Attempting to open database at: %1").arg(result.location.databasePath));
+        if (DatabaseManager::init(db, result.location.databasePath, key))
+            break;
+        MORVID_LOG_CRITICAL(QStringLiteral("Failed to open database at: %1").arg(result.location.databasePath));
+        if (!dialogs.offerOtherFolder(result.location.libraryRoot, DatabaseManager::lastFailure())) {
+            MORVID_LOG_CRITICAL(QStringLiteral("User declined to select new storage directory. Application exiting."));
+            DatabaseManager::close(db);
+            result.exitCode = -1;
+            return result;
+        }
+        const QString chosen = dialogs.chooseStorageFolder();
+        if (chosen.isEmpty()) {
+            MORVID_LOG_CRITICAL(QStringLiteral("User cancelled directory selection. Application exiting."));
+            DatabaseManager::close(db);
+            result.exitCode = -1;
+            return result;
+        }
+        MORVID_LOG_INFO(QStringLiteral("User selected new storage directory: %1").arg(chosen));
+        settings->setStorageDirectory(chosen);
+        result.location = LibraryLocation::of(chosen);
+    }
+
+    MORVID_LOG_INFO(QStringLiteral("Database opened successfully"));
+    result.opened = true;
+    return result;
+}
+
+void tidyLibraryAtStartup(const LibraryLocation &location)
+{
+    DatabaseManager::removeLeftoverCopies(location.databasePath);
+    LibraryPaths::setLibraryRoot(location.libraryRoot);
+    int leftBehind = 0;
+    const int moved = LibraryPaths::migrateSideFiles(&leftBehind);
+    if (moved > 0 || leftBehind > 0)
+        MORVID_LOG_INFO(QStringLiteral("startup: %1 side file(s) moved into the library, %2 could not be moved")
+                            .arg(moved)
+                            .arg(leftBehind));
+    const int removed = LibraryPaths::removeStaleTmp();
+    if (removed > 0)
+        MORVID_LOG_INFO(QStringLiteral("startup: removed %1 scratch file(s) from the app's data folder").arg(removed));
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// The start-up steps that open the library: the library paths, the "QSQLCIPHER" driver, the
+// encryption decision (key from the Secret Service, decryption when encryption was switched off),
+// opening the database with a dialog loop that lets the user pick another storage folder, and the
+// housekeeping right after. Main thread only, before the QML engine exists.
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+
+class AppSettings;
+
+// Where a library lives, derived from a storage directory.
+struct LibraryLocation
+{
+    QString storageDirectory;
+    QString libraryRoot;
+    QString recordsDir;
+    QString databasePath;
+
+    static LibraryLocation of(const QString &storageDirectory);
+};
+
+// The start-up questions, asked as modal message boxes and a folder picker without a parent. A
+// seam of its own so that tests answer them.
+class StartupDialogs
+{
+public:
+    enum class KeyChoice { TryAgain, ContinueWithoutEncryption, Quit };
+
+    virtual ~StartupDialogs() = default;
+    // "Encryption Key Not Found"; informativeText is the detail and the hint.
+    virtual KeyChoice keyNotFound(const QString &informativeText, bool offerContinue) = 0;
+    // "Decryption Failed" with only an OK button.
+    virtual void decryptionFailed() = 0;
+    // "Database Initialization Error": true for Yes (choose another folder). details names the
+    // reason the library did not open.
+    virtual bool offerOtherFolder(const QString &libraryRoot, const QString &details) = 0;
+    // "Select Storage Directory", folders only, from the documents folder; empty when cancelled.
+    virtual QString chooseStorageFolder() = 0;
+};
+
+// The real boxes (QMessageBox, QFileDialog), texts translated in the context QObject.
+class WidgetStartupDialogs : public StartupDialogs
+{
+public:
+    KeyChoice keyNotFound(const QString &informativeText, bool offerContinue) override;
+    void decryptionFailed() override;
+    bool offerOtherFolder(const QString &libraryRoot, const QString &details) override;
+    QString chooseStorageFolder() override;
+};
+
+using KeySource = std::function<QString()>;
+
+// The key dialog, repeated until it returns: 0 a key was read (stored into key), 1 the user quits,
+// 2 the user continues without encryption (only when offered).
+int askForKeychainKey(StartupDialogs &dialogs, const QString &detail, bool offerContinue, QString &key,
+                      const KeySource &keySource);
+
+struct LibraryOpening
+{
+    bool opened = false;
+    int exitCode = 0; // the process exit code when not opened (-1)
+    LibraryLocation location;
+};
+
+// Runs the encryption decision and opens the library into db as connection "morvid". On a failed
+// open the user may pick another storage folder (written to settings->storageDirectory) as often
+// as they like; a quit or a refusal gives opened false with exit code -1 (db closed).
+LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, const QString &storageDirectory,
+                                    StartupDialogs &dialogs, const KeySource &keySource);
+
+// After a successful open: removes leftover switch copies, makes the library root current,
+// moves the application data folder's side files in and clears its stale scratch files.
+void tidyLibraryAtStartup(const LibraryLocation &location);

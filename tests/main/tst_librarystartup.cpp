@@ -1,0 +1,476 @@
+// Opening the library at start-up: the encryption decision with its dialogs (answered by a script),
+// the storage-folder loop, the housekeeping after it, and the real program switching encryption
+// on and off across restarts.
+
+#include "AppSettings.h"
+#include "DatabaseManager.h"
+#include "DbKeyProvider.h"
+#include "FilePermissions.h"
+#include "KeychainEntry.h"
+#include "LibraryPaths.h"
+#include "LibraryStartup.h"
+#include "LogCapture.h"
+#include "TestDatabases.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <deque>
+#include <memory>
+
+namespace {
+
+const QString kKey = QStringLiteral("00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff");
+const QString kOtherKey = QStringLiteral("aa112233445566778899aabbccddeeff00112233445566778899aabbccddeeff");
+
+// Answers the start-up questions from a script and remembers what was asked.
+class ScriptedDialogs : public StartupDialogs
+{
+public:
+    std::deque<KeyChoice> keyAnswers;
+    std::deque<bool> folderAnswers;
+    std::deque<QString> chosenFolders;
+    QStringList asked;
+    QString lastKeyText;
+    QString lastDetails;
+
+    KeyChoice keyNotFound(const QString &informativeText, bool offerContinue) override
+    {
+        asked << (offerContinue ? QStringLiteral("key+continue") : QStringLiteral("key"));
+        lastKeyText = informativeText;
+        return take(keyAnswers, KeyChoice::Quit);
+    }
+    void decryptionFailed() override { asked << QStringLiteral("decryptionFailed"); }
+    bool offerOtherFolder(const QString &, const QString &details) override
+    {
+        asked << QStringLiteral("otherFolder");
+        lastDetails = details;
+        return take(folderAnswers, false);
+    }
+    QString chooseStorageFolder() override
+    {
+        asked << QStringLiteral("chooseFolder");
+        return take(chosenFolders, QString());
+    }
+
+private:
+    template<typename T>
+    static T take(std::deque<T> &queue, T fallback)
+    {
+        if (queue.empty())
+            return fallback;
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
+
+// A key source that hands out a fixed list of answers, then empty ones.
+KeySource keys(QStringList answers)
+{
+    auto list = std::make_shared<QStringList>(std::move(answers));
+    return [list] { return list->isEmpty() ? QString() : list->takeFirst(); };
+}
+
+void setWish(bool on)
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                    QCoreApplication::applicationName());
+    store.setValue(QStringLiteral("db/encryption_consent"), on);
+    store.sync();
+}
+
+bool wish()
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                    QCoreApplication::applicationName());
+    return store.value(QStringLiteral("db/encryption_consent"), false).toBool();
+}
+
+QString rowsOf(const QString &path, const QString &key = QString())
+{
+    return testdb::column(path, QStringLiteral("SELECT group_concat(title, ',') FROM (SELECT title FROM recordings ORDER BY id)"), key)
+        .value(0);
+}
+
+// The real program in private folders (so its settings, log and library are its own).
+class Installation
+{
+public:
+    Installation()
+    {
+        for (const char *sub : {"home", "config", "data", "cache", "tmp"})
+            QDir().mkpath(m_root.filePath(QLatin1String(sub)));
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(QStringLiteral("HOME"), m_root.filePath(QStringLiteral("home")));
+        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
+        m_env.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath(QStringLiteral("data")));
+        m_env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath(QStringLiteral("cache")));
+        m_env.insert(QStringLiteral("TMPDIR"), m_root.filePath(QStringLiteral("tmp")));
+        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+
+    QString appDataDir() const { return m_root.filePath(QStringLiteral("data/Lortex Labs/Morvid")); }
+    QString databasePath() const { return appDataDir() + QStringLiteral("/.morvid.sqlite3"); }
+    QString log() const
+    {
+        QFile f(appDataDir() + QStringLiteral("/logs/morvid_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+                + QStringLiteral(".log"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    void setWish(bool on) const
+    {
+        QSettings store(m_root.filePath(QStringLiteral("config/Lortex Labs/Morvid.conf")), QSettings::IniFormat);
+        store.setValue(QStringLiteral("db/encryption_consent"), on);
+        store.sync();
+    }
+
+    // Starts the program, waits for its window, and asks it to quit like a second instance would.
+    bool runOnce() const
+    {
+        const int startsBefore = log().count(QStringLiteral("startup: first frame at"));
+        QProcess program;
+        program.setProcessEnvironment(m_env);
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.start(QStringLiteral(MORVID_PROGRAM), {});
+        QDeadlineTimer deadline(60000);
+        while (log().count(QStringLiteral("startup: first frame at")) == startsBefore) {
+            if (deadline.hasExpired() || program.state() == QProcess::NotRunning)
+                return false;
+            QThread::msleep(50);
+        }
+        QProcess quit;
+        quit.setProcessEnvironment(m_env);
+        quit.start(QStringLiteral(MORVID_PROGRAM), {QStringLiteral("--quit")});
+        quit.waitForFinished(30000);
+        return program.waitForFinished(30000) && program.exitCode() == 0;
+    }
+
+private:
+    QTemporaryDir m_root;
+    QProcessEnvironment m_env;
+};
+
+} // namespace
+
+class TestLibraryStartup : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<LogCapture> m_log;
+    int m_serial = 0;
+
+    QString freshStorage()
+    {
+        const QString dir = m_dir.filePath(QStringLiteral("storage%1").arg(++m_serial));
+        QDir().mkpath(dir);
+        return dir;
+    }
+
+    QString plainLibrary(const QString &storage, const QStringList &titles)
+    {
+        const QString path = LibraryLocation::of(storage).databasePath;
+        QSqlDatabase db;
+        if (!DatabaseManager::init(db, path, QString()))
+            return QString();
+        DatabaseManager::close(db);
+        QStringList rows;
+        for (const QString &title : titles)
+            rows << QStringLiteral("INSERT INTO recordings (title, file_path) VALUES ('%1', '/r/%1.flac')").arg(title);
+        testdb::runOn(path, rows);
+        return path;
+    }
+
+    QString encryptedLibrary(const QString &storage, const QStringList &titles, const QString &key)
+    {
+        const QString path = plainLibrary(storage, titles);
+        QSqlDatabase db;
+        if (!DatabaseManager::init(db, path, key))
+            return QString();
+        DatabaseManager::close(db);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dropFilePermissionOverride());
+        m_log = std::make_unique<LogCapture>(m_dir.filePath(QStringLiteral("test.log")));
+    }
+
+    void cleanup()
+    {
+        QSqlDatabase::database(DatabaseManager::connectionName(), false).close();
+        setWish(false);
+    }
+
+    void cleanupTestCase() { keychain::remove(); }
+
+    // A new library with encryption wished: the key comes from the Secret Service, the empty file
+    // is converted at once, and only then are the tables made, inside the encrypted file.
+    void newEncryptedLibraryWithTheRealKeychain()
+    {
+        QVERIFY(keychain::remove());
+        setWish(true);
+        const QString storage = freshStorage();
+        ScriptedDialogs dialogs;
+        QSqlDatabase db;
+        m_log->takeLines();
+        const LibraryOpening opening =
+            openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, DbKeyProvider::getOrCreateKey);
+        QVERIFY(opening.opened);
+        QVERIFY(dialogs.asked.isEmpty());
+        QCOMPARE(opening.location.libraryRoot, storage + QStringLiteral("/Morvid"));
+        const QStringList lines = m_log->takeLines();
+        const int converted = LogCapture::indexOf(lines, QStringLiteral("migration to encrypted DB complete"));
+        QVERIFY(LogCapture::indexOf(lines, QStringLiteral("main: encryption enabled in settings")) >= 0);
+        QVERIFY(converted > LogCapture::indexOf(lines, QStringLiteral("plaintext DB detected")));
+        QVERIFY(LogCapture::indexOf(lines, QStringLiteral("schema migrated to version 1")) > converted);
+        QVERIFY(LogCapture::indexOf(lines, QStringLiteral("Database opened successfully")) > converted);
+        DatabaseManager::close(db);
+
+        const QString key = keychain::read();
+        QVERIFY(DbKeyProvider::isWellFormedKey(key));
+        QVERIFY(!testdb::isPlainSqlite(opening.location.databasePath));
+        QCOMPARE(testdb::column(opening.location.databasePath, QStringLiteral("PRAGMA user_version"), key),
+                 QStringList{QStringLiteral("12")});
+    }
+
+    // The four cases of file state and wish, on real files.
+    void decisionTable_data()
+    {
+        QTest::addColumn<bool>("encrypted");
+        QTest::addColumn<bool>("wished");
+        QTest::addColumn<bool>("endsEncrypted");
+        QTest::newRow("encrypted, wished") << true << true << true;
+        QTest::newRow("encrypted, not wished: decrypted") << true << false << false;
+        QTest::newRow("plain, wished: converted") << false << true << true;
+        QTest::newRow("plain, not wished") << false << false << false;
+    }
+    void decisionTable()
+    {
+        QFETCH(bool, encrypted);
+        QFETCH(bool, wished);
+        QFETCH(bool, endsEncrypted);
+        const QString storage = freshStorage();
+        const QStringList titles{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+        const QString path = encrypted ? encryptedLibrary(storage, titles, kKey) : plainLibrary(storage, titles);
+        QVERIFY(!path.isEmpty());
+        setWish(wished);
+
+        ScriptedDialogs dialogs;
+        QSqlDatabase db;
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({kKey}));
+        QVERIFY(opening.opened);
+        DatabaseManager::close(db);
+        QVERIFY(dialogs.asked.isEmpty());
+        QCOMPARE(isEncryptedDatabaseFile(path), endsEncrypted);
+        QCOMPARE(rowsOf(path, endsEncrypted ? kKey : QString()), QStringLiteral("one,two,three"));
+        QCOMPARE(wish(), wished);
+    }
+
+    void decryptionWithAnotherKeyKeepsEncryption()
+    {
+        const QString storage = freshStorage();
+        const QString path = encryptedLibrary(storage, {QStringLiteral("kept")}, kKey);
+        const QByteArray before = testdb::fileBytes(path);
+        setWish(false);
+        ScriptedDialogs dialogs; // declines the storage box
+        QSqlDatabase db;
+        m_log->takeLines();
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({kOtherKey}));
+        QVERIFY(!opening.opened);
+        QCOMPARE(opening.exitCode, -1);
+        QCOMPARE(dialogs.asked, (QStringList{QStringLiteral("decryptionFailed"), QStringLiteral("otherFolder")}));
+        QVERIFY(dialogs.lastDetails.contains(QStringLiteral("encrypted DB could not be opened with the provided key")));
+        QVERIFY(wish());
+        const QStringList lines = m_log->takeLines();
+        QVERIFY(LogCapture::containsLine(lines, QStringLiteral("DatabaseManager: decryptToPlaintext: wrong key")));
+        QVERIFY(LogCapture::containsLine(lines, QStringLiteral("User declined to select new storage directory. Application exiting.")));
+        QCOMPARE(testdb::fileBytes(path), before);
+        QVERIFY(!db.isOpen());
+    }
+
+    void keyDialog_data()
+    {
+        QTest::addColumn<bool>("encrypted");
+        QTest::addColumn<QList<int>>("answers"); // StartupDialogs::KeyChoice values
+        QTest::addColumn<QStringList>("keysHandedOut");
+        QTest::addColumn<int>("exitCode"); // 0: opened
+        QTest::addColumn<bool>("endsEncrypted");
+        QTest::addColumn<bool>("wishAfter");
+        const int tryAgain = int(StartupDialogs::KeyChoice::TryAgain);
+        const int carryOn = int(StartupDialogs::KeyChoice::ContinueWithoutEncryption);
+        const int quit = int(StartupDialogs::KeyChoice::Quit);
+        QTest::newRow("encrypted, quit") << true << QList<int>{quit} << QStringList{} << -1 << true << true;
+        QTest::newRow("encrypted, try again twice")
+            << true << QList<int>{tryAgain, tryAgain} << QStringList{QString(), QString(), kKey} << 0 << true << true;
+        QTest::newRow("plain, continue without encryption") << false << QList<int>{carryOn} << QStringList{} << 0 << false << false;
+        QTest::newRow("plain, quit") << false << QList<int>{quit} << QStringList{} << -1 << false << true;
+        QTest::newRow("plain, try again") << false << QList<int>{tryAgain} << QStringList{QString(), kKey} << 0 << true << true;
+    }
+    void keyDialog()
+    {
+        QFETCH(bool, encrypted);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, keysHandedOut);
+        QFETCH(int, exitCode);
+        QFETCH(bool, endsEncrypted);
+        QFETCH(bool, wishAfter);
+        const QString storage = freshStorage();
+        const QString path = encrypted ? encryptedLibrary(storage, {QStringLiteral("row")}, kKey)
+                                       : plainLibrary(storage, {QStringLiteral("row")});
+        setWish(true);
+        ScriptedDialogs dialogs;
+        for (int answer : answers)
+            dialogs.keyAnswers.push_back(StartupDialogs::KeyChoice(answer));
+        QSqlDatabase db;
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys(keysHandedOut));
+        QCOMPARE(opening.opened, exitCode == 0);
+        QCOMPARE(opening.exitCode, exitCode);
+        DatabaseManager::close(db);
+        QCOMPARE(dialogs.asked.size(), answers.size());
+        QVERIFY(dialogs.asked.first().startsWith(QStringLiteral("key")));
+        QCOMPARE(dialogs.asked.first() == QStringLiteral("key+continue"), !encrypted);
+        QVERIFY(dialogs.lastKeyText.startsWith(encrypted ? QStringLiteral("Your database is encrypted")
+                                                         : QStringLiteral("Keychain access may have been revoked")));
+        QCOMPARE(isEncryptedDatabaseFile(path), endsEncrypted);
+        QCOMPARE(rowsOf(path, endsEncrypted ? kKey : QString()), QStringLiteral("row"));
+        QCOMPARE(wish(), wishAfter);
+    }
+
+    // A library that cannot be written: the user picks another folder, which gets a new library
+    // (encrypted, since a key was decided before the box) and becomes the storage directory.
+    void anotherStorageFolder()
+    {
+        const QString stuck = freshStorage();
+        const QString stuckPath = plainLibrary(stuck, {QStringLiteral("old")});
+        const QString stuckRoot = QFileInfo(stuckPath).absolutePath();
+        QFile::setPermissions(stuckRoot, QFile::ReadOwner | QFile::ExeOwner);
+        const QString elsewhere = freshStorage();
+        setWish(true);
+
+        ScriptedDialogs dialogs;
+        dialogs.folderAnswers = {true, true};
+        dialogs.chosenFolders = {stuck, elsewhere}; // the same folder again first: it still fails
+        QSqlDatabase db;
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), stuck, dialogs, keys({kKey}));
+        QFile::setPermissions(stuckRoot, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(opening.opened);
+        DatabaseManager::close(db);
+        QCOMPARE(dialogs.asked, (QStringList{QStringLiteral("otherFolder"), QStringLiteral("chooseFolder"),
+                                             QStringLiteral("otherFolder"), QStringLiteral("chooseFolder")}));
+        QVERIFY2(dialogs.lastDetails.contains(QStringLiteral("migration ATTACH failed")), qPrintable(dialogs.lastDetails));
+        QCOMPARE(AppSettings::instance()->storageDirectory(), elsewhere);
+        QCOMPARE(opening.location.libraryRoot, elsewhere + QStringLiteral("/Morvid"));
+        QVERIFY(!testdb::isPlainSqlite(opening.location.databasePath));
+        QCOMPARE(rowsOf(stuckPath), QStringLiteral("old")); // the old library is untouched
+        QVERIFY(testdb::isPlainSqlite(stuckPath));
+
+        // Cancelling the folder picker ends the start.
+        QFile::setPermissions(stuckRoot, QFile::ReadOwner | QFile::ExeOwner);
+        ScriptedDialogs cancelling;
+        cancelling.folderAnswers = {true};
+        setWish(false);
+        const LibraryOpening cancelled = openLibraryAtStartup(db, AppSettings::instance(), stuck, cancelling, keys({}));
+        QFile::setPermissions(stuckRoot, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!cancelled.opened);
+        QCOMPARE(cancelled.exitCode, -1);
+        QVERIFY(LogCapture::containsLine(m_log->takeLines(), QStringLiteral("User cancelled directory selection. Application exiting.")));
+    }
+
+    void housekeeping()
+    {
+        const QString storage = freshStorage();
+        const QString path = plainLibrary(storage, {QStringLiteral("a")});
+        // A crash between the two renames of an earlier switch: only ".bak" is left.
+        QVERIFY(QFile::rename(path, path + QStringLiteral(".bak")));
+        QFile(path + QStringLiteral(".enc.tmp")).open(QIODevice::WriteOnly);
+
+        const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir(appData + QStringLiteral("/sidecars")).removeRecursively();
+        QDir(appData + QStringLiteral("/tmp")).removeRecursively();
+        QDir().mkpath(appData + QStringLiteral("/sidecars"));
+        QDir().mkpath(appData + QStringLiteral("/tmp"));
+        QFile(appData + QStringLiteral("/sidecars/talk.spk")).open(QIODevice::WriteOnly);
+        QFile(appData + QStringLiteral("/tmp/old.wav")).open(QIODevice::WriteOnly);
+
+        ScriptedDialogs dialogs;
+        QSqlDatabase db;
+        m_log->takeLines();
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({}));
+        QVERIFY(opening.opened);
+        tidyLibraryAtStartup(opening.location);
+        DatabaseManager::close(db);
+        const QStringList lines = m_log->takeLines();
+        QVERIFY(LogCapture::containsLine(lines, QStringLiteral("database missing but its .bak was there")));
+        QVERIFY(LogCapture::containsLine(lines, QStringLiteral("removed a leftover database copy (.enc.tmp)")));
+        QVERIFY(LogCapture::containsLine(lines, QStringLiteral("startup: 1 side file(s) moved into the library, 0 could not be moved")));
+        QVERIFY(LogCapture::containsLine(lines, QStringLiteral("startup: removed 1 scratch file(s) from the app's data folder")));
+        QCOMPARE(rowsOf(path), QStringLiteral("a"));
+        QCOMPARE(LibraryPaths::libraryRoot(), opening.location.libraryRoot);
+        QVERIFY(QFile::exists(opening.location.libraryRoot + QStringLiteral("/sidecars/talk.spk")));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".enc.tmp")));
+    }
+
+    // The real program: plain at first, encrypted after the wish is switched on, plain again after
+    // it is switched off, every row kept across the restarts.
+    void realProgramSwitchesAcrossRestarts()
+    {
+        QVERIFY(keychain::remove());
+        Installation inst;
+        QVERIFY2(inst.runOnce(), qPrintable(inst.log()));
+        QVERIFY(testdb::isPlainSqlite(inst.databasePath()));
+        QStringList rows{QStringLiteral("BEGIN")};
+        for (int i = 0; i < 200; ++i)
+            rows << QStringLiteral("INSERT INTO recordings (title, file_path) VALUES ('r%1', '/r/%1.flac')").arg(i);
+        rows << QStringLiteral("COMMIT");
+        QVERIFY(testdb::runOn(inst.databasePath(), rows));
+
+        inst.setWish(true);
+        QVERIFY2(inst.runOnce(), qPrintable(inst.log()));
+        const QString key = keychain::read();
+        QVERIFY(DbKeyProvider::isWellFormedKey(key));
+        QVERIFY(!testdb::isPlainSqlite(inst.databasePath()));
+        QCOMPARE(testdb::column(inst.databasePath(), QStringLiteral("SELECT count(*) FROM recordings"), key),
+                 QStringList{QStringLiteral("200")});
+        QVERIFY(inst.log().contains(QStringLiteral("DatabaseManager: migration to encrypted DB complete")));
+
+        // A restart with the wish unchanged just opens it.
+        QVERIFY(inst.runOnce());
+        QVERIFY(!testdb::isPlainSqlite(inst.databasePath()));
+
+        inst.setWish(false);
+        QVERIFY2(inst.runOnce(), qPrintable(inst.log()));
+        QVERIFY(testdb::isPlainSqlite(inst.databasePath()));
+        QCOMPARE(testdb::column(inst.databasePath(), QStringLiteral("SELECT count(*) FROM recordings")),
+                 QStringList{QStringLiteral("200")});
+        QVERIFY(inst.log().contains(QStringLiteral("DatabaseManager: decryption to plaintext complete")));
+        QVERIFY(!inst.log().contains(key));
+        for (const char *suffix : {".bak", ".enc.tmp", ".plain.tmp"})
+            QVERIFY(!QFile::exists(inst.databasePath() + QLatin1String(suffix)));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // Settings of its own: the start-up code writes the storage folder and the encryption wish.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Lortex Labs"));
+    QCoreApplication::setApplicationName(QStringLiteral("Morvid"));
+    QStandardPaths::setTestModeEnabled(true);
+    TestLibraryStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_librarystartup.moc"
