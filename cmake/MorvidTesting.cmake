@@ -1,6 +1,7 @@
 # morvid_add_test(<name> SOURCES <files...> LIBS <libs...> [LABELS <labels...>] [TIMEOUT <s>])
 # One Qt Test executable per area. Tests run inside the environment that scripts/test-env.sh
-# starts (private HOME, D-Bus session with a Secret Service, PulseAudio, Xvfb); Qt uses the
+# starts (D-Bus session with a Secret Service, PulseAudio, Xvfb), each with a HOME and XDG
+# folders of its own (scripts/isolated-test.sh); Qt uses the
 # offscreen platform unless a test asks for another.
 function(morvid_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -11,7 +12,7 @@ function(morvid_add_test name)
   target_compile_definitions(${name} PRIVATE
     MORVID_SOURCE_DIR="${CMAKE_SOURCE_DIR}" MORVID_BINARY_DIR="${CMAKE_BINARY_DIR}"
     MORVID_TEST_DATA_DIR="${CMAKE_BINARY_DIR}/testdata")
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/isolated-test.sh $<TARGET_FILE:${name}>)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
