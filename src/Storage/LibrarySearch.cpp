@@ -100,13 +100,17 @@ QVariantList RecordingManager::searchRecordings(const QString &query, int limit)
     const QString fields[] = {QStringLiteral("title"), QStringLiteral("transcript"), QStringLiteral("summary")};
 
     if (DatabaseManager::ftsAvailable) {
+        // Ranked by bm25 with the weights 5 (title), 1 (transcript), 2 (summary). Through "rank"
+        // the index sorts itself, so the excerpts are made for the returned rows only; ordering
+        // by bm25() in SQL would make them for every match first.
         QSqlQuery fts(m_db);
         fts.setForwardOnly(true);
         if (store::exec(fts,
                         QStringLiteral("SELECT rowid, snippet(recordings_fts, 0, '[', ']', '…', 12), "
                                        "snippet(recordings_fts, 1, '[', ']', '…', 12), "
                                        "snippet(recordings_fts, 2, '[', ']', '…', 12) FROM recordings_fts "
-                                       "WHERE recordings_fts MATCH ? ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0) LIMIT ?"),
+                                       "WHERE recordings_fts MATCH ? AND rank MATCH 'bm25(5.0, 1.0, 2.0)' "
+                                       "ORDER BY rank LIMIT ?"),
                         buildFtsPrefixQuery(words), limit)) {
             QVariantList hits;
             while (fts.next()) {
@@ -170,8 +174,8 @@ QList<int> RecordingManager::searchRecordingIds(const QStringList &words, int li
     if (DatabaseManager::ftsAvailable) {
         QSqlQuery fts(m_db);
         fts.setForwardOnly(true);
-        fts.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? %1ORDER BY "
-                                   "bm25(recordings_fts, 5.0, 1.0, 2.0) LIMIT ?")
+        fts.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? %1AND rank MATCH "
+                                   "'bm25(5.0, 1.0, 2.0)' ORDER BY rank LIMIT ?")
                         .arg(inFolder ? QStringLiteral("AND rowid IN (SELECT id FROM recordings WHERE folder_id = ?) ")
                                       : QString()));
         fts.addBindValue(buildFtsOrQuery(words));
