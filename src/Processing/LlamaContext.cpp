@@ -11,6 +11,7 @@
 #include <ggml-backend.h>
 #include <ggml-cpu.h>
 #include <ggml.h>
+#include <gguf.h>
 #include <llama.h>
 
 #include <QElapsedTimer>
@@ -20,6 +21,8 @@
 #include <climits>
 #include <cstring>
 #include <exception>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -34,6 +37,32 @@ const char kThinkBlock[] = "<think>\n\n</think>\n\n";
 void setCrashStage(const char *stage)
 {
     CrashReporter::setStage(stage);
+}
+
+struct GgufContextDeleter
+{
+    void operator()(gguf_context *context) const { gguf_free(context); }
+};
+
+// llama.cpp ends the whole process on a vocabulary that lists one token twice (a damaged or
+// hostile file); such a file is refused before llama.cpp sees it. Anything else that is wrong
+// with the file is left to llama.cpp's own load, which reports it.
+bool vocabularyRepeatsToken(const QString &path)
+{
+    gguf_init_params params{true, nullptr};
+    std::unique_ptr<gguf_context, GgufContextDeleter> gguf(gguf_init_from_file(path.toUtf8().constData(), params));
+    if (!gguf) return false;
+    const int64_t key = gguf_find_key(gguf.get(), "tokenizer.ggml.tokens");
+    if (key < 0 || gguf_get_kv_type(gguf.get(), key) != GGUF_TYPE_ARRAY
+        || gguf_get_arr_type(gguf.get(), key) != GGUF_TYPE_STRING)
+        return false;
+    const size_t count = gguf_get_arr_n(gguf.get(), key);
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        if (!seen.insert(gguf_get_arr_str(gguf.get(), key, i)).second) return true;
+    }
+    return false;
 }
 
 QString deviceNames(const std::vector<ggml_backend_dev_t> &devices, const QString &none)
@@ -245,6 +274,12 @@ bool LlamaContext::loadModel(const LlamaParams &p, QString &error)
     }
     if (file.size() < kSmallestModelBytes) {
         error = QStringLiteral("Llama model looks truncated (%1 bytes): %2").arg(file.size()).arg(p.modelPath);
+        return false;
+    }
+
+    if (vocabularyRepeatsToken(p.modelPath)) {
+        MORVID_LOG_WARNING(QStringLiteral("llama: the model's vocabulary lists a token twice; the file is not loaded"));
+        error = QStringLiteral("Failed to load llama model: %1").arg(p.modelPath);
         return false;
     }
 

@@ -315,6 +315,7 @@ private slots:
         QTest::newRow("exactly 1 MiB") << QStringLiteral("mebibyte") << QStringLiteral("Failed to load llama model: ");
         QTest::newRow("wrong magic") << QStringLiteral("magic") << QStringLiteral("Failed to load llama model: ");
         QTest::newRow("unknown architecture") << QStringLiteral("arch") << QStringLiteral("Failed to load llama model: ");
+        QTest::newRow("repeated token") << QStringLiteral("repeated") << QStringLiteral("Failed to load llama model: ");
     }
     void loadFailures()
     {
@@ -326,6 +327,12 @@ private slots:
         } else if (kind == QLatin1String("truncated") || kind == QLatin1String("mebibyte")) {
             const int size = kind == QLatin1String("truncated") ? 1048575 : 1048576;
             model = m_models.variant(kind, m_answer, [size](QByteArray &bytes) { bytes.truncate(size); });
+        } else if (kind == QLatin1String("repeated")) {
+            // Two tokens of equal length: one becomes the other.
+            model = m_models.variant(kind, m_answer, [](QByteArray &bytes) {
+                const qsizetype at = bytes.indexOf("<|fim_pad|>");
+                if (at >= 0) bytes.replace(at, 11, "<|box_end|>");
+            });
         } else if (kind == QLatin1String("magic")) {
             model = m_models.variant(kind, m_answer, [](QByteArray &bytes) { bytes.replace(0, 4, "XXXX"); });
         } else {
