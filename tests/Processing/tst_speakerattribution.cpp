@@ -1,8 +1,14 @@
 // Speaker attribution: the local user against the other side from the loudness side file, diarized
 // turns to numbered speakers with folding, and segments split where the speaker changes.
 
+#include "AudioFinalizer.h"
+#include "AudioFixtures.h"
+#include "DialogueFixtures.h"
+#include "LibraryPaths.h"
 #include "SpeakerAttribution.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -199,6 +205,49 @@ private Q_SLOTS:
 
         // No turns: the previous labels, one per segment.
         QCOMPARE(assignSpeakerLabels(segments, previous, {}, SpeakerLabelParams{}), previous + QStringList{QString()});
+    }
+
+    // A call recorded for real: the user's low voice on the microphone (with a little of the
+    // loudspeakers in it), the other side's high voice on the system channel, finalized into a
+    // recording and its loudness side file.
+    void finalizedCallRecording()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString micPath = dir.filePath(QStringLiteral("mic.wav"));
+        const QString sysPath = dir.filePath(QStringLiteral("sys.wav"));
+        QList<dialogue::Turn> script;
+        QVERIFY(dialogue::writeDialogue(micPath, dialogue::twoVoices(), &script, 0.8, 48000, dialogue::Voices::LowOnly));
+        QVERIFY(dialogue::writeDialogue(sysPath, dialogue::twoVoices(), nullptr, 0.8, 48000, dialogue::Voices::HighOnly));
+        const fixtures::Sound mic = fixtures::readSound(micPath);
+        const fixtures::Sound sys = fixtures::readSound(sysPath);
+        QVERIFY(mic.ok && sys.ok);
+        std::vector<float> micChannel = mic.samples;
+        const std::size_t echoDelay = 48000 * 40 / 1000;
+        for (std::size_t i = echoDelay; i < micChannel.size() && i - echoDelay < sys.samples.size(); ++i)
+            micChannel[i] += 0.2f * sys.samples[i - echoDelay];
+
+        const QString part = dir.filePath(QStringLiteral("2026-01-05_10-00-00_record.part"));
+        QVERIFY(fixtures::writePartFile(part, fixtures::PartHeaderBytes{}, fixtures::interleave(micChannel, sys.samples)));
+        QVERIFY(QDir().mkpath(LibraryPaths::sidecarsDir()));
+        const QString out = dir.filePath(QStringLiteral("2026-01-05_10-00-00_record.flac"));
+        AudioFinalizer::Result result;
+        QString error;
+        QVERIFY2(AudioFinalizer::finalize(part, out, AudioFinalizer::loudnessSidecarPath(out), &result, &error),
+                 qPrintable(error));
+
+        LoudnessSidecar sidecar;
+        QVERIFY2(readLoudnessSidecar(result.sidecarPath, sidecar, &error), qPrintable(error));
+        QCOMPARE(sidecar.channels, 2);
+        QList<TranscriptionSegment> segments;
+        std::vector<int> expected;
+        for (const dialogue::Turn &line : script) {
+            segments << segment(line.start, line.end);
+            expected.push_back(line.low ? 0 : 1);
+        }
+        ChannelStats stats;
+        QCOMPARE(attributeSegmentsByChannel(sidecar, segments, &stats), expected);
+        QVERIFY(stats.echoCoupling < 0.5f);
     }
 
     void splitting_data()

@@ -54,15 +54,19 @@ inline double soundSeconds(const QString &path)
     return QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble();
 }
 
-// Writes the dialogue as a 16 kHz mono 16-bit WAV file (or any format sox writes for the suffix of
-// `path`), filling `turns` with where each line lies. False when a tool failed.
+enum class Voices { Both, LowOnly, HighOnly };
+
+// Writes the dialogue as a mono 16-bit WAV file at `rate` (or any format sox writes for the suffix
+// of `path`), filling `turns` with where each line lies. With LowOnly or HighOnly the other voice's
+// lines are silence of the same length (one side of a call). False when a tool failed.
 inline bool writeDialogue(const QString &path, const QList<Line> &lines, QList<Turn> *turns = nullptr,
-                          double gapSeconds = 0.8)
+                          double gapSeconds = 0.8, int rate = 16000, Voices voices = Voices::Both)
 {
     const QString work = path + QStringLiteral(".parts");
     QDir().mkpath(work);
     const QString gap = work + QStringLiteral("/gap.wav");
-    if (!runTool(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("16000"),
+    const QString rateText = QString::number(rate);
+    if (!runTool(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), rateText,
                                          QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-b"),
                                          QStringLiteral("16"), gap, QStringLiteral("trim"), QStringLiteral("0"),
                                          QString::number(gapSeconds)}))
@@ -80,9 +84,16 @@ inline bool writeDialogue(const QString &path, const QList<Line> &lines, QList<T
                                                     QStringLiteral("-p"), QStringLiteral("85"),
                                                     QStringLiteral("-s"), QStringLiteral("160")};
         if (!runTool(QStringLiteral("espeak-ng"), voice + QStringList{QStringLiteral("-w"), raw, lines[i].text})
-            || !runTool(QStringLiteral("sox"), {raw, QStringLiteral("-r"), QStringLiteral("16000"), QStringLiteral("-c"),
+            || !runTool(QStringLiteral("sox"), {raw, QStringLiteral("-r"), rateText, QStringLiteral("-c"),
                                                 QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"), line}))
             return false;
+        const bool silenced = (voices == Voices::LowOnly && !lines[i].low) || (voices == Voices::HighOnly && lines[i].low);
+        if (silenced) {
+            const QString quiet = work + QStringLiteral("/line%1.quiet.wav").arg(i);
+            if (!runTool(QStringLiteral("sox"), {line, quiet, QStringLiteral("vol"), QStringLiteral("0")})
+                || !QFile::remove(line) || !QFile::rename(quiet, line))
+                return false;
+        }
         const double seconds = soundSeconds(line);
         if (turns)
             turns->append({lines[i].low, at, at + seconds});
