@@ -1,0 +1,305 @@
+#include "DiarizationManager.h"
+
+#include "AudioFinalizer.h"
+#include "Logger.h"
+#include "LoudnessSidecar.h"
+#include "ModelSetupManager.h"
+#include "Recording.h"
+#include "RecordingManager.h"
+
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString kCancelled = QStringLiteral("Cancelled");
+
+QString countText(int count)
+{
+    return count < 1 ? QStringLiteral("auto") : QString::number(count);
+}
+
+} // namespace
+
+// --- Worker ---------------------------------------------------------------------------------------
+
+DiarizationWorker::DiarizationWorker(QObject *parent) : QObject(parent) {}
+
+bool DiarizationWorker::secondVoiceLargeEnough(const QList<DiarizationTurn> &turns, double minSeconds, double minShare)
+{
+    std::map<int, double> perSpeaker;
+    double total = 0.0;
+    for (const DiarizationTurn &turn : turns) {
+        if (turn.speaker < 0)
+            continue;
+        const double seconds = std::max(turn.end - turn.start, 0.0);
+        perSpeaker[turn.speaker] += seconds;
+        total += seconds;
+    }
+    if (perSpeaker.size() < 2 || !(total > 0.0))
+        return false;
+    std::vector<double> sums;
+    for (const auto &entry : perSpeaker)
+        sums.push_back(entry.second);
+    std::sort(sums.begin(), sums.end(), std::greater<double>());
+    return sums[1] >= minSeconds && sums[1] >= total * minShare;
+}
+
+void DiarizationWorker::run(int recordingId, QString audioPath, DiarizationConfig config)
+{
+    const quint64 token = ++m_startedRuns;
+    if (stopRequested.load()) {
+        Q_EMIT failed(recordingId, kCancelled);
+        return;
+    }
+    // Clear what an earlier run left, then take a cancellation meant for this run, even one that
+    // came before it started. The order matters against a cancel() racing with it.
+    engine.cancelRequested.store(false);
+    if (cancelledRun.load() == token)
+        engine.cancelRequested.store(true);
+    if (engine.cancelRequested.load()) {
+        Q_EMIT failed(recordingId, kCancelled);
+        return;
+    }
+
+    connect(&engine, &DiarizationEngine::progressUpdated, this,
+            [this, recordingId](int percent) { Q_EMIT progress(recordingId, percent); });
+
+    QList<DiarizationTurn> turns;
+    int speakers = 0;
+    QString error;
+    bool ok = engine.process(audioPath, config, turns, &speakers, &error);
+    bool forcedTwo = false;
+
+    if (ok && speakers == 1 && config.forceTwo && !stopRequested.load()) {
+        DiarizationConfig two = config;
+        two.numSpeakers = 2;
+        QList<DiarizationTurn> twoTurns;
+        int twoSpeakers = 0;
+        QString twoError;
+        if (engine.process(audioPath, two, twoTurns, &twoSpeakers, &twoError)) {
+            const bool keep = secondVoiceLargeEnough(twoTurns, 20.0, 0.1);
+            MORVID_LOG(Logger::Info, QStringLiteral("[DiarizationManager] Recording %1: one speaker found, two forced: %2")
+                                         .arg(recordingId)
+                                         .arg(keep ? QStringLiteral("kept")
+                                                   : QStringLiteral("second voice too small, discarded")));
+            if (keep) {
+                turns = twoTurns;
+                speakers = twoSpeakers;
+                forcedTwo = true;
+            }
+        } else if (twoError == kCancelled) {
+            ok = false;
+            error = kCancelled;
+        }
+    }
+
+    disconnect(&engine, nullptr, this, nullptr);
+    if (ok)
+        Q_EMIT done(recordingId, turns, speakers, forcedTwo);
+    else
+        Q_EMIT failed(recordingId, error);
+}
+
+// --- Manager --------------------------------------------------------------------------------------
+
+DiarizationManager::DiarizationManager(QObject *parent) : QObject(parent)
+{
+    qRegisterMetaType<DiarizationConfig>("DiarizationConfig");
+    qRegisterMetaType<QList<DiarizationTurn>>("QList<DiarizationTurn>");
+    qRegisterMetaType<DiarizationTurn>("DiarizationTurn");
+
+    m_workerThread = new QThread;
+    m_workerThread->setObjectName(QStringLiteral("DiarizationWorker"));
+    m_worker = new DiarizationWorker;
+    m_worker->moveToThread(m_workerThread);
+    connect(m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(this, &DiarizationManager::requestRun, m_worker, &DiarizationWorker::run);
+    connect(m_worker, &DiarizationWorker::progress, this, &DiarizationManager::onWorkerProgress);
+    connect(m_worker, &DiarizationWorker::done, this, &DiarizationManager::onWorkerDone);
+    connect(m_worker, &DiarizationWorker::failed, this, &DiarizationManager::onWorkerFailed);
+    m_workerThread->start(QThread::InheritPriority);
+}
+
+DiarizationManager::~DiarizationManager()
+{
+    if (m_worker) {
+        m_worker->stopRequested.store(true);
+        m_worker->engine.cancelRequested.store(true);
+    }
+    m_workerThread->quit();
+    if (!m_workerThread->wait(kShutdownWaitMs)) {
+        MORVID_LOG(Logger::Warning, QStringLiteral("[DiarizationManager] worker thread did not stop in time; leaving "
+                                                   "it to the process exit"));
+        return; // the thread object is abandoned on purpose: deleting a running QThread aborts
+    }
+    delete m_workerThread; // the worker went with the thread's finished signal
+}
+
+void DiarizationManager::setRecordingManager(RecordingManager *recordingManager)
+{
+    m_recordingManager = recordingManager;
+}
+
+void DiarizationManager::setModelSetupManager(ModelSetupManager *modelSetup)
+{
+    m_modelSetup = modelSetup;
+    if (modelSetup) {
+        connect(modelSetup, &ModelSetupManager::itemsChanged, this, &DiarizationManager::readyChanged);
+        connect(modelSetup, &ModelSetupManager::optionalGroupReady, this, &DiarizationManager::readyChanged);
+    }
+    Q_EMIT readyChanged();
+}
+
+bool DiarizationManager::ready() const
+{
+    return m_modelSetup && QFileInfo::exists(m_modelSetup->segmentationModelPath())
+           && QFileInfo::exists(m_modelSetup->embeddingModelPath());
+}
+
+bool DiarizationManager::diarize(int recordingId, int speakerCount, bool applyOnFinish, const QString &mixedAudio)
+{
+    if (running() || !m_recordingManager || !ready() || recordingId < 0)
+        return false;
+
+    const std::unique_ptr<Recording> recording(m_recordingManager->getRecording(recordingId));
+    const QString filePath = recording ? recording->filePath() : QString();
+    if (filePath.isEmpty() || !QFileInfo::exists(filePath)) {
+        m_lastError = tr("The audio file of this recording was not found.");
+        Q_EMIT lastErrorChanged();
+        return false;
+    }
+
+    DiarizationConfig config;
+    config.segmentationModel = m_modelSetup->segmentationModelPath();
+    config.embeddingModel = m_modelSetup->embeddingModelPath();
+    int n = speakerCount >= 1 ? speakerCount : m_recordingManager->speakerCount(recordingId);
+    MORVID_LOG(Logger::Info,
+               QStringLiteral("[Diarization] recording %1: speakers=%2").arg(recordingId).arg(countText(n)));
+
+    // The system track holds only the other side: the user's own voice is not in it.
+    QString audioPath;
+    bool systemTrack = false;
+    bool callMix = false;
+    const QString systemPath = AudioFinalizer::systemTrackPath(filePath);
+    if (QFileInfo::exists(systemPath)) {
+        audioPath = systemPath;
+        systemTrack = true;
+        if (n >= 2)
+            n -= 1;
+        else if (n == 1)
+            n = 0;
+    } else {
+        audioPath = !mixedAudio.isEmpty() && QFileInfo::exists(mixedAudio) ? mixedAudio : filePath;
+        LoudnessSidecar sidecar;
+        callMix = readLoudnessSidecar(AudioFinalizer::loudnessSidecarPath(filePath), sidecar)
+                  && sidecar.channels == 2;
+    }
+
+    const QString callModel = callMix ? QString() : m_modelSetup->callEmbeddingModelPath();
+    const bool legacyModel = m_modelSetup->usesLegacyEmbeddingModel();
+    QString input;
+    float threshold = 1.0f;
+    if (!callModel.isEmpty()) {
+        config.embeddingModel = callModel;
+        threshold = systemTrack ? m_callModelSystemTrackThreshold : m_callModelMixedAudioThreshold;
+        input = systemTrack ? QStringLiteral("system track, TitaNet") : QStringLiteral("mixed audio, TitaNet");
+    } else if (systemTrack) {
+        threshold = legacyModel ? 1.0f : m_systemTrackThreshold;
+        input = QStringLiteral("system track");
+    } else if (callMix) {
+        threshold = legacyModel ? 1.0f : m_callMixThreshold;
+        input = QStringLiteral("call mix");
+    } else {
+        threshold = legacyModel ? 1.0f : m_mixedAudioThreshold;
+        config.forceTwo = n == 0;
+        input = QStringLiteral("mixed audio");
+    }
+    config.numSpeakers = n;
+    config.threshold = threshold;
+    m_runs.insert(recordingId, RunInfo{input, n < 1 ? threshold : 0.0f, 0, false});
+
+    m_applyOnFinish = applyOnFinish;
+    m_pendingTurns.remove(recordingId);
+    m_currentRecordingId = recordingId;
+    m_progress = 0;
+    m_lastError.clear();
+    m_recordingManager->setDiarizationStatus(recordingId, QStringLiteral("running"));
+    Q_EMIT runningChanged();
+    Q_EMIT progressChanged();
+    Q_EMIT lastErrorChanged();
+
+    MORVID_LOG(Logger::Info, QStringLiteral("[DiarizationManager] Starting for recording %1 (%2 speakers)")
+                                 .arg(recordingId)
+                                 .arg(countText(speakerCount)));
+    m_worker->requestedRuns.fetch_add(1);
+    Q_EMIT requestRun(recordingId, audioPath, config);
+    return true;
+}
+
+void DiarizationManager::cancel()
+{
+    if (!m_worker || !running())
+        return;
+    // Name the run first, so that a run just starting cannot clear the flag after we set it.
+    m_worker->cancelledRun.store(m_worker->requestedRuns.load());
+    m_worker->engine.cancelRequested.store(true);
+}
+
+void DiarizationManager::onWorkerProgress(int recordingId, int percent)
+{
+    if (recordingId != m_currentRecordingId || percent == m_progress)
+        return;
+    m_progress = percent;
+    Q_EMIT progressChanged();
+}
+
+void DiarizationManager::onWorkerDone(int recordingId, QList<DiarizationTurn> turns, int numSpeakers, bool forcedTwo)
+{
+    if (recordingId != m_currentRecordingId)
+        return;
+    MORVID_LOG(Logger::Info, QStringLiteral("[DiarizationManager] Recording %1: %2 turns, %3 raw speakers")
+                                 .arg(recordingId)
+                                 .arg(turns.size())
+                                 .arg(numSpeakers));
+    const auto run = m_runs.find(recordingId);
+    if (run != m_runs.end()) {
+        run->rawSpeakers = numSpeakers;
+        run->forcedTwo = forcedTwo;
+    }
+    if (m_applyOnFinish) {
+        const int count = applyTurns(recordingId, turns, {});
+        if (m_recordingManager)
+            m_recordingManager->setDiarizationStatus(recordingId, QStringLiteral("done"));
+        m_currentRecordingId = -1;
+        Q_EMIT runningChanged();
+        Q_EMIT finished(recordingId, count);
+        return;
+    }
+    // Kept until the pipeline hands over the fresh transcript; the status stays "running".
+    m_pendingTurns.insert(recordingId, turns);
+    m_currentRecordingId = -1;
+    Q_EMIT runningChanged();
+    Q_EMIT finished(recordingId, 0);
+}
+
+void DiarizationManager::onWorkerFailed(int recordingId, QString error)
+{
+    if (recordingId != m_currentRecordingId)
+        return;
+    MORVID_LOG(Logger::Warning,
+               QStringLiteral("[DiarizationManager] Recording %1 failed: %2").arg(recordingId).arg(error));
+    m_lastError = error == kCancelled ? QString() : error;
+    if (m_recordingManager) {
+        m_recordingManager->setDiarizationStatus(recordingId, m_lastError.isEmpty() ? QStringLiteral("none")
+                                                                                    : QStringLiteral("failed"));
+    }
+    Q_EMIT lastErrorChanged();
+    m_currentRecordingId = -1;
+    Q_EMIT runningChanged();
+    Q_EMIT failed(recordingId, error);
+}

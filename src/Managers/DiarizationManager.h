@@ -1,0 +1,144 @@
+// Speaker identification for the screens and the processing pipeline.
+//
+// DiarizationManager lives on the main thread. It runs one diarization at a time on its thread
+// "DiarizationWorker", chooses the audio (the system-audio track when the recording has one, else
+// the mixed audio), the speaker-embedding model and the clustering threshold that suit it, writes
+// the recording's diarization status, and either applies the speaker turns to the stored
+// transcript at once or keeps them until the pipeline hands over the fresh transcript.
+// DiarizationWorker runs the engine on that thread and, when mixed audio yields one speaker, tries
+// again with two.
+#pragma once
+
+#include "DiarizationEngine.h"
+#include "DiarizationTypes.h"
+#include "TranscriptionTypes.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+#include <atomic>
+
+class ModelSetupManager;
+class QThread;
+class RecordingManager;
+
+class DiarizationWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DiarizationWorker(QObject *parent = nullptr);
+
+    // Kept when the second voice of a forced two-speaker pass has at least `minSeconds` and
+    // `minShare` of all speech.
+    static bool secondVoiceLargeEnough(const QList<DiarizationTurn> &turns, double minSeconds, double minShare);
+
+    DiarizationEngine engine;
+    // Set by the manager's destructor only: no further run starts.
+    std::atomic<bool> stopRequested{false};
+
+    // Runs are numbered in the order they are requested; the manager counts requests (main thread)
+    // and names the run a cancellation is meant for, so a cancel that comes before its run has
+    // started still holds, and a late one never reaches the next run.
+    std::atomic<quint64> requestedRuns{0};
+    std::atomic<quint64> cancelledRun{0};
+
+Q_SIGNALS:
+    void progress(int recordingId, int percent);
+    void done(int recordingId, QList<DiarizationTurn> turns, int numSpeakers, bool forcedTwo);
+    void failed(int recordingId, QString error);
+
+public Q_SLOTS:
+    void run(int recordingId, QString audioPath, DiarizationConfig config);
+
+private:
+    quint64 m_startedRuns = 0; // worker thread only
+};
+
+class DiarizationManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    Q_PROPERTY(int progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(int currentRecordingId READ currentRecordingId NOTIFY runningChanged)
+    Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+
+public:
+    // What the last run of a recording was given and found, for the summary line when its turns
+    // are applied.
+    struct RunInfo
+    {
+        QString input;         // "system track", "system track, TitaNet", "call mix", "mixed audio", ...
+        float threshold = 0.0f; // 0 when a speaker count was given
+        int rawSpeakers = 0;
+        bool forcedTwo = false;
+    };
+
+    explicit DiarizationManager(QObject *parent = nullptr);
+    // Stops the worker and waits up to 15 s for its thread; a thread still busy is left to the
+    // process exit.
+    ~DiarizationManager() override;
+
+    void setRecordingManager(RecordingManager *recordingManager);
+    void setModelSetupManager(ModelSetupManager *modelSetup);
+
+    bool running() const { return m_currentRecordingId >= 0; }
+    int progress() const { return m_progress; }
+    int currentRecordingId() const { return m_currentRecordingId; }
+    QString lastError() const { return m_lastError; }
+    // Both default speaker models are on disk.
+    bool ready() const;
+
+    // The pipeline's road: applies the turns kept for the recording with its fresh transcript
+    // segments (word times allow splitting); returns the number of speakers written.
+    int applyPendingWith(int recordingId, const QList<TranscriptionSegment> &transcriptSegments);
+
+    static constexpr int kShutdownWaitMs = 15000;
+
+Q_SIGNALS:
+    void runningChanged();
+    void progressChanged();
+    void lastErrorChanged();
+    void readyChanged();
+    // Exactly one of these ends each run that diarize started. speakerCount: the speakers written,
+    // 0 when the result was kept for later.
+    void finished(int recordingId, int speakerCount);
+    void failed(int recordingId, QString error);
+    void requestRun(int recordingId, QString audioPath, DiarizationConfig config);
+
+private Q_SLOTS:
+    void onWorkerProgress(int recordingId, int percent);
+    void onWorkerDone(int recordingId, QList<DiarizationTurn> turns, int numSpeakers, bool forcedTwo);
+    void onWorkerFailed(int recordingId, QString error);
+
+public:
+    // Starts a run; false (nothing changed) when busy, without services or models, or for a
+    // negative id; false with lastError when the recording's audio file is missing.
+    Q_INVOKABLE bool diarize(int recordingId, int speakerCount = 0, bool applyOnFinish = true,
+                             const QString &mixedAudio = QString());
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE int applyPending(int recordingId);
+
+private:
+    int applyTurns(int recordingId, const QList<DiarizationTurn> &turns,
+                   const QList<TranscriptionSegment> &transcriptSegments);
+
+    QPointer<RecordingManager> m_recordingManager;
+    QPointer<ModelSetupManager> m_modelSetup;
+    QThread *m_workerThread = nullptr;
+    DiarizationWorker *m_worker = nullptr;
+    int m_currentRecordingId = -1;
+    int m_progress = 0;
+    QString m_lastError;
+    bool m_applyOnFinish = true;
+    QHash<int, RunInfo> m_runs;
+    QHash<int, QList<DiarizationTurn>> m_pendingTurns;
+
+    const float m_mixedAudioThreshold = 1.2f;
+    const float m_callMixThreshold = 1.3f;
+    const float m_systemTrackThreshold = 1.0f;
+    const float m_callModelSystemTrackThreshold = 0.9f;
+    const float m_callModelMixedAudioThreshold = 0.9f;
+};

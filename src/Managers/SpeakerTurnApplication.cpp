@@ -1,0 +1,167 @@
+// Applying the speaker turns of a diarization run to a recording's stored transcript: segments are
+// split where the speaker changes (when word times are known), labelled, and the recording's
+// speakers and timecodes rewritten, with the names the user gave carried over to the speakers
+// that took their place.
+
+#include "DiarizationManager.h"
+
+#include "Logger.h"
+#include "RecordingManager.h"
+#include "SpeakerAttribution.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+const QString kMe = QStringLiteral("me");
+constexpr double kSameStartSeconds = 0.05;
+constexpr double kMinRunSeconds = 1.0;
+constexpr double kNameShare = 0.6;
+
+SpeakerLabelParams labelParams()
+{
+    return {0.03, 5.0, 20.0, 8, 1.0};
+}
+
+// "me" first, then the numbered speakers, then every other label in order of first appearance.
+QStringList speakerList(const QStringList &labels, int numbered)
+{
+    QStringList list;
+    if (labels.contains(kMe))
+        list << kMe;
+    for (int k = 1; k <= numbered; ++k)
+        list << QStringLiteral("speaker_%1").arg(k);
+    for (const QString &label : labels) {
+        if (!label.isEmpty() && !list.contains(label))
+            list << label;
+    }
+    return list;
+}
+
+} // namespace
+
+int DiarizationManager::applyTurns(int recordingId, const QList<DiarizationTurn> &turns,
+                                   const QList<TranscriptionSegment> &transcriptSegments)
+{
+    if (!m_recordingManager)
+        return 0;
+
+    QHash<int, QString> oldLabelById;
+    QHash<int, QString> oldNameById;
+    for (const QVariant &item : m_recordingManager->getSpeakers(recordingId)) {
+        const QVariantMap speaker = item.toMap();
+        const int id = speaker.value(QStringLiteral("id")).toInt();
+        oldLabelById.insert(id, speaker.value(QStringLiteral("label")).toString());
+        oldNameById.insert(id, speaker.value(QStringLiteral("displayName")).toString());
+    }
+
+    QList<TranscriptionSegment> segments;
+    std::vector<int> oldIds;
+    QStringList oldLabels;
+    for (const QVariant &item : m_recordingManager->getTimecodes(recordingId)) {
+        const QVariantMap timecode = item.toMap();
+        TranscriptionSegment segment;
+        segment.start = timecode.value(QStringLiteral("startTime")).toDouble();
+        segment.end = timecode.value(QStringLiteral("endTime")).toDouble();
+        segment.text = timecode.value(QStringLiteral("text")).toString();
+        segments << segment;
+        const int oldId = timecode.value(QStringLiteral("speakerId"), -1).toInt();
+        oldIds.push_back(oldId);
+        oldLabels << oldLabelById.value(oldId);
+    }
+    if (segments.isEmpty())
+        return 0;
+
+    int split = 0;
+    if (transcriptSegments.size() == segments.size()) {
+        for (qsizetype i = 0; i < segments.size(); ++i) {
+            // Only a segment that is plainly the same one lends its word times.
+            if (std::abs(transcriptSegments[i].start - segments[i].start) < kSameStartSeconds)
+                segments[i].words = transcriptSegments[i].words;
+        }
+        std::vector<int> indexMap;
+        split = splitSegmentsAtTurns(segments, oldLabels, turns, &indexMap, kMinRunSeconds);
+        if (split >= 1) {
+            std::vector<int> splitIds;
+            splitIds.reserve(indexMap.size());
+            for (const int position : indexMap)
+                splitIds.push_back(oldIds[std::size_t(position)]);
+            oldIds = std::move(splitIds);
+        }
+    }
+
+    int numbered = 0;
+    int folded = 0;
+    const QStringList labels = assignSpeakerLabels(segments, oldLabels, turns, labelParams(), &numbered, &folded);
+    const QStringList speakers = speakerList(labels, numbered);
+    const QHash<QString, int> labelIds =
+        m_recordingManager->setSpeakers(recordingId, speakers, QStringLiteral("diarization"));
+    for (qsizetype i = 0; i < segments.size(); ++i)
+        segments[i].speakerId = labels[i].isEmpty() ? -1 : labelIds.value(labels[i], -1);
+    m_recordingManager->clearTimecodes(recordingId);
+    m_recordingManager->addTimecodes(recordingId, segments);
+
+    // A name the user gave moves to the new speaker that now holds most of its old speech.
+    for (auto it = oldNameById.cbegin(); it != oldNameById.cend(); ++it) {
+        if (it.value().isEmpty())
+            continue;
+        std::map<QString, double> perLabel; // ordered: ties go to the label first in string order
+        double total = 0.0;
+        for (qsizetype i = 0; i < segments.size(); ++i) {
+            if (oldIds[std::size_t(i)] != it.key())
+                continue;
+            const double seconds = std::max(segments[i].end - segments[i].start, 0.0);
+            perLabel[labels[i]] += seconds;
+            total += seconds;
+        }
+        QString best;
+        double bestSeconds = 0.0;
+        bool first = true;
+        for (const auto &entry : perLabel) {
+            if (first || entry.second > bestSeconds) {
+                best = entry.first;
+                bestSeconds = entry.second;
+                first = false;
+            }
+        }
+        if (!best.isEmpty() && total > 0.0 && bestSeconds >= kNameShare * total && labelIds.contains(best))
+            m_recordingManager->renameSpeaker(labelIds.value(best), it.value());
+    }
+
+    const RunInfo run = m_runs.take(recordingId);
+    MORVID_LOG(Logger::Info, QStringLiteral("[DiarizationManager] Recording %1: %2 speaker(s) after merging (input %3, "
+                                            "threshold %4, %5 raw%6, %7 folded, %8 segment(s) split)")
+                                 .arg(recordingId)
+                                 .arg(speakers.size())
+                                 .arg(run.input.isEmpty() ? QStringLiteral("?") : run.input)
+                                 .arg(run.threshold > 0.0f ? QString::number(double(run.threshold), 'f', 2)
+                                                           : QStringLiteral("count given"))
+                                 .arg(run.rawSpeakers)
+                                 .arg(run.forcedTwo ? QStringLiteral(", two forced") : QString())
+                                 .arg(folded)
+                                 .arg(split));
+    Q_EMIT m_recordingManager->speakersUpdated(recordingId);
+    return int(speakers.size());
+}
+
+int DiarizationManager::applyPendingWith(int recordingId, const QList<TranscriptionSegment> &transcriptSegments)
+{
+    const auto pending = m_pendingTurns.find(recordingId);
+    if (pending == m_pendingTurns.end())
+        return 0;
+    const QList<DiarizationTurn> turns = *pending;
+    m_pendingTurns.erase(pending);
+    const int count = applyTurns(recordingId, turns, transcriptSegments);
+    if (m_recordingManager)
+        m_recordingManager->setDiarizationStatus(recordingId, QStringLiteral("done"));
+    return count;
+}
+
+int DiarizationManager::applyPending(int recordingId)
+{
+    return applyPendingWith(recordingId, {});
+}

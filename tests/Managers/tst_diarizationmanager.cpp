@@ -1,0 +1,583 @@
+// The speaker-identification front on a real library store, the real model setup and the generated
+// speaker models: the choice of audio, model and threshold, runs on the worker thread, cancellation,
+// results kept for later, and speaker turns applied to a stored transcript.
+
+#include "AudioFinalizer.h"
+#include "DiarizationManager.h"
+#include "DialogueFixtures.h"
+#include "LogCapture.h"
+#include "LoudnessSidecar.h"
+#include "ModelCatalogue.h"
+#include "ModelSetupManager.h"
+#include "TestLibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kMe = QStringLiteral("me");
+
+QString callModelPath()
+{
+    return ModelCatalogue::diarizationDir() + QStringLiteral("/nemo-titanet-small-en.onnx");
+}
+
+bool copyReplacing(const QString &from, const QString &to)
+{
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
+
+TranscriptionSegment segment(double start, double end, const QString &text, int speakerId = -1,
+                             const QList<TranscriptionWord> &words = {})
+{
+    TranscriptionSegment s;
+    s.start = start;
+    s.end = end;
+    s.text = text;
+    s.speakerId = speakerId;
+    s.words = words;
+    return s;
+}
+
+} // namespace
+
+class TestDiarizationManager : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<LogCapture> m_log;
+    std::unique_ptr<TestLibrary> m_lib;
+    RecordingManager *m = nullptr;
+    std::unique_ptr<ModelSetupManager> m_setup;
+    std::unique_ptr<DiarizationManager> m_diar;
+    QString m_dialogue;      // two voices, 16 kHz WAV
+    QString m_oneVoice;      // the low voice alone
+    QString m_short;         // the first two lines (about 11 s), where the result does not matter
+    QString m_shortFlac;
+    QList<dialogue::Turn> m_script;
+    int m_fileCount = 0;
+
+    // A recording whose audio is a fresh copy of `source`, with the script's lines as timecodes.
+    int addRecording(const QString &source, bool withTimecodes = true)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("rec%1_record.%2").arg(++m_fileCount).arg(QFileInfo(source).suffix()));
+        if (!QFile::copy(source, path))
+            return -1;
+        const int id = m->addRecording(QStringLiteral("Call"), path, 36);
+        if (withTimecodes) {
+            QList<TranscriptionSegment> lines;
+            for (int i = 0; i < m_script.size(); ++i)
+                lines << segment(m_script[i].start, m_script[i].end, QStringLiteral("line %1").arg(i));
+            m->addTimecodes(id, lines);
+        }
+        return id;
+    }
+
+    QString filePathOf(int id)
+    {
+        const std::unique_ptr<Recording> r(m->getRecording(id));
+        return r ? r->filePath() : QString();
+    }
+
+    QStringList speakerLabels(int id)
+    {
+        QStringList labels;
+        for (const QVariant &v : m->getSpeakers(id))
+            labels << v.toMap().value(QStringLiteral("label")).toString();
+        return labels;
+    }
+
+    QHash<int, QString> labelById(int id)
+    {
+        QHash<int, QString> labels;
+        for (const QVariant &v : m->getSpeakers(id)) {
+            const QVariantMap s = v.toMap();
+            labels.insert(s.value(QStringLiteral("id")).toInt(), s.value(QStringLiteral("label")).toString());
+        }
+        return labels;
+    }
+
+    // The label of each stored timecode, in order.
+    QStringList timecodeLabels(int id)
+    {
+        const QHash<int, QString> labels = labelById(id);
+        QStringList out;
+        for (const QVariant &v : m->getTimecodes(id))
+            out << labels.value(v.toMap().value(QStringLiteral("speakerId")).toInt());
+        return out;
+    }
+
+    QString displayNameOf(int id, const QString &label)
+    {
+        for (const QVariant &v : m->getSpeakers(id)) {
+            const QVariantMap s = v.toMap();
+            if (s.value(QStringLiteral("label")).toString() == label)
+                return s.value(QStringLiteral("displayName")).toString();
+        }
+        return QStringLiteral("<no speaker %1>").arg(label);
+    }
+
+    // Waits for the end of the current run: true for finished, false for failed.
+    bool waitForEnd(QSignalSpy &finished, QSignalSpy &failed)
+    {
+        if (!QTest::qWaitFor([&] { return finished.size() + failed.size() > 0; }, 60000))
+            return false;
+        return finished.size() == 1 && failed.isEmpty();
+    }
+
+    // Starts a real run and hands the manager `turns` as that run's result before the worker's
+    // own result can arrive (which is then dropped as late).
+    bool finishWith(int id, const QList<DiarizationTurn> &turns, bool applyOnFinish)
+    {
+        if (!m_diar->diarize(id, 0, applyOnFinish))
+            return false;
+        return QMetaObject::invokeMethod(m_diar.get(), "onWorkerDone", Qt::DirectConnection, Q_ARG(int, id),
+                                         Q_ARG(QList<DiarizationTurn>, turns), Q_ARG(int, 2), Q_ARG(bool, false));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_log = std::make_unique<LogCapture>(m_dir.filePath(QStringLiteral("test.log")));
+        m_dialogue = m_dir.filePath(QStringLiteral("dialogue.wav"));
+        QVERIFY(dialogue::writeDialogue(m_dialogue, dialogue::twoVoices(), &m_script));
+        m_short = m_dir.filePath(QStringLiteral("short.wav"));
+        QVERIFY(dialogue::writeDialogue(m_short, dialogue::twoVoices().mid(0, 2)));
+        m_shortFlac = m_dir.filePath(QStringLiteral("short.flac"));
+        QVERIFY(dialogue::runTool(QStringLiteral("sox"), {m_short, m_shortFlac}));
+        m_oneVoice = m_dir.filePath(QStringLiteral("one.wav"));
+        QVERIFY(dialogue::writeDialogue(m_oneVoice, dialogue::twoVoices(), nullptr, 0.8, 16000,
+                                        dialogue::Voices::LowOnly));
+        // One library for all: every test works on recordings of its own.
+        m_lib = std::make_unique<TestLibrary>();
+        QVERIFY(m_lib->isOpen());
+        m = m_lib->manager.get();
+    }
+
+    void cleanupTestCase() { m_lib.reset(); }
+
+    void init()
+    {
+        QVERIFY(copyReplacing(dialogue::segmentationModel(), ModelCatalogue::segmentationPath()));
+        QVERIFY(copyReplacing(dialogue::embeddingModel(), ModelCatalogue::camPlusPlusPath()));
+        m_setup = std::make_unique<ModelSetupManager>();
+        m_setup->setOnline(false);
+        m_setup->checkStatus();
+        m_diar = std::make_unique<DiarizationManager>();
+        m_diar->setRecordingManager(m);
+        m_diar->setModelSetupManager(m_setup.get());
+        m_log->takeLines();
+    }
+
+    void cleanup()
+    {
+        m_diar.reset();
+        m_setup.reset();
+        QFile::remove(callModelPath());
+        QFile::remove(ModelCatalogue::legacyEmbeddingPath());
+        QDir(QFileInfo(AudioFinalizer::loudnessSidecarPath(m_dialogue)).absolutePath()).removeRecursively();
+    }
+
+    void readyFollowsTheModels()
+    {
+        QVERIFY(m_diar->ready());
+        QSignalSpy ready(m_diar.get(), &DiarizationManager::readyChanged);
+        QVERIFY(QFile::remove(ModelCatalogue::camPlusPlusPath()));
+        m_setup->checkStatus();
+        QVERIFY(ready.size() >= 1);
+        QVERIFY(!m_diar->ready());
+        const int id = addRecording(m_dialogue);
+        QVERIFY(!m_diar->diarize(id));
+        QVERIFY(m_diar->lastError().isEmpty());
+
+        DiarizationManager alone;
+        alone.setRecordingManager(m);
+        QVERIFY(!alone.ready());
+        QVERIFY(!alone.diarize(id));
+    }
+
+    void inputChoice_data()
+    {
+        QTest::addColumn<QString>("audio");       // the recording's own file
+        QTest::addColumn<QString>("sideFiles");   // "", "system track", "two channels", "corrupt"
+        QTest::addColumn<bool>("callModel");
+        QTest::addColumn<bool>("legacyModel");
+        QTest::addColumn<int>("storedCount");
+        QTest::addColumn<int>("count");           // the diarize argument
+        QTest::addColumn<QString>("mixedAudio");  // "", "exists", "missing"
+        QTest::addColumn<QString>("analysed");    // "system track", "recording", "mixed audio"
+        QTest::addColumn<bool>("usesCallModel");
+        QTest::addColumn<int>("speakers");
+        QTest::addColumn<float>("threshold");
+        QTest::addColumn<bool>("forceTwo");
+        QTest::addColumn<QString>("input");
+
+        const QString wav = QStringLiteral("wav");
+        const QString flac = QStringLiteral("flac");
+        QTest::newRow("system track, stored count 1: automatic")
+            << flac << QStringLiteral("system track") << false << false << 1 << 0 << QString()
+            << QStringLiteral("system track") << false << 0 << 1.0f << false << QStringLiteral("system track");
+        QTest::newRow("system track, count 3 becomes 2")
+            << flac << QStringLiteral("system track") << false << false << 0 << 3 << QString()
+            << QStringLiteral("system track") << false << 2 << 1.0f << false << QStringLiteral("system track");
+        QTest::newRow("system track with the call model")
+            << flac << QStringLiteral("system track") << true << false << 0 << 0 << QString()
+            << QStringLiteral("system track") << true << 0 << 0.9f << false << QStringLiteral("system track, TitaNet");
+        QTest::newRow("call mix ignores the call model")
+            << flac << QStringLiteral("two channels") << true << false << 0 << 0 << QString()
+            << QStringLiteral("recording") << false << 0 << 1.3f << false << QStringLiteral("call mix");
+        QTest::newRow("call mix, legacy model")
+            << flac << QStringLiteral("two channels") << false << true << 0 << 0 << QString()
+            << QStringLiteral("recording") << false << 0 << 1.0f << false << QStringLiteral("call mix");
+        QTest::newRow("imported file: threshold 1.2, two forced")
+            << wav << QString() << false << false << 0 << 0 << QString()
+            << QStringLiteral("recording") << false << 0 << 1.2f << true << QStringLiteral("mixed audio");
+        QTest::newRow("imported file with a count: no forcing")
+            << wav << QString() << false << false << 0 << 2 << QString()
+            << QStringLiteral("recording") << false << 2 << 1.2f << false << QStringLiteral("mixed audio");
+        QTest::newRow("mixed audio with the call model")
+            << wav << QString() << true << false << 0 << 0 << QStringLiteral("exists")
+            << QStringLiteral("mixed audio") << true << 0 << 0.9f << false << QStringLiteral("mixed audio, TitaNet");
+        QTest::newRow("mixed audio, legacy model")
+            << wav << QString() << false << true << 0 << 0 << QStringLiteral("exists")
+            << QStringLiteral("mixed audio") << false << 0 << 1.0f << true << QStringLiteral("mixed audio");
+        QTest::newRow("missing mixed audio: the recording's file")
+            << wav << QString() << false << false << 0 << 0 << QStringLiteral("missing")
+            << QStringLiteral("recording") << false << 0 << 1.2f << true << QStringLiteral("mixed audio");
+        QTest::newRow("corrupt loudness side file: not a call")
+            << flac << QStringLiteral("corrupt") << false << false << 0 << 0 << QString()
+            << QStringLiteral("recording") << false << 0 << 1.2f << true << QStringLiteral("mixed audio");
+    }
+
+    void inputChoice()
+    {
+        QFETCH(QString, audio);
+        QFETCH(QString, sideFiles);
+        QFETCH(bool, callModel);
+        QFETCH(bool, legacyModel);
+        QFETCH(int, storedCount);
+        QFETCH(int, count);
+        QFETCH(QString, mixedAudio);
+        QFETCH(QString, analysed);
+        QFETCH(bool, usesCallModel);
+        QFETCH(float, threshold);
+        QFETCH(QString, input);
+
+        if (callModel)
+            QVERIFY(copyReplacing(dialogue::embeddingModel(), callModelPath()));
+        if (legacyModel) {
+            QVERIFY(QFile::remove(ModelCatalogue::camPlusPlusPath()));
+            QVERIFY(copyReplacing(dialogue::embeddingModel(), ModelCatalogue::legacyEmbeddingPath()));
+        }
+        m_setup->checkStatus();
+        QCOMPARE(m_setup->usesLegacyEmbeddingModel(), legacyModel);
+
+        const int id = addRecording(audio == QStringLiteral("wav") ? m_short : m_shortFlac);
+        const QString file = filePathOf(id);
+        if (storedCount > 0)
+            QVERIFY(m->setSpeakerCount(id, storedCount));
+        const QString systemTrack = AudioFinalizer::systemTrackPath(file);
+        const QString sidecar = AudioFinalizer::loudnessSidecarPath(file);
+        QDir().mkpath(QFileInfo(sidecar).absolutePath());
+        if (sideFiles == QStringLiteral("system track"))
+            QVERIFY(QFile::copy(m_shortFlac, systemTrack));
+        if (sideFiles == QStringLiteral("two channels"))
+            QVERIFY(writeLoudnessSidecar(sidecar, 2, 2, std::vector<float>(100, 0.1f)));
+        if (sideFiles == QStringLiteral("corrupt")) {
+            QFile f(sidecar);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("MRVDSPK1 but not much else");
+        }
+        QString mixed;
+        if (mixedAudio == QStringLiteral("exists")) {
+            mixed = m_dir.filePath(QStringLiteral("mixed%1.wav").arg(++m_fileCount));
+            QVERIFY(QFile::copy(m_short, mixed));
+        } else if (mixedAudio == QStringLiteral("missing")) {
+            mixed = m_dir.filePath(QStringLiteral("gone.wav"));
+        }
+
+        QSignalSpy requests(m_diar.get(), &DiarizationManager::requestRun);
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
+        QVERIFY(m_diar->diarize(id, count, true, mixed));
+        QCOMPARE(requests.size(), 1);
+        const QString path = requests.first().at(1).toString();
+        const DiarizationConfig config = requests.first().at(2).value<DiarizationConfig>();
+        const QString expectedPath = analysed == QStringLiteral("system track") ? systemTrack
+                                     : analysed == QStringLiteral("mixed audio") ? mixed
+                                                                                 : file;
+        QCOMPARE(path, expectedPath);
+        QCOMPARE(config.segmentationModel, ModelCatalogue::segmentationPath());
+        QCOMPARE(config.embeddingModel, usesCallModel ? callModelPath() : m_setup->embeddingModelPath());
+        QTEST(config.numSpeakers, "speakers");
+        QCOMPARE(config.threshold, threshold);
+        QTEST(config.forceTwo, "forceTwo");
+        QCOMPARE(config.threads, 0);
+        QVERIFY(config.ffmpegPath.isEmpty());
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("running"));
+
+        QVERIFY2(waitForEnd(finished, failed), qPrintable(failed.isEmpty() ? QString() : failed.first().at(1).toString()));
+        const QStringList lines = m_log->takeLines();
+        const QString summary = QStringLiteral("(input %1, threshold %2")
+                                    .arg(input, config.numSpeakers < 1 ? QString::number(double(threshold), 'f', 2)
+                                                                       : QStringLiteral("count given"));
+        QVERIFY2(LogCapture::indexOf(lines, summary) >= 0, qPrintable(lines.join(QLatin1Char('\n'))));
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
+    }
+
+    void twoVoicesBecomeTwoSpeakers()
+    {
+        const int id = addRecording(m_dialogue);
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
+        QSignalSpy running(m_diar.get(), &DiarizationManager::runningChanged);
+        QSignalSpy progress(m_diar.get(), &DiarizationManager::progressChanged);
+        QSignalSpy updated(m, &RecordingManager::speakersUpdated);
+        QVERIFY(m_diar->diarize(id));
+        QVERIFY(m_diar->running());
+        QCOMPARE(m_diar->currentRecordingId(), id);
+        QVERIFY(waitForEnd(finished, failed));
+        QCOMPARE(finished.first().at(0).toInt(), id);
+        QCOMPARE(finished.first().at(1).toInt(), 2);
+        QVERIFY(!m_diar->running());
+        QCOMPARE(running.size(), 2);
+        QVERIFY(progress.size() >= 2);
+        QCOMPARE(m_diar->progress(), 100);
+        QCOMPARE(updated.size(), 1);
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
+        QCOMPARE(speakerLabels(id), (QStringList{QStringLiteral("speaker_1"), QStringLiteral("speaker_2")}));
+        // Each voice's lines share one speaker; the first voice to speak is speaker 1.
+        QStringList expected;
+        for (const dialogue::Turn &line : m_script)
+            expected << (line.low ? QStringLiteral("speaker_1") : QStringLiteral("speaker_2"));
+        QCOMPARE(timecodeLabels(id), expected);
+    }
+
+    void oneVoiceTriesTwo()
+    {
+        const int id = addRecording(m_oneVoice, false);
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
+        QVERIFY(m_diar->diarize(id));
+        QVERIFY(waitForEnd(finished, failed));
+        const QStringList lines = m_log->takeLines();
+        QVERIFY2(LogCapture::indexOf(lines, QStringLiteral("one speaker found, two forced: ")) >= 0,
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
+    void secondVoice_data()
+    {
+        QTest::addColumn<QList<DiarizationTurn>>("turns");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("19 s of 200: discarded") << QList<DiarizationTurn>{{0, 181, 0}, {181, 200, 1}} << false;
+        QTest::newRow("20 s of 200: kept") << QList<DiarizationTurn>{{0, 180, 0}, {180, 200, 1}} << true;
+        QTest::newRow("25 s but under 10 %") << QList<DiarizationTurn>{{0, 260, 0}, {260, 285, 1}} << false;
+        QTest::newRow("second largest of three")
+            << QList<DiarizationTurn>{{0, 100, 2}, {100, 130, 0}, {130, 135, 1}, {135, 140, -1}} << true;
+        QTest::newRow("one speaker") << QList<DiarizationTurn>{{0, 100, 0}, {100, 200, 0}} << false;
+        QTest::newRow("nothing") << QList<DiarizationTurn>{} << false;
+    }
+
+    void secondVoice()
+    {
+        QFETCH(QList<DiarizationTurn>, turns);
+        QTEST(DiarizationWorker::secondVoiceLargeEnough(turns, 20.0, 0.1), "large");
+    }
+
+    void cancelRightAfterStartHolds()
+    {
+        const int id = addRecording(m_dialogue);
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
+        QSignalSpy updated(m, &RecordingManager::speakersUpdated);
+        QVERIFY(m_diar->diarize(id));
+        m_diar->cancel(); // before the worker has even started the run
+        QVERIFY(!waitForEnd(finished, failed));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).toInt(), id);
+        QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Cancelled"));
+        QVERIFY(finished.isEmpty());
+        QVERIFY(m_diar->lastError().isEmpty());
+        QVERIFY(!m_diar->running());
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("none"));
+        QVERIFY(speakerLabels(id).isEmpty());
+        QCOMPARE(updated.size(), 0);
+
+        // The cancellation belonged to that run only: the next one goes through.
+        failed.clear();
+        QVERIFY(m_diar->diarize(id));
+        QVERIFY(waitForEnd(finished, failed));
+        QCOMPARE(finished.first().at(1).toInt(), 2);
+    }
+
+    void refusals()
+    {
+        const int id = addRecording(m_dialogue);
+        QSignalSpy lastError(m_diar.get(), &DiarizationManager::lastErrorChanged);
+        QVERIFY(!m_diar->diarize(-1));
+
+        const int gone = m->addRecording(QStringLiteral("Gone"), m_dir.filePath(QStringLiteral("gone_record.flac")), 10);
+        QVERIFY(!m_diar->diarize(gone));
+        QCOMPARE(m_diar->lastError(), QStringLiteral("The audio file of this recording was not found."));
+        QCOMPARE(lastError.size(), 1);
+
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
+        QVERIFY(m_diar->diarize(id));
+        QVERIFY(m_diar->lastError().isEmpty()); // cleared by the start
+        QVERIFY(!m_diar->diarize(id));          // busy
+        QVERIFY(!m_diar->diarize(gone));        // busy comes first: no message
+        QVERIFY(m_diar->lastError().isEmpty());
+        QVERIFY(waitForEnd(finished, failed));
+        finished.clear();
+        QVERIFY(m_diar->diarize(id)); // free again
+        QVERIFY(waitForEnd(finished, failed));
+    }
+
+    void keptForTheTranscript()
+    {
+        const int id = addRecording(m_dialogue);
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
+        QVERIFY(m_diar->diarize(id, 0, false));
+        QVERIFY(waitForEnd(finished, failed));
+        QCOMPARE(finished.first().at(1).toInt(), 0);
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("running"));
+        QVERIFY(speakerLabels(id).isEmpty());
+
+        QList<TranscriptionSegment> transcript;
+        for (const QVariant &v : m->getTimecodes(id)) {
+            const QVariantMap t = v.toMap();
+            transcript << segment(t.value(QStringLiteral("startTime")).toDouble(),
+                                  t.value(QStringLiteral("endTime")).toDouble(), t.value(QStringLiteral("text")).toString());
+        }
+        QCOMPARE(m_diar->applyPendingWith(id, transcript), 2);
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
+        QCOMPARE(speakerLabels(id).size(), 2);
+        QCOMPARE(m_diar->applyPending(id), 0); // nothing left
+
+        // A new run of the recording drops what an earlier one kept.
+        finished.clear();
+        QVERIFY(m_diar->diarize(id, 0, false));
+        QVERIFY(waitForEnd(finished, failed));
+        finished.clear();
+        QVERIFY(m_diar->diarize(id, 0, false));
+        QCOMPARE(m_diar->applyPending(id), 0);
+        QVERIFY(waitForEnd(finished, failed));
+    }
+
+    void namesMove_data()
+    {
+        QTest::addColumn<double>("first");  // seconds of the old speaker now under the new speaker 1
+        QTest::addColumn<double>("second"); // ... under the new speaker 2
+        QTest::addColumn<QString>("speaker1");
+        QTest::addColumn<QString>("speaker2");
+        QTest::newRow("70 / 30: the name moves") << 70.0 << 30.0 << QStringLiteral("Alice") << QString();
+        QTest::newRow("55 / 45: no name moves") << 55.0 << 45.0 << QString() << QString();
+        QTest::newRow("40 / 60: to the second") << 40.0 << 60.0 << QString() << QStringLiteral("Alice");
+    }
+
+    void namesMove()
+    {
+        QFETCH(double, first);
+        QFETCH(double, second);
+        const int id = addRecording(m_short, false);
+        const QHash<QString, int> old = m->setSpeakers(
+            id, {QStringLiteral("speaker_1"), QStringLiteral("speaker_2"), QStringLiteral("speaker_3")},
+            QStringLiteral("diarization"));
+        QVERIFY(m->renameSpeaker(old.value(QStringLiteral("speaker_2")), QStringLiteral("Alice")));
+        const int alice = old.value(QStringLiteral("speaker_2"));
+        QVERIFY(m->addTimecodes(id, {segment(0, first, QStringLiteral("a"), alice),
+                                     segment(first, first + second, QStringLiteral("b"), alice)}));
+        QSignalSpy updated(m, &RecordingManager::speakersUpdated);
+        QVERIFY(finishWith(id, {{0, first, 0}, {first, first + second, 1}}, true));
+        QVERIFY(!updated.isEmpty()); // the rename announces itself too
+        QCOMPARE(speakerLabels(id), (QStringList{QStringLiteral("speaker_1"), QStringLiteral("speaker_2")}));
+        QTEST(displayNameOf(id, QStringLiteral("speaker_1")), "speaker1");
+        QTEST(displayNameOf(id, QStringLiteral("speaker_2")), "speaker2");
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
+    }
+
+    void meStaysFirst()
+    {
+        const int id = addRecording(m_short, false);
+        const QHash<QString, int> channel =
+            m->setSpeakers(id, {kMe, QStringLiteral("others")}, QStringLiteral("channel"));
+        const int me = channel.value(kMe);
+        const int others = channel.value(QStringLiteral("others"));
+        QVERIFY(m->addTimecodes(id, {segment(0, 30, QStringLiteral("hi"), me), segment(30, 60, QStringLiteral("hello"), others),
+                                     segment(60, 90, QStringLiteral("so"), me), segment(90, 120, QStringLiteral("yes"), others),
+                                     segment(200, 201, QStringLiteral("far"), others)}));
+        // The turns cover the others' segments only, and also the user's (which must stay "me").
+        QVERIFY(finishWith(id, {{0, 60, 1}, {60, 90, 0}, {90, 120, 0}}, true));
+        QCOMPARE(speakerLabels(id),
+                 (QStringList{kMe, QStringLiteral("speaker_1"), QStringLiteral("speaker_2"), QStringLiteral("others")}));
+        QCOMPARE(timecodeLabels(id), (QStringList{kMe, QStringLiteral("speaker_1"), kMe, QStringLiteral("speaker_2"),
+                                                  QStringLiteral("others")}));
+    }
+
+    void wordTimesSplitSegments()
+    {
+        const int id = addRecording(m_short, false);
+        QVERIFY(m->addTimecodes(id, {segment(0.0, 12.5, QStringLiteral("Hello there")),
+                                     segment(15.0, 27.5, QStringLiteral("General Kenobi"))}));
+        const QList<TranscriptionWord> first{{0.25, 6.25, QStringLiteral("Hello")}, {6.25, 12.25, QStringLiteral("there")}};
+        const QList<TranscriptionWord> second{{15.25, 21.25, QStringLiteral("General")},
+                                              {21.25, 27.25, QStringLiteral("Kenobi")}};
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QVERIFY(finishWith(id, {{0.0, 6.25, 0}, {6.25, 21.25, 1}, {21.25, 30.0, 0}}, false));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().at(1).toInt(), 0);
+        // The first segment's start is 0.05 s off: it lends no words and stays whole.
+        const int count = m_diar->applyPendingWith(
+            id, {segment(0.05, 12.5, QStringLiteral("Hello there"), -1, first),
+                 segment(15.0, 27.5, QStringLiteral("General Kenobi"), -1, second)});
+        QCOMPARE(count, 2);
+        const QVariantList timecodes = m->getTimecodes(id);
+        QCOMPARE(timecodes.size(), 3);
+        QCOMPARE(timecodes[0].toMap().value(QStringLiteral("text")).toString(), QStringLiteral("Hello there"));
+        QCOMPARE(timecodes[1].toMap().value(QStringLiteral("text")).toString(), QStringLiteral("General"));
+        QCOMPARE(timecodes[1].toMap().value(QStringLiteral("startTime")).toDouble(), 15.0);
+        QCOMPARE(timecodes[1].toMap().value(QStringLiteral("endTime")).toDouble(), 21.25);
+        QCOMPARE(timecodes[2].toMap().value(QStringLiteral("text")).toString(), QStringLiteral("Kenobi"));
+        QCOMPARE(timecodes[2].toMap().value(QStringLiteral("endTime")).toDouble(), 27.5);
+        QCOMPARE(timecodeLabels(id), (QStringList{QStringLiteral("speaker_1"), QStringLiteral("speaker_2"),
+                                                  QStringLiteral("speaker_1")}));
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
+    }
+
+    void noTranscriptWritesNothing()
+    {
+        const int id = addRecording(m_short, false);
+        QSignalSpy updated(m, &RecordingManager::speakersUpdated);
+        QVERIFY(finishWith(id, {{0.0, 10.0, 0}}, false));
+        QCOMPARE(m_diar->applyPendingWith(id, {}), 0);
+        QCOMPARE(updated.size(), 0);
+        QVERIFY(speakerLabels(id).isEmpty());
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
+        const QStringList lines = m_log->takeLines();
+        QCOMPARE(LogCapture::indexOf(lines, QStringLiteral("after merging")), -1);
+    }
+
+    void shutdownDuringARun()
+    {
+        const int id = addRecording(m_dialogue);
+        QVERIFY(m_diar->diarize(id));
+        m_diar.reset(); // stops the worker and waits for its thread
+        const QStringList lines = m_log->takeLines();
+        QCOMPARE(LogCapture::indexOf(lines, QStringLiteral("did not stop in time")), -1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDiarizationManager)
+#include "tst_diarizationmanager.moc"
