@@ -8,6 +8,7 @@
 #include "DatabaseManager.h"
 #include "DbKeyProvider.h"
 #include "DiagnosticsManager.h"
+#include "DiarizationManager.h"
 #include "EnginePolicy.h"
 #include "GpuProbe.h"
 #include "InstanceGuard.h"
@@ -160,7 +161,7 @@ void wireSummaries(SummaryManager &summaries, ModelSetupManager &modelSetup, App
 }
 
 void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, RecordingManager *recordingManager,
-                  const QString &recordsDir, DiagnosticsManager *diagnostics,
+                  const QString &recordsDir, DiagnosticsManager *diagnostics, DiarizationManager *diarization,
                   TextExporter *textExporter, ModelSetupManager *modelSetup, SummaryManager *summaryManager)
 {
     QQmlContext *context = engine.rootContext();
@@ -169,7 +170,8 @@ void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, Recordin
     context->setContextProperty(u"appSettings"_s, settings);
     // Then, in this order, as their objects come: audioManager,
     context->setContextProperty(u"diagnosticsManager"_s, diagnostics);
-    // crashUploadAvailable, diarizationManager,
+    // crashUploadAvailable,
+    context->setContextProperty(u"diarizationManager"_s, diarization);
     context->setContextProperty(u"recordingManager"_s, recordingManager);
     // recordingModel,
     // recordingProxyModel, transcriptionManager,
@@ -208,14 +210,15 @@ void watchFirstFrame(QQmlApplicationEngine &engine)
 
 void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSettings *settings, QLocalServer *server,
                     RecordingManager *recordingManager, const QString &recordsDir,
-                    DiagnosticsManager *diagnostics, TextExporter *textExporter, ModelSetupManager *modelSetup,
-                    SummaryManager *summaryManager)
+                    DiagnosticsManager *diagnostics, DiarizationManager *diarization, TextExporter *textExporter,
+                    ModelSetupManager *modelSetup, SummaryManager *summaryManager)
 {
     QObject::connect(settings, &AppSettings::appLanguageChanged, &engine, [&engine, &app, settings] {
         loadTranslations(&app, settings->appLanguage());
         engine.retranslate();
     });
-    publishToQml(engine, settings, recordingManager, recordsDir, diagnostics, textExporter, modelSetup, summaryManager);
+    publishToQml(engine, settings, recordingManager, recordsDir, diagnostics, diarization, textExporter, modelSetup,
+                 summaryManager);
 
     const QUrl mainUrl(kMainQmlUrl);
     QObject::connect(
@@ -317,12 +320,15 @@ int main(int argc, char *argv[])
     // NotificationManager, TranscriptionManager, then:
     SummaryManager summaryManager;
     wireSummaries(summaryManager, modelSetup, settings);
+    DiarizationManager diarizationManager;
+    diarizationManager.setRecordingManager(&recordingManager);
+    diarizationManager.setModelSetupManager(&modelSetup);
 
     setUpQuickControlsStyle();
     logInfo(u"startup: services ready at %1 ms"_s.arg(elapsedMs()));
     QQmlApplicationEngine engine; // destroyed first, before every object it shows
     loadMainWindow(engine, app, settings, guard.server(), &recordingManager, library.location.recordsDir, &diagnostics,
-                   &textExporter, &modelSetup, &summaryManager);
+                   &diarizationManager, &textExporter, &modelSetup, &summaryManager);
 
     CrashReporter::setStage("idle");
     const int exitCode = app.exec();
