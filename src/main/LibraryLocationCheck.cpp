@@ -1,0 +1,210 @@
+#include "LibraryLocationCheck.h"
+
+#include "AppSettings.h"
+#include "DatabaseManager.h"
+#include "LibraryMove.h"
+#include "LibraryPaths.h"
+#include "Logger.h"
+#include "LibraryLocationDialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void log(int level, const QString &message)
+{
+    Logger::instance()->log(level, message, QStringLiteral(__FILE__));
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+using Icon = LibraryLocationDialogs::Icon;
+using Role = LibraryLocationDialogs::Role;
+
+enum NotFoundChoice { TryAgain = 0, ChooseFolder = 1, StartNew = 2, Quit = 3 };
+
+int askLibraryNotFound(LibraryLocationDialogs &dialogs, const QString &root)
+{
+    return dialogs.message(Icon::Warning, QObject::tr("Library Not Found"),
+                           QObject::tr("Morvid cannot find your library in %1.").arg(native(root)),
+                           QObject::tr("If it is on an external drive, connect the drive and click \"Try Again\". "
+                                       "If the drive now has another name or letter, choose the folder where the "
+                                       "library is now."),
+                           {{QObject::tr("Try Again"), Role::Accept},
+                            {QObject::tr("Choose Folder..."), Role::Action},
+                            {QObject::tr("Start a New Library"), Role::Destructive},
+                            {QObject::tr("Quit"), Role::Reject}},
+                           TryAgain);
+}
+
+// The folder the user picked, when it holds a library or the user wants a new one there; empty
+// otherwise.
+QString pickLibraryFolder(LibraryLocationDialogs &dialogs, const QString &root)
+{
+    const QString picked =
+        dialogs.chooseFolder(QObject::tr("Choose the Folder of Your Library"), QFileInfo(root).path());
+    if (picked.isEmpty())
+        return QString();
+    if (LibraryMove::containsLibrary(libraryRootFor(picked)))
+        return picked;
+    const bool startNew = dialogs.askYesNo(
+        QObject::tr("No Library Here"),
+        QObject::tr("There is no Morvid library in %1. Start a new, empty library there?").arg(native(picked)));
+    return startNew ? picked : QString();
+}
+
+void tell(LibraryLocationDialogs &dialogs, Icon icon, const QString &title, const QString &text)
+{
+    dialogs.message(icon, title, text);
+}
+
+} // namespace
+
+bool prepareLibraryAtStartup(AppSettings *settings, QString &storageDir, LibraryLocationDialogs &dialogs)
+{
+    const QString cleanup = settings->moveCleanupDirectory();
+    if (!cleanup.isEmpty()) {
+        // The current library is never deleted here, whatever the setting says.
+        if (QDir::cleanPath(cleanup) != QDir::cleanPath(libraryRootFor(storageDir)))
+            LibraryMove::deleteLibrary(cleanup);
+        settings->clearMoveCleanupDirectory();
+    }
+    DatabaseManager::restoreBackupIfMissing(databasePathFor(libraryRootFor(storageDir)));
+    if (!confirmLibraryLocation(settings, storageDir, dialogs))
+        return false;
+    runPendingLibraryMove(settings, storageDir, dialogs);
+    return true;
+}
+
+bool confirmLibraryLocation(AppSettings *settings, QString &storageDir, LibraryLocationDialogs &dialogs)
+{
+    QString root = libraryRootFor(storageDir);
+    if (LibraryMove::containsLibrary(root))
+        return true;
+    while (true) {
+        // In the default location a new library is simply made when the database opens.
+        if (!settings->hasCustomStorageDirectory())
+            return true;
+        log(Logger::Warning, u"startup: no library in %1"_s.arg(root));
+        switch (askLibraryNotFound(dialogs, root)) {
+        case TryAgain:
+            break;
+        case StartNew:
+            if (dialogs.askYesNo(QObject::tr("Start a New Library"),
+                                 QObject::tr("Start a new, empty library in %1?\n\nYour existing library is not "
+                                             "deleted. To use it again later, choose its folder in Settings.")
+                                     .arg(native(root)))) {
+                log(Logger::Info, u"startup: the user started a new library in %1"_s.arg(root));
+                return true;
+            }
+            break;
+        case ChooseFolder: {
+            const QString picked = pickLibraryFolder(dialogs, root);
+            if (!picked.isEmpty()) {
+                log(Logger::Info, u"startup: library folder chosen: %1"_s.arg(picked));
+                settings->setStorageDirectory(picked);
+                storageDir = picked;
+                return true;
+            }
+            break;
+        }
+        default:
+            log(Logger::Critical, u"startup: library not found and the user quit"_s);
+            return false;
+        }
+        root = libraryRootFor(storageDir);
+        if (LibraryMove::containsLibrary(root))
+            return true;
+    }
+}
+
+void runPendingLibraryMove(AppSettings *settings, QString &storageDir, LibraryLocationDialogs &dialogs)
+{
+    const QString pending = settings->pendingStorageDirectory();
+    if (pending.isEmpty())
+        return;
+    const QString from = libraryRootFor(storageDir);
+    const QString to = libraryRootFor(pending);
+    const QString nativeFrom = native(from);
+    const QString nativeTo = native(to);
+    log(Logger::Info, u"startup: moving the library from %1 to %2"_s.arg(from, to));
+
+    const QString title = QObject::tr("Moving Library");
+    dialogs.openProgress(title, QObject::tr("Moving your library to %1...").arg(nativeTo), QObject::tr("Cancel"));
+    const LibraryMove::Result result = LibraryMove::moveLibrary(from, to, [&dialogs](qint64 done, qint64 total) {
+        dialogs.setProgress(total > 0 ? int(done * 1000 / total) : 1000);
+        QCoreApplication::processEvents();
+        return !dialogs.progressCancelled();
+    });
+    dialogs.closeProgress();
+    const QString size = QLocale::system().formattedDataSize(result.totalBytes, 2);
+
+    auto switchToPending = [&](const QString &cleanupDir) {
+        settings->commitStorageMove(pending, cleanupDir);
+        storageDir = pending;
+    };
+
+    switch (result.status) {
+    case LibraryMove::Ok: {
+        // The clean-up folder is recorded with the new location, so a run that stops before the
+        // old library is gone deletes it at its next start.
+        switchToPending(from);
+        const int left = LibraryMove::deleteLibrary(from);
+        settings->clearMoveCleanupDirectory();
+        log(Logger::Info, u"startup: library moved (%1 file(s), %2 left behind)"_s.arg(result.filesCopied).arg(left));
+        if (left >= 1)
+            tell(dialogs, Icon::Warning, QObject::tr("Library Moved"),
+                 QObject::tr("Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete "
+                             "them yourself.")
+                     .arg(nativeTo, QString::number(left), nativeFrom));
+        break;
+    }
+    case LibraryMove::NotALibrary:
+    case LibraryMove::SameFolder:
+        switchToPending(QString());
+        break;
+    case LibraryMove::TargetHasLibrary: {
+        const int answer =
+            dialogs.message(Icon::Question, title, QObject::tr("There is already a Morvid library in %1.").arg(nativeTo),
+                            QObject::tr("Open that library instead? Your current library stays in %1.").arg(nativeFrom),
+                            {{QObject::tr("Open That Library"), Role::Accept},
+                             {QObject::tr("Keep the Current Library"), Role::Reject}});
+        if (answer == 0)
+            switchToPending(QString());
+        else
+            settings->cancelStorageMove();
+        break;
+    }
+    case LibraryMove::TargetInsideLibrary:
+        settings->cancelStorageMove();
+        tell(dialogs, Icon::Warning, title,
+             QObject::tr("%1 is inside the library's own folder. Your library stays in %2.").arg(nativeTo, nativeFrom));
+        break;
+    case LibraryMove::NotEnoughSpace:
+        settings->cancelStorageMove();
+        tell(dialogs, Icon::Warning, title,
+             QObject::tr("There is not enough free space in %1: the library needs %2. Your library stays in %3.")
+                 .arg(nativeTo, size, nativeFrom));
+        break;
+    case LibraryMove::Cancelled:
+        settings->cancelStorageMove();
+        tell(dialogs, Icon::Information, title,
+             QObject::tr("The move was cancelled. Your library stays in %1.").arg(nativeFrom));
+        break;
+    case LibraryMove::Failed:
+        settings->cancelStorageMove();
+        log(Logger::Critical, u"startup: library move failed: %1"_s.arg(result.error));
+        tell(dialogs, Icon::Critical, title,
+             QObject::tr("Your library could not be moved to %1. It stays in %2.\n\n%3")
+                 .arg(nativeTo, nativeFrom, result.error));
+        break;
+    }
+}

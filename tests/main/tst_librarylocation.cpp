@@ -1,0 +1,693 @@
+// The library location step at start-up on real folders and settings, with the dialogs answered
+// by a script: pending moves and every outcome's settings and message, a missing library, the
+// clean-up after an earlier move, kill -9 during a move (then the next start opens every row), and
+// the real widget boxes.
+
+#include "AppSettings.h"
+#include "LibraryLocationCheck.h"
+#include "LibraryLocationDialogs.h"
+#include "LibraryMove.h"
+#include "LibraryPaths.h"
+#include "Logger.h"
+#include "TestDatabases.h"
+#include "sqldriver/SqlCipherDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDate>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <functional>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kRows = 40;
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write a fixture file");
+    f.write(bytes);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray audioBytes(int row)
+{
+    return QByteArray(20000 + row * 997, char('a' + row % 26));
+}
+
+// A real library: a plain SQLCipher database with one row per audio file of Records.
+void makeLibrary(const QString &root)
+{
+    for (int row = 0; row < kRows; ++row)
+        writeFile(u"%1/Records/take_%2.flac"_s.arg(root).arg(row), audioBytes(row));
+    writeFile(root + "/sidecars/take_0.spk"_L1, "loudness");
+    QDir().mkpath(root);
+    const QString name = u"fixture_%1"_s.arg(quintptr(&root));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(SqlCipherDriver::driverName), name);
+        db.setDatabaseName(databasePathFor(root));
+        if (!db.open())
+            qFatal("cannot create the fixture database");
+        QSqlQuery q(db);
+        q.exec(u"CREATE TABLE recordings (id INTEGER PRIMARY KEY, file_path TEXT)"_s);
+        db.transaction();
+        for (int row = 0; row < kRows; ++row) {
+            q.prepare(u"INSERT INTO recordings (file_path) VALUES (?)"_s);
+            q.addBindValue(u"Records/take_%1.flac"_s.arg(row));
+            q.exec();
+        }
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// Whether the library at root opens with every row and every row's file whole.
+QString libraryProblem(const QString &root)
+{
+    if (!LibraryMove::containsLibrary(root))
+        return u"no database in "_s + root;
+    const QString name = u"check_%1"_s.arg(quintptr(&root));
+    QString problem;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(SqlCipherDriver::driverName), name);
+        db.setDatabaseName(databasePathFor(root));
+        if (!db.open())
+            return u"does not open: "_s + db.lastError().text();
+        QSqlQuery q(db);
+        int rows = 0;
+        if (!q.exec(u"SELECT id, file_path FROM recordings ORDER BY id"_s))
+            problem = u"query failed: "_s + q.lastError().text();
+        while (problem.isEmpty() && q.next()) {
+            if (fileBytes(root + u'/' + q.value(1).toString()) != audioBytes(rows))
+                problem = u"file of row %1 is not whole"_s.arg(rows);
+            ++rows;
+        }
+        if (problem.isEmpty() && rows != kRows)
+            problem = u"%1 rows"_s.arg(rows);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return problem;
+}
+
+class ScriptedDialogs : public LibraryLocationDialogs
+{
+public:
+    struct Box
+    {
+        Icon icon;
+        QString title;
+        QString text;
+        QString informativeText;
+        QStringList buttons;
+    };
+    QList<Box> boxes;
+    QStringList questions;
+    QList<int> boxAnswers;     // taken in order; -1 (closed) when none is left
+    QList<bool> yesNoAnswers;  // taken in order; No when none is left
+    QStringList folderAnswers; // taken in order; cancelled when none is left
+    std::function<void(const Box &)> onBox;
+    std::function<void(int call)> onProgress;
+    int cancelAtValue = -1;
+    QList<int> values;
+    bool progressOpen = false;
+    QString progressLabel;
+
+    int message(Icon icon, const QString &title, const QString &text, const QString &informativeText,
+                const QList<Button> &buttons, int) override
+    {
+        Box box{icon, title, text, informativeText, {}};
+        for (const Button &b : buttons)
+            box.buttons << b.text;
+        boxes << box;
+        if (onBox)
+            onBox(box);
+        return boxAnswers.isEmpty() ? -1 : boxAnswers.takeFirst();
+    }
+    bool askYesNo(const QString &title, const QString &text) override
+    {
+        questions << title + u'|' + text;
+        return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
+    }
+    QString chooseFolder(const QString &, const QString &) override
+    {
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+    }
+    void openProgress(const QString &, const QString &label, const QString &) override
+    {
+        progressOpen = true;
+        progressLabel = label;
+    }
+    void setProgress(int value) override
+    {
+        values << value;
+        if (onProgress)
+            onProgress(int(values.size()));
+    }
+    bool progressCancelled() const override
+    {
+        return cancelAtValue >= 0 && !values.isEmpty() && values.last() >= cancelAtValue;
+    }
+    void closeProgress() override { progressOpen = false; }
+};
+
+QString logText()
+{
+    return QString::fromUtf8(fileBytes(Logger::instance()->filePath()));
+}
+
+QSettings iniStore()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, u"Lortex"_s, u"Morvid"_s);
+}
+
+// Child mode: one start-up's location step; kills itself at the given progress call.
+int runStartupChild(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+    QCoreApplication::setApplicationName(u"Morvid"_s);
+    SqlCipherDriver::registerDriver();
+    const int killAt = app.arguments().at(2).toInt();
+    ScriptedDialogs dialogs;
+    dialogs.onProgress = [killAt](int call) {
+        if (call == killAt)
+            ::kill(::getpid(), SIGKILL);
+    };
+    AppSettings settings;
+    QString storageDir = settings.storageDirectory();
+    if (!prepareLibraryAtStartup(&settings, storageDir, dialogs))
+        return 2;
+    settings.sync();
+    return dialogs.values.size() >= killAt ? 4 : 0;
+}
+
+// The real program in private folders: its settings, log and library are its own.
+class Installation
+{
+public:
+    Installation()
+    {
+        for (const char *sub : {"home", "config", "data", "cache", "tmp"})
+            QDir().mkpath(m_root.filePath(QLatin1String(sub)));
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(u"HOME"_s, m_root.filePath(u"home"_s));
+        m_env.insert(u"XDG_CONFIG_HOME"_s, m_root.filePath(u"config"_s));
+        m_env.insert(u"XDG_DATA_HOME"_s, m_root.filePath(u"data"_s));
+        m_env.insert(u"XDG_CACHE_HOME"_s, m_root.filePath(u"cache"_s));
+        m_env.insert(u"TMPDIR"_s, m_root.filePath(u"tmp"_s));
+        m_env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    }
+
+    QString path(const QString &relative) const { return m_root.filePath(relative); }
+    QString appDataDir() const { return path(u"data/Lortex Labs/Morvid"_s); }
+    QString log() const
+    {
+        return QString::fromUtf8(fileBytes(appDataDir() + u"/logs/morvid_"_s
+                                           + QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u".log"_s));
+    }
+    QSettings ini() const { return QSettings(path(u"config/Lortex/Morvid.ini"_s), QSettings::IniFormat); }
+
+    std::unique_ptr<QProcess> start() const
+    {
+        auto program = std::make_unique<QProcess>();
+        program->setProcessEnvironment(m_env);
+        program->setStandardOutputFile(QProcess::nullDevice());
+        program->setStandardErrorFile(QProcess::nullDevice());
+        program->start(QStringLiteral(MORVID_PROGRAM), {});
+        return program;
+    }
+    // Starts the program, waits for its window, and asks it to quit as a second instance would.
+    bool runOnce() const
+    {
+        const int before = log().count(u"startup: first frame at"_s);
+        auto program = start();
+        QDeadlineTimer deadline(90000);
+        while (log().count(u"startup: first frame at"_s) == before) {
+            if (deadline.hasExpired() || program->state() == QProcess::NotRunning)
+                return false;
+            QThread::msleep(50);
+        }
+        QProcess quit;
+        quit.setProcessEnvironment(m_env);
+        quit.start(QStringLiteral(MORVID_PROGRAM), {u"--quit"_s});
+        quit.waitForFinished(30000);
+        return program->waitForFinished(30000) && program->exitCode() == 0;
+    }
+
+private:
+    QTemporaryDir m_root;
+    QProcessEnvironment m_env;
+};
+
+} // namespace
+
+class TestLibraryLocation : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppSettings> m_settings;
+    QString m_current; // the current storage directory (custom)
+
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+    QString root(const QString &storage) const { return libraryRootFor(storage); }
+    static QString native(const QString &p) { return QDir::toNativeSeparators(p); }
+
+    void setStored(const QString &key, const QVariant &value)
+    {
+        QSettings s = iniStore();
+        if (value.isValid())
+            s.setValue(key, value);
+        else
+            s.remove(key);
+        s.sync();
+    }
+
+private slots:
+    void init()
+    {
+        LibraryMove::setAvailableBytesProbe({});
+        QSettings s = iniStore();
+        s.clear();
+        s.sync();
+        QVERIFY(QDir(m_dir.path()).removeRecursively());
+        QVERIFY(QDir().mkpath(m_dir.path()));
+        m_current = path(u"Current"_s);
+        makeLibrary(root(m_current));
+        setStored(u"General/StorageDirectory"_s, m_current);
+        m_settings = std::make_unique<AppSettings>();
+    }
+
+    void moveSucceeds()
+    {
+        const QString pending = path(u"New Drive"_s);
+        m_settings->requestStorageMove(pending);
+        ScriptedDialogs dialogs;
+        QString storageDir = m_current;
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QCOMPARE(storageDir, pending);
+        QCOMPARE(m_settings->storageDirectory(), pending);
+        QCOMPARE(m_settings->pendingStorageDirectory(), QString());
+        QCOMPARE(m_settings->moveCleanupDirectory(), QString());
+        QCOMPARE(libraryProblem(root(pending)), QString());
+        QVERIFY(!QFileInfo::exists(root(m_current))); // the old library is gone
+        QVERIFY(dialogs.boxes.isEmpty());
+        QVERIFY(!dialogs.progressOpen);
+        QCOMPARE(dialogs.progressLabel, u"Moving your library to %1..."_s.arg(native(root(pending))));
+        QCOMPARE(dialogs.values.last(), 1000);
+        QVERIFY(std::is_sorted(dialogs.values.cbegin(), dialogs.values.cend()));
+        QVERIFY(logText().contains(u"startup: library moved (%1 file(s), 0 left behind)"_s.arg(kRows + 2)));
+    }
+
+    void sameFolderTakesTheNewSpelling()
+    {
+        setStored(u"General/PendingStorageDirectory"_s, QString(root(m_current) + u'/'));
+        ScriptedDialogs dialogs;
+        QString storageDir = m_current;
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QCOMPARE(storageDir, root(m_current) + u'/');
+        QCOMPARE(m_settings->storageDirectory(), storageDir);
+        QCOMPARE(m_settings->pendingStorageDirectory(), QString());
+        QVERIFY(dialogs.boxes.isEmpty());
+        QCOMPARE(libraryProblem(root(storageDir)), QString());
+    }
+
+    void targetHasLibrary_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("switches");
+        QTest::newRow("open that library") << 0 << true;
+        QTest::newRow("keep the current library") << 1 << false;
+        QTest::newRow("box closed") << -1 << false;
+    }
+    void targetHasLibrary()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, switches);
+        const QString pending = path(u"Other"_s);
+        makeLibrary(root(pending));
+        m_settings->requestStorageMove(pending);
+        ScriptedDialogs dialogs;
+        dialogs.boxAnswers = {answer};
+        QString storageDir = m_current;
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QCOMPARE(dialogs.boxes.size(), 1);
+        const ScriptedDialogs::Box box = dialogs.boxes.first();
+        QCOMPARE(box.icon, LibraryLocationDialogs::Icon::Question);
+        QCOMPARE(box.title, u"Moving Library"_s);
+        QCOMPARE(box.text, u"There is already a Morvid library in %1."_s.arg(native(root(pending))));
+        QCOMPARE(box.informativeText,
+                 u"Open that library instead? Your current library stays in %1."_s.arg(native(root(m_current))));
+        QCOMPARE(box.buttons, QStringList({u"Open That Library"_s, u"Keep the Current Library"_s}));
+        QCOMPARE(storageDir, switches ? pending : m_current);
+        QCOMPARE(m_settings->storageDirectory(), storageDir);
+        QCOMPARE(m_settings->pendingStorageDirectory(), QString());
+        QCOMPARE(m_settings->moveCleanupDirectory(), QString());
+        // Neither library is touched on disk.
+        QCOMPARE(libraryProblem(root(m_current)), QString());
+        QCOMPARE(libraryProblem(root(pending)), QString());
+    }
+
+    void refusedMoves_data()
+    {
+        QTest::addColumn<QString>("pending"); // relative to the test folder
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("text"); // %1 native target root, %2 native current root, %3 size
+        QTest::newRow("inside the library")
+            << u"Current/Morvid/Records"_s << int(LibraryLocationDialogs::Icon::Warning)
+            << u"%1 is inside the library's own folder. Your library stays in %2."_s;
+        QTest::newRow("not enough space")
+            << u"Tiny"_s << int(LibraryLocationDialogs::Icon::Warning)
+            << u"There is not enough free space in %1: the library needs %3. Your library stays in %2."_s;
+        QTest::newRow("cancelled") << u"Slow"_s << int(LibraryLocationDialogs::Icon::Information)
+                                   << u"The move was cancelled. Your library stays in %2."_s;
+        QTest::newRow("target holds files")
+            << u"Used"_s << int(LibraryLocationDialogs::Icon::Critical)
+            << u"Your library could not be moved to %1. It stays in %2.\n\n%1 already holds library files; "
+               "choose an empty folder"_s;
+    }
+    void refusedMoves()
+    {
+        QFETCH(QString, pending);
+        QFETCH(int, icon);
+        QFETCH(QString, text);
+        const QString target = path(pending);
+        writeFile(root(path(u"Used"_s)) + "/Records/mine.flac"_L1, "the user's own");
+        if (pending == "Tiny"_L1)
+            LibraryMove::setAvailableBytesProbe([](const QString &) { return qint64(1000); });
+        m_settings->requestStorageMove(target);
+        ScriptedDialogs dialogs;
+        dialogs.cancelAtValue = 500;
+        QString storageDir = m_current;
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QCOMPARE(storageDir, m_current);
+        QCOMPARE(m_settings->storageDirectory(), m_current);
+        QCOMPARE(m_settings->pendingStorageDirectory(), QString());
+        QCOMPARE(dialogs.boxes.size(), 1);
+        QCOMPARE(int(dialogs.boxes.first().icon), icon);
+        QCOMPARE(dialogs.boxes.first().title, u"Moving Library"_s);
+        qint64 size = 0;
+        for (const QString &relative : LibraryMove::libraryFiles(root(m_current)))
+            size += QFileInfo(root(m_current) + u'/' + relative).size();
+        // Placeholders by number, whichever of them the text holds.
+        text.replace(u"%1"_s, native(root(target)))
+            .replace(u"%2"_s, native(root(m_current)))
+            .replace(u"%3"_s, QLocale::system().formattedDataSize(size, 2));
+        QCOMPARE(dialogs.boxes.first().text, text);
+        QCOMPARE(libraryProblem(root(m_current)), QString());
+        QVERIFY(!LibraryMove::containsLibrary(root(target)));
+        if (pending == "Slow"_L1) { // nothing of the copy is left
+            QDirIterator it(root(target), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            QVERIFY(!it.hasNext());
+        }
+    }
+
+    void cleanupFolderOfAnEarlierRun()
+    {
+        // The last run committed the move to Current and died before the old library was gone.
+        const QString old = root(path(u"Old"_s));
+        makeLibrary(old);
+        QVERIFY(QFile::remove(old + "/Records/take_3.flac"_L1)); // it had begun deleting
+        setStored(u"General/MoveCleanupDirectory"_s, old);
+        ScriptedDialogs dialogs;
+        QString storageDir = m_current;
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QVERIFY(!QFileInfo::exists(old));
+        QCOMPARE(m_settings->moveCleanupDirectory(), QString());
+        QCOMPARE(libraryProblem(root(m_current)), QString());
+
+        // A clean-up folder that names the current library is only forgotten.
+        setStored(u"General/MoveCleanupDirectory"_s, QString(root(m_current) + u'/'));
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QCOMPARE(m_settings->moveCleanupDirectory(), QString());
+        QCOMPARE(libraryProblem(root(m_current)), QString());
+        QVERIFY(dialogs.boxes.isEmpty());
+    }
+
+    void defaultLocationWithoutLibrary()
+    {
+        setStored(u"General/StorageDirectory"_s, QVariant());
+        ScriptedDialogs dialogs;
+        QString storageDir = m_settings->storageDirectory();
+        QVERIFY(!LibraryMove::containsLibrary(root(storageDir)));
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QVERIFY(dialogs.boxes.isEmpty());
+        QCOMPARE(storageDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    }
+
+    void backupIsPutBackBeforeLooking()
+    {
+        const QString db = databasePathFor(root(m_current));
+        QVERIFY(QFile::rename(db, db + ".bak"_L1));
+        ScriptedDialogs dialogs;
+        QString storageDir = m_current;
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QVERIFY(dialogs.boxes.isEmpty());
+        QCOMPARE(libraryProblem(root(m_current)), QString());
+    }
+
+    void missingLibrary()
+    {
+        const QString drive = path(u"Unplugged"_s);
+        setStored(u"General/StorageDirectory"_s, drive);
+        const QString missingRoot = root(drive);
+
+        // "Try Again" once the drive is back goes on without another box.
+        {
+            ScriptedDialogs dialogs;
+            dialogs.boxAnswers = {0};
+            dialogs.onBox = [&](const ScriptedDialogs::Box &) { makeLibrary(missingRoot); };
+            QString storageDir = drive;
+            QVERIFY(confirmLibraryLocation(m_settings.get(), storageDir, dialogs));
+            QCOMPARE(dialogs.boxes.size(), 1);
+            const ScriptedDialogs::Box box = dialogs.boxes.first();
+            QCOMPARE(box.icon, LibraryLocationDialogs::Icon::Warning);
+            QCOMPARE(box.title, u"Library Not Found"_s);
+            QCOMPARE(box.text, u"Morvid cannot find your library in %1."_s.arg(native(missingRoot)));
+            QCOMPARE(box.buttons, QStringList({u"Try Again"_s, u"Choose Folder..."_s, u"Start a New Library"_s,
+                                               u"Quit"_s}));
+            QVERIFY(QDir(missingRoot).removeRecursively());
+        }
+        // "Start a New Library", No: the box again; then Yes.
+        {
+            ScriptedDialogs dialogs;
+            dialogs.boxAnswers = {2, 2};
+            dialogs.yesNoAnswers = {false, true};
+            QString storageDir = drive;
+            QVERIFY(confirmLibraryLocation(m_settings.get(), storageDir, dialogs));
+            QCOMPARE(dialogs.boxes.size(), 2);
+            QCOMPARE(dialogs.questions.last(),
+                     u"Start a New Library|Start a new, empty library in %1?\n\nYour existing library is not deleted. "
+                     "To use it again later, choose its folder in Settings."_s.arg(native(missingRoot)));
+            QCOMPARE(storageDir, drive);
+            QVERIFY(logText().contains(u"startup: the user started a new library in %1"_s.arg(missingRoot)));
+        }
+        // "Choose Folder...": a cancelled picker, then a folder without a library (No), then the
+        // folder that holds the library itself.
+        {
+            const QString moved = path(u"Renamed Drive"_s);
+            makeLibrary(root(moved));
+            ScriptedDialogs dialogs;
+            dialogs.boxAnswers = {1, 1, 1};
+            dialogs.folderAnswers = {QString(), path(u"Empty"_s), root(moved)};
+            QString storageDir = drive;
+            QVERIFY(confirmLibraryLocation(m_settings.get(), storageDir, dialogs));
+            QCOMPARE(dialogs.boxes.size(), 3);
+            QCOMPARE(dialogs.questions,
+                     QStringList(u"No Library Here|There is no Morvid library in %1. Start a new, empty library there?"_s
+                                     .arg(native(path(u"Empty"_s)))));
+            QCOMPARE(storageDir, root(moved));
+            QCOMPARE(m_settings->storageDirectory(), root(moved));
+            QCOMPARE(root(storageDir), root(moved));
+        }
+        // "Quit".
+        {
+            setStored(u"General/StorageDirectory"_s, drive);
+            ScriptedDialogs dialogs;
+            dialogs.boxAnswers = {3};
+            QString storageDir = drive;
+            QVERIFY(!prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+            QVERIFY(logText().contains(u"startup: library not found and the user quit"_s));
+        }
+    }
+
+    // kill -9 at every progress call of a move at start-up; the next start opens a whole library
+    // (at the old place right after the kill), and the move runs again until it completes.
+    void killDuringMove()
+    {
+        const QString pending = path(u"Target"_s);
+        m_settings->requestStorageMove(pending);
+        m_settings->sync();
+        const QString program = QCoreApplication::applicationFilePath();
+        int kills = 0;
+        for (int killAt = 1; killAt < 200; killAt += 3) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(program, {u"--startup-child"_s, QString::number(killAt)});
+            QVERIFY(child.waitForFinished(60000));
+            AppSettings settings;
+            settings.sync(); // what the child wrote
+            const QString storage = settings.storageDirectory();
+            if (child.exitStatus() == QProcess::NormalExit) {
+                QCOMPARE(child.exitCode(), 0);
+                QCOMPARE(storage, pending);
+                QCOMPARE(libraryProblem(root(pending)), QString());
+                QVERIFY(!QFileInfo::exists(root(m_current)));
+                break;
+            }
+            ++kills;
+            QCOMPARE(storage, m_current);
+            QCOMPARE(settings.pendingStorageDirectory(), pending);
+            QCOMPARE(libraryProblem(root(storage)), QString());
+        }
+        QVERIFY(kills >= 3);
+    }
+
+    // The real program: a move asked for in one run is carried out at the next start, before the
+    // database opens; a kill -9 in the middle of it leaves a library that the next start opens
+    // whole, and that start moves it after all.
+    void realProgramMovesTheLibrary()
+    {
+        Installation inst;
+        QVERIFY2(inst.runOnce(), qPrintable(inst.log()));
+        const QString oldRoot = inst.appDataDir();
+        const QString db = databasePathFor(oldRoot);
+        QVERIFY(testdb::isPlainSqlite(db));
+        QStringList rows{u"BEGIN"_s};
+        for (int i = 0; i < 30; ++i) {
+            const QString file = oldRoot + u"/Records/take_%1.flac"_s.arg(i);
+            writeFile(file, QByteArray(6 << 20, char('a' + i))); // 180 MiB in all: the copy takes a while
+            rows << u"INSERT INTO recordings (title, file_path) VALUES ('take %1', '%2')"_s.arg(i).arg(file);
+        }
+        rows << u"COMMIT"_s;
+        QVERIFY(testdb::runOn(db, rows));
+        const QString target = inst.path(u"external drive"_s);
+        {
+            QSettings ini = inst.ini();
+            ini.setValue(u"General/PendingStorageDirectory"_s, target);
+        }
+
+        // Killed while copying: the journal at the target shows the copy has begun.
+        auto program = inst.start();
+        const QString journal = libraryRootFor(target) + u'/' + LibraryMove::journalFileName();
+        QDeadlineTimer deadline(60000);
+        while (!QFile::exists(journal) && !deadline.hasExpired() && program->state() != QProcess::NotRunning)
+            QThread::msleep(5);
+        QVERIFY2(QFile::exists(journal), "the move never began");
+        QThread::msleep(150);
+        ::kill(pid_t(program->processId()), SIGKILL);
+        QVERIFY(program->waitForFinished(10000));
+        // Wherever the settings now point, a whole library is there.
+        const QString current = inst.ini().value(u"General/StorageDirectory"_s, oldRoot).toString();
+        QCOMPARE(testdb::column(databasePathFor(libraryRootFor(current)), u"SELECT count(*) FROM recordings"_s),
+                 QStringList{u"30"_s});
+
+        // The next start moves it and opens it there.
+        QVERIFY2(inst.runOnce(), qPrintable(inst.log()));
+        const QString newDb = databasePathFor(libraryRootFor(target));
+        QCOMPARE(testdb::column(newDb, u"SELECT count(*) FROM recordings"_s), QStringList{u"30"_s});
+        QCOMPARE(inst.ini().value(u"General/StorageDirectory"_s).toString(), target);
+        QVERIFY(!inst.ini().contains(u"General/PendingStorageDirectory"_s));
+        QVERIFY(!inst.ini().contains(u"General/MoveCleanupDirectory"_s));
+        QVERIFY(!QFile::exists(db));
+        QVERIFY(!QFile::exists(journal));
+        for (int i = 0; i < 30; ++i)
+            QCOMPARE(QFileInfo(libraryRootFor(target) + u"/Records/take_%1.flac"_s.arg(i)).size(), qint64(6 << 20));
+        QVERIFY(inst.log().contains(u"startup: library moved (31 file(s), 0 left behind)"_s)); // with the database
+        QVERIFY(inst.log().contains(u"Attempting to open database at: "_s + newDb));
+    }
+
+    // The real boxes: button order and roles as the user sees them.
+    void widgetBoxes()
+    {
+        WidgetLibraryLocationDialogs dialogs;
+        QStringList shown;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QAbstractButton *choose = nullptr;
+            for (QAbstractButton *b : box->buttons()) {
+                shown << b->text() + u':' + QString::number(box->buttonRole(b));
+                if (b->text() == "Choose Folder..."_L1)
+                    choose = b;
+            }
+            QCOMPARE(box->defaultButton()->text(), u"Try Again"_s);
+            QVERIFY(choose);
+            choose->click();
+        });
+        const int clicked = dialogs.message(LibraryLocationDialogs::Icon::Warning, u"Library Not Found"_s, u"text"_s,
+                                            u"info"_s,
+                                            {{u"Try Again"_s, LibraryLocationDialogs::Role::Accept},
+                                             {u"Choose Folder..."_s, LibraryLocationDialogs::Role::Action},
+                                             {u"Start a New Library"_s, LibraryLocationDialogs::Role::Destructive},
+                                             {u"Quit"_s, LibraryLocationDialogs::Role::Reject}},
+                                            0);
+        QCOMPARE(clicked, 1);
+        shown.sort(); // the box lays its buttons out by role
+        QCOMPARE(shown, QStringList({u"Choose Folder...:%1"_s.arg(int(QMessageBox::ActionRole)),
+                                     u"Quit:%1"_s.arg(int(QMessageBox::RejectRole)),
+                                     u"Start a New Library:%1"_s.arg(int(QMessageBox::DestructiveRole)),
+                                     u"Try Again:%1"_s.arg(int(QMessageBox::AcceptRole))}));
+
+        // A box without buttons of its own has OK alone.
+        QTimer::singleShot(0, this, [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->buttons().size(), 1);
+            box->button(QMessageBox::Ok)->click();
+        });
+        LibraryLocationDialogs &asked = dialogs;
+        QCOMPARE(asked.message(LibraryLocationDialogs::Icon::Information, u"Moving Library"_s, u"done"_s), -1);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--startup-child") == 0)
+        return runStartupChild(argc, argv);
+    QTemporaryDir root;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath(u"config"_s)));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(u"data"_s)));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Logger::setFileOverride(root.filePath(u"test.log"_s));
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+    QCoreApplication::setApplicationName(u"Morvid"_s);
+    SqlCipherDriver::registerDriver();
+    TestLibraryLocation test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_librarylocation.moc"
