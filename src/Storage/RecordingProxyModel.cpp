@@ -1,0 +1,208 @@
+#include "RecordingProxyModel.h"
+
+#include "RecordingManager.h"
+#include "RecordingModel.h"
+
+#include <QDateTime>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The store's search never returns more than this many hits to a view.
+constexpr int kSearchLimit = 500;
+
+bool sourceBool(const QModelIndex &index, int role)
+{
+    return index.data(role).toBool();
+}
+
+} // namespace
+
+RecordingProxyModel::RecordingProxyModel(QObject *parent)
+    : QSortFilterProxyModel(parent)
+{
+    setDynamicSortFilter(true);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &RecordingProxyModel::countChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &RecordingProxyModel::countChanged);
+    connect(this, &QAbstractItemModel::modelReset, this, &RecordingProxyModel::countChanged);
+}
+
+void RecordingProxyModel::setFilterMode(FilterMode mode)
+{
+    if (m_filterMode == mode)
+        return;
+    m_filterMode = mode;
+    invalidateFilter();
+    emit filterModeChanged();
+    emit countChanged();
+}
+
+void RecordingProxyModel::setFolderFilter(int folderId)
+{
+    if (m_folderFilter == folderId)
+        return;
+    m_folderFilter = folderId;
+    invalidateFilter();
+    emit folderFilterChanged();
+    emit countChanged();
+}
+
+void RecordingProxyModel::setSearchText(const QString &text)
+{
+    if (m_searchText == text)
+        return;
+    m_searchText = text;
+    runSearch();
+    emit searchTextChanged();
+}
+
+RecordingManager *RecordingProxyModel::recordingManager() const
+{
+    return m_store.data();
+}
+
+void RecordingProxyModel::setRecordingManager(RecordingManager *store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store) {
+        const auto searchAgain = [this] {
+            if (!m_searchText.trimmed().isEmpty())
+                runSearch();
+        };
+        connect(m_store, &RecordingManager::transcriptionUpdated, this, searchAgain);
+        connect(m_store, &RecordingManager::summaryUpdated, this, searchAgain);
+        connect(m_store, &RecordingManager::recordingUpdated, this, searchAgain);
+    }
+    runSearch();
+    emit recordingManagerChanged();
+}
+
+void RecordingProxyModel::setSortByField(const QString &field, bool ascending)
+{
+    static const QHash<QString, int> roles = {
+        {u"title"_s, RecordingModel::TitleRole},
+        {u"createdAt"_s, RecordingModel::CreatedAtRole},
+        {u"transcriptionCreatedAt"_s, RecordingModel::TranscriptionCreatedAtRole},
+        {u"summaryCreatedAt"_s, RecordingModel::SummaryCreatedAtRole},
+        {u"queuedAt"_s, RecordingModel::QueuedAtRole},
+    };
+    setSortRole(roles.value(field, RecordingModel::IdRole));
+    sort(0, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void RecordingProxyModel::clearSearch()
+{
+    if (m_searchText.isEmpty())
+        return;
+    m_searchText.clear();
+    runSearch();
+    emit searchTextChanged();
+}
+
+void RecordingProxyModel::runSearch()
+{
+    m_hits.clear();
+    if (m_store && !m_searchText.trimmed().isEmpty()) {
+        const QVariantList hits = m_store->searchRecordings(m_searchText, kSearchLimit);
+        for (const QVariant &hit : hits) {
+            const QVariantMap map = hit.toMap();
+            const QString field = map.value(u"field"_s).toString();
+            m_hits.insert(map.value(u"id"_s).toInt(),
+                          field == "title"_L1 ? QString() : map.value(u"snippet"_s).toString());
+        }
+    }
+    invalidateFilter();
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {SearchSnippetRole});
+    emit countChanged();
+}
+
+QVariant RecordingProxyModel::data(const QModelIndex &index, int role) const
+{
+    if (role != SearchSnippetRole)
+        return QSortFilterProxyModel::data(index, role);
+    if (m_searchText.trimmed().isEmpty() || !index.isValid())
+        return QString();
+    return m_hits.value(QSortFilterProxyModel::data(index, RecordingModel::IdRole).toInt());
+}
+
+QHash<int, QByteArray> RecordingProxyModel::roleNames() const
+{
+    QHash<int, QByteArray> names = QSortFilterProxyModel::roleNames();
+    names.insert(SearchSnippetRole, "searchSnippet");
+    return names;
+}
+
+bool RecordingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
+    const bool transcribed = sourceBool(row, RecordingModel::HasTranscriptionRole);
+    const bool summarized = sourceBool(row, RecordingModel::HasSummaryRole);
+    const bool queued = sourceBool(row, RecordingModel::NeedsProcessingRole);
+    switch (m_filterMode) {
+    case ShowQueuedForProcessing:
+        if (!queued)
+            return false;
+        break;
+    case ShowNotQueued:
+        if (queued)
+            return false;
+        break;
+    case ShowWithoutTranscription:
+        if (transcribed)
+            return false;
+        break;
+    case ShowWithoutSummary:
+        if (summarized)
+            return false;
+        break;
+    case ShowWithoutBoth:
+        if (transcribed || summarized)
+            return false;
+        break;
+    case ShowComplete:
+        if (!transcribed || !summarized)
+            return false;
+        break;
+    default:
+        break;
+    }
+    if (m_folderFilter != AllFolders) {
+        const int folder = row.data(RecordingModel::FolderIdRole).toInt();
+        if (m_folderFilter == NoFolder ? folder != 0 : folder != m_folderFilter)
+            return false;
+    }
+    return m_searchText.isEmpty() || matchesSearch(row);
+}
+
+bool RecordingProxyModel::matchesSearch(const QModelIndex &row) const
+{
+    if (m_hits.contains(row.data(RecordingModel::IdRole).toInt()))
+        return true;
+    if (row.data(RecordingModel::TitleRole).toString().contains(m_searchText, Qt::CaseInsensitive))
+        return true;
+    const QDateTime created = row.data(RecordingModel::CreatedAtRole).toDateTime();
+    return created.toString(Qt::TextDate).contains(m_searchText, Qt::CaseInsensitive)
+           || created.toString(u"dd.MM.yyyy"_s).contains(m_searchText)
+           || created.toString(u"yyyy-MM-dd"_s).contains(m_searchText);
+}
+
+bool RecordingProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const QVariant l = left.data(sortRole());
+    const QVariant r = right.data(sortRole());
+    if (l.userType() == QMetaType::QDateTime) {
+        const QDateTime a = l.toDateTime();
+        const QDateTime b = r.toDateTime();
+        // An invalid (never stored) time comes before every valid one.
+        if (!a.isValid() || !b.isValid())
+            return !a.isValid() && b.isValid();
+        return a < b;
+    }
+    return QSortFilterProxyModel::lessThan(left, right);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QSortFilterProxyModel>
+
+class RecordingManager;
+
+// Filters, searches and sorts the library list (RecordingModel) for a view: by processing state,
+// by folder, and by a search text that the store answers with full-text hits while titles and
+// dates are matched here. Adds the role "searchSnippet", the excerpt that made a row a hit.
+//
+// Without a store (or once it is destroyed) there are no hits; titles and dates still match.
+// Main thread only.
+class RecordingProxyModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("RecordingManager.h")
+    Q_PROPERTY(FilterMode filterMode READ filterMode WRITE setFilterMode NOTIFY filterModeChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int folderFilter READ folderFilter WRITE setFolderFilter NOTIFY folderFilterChanged)
+    Q_PROPERTY(RecordingManager *recordingManager READ recordingManager WRITE setRecordingManager NOTIFY
+                   recordingManagerChanged)
+
+public:
+    enum FilterMode {
+        ShowAll = 0,
+        ShowQueuedForProcessing = 1,
+        ShowNotQueued = 2,
+        ShowWithoutTranscription = 3,
+        ShowWithoutSummary = 4,
+        ShowWithoutBoth = 5,
+        ShowComplete = 6,
+    };
+    Q_ENUM(FilterMode)
+
+    static constexpr int SearchSnippetRole = Qt::UserRole + 100;
+    // Folder filter values besides folder ids.
+    static constexpr int AllFolders = -1;
+    static constexpr int NoFolder = -2;
+
+    explicit RecordingProxyModel(QObject *parent = nullptr);
+
+    FilterMode filterMode() const { return m_filterMode; }
+    void setFilterMode(FilterMode mode);
+    QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    int count() const { return rowCount(); }
+    int folderFilter() const { return m_folderFilter; }
+    void setFolderFilter(int folderId);
+    RecordingManager *recordingManager() const;
+    void setRecordingManager(RecordingManager *store);
+
+    // Sorts by "title", "createdAt", "transcriptionCreatedAt", "summaryCreatedAt" or "queuedAt";
+    // any other name sorts by id.
+    Q_INVOKABLE void setSortByField(const QString &field, bool ascending = true);
+    Q_INVOKABLE void clearSearch();
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void filterModeChanged();
+    void searchTextChanged();
+    void folderFilterChanged();
+    void countChanged();
+    void recordingManagerChanged();
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+private:
+    void runSearch();
+    bool matchesSearch(const QModelIndex &sourceIndex) const;
+
+    QPointer<RecordingManager> m_store;
+    QHash<int, QString> m_hits; // recording id -> excerpt ("" for a title hit)
+    FilterMode m_filterMode = ShowAll;
+    QString m_searchText;
+    int m_folderFilter = AllFolders;
+};

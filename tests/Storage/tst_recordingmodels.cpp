@@ -1,0 +1,343 @@
+// The library list model and its filter and sort model over a real library: coalesced reloads,
+// roles, filter modes, folders, search through the store and by title and date, sorting.
+
+#include "RecordingModel.h"
+#include "RecordingProxyModel.h"
+#include "TestLibrary.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Row
+{
+    QString title;
+    QDateTime createdUtc;
+    QString transcript;
+    QString summary;
+    bool queued = false;
+    int folder = 0; // index into the folders made by the fixture, 0 none
+};
+
+} // namespace
+
+class TestRecordingModels : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestLibrary> m_lib;
+    RecordingManager *m = nullptr;
+    QList<int> m_ids;
+    QList<int> m_folders;
+
+    // Six recordings, oldest first.
+    void fill()
+    {
+        m_folders = {m->createFolder(u"Clients"_s), m->createFolder(u"Team"_s)};
+        const QList<Row> rows = {
+            {u"Kick-off"_s, QDateTime(QDate(2026, 11, 2), QTime(9, 0), Qt::UTC), u"quarterly budget review"_s,
+             u"Budget agreed"_s, false, 1},
+            {u"Interview"_s, QDateTime(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC), u"we talked about hiring"_s, {},
+             true, 0},
+            {u"Standup"_s, QDateTime(QDate(2026, 12, 11), QTime(14, 5, 9), Qt::UTC), {}, {}, true, 2},
+            {u"Budget call"_s, QDateTime(QDate(2026, 12, 11), QTime(16, 0), Qt::UTC), {}, {}, false, 0},
+            {u"Voice note"_s, QDateTime(QDate(2026, 12, 12), QTime(8, 0), Qt::UTC), {}, {}, false, 0},
+            {u"Retro"_s, QDateTime(QDate(2026, 12, 13), QTime(8, 0), Qt::UTC), u"the retro went well"_s,
+             u"Good sprint"_s, false, 2},
+        };
+        for (int i = 0; i < rows.size(); ++i) {
+            const Row &r = rows.at(i);
+            const int id = m->addRecording(r.title, m_lib->folder(u"Records/r%1.flac"_s.arg(i)), 60 + i, false,
+                                           r.createdUtc);
+            QVERIFY(id > 0);
+            m_ids << id;
+            if (!r.transcript.isEmpty())
+                QVERIFY(m->updateTranscription(id, r.transcript));
+            if (!r.summary.isEmpty())
+                QVERIFY(m->updateSummary(id, r.summary));
+            if (r.queued)
+                QVERIFY(m->markForProcessing(id));
+            if (r.folder)
+                QVERIFY(m->setRecordingFolder(id, m_folders.at(r.folder - 1)));
+        }
+    }
+
+    static QList<int> ids(const QAbstractItemModel &model)
+    {
+        QList<int> out;
+        for (int row = 0; row < model.rowCount(); ++row)
+            out << model.index(row, 0).data(RecordingModel::IdRole).toInt();
+        return out;
+    }
+    // Ids in fixture order (1-based positions), as they appear newest first by default.
+    QList<int> fixture(std::initializer_list<int> positions) const
+    {
+        QList<int> out;
+        for (int p : positions)
+            out << m_ids.at(p - 1);
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        m_lib = std::make_unique<TestLibrary>();
+        QVERIFY(m_lib->isOpen());
+        m = m_lib->manager.get();
+        m_ids.clear();
+        fill();
+    }
+    void cleanup() { m_lib.reset(); }
+
+    void listModel()
+    {
+        RecordingModel model(m);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.count(), 6);
+        QCOMPARE(ids(model), fixture({6, 5, 4, 3, 2, 1})); // newest first
+
+        const QModelIndex kickOff = model.index(5, 0);
+        QCOMPARE(kickOff.data(RecordingModel::TitleRole).toString(), u"Kick-off"_s);
+        QCOMPARE(kickOff.data(RecordingModel::CreatedAtRole).toDateTime(),
+                 QDateTime(QDate(2026, 11, 2), QTime(9, 0), Qt::UTC));
+        QCOMPARE(kickOff.data(RecordingModel::CreatedAtRole).toDateTime().timeSpec(), Qt::LocalTime);
+        QVERIFY(kickOff.data(RecordingModel::HasTranscriptionRole).toBool());
+        QVERIFY(kickOff.data(RecordingModel::HasSummaryRole).toBool());
+        QCOMPARE(kickOff.data(RecordingModel::DurationSecondsRole).toInt(), 60);
+        QCOMPARE(kickOff.data(RecordingModel::FolderIdRole).toInt(), m_folders.at(0));
+        QVERIFY(kickOff.data(RecordingModel::TranscriptionRole).toString().size() <= 1);
+        QVERIFY(model.index(3, 0).data(RecordingModel::NeedsProcessingRole).toBool());
+        QVERIFY(model.index(3, 0).data(RecordingModel::QueuedAtRole).toDateTime().isValid());
+        QVERIFY(!model.index(2, 0).data(RecordingModel::QueuedAtRole).toDateTime().isValid());
+
+        QVERIFY(!model.index(0, 0).data(0).isValid());
+        QVERIFY(!model.index(0, 0).data(Qt::DisplayRole).isValid());
+        QVERIFY(!model.data(model.index(-1, 0), RecordingModel::IdRole).isValid());
+        QVERIFY(!model.data(QModelIndex(), RecordingModel::IdRole).isValid());
+        QCOMPARE(model.rowCount(model.index(0, 0)), 0);
+        QCOMPARE(model.roleNames().value(RecordingModel::PreviewRole), QByteArray("preview"));
+        QCOMPARE(model.roleNames().size(), 16);
+        QCOMPARE(int(RecordingModel::PreviewRole), 272);
+    }
+
+    // Stored UTC times become local times, also one the local clock skips in spring.
+    void storedTimesInLocalTime_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QDateTime>("utc");
+        QTest::newRow("plain") << u"2026-12-11 14:05:09"_s << QDateTime(QDate(2026, 12, 11), QTime(14, 5, 9), Qt::UTC);
+        QTest::newRow("spring-forward hour") << u"2024-03-31 02:30:00"_s
+                                             << QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC);
+        QTest::newRow("ISO with T") << u"2024-01-31T09:30:05"_s << QDateTime(QDate(2024, 1, 31), QTime(9, 30, 5), Qt::UTC);
+        QTest::newRow("31 February") << u"2024-02-31 10:00:00"_s << QDateTime();
+        QTest::newRow("garbage") << u"yesterday"_s << QDateTime();
+    }
+    void storedTimesInLocalTime()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QDateTime, utc);
+        qputenv("TZ", "Europe/Berlin");
+        const auto restore = qScopeGuard([] { qputenv("TZ", "UTC"); });
+        const QDateTime local = RecordingManager::localDateTimeFromUtc(stored);
+        QCOMPARE(local.isValid(), utc.isValid());
+        if (utc.isValid()) {
+            QCOMPARE(local, utc);
+            QCOMPARE(local.timeSpec(), Qt::LocalTime);
+        }
+        QVERIFY(!RecordingManager::localDateTimeFromUtc(QVariant()).isValid());
+    }
+
+    void burstsFoldIntoOneReload()
+    {
+        RecordingModel model(m);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy counts(&model, &RecordingModel::countChanged);
+        for (int i = 0; i < 100; ++i)
+            emit m->recordingUpdated(m_ids.first());
+        m->updateSummary(m_ids.first(), u"changed"_s);
+        QCOMPARE(resets.count(), 0);
+        QTRY_COMPARE(resets.count(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(counts.count(), 1);
+
+        // A deleted row goes only once the event loop has run the reload.
+        QVERIFY(m->deleteRecording(m_ids.last()));
+        QCOMPARE(model.count(), 6);
+        QTRY_COMPARE(model.count(), 5);
+        QVERIFY(!ids(model).contains(m_ids.last()));
+
+        // Folder changes reload too (the folder role changes).
+        QVERIFY(m->deleteFolder(m_folders.at(1)));
+        QTRY_COMPARE(model.index(ids(model).indexOf(m_ids.at(2)), 0).data(RecordingModel::FolderIdRole).toInt(), 0);
+    }
+
+    void transcriptFlagFollowsTheTranscriptNotThePreview()
+    {
+        const int id = m_ids.at(4); // "Voice note": no transcript
+        QVERIFY(m->updateEditedTranscription(id, u"an edited text the user wrote"_s));
+        RecordingModel model(m);
+        const QModelIndex row = model.index(ids(model).indexOf(id), 0);
+        QVERIFY(!row.data(RecordingModel::PreviewRole).toString().isEmpty());
+        QVERIFY(!row.data(RecordingModel::HasTranscriptionRole).toBool());
+    }
+
+    void filterModesAndFolders_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("folder"); // -1 all, -2 none, else 1-based fixture folder
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("all") << 0 << -1 << QList<int>{6, 5, 4, 3, 2, 1};
+        QTest::newRow("queued") << 1 << -1 << QList<int>{3, 2};
+        QTest::newRow("not queued") << 2 << -1 << QList<int>{6, 5, 4, 1};
+        QTest::newRow("without transcript") << 3 << -1 << QList<int>{5, 4, 3};
+        QTest::newRow("without summary") << 4 << -1 << QList<int>{5, 4, 3, 2};
+        QTest::newRow("without both") << 5 << -1 << QList<int>{5, 4, 3};
+        QTest::newRow("complete") << 6 << -1 << QList<int>{6, 1};
+        QTest::newRow("unknown mode") << 9 << -1 << QList<int>{6, 5, 4, 3, 2, 1};
+        QTest::newRow("without both, no folder") << 5 << -2 << QList<int>{5, 4};
+        QTest::newRow("folder Team") << 0 << 2 << QList<int>{6, 3};
+        QTest::newRow("complete in Team") << 6 << 2 << QList<int>{6};
+    }
+    void filterModesAndFolders()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, folder);
+        QFETCH(QList<int>, expected);
+        RecordingModel model(m);
+        RecordingProxyModel proxy;
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        proxy.setSourceModel(&model);
+        QSignalSpy counts(&proxy, &RecordingProxyModel::countChanged);
+        proxy.setFilterMode(RecordingProxyModel::FilterMode(mode));
+        proxy.setFolderFilter(folder > 0 ? m_folders.at(folder - 1) : folder);
+        QList<int> want;
+        for (int p : expected)
+            want << m_ids.at(p - 1);
+        QCOMPARE(ids(proxy), want);
+        QCOMPARE(proxy.count(), want.size());
+        // At least once per setter that changed something (rows leaving the view say it too).
+        QVERIFY(counts.count() >= int(mode != 0) + int(folder != -1));
+    }
+
+    void searchByStoreTitleAndDate_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::addColumn<bool>("snippetOnFirst");
+        QTest::newRow("full text") << u"hiring"_s << QList<int>{2} << true;
+        QTest::newRow("title only") << u"standup"_s << QList<int>{3} << false;
+        QTest::newRow("text and title") << u"budget"_s << QList<int>{4, 1} << false;
+        QTest::newRow("ISO month") << u"2026-12"_s << QList<int>{6, 5, 4, 3, 2} << false;
+        QTest::newRow("day and month") << u"11.12."_s << QList<int>{4, 3} << false;
+        QTest::newRow("English text date") << u"nov"_s << QList<int>{1} << false;
+        // A space runs no full-text search, but every stored date holds one.
+        QTest::newRow("one space") << u" "_s << QList<int>{6, 5, 4, 3, 2, 1} << false;
+        QTest::newRow("nothing") << u"zzzz"_s << QList<int>{} << false;
+    }
+    void searchByStoreTitleAndDate()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, expected);
+        QFETCH(bool, snippetOnFirst);
+        RecordingModel model(m);
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setRecordingManager(m);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy textSpy(&proxy, &RecordingProxyModel::searchTextChanged);
+        proxy.setSearchText(text);
+        QList<int> want;
+        for (int p : expected)
+            want << m_ids.at(p - 1);
+        QCOMPARE(ids(proxy), want);
+        QCOMPARE(textSpy.count(), 1);
+        if (!want.isEmpty()) {
+            const QString snippet = proxy.index(0, 0).data(RecordingProxyModel::SearchSnippetRole).toString();
+            QCOMPARE(!snippet.isEmpty(), snippetOnFirst);
+        }
+        QCOMPARE(proxy.roleNames().value(RecordingProxyModel::SearchSnippetRole), QByteArray("searchSnippet"));
+
+        // The same text again searches nothing and says nothing.
+        QSignalSpy counts(&proxy, &RecordingProxyModel::countChanged);
+        proxy.setSearchText(text);
+        QCOMPARE(textSpy.count(), 1);
+        QCOMPARE(counts.count(), 0);
+        proxy.clearSearch();
+        QCOMPARE(proxy.count(), 6);
+        QCOMPARE(textSpy.count(), text.isEmpty() ? 1 : 2);
+        proxy.clearSearch(); // already empty: nothing
+        QCOMPARE(textSpy.count(), text.isEmpty() ? 1 : 2);
+    }
+
+    void searchFollowsTheStore()
+    {
+        RecordingModel model(m);
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(&model);
+        QSignalSpy storeSpy(&proxy, &RecordingProxyModel::recordingManagerChanged);
+        proxy.setSearchText(u"hiring"_s);
+        QCOMPARE(proxy.count(), 0); // no store: titles and dates only
+        proxy.setRecordingManager(m);
+        QCOMPARE(storeSpy.count(), 1);
+        QCOMPARE(ids(proxy), fixture({2}));
+
+        // A new transcript is searched again at once; the list reload follows.
+        QVERIFY(m->updateTranscription(m_ids.at(4), u"more hiring plans"_s));
+        QTRY_COMPARE(ids(proxy), fixture({5, 2}));
+
+        // A store that goes away reads as none; the next search finds no hits.
+        auto *other = new RecordingManager;
+        proxy.setRecordingManager(other);
+        QCOMPARE(proxy.count(), 0);
+        delete other;
+        QCOMPARE(proxy.recordingManager(), nullptr);
+        proxy.setSearchText(u"hiring plans"_s);
+        QCOMPARE(proxy.count(), 0);
+    }
+
+    void sorting_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("newest first") << u"createdAt"_s << false << QList<int>{6, 5, 4, 3, 2, 1};
+        QTest::newRow("oldest first") << u"createdAt"_s << true << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("title") << u"title"_s << true << QList<int>{4, 2, 1, 6, 3, 5};
+        QTest::newRow("unknown field sorts by id") << u"duration"_s << true << QList<int>{1, 2, 3, 4, 5, 6};
+        // Never queued rows (an invalid time) first, in the source's order; then by queue time.
+        QTest::newRow("queuedAt") << u"queuedAt"_s << true << QList<int>{6, 5, 4, 1, 2, 3};
+    }
+    void sorting()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, ascending);
+        QFETCH(QList<int>, expected);
+        // Queued in this order, a day apart.
+        QVERIFY(m_lib->exec(u"UPDATE recordings SET queued_at = '2026-12-20 10:00:00' WHERE id = %1"_s.arg(m_ids.at(1))));
+        QVERIFY(m_lib->exec(u"UPDATE recordings SET queued_at = '2026-12-21 10:00:00' WHERE id = %1"_s.arg(m_ids.at(2))));
+        RecordingModel model(m);
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(&model);
+        QCOMPARE(ids(proxy), fixture({6, 5, 4, 3, 2, 1})); // unsorted until asked
+        proxy.setSortByField(field, ascending);
+        QList<int> want;
+        for (int p : expected)
+            want << m_ids.at(p - 1);
+        QCOMPARE(ids(proxy), want);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The fixture's dates are stored in UTC and shown in local time: keep the days it means.
+    qputenv("TZ", "UTC");
+    QCoreApplication app(argc, argv);
+    TestRecordingModels test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_recordingmodels.moc"
