@@ -38,6 +38,10 @@ public:
     // Adds a row and returns its id; a path already stored gives that row's id and changes nothing.
     Q_INVOKABLE int addRecording(const QString &title, const QString &filePath, int durationSeconds = 0,
                                  bool titleGenerated = false, const QDateTime &createdAt = QDateTime());
+    // Adds an imported copy at filePath with a title and date from originalPath (or the copy):
+    // a name a person chose is kept, a machine-made one becomes kindName and the date.
+    Q_INVOKABLE int addImportedRecording(const QString &filePath, const QString &kindName,
+                                         const QString &originalPath = QString());
     Q_INVOKABLE bool updateRecording(int id, const QString &title);
     Q_INVOKABLE bool updateRecordingTitleByFilePath(const QString &filePath, const QString &title, bool generated = false);
     Q_INVOKABLE bool isTitleGenerated(int id);
@@ -55,6 +59,9 @@ public:
     Q_INVOKABLE int recordingFolder(int recordingId);
     Q_INVOKABLE QVariantList searchRecordings(const QString &query, int limit = 50);
     Q_INVOKABLE bool deleteRecording(int id, bool deleteFile = false);
+    // Copies one file into recordsDir under its own name, or "name_N.ext" when that is taken;
+    // the copy's path, or empty text on failure. Never overwrites.
+    Q_INVOKABLE QString copyFileToRecordsDir(const QString &sourceFilePath, const QString &recordsDir);
     Q_INVOKABLE Recording *getRecording(int id);
     Q_INVOKABLE QList<Recording *> getAllRecordings();
     Q_INVOKABLE QList<Recording *> getRecordingsWithoutTranscription();
@@ -62,6 +69,17 @@ public:
     Q_INVOKABLE QList<Recording *> getRecordingsQueuedForProcessing();
     Q_INVOKABLE bool markForProcessing(int recordingId);
     Q_INVOKABLE QString failureReason(int recordingId);
+    // Whether the row's file came from an import (it has no loudness side file of the recorder).
+    Q_INVOKABLE bool isImported(int recordingId);
+    // Whole seconds, rounded down; 0 when the file cannot be measured.
+    Q_INVOKABLE int probeDurationSeconds(const QString &filePath);
+    // One import check ("name", "seconds", "problem", "refuse", "codec"), on the calling thread.
+    Q_INVOKABLE QVariantMap checkImport(const QUrl &file);
+    // Checks the files on the thread pool; returns the request id at once, then importChecked.
+    Q_INVOKABLE int checkImportsAsync(const QVariantList &files);
+    // Copies the files on the thread pool; returns the request id at once, then one
+    // importFileCopied per file in order and importCopiesFinished.
+    Q_INVOKABLE int copyFilesToRecordsDirAsync(const QVariantList &files, const QString &recordsDir);
     Q_INVOKABLE bool unmarkForProcessing(int recordingId);
     Q_INVOKABLE bool markForProcessingByFilePath(const QString &filePath);
     Q_INVOKABLE bool deleteRecordingByFilePath(const QString &filePath);
@@ -107,6 +125,15 @@ public:
     bool setLanguage(int recordingId, const QString &language);
     // Points rows whose audio file now lies in recordsDir at it; returns how many changed.
     int relinkFilePaths(const QString &recordsDir);
+
+    // Keeps ffmpegPath for every later probe, then measures the rows without a length whose file
+    // exists, on the thread pool, and writes what it found on the main thread (recordingUpdated
+    // for each). Called once per run from the event loop's first turn.
+    void backfillDurationsAsync(const QString &ffmpegPath);
+    // The import check and the copy of one file; thread-safe, they touch no database.
+    // Only local files are checked: any other URL is reported as "missing".
+    static QVariantMap importCheck(const QUrl &file, const QString &ffmpegPath);
+    static QString copyOneFileToRecordsDir(const QString &sourcePath, const QString &recordsDir);
 
     QList<int> getRecordingIdsByStatus(const QString &status);
     void setFailureReason(int recordingId, const QString &reason);

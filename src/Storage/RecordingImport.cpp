@@ -1,0 +1,171 @@
+// Importing audio and video files into the library: the background checks and copies, and adding
+// a copy as a recording with a title and date worked out from the file (ImportTitleRules).
+
+#include "RecordingManager.h"
+
+#include "AudioFinalizer.h"
+#include "AudioProbe.h"
+#include "ImportTitleRules.h"
+#include "Logger.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QSet>
+#include <QtConcurrent>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QSet<QString> &refusedProblems()
+{
+    static const QSet<QString> refused = {u"unreadable"_s, u"no_audio"_s, u"no_decoder"_s, u"missing"_s};
+    return refused;
+}
+
+// Only files of this computer are imported. Anything else (http:, or names FFmpeg would read as
+// a protocol such as concat: or subfile:) has no local path and is reported as missing.
+QString localPathOf(const QUrl &url)
+{
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    return url.scheme().isEmpty() ? url.toString(QUrl::PreferLocalFile) : QString();
+}
+
+QUrl urlOf(const QVariant &element)
+{
+    return element.toUrl();
+}
+
+} // namespace
+
+QVariantMap RecordingManager::importCheck(const QUrl &file, const QString &ffmpegPath)
+{
+    const QString path = localPathOf(file);
+    AudioProbe::TranscribeCheck probe;
+    if (path.isEmpty())
+        probe.reason = u"missing"_s;
+    else
+        probe = AudioProbe::canTranscribe(path, ffmpegPath);
+    return {
+        {u"name"_s, QFileInfo(path.isEmpty() ? file.path() : path).fileName()},
+        {u"seconds"_s, probe.seconds},
+        {u"problem"_s, probe.reason},
+        {u"refuse"_s, refusedProblems().contains(probe.reason)},
+        {u"codec"_s, probe.codec},
+    };
+}
+
+int RecordingManager::checkImportsAsync(const QVariantList &files)
+{
+    const int requestId = ++m_lastRequestId;
+    QList<QUrl> urls;
+    urls.reserve(files.size());
+    for (const QVariant &element : files)
+        urls.append(urlOf(element));
+    auto *watcher = new QFutureWatcher<QVariantList>(this);
+    connect(watcher, &QFutureWatcher<QVariantList>::finished, this, [this, watcher, requestId] {
+        emit importChecked(requestId, watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run([urls, ffmpeg = m_ffmpegPath] {
+        QVariantList checks;
+        for (const QUrl &url : urls)
+            checks.append(importCheck(url, ffmpeg));
+        return checks;
+    }));
+    return requestId;
+}
+
+QVariantMap RecordingManager::checkImport(const QUrl &file)
+{
+    return importCheck(file, m_ffmpegPath);
+}
+
+QString RecordingManager::copyOneFileToRecordsDir(const QString &sourcePath, const QString &recordsDir)
+{
+    const QFileInfo source(sourcePath);
+    if (sourcePath.isEmpty() || !source.isFile()) {
+        qCritical() << "Source file does not exist:" << sourcePath;
+        return QString();
+    }
+    if (!QDir().mkpath(recordsDir)) {
+        qCritical() << "Failed to create Records directory:" << recordsDir;
+        return QString();
+    }
+    const QDir folder(recordsDir);
+    QString target = folder.filePath(source.fileName());
+    for (int counter = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++counter)
+        target = folder.filePath(u"%1_%2.%3"_s.arg(source.completeBaseName()).arg(counter).arg(source.suffix()));
+    // QFile::copy never replaces an existing file, so a name taken meanwhile fails the copy.
+    if (!QFile::copy(sourcePath, target)) {
+        qCritical() << "Failed to copy file from" << sourcePath << "to" << target;
+        return QString();
+    }
+    qDebug() << "File copied successfully:" << sourcePath << "->" << target;
+    return target;
+}
+
+QString RecordingManager::copyFileToRecordsDir(const QString &sourceFilePath, const QString &recordsDir)
+{
+    return copyOneFileToRecordsDir(sourceFilePath, recordsDir);
+}
+
+int RecordingManager::copyFilesToRecordsDirAsync(const QVariantList &files, const QString &recordsDir)
+{
+    const int requestId = ++m_lastRequestId;
+    QStringList sources;
+    sources.reserve(files.size());
+    for (const QVariant &element : files) {
+        const QUrl url = urlOf(element);
+        sources.append(url.isLocalFile() ? url.toLocalFile() : element.toString());
+    }
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::resultReadyAt, this, [this, watcher, sources, requestId](int index) {
+        emit importFileCopied(requestId, index, index < sources.size() ? sources.at(index) : QString(),
+                              watcher->resultAt(index));
+    });
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, requestId] {
+        emit importCopiesFinished(requestId);
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run([sources, recordsDir](QPromise<QString> &promise) {
+        for (const QString &source : sources)
+            promise.addResult(copyOneFileToRecordsDir(source, recordsDir));
+    }));
+    return requestId;
+}
+
+int RecordingManager::addImportedRecording(const QString &filePath, const QString &kindName,
+                                           const QString &originalPath)
+{
+    const QString source = originalPath.isEmpty() ? filePath : originalPath;
+    const QString name = QFileInfo(source).completeBaseName().trimmed();
+    const ImportDate date = importRecordingDate(source, QDateTime::currentDateTime());
+    const QDateTime shown = date.dateTime.isValid() ? date.dateTime.toLocalTime() : QDateTime::currentDateTime();
+    const bool machineMade = isMachineMadeFileName(name);
+    const QString title = machineMade ? kindName + u" - "_s + shown.toString(u"yyyy-MM-dd HH:mm"_s)
+                                      : name + u" - "_s + shown.toString(u"yyyy-MM-dd HH:mm:ss"_s);
+    Logger::instance()->log(Logger::Info,
+                            u"[Import] %1: %2, dated %3 from %4"_s.arg(
+                                Logger::fileLabel(source),
+                                machineMade ? u"machine-made name, title will be generated"_s : u"name kept as title"_s,
+                                shown.toString(u"yyyy-MM-dd HH:mm"_s), importDateSourceName(date.source)),
+                            QStringLiteral(__FILE__));
+    return addRecording(title, filePath, 0, machineMade, date.dateTime);
+}
+
+bool RecordingManager::isImported(int recordingId)
+{
+    const QString path = stringColumn(u"file_path"_s, recordingId);
+    return !path.isEmpty() && !AudioFinalizer::hasLoudnessSidecar(path);
+}
+
+int RecordingManager::probeDurationSeconds(const QString &filePath)
+{
+    return AudioProbe::durationSeconds(filePath, m_ffmpegPath, false);
+}
