@@ -66,12 +66,46 @@ QString RecordingManager::recordingColumns()
                           "audio_duration_seconds, folder_id");
 }
 
+namespace {
+
+// "yyyy-MM-dd HH:mm:ss" exactly, as a UTC date-time; invalid for anything else.
+QDateTime utcFromStoredText(QStringView text)
+{
+    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':'
+        || text[16] != u':')
+        return QDateTime();
+    auto number = [text](qsizetype from, qsizetype length, bool *ok) {
+        int value = 0;
+        for (qsizetype i = from; i < from + length; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                *ok = false;
+            value = value * 10 + int(c - u'0');
+        }
+        return value;
+    };
+    bool ok = true;
+    const QDate date(number(0, 4, &ok), number(5, 2, &ok), number(8, 2, &ok));
+    const QTime time(number(11, 2, &ok), number(14, 2, &ok), number(17, 2, &ok));
+    if (!ok || !date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC);
+}
+
+} // namespace
+
 QDateTime RecordingManager::localDateTimeFromUtc(const QVariant &value)
 {
     if (value.isNull())
         return QDateTime();
     const QString text = value.toString().trimmed();
-    QDateTime when = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // The stored form ("yyyy-MM-dd HH:mm:ss", UTC) is read by hand: QDateTime::fromString with a
+    // format reads the text as a local time first, which costs tens of microseconds a call (paid
+    // four times per row of the library list) and finds no date at all for a UTC text that falls
+    // into the hour the local clock skips in spring.
+    QDateTime when = utcFromStoredText(text);
+    if (!when.isValid())
+        when = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!when.isValid())
         when = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!when.isValid())
