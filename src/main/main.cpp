@@ -3,6 +3,7 @@
 // anything logs, the crash reporter before any engine runs, the database before any service).
 
 #include "AppSettings.h"
+#include "AudioConverter.h"
 #include "ComputeDevices.h"
 #include "CrashReporter.h"
 #include "DatabaseManager.h"
@@ -12,11 +13,15 @@
 #include "EnginePolicy.h"
 #include "GpuProbe.h"
 #include "InstanceGuard.h"
+#include "LibraryLocationCheck.h"
+#include "LibraryLocationDialogs.h"
 #include "LibraryStartup.h"
 #include "Logger.h"
 #include "LlamaContext.h"
 #include "ModelSetupManager.h"
 #include "RecordingManager.h"
+#include "RecordingModel.h"
+#include "RecordingProxyModel.h"
 #include "SummaryManager.h"
 #include "StartupTimer.h"
 #include "Translations.h"
@@ -28,6 +33,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QTimer>
 #include <QUrl>
 
 #include <ggml.h>
@@ -161,7 +167,8 @@ void wireSummaries(SummaryManager &summaries, ModelSetupManager &modelSetup, App
 }
 
 void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, RecordingManager *recordingManager,
-                  const QString &recordsDir, DiagnosticsManager *diagnostics, DiarizationManager *diarization,
+                  RecordingModel *recordingModel, RecordingProxyModel *recordingProxyModel, const QString &recordsDir,
+                  DiagnosticsManager *diagnostics, DiarizationManager *diarization,
                   TextExporter *textExporter, ModelSetupManager *modelSetup, SummaryManager *summaryManager)
 {
     QQmlContext *context = engine.rootContext();
@@ -173,8 +180,9 @@ void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, Recordin
     // crashUploadAvailable,
     context->setContextProperty(u"diarizationManager"_s, diarization);
     context->setContextProperty(u"recordingManager"_s, recordingManager);
-    // recordingModel,
-    // recordingProxyModel, transcriptionManager,
+    context->setContextProperty(u"recordingModel"_s, recordingModel);
+    context->setContextProperty(u"recordingProxyModel"_s, recordingProxyModel);
+    // transcriptionManager,
     context->setContextProperty(u"summaryManager"_s, summaryManager);
     // processingQueueManager,
     context->setContextProperty(u"recordsDir"_s, recordsDir);
@@ -184,7 +192,8 @@ void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, Recordin
     // chatEngine, macAudioSetupManager.
 
     qmlRegisterType<AppSettings>("Lortex", 1, 0, "AppSettings");
-    // Then AppInfoModel (ApplicationInfoModel), AudioDeviceModel and RecordingProxyModel.
+    // Then AppInfoModel (ApplicationInfoModel) and AudioDeviceModel.
+    qmlRegisterType<RecordingProxyModel>("Lortex", 1, 0, "RecordingProxyModel");
 }
 
 // Logs "startup: first frame" once per process, on the main thread.
@@ -209,7 +218,8 @@ void watchFirstFrame(QQmlApplicationEngine &engine)
 }
 
 void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSettings *settings, QLocalServer *server,
-                    RecordingManager *recordingManager, const QString &recordsDir,
+                    RecordingManager *recordingManager, RecordingModel *recordingModel,
+                    RecordingProxyModel *recordingProxyModel, const QString &recordsDir,
                     DiagnosticsManager *diagnostics, DiarizationManager *diarization, TextExporter *textExporter,
                     ModelSetupManager *modelSetup, SummaryManager *summaryManager)
 {
@@ -217,8 +227,8 @@ void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSetting
         loadTranslations(&app, settings->appLanguage());
         engine.retranslate();
     });
-    publishToQml(engine, settings, recordingManager, recordsDir, diagnostics, diarization, textExporter, modelSetup,
-                 summaryManager);
+    publishToQml(engine, settings, recordingManager, recordingModel, recordingProxyModel, recordsDir, diagnostics,
+                 diarization, textExporter, modelSetup, summaryManager);
 
     const QUrl mainUrl(kMainQmlUrl);
     QObject::connect(
@@ -293,8 +303,16 @@ int main(int argc, char *argv[])
 
     logStartBanner();
     logInfo(u"Storage directory: %1"_s.arg(settings->storageDirectory()));
-    // Library location (pending move, missing library) comes here and may change the folder.
-    const QString storageDirectory = settings->storageDirectory();
+    // Library location: finishes an earlier move's clean-up, asks where a missing library went and
+    // carries out a move asked for in the last run; the folder may change on the way.
+    QString storageDirectory = settings->storageDirectory();
+    {
+        WidgetLibraryLocationDialogs locationDialogs;
+        if (!prepareLibraryAtStartup(settings, storageDirectory, locationDialogs)) {
+            CrashReporter::markCleanExit();
+            return 0;
+        }
+    }
 
     QSqlDatabase database;
     WidgetStartupDialogs startupDialogs;
@@ -313,6 +331,11 @@ int main(int argc, char *argv[])
     recordingManager.init(DatabaseManager::connectionName());
     recordingManager.relinkFilePaths(library.location.recordsDir);
     logInfo(u"startup: database ready at %1 ms"_s.arg(elapsedMs()));
+    // AudioManager, then the launch count, AnalyticsManager and CrashUploader; then the library's
+    // item models. The published filter model gets no store: it filters by title and date only.
+    RecordingModel recordingModel(&recordingManager);
+    RecordingProxyModel recordingProxyModel;
+    recordingProxyModel.setSourceModel(&recordingModel);
 
     TextExporter textExporter; // after the library's item models, before model setup
     ModelSetupManager modelSetup;
@@ -324,11 +347,17 @@ int main(int argc, char *argv[])
     diarizationManager.setRecordingManager(&recordingManager);
     diarizationManager.setModelSetupManager(&modelSetup);
 
+    // Start-up work once the event loop runs: rows without a length are measured off the main
+    // thread, and the store keeps the FFmpeg program for every later probe.
+    QTimer::singleShot(0, &recordingManager,
+                       [&recordingManager] { recordingManager.backfillDurationsAsync(AudioConverter::ffmpegPath()); });
+
     setUpQuickControlsStyle();
     logInfo(u"startup: services ready at %1 ms"_s.arg(elapsedMs()));
     QQmlApplicationEngine engine; // destroyed first, before every object it shows
-    loadMainWindow(engine, app, settings, guard.server(), &recordingManager, library.location.recordsDir, &diagnostics,
-                   &diarizationManager, &textExporter, &modelSetup, &summaryManager);
+    loadMainWindow(engine, app, settings, guard.server(), &recordingManager, &recordingModel, &recordingProxyModel,
+                   library.location.recordsDir, &diagnostics, &diarizationManager, &textExporter, &modelSetup,
+                   &summaryManager);
 
     CrashReporter::setStage("idle");
     const int exitCode = app.exec();
