@@ -143,18 +143,40 @@ QString RecordingManager::stringColumn(const QString &column, int recordingId)
     return query.value(0).toString();
 }
 
-QList<Recording *> RecordingManager::recordingList(const QString &sql, const char *failureText)
+QList<Recording *> RecordingManager::recordingList(const QString &sql,
+                                                   const std::function<void(const QString &)> &onFailure)
 {
     QList<Recording *> list;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.exec(sql)) {
-        qCritical() << failureText << query.lastError().text();
+        onFailure(query.lastError().text());
         return list;
     }
     while (query.next())
         list.append(recordingFromQuery(query));
     return list;
+}
+
+std::function<void(const QString &)> RecordingManager::qtCritical(const char *text)
+{
+    return [text](const QString &error) { qCritical() << text << error; };
+}
+
+bool RecordingManager::changeSearchableRow(int recordingId, const QString &sql, const QVariantList &values,
+                                           const QString &failureText, void (RecordingManager::*changed)(int))
+{
+    QSqlQuery query(m_db);
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        store::log(Logger::Critical, failureText.arg(store::codeAndText(query)));
+        return false;
+    }
+    refreshSearchIndex(recordingId);
+    emit(this->*changed)(recordingId);
+    return true;
 }
 
 int RecordingManager::addRecording(const QString &title, const QString &filePath, int durationSeconds,
@@ -204,16 +226,10 @@ int RecordingManager::addRecording(const QString &title, const QString &filePath
 
 bool RecordingManager::updateRecording(int id, const QString &title)
 {
-    QSqlQuery query(m_db);
-    if (!store::exec(query, QStringLiteral("UPDATE recordings SET title = ?, title_generated = 0 WHERE id = ?"), title, id)) {
-        store::log(Logger::Critical, QStringLiteral("Failed to update the title of recording id=%1: %2")
-                                         .arg(id)
-                                         .arg(store::codeAndText(query)));
-        return false;
-    }
-    refreshSearchIndex(id);
-    emit recordingUpdated(id);
-    return true;
+    return changeSearchableRow(id, QStringLiteral("UPDATE recordings SET title = ?, title_generated = 0 WHERE id = ?"),
+                               {store::bindable(title), id},
+                               QStringLiteral("Failed to update the title of recording id=%1: %2").arg(id).arg(QStringLiteral("%1")),
+                               &RecordingManager::recordingUpdated);
 }
 
 bool RecordingManager::updateRecordingTitleByFilePath(const QString &filePath, const QString &title, bool generated)
@@ -265,66 +281,48 @@ bool RecordingManager::isTitleGenerated(int id)
 
 bool RecordingManager::updateTranscription(int recordingId, const QString &fullText)
 {
-    QSqlQuery query(m_db);
-    if (!store::exec(query,
-                     QStringLiteral("UPDATE recordings SET transcription = ?, transcription_created_at = CURRENT_TIMESTAMP "
-                                    "WHERE id = ?"),
-                     fullText, recordingId)) {
-        store::log(Logger::Critical, QStringLiteral("Failed to update transcription for recording id=%1 (%2 chars): %3")
-                                         .arg(recordingId)
-                                         .arg(fullText.size())
-                                         .arg(store::codeAndText(query)));
-        return false;
-    }
-    refreshSearchIndex(recordingId);
-    emit transcriptionUpdated(recordingId);
-    return true;
+    return changeSearchableRow(
+        recordingId,
+        QStringLiteral("UPDATE recordings SET transcription = ?, transcription_created_at = CURRENT_TIMESTAMP WHERE id = ?"),
+        {store::bindable(fullText), recordingId},
+        QStringLiteral("Failed to update transcription for recording id=%1 (%2 chars): %3")
+            .arg(recordingId)
+            .arg(fullText.size())
+            .arg(QStringLiteral("%1")),
+        &RecordingManager::transcriptionUpdated);
 }
 
 bool RecordingManager::updateSummary(int recordingId, const QString &summary)
 {
-    QSqlQuery query(m_db);
-    if (!store::exec(query,
-                     QStringLiteral("UPDATE recordings SET summary = ?, summary_created_at = CURRENT_TIMESTAMP WHERE id = ?"),
-                     stripEmoji(summary), recordingId)) {
-        store::log(Logger::Critical, QStringLiteral("Failed to update summary for recording id=%1 (%2 chars): %3")
-                                         .arg(recordingId)
-                                         .arg(summary.size())
-                                         .arg(store::codeAndText(query)));
-        return false;
-    }
-    refreshSearchIndex(recordingId);
-    emit summaryUpdated(recordingId);
-    return true;
+    return changeSearchableRow(
+        recordingId,
+        QStringLiteral("UPDATE recordings SET summary = ?, summary_created_at = CURRENT_TIMESTAMP WHERE id = ?"),
+        {store::bindable(stripEmoji(summary)), recordingId},
+        QStringLiteral("Failed to update summary for recording id=%1 (%2 chars): %3")
+            .arg(recordingId)
+            .arg(summary.size())
+            .arg(QStringLiteral("%1")),
+        &RecordingManager::summaryUpdated);
 }
 
 bool RecordingManager::updateEditedTranscription(int recordingId, const QString &text)
 {
-    QSqlQuery query(m_db);
-    if (!store::exec(query, QStringLiteral("UPDATE recordings SET edited_transcription = ? WHERE id = ?"), text,
-                     recordingId)) {
-        store::log(Logger::Critical, QStringLiteral("Failed to update edited_transcription for recording id=%1: %2")
-                                         .arg(recordingId)
-                                         .arg(store::codeAndText(query)));
-        return false;
-    }
-    refreshSearchIndex(recordingId);
-    emit recordingUpdated(recordingId);
-    return true;
+    return changeSearchableRow(recordingId, QStringLiteral("UPDATE recordings SET edited_transcription = ? WHERE id = ?"),
+                               {store::bindable(text), recordingId},
+                               QStringLiteral("Failed to update edited_transcription for recording id=%1: %2")
+                                   .arg(recordingId)
+                                   .arg(QStringLiteral("%1")),
+                               &RecordingManager::recordingUpdated);
 }
 
 bool RecordingManager::clearEditedTranscription(int recordingId)
 {
-    QSqlQuery query(m_db);
-    if (!store::exec(query, QStringLiteral("UPDATE recordings SET edited_transcription = NULL WHERE id = ?"), recordingId)) {
-        store::log(Logger::Critical, QStringLiteral("Failed to clear edited_transcription for recording id=%1: %2")
-                                         .arg(recordingId)
-                                         .arg(store::codeAndText(query)));
-        return false;
-    }
-    refreshSearchIndex(recordingId);
-    emit recordingUpdated(recordingId);
-    return true;
+    return changeSearchableRow(recordingId, QStringLiteral("UPDATE recordings SET edited_transcription = NULL WHERE id = ?"),
+                               {recordingId},
+                               QStringLiteral("Failed to clear edited_transcription for recording id=%1: %2")
+                                   .arg(recordingId)
+                                   .arg(QStringLiteral("%1")),
+                               &RecordingManager::recordingUpdated);
 }
 
 QString RecordingManager::language(int recordingId)
@@ -375,7 +373,7 @@ Recording *RecordingManager::getRecording(int id)
 QList<Recording *> RecordingManager::getAllRecordings()
 {
     return recordingList(QStringLiteral("SELECT %1 FROM recordings ORDER BY created_at DESC").arg(recordingColumns()),
-                         "Failed to get recordings:");
+                         qtCritical("Failed to get recordings:"));
 }
 
 QList<Recording *> RecordingManager::getRecordingsWithoutTranscription()
@@ -383,7 +381,7 @@ QList<Recording *> RecordingManager::getRecordingsWithoutTranscription()
     return recordingList(QStringLiteral("SELECT %1 FROM recordings WHERE transcription IS NULL OR transcription = '' "
                                         "ORDER BY created_at DESC")
                              .arg(recordingColumns()),
-                         "Failed to get recordings without transcription:");
+                         qtCritical("Failed to get recordings without transcription:"));
 }
 
 QList<Recording *> RecordingManager::getRecordingsWithoutSummary()
@@ -391,7 +389,7 @@ QList<Recording *> RecordingManager::getRecordingsWithoutSummary()
     return recordingList(QStringLiteral("SELECT %1 FROM recordings WHERE (transcription IS NOT NULL AND transcription != '') "
                                         "AND (summary IS NULL OR summary = '') ORDER BY created_at DESC")
                              .arg(recordingColumns()),
-                         "Failed to get recordings without summary:");
+                         qtCritical("Failed to get recordings without summary:"));
 }
 
 QList<Recording *> RecordingManager::getAllRecordingsForList()

@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <functional>
+
 class QSqlQuery;
 
 // The one owner of SQL on the library's recordings and everything stored for them: the row
@@ -183,8 +185,16 @@ protected:
     static QString recordingColumns();
     static Recording *recordingFromQuery(const QSqlQuery &query);
     QString stringColumn(const QString &column, int recordingId);
-    // Runs a query that selects the recording columns and builds one Recording per row.
-    QList<Recording *> recordingList(const QString &sql, const char *failureText);
+    // Runs a query that selects the recording columns and builds one Recording per row; a failed
+    // statement is reported through onFailure with the driver's error text.
+    QList<Recording *> recordingList(const QString &sql, const std::function<void(const QString &)> &onFailure);
+    // The list queries report through Qt's critical channel: "<text> \"<error>\"".
+    static std::function<void(const QString &)> qtCritical(const char *text);
+    // One statement that changes a recording's row and its searchable texts: on success the search
+    // index is refreshed and changed(recordingId) emitted; on failure failureText (filled with the
+    // driver's "[code] text") is logged at CRITICAL.
+    bool changeSearchableRow(int recordingId, const QString &sql, const QVariantList &values, const QString &failureText,
+                             void (RecordingManager::*changed)(int));
 
     QSqlDatabase m_db;
     // FFmpeg for duration probes; empty until the start-up duration backfill hands it over.

@@ -99,23 +99,18 @@ QList<Recording *> RecordingManager::getRecordingsQueuedForProcessing()
     return recordingList(QStringLiteral("SELECT %1 FROM recordings WHERE needs_processing = 1 AND processing_status != "
                                         "'cancelled' ORDER BY queued_at ASC")
                              .arg(recordingColumns()),
-                         "Failed to get queued recordings:");
+                         qtCritical("Failed to get queued recordings:"));
 }
 
 QList<Recording *> RecordingManager::getRecordingsNeedingResume()
 {
-    QList<Recording *> list;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1 FROM recordings WHERE processing_status IN ('transcribing', 'diarizing', "
-                                   "'summarizing') ORDER BY queued_at ASC")
-                        .arg(recordingColumns()))) {
-        store::log(Logger::Critical, QStringLiteral("Failed to get recordings needing resume: %1").arg(store::errorText(query)));
-        return list;
-    }
-    while (query.next())
-        list.append(recordingFromQuery(query));
-    return list;
+    return recordingList(QStringLiteral("SELECT %1 FROM recordings WHERE processing_status IN ('transcribing', "
+                                        "'diarizing', 'summarizing') ORDER BY queued_at ASC")
+                             .arg(recordingColumns()),
+                         [](const QString &error) {
+                             store::log(Logger::Critical,
+                                        QStringLiteral("Failed to get recordings needing resume: %1").arg(error));
+                         });
 }
 
 QList<int> RecordingManager::getRecordingIdsByStatus(const QString &status)
