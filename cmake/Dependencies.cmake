@@ -17,6 +17,8 @@ pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET samplerate)
 pkg_check_modules(SPEEXDSP REQUIRED IMPORTED_TARGET speexdsp)
 pkg_check_modules(PULSE REQUIRED IMPORTED_TARGET libpulse)
 pkg_check_modules(X11 IMPORTED_TARGET x11)
+# The focused window's process (recorder naming the application it records); optional.
+pkg_check_modules(XCB IMPORTED_TARGET xcb)
 
 find_package(ggml REQUIRED)
 find_package(llama REQUIRED)

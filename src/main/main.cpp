@@ -3,7 +3,10 @@
 // anything logs, the crash reporter before any engine runs, the database before any service).
 
 #include "AppSettings.h"
+#include "ApplicationInfoModel.h"
 #include "AudioConverter.h"
+#include "AudioDeviceModel.h"
+#include "AudioManager.h"
 #include "ComputeDevices.h"
 #include "CrashReporter.h"
 #include "DatabaseManager.h"
@@ -28,6 +31,8 @@
 #include "export/TextExporter.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDebug>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
@@ -117,6 +122,47 @@ void setUpQuickControlsStyle()
     QQuickStyle::setStyle(u"Material"_s);
 }
 
+// The recorder starts with the chosen devices, the library's records folder and the capture mode,
+// and follows later changes of the two device settings.
+void setUpAudioManager(AudioManager &audioManager, AppSettings *settings, const QString &recordsDir)
+{
+    audioManager.setAudioInputDeviceId(QString::fromUtf8(settings->audioInDeviceId()));
+    audioManager.setAudioOutputDeviceId(QString::fromUtf8(settings->audioOutDeviceId()));
+    audioManager.setStorageDirectory(recordsDir);
+    audioManager.setCaptureMode(settings->captureMode());
+    QObject::connect(settings, &AppSettings::audioInDeviceIdChanged, &audioManager, [&audioManager, settings] {
+        audioManager.setAudioInputDeviceId(QString::fromUtf8(settings->audioInDeviceId()));
+    });
+    QObject::connect(settings, &AppSettings::audioOutDeviceIdChanged, &audioManager, [&audioManager, settings] {
+        audioManager.setAudioOutputDeviceId(QString::fromUtf8(settings->audioOutDeviceId()));
+    });
+    qDebug() << "[main] AudioManager initialized with input:" << settings->audioInDeviceId()
+             << "output:" << settings->audioOutDeviceId() << "storage:" << settings->storageDirectory();
+}
+
+// A finished recording enters the library, titled after the application it recorded (or the kind
+// of recording) and the time.
+void addFinishedRecording(RecordingManager &library, const AudioManager &audioManager, const QString &filePath,
+                          int durationSeconds)
+{
+    logInfo(u"New recording file created: %1 (%2s)"_s.arg(filePath).arg(durationSeconds));
+    QString title = audioManager.appName();
+    if (title.isEmpty()) {
+        const int mode = audioManager.captureMode();
+        title = mode == AppSettings::ScreenCaptureOnly || mode == AppSettings::ScreenCaptureAndMic
+                    ? QObject::tr("Meeting")
+                    : QObject::tr("Recording");
+    }
+    title += u" - "_s + QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss"_s);
+    const int id = library.addRecording(title, filePath, durationSeconds, true);
+    if (id <= 0) {
+        Logger::instance()->log(Logger::Critical, u"Failed to add recording to database: %1"_s.arg(filePath),
+                                QStringLiteral(__FILE__));
+    } else {
+        logInfo(u"Recording added to database with ID: %1"_s.arg(id));
+    }
+}
+
 // Model setup at start: the offline switch, the first speech-model choice, the catalogue and the
 // automatic download start; a language change makes the screens read the model names again.
 void startModelSetup(ModelSetupManager &modelSetup, AppSettings *settings)
@@ -166,16 +212,18 @@ void wireSummaries(SummaryManager &summaries, ModelSetupManager &modelSetup, App
     QObject::connect(&modelSetup, &ModelSetupManager::itemReady, &summaries, applyModelPath);
 }
 
-void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, RecordingManager *recordingManager,
-                  RecordingModel *recordingModel, RecordingProxyModel *recordingProxyModel, const QString &recordsDir,
-                  DiagnosticsManager *diagnostics, DiarizationManager *diarization,
-                  TextExporter *textExporter, ModelSetupManager *modelSetup, SummaryManager *summaryManager)
+void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, AudioManager *audioManager,
+                  RecordingManager *recordingManager, RecordingModel *recordingModel,
+                  RecordingProxyModel *recordingProxyModel, const QString &recordsDir, DiagnosticsManager *diagnostics,
+                  DiarizationManager *diarization, TextExporter *textExporter, ModelSetupManager *modelSetup,
+                  SummaryManager *summaryManager)
 {
     QQmlContext *context = engine.rootContext();
     context->setContextProperty(u"appVersion"_s, kAppVersion);
     context->setContextProperty(u"isDevBuild"_s, false);
     context->setContextProperty(u"appSettings"_s, settings);
-    // Then, in this order, as their objects come: audioManager,
+    context->setContextProperty(u"audioManager"_s, audioManager);
+    // Then, in this order, as their objects come:
     context->setContextProperty(u"diagnosticsManager"_s, diagnostics);
     // crashUploadAvailable,
     context->setContextProperty(u"diarizationManager"_s, diarization);
@@ -192,7 +240,8 @@ void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, Recordin
     // chatEngine, macAudioSetupManager.
 
     qmlRegisterType<AppSettings>("Lortex", 1, 0, "AppSettings");
-    // Then AppInfoModel (ApplicationInfoModel) and AudioDeviceModel.
+    qmlRegisterType<ApplicationInfoModel>("Lortex", 1, 0, "AppInfoModel");
+    qmlRegisterType<AudioDeviceModel>("Lortex", 1, 0, "AudioDeviceModel");
     qmlRegisterType<RecordingProxyModel>("Lortex", 1, 0, "RecordingProxyModel");
 }
 
@@ -218,7 +267,7 @@ void watchFirstFrame(QQmlApplicationEngine &engine)
 }
 
 void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSettings *settings, QLocalServer *server,
-                    RecordingManager *recordingManager, RecordingModel *recordingModel,
+                    AudioManager *audioManager, RecordingManager *recordingManager, RecordingModel *recordingModel,
                     RecordingProxyModel *recordingProxyModel, const QString &recordsDir,
                     DiagnosticsManager *diagnostics, DiarizationManager *diarization, TextExporter *textExporter,
                     ModelSetupManager *modelSetup, SummaryManager *summaryManager)
@@ -227,8 +276,8 @@ void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSetting
         loadTranslations(&app, settings->appLanguage());
         engine.retranslate();
     });
-    publishToQml(engine, settings, recordingManager, recordingModel, recordingProxyModel, recordsDir, diagnostics,
-                 diarization, textExporter, modelSetup, summaryManager);
+    publishToQml(engine, settings, audioManager, recordingManager, recordingModel, recordingProxyModel, recordsDir,
+                 diagnostics, diarization, textExporter, modelSetup, summaryManager);
 
     const QUrl mainUrl(kMainQmlUrl);
     QObject::connect(
@@ -331,8 +380,11 @@ int main(int argc, char *argv[])
     recordingManager.init(DatabaseManager::connectionName());
     recordingManager.relinkFilePaths(library.location.recordsDir);
     logInfo(u"startup: database ready at %1 ms"_s.arg(elapsedMs()));
-    // AudioManager, then the launch count, AnalyticsManager and CrashUploader; then the library's
-    // item models. The published filter model gets no store: it filters by title and date only.
+    logInfo(u"Initializing AudioManager"_s);
+    AudioManager audioManager;
+    setUpAudioManager(audioManager, settings, library.location.recordsDir);
+    // The launch count, AnalyticsManager and CrashUploader; then the library's item models. The
+    // published filter model gets no store: it filters by title and date only.
     RecordingModel recordingModel(&recordingManager);
     RecordingProxyModel recordingProxyModel;
     recordingProxyModel.setSourceModel(&recordingModel);
@@ -347,17 +399,26 @@ int main(int argc, char *argv[])
     diarizationManager.setRecordingManager(&recordingManager);
     diarizationManager.setModelSetupManager(&modelSetup);
 
+    // Part files of a recording the previous run could not finish; each one is reported through
+    // recordingFinished once the event loop runs, after the connection below exists.
+    audioManager.recoverOrphanedRecordings();
     // Start-up work once the event loop runs: rows without a length are measured off the main
     // thread, and the store keeps the FFmpeg program for every later probe.
     QTimer::singleShot(0, &recordingManager,
                        [&recordingManager] { recordingManager.backfillDurationsAsync(AudioConverter::ffmpegPath()); });
+    QObject::connect(
+        &audioManager, &AudioManager::recordingFinished, &audioManager,
+        [&recordingManager, &audioManager](const QString &filePath, int durationSeconds) {
+            addFinishedRecording(recordingManager, audioManager, filePath, durationSeconds);
+        },
+        Qt::DirectConnection);
 
     setUpQuickControlsStyle();
     logInfo(u"startup: services ready at %1 ms"_s.arg(elapsedMs()));
     QQmlApplicationEngine engine; // destroyed first, before every object it shows
-    loadMainWindow(engine, app, settings, guard.server(), &recordingManager, &recordingModel, &recordingProxyModel,
-                   library.location.recordsDir, &diagnostics, &diarizationManager, &textExporter, &modelSetup,
-                   &summaryManager);
+    loadMainWindow(engine, app, settings, guard.server(), &audioManager, &recordingManager, &recordingModel,
+                   &recordingProxyModel, library.location.recordsDir, &diagnostics, &diarizationManager, &textExporter,
+                   &modelSetup, &summaryManager);
 
     CrashReporter::setStage("idle");
     const int exitCode = app.exec();

@@ -1,0 +1,348 @@
+#include "AudioManager.h"
+
+#include "Logger.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QTimer>
+
+#include <algorithm>
+
+AudioManager::AudioManager(QObject *parent)
+    : QObject(parent)
+{
+    m_levelTimer = new QTimer(this);
+    m_levelTimer->setInterval(LevelIntervalMs);
+    connect(m_levelTimer, &QTimer::timeout, this, &AudioManager::updateLevels);
+    connect(this, &AudioManager::isActiveChanged, this, &AudioManager::onIsActiveChanged);
+}
+
+AudioManager::~AudioManager()
+{
+    // A recording still running at quit ends here: the thread sees the cleared flags, stops its
+    // writer and keeps the part file, which the next start finalizes.
+    m_isMonitoring.store(false);
+    if (m_recordingThread.joinable()) {
+        m_isActive.store(false);
+        m_recordingThread.join();
+    }
+    if (m_finalizeThread.joinable())
+        m_finalizeThread.join();
+}
+
+// --- properties ---
+
+QString AudioManager::appName() const
+{
+    QReadLocker lock(&m_appNameLock);
+    return m_appName;
+}
+
+void AudioManager::setAppName(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    {
+        QReadLocker lock(&m_appNameLock);
+        if (m_appName == trimmed)
+            return;
+    }
+    {
+        QWriteLocker lock(&m_appNameLock);
+        m_appName = trimmed;
+    }
+    emit appNameChanged();
+}
+
+void AudioManager::setIsActive(bool value)
+{
+    bool changed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_activeMutex);
+        if (value && !m_acceptsActive && !m_isActive.load()) {
+            // No recording thread waits for it (never started, or its start already failed):
+            // a true here would show a recording that records nothing.
+            MORVID_LOG_WARNING(QStringLiteral("[AudioManager] isActive set without a starting recording; ignored"));
+            return;
+        }
+        if (!value && m_phase.load() == Phase::Starting)
+            m_stoppedWhileStarting = true;
+        changed = m_isActive.exchange(value) != value;
+    }
+    if (changed)
+        emit isActiveChanged();
+}
+
+void AudioManager::setIsPause(bool value)
+{
+    if (m_isPause.exchange(value) != value)
+        emit isPauseChanged();
+}
+
+void AudioManager::setIsCanceled(bool value)
+{
+    if (m_isCanceled.exchange(value) != value)
+        emit isCanceledChanged();
+}
+
+namespace {
+
+// Replaces a locked string and reports whether it changed.
+bool replaceLocked(QReadWriteLock &lock, QString &field, const QString &value)
+{
+    {
+        QReadLocker read(&lock);
+        if (field == value)
+            return false;
+    }
+    QWriteLocker write(&lock);
+    field = value;
+    return true;
+}
+
+QString readLocked(QReadWriteLock &lock, const QString &field)
+{
+    QReadLocker read(&lock);
+    return field;
+}
+
+} // namespace
+
+QString AudioManager::audioInputDeviceId() const { return readLocked(m_inputLock, m_audioInputDeviceId); }
+void AudioManager::setAudioInputDeviceId(const QString &value)
+{
+    if (replaceLocked(m_inputLock, m_audioInputDeviceId, value))
+        emit audioInputDeviceIdChanged();
+}
+
+QString AudioManager::audioOutputDeviceId() const { return readLocked(m_outputLock, m_audioOutputDeviceId); }
+void AudioManager::setAudioOutputDeviceId(const QString &value)
+{
+    if (replaceLocked(m_outputLock, m_audioOutputDeviceId, value))
+        emit audioOutputDeviceIdChanged();
+}
+
+QString AudioManager::storageDirectory() const { return readLocked(m_storageLock, m_storageDirectory); }
+void AudioManager::setStorageDirectory(const QString &value)
+{
+    if (replaceLocked(m_storageLock, m_storageDirectory, value))
+        emit storageDirectoryChanged();
+}
+
+double AudioManager::micLevel() const
+{
+    QReadLocker lock(&m_levelLock);
+    return m_micLevel;
+}
+
+double AudioManager::systemLevel() const
+{
+    QReadLocker lock(&m_levelLock);
+    return m_systemLevel;
+}
+
+QString AudioManager::macValidationError() const { return readLocked(m_macLock, m_macValidationError); }
+
+void AudioManager::setCaptureMode(int value)
+{
+    if (m_captureMode.exchange(value) != value)
+        emit captureModeChanged();
+}
+
+// --- one recording ---
+
+void AudioManager::startMonitoring()
+{
+    qDebug() << "[AudioManager] ============ startMonitoring() called ============";
+    qDebug() << "[AudioManager] Input device ID:" << audioInputDeviceId();
+    qDebug() << "[AudioManager] Output device ID:" << audioOutputDeviceId();
+    qDebug() << "[AudioManager] m_isMonitoring:" << m_isMonitoring.load();
+
+    if (m_recordingThread.joinable()) {
+        if (m_phase.load() != Phase::Ending && m_phase.load() != Phase::Idle) {
+            qWarning() << "[AudioManager] A recording is still running; start ignored";
+            return;
+        }
+        m_recordingThread.join(); // ending: only its writer's last blocks remain
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_activeMutex);
+        m_acceptsActive = true;
+        m_stoppedWhileStarting = false;
+        m_phase.store(Phase::Starting);
+    }
+    m_recordingThread = std::thread([this] { runRecordingThread(*this); });
+    qDebug() << "[AudioManager] Monitoring thread launched";
+}
+
+void AudioManager::markCapturing()
+{
+    bool changed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_activeMutex);
+        m_phase.store(Phase::Capturing);
+        // A stop that came while the devices were being set up stands: the loop then ends at once.
+        if (!m_stoppedWhileStarting)
+            changed = !m_isActive.exchange(true);
+    }
+    if (changed)
+        emit isActiveChanged();
+}
+
+void AudioManager::releaseActive()
+{
+    bool changed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_activeMutex);
+        m_acceptsActive = false;
+        changed = m_isActive.exchange(false);
+    }
+    if (changed)
+        emit isActiveChanged();
+}
+
+void AudioManager::failStart(const QString &logText, const QString &userMessage)
+{
+    MORVID_LOG_CRITICAL(logText);
+    m_phase.store(Phase::Ending);
+    releaseActive();
+    emit recordingStartFailed(userMessage);
+}
+
+// --- finalizing ---
+
+QString AudioManager::finalPathForPart(const QString &partPath)
+{
+    const QFileInfo info(partPath);
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".flac");
+}
+
+void AudioManager::startFinalize(const QString &partPath, const QString &finalPath, bool recovered)
+{
+    if (m_finalizeThread.joinable())
+        m_finalizeThread.join();
+    if (!m_isFinalizing.exchange(true))
+        emit isFinalizingChanged();
+    const QString sidecarPath = AudioFinalizer::loudnessSidecarPath(finalPath);
+    m_finalizeThread = std::thread(&AudioManager::finalizeThreadMain, this, partPath, finalPath, sidecarPath, recovered);
+}
+
+void AudioManager::finalizeThreadMain(const QString &partPath, const QString &finalPath, const QString &sidecarPath,
+                                      bool recovered)
+{
+    AudioFinalizer::Result result;
+    QString error;
+    const bool ok = AudioFinalizer::finalize(partPath, finalPath, sidecarPath, &result, &error);
+    QMetaObject::invokeMethod(
+        this, [this, ok, error, result, finalPath, recovered] { onFinalizeDone(ok, error, result, finalPath, recovered); },
+        Qt::QueuedConnection);
+}
+
+void AudioManager::onFinalizeDone(bool ok, const QString &error, const AudioFinalizer::Result &result,
+                                  const QString &finalPath, bool recovered)
+{
+    if (ok) {
+        MORVID_LOG_INFO(QStringLiteral("[AudioManager] Recording saved: %1 (%2 s)")
+                            .arg(result.outPath)
+                            .arg(result.durationSeconds));
+        if (recovered)
+            setAppName(tr("Recovered recording"));
+        emit createNewFile(result.outPath);
+        emit recordingFinished(result.outPath, result.durationSeconds);
+        if (recovered)
+            setAppName(QString());
+    } else {
+        MORVID_LOG_CRITICAL(QStringLiteral("[AudioManager] Finalize failed for %1: %2").arg(finalPath, error));
+        emit storageAccessError(QStringLiteral("Failed to create recording file"), finalPath);
+    }
+
+    if (!m_pendingPartFiles.isEmpty()) {
+        const QString next = m_pendingPartFiles.takeFirst();
+        startFinalize(next, finalPathForPart(next), true);
+    } else if (m_isFinalizing.exchange(false)) {
+        emit isFinalizingChanged();
+    }
+}
+
+void AudioManager::recoverOrphanedRecordings()
+{
+    QString folder = storageDirectory();
+    if (folder.isEmpty())
+        folder = QDir::currentPath();
+    QString inProgress;
+    {
+        std::lock_guard<std::mutex> lock(m_partMutex);
+        inProgress = m_currentPartPath;
+    }
+    QStringList parts = AudioFinalizer::findPartFiles(folder);
+    parts.removeAll(inProgress);
+    if (parts.isEmpty())
+        return;
+    MORVID_LOG_WARNING(
+        QStringLiteral("[AudioManager] Found %1 unfinished recording(s) from a previous session").arg(parts.size()));
+    for (const QString &part : std::as_const(parts)) {
+        if (m_isFinalizing.load())
+            m_pendingPartFiles.append(part);
+        else
+            startFinalize(part, finalPathForPart(part), true);
+    }
+}
+
+// --- level meter and microphone silence ---
+
+void AudioManager::updateLevels()
+{
+    const float micPeak = m_micPeak.exchange(0.0f);
+    const float systemPeak = m_systemPeak.exchange(0.0f);
+
+    auto follow = [this](double &level, float peak) {
+        const double next = std::clamp(std::max(level * 0.8, double(peak)), 0.0, 1.0);
+        QWriteLocker lock(&m_levelLock);
+        if (qFuzzyCompare(next + 1.0, level + 1.0))
+            return false;
+        level = next;
+        return true;
+    };
+    if (follow(m_micLevel, micPeak))
+        emit micLevelChanged();
+    if (follow(m_systemLevel, systemPeak))
+        emit systemLevelChanged();
+
+    if (m_silenceArmed && !m_soundHeard && m_isActive.load() && !m_isPause.load()) {
+        if (micPeak >= MicSoundThreshold) {
+            m_soundHeard = true;
+            setMicSilent(false);
+        } else {
+            m_silentMs += LevelIntervalMs;
+            if (m_silentMs >= MicSilenceMs)
+                setMicSilent(true);
+        }
+    }
+}
+
+void AudioManager::onIsActiveChanged()
+{
+    m_soundHeard = false;
+    m_silentMs = 0;
+    setMicSilent(false);
+    const bool active = m_isActive.load();
+    m_silenceArmed = active;
+    if (active)
+        m_levelTimer->start();
+    else
+        m_levelTimer->stop();
+}
+
+void AudioManager::setMicSilent(bool value)
+{
+    if (m_micSilent == value)
+        return;
+    m_micSilent = value;
+    if (value) {
+        MORVID_LOG_WARNING(QStringLiteral("[AudioManager] no sound from the microphone for %1 s since the recording started")
+                               .arg(MicSilenceMs / 1000));
+    }
+    emit micSilentChanged();
+}

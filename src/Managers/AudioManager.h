@@ -1,0 +1,202 @@
+#pragma once
+
+// The one object through which the program records: the main window starts, pauses, stops and
+// cancels a recording through its properties, and each finished recording comes back as
+// recordingFinished. A recording runs on three threads: the recording thread captures the
+// microphone and the computer's audio and feeds a RecordingWriter (whose own thread writes the part
+// file); when it ends, a finalize thread turns the part file into the final audio file and its side
+// files, and the result is announced on the main thread. Between recordings nothing is open.
+//
+// Threads: construct, destroy and call every method on the main thread. The recording thread reads
+// the flags and the storage folder, sets appName and isActive and emits appNameChanged,
+// isActiveChanged, recordingDiscarded, recordingStartFailed and storageAccessError (receivers on
+// the main thread get them queued). The recording thread never outlives the object: the destructor
+// ends a running recording, keeps its part file for recoverOrphanedRecordings at the next start and
+// waits for the thread.
+
+#include "AudioFinalizer.h"
+
+#include <QObject>
+#include <QReadWriteLock>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+class QTimer;
+class RecordingWriter;
+
+namespace platform {
+class AudioBackend;
+}
+
+class AudioManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString appName READ appName NOTIFY appNameChanged FINAL)
+    Q_PROPERTY(bool isActive READ isActive WRITE setIsActive NOTIFY isActiveChanged FINAL)
+    Q_PROPERTY(bool isPause READ isPause WRITE setIsPause NOTIFY isPauseChanged FINAL)
+    Q_PROPERTY(bool isCanceled READ isCanceled WRITE setIsCanceled NOTIFY isCanceledChanged FINAL)
+    Q_PROPERTY(QString audioInputDeviceId READ audioInputDeviceId WRITE setAudioInputDeviceId
+                   NOTIFY audioInputDeviceIdChanged FINAL)
+    Q_PROPERTY(QString audioOutputDeviceId READ audioOutputDeviceId WRITE setAudioOutputDeviceId
+                   NOTIFY audioOutputDeviceIdChanged FINAL)
+    Q_PROPERTY(QString storageDirectory READ storageDirectory WRITE setStorageDirectory NOTIFY storageDirectoryChanged
+                   FINAL)
+    Q_PROPERTY(double micLevel READ micLevel NOTIFY micLevelChanged FINAL)
+    Q_PROPERTY(double systemLevel READ systemLevel NOTIFY systemLevelChanged FINAL)
+    Q_PROPERTY(QString macValidationError READ macValidationError NOTIFY macValidationErrorChanged FINAL)
+    Q_PROPERTY(QString systemAudioNotice READ systemAudioNotice NOTIFY systemAudioNoticeChanged FINAL)
+    Q_PROPERTY(int captureMode READ captureMode WRITE setCaptureMode NOTIFY captureModeChanged FINAL)
+    Q_PROPERTY(bool isFinalizing READ isFinalizing NOTIFY isFinalizingChanged FINAL)
+    Q_PROPERTY(bool micSilent READ micSilent NOTIFY micSilentChanged FINAL)
+
+public:
+    static constexpr int LevelIntervalMs = 50;
+    static constexpr int MicSilenceMs = 15000;
+    static constexpr float MicSoundThreshold = 1e-4f;
+    static constexpr int SampleRate = 48000;
+
+    explicit AudioManager(QObject *parent = nullptr);
+    ~AudioManager() override;
+
+    QString appName() const;
+    bool isActive() const { return m_isActive.load(); }
+    void setIsActive(bool value);
+    bool isPause() const { return m_isPause.load(); }
+    void setIsPause(bool value);
+    bool isCanceled() const { return m_isCanceled.load(); }
+    void setIsCanceled(bool value);
+    QString audioInputDeviceId() const;
+    void setAudioInputDeviceId(const QString &value);
+    QString audioOutputDeviceId() const;
+    void setAudioOutputDeviceId(const QString &value);
+    QString storageDirectory() const;
+    void setStorageDirectory(const QString &value);
+    double micLevel() const;
+    double systemLevel() const;
+    QString macValidationError() const;
+    QString systemAudioNotice() const { return m_systemAudioNotice; }
+    int captureMode() const { return m_captureMode.load(); }
+    void setCaptureMode(int value);
+    bool isFinalizing() const { return m_isFinalizing.load(); }
+    bool micSilent() const { return m_micSilent; }
+
+    // Starts one recording thread and returns at once; the caller then sets isActive to true.
+    // Ignored (with a warning) while another recording still runs.
+    Q_INVOKABLE void startMonitoring();
+    // Finalizes, oldest first and one after another, the part files an interrupted run left in the
+    // storage folder. Called once at start-up, before any recording can start.
+    Q_INVOKABLE void recoverOrphanedRecordings();
+
+    // Trims the name; stores it and emits appNameChanged when it differs. Any thread.
+    void setAppName(const QString &name);
+
+signals:
+    void appNameChanged();
+    void isActiveChanged();
+    void isPauseChanged();
+    void isCanceledChanged();
+    void audioInputDeviceIdChanged();
+    void audioOutputDeviceIdChanged();
+    void storageDirectoryChanged();
+    void micLevelChanged();
+    void systemLevelChanged();
+    void macValidationErrorChanged();
+    void systemAudioNoticeChanged();
+    void captureModeChanged();
+    void isFinalizingChanged();
+    void micSilentChanged();
+
+    // A recording was finalized: the final audio file, just before recordingFinished.
+    void createNewFile(const QString &filePath);
+    // The final audio file and its length in whole seconds.
+    void recordingFinished(const QString &filePath, int durationSeconds);
+    // A recording ended without a file: "cancelled" or "empty".
+    void recordingDiscarded(const QString &reason);
+    // The storage folder, the part file or the final file could not be made or written.
+    void storageAccessError(const QString &errorMessage, const QString &attemptedPath);
+    // A recording could not start (no sound server, no device, a device that does not open, the
+    // storage folder or part file that cannot be made); isActive is false again. The message is
+    // translated, for the window's "Cannot Start Recording" dialog.
+    void recordingStartFailed(const QString &errorMessage);
+
+private:
+    enum class Phase { Idle, Starting, Capturing, Ending };
+
+    // The recording thread (AudioRecordingThread.cpp): device set-up and naming, then the capture
+    // proper, then the outcome.
+    static void runRecordingThread(AudioManager &manager);
+    static void recordLoop(platform::AudioBackend &backend, const QString &inputId, const QString &outputId,
+                           bool sessionChosen, AudioManager &manager);
+    // Storage folder and file names; false (reported) when the folder cannot be made.
+    bool settleStorage(QString *partPath, QString *finalPath);
+    bool startWriter(RecordingWriter &writer, const QString &partPath);
+    // Cancelled, empty, kept (at quit) or handed to finalizing.
+    void decideOutcome(RecordingWriter &writer, bool cancelled, const QString &partPath, const QString &finalPath);
+    // A start that failed: logged, isActive cleared, recordingStartFailed emitted.
+    void failStart(const QString &logText, const QString &userMessage);
+
+    void startFinalize(const QString &partPath, const QString &finalPath, bool recovered);
+    void finalizeThreadMain(const QString &partPath, const QString &finalPath, const QString &sidecarPath,
+                            bool recovered);
+    void onFinalizeDone(bool ok, const QString &error, const AudioFinalizer::Result &result,
+                        const QString &finalPath, bool recovered);
+    void updateLevels();
+    void onIsActiveChanged();
+    void setMicSilent(bool value);
+    static QString finalPathForPart(const QString &partPath);
+
+    // Recording-thread side of isActive: true only while the thread still accepts it.
+    void markCapturing();
+    // Ends the thread's hold on isActive: clears it (emitting when it was set).
+    void releaseActive();
+
+    mutable QReadWriteLock m_appNameLock;
+    QString m_appName;
+    mutable QReadWriteLock m_inputLock;
+    QString m_audioInputDeviceId;
+    mutable QReadWriteLock m_outputLock;
+    QString m_audioOutputDeviceId;
+    mutable QReadWriteLock m_storageLock;
+    QString m_storageDirectory;
+    mutable QReadWriteLock m_levelLock;
+    double m_micLevel = 0.0;
+    double m_systemLevel = 0.0;
+    mutable QReadWriteLock m_macLock;
+    QString m_macValidationError;
+    QString m_systemAudioNotice;
+
+    std::atomic<float> m_micPeak{0.0f};
+    std::atomic<float> m_systemPeak{0.0f};
+    QTimer *m_levelTimer = nullptr;
+
+    // Silence check; main thread only.
+    bool m_silenceArmed = false;
+    bool m_soundHeard = false;
+    int m_silentMs = 0;
+    bool m_micSilent = false;
+
+    std::thread m_finalizeThread;
+    std::atomic<bool> m_isFinalizing{false};
+    QStringList m_pendingPartFiles;
+    std::atomic<int> m_captureMode{0};
+    // True until the destructor starts; the recording thread then keeps its part file.
+    std::atomic<bool> m_isMonitoring{true};
+    std::atomic<bool> m_isActive{false};
+    std::atomic<bool> m_isPause{false};
+    std::atomic<bool> m_isCanceled{false};
+
+    // The recording thread (joined before the next one starts and in the destructor), its phase,
+    // and the part file it writes. m_activeMutex makes "the thread still accepts isActive" and
+    // isActive change together, so a start that failed cannot be followed by a stuck true.
+    std::thread m_recordingThread;
+    std::atomic<Phase> m_phase{Phase::Idle};
+    std::mutex m_activeMutex;
+    bool m_acceptsActive = false;
+    bool m_stoppedWhileStarting = false; // isActive went false before capture began
+    mutable std::mutex m_partMutex;
+    QString m_currentPartPath;
+};

@@ -1,0 +1,410 @@
+// Recording on the test environment's PulseAudio server: tones played into the virtual microphone
+// and the default output end up on the right channels of the finished files; pause, cancel, empty
+// recordings, failed starts, the microphone-silence notice, a quit mid-recording and the recovery of
+// part files left behind.
+
+#include "AudioFinalizer.h"
+#include "AudioManager.h"
+#include "LibraryPaths.h"
+#include "LoudnessSidecar.h"
+#include "SoundServerFixtures.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kFinalizeTimeoutMs = 60000;
+
+// The main window's way to start a recording.
+void startRecording(AudioManager &m)
+{
+    m.setCaptureMode(4);
+    m.startMonitoring();
+    m.setIsCanceled(false);
+    m.setIsPause(false);
+    m.setIsActive(true);
+}
+
+// Waits until audio reaches the part file (the writer's first block, within 0.1 s of the capture's
+// start): timing that the test controls starts there, not at the click, which on a busy machine
+// can come a good part of a second earlier.
+bool waitForPartFile(const QString &folder)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        const QFileInfoList parts = QDir(folder).entryInfoList({QStringLiteral("*.part")}, QDir::Files);
+        if (!parts.isEmpty() && parts.first().size() > 64)
+            return true;
+        fixtures::spin(5);
+    }
+    return false;
+}
+
+double seconds(const fixtures::Sound &s)
+{
+    return s.rate > 0 ? double(s.frames) / s.rate : 0.0;
+}
+
+double meanLevel(const LoudnessSidecar &spk, int channel)
+{
+    double sum = 0.0;
+    const std::size_t blocks = spk.levels.size() / std::size_t(spk.channels);
+    for (std::size_t b = 0; b < blocks; ++b)
+        sum += spk.levels[b * std::size_t(spk.channels) + std::size_t(channel)];
+    return blocks ? sum / double(blocks) : 0.0;
+}
+
+} // namespace
+
+class TestAudioManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!fixtures::inSoundTestEnvironment())
+            QSKIP("needs the test environment's PulseAudio server (scripts/test-env.sh)");
+        QVERIFY(m_tones.isValid());
+        QVERIFY(m_library.isValid());
+        LibraryPaths::setLibraryRoot(m_library.path()); // side files under the test's library
+        m_steady = std::make_unique<fixtures::SteadySoundServer>(QStringList{u"speakers"_s, u"mic_feed"_s},
+                                                                 QStringList{u"virtual_mic"_s});
+    }
+
+    void cleanupTestCase() { m_steady.reset(); }
+
+    void init()
+    {
+        m_records = m_library.filePath(u"Records_%1"_s.arg(QLatin1String(QTest::currentTestFunction())));
+        if (QTest::currentDataTag())
+            m_records += u"_"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+    }
+
+    // Two tones, one into the microphone and one on the output, a pause in the middle during which
+    // a third tone plays into the microphone, and a chosen microphone that no longer exists.
+    void recordsBothSourcesAndSkipsThePause()
+    {
+        AudioManager m;
+        m.setStorageDirectory(m_records);
+        m.setAudioInputDeviceId(u"unplugged_usb_microphone"_s); // gone: the default takes over
+        QSignalSpy finished(&m, &AudioManager::recordingFinished);
+        QSignalSpy created(&m, &AudioManager::createNewFile);
+        QSignalSpy discarded(&m, &AudioManager::recordingDiscarded);
+        QSignalSpy failed(&m, &AudioManager::recordingStartFailed);
+
+        fixtures::TonePlayer micTone(tone(440, 20), u"mic_feed"_s);
+        fixtures::TonePlayer sysTone(tone(1000, 20), u"speakers"_s, u"Tone Meeting"_s);
+        fixtures::spin(500);
+
+        startRecording(m);
+        QVERIFY(m.isActive());
+        QVERIFY(waitForPartFile(m_records));
+        fixtures::spin(2500);
+        m.setIsPause(true);
+        fixtures::spin(300);
+        {
+            fixtures::TonePlayer beep(tone(2000, 1.0), u"mic_feed"_s);
+            fixtures::spin(1700);
+        }
+        m.setIsPause(false);
+        fixtures::spin(2500);
+        QCOMPARE(m.appName(), u"Tone Meeting"_s);
+        QVERIFY(m.micLevel() > 0.1); // the meter follows the microphone
+        m.setIsActive(false);
+
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kFinalizeTimeoutMs);
+        QCOMPARE(discarded.size(), 0);
+        QCOMPARE(failed.size(), 0);
+        const QString path = finished.at(0).at(0).toString();
+        const int reported = finished.at(0).at(1).toInt();
+        QCOMPARE(created.size(), 1);
+        QCOMPARE(created.at(0).at(0).toString(), path);
+        QVERIFY(path.endsWith("_record.flac"_L1));
+        QVERIFY(QDir(m_records).entryList({u"*.part"_s}, QDir::Files).isEmpty());
+        QTRY_VERIFY(!m.isFinalizing());
+
+        const fixtures::Sound mix = fixtures::readSound(path);
+        QVERIFY(mix.ok);
+        QCOMPARE(mix.rate, 48000);
+        QCOMPARE(mix.channels, 1);
+        // Five seconds unpaused (a busy machine delays the devices a little); the two paused seconds
+        // are gone.
+        QVERIFY2(seconds(mix) > 4.5 && seconds(mix) < 5.4, qPrintable(QString::number(seconds(mix))));
+        QCOMPARE(reported, int(mix.frames / mix.rate));
+        QVERIFY2(fixtures::peakToneShare(mix.samples, mix.rate, 2000) < 0.02, "audio of the pause was recorded");
+        QVERIFY(fixtures::meanToneShare(mix.samples, mix.rate, 440) > 0.3);
+        QVERIFY(fixtures::meanToneShare(mix.samples, mix.rate, 1000) > 0.3);
+
+        // The system channel alone: the output's tone, not the microphone's.
+        const fixtures::Sound sys = fixtures::readSound(AudioFinalizer::systemTrackPath(path));
+        QVERIFY(sys.ok);
+        QCOMPARE(sys.rate, 16000);
+        QVERIFY(fixtures::meanToneShare(sys.samples, sys.rate, 1000) > 0.7);
+        QVERIFY(fixtures::peakToneShare(sys.samples, sys.rate, 440) < 0.01);
+
+        LoudnessSidecar spk;
+        QVERIFY(readLoudnessSidecar(AudioFinalizer::loudnessSidecarPath(path), spk));
+        QCOMPARE(spk.channels, 2);
+        QVERIFY(meanLevel(spk, 0) > 0.05);
+        QVERIFY(meanLevel(spk, 1) > 0.05);
+    }
+
+    // A microphone the user chose is the one recorded, not the default.
+    void recordsTheChosenMicrophone()
+    {
+        const QString sink = fixtures::pactl({u"load-module"_s, u"module-null-sink"_s, u"sink_name=second_feed"_s});
+        const QString source = fixtures::pactl({u"load-module"_s, u"module-remap-source"_s,
+                                                u"source_name=second_mic"_s, u"master=second_feed.monitor"_s});
+        QVERIFY(!sink.isEmpty() && !source.isEmpty());
+        const auto unload = qScopeGuard([&] {
+            fixtures::pactl({u"unload-module"_s, source});
+            fixtures::pactl({u"unload-module"_s, sink});
+        });
+
+        AudioManager m;
+        m.setStorageDirectory(m_records);
+        m.setAudioInputDeviceId(u"second_mic"_s);
+        QSignalSpy finished(&m, &AudioManager::recordingFinished);
+        fixtures::SteadySoundServer steady({u"second_feed"_s}, {u"second_mic"_s});
+        fixtures::TonePlayer chosenTone(tone(1500, 10), u"second_feed"_s);
+        fixtures::TonePlayer defaultMicTone(tone(440, 10), u"mic_feed"_s);
+        fixtures::spin(500);
+        startRecording(m);
+        QVERIFY(waitForPartFile(m_records));
+        fixtures::spin(2000);
+        m.setIsActive(false);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kFinalizeTimeoutMs);
+
+        const fixtures::Sound mix = fixtures::readSound(finished.at(0).at(0).toString());
+        QVERIFY(mix.ok && mix.frames > mix.rate);
+        QVERIFY(fixtures::meanToneShare(mix.samples, mix.rate, 1500) > 0.7);
+        QVERIFY(fixtures::peakToneShare(mix.samples, mix.rate, 440) < 0.02); // the default mic was not opened
+    }
+
+    void cancelLeavesNoFile()
+    {
+        AudioManager m;
+        m.setStorageDirectory(m_records);
+        QSignalSpy finished(&m, &AudioManager::recordingFinished);
+        QSignalSpy discarded(&m, &AudioManager::recordingDiscarded);
+        fixtures::TonePlayer micTone(tone(440, 10), u"mic_feed"_s);
+        fixtures::spin(500);
+        startRecording(m);
+        fixtures::spin(1000);
+        QVERIFY(!QDir(m_records).entryList({u"*.part"_s}, QDir::Files).isEmpty());
+        m.setIsCanceled(true);
+        fixtures::spin(200);
+        QVERIFY(!QDir(m_records).entryList({u"*.part"_s}, QDir::Files).isEmpty()); // kept until isActive falls
+        m.setIsActive(false);
+        QTRY_COMPARE(discarded.size(), 1);
+        QCOMPARE(discarded.at(0).at(0).toString(), u"cancelled"_s);
+        fixtures::spin(300);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(QDir(m_records).entryList(QDir::Files).isEmpty());
+    }
+
+    void nothingCapturedIsEmpty()
+    {
+        AudioManager m;
+        m.setStorageDirectory(m_records);
+        QSignalSpy finished(&m, &AudioManager::recordingFinished);
+        QSignalSpy discarded(&m, &AudioManager::recordingDiscarded);
+        fixtures::TonePlayer micTone(tone(440, 10), u"mic_feed"_s);
+        m.startMonitoring();
+        m.setIsPause(true); // paused from the first moment: the writer takes no frame
+        m.setIsActive(true);
+        fixtures::spin(800);
+        m.setIsActive(false);
+        QTRY_COMPARE(discarded.size(), 1);
+        QCOMPARE(discarded.at(0).at(0).toString(), u"empty"_s);
+        fixtures::spin(300);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(QDir(m_records).entryList(QDir::Files).isEmpty());
+    }
+
+    void failedStartIsReported_data()
+    {
+        QTest::addColumn<bool>("noServer");
+        QTest::addColumn<bool>("unwritableFolder");
+        QTest::newRow("no sound server") << true << false;
+        QTest::newRow("folder cannot be made") << false << true;
+    }
+
+    void failedStartIsReported()
+    {
+        QFETCH(bool, noServer);
+        QFETCH(bool, unwritableFolder);
+        const QByteArray savedServer = qgetenv("PULSE_SERVER");
+        const auto restore = qScopeGuard([&] { qputenv("PULSE_SERVER", savedServer); });
+        if (noServer)
+            qputenv("PULSE_SERVER", QFile::encodeName(m_tones.filePath(u"no-server"_s)).prepend("unix:"));
+        QString folder = m_records;
+        if (unwritableFolder) {
+            QFile blocker(m_library.filePath(u"a-file"_s));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            folder = blocker.fileName() + u"/Records"_s; // beneath a plain file
+        }
+
+        AudioManager m;
+        m.setStorageDirectory(folder);
+        QSignalSpy failed(&m, &AudioManager::recordingStartFailed);
+        QSignalSpy storage(&m, &AudioManager::storageAccessError);
+        QSignalSpy finished(&m, &AudioManager::recordingFinished);
+        QSignalSpy discarded(&m, &AudioManager::recordingDiscarded);
+        startRecording(m);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
+        QVERIFY(!failed.at(0).at(0).toString().isEmpty());
+        QTRY_VERIFY(!m.isActive());
+        // The window's own write comes too late to show a recording that does not run.
+        m.setIsActive(true);
+        QVERIFY(!m.isActive());
+        if (unwritableFolder) {
+            QCOMPARE(storage.size(), 1);
+            QCOMPARE(storage.at(0).at(0).toString(), u"Failed to create storage directory"_s);
+            QCOMPARE(storage.at(0).at(1).toString(), folder);
+        }
+        fixtures::spin(300);
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(discarded.size(), 0);
+    }
+
+    void isActiveAloneStartsNothing()
+    {
+        AudioManager m;
+        QSignalSpy active(&m, &AudioManager::isActiveChanged);
+        QSignalSpy input(&m, &AudioManager::audioInputDeviceIdChanged);
+        m.setIsActive(true);
+        QVERIFY(!m.isActive());
+        m.setIsActive(false);
+        QCOMPARE(active.size(), 0);
+        m.setAudioInputDeviceId(u"virtual_mic"_s);
+        m.setAudioInputDeviceId(u"virtual_mic"_s);
+        QCOMPARE(input.size(), 1);
+    }
+
+    // Paused time does not count; 15 s of unpaused silence raise the notice once; sound clears it.
+    void silentMicrophoneNotice()
+    {
+        AudioManager m;
+        m.setStorageDirectory(m_records);
+        QSignalSpy silent(&m, &AudioManager::micSilentChanged);
+        QSignalSpy finished(&m, &AudioManager::recordingFinished);
+        m.startMonitoring();
+        m.setIsPause(true);
+        m.setIsActive(true);
+        QElapsedTimer clock;
+        clock.start();
+        fixtures::spin(2000);
+        m.setIsPause(false);
+        fixtures::spin(int(15500 - clock.elapsed()));
+        QVERIFY(!m.micSilent()); // only 13.5 s were unpaused
+        QTRY_VERIFY_WITH_TIMEOUT(m.micSilent(), 5000);
+        QCOMPARE(silent.size(), 1);
+        fixtures::spin(1000);
+        QCOMPARE(silent.size(), 1); // raised once
+
+        fixtures::TonePlayer micTone(tone(440, 10), u"mic_feed"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!m.micSilent(), 5000);
+        QCOMPARE(silent.size(), 2);
+        m.setIsActive(false);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kFinalizeTimeoutMs);
+    }
+
+    // Quitting mid-recording: the manager goes without waiting for a finalize, the part file stays,
+    // and the next start turns it into a recording named "Recovered recording" while it is reported.
+    void quitKeepsThePartFileForTheNextStart()
+    {
+        fixtures::TonePlayer micTone(tone(440, 10), u"mic_feed"_s);
+        fixtures::spin(500);
+        {
+            AudioManager m;
+            m.setStorageDirectory(m_records);
+            startRecording(m);
+            QVERIFY(waitForPartFile(m_records));
+            fixtures::spin(2000);
+            QVERIFY(m.isActive());
+        } // destroyed while recording
+        const QStringList parts = AudioFinalizer::findPartFiles(m_records);
+        QCOMPARE(parts.size(), 1);
+        QVERIFY(QDir(m_records).entryList({u"*.flac"_s}, QDir::Files).isEmpty());
+
+        AudioManager next;
+        next.setStorageDirectory(m_records);
+        QStringList namesDuring;
+        connect(&next, &AudioManager::recordingFinished, this, [&] { namesDuring << next.appName(); });
+        QSignalSpy finished(&next, &AudioManager::recordingFinished);
+        next.recoverOrphanedRecordings();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kFinalizeTimeoutMs);
+        QCOMPARE(namesDuring, QStringList{u"Recovered recording"_s});
+        QCOMPARE(next.appName(), QString());
+        const QString path = finished.at(0).at(0).toString();
+        QCOMPARE(QFileInfo(path).completeBaseName(), QFileInfo(parts.first()).completeBaseName());
+        QVERIFY(finished.at(0).at(1).toInt() >= 1);
+        QVERIFY(!QFile::exists(parts.first()));
+    }
+
+    // Oldest first, one after another; files that cannot be finalized stay untouched.
+    void orphansRecoveredOldestFirst()
+    {
+        QVERIFY(QDir().mkpath(m_records));
+        const QDateTime now = QDateTime::currentDateTime();
+        const QStringList names{u"2024-05-03_10-00-00_record.part"_s, u"2024-05-01_10-00-00_record.part"_s,
+                                u"2024-05-02_10-00-00_record.part"_s};
+        const int hoursAgo[] = {3, 1, 2}; // the first name is the oldest file
+        for (int i = 0; i < names.size(); ++i) {
+            const QString path = QDir(m_records).filePath(names.at(i));
+            QVERIFY(fixtures::writePartFile(path, {}, fixtures::interleave(fixtures::sine(440, 48000, 48000 * (i + 1), 0.3f),
+                                                                           fixtures::sine(1000, 48000, 48000 * (i + 1), 0.3f))));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(now.addSecs(-3600 * hoursAgo[i]), QFileDevice::FileModificationTime));
+        }
+        fixtures::PartHeaderBytes damaged;
+        damaged.magic = "NOTAPART";
+        const QString damagedPath = QDir(m_records).filePath(u"2024-04-01_10-00-00_record.part"_s);
+        const QString headerOnlyPath = QDir(m_records).filePath(u"2024-04-02_10-00-00_record.part"_s);
+        QVERIFY(fixtures::writePartFile(damagedPath, damaged, fixtures::sine(440, 48000, 9600, 0.3f)));
+        QVERIFY(fixtures::writePartFile(headerOnlyPath, {}, {}));
+
+        AudioManager m;
+        m.setStorageDirectory(m_records);
+        QSignalSpy finished(&m, &AudioManager::recordingFinished);
+        QSignalSpy finalizing(&m, &AudioManager::isFinalizingChanged);
+        m.recoverOrphanedRecordings();
+        QVERIFY(m.isFinalizing());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, kFinalizeTimeoutMs);
+        QTRY_VERIFY(!m.isFinalizing());
+        QCOMPARE(finalizing.size(), 2); // on once, off once, across all three
+
+        const QStringList expectedOrder{u"2024-05-03_10-00-00_record.flac"_s, u"2024-05-02_10-00-00_record.flac"_s,
+                                        u"2024-05-01_10-00-00_record.flac"_s};
+        const int expectedSeconds[] = {1, 3, 2};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(QFileInfo(finished.at(i).at(0).toString()).fileName(), expectedOrder.at(i));
+            QCOMPARE(finished.at(i).at(1).toInt(), expectedSeconds[i]);
+        }
+        QVERIFY(QFile::exists(damagedPath));
+        QVERIFY(QFile::exists(headerOnlyPath));
+    }
+
+private:
+    QString tone(double hz, double seconds) { return fixtures::writeTone(m_tones.path(), hz, seconds); }
+
+    QTemporaryDir m_tones;
+    QTemporaryDir m_library;
+    std::unique_ptr<fixtures::SteadySoundServer> m_steady;
+    QString m_records;
+};
+
+QTEST_GUILESS_MAIN(TestAudioManager)
+#include "tst_audiomanager.moc"

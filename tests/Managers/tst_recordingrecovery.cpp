@@ -1,0 +1,107 @@
+// A recording process killed with SIGKILL leaves its part file; the program's next start turns it
+// into a recording, losing at most the last second.
+
+#include "AudioFinalizer.h"
+#include "PartFile.h"
+#include "SoundServerFixtures.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+class TestRecordingRecovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!fixtures::inSoundTestEnvironment())
+            QSKIP("needs the test environment (PulseAudio, D-Bus Secret Service)");
+        QVERIFY(m_root.isValid());
+        for (const char *sub : {"home", "config", "data", "cache", "tmp"})
+            QDir().mkpath(m_root.filePath(QLatin1String(sub)));
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(u"HOME"_s, m_root.filePath(u"home"_s));
+        m_env.insert(u"XDG_CONFIG_HOME"_s, m_root.filePath(u"config"_s));
+        m_env.insert(u"XDG_DATA_HOME"_s, m_root.filePath(u"data"_s));
+        m_env.insert(u"XDG_CACHE_HOME"_s, m_root.filePath(u"cache"_s));
+        m_env.insert(u"TMPDIR"_s, m_root.filePath(u"tmp"_s));
+        m_env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        // The library of a fresh installation: the application's data folder.
+        m_records = m_root.filePath(u"data/Lortex Labs/Morvid/Records"_s);
+    }
+
+    void killedRecordingIsFinalizedAtNextStart()
+    {
+        fixtures::SteadySoundServer steady({u"speakers"_s, u"mic_feed"_s}, {u"virtual_mic"_s});
+        fixtures::TonePlayer micTone(fixtures::writeTone(m_root.path(), 440, 30), u"mic_feed"_s);
+        fixtures::spin(500);
+
+        QProcess driver;
+        driver.setProcessEnvironment(m_env);
+        driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        driver.start(QStringLiteral(MORVID_RECORDING_DRIVER), {m_records});
+        QVERIFY(driver.waitForStarted());
+        // Its log goes to the same output; the line that matters starts with "recording ".
+        QString part;
+        QElapsedTimer clock;
+        clock.start();
+        while (part.isEmpty() && clock.elapsed() < 20000 && driver.state() != QProcess::NotRunning) {
+            if (!driver.canReadLine()) {
+                driver.waitForReadyRead(100);
+                continue;
+            }
+            const QString line = QString::fromLocal8Bit(driver.readLine()).trimmed();
+            if (line.startsWith("recording "_L1))
+                part = line.mid(10);
+        }
+        QVERIFY2(!part.isEmpty(), "the driver did not start recording");
+
+        fixtures::spin(3000);
+        const qint64 killedAtMs = QDateTime::currentMSecsSinceEpoch();
+        driver.kill(); // SIGKILL: no destructor, no flush beyond what the writer already did
+        QVERIFY(driver.waitForFinished(5000));
+
+        PartFileHeader header;
+        qint64 frames = 0;
+        QVERIFY(AudioFinalizer::readPartHeader(part, &header, &frames, nullptr));
+        const double expectedSeconds = double(killedAtMs - header.startedAtMs) / 1000.0;
+        QVERIFY(expectedSeconds > 2.5);
+
+        QProcess program;
+        program.setProcessEnvironment(m_env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.start(QStringLiteral(MORVID_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        const QString finalPath = QFileInfo(part).absolutePath() + u'/' + QFileInfo(part).completeBaseName() + u".flac"_s;
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(finalPath) && !QFile::exists(part), 60000);
+
+        QProcess quit;
+        quit.setProcessEnvironment(m_env);
+        quit.start(QStringLiteral(MORVID_PROGRAM), {u"--quit"_s});
+        QVERIFY(quit.waitForFinished(30000));
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+
+        const fixtures::Sound sound = fixtures::readSound(finalPath);
+        QVERIFY(sound.ok);
+        const double seconds = double(sound.frames) / sound.rate;
+        QVERIFY2(seconds >= expectedSeconds - 1.0 && seconds <= expectedSeconds + 0.2,
+                 qPrintable(u"%1 s recorded of %2 s"_s.arg(seconds).arg(expectedSeconds)));
+        QVERIFY(fixtures::meanToneShare(sound.samples, sound.rate, 440) > 0.7);
+    }
+
+private:
+    QTemporaryDir m_root;
+    QProcessEnvironment m_env;
+    QString m_records;
+};
+
+QTEST_GUILESS_MAIN(TestRecordingRecovery)
+#include "tst_recordingrecovery.moc"

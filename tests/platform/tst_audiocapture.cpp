@@ -1,0 +1,244 @@
+// The sound-system layer against the test environment's private PulseAudio server: device lists
+// and defaults, captures that hear what plays, the sessions of other programs and their state, and
+// the focused window's process as an X11 window manager publishes it.
+
+#include "SoundServerFixtures.h"
+#include "platform/AudioCapture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef MORVID_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool hasId(const QList<platform::AudioDevice> &devices, const QString &id, bool *isDefault = nullptr)
+{
+    for (const auto &d : devices) {
+        if (d.id == id) {
+            if (isDefault)
+                *isDefault = d.isDefault;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Samples of a packet as floats, for the two layouts this server hands out.
+void appendSamples(const platform::CaptureFormat &f, const void *data, qint64 frames, std::vector<float> *out)
+{
+    const std::size_t n = std::size_t(frames) * std::size_t(f.channels);
+    if (!data) {
+        out->insert(out->end(), n, 0.0f);
+    } else if (f.encoding == platform::CaptureFormat::Float) {
+        const auto *p = static_cast<const float *>(data);
+        out->insert(out->end(), p, p + n);
+    } else if (f.encoding == platform::CaptureFormat::Pcm && f.bitsPerSample == 16) {
+        const auto *p = static_cast<const qint16 *>(data);
+        for (std::size_t i = 0; i < n; ++i)
+            out->push_back(p[i] / 32768.0f);
+    }
+}
+
+} // namespace
+
+class TestAudioCapture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!fixtures::inSoundTestEnvironment())
+            QSKIP("needs the test environment's PulseAudio server (scripts/test-env.sh)");
+        QVERIFY(m_dir.isValid());
+        QString error;
+        m_backend = platform::connectAudioBackend(5000, &error);
+        QVERIFY2(m_backend, qPrintable(error));
+        m_steady = std::make_unique<fixtures::SteadySoundServer>(QStringList{u"speakers"_s, u"mic_feed"_s},
+                                                                 QStringList{u"virtual_mic"_s});
+    }
+
+    void cleanupTestCase() { m_steady.reset(); }
+
+    void devicesAndDefaults()
+    {
+        QCOMPARE(m_backend->defaultInputId(), u"virtual_mic"_s);
+        QCOMPARE(m_backend->defaultOutputId(), u"speakers"_s);
+
+        const QList<platform::AudioDevice> inputs = m_backend->inputDevices();
+        bool isDefault = false;
+        QVERIFY(hasId(inputs, u"virtual_mic"_s, &isDefault));
+        QVERIFY(isDefault);
+        for (const auto &d : inputs)
+            QVERIFY2(!d.id.endsWith(".monitor"_L1), qPrintable(d.id)); // loopbacks are not microphones
+
+        const QList<platform::AudioDevice> outputs = m_backend->outputDevices();
+        QVERIFY(hasId(outputs, u"speakers"_s, &isDefault));
+        QVERIFY(isDefault);
+        QVERIFY(hasId(outputs, u"mic_feed"_s, &isDefault));
+        QVERIFY(!isDefault);
+        QVERIFY(std::count_if(outputs.cbegin(), outputs.cend(), [](const auto &d) { return d.isDefault; }) == 1);
+    }
+
+    void unknownDevicesDoNotOpen()
+    {
+        QString error;
+        QVERIFY(!m_backend->openInput(u"no_such_microphone"_s, &error));
+        QVERIFY(error.contains("no_such_microphone"_L1));
+        error.clear();
+        QVERIFY(!m_backend->openLoopback(u"no_such_output"_s, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    // The microphone hears what plays into mic_feed, the loopback what plays on speakers, each in
+    // real time and neither the other's tone.
+    void capturesHearTheirOwnSource()
+    {
+        QString error;
+        std::unique_ptr<platform::CaptureStream> mic = m_backend->openInput(u"virtual_mic"_s, &error);
+        QVERIFY2(mic, qPrintable(error));
+        std::unique_ptr<platform::CaptureStream> loop = m_backend->openLoopback(u"speakers"_s, &error);
+        QVERIFY2(loop, qPrintable(error));
+        const platform::CaptureFormat mf = mic->format();
+        QVERIFY(mf.encoding != platform::CaptureFormat::Unknown);
+        QVERIFY(mf.sampleRate > 0 && mf.channels > 0);
+
+        fixtures::TonePlayer micTone(fixtures::writeTone(m_dir.path(), 440, 10), u"mic_feed"_s);
+        fixtures::TonePlayer sysTone(fixtures::writeTone(m_dir.path(), 1000, 10), u"speakers"_s);
+        fixtures::spin(500); // both players running
+        QVERIFY(mic->start());
+        QVERIFY(loop->start());
+
+        std::vector<float> micSamples, loopSamples;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 2000) {
+            QVERIFY(mic->drain([&](const void *d, qint64 n) { appendSamples(mf, d, n, &micSamples); }));
+            QVERIFY(loop->drain([&](const void *d, qint64 n) { appendSamples(loop->format(), d, n, &loopSamples); }));
+            QThread::msleep(5);
+        }
+        mic->stop();
+        loop->stop();
+
+        const double micSeconds = double(micSamples.size()) / mf.channels / mf.sampleRate;
+        QVERIFY2(micSeconds > 1.6 && micSeconds < 2.4, qPrintable(QString::number(micSeconds)));
+        std::vector<float> micMono(micSamples.size() / mf.channels);
+        for (std::size_t i = 0; i < micMono.size(); ++i)
+            micMono[i] = micSamples[i * mf.channels];
+        const platform::CaptureFormat lf = loop->format();
+        std::vector<float> loopMono(loopSamples.size() / lf.channels);
+        for (std::size_t i = 0; i < loopMono.size(); ++i)
+            loopMono[i] = loopSamples[i * lf.channels];
+        // The last second: both tones are playing by then.
+        const std::size_t micTail = std::size_t(mf.sampleRate);
+        const std::size_t loopTail = std::size_t(lf.sampleRate);
+        QVERIFY(micMono.size() > micTail && loopMono.size() > loopTail);
+        const float *micEnd = micMono.data() + micMono.size() - micTail;
+        const float *loopEnd = loopMono.data() + loopMono.size() - loopTail;
+        QVERIFY(fixtures::meanToneShare(micEnd, micTail, mf.sampleRate, 440) > 0.7);
+        QVERIFY(fixtures::meanToneShare(micEnd, micTail, mf.sampleRate, 1000) < 0.01);
+        QVERIFY(fixtures::meanToneShare(loopEnd, loopTail, lf.sampleRate, 1000) > 0.7);
+        QVERIFY(fixtures::meanToneShare(loopEnd, loopTail, lf.sampleRate, 440) < 0.01);
+    }
+
+    // Other programs' streams on the output, with their process, program and name; the watch
+    // follows one program until it ends.
+    void playbackSessionsAndTheirState()
+    {
+        auto player = std::make_unique<fixtures::TonePlayer>(fixtures::writeTone(m_dir.path(), 700, 10), u"speakers"_s,
+                                                             u"Tone Meeting"_s);
+        fixtures::TonePlayer other(fixtures::writeTone(m_dir.path(), 300, 10), u"mic_feed"_s, u"Elsewhere"_s);
+        // This process plays silence there too (the steady server); the others are the players.
+        auto others = [this] {
+            QList<platform::AudioSession> out;
+            for (const auto &s : m_backend->playbackSessions(u"speakers"_s)) {
+                if (s.processId != quint32(QCoreApplication::applicationPid()))
+                    out << s;
+            }
+            return out;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!others().isEmpty(), 5000);
+
+        const QList<platform::AudioSession> sessions = others();
+        QCOMPARE(sessions.size(), 1); // the player on mic_feed is not on this output
+        const platform::AudioSession &s = sessions.first();
+        QCOMPARE(qint64(s.processId), player->pid());
+        QCOMPARE(s.displayName, u"Tone Meeting"_s);
+        QVERIFY(s.active);
+        QVERIFY2(QFileInfo(s.executablePath).isAbsolute(), qPrintable(s.executablePath));
+        QCOMPARE(s.executablePath, platform::processExecutablePath(s.processId));
+
+        m_backend->watchPlayback(s.processId, u"speakers"_s);
+        QCOMPARE(m_backend->sessionState(), platform::SessionState::Active);
+        player.reset(); // the program ends
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend->sessionState(), platform::SessionState::Expired, 5000);
+    }
+
+    void noServerIsAnAnswer()
+    {
+        const QByteArray saved = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", QFile::encodeName(m_dir.filePath(u"no-server-here"_s)).prepend("unix:"));
+        QString error;
+        QElapsedTimer t;
+        t.start();
+        const auto backend = platform::connectAudioBackend(3000, &error);
+        qputenv("PULSE_SERVER", saved);
+        QVERIFY(!backend);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(t.elapsed() < 3000); // refused at once, not timed out
+    }
+
+#ifdef MORVID_HAVE_XCB
+    // Acting as the window manager: a window of "process 4242" made the active one.
+    void foregroundProcessFromTheActiveWindow()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("no X display");
+        int screenNumber = 0;
+        xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
+        QVERIFY(c && !xcb_connection_has_error(c));
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        auto atom = [c](const char *name) {
+            xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+            const xcb_atom_t a = r ? r->atom : 0;
+            free(r);
+            return a;
+        };
+        const xcb_atom_t active = atom("_NET_ACTIVE_WINDOW");
+        const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+        QCOMPARE(platform::foregroundProcessId(), 0u); // no window manager has said anything yet
+
+        const xcb_window_t window = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        const uint32_t pid = 4242;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, pidAtom, XCB_ATOM_CARDINAL, 32, 1, &pid);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, active, XCB_ATOM_WINDOW, 32, 1, &window);
+        xcb_flush(c);
+        QCOMPARE(platform::foregroundProcessId(), 4242u);
+
+        // The active window closes: nothing is named (and nothing fails).
+        xcb_destroy_window(c, window);
+        xcb_flush(c);
+        QCOMPARE(platform::foregroundProcessId(), 0u);
+        xcb_delete_property(c, screen->root, active);
+        xcb_flush(c);
+        xcb_disconnect(c);
+    }
+#endif
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<platform::AudioBackend> m_backend;
+    std::unique_ptr<fixtures::SteadySoundServer> m_steady;
+};
+
+QTEST_GUILESS_MAIN(TestAudioCapture)
+#include "tst_audiocapture.moc"
