@@ -100,7 +100,8 @@ void AudioSessionControlManager::slotStartTracking()
             continue;
         }
         const QString path = appPath();
-        const platform::AudioSession *capture = findByPath(backend->captureSessions(inputId), path);
+        const QList<platform::AudioSession> captures = backend->captureSessions(inputId);
+        const platform::AudioSession *capture = findByPath(captures, path);
         if (!capture) {
             m_isActivated.store(false);
             continue;
