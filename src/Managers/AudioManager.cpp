@@ -29,8 +29,12 @@ AudioManager::~AudioManager()
         m_isActive.store(false);
         m_recordingThread.join();
     }
-    if (m_finalizeThread.joinable())
+    if (m_finalizeThread.joinable()) {
         m_finalizeThread.join();
+        // Queued reports die with this object: report here, while the shell still listens.
+        while (onFinalizeDone(false)) {
+        }
+    }
 }
 
 // --- properties ---
@@ -232,38 +236,49 @@ void AudioManager::startFinalize(const QString &partPath, const QString &finalPa
 void AudioManager::finalizeThreadMain(const QString &partPath, const QString &finalPath, const QString &sidecarPath,
                                       bool recovered)
 {
-    AudioFinalizer::Result result;
-    QString error;
-    const bool ok = AudioFinalizer::finalize(partPath, finalPath, sidecarPath, &result, &error);
-    QMetaObject::invokeMethod(
-        this, [this, ok, error, result, finalPath, recovered] { onFinalizeDone(ok, error, result, finalPath, recovered); },
-        Qt::QueuedConnection);
+    FinalizeOutcome outcome;
+    outcome.ok = AudioFinalizer::finalize(partPath, finalPath, sidecarPath, &outcome.result, &outcome.error);
+    outcome.finalPath = finalPath;
+    outcome.recovered = recovered;
+    {
+        std::lock_guard<std::mutex> lock(m_outcomeMutex);
+        m_outcomes.append(std::move(outcome));
+    }
+    QMetaObject::invokeMethod(this, [this] { onFinalizeDone(true); }, Qt::QueuedConnection);
 }
 
-void AudioManager::onFinalizeDone(bool ok, const QString &error, const AudioFinalizer::Result &result,
-                                  const QString &finalPath, bool recovered)
+bool AudioManager::onFinalizeDone(bool continueQueue)
 {
-    if (ok) {
+    FinalizeOutcome outcome;
+    {
+        std::lock_guard<std::mutex> lock(m_outcomeMutex);
+        if (m_outcomes.isEmpty())
+            return false; // already reported
+        outcome = m_outcomes.takeFirst();
+    }
+    if (outcome.ok) {
         MORVID_LOG_INFO(QStringLiteral("[AudioManager] Recording saved: %1 (%2 s)")
-                            .arg(result.outPath)
-                            .arg(result.durationSeconds));
-        if (recovered)
+                            .arg(outcome.result.outPath)
+                            .arg(outcome.result.durationSeconds));
+        if (outcome.recovered)
             setAppName(tr("Recovered recording"));
-        emit createNewFile(result.outPath);
-        emit recordingFinished(result.outPath, result.durationSeconds);
-        if (recovered)
+        emit createNewFile(outcome.result.outPath);
+        emit recordingFinished(outcome.result.outPath, outcome.result.durationSeconds);
+        if (outcome.recovered)
             setAppName(QString());
     } else {
-        MORVID_LOG_CRITICAL(QStringLiteral("[AudioManager] Finalize failed for %1: %2").arg(finalPath, error));
-        emit storageAccessError(QStringLiteral("Failed to create recording file"), finalPath);
+        MORVID_LOG_CRITICAL(
+            QStringLiteral("[AudioManager] Finalize failed for %1: %2").arg(outcome.finalPath, outcome.error));
+        emit storageAccessError(QStringLiteral("Failed to create recording file"), outcome.finalPath);
     }
 
-    if (!m_pendingPartFiles.isEmpty()) {
+    if (continueQueue && !m_pendingPartFiles.isEmpty()) {
         const QString next = m_pendingPartFiles.takeFirst();
         startFinalize(next, finalPathForPart(next), true);
     } else if (m_isFinalizing.exchange(false)) {
         emit isFinalizingChanged();
     }
+    return true;
 }
 
 void AudioManager::recoverOrphanedRecordings()

@@ -142,8 +142,10 @@ private:
     void startFinalize(const QString &partPath, const QString &finalPath, bool recovered);
     void finalizeThreadMain(const QString &partPath, const QString &finalPath, const QString &sidecarPath,
                             bool recovered);
-    void onFinalizeDone(bool ok, const QString &error, const AudioFinalizer::Result &result,
-                        const QString &finalPath, bool recovered);
+    // Main-thread half of a finalize: reports the oldest result a finalize thread left, then starts
+    // the next pending part file. `continueQueue` false at destruction: the rest waits for the next
+    // start. False when no result waited.
+    bool onFinalizeDone(bool continueQueue);
     void updateLevels();
     void onIsActiveChanged();
     void setMicSilent(bool value);
@@ -180,6 +182,19 @@ private:
     bool m_micSilent = false;
 
     std::thread m_finalizeThread;
+    // What the finalize thread produced and the main thread has not reported yet. Kept here rather
+    // than only in the queued call, so a finalize that ends while the program quits is still
+    // reported (from the destructor) and its recording reaches the library.
+    struct FinalizeOutcome
+    {
+        bool ok = false;
+        QString error;
+        AudioFinalizer::Result result;
+        QString finalPath;
+        bool recovered = false;
+    };
+    std::mutex m_outcomeMutex;
+    QList<FinalizeOutcome> m_outcomes; // oldest first
     std::atomic<bool> m_isFinalizing{false};
     QStringList m_pendingPartFiles;
     std::atomic<int> m_captureMode{0};

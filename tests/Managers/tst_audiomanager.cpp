@@ -397,6 +397,40 @@ private slots:
         QVERIFY(QFile::exists(headerOnlyPath));
     }
 
+    // Quitting while a finalize runs: its report comes from the destructor (so the recording still
+    // reaches the library) and the part files still waiting stay for the next start.
+    void quitDuringFinalizeStillReports()
+    {
+        QVERIFY(QDir().mkpath(m_records));
+        const QStringList names{u"2024-06-01_10-00-00_record.part"_s, u"2024-06-02_10-00-00_record.part"_s};
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int i = 0; i < names.size(); ++i) {
+            const QString path = QDir(m_records).filePath(names.at(i));
+            QVERIFY(fixtures::writePartFile(path, {}, fixtures::interleave(fixtures::sine(440, 48000, 48000 * 3, 0.3f),
+                                                                           fixtures::sine(1000, 48000, 48000 * 3, 0.3f))));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(now.addSecs(-3600 * (2 - i)), QFileDevice::FileModificationTime));
+        }
+
+        std::unique_ptr<QSignalSpy> finished;
+        QStringList namesDuring;
+        {
+            AudioManager m;
+            m.setStorageDirectory(m_records);
+            finished = std::make_unique<QSignalSpy>(&m, &AudioManager::recordingFinished);
+            connect(&m, &AudioManager::recordingFinished, this, [&] { namesDuring << m.appName(); });
+            m.recoverOrphanedRecordings();
+            QVERIFY(m.isFinalizing());
+        } // no event loop ran: the finalize's queued report never arrived
+        QCOMPARE(finished->size(), 1);
+        QCOMPARE(QFileInfo(finished->at(0).at(0).toString()).fileName(), u"2024-06-01_10-00-00_record.flac"_s);
+        QCOMPARE(finished->at(0).at(1).toInt(), 3);
+        QCOMPARE(namesDuring, QStringList{u"Recovered recording"_s});
+        QVERIFY(!QFile::exists(QDir(m_records).filePath(names.at(0))));
+        QCOMPARE(AudioFinalizer::findPartFiles(m_records), QStringList{QDir(m_records).filePath(names.at(1))});
+    }
+
 private:
     QString tone(double hz, double seconds) { return fixtures::writeTone(m_tones.path(), hz, seconds); }
 
