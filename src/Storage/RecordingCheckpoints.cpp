@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -85,7 +86,15 @@ bool RecordingManager::saveTranscriptCheckpoint(int recordingId, const Transcrip
             return fail();
     }
     query.finish();
-    return m_db.commit();
+    if (!m_db.commit()) {
+        // A transaction left open would swallow every later write of the store.
+        store::log(Logger::Critical, QStringLiteral("Failed to save the transcript checkpoint of recording id=%1: %2")
+                                         .arg(recordingId)
+                                         .arg(m_db.lastError().text()));
+        m_db.rollback();
+        return false;
+    }
+    return true;
 }
 
 TranscriptCheckpoint RecordingManager::transcriptCheckpoint(int recordingId)

@@ -3,6 +3,7 @@
 
 #include "StoreSupport.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -62,7 +63,14 @@ bool RecordingManager::addTimecodes(int recordingId, const QList<TranscriptionSe
             }
         }
     }
-    return m_db.commit();
+    if (!m_db.commit()) {
+        store::log(Logger::Critical, QStringLiteral("Failed to add timecodes for recording id=%1: %2")
+                                         .arg(recordingId)
+                                         .arg(m_db.lastError().text()));
+        m_db.rollback();
+        return false;
+    }
+    return true;
 }
 
 bool RecordingManager::clearTimecodes(int recordingId)

@@ -2,6 +2,7 @@
 #include "TestLibrary.h"
 
 #include <QSignalSpy>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -246,6 +247,38 @@ private slots:
         QVERIFY(m->transcriptCheckpoint(m_other).fingerprint.isEmpty());
         QCOMPARE(m_lib->value(QStringLiteral("SELECT count(*) FROM transcript_checkpoint_segments WHERE recording_id = %1").arg(m_other)).toInt(), 0);
         m->clearTranscriptCheckpoint(m_other);
+    }
+
+    // A commit that fails (another reader holds the file) is rolled back: the batch is not half
+    // there on the store's own connection, and later writes are not caught in an open transaction.
+    void failedCommitIsRolledBack()
+    {
+        QVERIFY(m->saveTranscriptCheckpoint(m_rec, batch(QStringLiteral("1:a"), 0, 2)));
+        QVERIFY(m_lib->exec(QStringLiteral("PRAGMA busy_timeout = 50")));
+        {
+            QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), QStringLiteral("reader"));
+            reader.setDatabaseName(m_lib->path());
+            QVERIFY(reader.open());
+            QVERIFY(reader.transaction());
+            QSqlQuery read(reader);
+            QVERIFY(read.exec(QStringLiteral("SELECT count(*) FROM recordings")) && read.next());
+
+            QVERIFY(!m->saveTranscriptCheckpoint(m_rec, batch(QStringLiteral("1:a"), 2, 3)));
+            QCOMPARE(m->transcriptCheckpoint(m_rec).segments.size(), 2);
+            QVERIFY(!m->addTimecodes(m_rec, {segment(0, 1, QStringLiteral("one"))}));
+            QCOMPARE(m->getTimecodes(m_rec).size(), 0);
+            QVERIFY(LogCapture::containsLine(m_log->takeLines(), QStringLiteral("Failed to add timecodes for recording id=%1").arg(m_rec)));
+
+            read.finish();
+            reader.rollback();
+            reader.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+        QVERIFY(m->saveTranscriptCheckpoint(m_rec, batch(QStringLiteral("1:a"), 2, 1)));
+        QCOMPARE(m->transcriptCheckpoint(m_rec).segments.size(), 3);
+        QVERIFY(m_lib->db().driver()->hasFeature(QSqlDriver::Transactions));
+        QVERIFY(m_lib->db().transaction()); // no transaction was left open
+        QVERIFY(m_lib->db().rollback());
     }
 
     void archivedResults()

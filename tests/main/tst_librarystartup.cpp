@@ -12,17 +12,24 @@
 #include "LogCapture.h"
 #include "TestDatabases.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -157,6 +164,54 @@ private:
     QTemporaryDir m_root;
     QProcessEnvironment m_env;
 };
+
+// Answers the real modal windows as they come up, one step per window, and keeps their titles.
+class ModalScript : public QObject
+{
+public:
+    using Step = std::function<void(QWidget *)>;
+
+    explicit ModalScript(std::deque<Step> steps) : m_steps(std::move(steps))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalScript::tick);
+        m_timer.start(20);
+    }
+    bool finished() const { return m_steps.empty(); }
+    QStringList titles;
+
+private:
+    void tick()
+    {
+        QWidget *window = QApplication::activeModalWidget();
+        if (!window || window == m_answered.data() || m_steps.empty())
+            return;
+        m_answered = window;
+        titles << window->windowTitle();
+        Step step = std::move(m_steps.front());
+        m_steps.pop_front();
+        step(window);
+    }
+
+    std::deque<Step> m_steps;
+    QPointer<QWidget> m_answered;
+    QTimer m_timer;
+};
+
+// A step that presses the box's button with this text.
+ModalScript::Step press(const QString &text)
+{
+    return [text](QWidget *window) {
+        auto *box = qobject_cast<QMessageBox *>(window);
+        QVERIFY(box);
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text().remove(u'&') == text) {
+                button->click();
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no button ") + text));
+    };
+}
 
 } // namespace
 
@@ -385,6 +440,105 @@ private slots:
         QVERIFY(!cancelled.opened);
         QCOMPARE(cancelled.exitCode, -1);
         QVERIFY(LogCapture::containsLine(m_log->takeLines(), QStringLiteral("User cancelled directory selection. Application exiting.")));
+    }
+
+    // The real boxes and folder picker of the start-up questions, answered like a user would.
+    void widgetDialogs()
+    {
+        WidgetStartupDialogs dialogs;
+
+        // The key box: "Try Again" reads the keychain again; "Continue Without Encryption" ends it.
+        QStringList buttons;
+        QString informative;
+        int keyReads = 0;
+        {
+            ModalScript script({[&](QWidget *window) {
+                                    auto *box = qobject_cast<QMessageBox *>(window);
+                                    QVERIFY(box);
+                                    for (QAbstractButton *b : box->buttons())
+                                        buttons << b->text() + u':' + QString::number(box->buttonRole(b));
+                                    informative = box->informativeText();
+                                    press(QStringLiteral("Try Again"))(window);
+                                },
+                                press(QStringLiteral("Continue Without Encryption"))});
+            QString key;
+            const int choice = askForKeychainKey(dialogs, QStringLiteral("The keyring is locked."), true, key, [&] {
+                ++keyReads;
+                return QString();
+            });
+            QCOMPARE(choice, 2);
+            QVERIFY(script.finished());
+            QCOMPARE(script.titles, QStringList(2, QStringLiteral("Encryption Key Not Found")));
+        }
+        QCOMPARE(keyReads, 1);
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({QStringLiteral("Continue Without Encryption:%1").arg(int(QMessageBox::DestructiveRole)),
+                                       QStringLiteral("Quit:%1").arg(int(QMessageBox::RejectRole)),
+                                       QStringLiteral("Try Again:%1").arg(int(QMessageBox::AcceptRole))}));
+        QVERIFY(informative.startsWith(QStringLiteral("The keyring is locked.\n\nClick \"Try Again\"")));
+
+        // Without the offer, closing the box is a quit.
+        {
+            ModalScript script({[](QWidget *window) {
+                auto *box = qobject_cast<QMessageBox *>(window);
+                QVERIFY(box);
+                QCOMPARE(box->buttons().size(), 2);
+                box->reject();
+            }});
+            QString key;
+            QCOMPARE(askForKeychainKey(dialogs, QString(), false, key, [] { return QString(); }), 1);
+            QVERIFY(script.finished());
+        }
+
+        // The database box: Yes leads to the folder picker, and the folder picked opens.
+        const QString stuck = freshStorage();
+        const QString stuckRoot = QFileInfo(plainLibrary(stuck, {QStringLiteral("old")})).absolutePath();
+        const QString elsewhere = freshStorage();
+        setWish(true);
+        QFile::setPermissions(stuckRoot, QFile::ReadOwner | QFile::ExeOwner);
+        QString boxText;
+        {
+            ModalScript script({[&](QWidget *window) {
+                                    auto *box = qobject_cast<QMessageBox *>(window);
+                                    QVERIFY(box);
+                                    QVERIFY(box->defaultButton() == box->button(QMessageBox::Yes));
+                                    boxText = box->text() + u'|' + box->informativeText();
+                                    box->button(QMessageBox::Yes)->click();
+                                },
+                                [&](QWidget *window) {
+                                    auto *picker = qobject_cast<QFileDialog *>(window);
+                                    QVERIFY(picker);
+                                    QVERIFY(picker->testOption(QFileDialog::ShowDirsOnly));
+                                    picker->setDirectory(QFileInfo(elsewhere).absolutePath());
+                                    picker->selectFile(elsewhere);
+                                    QMetaObject::invokeMethod(picker, "accept");
+                                }});
+            QSqlDatabase db;
+            const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), stuck, dialogs, keys({kKey}));
+            DatabaseManager::close(db);
+            QVERIFY(script.finished());
+            QCOMPARE(script.titles, (QStringList{QStringLiteral("Database Initialization Error"),
+                                                 QStringLiteral("Select Storage Directory")}));
+            QVERIFY(opening.opened);
+            QCOMPARE(opening.location.libraryRoot, elsewhere + QStringLiteral("/Morvid"));
+            QCOMPARE(AppSettings::instance()->storageDirectory(), elsewhere);
+        }
+        QVERIFY2(boxText.contains(QStringLiteral("Failed to initialize database.|")), qPrintable(boxText));
+        QVERIFY(boxText.contains(QStringLiteral("Current path: ") + stuckRoot + QStringLiteral("\n\n")));
+
+        // No ends the start with -1.
+        {
+            ModalScript script({press(QStringLiteral("No"))});
+            QSqlDatabase db;
+            m_log->takeLines();
+            const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), stuck, dialogs, keys({kKey}));
+            QVERIFY(script.finished());
+            QVERIFY(!opening.opened);
+            QCOMPARE(opening.exitCode, -1);
+            QVERIFY(LogCapture::containsLine(m_log->takeLines(),
+                                             QStringLiteral("User declined to select new storage directory. Application exiting.")));
+        }
+        QFile::setPermissions(stuckRoot, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void housekeeping()
