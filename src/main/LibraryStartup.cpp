@@ -1,12 +1,14 @@
 #include "LibraryStartup.h"
 
 #include "AppSettings.h"
+#include "AudioConverter.h"
 #include "DatabaseManager.h"
 #include "LibraryPaths.h"
 #include "Logger.h"
 #include "sqldriver/SqlCipherDriver.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -205,4 +207,16 @@ void tidyLibraryAtStartup(const LibraryLocation &location)
     const int removed = LibraryPaths::removeStaleTmp();
     if (removed > 0)
         MORVID_LOG_INFO(QStringLiteral("startup: removed %1 scratch file(s) from the app's data folder").arg(removed));
+
+    // What conversions of an earlier run left behind: the converter's scratch folder and the
+    // FFmpeg input lists next to the recordings.
+    int leftovers = AudioConverter::removeTempFiles();
+    QDir records(location.recordsDir);
+    const QStringList lists = records.entryList({QStringLiteral("*_input.txt")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : lists) {
+        if (records.remove(name))
+            ++leftovers;
+    }
+    if (leftovers > 0)
+        MORVID_LOG_INFO(QStringLiteral("startup: removed %1 leftover temporary file(s)").arg(leftovers));
 }

@@ -73,5 +73,6 @@ LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, con
                                     StartupDialogs &dialogs, const KeySource &keySource);
 
 // After a successful open: removes leftover switch copies, makes the library root current,
-// moves the application data folder's side files in and clears its stale scratch files.
+// moves the application data folder's side files in, clears its stale scratch files and removes
+// what audio conversions of an earlier run left behind.
 void tidyLibraryAtStartup(const LibraryLocation &location);

@@ -372,7 +372,6 @@ int main(int argc, char *argv[])
     // Closed after every user of the connection is gone, that is after the library store.
     const DatabaseCloser closeDatabase(database);
     tidyLibraryAtStartup(library.location);
-    // Leftover conversion files of the audio side are removed here.
 
     // The service objects and the start-up work. Each lives until the end of main and goes in the
     // reverse order of creation.

@@ -556,6 +556,10 @@ private slots:
         QDir().mkpath(appData + QStringLiteral("/tmp"));
         QFile(appData + QStringLiteral("/sidecars/talk.spk")).open(QIODevice::WriteOnly);
         QFile(appData + QStringLiteral("/tmp/old.wav")).open(QIODevice::WriteOnly);
+        const QString records = LibraryLocation::of(storage).recordsDir;
+        QDir().mkpath(records);
+        for (const char *name : {"/talk_input.txt", "/.call_input.txt", "/notes.txt"})
+            QFile(records + QLatin1String(name)).open(QIODevice::WriteOnly);
 
         ScriptedDialogs dialogs;
         QSqlDatabase db;
@@ -573,6 +577,8 @@ private slots:
         QCOMPARE(LibraryPaths::libraryRoot(), opening.location.libraryRoot);
         QVERIFY(QFile::exists(opening.location.libraryRoot + QStringLiteral("/sidecars/talk.spk")));
         QVERIFY(!QFile::exists(path + QStringLiteral(".enc.tmp")));
+        QVERIFY(LogCapture::containsLine(lines, QStringLiteral("startup: removed 2 leftover temporary file(s)")));
+        QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("notes.txt")});
     }
 
     // The real program: plain at first, encrypted after the wish is switched on, plain again after
