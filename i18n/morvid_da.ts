@@ -31,4 +31,54 @@
         <translation>Tilpasset</translation>
     </message>
 </context>
+<context>
+    <name>AudioManager</name>
+    <message>
+        <source>Recovered recording</source>
+        <translation>Gendannet optagelse</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
+        <translation>Kan ikke oprette forbindelse til lydsystemet. Kontrollér, at PulseAudio eller PipeWire kører.</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Der blev ikke fundet nogen mikrofon.</translation>
+    </message>
+    <message>
+        <source>No audio output device was found.</source>
+        <translation>Der blev ikke fundet nogen lydudgangsenhed.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>Mikrofonen kunne ikke åbnes.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s audio output could not be recorded.</source>
+        <translation>Computerens lydudgang kunne ikke optages.</translation>
+    </message>
+    <message>
+        <source>The folder for recordings could not be created.</source>
+        <translation>Mappen til optagelser kunne ikke oprettes.</translation>
+    </message>
+    <message>
+        <source>The recording file could not be created.</source>
+        <translation>Optagelsesfilen kunne ikke oprettes.</translation>
+    </message>
+    <message>
+        <source>The audio devices could not be started.</source>
+        <translation>Lydenhederne kunne ikke startes.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meeting</source>
+        <translation>Møde</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Optagelse</translation>
+    </message>
+</context>
 </TS>

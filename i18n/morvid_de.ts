@@ -31,4 +31,54 @@
         <translation>Eigene</translation>
     </message>
 </context>
+<context>
+    <name>AudioManager</name>
+    <message>
+        <source>Recovered recording</source>
+        <translation>Wiederhergestellte Aufnahme</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
+        <translation>Keine Verbindung zum Audiosystem. Prüfen Sie, ob PulseAudio oder PipeWire läuft.</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Es wurde kein Mikrofon gefunden.</translation>
+    </message>
+    <message>
+        <source>No audio output device was found.</source>
+        <translation>Es wurde kein Audioausgabegerät gefunden.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>Das Mikrofon konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s audio output could not be recorded.</source>
+        <translation>Die Audioausgabe des Computers konnte nicht aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>The folder for recordings could not be created.</source>
+        <translation>Der Ordner für Aufnahmen konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The recording file could not be created.</source>
+        <translation>Die Aufnahmedatei konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The audio devices could not be started.</source>
+        <translation>Die Audiogeräte konnten nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meeting</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+</context>
 </TS>

@@ -31,4 +31,54 @@
         <translation>Custom</translation>
     </message>
 </context>
+<context>
+    <name>AudioManager</name>
+    <message>
+        <source>Recovered recording</source>
+        <translation>Recovered recording</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
+        <translation>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>No microphone was found.</translation>
+    </message>
+    <message>
+        <source>No audio output device was found.</source>
+        <translation>No audio output device was found.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>The microphone could not be opened.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s audio output could not be recorded.</source>
+        <translation>The computer&apos;s audio output could not be recorded.</translation>
+    </message>
+    <message>
+        <source>The folder for recordings could not be created.</source>
+        <translation>The folder for recordings could not be created.</translation>
+    </message>
+    <message>
+        <source>The recording file could not be created.</source>
+        <translation>The recording file could not be created.</translation>
+    </message>
+    <message>
+        <source>The audio devices could not be started.</source>
+        <translation>The audio devices could not be started.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meeting</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+</context>
 </TS>

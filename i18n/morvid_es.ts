@@ -31,4 +31,54 @@
         <translation>Personalizado</translation>
     </message>
 </context>
+<context>
+    <name>AudioManager</name>
+    <message>
+        <source>Recovered recording</source>
+        <translation>Grabación recuperada</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
+        <translation>No se puede conectar con el sistema de sonido. Compruebe que PulseAudio o PipeWire se esté ejecutando.</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>No se encontró ningún micrófono.</translation>
+    </message>
+    <message>
+        <source>No audio output device was found.</source>
+        <translation>No se encontró ningún dispositivo de salida de audio.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>No se pudo abrir el micrófono.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s audio output could not be recorded.</source>
+        <translation>No se pudo grabar la salida de audio del ordenador.</translation>
+    </message>
+    <message>
+        <source>The folder for recordings could not be created.</source>
+        <translation>No se pudo crear la carpeta de grabaciones.</translation>
+    </message>
+    <message>
+        <source>The recording file could not be created.</source>
+        <translation>No se pudo crear el archivo de grabación.</translation>
+    </message>
+    <message>
+        <source>The audio devices could not be started.</source>
+        <translation>No se pudieron iniciar los dispositivos de audio.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meeting</source>
+        <translation>Reunión</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabación</translation>
+    </message>
+</context>
 </TS>

@@ -31,4 +31,54 @@
         <translation>Oma</translation>
     </message>
 </context>
+<context>
+    <name>AudioManager</name>
+    <message>
+        <source>Recovered recording</source>
+        <translation>Palautettu tallenne</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
+        <translation>Äänijärjestelmään ei saada yhteyttä. Tarkista, että PulseAudio tai PipeWire on käynnissä.</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Mikrofonia ei löytynyt.</translation>
+    </message>
+    <message>
+        <source>No audio output device was found.</source>
+        <translation>Äänilähtölaitetta ei löytynyt.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>Mikrofonia ei voitu avata.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s audio output could not be recorded.</source>
+        <translation>Tietokoneen äänilähtöä ei voitu tallentaa.</translation>
+    </message>
+    <message>
+        <source>The folder for recordings could not be created.</source>
+        <translation>Tallenteiden kansiota ei voitu luoda.</translation>
+    </message>
+    <message>
+        <source>The recording file could not be created.</source>
+        <translation>Tallennetiedostoa ei voitu luoda.</translation>
+    </message>
+    <message>
+        <source>The audio devices could not be started.</source>
+        <translation>Äänilaitteita ei voitu käynnistää.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meeting</source>
+        <translation>Kokous</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Tallenne</translation>
+    </message>
+</context>
 </TS>

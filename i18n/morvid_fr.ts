@@ -31,4 +31,54 @@
         <translation>Personnalisé</translation>
     </message>
 </context>
+<context>
+    <name>AudioManager</name>
+    <message>
+        <source>Recovered recording</source>
+        <translation>Enregistrement récupéré</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
+        <translation>Impossible de se connecter au système audio. Vérifiez que PulseAudio ou PipeWire est en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Aucun microphone n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>No audio output device was found.</source>
+        <translation>Aucun périphérique de sortie audio n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>Le microphone n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s audio output could not be recorded.</source>
+        <translation>La sortie audio de l&apos;ordinateur n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The folder for recordings could not be created.</source>
+        <translation>Le dossier des enregistrements n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The recording file could not be created.</source>
+        <translation>Le fichier d&apos;enregistrement n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The audio devices could not be started.</source>
+        <translation>Les périphériques audio n&apos;ont pas pu être démarrés.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+</context>
 </TS>

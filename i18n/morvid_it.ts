@@ -31,4 +31,54 @@
         <translation>Personalizzato</translation>
     </message>
 </context>
+<context>
+    <name>AudioManager</name>
+    <message>
+        <source>Recovered recording</source>
+        <translation>Registrazione recuperata</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
+        <translation>Impossibile connettersi al sistema audio. Verifica che PulseAudio o PipeWire sia in esecuzione.</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Nessun microfono trovato.</translation>
+    </message>
+    <message>
+        <source>No audio output device was found.</source>
+        <translation>Nessun dispositivo di uscita audio trovato.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>Impossibile aprire il microfono.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s audio output could not be recorded.</source>
+        <translation>Impossibile registrare l&apos;uscita audio del computer.</translation>
+    </message>
+    <message>
+        <source>The folder for recordings could not be created.</source>
+        <translation>Impossibile creare la cartella delle registrazioni.</translation>
+    </message>
+    <message>
+        <source>The recording file could not be created.</source>
+        <translation>Impossibile creare il file di registrazione.</translation>
+    </message>
+    <message>
+        <source>The audio devices could not be started.</source>
+        <translation>Impossibile avviare i dispositivi audio.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meeting</source>
+        <translation>Riunione</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrazione</translation>
+    </message>
+</context>
 </TS>

@@ -31,4 +31,54 @@
         <translation>カスタム</translation>
     </message>
 </context>
+<context>
+    <name>AudioManager</name>
+    <message>
+        <source>Recovered recording</source>
+        <translation>復元された録音</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
+        <translation>サウンドシステムに接続できません。PulseAudio または PipeWire が実行中か確認してください。</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>マイクが見つかりません。</translation>
+    </message>
+    <message>
+        <source>No audio output device was found.</source>
+        <translation>オーディオ出力デバイスが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>マイクを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s audio output could not be recorded.</source>
+        <translation>コンピューターの音声出力を録音できませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder for recordings could not be created.</source>
+        <translation>録音用のフォルダーを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The recording file could not be created.</source>
+        <translation>録音ファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The audio devices could not be started.</source>
+        <translation>オーディオデバイスを開始できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meeting</source>
+        <translation>会議</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>録音</translation>
+    </message>
+</context>
 </TS>

@@ -31,4 +31,54 @@
         <translation>사용자 지정</translation>
     </message>
 </context>
+<context>
+    <name>AudioManager</name>
+    <message>
+        <source>Recovered recording</source>
+        <translation>복구된 녹음</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
+        <translation>사운드 시스템에 연결할 수 없습니다. PulseAudio 또는 PipeWire가 실행 중인지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>마이크를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No audio output device was found.</source>
+        <translation>오디오 출력 장치를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>마이크를 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s audio output could not be recorded.</source>
+        <translation>컴퓨터의 오디오 출력을 녹음할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder for recordings could not be created.</source>
+        <translation>녹음 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The recording file could not be created.</source>
+        <translation>녹음 파일을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The audio devices could not be started.</source>
+        <translation>오디오 장치를 시작할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meeting</source>
+        <translation>회의</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>녹음</translation>
+    </message>
+</context>
 </TS>

@@ -31,4 +31,54 @@
         <translation>Egendefinert</translation>
     </message>
 </context>
+<context>
+    <name>AudioManager</name>
+    <message>
+        <source>Recovered recording</source>
+        <translation>Gjenopprettet opptak</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
+        <translation>Kan ikke koble til lydsystemet. Kontroller at PulseAudio eller PipeWire kjører.</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Fant ingen mikrofon.</translation>
+    </message>
+    <message>
+        <source>No audio output device was found.</source>
+        <translation>Fant ingen lydutgangsenhet.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>Mikrofonen kunne ikke åpnes.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s audio output could not be recorded.</source>
+        <translation>Datamaskinens lydutgang kunne ikke tas opp.</translation>
+    </message>
+    <message>
+        <source>The folder for recordings could not be created.</source>
+        <translation>Mappen for opptak kunne ikke opprettes.</translation>
+    </message>
+    <message>
+        <source>The recording file could not be created.</source>
+        <translation>Opptaksfilen kunne ikke opprettes.</translation>
+    </message>
+    <message>
+        <source>The audio devices could not be started.</source>
+        <translation>Lydenhetene kunne ikke startes.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meeting</source>
+        <translation>Møte</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Opptak</translation>
+    </message>
+</context>
 </TS>

@@ -31,4 +31,54 @@
         <translation>Eigen</translation>
     </message>
 </context>
+<context>
+    <name>AudioManager</name>
+    <message>
+        <source>Recovered recording</source>
+        <translation>Herstelde opname</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
+        <translation>Kan geen verbinding maken met het geluidssysteem. Controleer of PulseAudio of PipeWire actief is.</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Er is geen microfoon gevonden.</translation>
+    </message>
+    <message>
+        <source>No audio output device was found.</source>
+        <translation>Er is geen audio-uitvoerapparaat gevonden.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>De microfoon kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s audio output could not be recorded.</source>
+        <translation>De audio-uitvoer van de computer kon niet worden opgenomen.</translation>
+    </message>
+    <message>
+        <source>The folder for recordings could not be created.</source>
+        <translation>De map voor opnamen kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The recording file could not be created.</source>
+        <translation>Het opnamebestand kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The audio devices could not be started.</source>
+        <translation>De audioapparaten konden niet worden gestart.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meeting</source>
+        <translation>Vergadering</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Opname</translation>
+    </message>
+</context>
 </TS>

@@ -31,4 +31,54 @@
         <translation>Własne</translation>
     </message>
 </context>
+<context>
+    <name>AudioManager</name>
+    <message>
+        <source>Recovered recording</source>
+        <translation>Odzyskane nagranie</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
+        <translation>Nie można połączyć się z systemem dźwięku. Sprawdź, czy działa PulseAudio lub PipeWire.</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Nie znaleziono mikrofonu.</translation>
+    </message>
+    <message>
+        <source>No audio output device was found.</source>
+        <translation>Nie znaleziono urządzenia wyjścia audio.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>Nie można otworzyć mikrofonu.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s audio output could not be recorded.</source>
+        <translation>Nie można nagrać dźwięku odtwarzanego przez komputer.</translation>
+    </message>
+    <message>
+        <source>The folder for recordings could not be created.</source>
+        <translation>Nie można utworzyć folderu nagrań.</translation>
+    </message>
+    <message>
+        <source>The recording file could not be created.</source>
+        <translation>Nie można utworzyć pliku nagrania.</translation>
+    </message>
+    <message>
+        <source>The audio devices could not be started.</source>
+        <translation>Nie można uruchomić urządzeń audio.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meeting</source>
+        <translation>Spotkanie</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Nagranie</translation>
+    </message>
+</context>
 </TS>

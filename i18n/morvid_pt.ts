@@ -31,4 +31,54 @@
         <translation>Personalizado</translation>
     </message>
 </context>
+<context>
+    <name>AudioManager</name>
+    <message>
+        <source>Recovered recording</source>
+        <translation>Gravação recuperada</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
+        <translation>Não foi possível ligar ao sistema de som. Verifique se o PulseAudio ou o PipeWire está em execução.</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Nenhum microfone encontrado.</translation>
+    </message>
+    <message>
+        <source>No audio output device was found.</source>
+        <translation>Nenhum dispositivo de saída de áudio encontrado.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>Não foi possível abrir o microfone.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s audio output could not be recorded.</source>
+        <translation>Não foi possível gravar a saída de áudio do computador.</translation>
+    </message>
+    <message>
+        <source>The folder for recordings could not be created.</source>
+        <translation>Não foi possível criar a pasta das gravações.</translation>
+    </message>
+    <message>
+        <source>The recording file could not be created.</source>
+        <translation>Não foi possível criar o ficheiro de gravação.</translation>
+    </message>
+    <message>
+        <source>The audio devices could not be started.</source>
+        <translation>Não foi possível iniciar os dispositivos de áudio.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meeting</source>
+        <translation>Reunião</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Gravação</translation>
+    </message>
+</context>
 </TS>

@@ -31,4 +31,54 @@
         <translation>Свой вариант</translation>
     </message>
 </context>
+<context>
+    <name>AudioManager</name>
+    <message>
+        <source>Recovered recording</source>
+        <translation>Восстановленная запись</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
+        <translation>Не удаётся подключиться к звуковой системе. Убедитесь, что PulseAudio или PipeWire запущен.</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Микрофон не найден.</translation>
+    </message>
+    <message>
+        <source>No audio output device was found.</source>
+        <translation>Устройство вывода звука не найдено.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>Не удалось открыть микрофон.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s audio output could not be recorded.</source>
+        <translation>Не удалось записать звук, воспроизводимый компьютером.</translation>
+    </message>
+    <message>
+        <source>The folder for recordings could not be created.</source>
+        <translation>Не удалось создать папку для записей.</translation>
+    </message>
+    <message>
+        <source>The recording file could not be created.</source>
+        <translation>Не удалось создать файл записи.</translation>
+    </message>
+    <message>
+        <source>The audio devices could not be started.</source>
+        <translation>Не удалось запустить аудиоустройства.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meeting</source>
+        <translation>Встреча</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+</context>
 </TS>

@@ -31,4 +31,54 @@
         <translation>Eget</translation>
     </message>
 </context>
+<context>
+    <name>AudioManager</name>
+    <message>
+        <source>Recovered recording</source>
+        <translation>Återställd inspelning</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
+        <translation>Det går inte att ansluta till ljudsystemet. Kontrollera att PulseAudio eller PipeWire körs.</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Ingen mikrofon hittades.</translation>
+    </message>
+    <message>
+        <source>No audio output device was found.</source>
+        <translation>Ingen ljudutgångsenhet hittades.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>Mikrofonen kunde inte öppnas.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s audio output could not be recorded.</source>
+        <translation>Datorns ljudutgång kunde inte spelas in.</translation>
+    </message>
+    <message>
+        <source>The folder for recordings could not be created.</source>
+        <translation>Mappen för inspelningar kunde inte skapas.</translation>
+    </message>
+    <message>
+        <source>The recording file could not be created.</source>
+        <translation>Inspelningsfilen kunde inte skapas.</translation>
+    </message>
+    <message>
+        <source>The audio devices could not be started.</source>
+        <translation>Ljudenheterna kunde inte startas.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meeting</source>
+        <translation>Möte</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Inspelning</translation>
+    </message>
+</context>
 </TS>
