@@ -26,7 +26,12 @@ AudioManager::~AudioManager()
     // writer and keeps the part file, which the next start finalizes.
     m_isMonitoring.store(false);
     if (m_recordingThread.joinable()) {
-        m_isActive.store(false);
+        {
+            // Also a thread still setting up its devices must not turn isActive on after this.
+            std::lock_guard<std::mutex> lock(m_activeMutex);
+            m_stoppedWhileStarting = true;
+            m_isActive.store(false);
+        }
         m_recordingThread.join();
     }
     if (m_finalizeThread.joinable()) {

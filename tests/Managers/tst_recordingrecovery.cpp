@@ -1,13 +1,15 @@
 // A recording process killed with SIGKILL leaves its part file; the program's next start turns it
-// into a recording, losing at most the last second.
+// into a recording, losing at most the last second, and adds it to the library.
 
 #include "AudioFinalizer.h"
 #include "PartFile.h"
 #include "SoundServerFixtures.h"
+#include "TestDatabases.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -95,6 +97,19 @@ private slots:
         QVERIFY2(seconds >= expectedSeconds - 1.0 && seconds <= expectedSeconds + 0.2,
                  qPrintable(u"%1 s recorded of %2 s"_s.arg(seconds).arg(expectedSeconds)));
         QVERIFY(fixtures::meanToneShare(sound.samples, sound.rate, 440) > 0.7);
+
+        // The shell added it to the library under the recovered name and the recovery's time.
+        const QString database = QFileInfo(m_records).absolutePath() + u"/.morvid.sqlite3"_s;
+        const QStringList rows = testdb::column(
+            database, u"SELECT title || '|' || audio_duration_seconds || '|' || title_generated FROM recordings"_s);
+        QCOMPARE(rows.size(), 1);
+        const QStringList fields = rows.first().split(u'|');
+        QVERIFY2(QRegularExpression(u"^Recovered recording - \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"_s)
+                     .match(fields.value(0))
+                     .hasMatch(),
+                 qPrintable(rows.first()));
+        QCOMPARE(fields.value(1).toInt(), int(sound.frames / sound.rate));
+        QCOMPARE(fields.value(2), u"1"_s);
     }
 
 private:
