@@ -53,6 +53,9 @@ set(MORVID_QWEN3_TOKENIZER_DIR "${MORVID_DEPS_LIBDIR}/../share/qwen3-tokenizer" 
 set(MORVID_SILERO_ONNX "${MORVID_DEPS_LIBDIR}/../share/silero/silero_vad.onnx" CACHE FILEPATH "Silero VAD ONNX model")
 set(MORVID_SILERO_GGML "${MORVID_DEPS_LIBDIR}/../share/silero/ggml-silero-v6.2.0.bin" CACHE FILEPATH
     "Silero VAD model converted for whisper.cpp")
+# Large generated test and benchmark inputs (hours of speech, big models), made once and kept
+# beside the dependency cache, outside the work tree.
+set(MORVID_TEST_CACHE_DIR "${MORVID_DEPS_LIBDIR}/../../test-cache" CACHE PATH "Cache of generated test inputs")
 
 # The installed libraries carry no usable RUNPATH: every program we build points at the prefix.
 set(CMAKE_BUILD_RPATH "${MORVID_DEPS_LIBDIR}")

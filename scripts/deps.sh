@@ -105,10 +105,11 @@ build_llama() {
 }
 
 # --- whisper.cpp (shared, against the ggml above) -----------------------------------------------
-# The pinned release keeps the speech segments of its voice-activity pass to itself; three small
-# read accessors of ours (scripts/whisper/) are appended to its source before the build.
+# The pinned release keeps the speech segments of its voice-activity pass, and the mapping of token
+# times back onto the original audio, to itself; small read accessors of ours (scripts/whisper/)
+# are appended to its source before the build. Bump rev when they change.
 build_whisper() {
-  local rev=2
+  local rev=3
   done_already whisper $rev && return
   log "building whisper.cpp"
   local src="$WORK/whisper"

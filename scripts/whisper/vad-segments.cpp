@@ -21,3 +21,11 @@ int64_t whisper_full_get_vad_segment_t1(struct whisper_context * ctx, int i_segm
     }
     return ctx->state->vad_segments[i_segment].orig_end;
 }
+
+// Segment times come back mapped; token times do not, so word timings need this.
+int64_t whisper_full_vad_original_time(struct whisper_context * ctx, int64_t processed_time) {
+    if (ctx == nullptr || ctx->state == nullptr || !ctx->state->has_vad_segments) {
+        return processed_time;
+    }
+    return map_processed_to_original_time(processed_time, ctx->state->vad_mapping_table);
+}

@@ -1,12 +1,15 @@
 
 /* Speech segments found by the voice-activity pass of the last whisper_full call, on the time
- * line of the original audio (hundredths of a second). Added by Morvid's dependency build. */
+ * line of the original audio (hundredths of a second), and the mapping of a time of the speech-only
+ * audio (token times are given there) back onto the original one; without VAD a time maps to
+ * itself. Added by Morvid's dependency build. */
 #ifdef __cplusplus
 extern "C" {
 #endif
     WHISPER_API int     whisper_full_n_vad_segments(struct whisper_context * ctx);
     WHISPER_API int64_t whisper_full_get_vad_segment_t0(struct whisper_context * ctx, int i_segment);
     WHISPER_API int64_t whisper_full_get_vad_segment_t1(struct whisper_context * ctx, int i_segment);
+    WHISPER_API int64_t whisper_full_vad_original_time(struct whisper_context * ctx, int64_t processed_time);
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,188 @@
+// The transcription worker on its own thread with the real engine and the generated model: queue
+// order and sizes, cancelling queued and running tasks, configuration changes between tasks and
+// the idle unload.
+#include "LogWatcher.h"
+#include "TranscriptionWorker.h"
+#include "WhisperEngine.h"
+#include "WhisperFixtures.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+class TranscriptionWorkerTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_model;
+    QString m_speech;
+    QThread *m_thread = nullptr;
+    TranscriptionWorker *m_worker = nullptr;
+
+    WhisperConfig config() const
+    {
+        WhisperConfig c;
+        c.modelPath = m_model;
+        c.gpuEnabled = false;
+        c.language = u"en"_s;
+        c.maxThreads = 1;
+        return c;
+    }
+
+    TranscriptionTask task(const QString &path) const
+    {
+        return TranscriptionTask(path, path + u".json"_s, TranscriptionTask::JSON);
+    }
+
+    void enqueue(const TranscriptionTask &t)
+    {
+        QMetaObject::invokeMethod(m_worker, [w = m_worker, t] { w->enqueue(t); }, Qt::QueuedConnection);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registerTranscriptionMetaTypes();
+        WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecoding);
+        m_model = whisperfixtures::tinyModel(m_dir.path());
+        m_speech = m_dir.filePath(u"speech.wav"_s);
+        QVERIFY(whisperfixtures::writeWav(m_speech, whisperfixtures::speech(m_dir.path(), 0.5, 8.0)));
+    }
+
+    void init()
+    {
+        m_thread = new QThread;
+        m_worker = new TranscriptionWorker(config());
+        m_worker->moveToThread(m_thread);
+        connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+        m_thread->start();
+        QMetaObject::invokeMethod(m_worker, &TranscriptionWorker::start, Qt::QueuedConnection);
+    }
+
+    void cleanup()
+    {
+        m_worker->cancelAll();
+        m_thread->quit();
+        QVERIFY(m_thread->wait(30000));
+        delete m_thread;
+    }
+
+    void tasksRunInArrivalOrder()
+    {
+        QSignalSpy sizes(m_worker, &TranscriptionWorker::queueSizeChanged);
+        QSignalSpy started(m_worker, &TranscriptionWorker::taskStarted);
+        QSignalSpy completed(m_worker, &TranscriptionWorker::taskCompleted);
+        QSignalSpy queued(m_worker, &TranscriptionWorker::taskQueued);
+        const TranscriptionTask a = task(m_speech), b = task(m_speech), c = task(m_speech);
+        enqueue(a);
+        enqueue(b);
+        enqueue(c);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 3, 120000);
+        QList<int> got;
+        for (const auto &args : sizes)
+            got << args.first().toInt();
+        QCOMPARE(got, (QList<int>{1, 2, 3, 2, 1, 0}));
+        QCOMPARE(queued.size(), 3);
+        QStringList order;
+        for (const auto &args : started)
+            order << args.first().toString();
+        QCOMPARE(order, (QStringList{a.id, b.id, c.id}));
+        QCOMPARE(completed.at(2).first().toString(), c.id);
+    }
+
+    void cancellingQueuedAndRunningTasks()
+    {
+        QSignalSpy started(m_worker, &TranscriptionWorker::taskStarted);
+        QSignalSpy cancelled(m_worker, &TranscriptionWorker::taskCancelled);
+        QSignalSpy failed(m_worker, &TranscriptionWorker::taskFailed);
+        QSignalSpy completed(m_worker, &TranscriptionWorker::taskCompleted);
+        QSignalSpy sizes(m_worker, &TranscriptionWorker::queueSizeChanged);
+        const TranscriptionTask running = task(m_speech), waiting = task(m_speech), last = task(m_speech);
+        // The running task is cancelled at its first progress report (directly on the transcription
+        // thread, so the run cannot finish first).
+        connect(m_worker, &TranscriptionWorker::taskProgress, m_worker, [&](const QString &id) {
+            if (id == running.id)
+                m_worker->cancelTask(id);
+        }, Qt::DirectConnection);
+        enqueue(running);
+        enqueue(waiting);
+        enqueue(last);
+        QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 60000);
+        // A queued task leaves at once: its signals come on the calling thread, now.
+        const int sizesBefore = int(sizes.size());
+        m_worker->cancelTask(waiting.id);
+        QVERIFY(!cancelled.isEmpty());
+        QVERIFY(sizes.size() > sizesBefore);
+        m_worker->cancelTask(u"no-such-task"_s);
+
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 120000);
+        QCOMPARE(completed.first().first().toString(), last.id);
+        QStringList cancelledIds;
+        for (const auto &args : cancelled)
+            cancelledIds << args.first().toString();
+        QCOMPARE(cancelledIds.count(running.id), 1);
+        QCOMPARE(cancelledIds.count(waiting.id), 1);
+        QVERIFY(failed.isEmpty());
+        QStringList startedIds;
+        for (const auto &args : started)
+            startedIds << args.first().toString();
+        QVERIFY(!startedIds.contains(waiting.id));
+    }
+
+    void cancelAllWhenIdle()
+    {
+        QSignalSpy sizes(m_worker, &TranscriptionWorker::queueSizeChanged);
+        QSignalSpy cancelled(m_worker, &TranscriptionWorker::taskCancelled);
+        m_worker->cancelAll();
+        QCOMPARE(sizes.size(), 1);
+        QCOMPARE(sizes.first().first().toInt(), 0);
+        QVERIFY(cancelled.isEmpty());
+    }
+
+    void configurationReachesTheNextTask()
+    {
+        QSignalSpy completed(m_worker, &TranscriptionWorker::taskCompleted);
+        const TranscriptionTask first = task(m_speech), second = task(m_speech);
+        WhisperConfig german = config();
+        german.language = u"de"_s;
+        connect(m_worker, &TranscriptionWorker::taskStarted, this, [&](const QString &id) {
+            if (id == first.id)
+                QMetaObject::invokeMethod(m_worker, [w = m_worker, german] { w->setConfig(german); }, Qt::QueuedConnection);
+        }, Qt::QueuedConnection);
+        LogWatcher log;
+        enqueue(first);
+        // Let the first one start (and the change be queued) before the second arrives.
+        QSignalSpy started(m_worker, &TranscriptionWorker::taskStarted);
+        QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 60000);
+        enqueue(second);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 2, 120000);
+        QCOMPARE(completed.at(0).at(1).value<TranscriptionResult>().language, u"en"_s);
+        QCOMPARE(completed.at(1).at(1).value<TranscriptionResult>().language, u"de"_s);
+        QCOMPARE(log.count(u"Loading whisper model"_s), 1); // a language change keeps the model
+    }
+
+    void idleUnloadOnlyWithNothingWaiting()
+    {
+        QSignalSpy completed(m_worker, &TranscriptionWorker::taskCompleted);
+        enqueue(task(m_speech));
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 60000);
+
+        // Stopped, a task waits in the queue: the model stays.
+        QMetaObject::invokeMethod(m_worker, &TranscriptionWorker::stop, Qt::BlockingQueuedConnection);
+        enqueue(task(m_speech));
+        LogWatcher log;
+        QMetaObject::invokeMethod(m_worker, &TranscriptionWorker::releaseModelIfIdle, Qt::BlockingQueuedConnection);
+        QCOMPARE(log.count(u"whisper: model unloaded until the next transcription"_s), 0);
+
+        m_worker->cancelAll();
+        QMetaObject::invokeMethod(m_worker, &TranscriptionWorker::releaseModelIfIdle, Qt::BlockingQueuedConnection);
+        QCOMPARE(log.count(u"whisper: model unloaded until the next transcription"_s), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TranscriptionWorkerTest)
+#include "tst_transcriptionworker.moc"

@@ -1,0 +1,468 @@
+// The speech engine on whisper.cpp with a generated model: loading and its refusals, the device
+// choice (memory walk, crash policy), a run on generated speech with live segments, checkpoints and
+// progress, the failure texts, voice-activity detection, language detection on real windows, and
+// the log hook. The software Vulkan device has its own, slow, test (tst_whispervulkan).
+#include "ComputeDevices.h"
+#include "CrashReporter.h"
+#include "EnginePolicy.h"
+#include "LogWatcher.h"
+#include "MemoryRelease.h"
+#include "WhisperEngine.h"
+#include "WhisperFixtures.h"
+
+#include <whisper.h>
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using namespace whisperfixtures;
+
+namespace {
+
+// Device stand-ins for the memory walk (ggml's registry cannot be asked for a given free size).
+class OneGpuRegistry : public ComputeDevices::DeviceRegistry
+{
+public:
+    quint64 freeBytes = 0;
+    QList<ComputeDevices::Device> devices() const override
+    {
+        ComputeDevices::Device cpu;
+        cpu.handle = reinterpret_cast<ggml_backend_dev_t>(quintptr(0x1000));
+        cpu.type = 0;
+        cpu.name = u"CPU"_s;
+        cpu.description = u"Host"_s;
+        cpu.registry = u"CPU"_s;
+        ComputeDevices::Device gpu;
+        gpu.handle = reinterpret_cast<ggml_backend_dev_t>(quintptr(0x1001));
+        gpu.type = 1;
+        gpu.name = u"Vulkan0"_s;
+        gpu.description = u"Card A"_s;
+        gpu.registry = u"Vulkan"_s;
+        return {cpu, gpu};
+    }
+    void memory(const ComputeDevices::Device &device, quint64 *free, quint64 *total) const override
+    {
+        *free = device.type == 0 ? 0 : freeBytes;
+        *total = quint64(8192) << 20;
+    }
+    bool starts(const ComputeDevices::Device &) const override { return true; }
+};
+
+void disableBackend(const QString &backend)
+{
+    QSettings store;
+    store.setValue(u"engines/forceCpuVersion"_s, EnginePolicy::applicationVersion());
+    store.setValue(u"engines/disabledBackend"_s, backend);
+    store.setValue(u"engines/forceCpuStage"_s, u"whisper-run-%1"_s.arg(backend));
+}
+
+} // namespace
+
+class WhisperEngineTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_model;
+    QString m_speech; // about 45 s of speech with pauses
+    QString m_vad = QStringLiteral(MORVID_SILERO_GGML);
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+        QCoreApplication::setApplicationName(u"Morvid"_s);
+        registerTranscriptionMetaTypes();
+        installWhisperLogHandler();
+        WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecoding);
+        m_model = whisperfixtures::tinyModel(m_dir.path());
+        QVERIFY(!m_model.isEmpty());
+        m_speech = m_dir.filePath(u"speech.wav"_s);
+        QVERIFY(whisperfixtures::writeWav(m_speech, whisperfixtures::speech(m_dir.path(), 1.5, 45.0)));
+        QVERIFY(QFileInfo::exists(m_vad));
+    }
+
+    void cleanup()
+    {
+        EnginePolicy::reset();
+        ComputeDevices::setDeviceRegistry(nullptr);
+    }
+
+    void modelFilesAreCheckedBeforeLoading()
+    {
+        WhisperConfig config;
+        config.maxThreads = 1; // the machine is shared; ggml threads spin
+        config.gpuEnabled = false;
+        QString error;
+
+        config.modelPath = m_dir.filePath(u"missing.bin"_s);
+        WhisperEngine missing(config);
+        QVERIFY(!missing.loadModel(error));
+        QCOMPARE(error, u"Whisper model not found: %1"_s.arg(config.modelPath));
+
+        QFile source(m_model);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray head = source.read(2 * 1048576);
+        for (const qint64 size : {qint64(1048575), qint64(1048576)}) {
+            config.modelPath = m_dir.filePath(u"cut-%1.bin"_s.arg(size));
+            QFile cut(config.modelPath);
+            QVERIFY(cut.open(QIODevice::WriteOnly));
+            cut.write(head.left(size));
+            cut.close();
+            WhisperEngine engine(config);
+            LogWatcher log;
+            QVERIFY(!engine.loadModel(error));
+            if (size < 1048576) {
+                QCOMPARE(error, u"Whisper model looks truncated (1048575 bytes): %1"_s.arg(config.modelPath));
+                QCOMPARE(log.count(u"Loading whisper model"_s), 0);
+            } else {
+                // Past the size check: whisper.cpp itself refuses the cut file.
+                QCOMPARE(error, u"Failed to load whisper model: %1"_s.arg(config.modelPath));
+                QCOMPARE(log.count(u"Loading whisper model"_s), 1);
+                QCOMPARE(CrashReporter::currentStage(), u"idle"_s);
+            }
+            QVERIFY(!engine.isModelLoaded());
+        }
+    }
+
+    void aLoadedModelIsKeptWhileItsSettingsHold()
+    {
+        WhisperConfig config;
+        config.maxThreads = 1; // the machine is shared; ggml threads spin
+        config.modelPath = m_model;
+        config.gpuEnabled = false;
+        WhisperEngine engine(config);
+        LogWatcher log;
+        QString error;
+        QVERIFY2(engine.loadModel(error), qPrintable(error));
+        QVERIFY(engine.loadModel(error));
+        QCOMPARE(log.count(u"Loading whisper model: "_s), 1);
+        QCOMPARE(WhisperEngine::lastRunDevice(), (QPair<QString, QString>(u"cpu"_s, QString())));
+
+        config.language = u"de"_s;
+        config.vocabulary = u"Alice."_s;
+        config.maxThreads = 2;
+        engine.setConfig(config);
+        QVERIFY(engine.isModelLoaded());
+        config.deviceCard = u"Card A"_s;
+        engine.setConfig(config);
+        QVERIFY(!engine.isModelLoaded());
+    }
+
+    void fingerprintFollowsWhatChangesTheText()
+    {
+        WhisperConfig config;
+        config.maxThreads = 1; // the machine is shared; ggml threads spin
+        config.modelPath = m_model;
+        WhisperEngine engine(config);
+        const QString base = engine.checkpointFingerprint(16000, u"auto"_s, false);
+        QVERIFY(base.startsWith(u"1:"_s));
+        QCOMPARE(base.size(), 34);
+        config.maxThreads = 3;
+        engine.setConfig(config);
+        QCOMPARE(engine.checkpointFingerprint(16000, u"auto"_s, false), base);
+        config.vocabulary = u"Alice."_s;
+        engine.setConfig(config);
+        QVERIFY(engine.checkpointFingerprint(16000, u"auto"_s, false) != base);
+        config.vocabulary.clear();
+        engine.setConfig(config);
+        QVERIFY(engine.checkpointFingerprint(16001, u"auto"_s, false) != base);
+        QVERIFY(engine.checkpointFingerprint(16000, u"en"_s, false) != base);
+        QVERIFY(engine.checkpointFingerprint(16000, u"auto"_s, true) != base);
+    }
+
+    void memoryWalkAsksOthersOnceThenTakesTheCpu()
+    {
+        auto registry = std::make_shared<OneGpuRegistry>();
+        registry->freeBytes = quint64(700) << 20;
+        ComputeDevices::setDeviceRegistry(registry);
+        QObject owner;
+        int releases = 0;
+        registerMemoryReleaser(&owner, [&] {
+            ++releases;
+            return false;
+        });
+
+        // A 500 MB file (sparse): the memory walk only needs its size.
+        const QString big = m_dir.filePath(u"big.bin"_s);
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(500) << 20));
+        file.close();
+
+        WhisperConfig config;
+        config.maxThreads = 1; // the machine is shared; ggml threads spin
+        config.modelPath = big;
+        config.deviceBackend = u"vulkan"_s;
+        WhisperEngine engine(config);
+        LogWatcher log;
+        QString error;
+        QVERIFY(!engine.loadModel(error)); // the file is no model, but the device was chosen first
+        QCOMPARE(releases, 1);
+        QVERIFY(log.text().contains(u"has 700 MB free, the model needs about 856 MB: not enough"_s));
+        QVERIFY(log.text().contains(u"whisper: not enough free memory on vulkan; this job runs on the CPU"_s));
+        QVERIFY(log.text().contains(u"Loading whisper model: %1 (gpu=no)"_s.arg(big)) || log.text().contains(u"(gpu=no)"_s));
+        QCOMPARE(WhisperEngine::lastRunDevice(), (QPair<QString, QString>(u"cpu"_s, u"low_memory"_s)));
+
+        // A device that reports no figure counts as having room.
+        registry->freeBytes = 0;
+        WhisperEngine unknown(config);
+        QVERIFY(!unknown.loadModel(error));
+        QCOMPARE(WhisperEngine::lastRunDevice().first, u"vulkan"_s);
+    }
+
+    void crashPolicyKeepsTheCpu()
+    {
+        ComputeDevices::setDeviceRegistry(std::make_shared<OneGpuRegistry>());
+        disableBackend(u"vulkan"_s);
+        WhisperConfig config;
+        config.maxThreads = 1; // the machine is shared; ggml threads spin
+        config.modelPath = m_model;
+        config.gpuEnabled = false; // the setting "cpu"
+        WhisperEngine engine(config);
+        LogWatcher log;
+        QString error;
+        QVERIFY2(engine.loadModel(error), qPrintable(error));
+        QCOMPARE(WhisperEngine::lastRunDevice(), (QPair<QString, QString>(u"cpu"_s, u"crash_policy"_s)));
+        QVERIFY(log.text().contains(u"whisper: vulkan disabled by crash fallback: "_s));
+    }
+
+    void runOnSpeech()
+    {
+        WhisperConfig config;
+        config.maxThreads = 1; // the machine is shared; ggml threads spin
+        config.modelPath = m_model;
+        config.gpuEnabled = false;
+        config.language = u"en"_s;
+        WhisperEngine engine(config);
+        RunRecorder run(engine);
+        LogWatcher log;
+        engine.transcribe(taskFor(m_speech));
+
+        QCOMPARE(run.endings(), 1);
+        QVERIFY2(run.events.last() == u"completed"_s, qPrintable(run.error));
+        QCOMPARE(run.events.first(), u"started"_s);
+        QVERIFY(run.progress.size() > 2);
+        QCOMPARE(run.progress.last(), 100);
+        QVERIFY(std::is_sorted(run.progress.begin(), run.progress.end()));
+        QVERIFY(run.live.size() >= 2); // one batch per decoded window
+
+        const TranscriptionResult &result = run.result;
+        QVERIFY(!result.text.isEmpty());
+        QCOMPARE(result.language, u"en"_s);
+        QVERIFY(result.segments.size() >= 2);
+        QCOMPARE(result.speechSeconds, double(fixtures::readSound(m_speech).frames) / 16000.0); // no VAD: the length
+        double lastStart = -1.0;
+        for (const auto &segment : result.segments) {
+            QVERIFY(segment.end > segment.start);
+            QVERIFY(segment.start >= lastStart);
+            lastStart = segment.start;
+            QVERIFY(!segment.text.isEmpty());
+            QCOMPARE(segment.speakerId, -1);
+            QVERIFY(!segment.words.isEmpty());
+            for (const auto &word : segment.words) {
+                QVERIFY(!word.text.isEmpty());
+                QCOMPARE(word.text, word.text.trimmed());
+                QVERIFY(word.end >= word.start);
+            }
+        }
+        // Live segments carry no words; checkpoints do, numbered through the transcript.
+        int seq = 0;
+        for (const auto &batch : run.checkpoints) {
+            QCOMPARE(batch.firstSeq, seq);
+            QCOMPARE(batch.rawTexts.size(), batch.segments.size());
+            QCOMPARE(batch.language, u"en"_s);
+            QCOMPARE(batch.fingerprint, engine.checkpointFingerprint(qint64(fixtures::readSound(m_speech).frames), u"en"_s, false));
+            seq += int(batch.segments.size());
+        }
+        for (const auto &batch : run.live)
+            for (const auto &segment : batch)
+                QVERIFY(segment.words.isEmpty());
+
+        QVERIFY(log.text().contains(u"whisper: language set to en"_s));
+        QVERIFY(log.text().contains(u"language=en, vad=off, decoding=beam 5"_s));
+        QVERIFY(!log.lines(u"% after "_s).isEmpty()); // once per tenth reached
+        QVERIFY(engine.isModelLoaded());
+    }
+
+    void failureTexts()
+    {
+        WhisperConfig config;
+        config.maxThreads = 1; // the machine is shared; ggml threads spin
+        config.modelPath = m_model;
+        config.gpuEnabled = false;
+        config.language = u"en"_s;
+        WhisperEngine engine(config);
+        {
+            RunRecorder run(engine);
+            engine.transcribe(taskFor(m_dir.filePath(u"nothing.wav"_s)));
+            QCOMPARE(run.events, QStringList{u"failed"_s});
+            QCOMPARE(run.error, u"Input file does not exist: %1"_s.arg(m_dir.filePath(u"nothing.wav"_s)));
+        }
+        {
+            const QString junk = m_dir.filePath(u"junk.wav"_s);
+            QFile file(junk);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+            file.close();
+            RunRecorder run(engine);
+            engine.transcribe(taskFor(junk));
+            QCOMPARE(run.events, (QStringList{u"started"_s, u"failed"_s}));
+            QVERIFY(!run.error.isEmpty());
+        }
+        {
+            // Cancelled from inside the run, at the first progress report.
+            RunRecorder run(engine);
+            QObject::connect(&engine, &WhisperEngine::progressUpdated, &engine, [&] { engine.cancel(); });
+            engine.transcribe(taskFor(m_speech));
+            QObject::disconnect(&engine, &WhisperEngine::progressUpdated, &engine, nullptr);
+            QCOMPARE(run.endings(), 1);
+            QCOMPARE(run.error, u"Transcription cancelled by user"_s);
+        }
+        {
+            // A second run while one is going fails at once and leaves the first alone.
+            RunRecorder run(engine);
+            QStringList nested;
+            bool once = false;
+            QObject::connect(&engine, &WhisperEngine::transcriptionStarted, &engine, [&](const QString &) {
+                if (once)
+                    return;
+                once = true;
+                QSignalSpy spy(&engine, &WhisperEngine::transcriptionFailed);
+                engine.transcribe(taskFor(m_speech));
+                if (spy.size() == 1)
+                    nested << spy.first().at(1).toString();
+            });
+            engine.transcribe(taskFor(m_speech));
+            QObject::disconnect(&engine, &WhisperEngine::transcriptionStarted, &engine, nullptr);
+            QCOMPARE(nested, QStringList{u"Engine is already processing another task"_s});
+            QCOMPARE(run.events.last(), u"completed"_s);
+        }
+    }
+
+    void voiceActivityDetection()
+    {
+        WhisperConfig config;
+        config.maxThreads = 1; // the machine is shared; ggml threads spin
+        config.modelPath = m_model;
+        config.gpuEnabled = false;
+        config.language = u"en"_s;
+        config.vadModelPath = m_vad;
+        WhisperEngine engine(config);
+
+        // Speech with long pauses: VAD keeps the speech, drops the silence.
+        const QString paused = m_dir.filePath(u"paused.wav"_s);
+        QVERIFY(whisperfixtures::writeWav(paused, whisperfixtures::speech(m_dir.path(), 6.0, 20.0)));
+        {
+            RunRecorder run(engine);
+            LogWatcher log;
+            engine.transcribe(taskFor(paused));
+            QVERIFY2(run.events.last() == u"completed"_s, qPrintable(run.error));
+            QVERIFY(log.text().contains(u"vad=on"_s));
+            QVERIFY(log.text().contains(u"whisper: VAD found "_s));
+            const double audio = double(fixtures::readSound(paused).frames) / 16000.0;
+            QVERIFY2(run.result.speechSeconds > 0.3 * audio && run.result.speechSeconds < 0.8 * audio,
+                     qPrintable(QString::number(run.result.speechSeconds)));
+            for (const auto &segment : run.result.segments)
+                for (const auto &word : segment.words)
+                    QVERIFY(word.start >= segment.start - 1.0 && word.end <= audio + 1.0);
+        }
+        // Silence alone: no speech.
+        const QString silence = m_dir.filePath(u"silence.wav"_s);
+        QVERIFY(whisperfixtures::writeWav(silence, std::vector<float>(16000 * 5, 0.0f)));
+        {
+            RunRecorder run(engine);
+            engine.transcribe(taskFor(silence));
+            QCOMPARE(run.events.last(), u"failed"_s);
+            QCOMPARE(run.error, u"No speech found in this recording"_s);
+        }
+        // A configured VAD file that does not exist: VAD stays off.
+        config.vadModelPath = m_dir.filePath(u"no-vad.bin"_s);
+        engine.setConfig(config);
+        {
+            RunRecorder run(engine);
+            LogWatcher log;
+            engine.transcribe(taskFor(silence));
+            QVERIFY(log.text().contains(u"vad=off"_s));
+            QVERIFY(run.error != u"No speech found in this recording"_s);
+        }
+    }
+
+    void languageDetectionOnRealWindows()
+    {
+        WhisperConfig config;
+        config.maxThreads = 1; // the machine is shared; ggml threads spin
+        config.modelPath = m_model;
+        config.gpuEnabled = false;
+        WhisperEngine engine(config);
+        QString error;
+        QVERIFY(engine.loadModel(error));
+        // 65 s: windows at 0, 30 and 60 s, the last exactly 5 s long.
+        std::vector<float> samples = whisperfixtures::speech(m_dir.path(), 1.0, 70.0);
+        samples.resize(65 * 16000);
+        LogWatcher log;
+        bool failed = false;
+        const QString code = engine.detectLanguage(samples, 1, &failed);
+        QVERIFY(!code.isEmpty());
+        QVERIFY(!failed);
+        QCOMPARE(log.count(u"whisper: language at "_s), 3);
+        QVERIFY(log.text().contains(u"whisper: language detected from 3 speech window(s): %1"_s.arg(code)));
+        QCOMPARE(CrashReporter::currentStage(), u"idle"_s);
+    }
+
+    void autoLanguageAndPrompt()
+    {
+        WhisperConfig config;
+        config.maxThreads = 1; // the machine is shared; ggml threads spin
+        config.modelPath = m_model;
+        config.gpuEnabled = false;
+        config.translate = true;
+        WhisperEngine engine(config);
+        const QString shortSpeech = m_dir.filePath(u"short.wav"_s);
+        QVERIFY(whisperfixtures::writeWav(shortSpeech, whisperfixtures::speech(m_dir.path(), 0.5, 10.0)));
+        {
+            LogWatcher log;
+            RunRecorder run(engine);
+            engine.transcribe(taskFor(shortSpeech));
+            QCOMPARE(log.count(u"whisper: language at "_s), 0);
+            QVERIFY(log.text().contains(u"whisper: language set to auto"_s));
+        }
+        // Capitals become the code, and a vocabulary beyond the budget loses terms from its end.
+        config.translate = false;
+        QStringList terms;
+        for (int i = 0; i < 120; ++i)
+            terms << u"Term%1 Name%1"_s.arg(i);
+        config.vocabulary = terms.join(u", "_s) + u"."_s;
+        engine.setConfig(config);
+        {
+            LogWatcher log;
+            RunRecorder run(engine);
+            engine.transcribe(taskFor(shortSpeech, u"EN"_s));
+            QCOMPARE(run.events.last(), u"completed"_s);
+            QVERIFY(log.text().contains(u"language=en"_s));
+            const QStringList cut = log.lines(u"whisper: vocabulary cut from "_s);
+            QCOMPARE(cut.size(), 1);
+        }
+    }
+
+    void logHook()
+    {
+        LogWatcher log;
+        whisperLogCallback(GGML_LOG_LEVEL_INFO, " \n\t", nullptr);
+        whisperLogCallback(GGML_LOG_LEVEL_INFO, nullptr, nullptr);
+        QCOMPARE(log.text(), QString());
+        whisperLogCallback(GGML_LOG_LEVEL_WARN, "something odd\n", nullptr);
+        whisperLogCallback(GGML_LOG_LEVEL_ERROR, "broken", nullptr);
+        whisperLogCallback(GGML_LOG_LEVEL_CONT, "more", nullptr);
+        QVERIFY(log.text().contains(u"[WARNING ] [WhisperEngine.cpp] [whisper] something odd"_s));
+        QVERIFY(log.text().contains(u"[CRITICAL] [WhisperEngine.cpp] [whisper] broken"_s));
+        QVERIFY(log.text().contains(u"[DEBUG   ] [WhisperEngine.cpp] [whisper] more"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(WhisperEngineTest)
+#include "tst_whisperengine.moc"
