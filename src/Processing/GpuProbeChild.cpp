@@ -5,8 +5,7 @@
 #include "ComputeDevices.h"
 #include "LlamaContext.h"
 #include "Logger.h"
-
-#include <whisper.h>
+#include "WhisperEngine.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -23,35 +22,12 @@ constexpr int kPassed = 0;
 constexpr int kLoadFailed = 64;
 constexpr int kBadArguments = 65;
 
-struct WhisperContextFree
-{
-    void operator()(whisper_context *context) const { whisper_free(context); }
-};
-
 } // namespace
 
 int runWhisperTest(const Request &request)
 {
     // The device index alone picks the GPU; its numbering is GpuDeviceInfo's.
-    whisper_context_params contextParams = whisper_context_default_params();
-    contextParams.use_gpu = true;
-    contextParams.gpu_device = request.device;
-    std::unique_ptr<whisper_context, WhisperContextFree> context(
-        whisper_init_from_file_with_params(request.modelPath.toUtf8().constData(), contextParams));
-    if (!context)
-        return kLoadFailed;
-
-    const std::vector<float> silence(32000, 0.0f); // two seconds at 16 kHz
-    whisper_full_params params = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
-    params.language = "en";
-    params.no_context = true;
-    params.single_segment = true;
-    params.print_special = false;
-    params.print_progress = false;
-    params.print_realtime = false;
-    params.print_timestamps = false;
-    const int rc = whisper_full(context.get(), params, silence.data(), int(silence.size()));
-    return rc == 0 ? kPassed : kLoadFailed;
+    return runWhisperDeviceTest(request.device, request.modelPath) ? kPassed : kLoadFailed;
 }
 
 int runLlamaTest(const Request &request)
@@ -82,7 +58,10 @@ int runLlamaTest(const Request &request)
 ChildEngines defaultChildEngines()
 {
     ChildEngines engines;
-    engines.installLogHandlers = installLlamaLogHandlers;
+    engines.installLogHandlers = [] {
+        installWhisperLogHandler();
+        installLlamaLogHandlers();
+    };
     engines.whisperTest = runWhisperTest;
     engines.llamaTest = runLlamaTest;
     return engines;

@@ -1081,3 +1081,24 @@ void whisperLogCallback(int level, const char *text, void *)
         ourLevel = Logger::Critical;
     whisperLog(ourLevel, QStringLiteral("[whisper] ") + message);
 }
+
+bool runWhisperDeviceTest(int gpuDevice, const QString &modelPath)
+{
+    whisper_context_params contextParams = whisper_context_default_params();
+    contextParams.use_gpu = true;
+    contextParams.gpu_device = gpuDevice;
+    std::unique_ptr<whisper_context, WhisperContextDeleter> context(
+        whisper_init_from_file_with_params(modelPath.toUtf8().constData(), contextParams));
+    if (!context)
+        return false;
+    const std::vector<float> silence(32000, 0.0f); // two seconds at 16 kHz
+    whisper_full_params params = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
+    params.language = "en";
+    params.no_context = true;
+    params.single_segment = true;
+    params.print_special = false;
+    params.print_progress = false;
+    params.print_realtime = false;
+    params.print_timestamps = false;
+    return whisper_full(context.get(), params, silence.data(), int(silence.size())) == 0;
+}

@@ -156,3 +156,7 @@ private:
 void installWhisperLogHandler();
 // The callback itself (level as ggml_log_level), public for its test.
 void whisperLogCallback(int level, const char *text, void *userData);
+
+// The GPU probe child's speech test: loads the model on GPU device `gpuDevice` (ComputeDevices
+// numbering) and decodes two seconds of silence greedily. True when whisper_full returned 0.
+bool runWhisperDeviceTest(int gpuDevice, const QString &modelPath);

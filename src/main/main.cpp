@@ -26,6 +26,8 @@
 #include "RecordingModel.h"
 #include "RecordingProxyModel.h"
 #include "SummaryManager.h"
+#include "TranscriptionManager.h"
+#include "WhisperEngine.h"
 #include "StartupTimer.h"
 #include "Translations.h"
 #include "export/TextExporter.h"
@@ -192,11 +194,31 @@ void startModelSetup(ModelSetupManager &modelSetup, AppSettings *settings)
 // engine or worker thread exists.
 void prepareEngines()
 {
+    registerTranscriptionMetaTypes();
     qRegisterMetaType<LlamaParams>();
-    // The speech library's log hook goes first once the speech engine is in.
+    installWhisperLogHandler();
     installLlamaLogHandlers();
     llamaBackendInit();
     logInfo(u"startup: engines initialised at %1 ms"_s.arg(elapsedMs()));
+}
+
+// The speech engine follows the transcription language and vocabulary, the compute-device setting
+// and the speech model that model setup resolves.
+void wireTranscription(TranscriptionManager &transcription, ModelSetupManager &modelSetup, AppSettings *settings)
+{
+    transcription.setLanguage(settings->transcriptionLanguage());
+    transcription.setVocabulary(settings->transcriptionVocabulary());
+    QObject::connect(settings, &AppSettings::transcriptionLanguageChanged, &transcription,
+                     [&transcription, settings] { transcription.setLanguage(settings->transcriptionLanguage()); });
+    QObject::connect(settings, &AppSettings::transcriptionVocabularyChanged, &transcription,
+                     [&transcription, settings] { transcription.setVocabulary(settings->transcriptionVocabulary()); });
+    auto applyComputeDevice = [&transcription, settings] { transcription.setComputeDevice(settings->computeDevice()); };
+    auto applyModelPath = [&transcription, &modelSetup] { transcription.setModelPath(modelSetup.whisperModelPath()); };
+    applyComputeDevice();
+    applyModelPath();
+    QObject::connect(settings, &AppSettings::computeDeviceChanged, &transcription, applyComputeDevice);
+    QObject::connect(&modelSetup, &ModelSetupManager::pathsResolved, &transcription, applyModelPath);
+    QObject::connect(&modelSetup, &ModelSetupManager::itemReady, &transcription, applyModelPath);
 }
 
 // The summary engine follows the compute-device setting and the language model that model setup
@@ -216,7 +238,7 @@ void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, AudioMan
                   RecordingManager *recordingManager, RecordingModel *recordingModel,
                   RecordingProxyModel *recordingProxyModel, const QString &recordsDir, DiagnosticsManager *diagnostics,
                   DiarizationManager *diarization, TextExporter *textExporter, ModelSetupManager *modelSetup,
-                  SummaryManager *summaryManager)
+                  TranscriptionManager *transcriptionManager, SummaryManager *summaryManager)
 {
     QQmlContext *context = engine.rootContext();
     context->setContextProperty(u"appVersion"_s, kAppVersion);
@@ -230,7 +252,7 @@ void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, AudioMan
     context->setContextProperty(u"recordingManager"_s, recordingManager);
     context->setContextProperty(u"recordingModel"_s, recordingModel);
     context->setContextProperty(u"recordingProxyModel"_s, recordingProxyModel);
-    // transcriptionManager,
+    context->setContextProperty(u"transcriptionManager"_s, transcriptionManager);
     context->setContextProperty(u"summaryManager"_s, summaryManager);
     // processingQueueManager,
     context->setContextProperty(u"recordsDir"_s, recordsDir);
@@ -270,14 +292,15 @@ void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSetting
                     AudioManager *audioManager, RecordingManager *recordingManager, RecordingModel *recordingModel,
                     RecordingProxyModel *recordingProxyModel, const QString &recordsDir,
                     DiagnosticsManager *diagnostics, DiarizationManager *diarization, TextExporter *textExporter,
-                    ModelSetupManager *modelSetup, SummaryManager *summaryManager)
+                    ModelSetupManager *modelSetup, TranscriptionManager *transcriptionManager,
+                    SummaryManager *summaryManager)
 {
     QObject::connect(settings, &AppSettings::appLanguageChanged, &engine, [&engine, &app, settings] {
         loadTranslations(&app, settings->appLanguage());
         engine.retranslate();
     });
     publishToQml(engine, settings, audioManager, recordingManager, recordingModel, recordingProxyModel, recordsDir,
-                 diagnostics, diarization, textExporter, modelSetup, summaryManager);
+                 diagnostics, diarization, textExporter, modelSetup, transcriptionManager, summaryManager);
 
     const QUrl mainUrl(kMainQmlUrl);
     QObject::connect(
@@ -391,7 +414,9 @@ int main(int argc, char *argv[])
     TextExporter textExporter; // after the library's item models, before model setup
     ModelSetupManager modelSetup;
     startModelSetup(modelSetup, settings);
-    // NotificationManager, TranscriptionManager, then:
+    // NotificationManager, then:
+    TranscriptionManager transcriptionManager;
+    wireTranscription(transcriptionManager, modelSetup, settings);
     SummaryManager summaryManager;
     wireSummaries(summaryManager, modelSetup, settings);
     DiarizationManager diarizationManager;
@@ -417,7 +442,7 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine; // destroyed first, before every object it shows
     loadMainWindow(engine, app, settings, guard.server(), &audioManager, &recordingManager, &recordingModel,
                    &recordingProxyModel, library.location.recordsDir, &diagnostics, &diarizationManager, &textExporter,
-                   &modelSetup, &summaryManager);
+                   &modelSetup, &transcriptionManager, &summaryManager);
 
     CrashReporter::setStage("idle");
     const int exitCode = app.exec();
