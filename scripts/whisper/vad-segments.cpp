@@ -29,3 +29,26 @@ int64_t whisper_full_vad_original_time(struct whisper_context * ctx, int64_t pro
     }
     return map_processed_to_original_time(processed_time, ctx->state->vad_mapping_table);
 }
+
+// whisper_full loads its VAD model with the library's default of four threads, for graphs far
+// too small to share: on a busy machine their spinning makes the pass hundreds of times slower.
+int whisper_full_prepare_vad(struct whisper_context * ctx, const char * vad_model_path, int n_threads) {
+    if (ctx == nullptr || ctx->state == nullptr || vad_model_path == nullptr) {
+        return -1;
+    }
+    whisper_vad_context *& current = ctx->state->vad_context;
+    if (current != nullptr && current->n_threads == n_threads) {
+        return 0;
+    }
+    whisper_vad_context_params params = whisper_vad_default_context_params();
+    params.n_threads = n_threads;
+    whisper_vad_context * fresh = whisper_vad_init_from_file_with_params(vad_model_path, params);
+    if (fresh == nullptr) {
+        return -1;
+    }
+    if (current != nullptr) {
+        whisper_vad_free(current);
+    }
+    current = fresh;
+    return 0;
+}

@@ -484,15 +484,7 @@ void WhisperEngine::transcribe(const TranscriptionTask &task)
     m_memoryReleaseTried = false;
     m_excludedGpus.clear();
     m_fallbackReason.clear();
-    m_committedSegments.clear();
-    m_committedTexts.clear();
-    m_runSegments.clear();
-    m_runTexts.clear();
-    m_resumeOffsetSeconds = 0.0;
-    m_progressBase = 0;
-    m_decodedThisRun = false;
-    m_runFingerprint.clear();
-    m_runLanguage.clear();
+    clearRunState();
 
     const bool cpuMarkSeen = EnginePolicy::isCpuForNextJob(QStringLiteral("whisper"));
     if (cpuMarkSeen && m_config.gpuEnabled) {
@@ -525,6 +517,12 @@ void WhisperEngine::transcribe(const TranscriptionTask &task)
     }
 
     restoreDevice(cpuMarkSeen);
+    clearRunState();
+    m_busy.store(false);
+}
+
+void WhisperEngine::clearRunState()
+{
     m_committedSegments.clear();
     m_committedTexts.clear();
     m_runSegments.clear();
@@ -535,7 +533,6 @@ void WhisperEngine::transcribe(const TranscriptionTask &task)
     m_runFingerprint.clear();
     m_runLanguage.clear();
     m_samples.reset();
-    m_busy.store(false);
 }
 
 void WhisperEngine::restoreDevice(bool cpuMarkSeen)
@@ -850,6 +847,10 @@ int WhisperEngine::runWhisperFull(const whisper_full_params &params, const float
     whisper_full_params copy = params;
     if (m_adjuster)
         m_adjuster(copy);
+    // The VAD model on one thread: its graphs are too small to share, and whisper.cpp's own
+    // default of four makes the pass crawl on a busy machine. On failure whisper.cpp loads it.
+    if (copy.vad && copy.vad_model_path)
+        whisper_full_prepare_vad(m_context.get(), copy.vad_model_path, 1);
     ActivityGuard guard;
     CrashReporter::setStage(stageName("run").constData());
     guard.arm();

@@ -96,6 +96,7 @@ private:
 
     bool runTask(const TranscriptionTask &task, TranscriptionResult &result, QString &error);
     void restoreDevice(bool cpuMarkSeen);
+    void clearRunState();
     bool retryAfterGpuFailure(QString step, const QString &reason, QString &error);
     int runWhisperFull(const whisper_full_params &params, const float *samples, int count);
     int runFromResumePoint(const whisper_full_params &params, const Samples &samples);
