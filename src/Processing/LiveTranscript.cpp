@@ -1,18 +1,10 @@
 #include "LiveTranscript.h"
 
+#include "TranscriptCleanup.h"
+
 #include <algorithm>
 
 namespace {
-
-bool isSentenceEnder(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x002E: case 0x0021: case 0x003F: case 0x2026: case 0x3002: case 0xFF01: case 0xFF1F:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Unlike the transcript checks, the resume rule does not skip corner brackets.
 bool isCloser(QChar c)

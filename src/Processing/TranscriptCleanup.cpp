@@ -20,16 +20,6 @@ const QRegularExpression &nonSpeechPattern()
     return pattern;
 }
 
-bool isSentenceEnder(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x002E: case 0x0021: case 0x003F: case 0x2026: case 0x3002: case 0xFF01: case 0xFF1F:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isCloser(QChar c)
 {
     switch (c.unicode()) {
@@ -47,6 +37,16 @@ int wordCount(const QString &text)
 }
 
 } // namespace
+
+bool isSentenceEnder(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x002E: case 0x0021: case 0x003F: case 0x2026: case 0x3002: case 0xFF01: case 0xFF1F:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QString normalizeForComparison(const QString &text)
 {

@@ -30,6 +30,9 @@ QList<QPair<int, int>> findRepeatedLines(const QList<TranscriptionSegment> &segm
 // "too_little_text".
 TranscriptAssessment assessTranscript(const QList<TranscriptionSegment> &segments, double speechSeconds);
 
+// One of . ! ? … 。 ！ ？
+bool isSentenceEnder(QChar c);
+
 // Whether the text ends a sentence, looking past white space and closing quotes and brackets.
 // An empty text (or only closers) counts as ended.
 bool endsWithSentenceEnd(const QString &text);

@@ -71,6 +71,16 @@ class WhisperEngineTest : public QObject
     QString m_speech; // about 45 s of speech with pauses
     QString m_vad = QStringLiteral(MORVID_SILERO_GGML);
 
+    // The generated model on the CPU with one thread (a shared machine: ggml's threads spin).
+    WhisperConfig cpuConfig() const
+    {
+        WhisperConfig config;
+        config.maxThreads = 1;
+        config.modelPath = m_model;
+        config.gpuEnabled = false;
+        return config;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -78,6 +88,7 @@ private slots:
         QCoreApplication::setApplicationName(u"Morvid"_s);
         registerTranscriptionMetaTypes();
         installWhisperLogHandler();
+        EnginePolicy::reset(); // other tests of the run may have left a crash verdict behind
         WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecoding);
         m_model = whisperfixtures::tinyModel(m_dir.path());
         QVERIFY(!m_model.isEmpty());
@@ -131,10 +142,7 @@ private slots:
 
     void aLoadedModelIsKeptWhileItsSettingsHold()
     {
-        WhisperConfig config;
-        config.maxThreads = 1; // the machine is shared; ggml threads spin
-        config.modelPath = m_model;
-        config.gpuEnabled = false;
+        WhisperConfig config = cpuConfig();
         WhisperEngine engine(config);
         LogWatcher log;
         QString error;
@@ -233,10 +241,7 @@ private slots:
 
     void runOnSpeech()
     {
-        WhisperConfig config;
-        config.maxThreads = 1; // the machine is shared; ggml threads spin
-        config.modelPath = m_model;
-        config.gpuEnabled = false;
+        WhisperConfig config = cpuConfig();
         config.language = u"en"_s;
         WhisperEngine engine(config);
         RunRecorder run(engine);
@@ -291,10 +296,7 @@ private slots:
 
     void failureTexts()
     {
-        WhisperConfig config;
-        config.maxThreads = 1; // the machine is shared; ggml threads spin
-        config.modelPath = m_model;
-        config.gpuEnabled = false;
+        WhisperConfig config = cpuConfig();
         config.language = u"en"_s;
         WhisperEngine engine(config);
         {
@@ -346,10 +348,7 @@ private slots:
 
     void voiceActivityDetection()
     {
-        WhisperConfig config;
-        config.maxThreads = 1; // the machine is shared; ggml threads spin
-        config.modelPath = m_model;
-        config.gpuEnabled = false;
+        WhisperConfig config = cpuConfig();
         config.language = u"en"_s;
         config.vadModelPath = m_vad;
         WhisperEngine engine(config);
@@ -394,10 +393,7 @@ private slots:
 
     void languageDetectionOnRealWindows()
     {
-        WhisperConfig config;
-        config.maxThreads = 1; // the machine is shared; ggml threads spin
-        config.modelPath = m_model;
-        config.gpuEnabled = false;
+        WhisperConfig config = cpuConfig();
         WhisperEngine engine(config);
         QString error;
         QVERIFY(engine.loadModel(error));
@@ -416,10 +412,7 @@ private slots:
 
     void autoLanguageAndPrompt()
     {
-        WhisperConfig config;
-        config.maxThreads = 1; // the machine is shared; ggml threads spin
-        config.modelPath = m_model;
-        config.gpuEnabled = false;
+        WhisperConfig config = cpuConfig();
         config.translate = true;
         WhisperEngine engine(config);
         const QString shortSpeech = m_dir.filePath(u"short.wav"_s);

@@ -26,6 +26,7 @@ private slots:
         QCoreApplication::setApplicationName(u"Morvid"_s);
         registerTranscriptionMetaTypes();
         installWhisperLogHandler();
+        EnginePolicy::reset(); // other tests of the run may have left a crash verdict behind
         m_model = tinyModel(m_dir.path());
         QVERIFY(!m_model.isEmpty());
     }
