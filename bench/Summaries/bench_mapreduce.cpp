@@ -59,8 +59,8 @@ int main(int argc, char **argv)
     }
     if (model.isEmpty()) {
         model = benchModel(QStringLiteral("qwen3-2b-shape-meeting"),
-                           "**Summary:** The team agreed on the budget and the schedule.\n**Suggested Steps:**\n- "
-                           "Send the plan.",
+                           // Every token once: the scripted model maps each token to the next.
+                           "Summary: The team agreed on budget and schedule; Anna sends a plan by Friday.",
                            false);
     }
     if (model.isEmpty()) return 1;
