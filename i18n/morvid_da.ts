@@ -81,4 +81,11 @@
         <translation>Optagelse</translation>
     </message>
 </context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Registrer automatisk</translation>
+    </message>
+</context>
 </TS>

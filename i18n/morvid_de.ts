@@ -81,4 +81,11 @@
         <translation>Aufnahme</translation>
     </message>
 </context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Automatisch erkennen</translation>
+    </message>
+</context>
 </TS>

@@ -81,4 +81,11 @@
         <translation>Tallenne</translation>
     </message>
 </context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Tunnista automaattisesti</translation>
+    </message>
+</context>
 </TS>

@@ -81,4 +81,11 @@
         <translation>Enregistrement</translation>
     </message>
 </context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Détecter automatiquement</translation>
+    </message>
+</context>
 </TS>

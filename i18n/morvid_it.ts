@@ -81,4 +81,11 @@
         <translation>Registrazione</translation>
     </message>
 </context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Rileva automaticamente</translation>
+    </message>
+</context>
 </TS>

@@ -81,4 +81,11 @@
         <translation>녹음</translation>
     </message>
 </context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>자동 감지</translation>
+    </message>
+</context>
 </TS>

@@ -81,4 +81,11 @@
         <translation>Opptak</translation>
     </message>
 </context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Oppdag automatisk</translation>
+    </message>
+</context>
 </TS>

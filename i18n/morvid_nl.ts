@@ -81,4 +81,11 @@
         <translation>Opname</translation>
     </message>
 </context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Automatisch detecteren</translation>
+    </message>
+</context>
 </TS>

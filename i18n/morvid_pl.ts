@@ -81,4 +81,11 @@
         <translation>Nagranie</translation>
     </message>
 </context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Wykryj automatycznie</translation>
+    </message>
+</context>
 </TS>

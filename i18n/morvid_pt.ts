@@ -81,4 +81,11 @@
         <translation>Gravação</translation>
     </message>
 </context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Detetar automaticamente</translation>
+    </message>
+</context>
 </TS>

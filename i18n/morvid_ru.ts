@@ -81,4 +81,11 @@
         <translation>Запись</translation>
     </message>
 </context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Определять автоматически</translation>
+    </message>
+</context>
 </TS>

@@ -81,4 +81,11 @@
         <translation>Inspelning</translation>
     </message>
 </context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Identifiera automatiskt</translation>
+    </message>
+</context>
 </TS>

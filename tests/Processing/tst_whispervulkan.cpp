@@ -1,5 +1,6 @@
-// The speech engine on Mesa's software Vulkan device: a load and a run there, and a run whose
-// decoding fails on the device and moves on to the CPU. Slow: the device compiles its shaders.
+// The speech engine on Mesa's software Vulkan device: a load and a run there, and runs whose
+// decoding fails on the device, at once or after the first window, and move on to the CPU.
+// Slow: the device compiles its shaders.
 #include "ComputeDevices.h"
 #include "EnginePolicy.h"
 #include "LogWatcher.h"
@@ -9,6 +10,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace whisperfixtures;
 
@@ -78,6 +81,60 @@ private slots:
             QCOMPARE(WhisperEngine::lastRunDevice(), (QPair<QString, QString>(u"cpu"_s, u"run_failed"_s)));
             QVERIFY(!engine.isModelLoaded()); // freed at the end so the next job starts on the GPU again
         }
+    }
+
+    // The device fails in the second window, after the first one was delivered: what it decoded
+    // stays in the transcript and the CPU goes on from the end of its last segment.
+    void aFailureMidRunGoesOnAfterTheKeptSegments()
+    {
+        ComputeDevices::loadBackends();
+        if (!ComputeDevices::gpuBackends().contains(u"vulkan"_s))
+            QSKIP("no Vulkan device in this environment");
+        WhisperConfig config;
+        config.maxThreads = 1;
+        config.modelPath = m_model;
+        config.deviceBackend = u"vulkan"_s;
+        config.language = u"en"_s;
+        const QString clip = m_dir.filePath(u"two-windows.wav"_s);
+        std::vector<float> samples = whisperfixtures::speech(m_dir.path(), 0.5, 40.0);
+        samples.resize(40 * 16000); // a window covers at most 30 s: two of them at least
+        QVERIFY(whisperfixtures::writeWav(clip, samples));
+
+        static std::atomic<bool> failNextCheck{false};
+        bool armed = false;
+        WhisperEngine engine(config);
+        engine.setDecodingAdjuster([](whisper_full_params &params) {
+            whisperfixtures::fastDecoding(params);
+            params.audio_ctx = 300;
+            params.abort_callback = [](void *) { return failNextCheck.exchange(false); };
+        });
+        // Progress above 0 is reported as the second window starts; its encoding then fails.
+        QObject::connect(&engine, &WhisperEngine::progressUpdated, &engine, [&](const QString &, int p) {
+            if (p > 0 && !armed) {
+                armed = true;
+                failNextCheck = true;
+            }
+        });
+        LogWatcher log;
+        RunRecorder run(engine);
+        engine.transcribe(taskFor(clip));
+        QVERIFY2(run.events.last() == u"completed"_s, qPrintable(run.error));
+        QVERIFY(armed);
+        QVERIFY(log.text().contains(u"whisper: whisper_full (rc="_s));
+        QVERIFY(log.text().contains(u"whisper: no other vulkan device to run on; this job runs on the CPU"_s));
+        QCOMPARE(WhisperEngine::lastRunDevice(), (QPair<QString, QString>(u"cpu"_s, u"run_failed"_s)));
+
+        // The first batch came from the device; the CPU's first batch follows it in the
+        // transcript's numbering and starts where it ended.
+        QVERIFY(run.checkpoints.size() >= 2);
+        const TranscriptCheckpoint &kept = run.checkpoints.at(0);
+        const TranscriptCheckpoint &next = run.checkpoints.at(1);
+        QVERIFY(!kept.segments.isEmpty());
+        QVERIFY(log.text().contains(u"whisper: going on at "_s));
+        QCOMPARE(next.firstSeq, kept.segments.size());
+        QVERIFY(next.segments.first().start >= kept.segments.last().end - 0.01);
+        if (!log.text().contains(u"repeat"_s)) // repetition passes may rewrite it; otherwise it stays
+            QVERIFY(run.result.text.startsWith(kept.rawTexts.join(QString()).trimmed()));
     }
 };
 
