@@ -15,6 +15,7 @@
 #include "DiarizationManager.h"
 #include "EnginePolicy.h"
 #include "GpuProbe.h"
+#include "InstallIdentity.h"
 #include "InstanceGuard.h"
 #include "LibraryLocationCheck.h"
 #include "LibraryLocationDialogs.h"
@@ -179,8 +180,7 @@ void startModelSetup(ModelSetupManager &modelSetup, AppSettings *settings)
             modelSetup.autoStartDownloads();
     });
     if (!ModelSetupManager::hasStoredWhisperChoice()) {
-        // The launch count joins the existing-install test once the install identity exists.
-        const bool existingInstall = settings->onboardingCompleted();
+        const bool existingInstall = settings->onboardingCompleted() || InstallIdentity::launchNumber() >= 2;
         ModelSetupManager::ensureWhisperChoice(
             existingInstall, existingInstall ? QString() : recommendedWhisperModel(hardwareProfile(true)));
     }
@@ -405,8 +405,11 @@ int main(int argc, char *argv[])
     logInfo(u"Initializing AudioManager"_s);
     AudioManager audioManager;
     setUpAudioManager(audioManager, settings, library.location.recordsDir);
-    // The launch count, AnalyticsManager and CrashUploader; then the library's item models. The
-    // published filter model gets no store: it filters by title and date only.
+    // The install identity counts this start; AnalyticsManager and CrashUploader follow it and
+    // take the identifier. Then the library's item models. The published filter model gets no
+    // store: it filters by title and date only.
+    InstallIdentity::deviceId();
+    InstallIdentity::recordLaunch(settings->onboardingCompleted());
     RecordingModel recordingModel(&recordingManager);
     RecordingProxyModel recordingProxyModel;
     recordingProxyModel.setSourceModel(&recordingModel);

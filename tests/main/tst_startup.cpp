@@ -167,6 +167,12 @@ private slots:
         QCOMPARE(inst.run({u"--quit"_s}), 0);
         QVERIFY(next->waitForFinished(kStartTimeoutMs));
         QCOMPARE(next->exitCode(), 0);
+
+        // Only the two runs that got as far as the services were counted as launches.
+        const QString day = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
+        QVERIFY2(inst.runLog(0).contains(u"InstallIdentity: launch #1, first seen "_s + day + u'\n'), qPrintable(inst.log()));
+        QVERIFY(inst.runLog(1).contains(u"InstallIdentity: launch #2, first seen "_s + day + u'\n'));
+        QCOMPARE(inst.log().count(u"InstallIdentity: launch #"_s), 2);
     }
 
     void killedRunIsUncleanAtNextStart()
