@@ -22,6 +22,31 @@ class WhisperVulkanTest : public QObject
     QTemporaryDir m_dir;
     QString m_model;
 
+    static bool hasVulkan()
+    {
+        ComputeDevices::loadBackends();
+        return ComputeDevices::gpuBackends().contains(u"vulkan"_s);
+    }
+
+    WhisperConfig vulkanConfig() const
+    {
+        WhisperConfig config;
+        config.maxThreads = 1;
+        config.modelPath = m_model;
+        config.deviceBackend = u"vulkan"_s;
+        config.language = u"en"_s;
+        return config;
+    }
+
+    // Generated speech cut to exactly `seconds`; empty on failure.
+    QString speechClip(const QString &name, int seconds) const
+    {
+        const QString path = m_dir.filePath(name);
+        std::vector<float> samples = whisperfixtures::speech(m_dir.path(), 0.5, seconds);
+        samples.resize(size_t(seconds) * 16000);
+        return whisperfixtures::writeWav(path, samples) ? path : QString();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -36,19 +61,12 @@ private slots:
 
     void softwareVulkanDeviceAndFallbackToTheCpu()
     {
-        ComputeDevices::loadBackends();
-        if (!ComputeDevices::gpuBackends().contains(u"vulkan"_s))
+        if (!hasVulkan())
             QSKIP("no Vulkan device in this environment");
-        WhisperConfig config;
-        config.maxThreads = 1;
-        config.modelPath = m_model;
-        config.deviceBackend = u"vulkan"_s;
-        config.language = u"en"_s;
+        const WhisperConfig config = vulkanConfig();
         // Mesa's software device is slow: a short clip and an encoder window to match it.
-        const QString clip = m_dir.filePath(u"clip.wav"_s);
-        std::vector<float> samples = whisperfixtures::speech(m_dir.path(), 0.5, 5.0);
-        samples.resize(5 * 16000);
-        QVERIFY(whisperfixtures::writeWav(clip, samples));
+        const QString clip = speechClip(u"clip.wav"_s, 5);
+        QVERIFY(!clip.isEmpty());
         auto shortWindow = [](whisper_full_params &params) {
             whisperfixtures::fastDecoding(params);
             params.audio_ctx = 300;
@@ -87,18 +105,11 @@ private slots:
     // stays in the transcript and the CPU goes on from the end of its last segment.
     void aFailureMidRunGoesOnAfterTheKeptSegments()
     {
-        ComputeDevices::loadBackends();
-        if (!ComputeDevices::gpuBackends().contains(u"vulkan"_s))
+        if (!hasVulkan())
             QSKIP("no Vulkan device in this environment");
-        WhisperConfig config;
-        config.maxThreads = 1;
-        config.modelPath = m_model;
-        config.deviceBackend = u"vulkan"_s;
-        config.language = u"en"_s;
-        const QString clip = m_dir.filePath(u"two-windows.wav"_s);
-        std::vector<float> samples = whisperfixtures::speech(m_dir.path(), 0.5, 40.0);
-        samples.resize(40 * 16000); // a window covers at most 30 s: two of them at least
-        QVERIFY(whisperfixtures::writeWav(clip, samples));
+        const WhisperConfig config = vulkanConfig();
+        const QString clip = speechClip(u"two-windows.wav"_s, 40); // a window covers at most 30 s
+        QVERIFY(!clip.isEmpty());
 
         static std::atomic<bool> failNextCheck{false};
         bool armed = false;
