@@ -26,19 +26,19 @@ inline QString benchModel(const QString &name, const std::string &reply, bool lo
         std::fprintf(stderr, "%s\n", error.c_str());
         return QString();
     }
-    ggufgen::ModelSpec spec;
-    spec.nLayer = 28;
-    spec.nEmbd = 2048;
-    spec.nHead = 16;
-    spec.nHeadKv = 8;
-    spec.nFf = 6144;
-    spec.contextLength = 40960;
-    spec.matrixType = "q4_0";
-    spec.reply = vocabulary.greedyPieces(reply);
-    spec.replyLoops = loops;
+    ggufgen::ModelShape shape;
+    shape.nLayer = 28;
+    shape.nEmbd = 2048;
+    shape.nHead = 16;
+    shape.nHeadKv = 8;
+    shape.nFf = 6144;
+    shape.contextLength = 40960;
+    shape.matrixType = "q4_0";
+    shape.reply = vocabulary.greedyPieces(reply);
+    shape.replyLoops = loops;
     std::fprintf(stderr, "writing %s ...\n", qPrintable(path));
     const QString part = path + QStringLiteral(".part");
-    if (!ggufgen::writeModel(vocabulary, spec, part.toStdString(), &error) || !QFile::rename(part, path)) {
+    if (!ggufgen::writeModel(vocabulary, shape, part.toStdString(), &error) || !QFile::rename(part, path)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return QString();
     }

@@ -39,7 +39,7 @@ int main(int argc, char **argv)
     registerTranscriptionMetaTypes();
     QTemporaryDir dir;
     const QString model = dir.filePath(QStringLiteral("model.bin"));
-    if (!WhisperModelGenerator::write(model, small ? WhisperModelSpec::small() : WhisperModelSpec::tiny()))
+    if (!WhisperModelGenerator::write(model, small ? WhisperModelShape::small() : WhisperModelShape::tiny()))
         return 1;
     const QString audio = dir.filePath(QStringLiteral("speech.wav"));
     if (!whisperfixtures::writeWav(audio, whisperfixtures::speech(dir.path(), 1.5, seconds)))

@@ -29,7 +29,7 @@ int main(int argc, char **argv)
     QDir().mkpath(cache);
     const QString model = cache + (small ? QStringLiteral("/ggml-small-random.bin") : QStringLiteral("/ggml-tiny-random.bin"));
     if (!QFileInfo::exists(model)
-        && !WhisperModelGenerator::write(model, small ? WhisperModelSpec::small() : WhisperModelSpec::tiny()))
+        && !WhisperModelGenerator::write(model, small ? WhisperModelShape::small() : WhisperModelShape::tiny()))
         return 1;
     QTemporaryDir dir;
     const QString audio = dir.filePath(QStringLiteral("speech.wav"));

@@ -64,11 +64,11 @@ bool processAlive(quint32 pid)
     return pid != 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
-CaptureFormat captureFormatOf(pa_sample_format_t format, const pa_sample_spec &spec)
+CaptureFormat captureFormatOf(pa_sample_format_t format, const pa_sample_spec &sampleSpec)
 {
     CaptureFormat out;
-    out.channels = spec.channels;
-    out.sampleRate = int(spec.rate);
+    out.channels = sampleSpec.channels;
+    out.sampleRate = int(sampleSpec.rate);
     switch (format) {
     case PA_SAMPLE_S16LE: out.encoding = CaptureFormat::Pcm; out.bitsPerSample = 16; break;
     case PA_SAMPLE_S24LE: out.encoding = CaptureFormat::Pcm; out.bitsPerSample = 24; break;
@@ -349,7 +349,7 @@ struct SourceEntry
     QString name;
     QString description;
     bool isMonitor = false;
-    pa_sample_spec spec{};
+    pa_sample_spec sampleSpec{};
     pa_channel_map map{};
 };
 
@@ -531,7 +531,7 @@ private:
                                             e.name = QString::fromUtf8(info->name);
                                             e.description = QString::fromUtf8(info->description ? info->description : "");
                                             e.isMonitor = info->monitor_of_sink != PA_INVALID_INDEX;
-                                            e.spec = info->sample_spec;
+                                            e.sampleSpec = info->sample_spec;
                                             e.map = info->channel_map;
                                             out.append(e);
                                         }};
@@ -569,23 +569,23 @@ private:
     {
         // The device's own layout when the recorder converts it (as a Windows mix format would be
         // taken), else floats at the device's rate and channel count, converted by the server.
-        pa_sample_spec spec = source.spec;
-        CaptureFormat format = captureFormatOf(spec.format, spec);
+        pa_sample_spec sampleSpec = source.sampleSpec;
+        CaptureFormat format = captureFormatOf(sampleSpec.format, sampleSpec);
         if (format.encoding == CaptureFormat::Unknown) {
-            spec.format = PA_SAMPLE_FLOAT32LE;
-            format = captureFormatOf(spec.format, spec);
+            sampleSpec.format = PA_SAMPLE_FLOAT32LE;
+            format = captureFormatOf(sampleSpec.format, sampleSpec);
         }
-        if (!pa_sample_spec_valid(&spec)) {
+        if (!pa_sample_spec_valid(&sampleSpec)) {
             if (error)
                 *error = QStringLiteral("the device %1 reports no usable sample format").arg(source.name);
             return nullptr;
         }
-        const pa_channel_map *map = pa_channel_map_valid(&source.map) && source.map.channels == spec.channels
+        const pa_channel_map *map = pa_channel_map_valid(&source.map) && source.map.channels == sampleSpec.channels
                                         ? &source.map
                                         : nullptr;
 
         Connection::Lock lock(m_connection.get());
-        pa_stream *stream = pa_stream_new(m_connection->context(), streamName, &spec, map);
+        pa_stream *stream = pa_stream_new(m_connection->context(), streamName, &sampleSpec, map);
         if (!stream) {
             if (error)
                 *error = QStringLiteral("cannot create a capture stream: %1").arg(m_connection->lastError());
@@ -599,7 +599,7 @@ private:
         attr.tlength = uint32_t(-1);
         attr.prebuf = uint32_t(-1);
         attr.minreq = uint32_t(-1);
-        attr.fragsize = uint32_t(pa_usec_to_bytes(kFragmentUsec, &spec));
+        attr.fragsize = uint32_t(pa_usec_to_bytes(kFragmentUsec, &sampleSpec));
         // Never moved to another device: a microphone that goes away ends the capture instead of
         // silently recording whatever the server picks next.
         const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);

@@ -293,9 +293,9 @@ private slots:
 
     void plainConcatenationWithoutTemplate()
     {
-        ggufgen::ModelSpec spec;
-        spec.withChatTemplate = false;
-        const QString model = m_models.answering(QStringLiteral("plain"), QStringLiteral(" fine"), false, spec);
+        ggufgen::ModelShape shape;
+        shape.withChatTemplate = false;
+        const QString model = m_models.answering(QStringLiteral("plain"), QStringLiteral(" fine"), false, shape);
         QVERIFY(!model.isEmpty());
         LlamaContext llama;
         QString output, error;
@@ -336,9 +336,9 @@ private slots:
         } else if (kind == QLatin1String("magic")) {
             model = m_models.variant(kind, m_answer, [](QByteArray &bytes) { bytes.replace(0, 4, "XXXX"); });
         } else {
-            ggufgen::ModelSpec spec;
-            spec.architecture = "morvidnet";
-            model = m_models.answering(kind, QStringLiteral(" x"), false, spec);
+            ggufgen::ModelShape shape;
+            shape.architecture = "morvidnet";
+            model = m_models.answering(kind, QStringLiteral(" x"), false, shape);
         }
         QVERIFY(!model.isEmpty());
         LlamaContext llama;
@@ -408,9 +408,9 @@ private slots:
         QVERIFY(logText().contains(QStringLiteral("llama: model released, the GPU memory is wanted for a transcription")));
 
         // A model that fails on every device: each GPU step is logged, the CPU has the last word.
-        ggufgen::ModelSpec spec;
-        spec.architecture = "morvidnet";
-        const QString broken = m_models.answering(QStringLiteral("broken-gpu"), QStringLiteral(" x"), false, spec);
+        ggufgen::ModelShape shape;
+        shape.architecture = "morvidnet";
+        const QString broken = m_models.answering(QStringLiteral("broken-gpu"), QStringLiteral(" x"), false, shape);
         params.modelPath = broken;
         QVERIFY(!llama.generate(chat(QStringLiteral("Hi")), params, {}, output, error));
         const QString failed = QStringLiteral("Failed to load llama model: %1").arg(broken);

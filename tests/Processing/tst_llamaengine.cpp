@@ -87,7 +87,7 @@ private slots:
         m_meeting = m_models.answering(QStringLiteral("meeting"), kMeetingAnswer);
         m_endless = m_models.answering(QStringLiteral("endless"), QStringLiteral(" alpha beta gamma delta"), true);
         m_title = m_models.answering(QStringLiteral("title"), QStringLiteral("Title: \"Budget Review.\""));
-        ggufgen::ModelSpec wide;
+        ggufgen::ModelShape wide;
         wide.contextLength = 32768;
         m_wideMeeting = m_models.answering(QStringLiteral("wide"), kMeetingAnswer, false, wide);
         QVERIFY(!m_meeting.isEmpty() && !m_endless.isEmpty() && !m_title.isEmpty() && !m_wideMeeting.isEmpty());

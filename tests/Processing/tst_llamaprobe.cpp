@@ -54,9 +54,9 @@ private slots:
 
     void childReportsAModelThatDoesNotLoad()
     {
-        ggufgen::ModelSpec spec;
-        spec.architecture = "morvidnet";
-        const QString model = m_models.answering(QStringLiteral("unknown"), QStringLiteral(" x"), false, spec);
+        ggufgen::ModelShape shape;
+        shape.architecture = "morvidnet";
+        const QString model = m_models.answering(QStringLiteral("unknown"), QStringLiteral(" x"), false, shape);
         const QString log = m_dir.filePath(QStringLiteral("probe-fail.log"));
         const GpuProbe::Result result = GpuProbe::runChild(request(model), log);
         QCOMPARE(int(result.outcome), int(GpuProbe::Outcome::LoadFailed));

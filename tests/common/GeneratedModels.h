@@ -25,26 +25,26 @@ public:
     // A model whose greedy answer is `pieces` (each one vocabulary token) and then the end token,
     // or the pieces over and over with `loops`.
     QString scripted(const QString &name, const std::vector<std::string> &pieces, bool loops = false,
-                     const ggufgen::ModelSpec &base = ggufgen::ModelSpec())
+                     const ggufgen::ModelShape &base = ggufgen::ModelShape())
     {
-        ggufgen::ModelSpec spec = base;
-        spec.scripted = true;
-        spec.reply = pieces;
-        spec.replyLoops = loops;
-        return write(name, spec);
+        ggufgen::ModelShape shape = base;
+        shape.scripted = true;
+        shape.reply = pieces;
+        shape.replyLoops = loops;
+        return write(name, shape);
     }
 
     // The same, with the answer given as text and cut into vocabulary pieces.
     QString answering(const QString &name, const QString &answer, bool loops = false,
-                      const ggufgen::ModelSpec &base = ggufgen::ModelSpec())
+                      const ggufgen::ModelShape &base = ggufgen::ModelShape())
     {
         return scripted(name, m_vocabulary.greedyPieces(answer.toStdString()), loops, base);
     }
 
-    QString write(const QString &name, const ggufgen::ModelSpec &spec)
+    QString write(const QString &name, const ggufgen::ModelShape &shape)
     {
         const QString file = path(name);
-        if (!ggufgen::writeModel(m_vocabulary, spec, file.toStdString(), &m_error)) return QString();
+        if (!ggufgen::writeModel(m_vocabulary, shape, file.toStdString(), &m_error)) return QString();
         return file;
     }
 

@@ -115,15 +115,15 @@ public:
 private:
     void run(const QByteArray &device, pa_stream_direction_t direction)
     {
-        pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 2};
-        const uint32_t twentyMs = uint32_t(pa_usec_to_bytes(20000, &spec));
+        pa_sample_spec sampleSpec{PA_SAMPLE_S16LE, 44100, 2};
+        const uint32_t twentyMs = uint32_t(pa_usec_to_bytes(20000, &sampleSpec));
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
         attr.tlength = direction == PA_STREAM_PLAYBACK ? twentyMs : uint32_t(-1);
         attr.prebuf = uint32_t(-1);
         attr.minreq = uint32_t(-1);
         attr.fragsize = direction == PA_STREAM_RECORD ? twentyMs : uint32_t(-1);
-        pa_simple *stream = pa_simple_new(nullptr, "morvid-tests", direction, device.constData(), "steady", &spec,
+        pa_simple *stream = pa_simple_new(nullptr, "morvid-tests", direction, device.constData(), "steady", &sampleSpec,
                                           nullptr, &attr, nullptr);
         if (!stream)
             return;

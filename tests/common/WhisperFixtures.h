@@ -39,7 +39,7 @@ inline QStringList sentences()
 inline QString tinyModel(const QString &dir)
 {
     const QString path = dir + QStringLiteral("/ggml-tiny-test.bin");
-    if (!QFileInfo::exists(path) && !WhisperModelGenerator::write(path, WhisperModelSpec::tiny()))
+    if (!QFileInfo::exists(path) && !WhisperModelGenerator::write(path, WhisperModelShape::tiny()))
         return QString();
     return path;
 }

@@ -223,44 +223,44 @@ std::vector<std::string> Vocabulary::greedyPieces(const std::string &text) const
     return pieces;
 }
 
-bool writeModel(const Vocabulary &vocabulary, const ModelSpec &spec, const std::string &path, std::string *error)
+bool writeModel(const Vocabulary &vocabulary, const ModelShape &shape, const std::string &path, std::string *error)
 {
     auto fail = [error](const std::string &text) {
         if (error) *error = text;
         return false;
     };
     ggml_type matrixType;
-    if (!typeFromName(spec.matrixType, &matrixType)) return fail("unknown weight type " + spec.matrixType);
-    if (spec.nEmbd % spec.nHead != 0 || spec.nHead % spec.nHeadKv != 0) return fail("head counts do not divide");
+    if (!typeFromName(shape.matrixType, &matrixType)) return fail("unknown weight type " + shape.matrixType);
+    if (shape.nEmbd % shape.nHead != 0 || shape.nHead % shape.nHeadKv != 0) return fail("head counts do not divide");
     const int64_t nVocab = int64_t(vocabulary.tokens().size());
-    const int64_t nEmbd = spec.nEmbd;
-    const int64_t nEmbdKv = nEmbd / spec.nHead * spec.nHeadKv;
+    const int64_t nEmbd = shape.nEmbd;
+    const int64_t nEmbdKv = nEmbd / shape.nHead * shape.nHeadKv;
     const int32_t eog = vocabulary.idForText("<|im_end|>");
     if (nVocab == 0 || eog < 0) return fail("the vocabulary is not loaded");
 
     // The scripted chain: one embedding direction per reply token, direction 0 for "any other".
     std::vector<int32_t> chain;
-    if (spec.scripted) {
+    if (shape.scripted) {
         std::unordered_set<int32_t> seen;
-        for (const std::string &piece : spec.reply) {
+        for (const std::string &piece : shape.reply) {
             const int32_t id = vocabulary.idForBytes(piece);
             if (id < 0) return fail("reply piece is not one token: \"" + piece + "\"");
             if (!seen.insert(id).second) return fail("reply token repeats: \"" + piece + "\"");
             chain.push_back(id);
         }
         if (int64_t(chain.size()) + 8 > nEmbd) return fail("reply too long for the embedding size");
-        if (spec.replyLoops && chain.empty()) return fail("an empty reply cannot loop");
+        if (shape.replyLoops && chain.empty()) return fail("an empty reply cannot loop");
     }
     std::unordered_map<int32_t, int> chainDirection;
     for (size_t i = 0; i < chain.size(); ++i) chainDirection[chain[i]] = int(i) + 1;
     std::unordered_map<int32_t, std::vector<int>> predecessors; // output row -> directions
-    if (spec.scripted) {
+    if (shape.scripted) {
         if (chain.empty()) {
             predecessors[eog].push_back(0);
         } else {
             predecessors[chain.front()].push_back(0);
             for (size_t i = 0; i + 1 < chain.size(); ++i) predecessors[chain[i + 1]].push_back(int(i) + 1);
-            predecessors[spec.replyLoops ? chain.front() : eog].push_back(int(chain.size()));
+            predecessors[shape.replyLoops ? chain.front() : eog].push_back(int(chain.size()));
         }
     }
     const int firstFreeDirection = int(chain.size()) + 1;
@@ -270,9 +270,9 @@ bool writeModel(const Vocabulary &vocabulary, const ModelSpec &spec, const std::
     std::vector<Planned> planned;
     planned.push_back({"token_embd.weight", matrixType, nEmbd, nVocab});
     planned.push_back({"output_norm.weight", GGML_TYPE_F32, nEmbd, 1});
-    const bool separateOutput = spec.scripted || !spec.tiedOutput;
+    const bool separateOutput = shape.scripted || !shape.tiedOutput;
     if (separateOutput) planned.push_back({"output.weight", matrixType, nEmbd, nVocab});
-    for (int l = 0; l < spec.nLayer; ++l) {
+    for (int l = 0; l < shape.nLayer; ++l) {
         const std::string p = "blk." + std::to_string(l) + ".";
         planned.push_back({p + "attn_norm.weight", GGML_TYPE_F32, nEmbd, 1});
         planned.push_back({p + "attn_q.weight", matrixType, nEmbd, nEmbd});
@@ -280,9 +280,9 @@ bool writeModel(const Vocabulary &vocabulary, const ModelSpec &spec, const std::
         planned.push_back({p + "attn_v.weight", matrixType, nEmbd, nEmbdKv});
         planned.push_back({p + "attn_output.weight", matrixType, nEmbd, nEmbd});
         planned.push_back({p + "ffn_norm.weight", GGML_TYPE_F32, nEmbd, 1});
-        planned.push_back({p + "ffn_gate.weight", matrixType, nEmbd, spec.nFf});
-        planned.push_back({p + "ffn_up.weight", matrixType, nEmbd, spec.nFf});
-        planned.push_back({p + "ffn_down.weight", matrixType, spec.nFf, nEmbd});
+        planned.push_back({p + "ffn_gate.weight", matrixType, nEmbd, shape.nFf});
+        planned.push_back({p + "ffn_up.weight", matrixType, nEmbd, shape.nFf});
+        planned.push_back({p + "ffn_down.weight", matrixType, shape.nFf, nEmbd});
     }
     size_t bytes = 0;
     for (const Planned &t : planned) {
@@ -295,9 +295,9 @@ bool writeModel(const Vocabulary &vocabulary, const ModelSpec &spec, const std::
     if (!ctx) return fail("out of memory for the tensors");
     std::unique_ptr<gguf_context, GgufContextDeleter> gguf(gguf_init_empty());
 
-    Random random(spec.seed);
+    Random random(shape.seed);
     const float layerAmplitude = 0.02f * std::sqrt(3.0f);
-    const float projectionAmplitude = spec.scripted ? 0.0005f : layerAmplitude; // keeps the chain clean
+    const float projectionAmplitude = shape.scripted ? 0.0005f : layerAmplitude; // keeps the chain clean
     const int64_t freeDims = nEmbd - firstFreeDirection;
     const float otherAmplitude = std::sqrt(3.0f / float(std::max<int64_t>(freeDims, 1)));
     const float outputScale = 4.0f;
@@ -313,7 +313,7 @@ bool writeModel(const Vocabulary &vocabulary, const ModelSpec &spec, const std::
         } else if (name == "token_embd.weight") {
             fillMatrix(t, [&](int64_t row, float *out) {
                 std::fill(out, out + nEmbd, 0.0f);
-                if (!spec.scripted) {
+                if (!shape.scripted) {
                     for (int64_t i = 0; i < nEmbd; ++i) out[i] = random.uniform(layerAmplitude);
                     return;
                 }
@@ -328,7 +328,7 @@ bool writeModel(const Vocabulary &vocabulary, const ModelSpec &spec, const std::
         } else if (name == "output.weight") {
             fillMatrix(t, [&](int64_t row, float *out) {
                 std::fill(out, out + nEmbd, 0.0f);
-                if (!spec.scripted) {
+                if (!shape.scripted) {
                     for (int64_t i = 0; i < nEmbd; ++i) out[i] = random.uniform(layerAmplitude);
                     return;
                 }
@@ -347,16 +347,16 @@ bool writeModel(const Vocabulary &vocabulary, const ModelSpec &spec, const std::
         gguf_add_tensor(gguf.get(), t);
     }
 
-    const std::string arch = spec.architecture;
+    const std::string arch = shape.architecture;
     auto key = [&arch](const char *suffix) { return arch + "." + suffix; };
     gguf_set_val_str(gguf.get(), "general.architecture", arch.c_str());
     gguf_set_val_str(gguf.get(), "general.name", "Morvid generated test model");
-    gguf_set_val_u32(gguf.get(), key("context_length").c_str(), uint32_t(spec.contextLength));
+    gguf_set_val_u32(gguf.get(), key("context_length").c_str(), uint32_t(shape.contextLength));
     gguf_set_val_u32(gguf.get(), key("embedding_length").c_str(), uint32_t(nEmbd));
-    gguf_set_val_u32(gguf.get(), key("block_count").c_str(), uint32_t(spec.nLayer));
-    gguf_set_val_u32(gguf.get(), key("feed_forward_length").c_str(), uint32_t(spec.nFf));
-    gguf_set_val_u32(gguf.get(), key("attention.head_count").c_str(), uint32_t(spec.nHead));
-    gguf_set_val_u32(gguf.get(), key("attention.head_count_kv").c_str(), uint32_t(spec.nHeadKv));
+    gguf_set_val_u32(gguf.get(), key("block_count").c_str(), uint32_t(shape.nLayer));
+    gguf_set_val_u32(gguf.get(), key("feed_forward_length").c_str(), uint32_t(shape.nFf));
+    gguf_set_val_u32(gguf.get(), key("attention.head_count").c_str(), uint32_t(shape.nHead));
+    gguf_set_val_u32(gguf.get(), key("attention.head_count_kv").c_str(), uint32_t(shape.nHeadKv));
     gguf_set_val_f32(gguf.get(), key("attention.layer_norm_rms_epsilon").c_str(), 1e-6f);
     gguf_set_val_f32(gguf.get(), key("rope.freq_base").c_str(), 1000000.0f);
 
@@ -379,7 +379,7 @@ bool writeModel(const Vocabulary &vocabulary, const ModelSpec &spec, const std::
         gguf_set_val_u32(gguf.get(), "tokenizer.ggml.bos_token_id", uint32_t(endOfText));
     }
     gguf_set_val_bool(gguf.get(), "tokenizer.ggml.add_bos_token", false);
-    if (spec.withChatTemplate && !vocabulary.chatTemplate().empty())
+    if (shape.withChatTemplate && !vocabulary.chatTemplate().empty())
         gguf_set_val_str(gguf.get(), "tokenizer.chat_template", vocabulary.chatTemplate().c_str());
 
     if (!gguf_write_to_file(gguf.get(), path.c_str(), false)) return fail("cannot write " + path);

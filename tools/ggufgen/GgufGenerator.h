@@ -49,7 +49,7 @@ private:
     size_t m_longestToken = 0;
 };
 
-struct ModelSpec
+struct ModelShape
 {
     std::string architecture = "llama"; // any other name makes a file llama.cpp refuses
     int nLayer = 2;
@@ -69,7 +69,7 @@ struct ModelSpec
 };
 
 // Writes the model; false with a reason on failure.
-bool writeModel(const Vocabulary &vocabulary, const ModelSpec &spec, const std::string &path,
+bool writeModel(const Vocabulary &vocabulary, const ModelShape &shape, const std::string &path,
                 std::string *error);
 
 } // namespace ggufgen

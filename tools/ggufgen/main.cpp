@@ -13,7 +13,7 @@
 
 int main(int argc, char **argv)
 {
-    ggufgen::ModelSpec spec;
+    ggufgen::ModelShape shape;
     std::string tokenizer, out, reply;
     bool haveReply = false;
     for (int i = 1; i < argc; ++i) {
@@ -27,20 +27,20 @@ int main(int argc, char **argv)
         };
         if (arg == "--tokenizer") tokenizer = value();
         else if (arg == "--out") out = value();
-        else if (arg == "--layers") spec.nLayer = std::atoi(value().c_str());
-        else if (arg == "--embd") spec.nEmbd = std::atoi(value().c_str());
-        else if (arg == "--heads") spec.nHead = std::atoi(value().c_str());
-        else if (arg == "--kv-heads") spec.nHeadKv = std::atoi(value().c_str());
-        else if (arg == "--ff") spec.nFf = std::atoi(value().c_str());
-        else if (arg == "--ctx") spec.contextLength = std::atoi(value().c_str());
-        else if (arg == "--type") spec.matrixType = value();
-        else if (arg == "--arch") spec.architecture = value();
-        else if (arg == "--no-template") spec.withChatTemplate = false;
-        else if (arg == "--random") spec.scripted = false;
-        else if (arg == "--tied") spec.tiedOutput = true;
+        else if (arg == "--layers") shape.nLayer = std::atoi(value().c_str());
+        else if (arg == "--embd") shape.nEmbd = std::atoi(value().c_str());
+        else if (arg == "--heads") shape.nHead = std::atoi(value().c_str());
+        else if (arg == "--kv-heads") shape.nHeadKv = std::atoi(value().c_str());
+        else if (arg == "--ff") shape.nFf = std::atoi(value().c_str());
+        else if (arg == "--ctx") shape.contextLength = std::atoi(value().c_str());
+        else if (arg == "--type") shape.matrixType = value();
+        else if (arg == "--arch") shape.architecture = value();
+        else if (arg == "--no-template") shape.withChatTemplate = false;
+        else if (arg == "--random") shape.scripted = false;
+        else if (arg == "--tied") shape.tiedOutput = true;
         else if (arg == "--reply") { reply = value(); haveReply = true; }
-        else if (arg == "--loop") spec.replyLoops = true;
-        else if (arg == "--seed") spec.seed = uint32_t(std::strtoul(value().c_str(), nullptr, 10));
+        else if (arg == "--loop") shape.replyLoops = true;
+        else if (arg == "--seed") shape.seed = uint32_t(std::strtoul(value().c_str(), nullptr, 10));
         else {
             std::fprintf(stderr, "unknown argument %s\n", arg.c_str());
             return 2;
@@ -56,8 +56,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    if (haveReply) spec.reply = vocabulary.greedyPieces(reply);
-    if (!ggufgen::writeModel(vocabulary, spec, out, &error)) {
+    if (haveReply) shape.reply = vocabulary.greedyPieces(reply);
+    if (!ggufgen::writeModel(vocabulary, shape, out, &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

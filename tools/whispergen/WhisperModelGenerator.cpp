@@ -164,7 +164,7 @@ void writeTensor(Writer &out, const Tensor &t, Random &random)
     }
 }
 
-std::vector<Tensor> tensorsOf(const WhisperModelSpec &s)
+std::vector<Tensor> tensorsOf(const WhisperModelShape &s)
 {
     std::vector<Tensor> list;
     const bool h = s.f16;
@@ -239,14 +239,14 @@ std::vector<Tensor> tensorsOf(const WhisperModelSpec &s)
 
 } // namespace
 
-WhisperModelSpec WhisperModelSpec::tiny()
+WhisperModelShape WhisperModelShape::tiny()
 {
-    return WhisperModelSpec();
+    return WhisperModelShape();
 }
 
-WhisperModelSpec WhisperModelSpec::small()
+WhisperModelShape WhisperModelShape::small()
 {
-    WhisperModelSpec s;
+    WhisperModelShape s;
     s.textCtx = 448;
     s.audioState = s.textState = 768;
     s.audioHeads = s.textHeads = 12;
@@ -328,16 +328,16 @@ std::vector<float> melFilters(int nMels)
     return weights;
 }
 
-bool write(const QString &path, const WhisperModelSpec &spec, QString *error)
+bool write(const QString &path, const WhisperModelShape &shape, QString *error)
 {
     auto fail = [&](const QString &why) {
         if (error)
             *error = why;
         return false;
     };
-    if (spec.audioState != spec.textState || spec.audioState <= 0 || spec.audioHeads <= 0
-        || spec.textHeads <= 0 || spec.audioState % spec.audioHeads != 0 || spec.textState % spec.textHeads != 0
-        || spec.audioLayers <= 0 || spec.textLayers <= 0 || spec.vocab < kFileVocabulary)
+    if (shape.audioState != shape.textState || shape.audioState <= 0 || shape.audioHeads <= 0
+        || shape.textHeads <= 0 || shape.audioState % shape.audioHeads != 0 || shape.textState % shape.textHeads != 0
+        || shape.audioLayers <= 0 || shape.textLayers <= 0 || shape.vocab < kFileVocabulary)
         return fail(QStringLiteral("invalid model dimensions"));
 
     QSaveFile file(path);
@@ -345,13 +345,13 @@ bool write(const QString &path, const WhisperModelSpec &spec, QString *error)
         return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     Writer out(file);
     out.u32(kGgmlMagic);
-    for (const int v : {spec.vocab, spec.audioCtx, spec.audioState, spec.audioHeads, spec.audioLayers,
-                        spec.textCtx, spec.textState, spec.textHeads, spec.textLayers, spec.mels,
-                        spec.f16 ? 1 : 0})
+    for (const int v : {shape.vocab, shape.audioCtx, shape.audioState, shape.audioHeads, shape.audioLayers,
+                        shape.textCtx, shape.textState, shape.textHeads, shape.textLayers, shape.mels,
+                        shape.f16 ? 1 : 0})
         out.i32(v);
 
-    const std::vector<float> filters = melFilters(spec.mels);
-    out.i32(spec.mels);
+    const std::vector<float> filters = melFilters(shape.mels);
+    out.i32(shape.mels);
     out.i32(kFftBins);
     out.raw(filters.data(), qint64(filters.size() * sizeof(float)));
 
@@ -362,8 +362,8 @@ bool write(const QString &path, const WhisperModelSpec &spec, QString *error)
         out.raw(piece.data(), qint64(piece.size()));
     }
 
-    Random random(spec.seed);
-    for (const Tensor &t : tensorsOf(spec))
+    Random random(shape.seed);
+    for (const Tensor &t : tensorsOf(shape))
         writeTensor(out, t, random);
 
     if (!out.ok() || !file.commit())

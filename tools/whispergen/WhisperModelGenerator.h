@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-struct WhisperModelSpec
+struct WhisperModelShape
 {
     int vocab = 51865; // multilingual: 99 languages
     int audioCtx = 1500;
@@ -56,16 +56,16 @@ struct WhisperModelSpec
     bool selfAttention = false;
 
     // The test model: about 33 MB, a few hundred milliseconds per 30-second window.
-    static WhisperModelSpec tiny();
+    static WhisperModelShape tiny();
     // The dimensions of whisper's "small" model (about 460 MB): its compute cost, not its skill.
-    static WhisperModelSpec small();
+    static WhisperModelShape small();
 };
 
 namespace WhisperModelGenerator {
 
 // Writes the model to `path` (through a temporary file renamed at the end). False with `error`
 // set when the file cannot be written or the dimensions make no sense.
-bool write(const QString &path, const WhisperModelSpec &spec, QString *error = nullptr);
+bool write(const QString &path, const WhisperModelShape &shape, QString *error = nullptr);
 
 // The 50257 byte strings of the vocabulary, in id order: the 256 single bytes, then word pieces
 // with and without a leading space, then filler pieces. Exposed for tests of tokenising.

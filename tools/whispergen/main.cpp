@@ -19,44 +19,44 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString output = args.takeFirst();
-    WhisperModelSpec spec = WhisperModelSpec::tiny();
+    WhisperModelShape shape = WhisperModelShape::tiny();
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
         if (arg == QLatin1String("tiny")) {
-            spec = WhisperModelSpec::tiny();
+            shape = WhisperModelShape::tiny();
         } else if (arg == QLatin1String("small")) {
-            spec = WhisperModelSpec::small();
+            shape = WhisperModelShape::small();
         } else if (arg == QLatin1String("--seed") && !args.isEmpty()) {
-            spec.seed = args.takeFirst().toULongLong();
+            shape.seed = args.takeFirst().toULongLong();
         } else if (arg == QLatin1String("--text-layers") && !args.isEmpty()) {
-            spec.textLayers = args.takeFirst().toInt();
+            shape.textLayers = args.takeFirst().toInt();
         } else if (arg == QLatin1String("--text-ctx") && !args.isEmpty()) {
-            spec.textCtx = args.takeFirst().toInt();
+            shape.textCtx = args.takeFirst().toInt();
         } else if (arg == QLatin1String("--embedding-std") && !args.isEmpty()) {
-            spec.tokenEmbeddingStd = args.takeFirst().toFloat();
+            shape.tokenEmbeddingStd = args.takeFirst().toFloat();
         } else if (arg == QLatin1String("--mlp-gain") && !args.isEmpty()) {
-            spec.decoderMlpGain = args.takeFirst().toFloat();
+            shape.decoderMlpGain = args.takeFirst().toFloat();
         } else if (arg == QLatin1String("--output-gain") && !args.isEmpty()) {
-            spec.outputGain = args.takeFirst().toFloat();
+            shape.outputGain = args.takeFirst().toFloat();
         } else if (arg == QLatin1String("--cross-gain") && !args.isEmpty()) {
-            spec.crossAttentionGain = args.takeFirst().toFloat();
+            shape.crossAttentionGain = args.takeFirst().toFloat();
         } else if (arg == QLatin1String("--cross-sharpness") && !args.isEmpty()) {
-            spec.crossAttentionSharpness = args.takeFirst().toFloat();
+            shape.crossAttentionSharpness = args.takeFirst().toFloat();
         } else if (arg == QLatin1String("--timestamp-scale") && !args.isEmpty()) {
-            spec.timestampEmbeddingScale = args.takeFirst().toFloat();
+            shape.timestampEmbeddingScale = args.takeFirst().toFloat();
         } else if (arg == QLatin1String("--self-attention")) {
-            spec.selfAttention = true;
+            shape.selfAttention = true;
         } else if (arg == QLatin1String("--state") && !args.isEmpty()) {
-            spec.audioState = spec.textState = args.takeFirst().toInt();
+            shape.audioState = shape.textState = args.takeFirst().toInt();
         } else if (arg == QLatin1String("--f32")) {
-            spec.f16 = false;
+            shape.f16 = false;
         } else {
             err << "unknown argument: " << arg << "\n";
             return 2;
         }
     }
     QString error;
-    if (!WhisperModelGenerator::write(output, spec, &error)) {
+    if (!WhisperModelGenerator::write(output, shape, &error)) {
         err << error << "\n";
         return 1;
     }
