@@ -113,10 +113,13 @@ void LlamaEngine::summarize(const SummaryTask &task)
         return;
     }
     m_currentTask = task;
-    m_cancelRequested.store(false);
     m_busy.store(true);
-    if (task.preset == kTitlePresetId) generateTitle(task);
+    // The cancel flag is cleared when a job ends, not here: the worker marks a job running before
+    // this call, and a cancel that arrives in between must stop this job.
+    if (m_cancelRequested.load()) emit summaryFailed(task.id, kCancelledText);
+    else if (task.preset == kTitlePresetId) generateTitle(task);
     else runSummary(task);
+    m_cancelRequested.store(false);
     m_busy.store(false);
 }
 
@@ -218,7 +221,7 @@ bool LlamaEngine::mapChunks(QStringList &chunks, int budget, const LlamaParams &
             return !m_cancelRequested.load();
         };
         QString output, error;
-        if (!m_context.generate(messages, params, onToken, output, error)) {
+        if (!generate(messages, params, onToken, output, error)) {
             if (!isContextOverflow(error)) {
                 emit summaryFailed(taskId, error);
                 return false;
@@ -258,6 +261,13 @@ bool LlamaEngine::mapChunks(QStringList &chunks, int budget, const LlamaParams &
         ++i;
     }
     return true;
+}
+
+bool LlamaEngine::generate(const std::vector<LlamaMessage> &messages, const LlamaParams &params,
+                           const std::function<bool(const QString &)> &onToken, QString &output, QString &error)
+{
+    if (m_requestObserver) m_requestObserver(messages, params);
+    return m_context.generate(messages, params, onToken, output, error);
 }
 
 int LlamaEngine::tokenCount(const QString &text, const LlamaParams &params)
@@ -431,7 +441,7 @@ QString LlamaEngine::reduceSummaries(const QStringList &chunkSummaries, const Ll
     LlamaParams mergeParams = params;
     mergeParams.maxTokens = std::max(mergeParams.maxTokens, kSmallestMergeReply);
     QString output, error;
-    const bool ok = m_context.generate(messages, mergeParams, [this](const QString &) { return !m_cancelRequested.load(); },
+    const bool ok = generate(messages, mergeParams, [this](const QString &) { return !m_cancelRequested.load(); },
                                        output, error);
     if (!ok) {
         MORVID_LOG_WARNING(QStringLiteral("[LlamaEngine] reduce pass failed (%1); keeping chunk summaries").arg(error));
@@ -454,7 +464,7 @@ void LlamaEngine::generateTitle(const SummaryTask &task)
     params.maxTokens = kTitleMaxTokens;
     params.temperature = kTitleTemperature;
     QString output, error;
-    if (!m_context.generate(messages, params, [this](const QString &) { return !m_cancelRequested.load(); }, output,
+    if (!generate(messages, params, [this](const QString &) { return !m_cancelRequested.load(); }, output,
                             error)) {
         emit summaryFailed(task.id, error);
         return;

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
+#include <vector>
 
 // The localised names of the meeting format's sections and of its internal labels.
 struct SectionHeadings
@@ -37,6 +39,8 @@ public:
     void setConfig(const LlamaConfig &config);
     // Runs the whole job; exactly one of summaryCompleted and summaryFailed follows.
     void summarize(const SummaryTask &task);
+    // Any thread. A cancel that comes before a job begins ends that job at once; the flag is
+    // cleared when a job ends.
     void cancel();
     bool isBusy() const { return m_busy.load(); }
     // Frees a GPU model between jobs when a transcription wants the memory.
@@ -68,6 +72,10 @@ public:
 
     const LlamaContext &languageModel() const { return m_context; }
 
+    // Tests only: sees every request (chunk, merge or title) just before it goes to the model.
+    using RequestObserver = std::function<void(const std::vector<LlamaMessage> &messages, const LlamaParams &params)>;
+    void setRequestObserver(RequestObserver observer) { m_requestObserver = std::move(observer); }
+
 signals:
     void progressUpdated(const QString &taskId, int progress);
     void summaryStarted(const QString &taskId);
@@ -80,6 +88,8 @@ private:
     bool mapChunks(QStringList &chunks, int budget, const LlamaParams &params, QStringList &summaries);
     void generateTitle(const SummaryTask &task);
     int tokenCount(const QString &text, const LlamaParams &params);
+    bool generate(const std::vector<LlamaMessage> &messages, const LlamaParams &params,
+                  const std::function<bool(const QString &)> &onToken, QString &output, QString &error);
 
     LlamaConfig m_config;
     LlamaContext m_context;
@@ -87,4 +97,5 @@ private:
     bool m_speakersToldApart = true;
     std::atomic<bool> m_busy{false};
     std::atomic<bool> m_cancelRequested{false};
+    RequestObserver m_requestObserver;
 };

@@ -54,9 +54,9 @@ SummaryManager::SummaryManager(QObject *parent) : QObject(parent)
 SummaryManager::~SummaryManager()
 {
     if (!m_thread) return;
-    // Cancel a running job first: the queued stop only runs once the worker's current call returns.
+    // Stop and cancel directly: a blocking call to the worker would wait, without a limit, for
+    // a job that does not stop (a model load or a prompt being read). The wait below is bounded.
     m_worker->requestStop();
-    QMetaObject::invokeMethod(m_worker, &SummaryWorker::stop, Qt::BlockingQueuedConnection);
     m_thread->quit();
     if (!m_thread->wait(kStopTimeoutMs)) {
         qWarning() << "[SummaryManager] worker thread did not stop in time";

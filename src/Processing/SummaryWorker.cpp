@@ -50,7 +50,8 @@ void SummaryWorker::requestStop()
 {
     m_stopped.store(true);
     QMutexLocker lock(&m_mutex);
-    if (m_engine && m_engine->isBusy()) m_engine->cancel();
+    // A job taken but not yet begun by the engine counts: the engine keeps the cancel for it.
+    if (m_engine && m_processing) m_engine->cancel();
 }
 
 void SummaryWorker::enqueue(const SummaryTask &task)
@@ -69,10 +70,11 @@ void SummaryWorker::scheduleNext()
 
 void SummaryWorker::processNextTask()
 {
-    if (m_stopped.load()) return;
     SummaryTask task;
     {
         QMutexLocker lock(&m_mutex);
+        // Under the mutex, so that a stop request either comes first or sees the job running.
+        if (m_stopped.load()) return;
         if (!m_queue.isEmpty()) {
             task = m_queue.takeFirst();
             emit queueSizeChanged(int(m_queue.size()));
@@ -116,7 +118,7 @@ void SummaryWorker::cancelAll()
     QMutexLocker lock(&m_mutex);
     m_queue.clear();
     emit queueSizeChanged(0);
-    if (m_engine && m_engine->isBusy()) m_engine->cancel();
+    if (m_engine && m_processing) m_engine->cancel();
 }
 
 void SummaryWorker::setConfig(const LlamaConfig &config)

@@ -217,7 +217,7 @@ QString TranscriptionManager::createTask(const QString &inputPath, const QString
     qDebug() << "Creating transcription task:" << "ID:" << task.id << "Input:" << inputPath << "Output:" << outputPath
              << "Format:" << format;
     if (m_worker)
-        QMetaObject::invokeMethod(m_worker, [worker = m_worker, task] { worker->enqueue(task); }, Qt::QueuedConnection);
+        m_worker->submit(task); // a cancel finds it even before the transcription thread does
     return task.id;
 }
 

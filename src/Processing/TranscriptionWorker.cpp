@@ -29,9 +29,20 @@ TranscriptionWorker::~TranscriptionWorker()
     delete m_engine; // frees its model
 }
 
+void TranscriptionWorker::submit(const TranscriptionTask &task)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_arriving.append(task.id);
+    }
+    QMetaObject::invokeMethod(this, [this, task] { enqueue(task); }, Qt::QueuedConnection);
+}
+
 void TranscriptionWorker::enqueue(const TranscriptionTask &task)
 {
     QMutexLocker lock(&m_mutex);
+    if (m_arriving.removeOne(task.id) && m_cancelledOnTheWay.removeOne(task.id))
+        return; // its taskCancelled went out when the cancel came
     m_queue.append(task);
     emit taskQueued(task.id);
     emit queueSizeChanged(int(m_queue.size()));
@@ -141,6 +152,11 @@ void TranscriptionWorker::cancelTask(const QString &taskId)
             return;
         }
     }
+    if (m_arriving.contains(taskId) && !m_cancelledOnTheWay.contains(taskId)) {
+        m_cancelledOnTheWay.append(taskId);
+        emit taskCancelled(taskId);
+        qDebug() << "Task removed from queue:" << taskId;
+    }
 }
 
 void TranscriptionWorker::cancelAll()
@@ -152,6 +168,12 @@ void TranscriptionWorker::cancelAll()
     }
     while (!m_queue.isEmpty())
         emit taskCancelled(m_queue.takeFirst().id);
+    for (const QString &id : std::as_const(m_arriving)) {
+        if (m_cancelledOnTheWay.contains(id))
+            continue;
+        m_cancelledOnTheWay.append(id);
+        emit taskCancelled(id);
+    }
     emit queueSizeChanged(0);
     qDebug() << "All tasks cancelled";
 }

@@ -15,6 +15,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class WhisperEngine;
 
@@ -26,7 +27,11 @@ public:
     explicit TranscriptionWorker(const WhisperConfig &config = WhisperConfig(), QObject *parent = nullptr);
     ~TranscriptionWorker() override;
 
+    // On the transcription thread.
     void enqueue(const TranscriptionTask &task);
+    // Any thread: hands the task to enqueue on the transcription thread. While it is on its way
+    // cancelTask and cancelAll already see it; a task cancelled on the way is dropped on arrival.
+    void submit(const TranscriptionTask &task);
     // A running task keeps the configuration it started with; the next one takes this.
     void setConfig(const WhisperConfig &config);
     // Any thread. A queued task is removed at once (taskCancelled); the running one is asked to
@@ -70,4 +75,6 @@ private:
     bool m_busy = false;
     bool m_stopped = false;
     QString m_cancellingTaskId;
+    QStringList m_arriving; // submitted, enqueue not run yet
+    QStringList m_cancelledOnTheWay; // of those, the ones already reported cancelled
 };

@@ -478,7 +478,8 @@ void WhisperEngine::transcribe(const TranscriptionTask &task)
         return;
     }
     m_currentTask = task;
-    m_cancelRequested.store(false);
+    // The cancel flag is not cleared here but when a run ends: the worker marks a task running
+    // before this call, and a cancel that arrives in between must stop this run.
     m_lastProgress = -1;
     m_busy.store(true);
     m_memoryReleaseTried = false;
@@ -518,6 +519,7 @@ void WhisperEngine::transcribe(const TranscriptionTask &task)
 
     restoreDevice(cpuMarkSeen);
     clearRunState();
+    m_cancelRequested.store(false, std::memory_order_seq_cst);
     m_busy.store(false);
 }
 
@@ -555,6 +557,10 @@ bool WhisperEngine::runTask(const TranscriptionTask &task, TranscriptionResult &
         error = kCancelled;
         return true;
     };
+
+    // Cancelled before the run began: nothing is loaded for it.
+    if (cancelled())
+        return false;
 
     if (!QFileInfo(task.inputPath).isFile()) {
         error = QStringLiteral("Input file does not exist: %1").arg(task.inputPath);

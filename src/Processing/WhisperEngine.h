@@ -56,7 +56,8 @@ public:
     // Frees the model when no run is in progress.
     void unloadModelIfIdle();
     bool isModelLoaded() const { return bool(m_context); }
-    // Any thread: asks the running task to stop.
+    // Any thread: asks the running task to stop. A cancel that comes before a run begins stops
+    // that run; the flag is cleared when a run ends.
     void cancel();
 
     // The back end this job would use, "" for the CPU.

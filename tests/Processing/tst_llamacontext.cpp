@@ -230,10 +230,16 @@ private slots:
         QCOMPARE(error, QStringLiteral("Prompt is %1 tokens; with 216 tokens of reply it exceeds the largest context "
                                        "this machine allows (4096 tokens)").arg(n));
 
-        // A negative maxTokens counts one reply token in the fit check.
+        // A negative maxTokens counts one reply token in the fit check: a prompt that leaves
+        // exactly 17 tokens fits, one more word does not.
         params.maxTokens = -5;
         const QString fitting = QStringLiteral(" budget").repeated(4096 - 17 - (n - 3960));
-        QVERIFY(llama.generate(chat(fitting), params, {}, output, error) || llama.lastErrorKind() != LlamaContext::TooLong);
+        QVERIFY2(llama.generate(chat(fitting), params, {}, output, error), qPrintable(error));
+        QCOMPARE(llama.lastPromptTokens(), 4096 - 17);
+        QVERIFY(!llama.generate(chat(fitting + QStringLiteral(" budget")), params, {}, output, error));
+        QCOMPARE(llama.lastErrorKind(), int(LlamaContext::TooLong));
+        QCOMPARE(error, QStringLiteral("Prompt is 4080 tokens; with 17 tokens of reply it exceeds the largest context "
+                                       "this machine allows (4096 tokens)"));
     }
 
     void cancelDuringPrefill()

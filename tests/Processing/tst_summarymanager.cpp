@@ -3,12 +3,20 @@
 #include "Logger.h"
 #include "SummaryManager.h"
 
+#include <llama.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 
@@ -37,6 +45,27 @@ public:
     }
     QStringList events;
 };
+
+// Holds the summary thread inside the model load, where no cancel reaches it: llama.cpp's log
+// callback runs on the loading thread, and the first line it gets from there waits for release.
+struct LoadHold
+{
+    QSemaphore reached;
+    QSemaphore release;
+    std::atomic<QThread *> thread{nullptr};
+    std::atomic<bool> armed{true};
+};
+LoadHold *loadHold = nullptr;
+
+void holdingLog(ggml_log_level, const char *, void *)
+{
+    LoadHold *hold = loadHold;
+    if (!hold || QThread::currentThread() == QCoreApplication::instance()->thread() || !hold->armed.exchange(false))
+        return;
+    hold->thread = QThread::currentThread();
+    hold->reached.release();
+    hold->release.tryAcquire(1, 120000);
+}
 
 } // namespace
 
@@ -75,6 +104,7 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("Morvid Tests"));
         QCoreApplication::setApplicationName(QStringLiteral("tst_summarymanager"));
         Logger::setFileOverride(m_logDir.filePath(QStringLiteral("test.log")));
+        qInstallMessageHandler(Logger::messageHandler); // the manager's warnings reach the log
         installLlamaLogHandlers();
         llamaBackendInit();
         QVERIFY2(m_models.ready(), qPrintable(m_models.error()));
@@ -176,7 +206,7 @@ private slots:
         manager->setMaxThreads(manager->maxThreads());
         QCOMPARE(changed.count(), 1);
         manager->setComputeDevice(QStringLiteral("auto"));
-        QVERIFY(logText().contains(QStringLiteral("Summary device: auto -> CPU\n")) || logText().contains(QStringLiteral("Summary device: auto -> CPU")));
+        QVERIFY(logText().contains(QStringLiteral("Summary device: auto -> CPU\n"))); // and no card
         const LlamaConfig config = manager->config();
         QCOMPARE(config.gpuLayers, 0);
         QVERIFY(config.backend.isEmpty() && config.device.isEmpty());
@@ -201,6 +231,36 @@ private slots:
         manager.reset();
         QVERIFY(timer.elapsed() < 15000);
         QVERIFY(!logText().contains(QStringLiteral("worker thread did not stop in time")));
+    }
+
+    // A job that no cancel reaches (here: held inside the model load) does not keep the manager's
+    // destructor: after 15 s it gives up the thread, which ends on its own later.
+    void shutdownWaitIsBounded()
+    {
+        auto manager = makeManager(m_meeting);
+        LoadHold hold;
+        QPointer<QThread> thread; // the manager deletes a thread that has stopped
+        loadHold = &hold;
+        llama_log_set(holdingLog, nullptr);
+        const auto restore = qScopeGuard([&hold, &thread] {
+            hold.release.release();
+            if (thread) thread->wait(60000);
+            installLlamaLogHandlers();
+            loadHold = nullptr;
+        });
+        manager->summarizeText(kTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
+        QVERIFY(hold.reached.tryAcquire(1, 60000));
+        thread = hold.thread.load();
+
+        manager.reset();
+        QVERIFY(thread); // given up, not deleted
+        QVERIFY(thread->isRunning()); // still held: the destructor did not wait for the job
+        QVERIFY(logText().contains(QStringLiteral("[SummaryManager] worker thread did not stop in time")));
+
+        // Released, the job sees the stop request and the thread ends.
+        hold.release.release();
+        QVERIFY(thread->wait(60000));
+        delete thread.data();
     }
 };
 

@@ -7,9 +7,13 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace Qt::StringLiterals;
 
@@ -133,6 +137,21 @@ private slots:
 
     void taskTable()
     {
+        // The first decoding waits here until released, so the worker is busy while the later
+        // tasks are created: their queued hand-over to the worker cannot have run yet.
+        QSemaphore decoding, release;
+        std::atomic<bool> holdNext{true};
+        WhisperEngine::setDefaultDecodingAdjuster([&](whisper_full_params &params) {
+            if (holdNext.exchange(false)) {
+                decoding.release();
+                release.tryAcquire(1, 120000);
+            }
+            whisperfixtures::fastDecoding(params);
+        });
+        const auto restore = qScopeGuard([&release] {
+            release.release();
+            WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecoding);
+        });
         TranscriptionManager manager;
         manager.setModelPath(m_model);
         manager.setComputeDevice(u"cpu"_s);
@@ -143,12 +162,26 @@ private slots:
         QSignalSpy cancelled(&manager, &TranscriptionManager::taskCancelled);
         QSignalSpy processing(&manager, &TranscriptionManager::processingStateChanged);
 
+        QSignalSpy started(&manager, &TranscriptionManager::taskStarted);
+
         const QString ok = manager.createTask(m_speech, m_speech + u"_transcription.json"_s, 3, QString(), QString(), {});
         QCOMPARE(manager.getTaskStatus(ok), u"Pending"_s);
+        QVERIFY(decoding.tryAcquire(1, 120000));
         const QString missing = manager.transcribe(m_dir.filePath(u"missing.wav"_s), QString());
         const QString queued = manager.transcribe(m_speech, QString());
-        manager.cancelTask(queued); // still on its way to the worker or waiting: cancelled either way
-        QTRY_COMPARE_WITH_TIMEOUT(completed.size() + failed.size() + cancelled.size(), 3, 120000);
+        // Its hand-over waits behind the running task, and the cancel still finds it, at once.
+        manager.cancelTask(queued);
+        QCOMPARE(manager.getTaskStatus(queued), u"Cancelled"_s);
+        QCOMPARE(cancelled.size(), 1);
+        release.release();
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size() + failed.size(), 2, 120000);
+        QTRY_VERIFY(!manager.isProcessing());
+        QCOMPARE(cancelled.size(), 1);
+        QCOMPARE(cancelled.first().first().toString(), queued);
+        QCOMPARE(manager.getTaskStatus(queued), u"Cancelled"_s);
+        for (const auto &args : std::as_const(started))
+            QVERIFY(args.first().toString() != queued);
+        QCOMPARE(manager.queueSize(), 0);
 
         QCOMPARE(manager.getTaskStatus(ok), u"Completed"_s);
         QCOMPARE(manager.getTaskProgress(ok), 100);

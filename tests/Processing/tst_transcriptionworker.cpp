@@ -6,12 +6,34 @@
 #include "WhisperEngine.h"
 #include "WhisperFixtures.h"
 
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
+#include <functional>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Calls `onProcessing` on the transcription thread when the worker logs that it hands a task to
+// the engine: after the task is marked running, before the engine's run begins.
+std::function<void(const QString &message)> onProcessing;
+QtMessageHandler previousHandler = nullptr;
+
+void watchProcessing(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg && message.startsWith(u"Processing task:"_s) && onProcessing)
+        onProcessing(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
 
 class TranscriptionWorkerTest : public QObject
 {
@@ -131,6 +153,73 @@ private slots:
         for (const auto &args : started)
             startedIds << args.first().toString();
         QVERIFY(!startedIds.contains(waiting.id));
+    }
+
+    // A task handed over but not yet arrived on the transcription thread (held busy here) is
+    // cancelled at once and dropped when it arrives; one cancelled by cancelAll likewise.
+    void cancelOnTheWay()
+    {
+        QSignalSpy queued(m_worker, &TranscriptionWorker::taskQueued);
+        QSignalSpy started(m_worker, &TranscriptionWorker::taskStarted);
+        QSignalSpy cancelled(m_worker, &TranscriptionWorker::taskCancelled);
+        QSignalSpy completed(m_worker, &TranscriptionWorker::taskCompleted);
+        QSemaphore holding, release;
+        QMetaObject::invokeMethod(m_worker, [&] {
+            holding.release();
+            release.tryAcquire(1, 60000);
+        }, Qt::QueuedConnection);
+        QVERIFY(holding.tryAcquire(1, 60000));
+        const TranscriptionTask first = task(m_speech), second = task(m_speech), kept = task(m_speech);
+        m_worker->submit(first);
+        m_worker->submit(second);
+        m_worker->cancelTask(first.id);
+        m_worker->cancelTask(first.id); // once is enough
+        QCOMPARE(cancelled.size(), 1);
+        m_worker->cancelAll();
+        QCOMPARE(cancelled.size(), 2);
+        QCOMPARE(cancelled.at(0).first().toString(), first.id);
+        QCOMPARE(cancelled.at(1).first().toString(), second.id);
+        m_worker->submit(kept);
+        release.release();
+
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 60000);
+        QCOMPARE(completed.first().first().toString(), kept.id);
+        QCOMPARE(queued.size(), 1);
+        QCOMPARE(queued.first().first().toString(), kept.id);
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(cancelled.size(), 2);
+    }
+
+    // A cancel that comes after the worker has marked the task running but before the engine's
+    // run begins stops that run.
+    void cancelBeforeTheEngineBegins()
+    {
+        QSignalSpy started(m_worker, &TranscriptionWorker::taskStarted);
+        QSignalSpy cancelled(m_worker, &TranscriptionWorker::taskCancelled);
+        QSignalSpy completed(m_worker, &TranscriptionWorker::taskCompleted);
+        QSignalSpy failed(m_worker, &TranscriptionWorker::taskFailed);
+        const TranscriptionTask t = task(m_speech), next = task(m_speech);
+        TranscriptionWorker *worker = m_worker;
+        std::atomic<int> calls{0};
+        onProcessing = [&](const QString &message) {
+            if (message.contains(t.id) && calls.fetch_add(1) == 0)
+                worker->cancelTask(t.id);
+        };
+        previousHandler = qInstallMessageHandler(watchProcessing);
+        const auto restore = qScopeGuard([] {
+            qInstallMessageHandler(previousHandler);
+            onProcessing = nullptr;
+        });
+        enqueue(t);
+        enqueue(next);
+        QTRY_COMPARE_WITH_TIMEOUT(cancelled.size() + completed.size() + failed.size(), 2, 120000);
+        QCOMPARE(calls.load(), 1);
+        QCOMPARE(cancelled.size(), 1);
+        QCOMPARE(cancelled.first().first().toString(), t.id);
+        QCOMPARE(completed.size(), 1);
+        QCOMPARE(completed.first().first().toString(), next.id); // the next task is not touched
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(started.size(), 1);
     }
 
     void cancelAllWhenIdle()

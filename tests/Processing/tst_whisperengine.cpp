@@ -52,6 +52,93 @@ public:
     bool starts(const ComputeDevices::Device &) const override { return true; }
 };
 
+// What one whisper_full call received, copied at the engine's one call site (the decoding
+// adjuster runs on the final parameter block); the strings' buffers end with the run.
+struct DecodingCall
+{
+    int strategy = -1;
+    int beamSize = 0;
+    int bestOf = 0;
+    int threads = 0;
+    bool translate = false;
+    bool noContext = false;
+    bool singleSegment = false;
+    float temperature = 0.0f;
+    float temperatureInc = 0.0f;
+    float noSpeechThreshold = 0.0f;
+    QString language;
+    QString initialPrompt; // null when none
+    bool carryPrompt = false;
+    std::vector<whisper_token> promptTokens;
+    int maxTextContext = 0;
+    bool vad = false;
+    QString vadModelPath; // null when none
+    whisper_vad_params vadParams{};
+    bool tokenTimestamps = false;
+    bool suppressNonSpeech = false;
+    bool liveSegments = false;
+    bool progress = false;
+    bool abortable = false;
+    bool printsAnything = true;
+    int sampleCount = 0;
+
+    static DecodingCall of(const whisper_full_params &p)
+    {
+        DecodingCall call;
+        call.strategy = int(p.strategy);
+        call.beamSize = p.beam_search.beam_size;
+        call.bestOf = p.greedy.best_of;
+        call.threads = p.n_threads;
+        call.translate = p.translate;
+        call.noContext = p.no_context;
+        call.singleSegment = p.single_segment;
+        call.temperature = p.temperature;
+        call.temperatureInc = p.temperature_inc;
+        call.noSpeechThreshold = p.no_speech_thold;
+        call.language = p.language ? QString::fromUtf8(p.language) : QString();
+        call.initialPrompt = p.initial_prompt ? QString::fromUtf8(p.initial_prompt) : QString();
+        call.carryPrompt = p.carry_initial_prompt;
+        if (p.prompt_tokens)
+            call.promptTokens.assign(p.prompt_tokens, p.prompt_tokens + p.prompt_n_tokens);
+        call.maxTextContext = p.n_max_text_ctx;
+        call.vad = p.vad;
+        call.vadModelPath = p.vad_model_path ? QString::fromUtf8(p.vad_model_path) : QString();
+        call.vadParams = p.vad_params;
+        call.tokenTimestamps = p.token_timestamps;
+        call.suppressNonSpeech = p.suppress_nst;
+        call.liveSegments = p.new_segment_callback != nullptr;
+        call.progress = p.progress_callback != nullptr;
+        call.abortable = p.abort_callback != nullptr;
+        call.printsAnything = p.print_special || p.print_progress || p.print_realtime || p.print_timestamps;
+        return call;
+    }
+};
+
+// Records every whisper_full call of one engine; `then` may change the block afterwards.
+struct DecodingRecorder
+{
+    QList<DecodingCall> calls;
+
+    explicit DecodingRecorder(WhisperEngine &engine, std::function<void(whisper_full_params &)> then = fastDecoding)
+    {
+        engine.setDecodingAdjuster([this, then](whisper_full_params &params) {
+            calls << DecodingCall::of(params);
+            if (then)
+                then(params);
+        });
+    }
+};
+
+const QString kEnglishPriming =
+    QStringLiteral("Hello. This is a recording of a conversation. It has questions, answers and pauses, doesn't it?");
+const QString kGermanPriming =
+    QStringLiteral("Guten Tag. Das ist die Aufnahme eines Gesprächs. Sie enthält Fragen, Antworten und Pausen, oder?");
+
+int beamDefault()
+{
+    return whisper_full_default_params(WHISPER_SAMPLING_GREEDY).beam_search.beam_size;
+}
+
 void disableBackend(const QString &backend)
 {
     QSettings store;
@@ -213,7 +300,7 @@ private slots:
         QCOMPARE(releases, 1);
         QVERIFY(log.text().contains(u"has 700 MB free, the model needs about 856 MB: not enough"_s));
         QVERIFY(log.text().contains(u"whisper: not enough free memory on vulkan; this job runs on the CPU"_s));
-        QVERIFY(log.text().contains(u"Loading whisper model: %1 (gpu=no)"_s.arg(big)) || log.text().contains(u"(gpu=no)"_s));
+        QCOMPARE(log.count(u"Loading whisper model: %1 (gpu=no)"_s.arg(big)), 1);
         QCOMPARE(WhisperEngine::lastRunDevice(), (QPair<QString, QString>(u"cpu"_s, u"low_memory"_s)));
 
         // A device that reports no figure counts as having room.
@@ -439,6 +526,262 @@ private slots:
             QVERIFY(log.text().contains(u"language=en"_s));
             const QStringList cut = log.lines(u"whisper: vocabulary cut from "_s);
             QCOMPARE(cut.size(), 1);
+        }
+    }
+
+    // The parameter block of the first decoding, for each prompt source and VAD setting. Each run
+    // is stopped at its first decoding: only what reaches whisper.cpp matters here.
+    void decodingParameters_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("translate");
+        QTest::addColumn<QString>("vocabulary");
+        QTest::addColumn<bool>("vadFile");
+        QTest::addColumn<QString>("runLanguage");
+        QTest::addColumn<QString>("prompt"); // null: no prompt at all
+        QTest::newRow("priming and vocabulary, VAD")
+            << u"en"_s << false << u"Alice Smith, Kernora."_s << true << u"en"_s << kEnglishPriming + u" Alice Smith, Kernora."_s;
+        QTest::newRow("priming alone, VAD file missing") << u"DE"_s << false << QString() << false << u"de"_s << kGermanPriming;
+        QTest::newRow("no priming sentence for the language")
+            << u"sv"_s << false << u"Kernora."_s << false << u"sv"_s << u"Kernora."_s;
+        QTest::newRow("translation without detection") << u"auto"_s << true << QString() << false << u"auto"_s << QString();
+    }
+    void decodingParameters()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, translate);
+        QFETCH(QString, vocabulary);
+        QFETCH(bool, vadFile);
+        QFETCH(QString, runLanguage);
+        QFETCH(QString, prompt);
+        WhisperConfig config = cpuConfig();
+        config.language = language;
+        config.translate = translate;
+        config.vocabulary = vocabulary;
+        config.vadModelPath = vadFile ? m_vad : m_dir.filePath(u"no-vad.bin"_s);
+        WhisperEngine engine(config);
+        DecodingRecorder decodings(engine, [&engine](whisper_full_params &) { engine.cancel(); });
+        const QString clip = m_dir.filePath(u"clip.wav"_s);
+        QVERIFY(whisperfixtures::writeWav(clip, whisperfixtures::speech(m_dir.path(), 0.5, 6.0)));
+        RunRecorder run(engine);
+        engine.transcribe(taskFor(clip));
+        QCOMPARE(run.error, u"Transcription cancelled by user"_s);
+        QCOMPARE(decodings.calls.size(), 1);
+
+        const DecodingCall &call = decodings.calls.first();
+        const whisper_full_params beam = whisper_full_default_params(WHISPER_SAMPLING_BEAM_SEARCH);
+        QCOMPARE(call.strategy, int(WHISPER_SAMPLING_BEAM_SEARCH)); // a short recording
+        QCOMPARE(call.beamSize, 5);
+        QCOMPARE(call.threads, 1);
+        QCOMPARE(call.translate, translate);
+        QCOMPARE(call.language, runLanguage);
+        QCOMPARE(call.initialPrompt, prompt);
+        QCOMPARE(call.initialPrompt.isNull(), prompt.isNull());
+        QCOMPARE(call.carryPrompt, !prompt.isNull());
+        QVERIFY(call.promptTokens.empty());
+        QCOMPARE(call.maxTextContext, beam.n_max_text_ctx);
+        QCOMPARE(call.vad, vadFile);
+        QCOMPARE(call.vadModelPath, vadFile ? m_vad : QString());
+        if (vadFile) {
+            const whisper_vad_params defaults = whisper_vad_default_params();
+            QCOMPARE(call.vadParams.threshold, defaults.threshold);
+            QCOMPARE(call.vadParams.min_speech_duration_ms, defaults.min_speech_duration_ms);
+            QCOMPARE(call.vadParams.min_silence_duration_ms, defaults.min_silence_duration_ms);
+            QCOMPARE(call.vadParams.max_speech_duration_s, defaults.max_speech_duration_s);
+            QCOMPARE(call.vadParams.speech_pad_ms, defaults.speech_pad_ms);
+            QCOMPARE(call.vadParams.samples_overlap, defaults.samples_overlap);
+        }
+        QVERIFY(call.tokenTimestamps);
+        QVERIFY(call.suppressNonSpeech);
+        QVERIFY(call.liveSegments && call.progress && call.abortable);
+        QVERIFY(!call.printsAnything);
+        // Everything else is whisper.cpp's own default for beam search.
+        QCOMPARE(call.bestOf, beam.greedy.best_of);
+        QCOMPARE(call.noContext, beam.no_context);
+        QCOMPARE(call.singleSegment, beam.single_segment);
+        QCOMPARE(call.temperature, beam.temperature);
+        QCOMPARE(call.temperatureInc, beam.temperature_inc);
+        QCOMPARE(call.noSpeechThreshold, beam.no_speech_thold);
+    }
+
+    // Beam search up to two minutes of audio, greedy decoding beyond.
+    void strategyFollowsTheLength_data()
+    {
+        QTest::addColumn<qint64>("samples");
+        QTest::addColumn<int>("strategy");
+        QTest::newRow("120 s") << qint64(120 * 16000) << int(WHISPER_SAMPLING_BEAM_SEARCH);
+        QTest::newRow("one sample more") << qint64(120 * 16000 + 1) << int(WHISPER_SAMPLING_GREEDY);
+    }
+    void strategyFollowsTheLength()
+    {
+        QFETCH(qint64, samples);
+        QFETCH(int, strategy);
+        WhisperConfig config = cpuConfig();
+        config.language = u"en"_s;
+        WhisperEngine engine(config);
+        DecodingRecorder decodings(engine, [&engine](whisper_full_params &) { engine.cancel(); });
+        const QString path = m_dir.filePath(u"length.wav"_s);
+        std::vector<float> audio = whisperfixtures::speech(m_dir.path(), 1.0, double(samples) / 16000.0);
+        audio.resize(size_t(samples));
+        QVERIFY(whisperfixtures::writeWav(path, audio));
+        engine.transcribe(taskFor(path));
+        QCOMPARE(decodings.calls.size(), 1);
+        QCOMPARE(decodings.calls.first().strategy, strategy);
+        QCOMPARE(decodings.calls.first().beamSize, strategy == WHISPER_SAMPLING_BEAM_SEARCH ? 5 : beamDefault());
+    }
+
+    // What short recordings really run: beam search of five with whisper.cpp's temperature
+    // fallback, nothing forced, on the CPU (the software Vulkan device crashes with several
+    // decoders).
+    void beamSearchRun()
+    {
+        WhisperConfig config = cpuConfig();
+        config.language = u"en"_s;
+        WhisperEngine engine(config);
+        DecodingRecorder decodings(engine, nullptr);
+        const QString clip = m_dir.filePath(u"beam.wav"_s);
+        QVERIFY(whisperfixtures::writeWav(clip, whisperfixtures::speech(m_dir.path(), 0.5, 8.0)));
+        const double audio = double(fixtures::readSound(clip).frames) / 16000.0;
+        RunRecorder run(engine);
+        LogWatcher log;
+        engine.transcribe(taskFor(clip));
+
+        QVERIFY2(run.events.last() == u"completed"_s, qPrintable(run.error));
+        QVERIFY(!decodings.calls.isEmpty());
+        QCOMPARE(decodings.calls.first().strategy, int(WHISPER_SAMPLING_BEAM_SEARCH));
+        QCOMPARE(decodings.calls.first().beamSize, 5);
+        QVERIFY(log.text().contains(u"decoding=beam 5"_s));
+        QCOMPARE(run.progress.last(), 100);
+        QVERIFY(std::is_sorted(run.progress.begin(), run.progress.end()));
+
+        const TranscriptionResult &result = run.result;
+        QVERIFY(!result.text.isEmpty());
+        QVERIFY(!result.segments.isEmpty());
+        QCOMPARE(result.language, u"en"_s);
+        double lastEnd = 0.0;
+        for (const auto &segment : result.segments) {
+            QVERIFY(!segment.text.isEmpty());
+            QVERIFY(segment.start >= lastEnd - 0.01 && segment.end > segment.start && segment.end <= audio + 1.0);
+            lastEnd = segment.end;
+            QVERIFY(!segment.words.isEmpty());
+            for (const auto &word : segment.words)
+                QVERIFY(word.end >= word.start && word.start >= segment.start - 1.0 && word.end <= audio + 1.0);
+        }
+        // The live view and the checkpoints saw every decoded segment, once.
+        int live = 0, checkpointed = 0;
+        for (const auto &batch : run.live)
+            live += int(batch.size());
+        for (const auto &batch : run.checkpoints)
+            checkpointed += int(batch.segments.size());
+        QVERIFY(live >= result.segments.size());
+        QCOMPARE(checkpointed, live);
+    }
+
+    // A transcript that is mostly one line is decoded once more, whole, with the prompt as
+    // tokens and no earlier text. The part taken over from a checkpoint repeats one line; the
+    // audio itself does not, so the second decoding comes out clean and replaces the first.
+    void secondPassReplacesARepetitiveTranscript()
+    {
+        WhisperConfig config = cpuConfig();
+        config.language = u"en"_s;
+        config.vocabulary = u"Kernora."_s;
+        WhisperEngine engine(config);
+        DecodingRecorder decodings(engine);
+        const QString path = m_dir.filePath(u"varied.wav"_s);
+        std::vector<float> audio = whisperfixtures::speech(m_dir.path(), 1.0, 180.0);
+        audio.resize(180 * 16000);
+        QVERIFY(whisperfixtures::writeWav(path, audio));
+
+        TranscriptionTask task = taskFor(path);
+        task.checkpoint.fingerprint = engine.checkpointFingerprint(qint64(audio.size()), u"en"_s, false);
+        task.checkpoint.language = u"en"_s;
+        for (int i = 0; i < 5; ++i) {
+            TranscriptionSegment segment;
+            segment.start = 30.0 * i;
+            segment.end = 30.0 * (i + 1);
+            segment.text = u"Thank you for watching."_s;
+            task.checkpoint.segments << segment;
+            task.checkpoint.rawTexts << u" Thank you for watching."_s;
+        }
+        RunRecorder run(engine);
+        LogWatcher log;
+        engine.transcribe(task);
+
+        QVERIFY2(run.events.last() == u"completed"_s, qPrintable(run.error));
+        const TranscriptionResult &result = run.result;
+        QVERIFY(result.secondPass);
+        QVERIFY2(!result.suspect, qPrintable(result.suspectReason));
+        QVERIFY(!result.text.contains(u"Thank you for watching"_s));
+        QVERIFY(result.segments.first().start < 30.0);
+        QVERIFY(result.segments.last().end > 150.0);
+        QCOMPARE(result.language, u"en"_s);
+        QCOMPARE(log.count(u"whisper: transcript repeats one line (6 segments); transcribing again without earlier text"_s), 1);
+        QCOMPARE(log.count(u"whisper: second pass is clean, "_s), 1);
+
+        // The first decoding went on after the checkpoint; the second read the whole audio.
+        QCOMPARE(decodings.calls.size(), 2);
+        const DecodingCall &first = decodings.calls.at(0);
+        const DecodingCall &second = decodings.calls.at(1);
+        QCOMPARE(first.strategy, int(WHISPER_SAMPLING_GREEDY));
+        QCOMPARE(first.initialPrompt, kEnglishPriming + u" Kernora."_s);
+        QVERIFY(second.initialPrompt.isNull());
+        QVERIFY(second.carryPrompt);
+        QVERIFY(!second.promptTokens.empty());
+        QCOMPARE(second.maxTextContext, int(second.promptTokens.size()) + 1);
+        QVERIFY(!second.liveSegments); // no live segments or checkpoints from the second pass
+        QVERIFY(second.progress && second.abortable);
+        QCOMPARE(second.language, u"en"_s);
+        // Its progress starts again from the beginning of the audio.
+        QVERIFY(!std::is_sorted(run.progress.begin(), run.progress.end()));
+        QCOMPARE(run.progress.last(), 100);
+    }
+
+    // Audio whose windows are all alike decodes to one line again: the first result stays,
+    // marked as repeating, and the second pass is recorded.
+    void secondPassThatDoesNotHelp()
+    {
+        WhisperConfig config = cpuConfig();
+        config.language = u"en"_s;
+        WhisperEngine engine(config);
+        DecodingRecorder decodings(engine);
+        const QString path = m_dir.filePath(u"still.wav"_s);
+        QVERIFY(whisperfixtures::writeWav(path, std::vector<float>(180 * 16000, 0.0f)));
+        RunRecorder run(engine);
+        LogWatcher log;
+        engine.transcribe(taskFor(path));
+
+        QVERIFY2(run.events.last() == u"completed"_s, qPrintable(run.error));
+        const TranscriptionResult &result = run.result;
+        QVERIFY(result.secondPass);
+        QVERIFY(result.suspect);
+        QCOMPARE(result.suspectReason, u"repetition"_s);
+        QCOMPARE(decodings.calls.size(), 2);
+        QCOMPARE(log.count(u"whisper: second pass did not help (repetition)"_s), 1);
+        QCOMPARE(log.count(u"whisper: second pass is clean"_s), 0);
+    }
+
+    // A cancel that reaches the engine before its run begins stops that run; the next run is
+    // not affected by it.
+    void cancelBeforeTheRunBegins()
+    {
+        WhisperConfig config = cpuConfig();
+        config.language = u"en"_s;
+        WhisperEngine engine(config);
+        const QString clip = m_dir.filePath(u"clip.wav"_s);
+        QVERIFY(whisperfixtures::writeWav(clip, whisperfixtures::speech(m_dir.path(), 0.5, 6.0)));
+        {
+            RunRecorder run(engine);
+            LogWatcher log;
+            engine.cancel();
+            engine.transcribe(taskFor(clip));
+            QCOMPARE(run.events, QStringList{u"failed"_s});
+            QCOMPARE(run.error, u"Transcription cancelled by user"_s);
+            QCOMPARE(log.count(u"Loading whisper model"_s), 0);
+        }
+        {
+            RunRecorder run(engine);
+            engine.transcribe(taskFor(clip));
+            QVERIFY2(run.events.last() == u"completed"_s, qPrintable(run.error));
         }
     }
 
