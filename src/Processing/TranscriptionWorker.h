@@ -5,9 +5,9 @@
 // configuration changes passed on when the engine is free, and unloading the model on request
 // when nothing waits. Created by TranscriptionManager, moved to its thread and deleted there.
 //
-// enqueue, setConfig and the slots run on the transcription thread (queued calls); cancelTask
-// and cancelAll are called directly from the manager's thread and emit there. The mutex is never
-// held while the engine runs, so a cancel always gets through.
+// enqueue, setConfig and the slots run on the transcription thread (queued calls); submit,
+// cancelTask and cancelAll are called directly from the manager's thread and the cancels emit
+// there. The mutex is never held while the engine runs, so a cancel always gets through.
 
 #include "TranscriptionTypes.h"
 

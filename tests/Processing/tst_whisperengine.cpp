@@ -658,14 +658,16 @@ private slots:
         QVERIFY(!result.text.isEmpty());
         QVERIFY(!result.segments.isEmpty());
         QCOMPARE(result.language, u"en"_s);
+        // Times as whisper.cpp gives them (a window's last segment may end at the window's end).
         double lastEnd = 0.0;
         for (const auto &segment : result.segments) {
             QVERIFY(!segment.text.isEmpty());
-            QVERIFY(segment.start >= lastEnd - 0.01 && segment.end > segment.start && segment.end <= audio + 1.0);
+            QVERIFY2(segment.start >= lastEnd - 0.01 && segment.end > segment.start && segment.start < audio,
+                     qPrintable(u"%1-%2 after %3: %4"_s.arg(segment.start).arg(segment.end).arg(lastEnd).arg(segment.text)));
             lastEnd = segment.end;
             QVERIFY(!segment.words.isEmpty());
             for (const auto &word : segment.words)
-                QVERIFY(word.end >= word.start && word.start >= segment.start - 1.0 && word.end <= audio + 1.0);
+                QVERIFY(word.end >= word.start && word.start >= segment.start - 1.0 && word.end <= segment.end + 1.0);
         }
         // The live view and the checkpoints saw every decoded segment, once.
         int live = 0, checkpointed = 0;
