@@ -442,7 +442,7 @@ QString LlamaEngine::reduceSummaries(const QStringList &chunkSummaries, const Ll
     mergeParams.maxTokens = std::max(mergeParams.maxTokens, kSmallestMergeReply);
     QString output, error;
     const bool ok = generate(messages, mergeParams, [this](const QString &) { return !m_cancelRequested.load(); },
-                                       output, error);
+                             output, error);
     if (!ok) {
         MORVID_LOG_WARNING(QStringLiteral("[LlamaEngine] reduce pass failed (%1); keeping chunk summaries").arg(error));
         return QString();
@@ -464,8 +464,7 @@ void LlamaEngine::generateTitle(const SummaryTask &task)
     params.maxTokens = kTitleMaxTokens;
     params.temperature = kTitleTemperature;
     QString output, error;
-    if (!generate(messages, params, [this](const QString &) { return !m_cancelRequested.load(); }, output,
-                            error)) {
+    if (!generate(messages, params, [this](const QString &) { return !m_cancelRequested.load(); }, output, error)) {
         emit summaryFailed(task.id, error);
         return;
     }
