@@ -1,6 +1,6 @@
 // The transcription worker on its own thread with the real engine and the generated model: queue
-// order and sizes, cancelling queued and running tasks, configuration changes between tasks and
-// the idle unload.
+// order and sizes, cancelling queued and running tasks and tasks still on their way to the
+// worker's thread, configuration changes between tasks and the idle unload.
 #include "LogWatcher.h"
 #include "TranscriptionWorker.h"
 #include "WhisperEngine.h"

@@ -1,7 +1,8 @@
 // The speech engine on whisper.cpp with a generated model: loading and its refusals, the device
 // choice (memory walk, crash policy), a run on generated speech with live segments, checkpoints and
-// progress, the failure texts, voice-activity detection, language detection on real windows, and
-// the log hook. The software Vulkan device has its own, slow, test (tst_whispervulkan).
+// progress, the failure texts, voice-activity detection, language detection on real windows, the
+// parameter block that reaches whisper_full, beam search as it really runs, the second pass
+// against repetition, a cancel before the run, and the log hook. The software Vulkan device has its own, slow, test (tst_whispervulkan).
 #include "ComputeDevices.h"
 #include "CrashReporter.h"
 #include "EnginePolicy.h"
