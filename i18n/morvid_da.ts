@@ -80,6 +80,18 @@
         <source>Recording</source>
         <translation>Optagelse</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumé</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-chat</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transskription</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

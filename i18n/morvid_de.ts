@@ -80,6 +80,18 @@
         <source>Recording</source>
         <translation>Aufnahme</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>KI-Chat</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkription</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

@@ -80,6 +80,18 @@
         <source>Recording</source>
         <translation>Recording</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI chat</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcription</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

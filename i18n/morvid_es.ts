@@ -80,6 +80,18 @@
         <source>Recording</source>
         <translation>Grabación</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat con IA</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcripción</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

@@ -80,6 +80,18 @@
         <source>Recording</source>
         <translation>Tallenne</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Yhteenveto</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Tekoälykeskustelu</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Litterointi</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

@@ -80,6 +80,18 @@
         <source>Recording</source>
         <translation>Enregistrement</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Discussion avec l’IA</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcription</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

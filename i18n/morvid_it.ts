@@ -80,6 +80,18 @@
         <source>Recording</source>
         <translation>Registrazione</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat con l’IA</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Trascrizione</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

@@ -80,6 +80,18 @@
         <source>Recording</source>
         <translation>録音</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AIチャット</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>文字起こし</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

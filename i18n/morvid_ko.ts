@@ -80,6 +80,18 @@
         <source>Recording</source>
         <translation>녹음</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI 채팅</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>녹취록</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

@@ -80,6 +80,18 @@
         <source>Recording</source>
         <translation>Opptak</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sammendrag</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>KI-chat</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkripsjon</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

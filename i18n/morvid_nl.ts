@@ -80,6 +80,18 @@
         <source>Recording</source>
         <translation>Opname</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-chat</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcriptie</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

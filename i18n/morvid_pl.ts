@@ -80,6 +80,18 @@
         <source>Recording</source>
         <translation>Nagranie</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Czat z AI</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkrypcja</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

@@ -80,6 +80,18 @@
         <source>Recording</source>
         <translation>Gravação</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat com IA</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcrição</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

@@ -80,6 +80,18 @@
         <source>Recording</source>
         <translation>Запись</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Краткое содержание</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Чат с ИИ</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Расшифровка</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

@@ -80,6 +80,18 @@
         <source>Recording</source>
         <translation>Inspelning</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sammanfattning</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-chatt</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkription</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

@@ -2,6 +2,7 @@
 #include "ModelSetupManager.h"
 
 #include "ModelCatalogue.h"
+#include "ModelFileFormat.h"
 #include "ModelFileTransfer.h"
 #include "ServiceEndpoints.h"
 #include "Logger.h"
@@ -280,8 +281,20 @@ void ModelSetupManager::markItemDone(int index)
 void ModelSetupManager::markItemFailed(int index, const QString &reason, const QString &message)
 {
     ModelItem &item = m_catalogue[index];
-    item.status = Failed;
     item.error = message;
+    // A failed update leaves the installed model in place: it stays Done and usable, and the
+    // update can be applied again (the stale flag is kept).
+    if (fileInstalled(item)) {
+        item.status = Done;
+        item.failureReason.clear();
+        item.bytesReceived = item.bytesTotal >= 1 ? item.bytesTotal : 1;
+        MORVID_LOG_CRITICAL(QStringLiteral("ModelSetupManager: [%1] update failed, keeping the installed model: %2")
+                                .arg(item.id, message));
+        emit itemsChanged();
+        emit totalProgressChanged();
+        return;
+    }
+    item.status = Failed;
     item.failureReason = reason;
     MORVID_LOG_CRITICAL(QStringLiteral("ModelSetupManager: [%1] failed: %2").arg(item.id, message));
     emit itemsChanged();
@@ -320,9 +333,15 @@ void ModelSetupManager::cancelDownloads()
     }
     if (m_activeIndex >= 0 && m_activeIndex < m_catalogue.size()) {
         ModelItem &item = m_catalogue[m_activeIndex];
-        if (item.status == Downloading) {
-            item.status = Pending;
-            item.bytesReceived = QFileInfo(ModelCatalogue::partPath(item.filePath)).size();
+        if (item.status == Downloading || item.status == Extracting) {
+            if (fileInstalled(item)) {
+                // A cancelled update: the installed model is still the one in use.
+                item.status = Done;
+                item.bytesReceived = item.bytesTotal >= 1 ? item.bytesTotal : 1;
+            } else {
+                item.status = Pending;
+                item.bytesReceived = QFileInfo(ModelCatalogue::partPath(item.filePath)).size();
+            }
         }
         item.attempts = 0;
     }
@@ -410,6 +429,13 @@ void ModelSetupManager::downloadUrl(int index, const QUrl &url)
         return;
     }
 
+    // The previous transfer's file is still being hashed: its result decides (install, or discard
+    // and retry) instead of a second transfer writing into the same part file meanwhile.
+    if (m_partHashes.contains(item.id)) {
+        MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: [%1] waiting for the check of the file already downloaded").arg(item.id));
+        return;
+    }
+
     auto *transfer = new ModelFileTransfer(m_network, this);
     ModelFileTransfer::Options options;
     options.url = url;
@@ -484,6 +510,12 @@ void ModelSetupManager::onTransferFinished(ModelFileTransfer *transfer, int inde
     }
 
     if (m_catalogue.at(index).serverSha256.isEmpty()) {
+        // No checksum vouches for the file: its first bytes and its size must at least fit.
+        const QString problem = unverifiedFileProblem(m_catalogue.at(index), partPath);
+        if (!problem.isEmpty()) {
+            rejectDownloadedFile(index, partPath, problem, true);
+            return;
+        }
         bool hadPrevious = false;
         QString previousPath;
         if (installDownloadedFile(index, partPath, hadPrevious, previousPath))
@@ -495,6 +527,40 @@ void ModelSetupManager::onTransferFinished(ModelFileTransfer *transfer, int inde
     verifyDownloadedFile(index, partPath);
 }
 
+QString ModelSetupManager::unverifiedFileProblem(const ModelItem &item, const QString &path) const
+{
+    if (!ModelFileFormat::hasExpectedHeader(path, ModelFileFormat::kindForPath(item.filePath)))
+        return QStringLiteral("is not a model file of the expected kind");
+    const double share = m_timings.minimumUnverifiedShare;
+    if (item.sizeMB > 0 && share > 0) {
+        const double announced = double(item.sizeMB) * double(ModelCatalogue::kBytesPerMB);
+        const double size = double(QFileInfo(path).size());
+        if (size < announced * share || size > announced / share)
+            return QStringLiteral("has %1 bytes, far from the announced %2 MB").arg(qint64(size)).arg(item.sizeMB);
+    }
+    return {};
+}
+
+void ModelSetupManager::rejectDownloadedFile(int index, const QString &partPath, const QString &problem, bool current)
+{
+    const QString id = m_catalogue.at(index).id;
+    MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] downloaded file %2 — discarding").arg(id, problem));
+    QFile::remove(partPath);
+    if (!current) {
+        emit itemsChanged();
+        return;
+    }
+    ModelItem &item = m_catalogue[index];
+    ++item.integrityFailures;
+    const QString text = tr("Downloaded file failed integrity check");
+    if (item.integrityFailures < 2) {
+        retryItemLater(index, QStringLiteral("integrity"), text);
+    } else {
+        markItemFailed(index, QStringLiteral("integrity"), text);
+        processNextPending();
+    }
+}
+
 void ModelSetupManager::verifyDownloadedFile(int index, const QString &partPath)
 {
     ModelItem &item = m_catalogue[index];
@@ -502,9 +568,11 @@ void ModelSetupManager::verifyDownloadedFile(int index, const QString &partPath)
     emit itemsChanged();
     const QString id = item.id;
     const QString expected = item.serverSha256;
+    m_partHashes.insert(id);
     auto *watcher = new QFutureWatcher<QString>(this);
     connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, id, expected, partPath] {
         watcher->deleteLater();
+        m_partHashes.remove(id);
         onHashVerified(id, expected, partPath, watcher->result());
     });
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &ModelSetupManager::sha256OfFile, partPath));
@@ -520,25 +588,13 @@ void ModelSetupManager::onHashVerified(const QString &id, const QString &expecte
     const bool current = m_isDownloading && index == m_activeIndex;
 
     if (actual.isEmpty() || actual.compare(expected, Qt::CaseInsensitive) != 0) {
-        MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] downloaded file %2 — discarding")
-                              .arg(id, actual.isEmpty() ? QStringLiteral("could not be read back")
-                                                        : QStringLiteral("failed integrity check")));
-        QFile::remove(partPath);
-        if (!current) {
-            emit itemsChanged();
-            return;
-        }
-        ModelItem &item = m_catalogue[index];
-        ++item.integrityFailures;
-        const QString text = tr("Downloaded file failed integrity check");
-        if (item.integrityFailures < 2) {
-            retryItemLater(index, QStringLiteral("integrity"), text);
-        } else {
-            markItemFailed(index, QStringLiteral("integrity"), text);
-            processNextPending();
-        }
+        rejectDownloadedFile(index, partPath,
+                             actual.isEmpty() ? QStringLiteral("could not be read back")
+                                              : QStringLiteral("failed integrity check"),
+                             current);
         return;
     }
+    emit modelHashComputed(id, actual.toLower());
 
     bool hadPrevious = false;
     QString previousPath;
@@ -639,7 +695,7 @@ void ModelSetupManager::useLocalFile(const QString &id, const QString &filePath)
     item.status = Done;
     MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: [%1] using local file: %2").arg(id, filePath));
     emit itemsChanged();
-    emit setupStateChanged();
+    announceSetupState();
     emit totalProgressChanged();
     emit itemReady(item.id, item.role, item.group);
     if (allComplete()) {

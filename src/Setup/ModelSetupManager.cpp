@@ -48,6 +48,10 @@ ModelSetupManager::ModelSetupManager(QObject *parent)
     m_globalRetryTimer->setSingleShot(true);
     connect(m_globalRetryTimer, &QTimer::timeout, this, &ModelSetupManager::onRetryTimeout);
 
+    // setupRequired also changes when a download completes (or an update fails on) the last
+    // required model; every such change passes through itemsChanged.
+    connect(this, &ModelSetupManager::itemsChanged, this, &ModelSetupManager::announceSetupStateIfChanged);
+
     if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
                 &ModelSetupManager::onReachabilityChanged);
@@ -58,6 +62,18 @@ ModelSetupManager::~ModelSetupManager()
 {
     if (m_activeTransfer)
         m_activeTransfer->abort();
+}
+
+void ModelSetupManager::announceSetupState()
+{
+    m_announcedSetupRequired = setupRequired();
+    emit setupStateChanged();
+}
+
+void ModelSetupManager::announceSetupStateIfChanged()
+{
+    if (setupRequired() != m_announcedSetupRequired)
+        announceSetupState();
 }
 
 int ModelSetupManager::scaledDelay(int nominalMs) const
@@ -133,7 +149,7 @@ void ModelSetupManager::checkStatus()
             item.isStale = item.installedSha256.compare(item.serverSha256, Qt::CaseInsensitive) != 0;
     }
 
-    emit setupStateChanged();
+    announceSetupState();
     emit itemsChanged();
     if (allComplete())
         emit pathsResolved();
@@ -198,7 +214,7 @@ void ModelSetupManager::emitSelectionSignals()
 {
     emit selectionChanged();
     emit itemsChanged();
-    emit setupStateChanged();
+    announceSetupState();
     emit totalProgressChanged();
     emit allCompleteChanged();
 }
@@ -253,6 +269,11 @@ void ModelSetupManager::chooseWhisperDuringSetup(const QString &id)
     cancelDownloads();
     QSettings().setValue(selectionKey(QStringLiteral("whisper")), id);
     MORVID_LOG_INFO(QStringLiteral("[ModelSetup] whisper model chosen during setup: %1").arg(id));
+    QString hash = m_catalogue.at(index).installedSha256;
+    if (hash.isEmpty())
+        hash = cachedLocalHash(index);
+    if (!hash.isEmpty())
+        emit modelHashComputed(id, hash);
     emitSelectionSignals();
     if (fileInstalled(m_catalogue.at(index)))
         emit pathsResolved();

@@ -8,6 +8,7 @@
 #include <QNetworkInformation>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <QVariantList>
@@ -52,6 +53,10 @@ public:
         int stallTimeoutMs = 30000;
         int configTimeoutMs = 5000;
         double retryDelayScale = 1.0; // applied to the per-entry, whole-batch and network-back waits
+        // A download no checksum vouches for must be within this share of the catalogue's size
+        // (and at most its inverse): a truncated file is not installed. Tests serving small
+        // stand-in files lower it to 0.
+        double minimumUnverifiedShare = 0.5;
     };
 
     explicit ModelSetupManager(QObject *parent = nullptr);
@@ -163,6 +168,9 @@ signals:
     void refreshingModelListChanged();
     void modelListRefreshed(bool ok);
     void updateApplied(const QString &id, const QString &previousFilePath, qlonglong previousFileSizeBytes);
+    // The SHA-256 of an entry's file became known (checked after a download, or computed for an
+    // installed file), lower-case hex.
+    void modelHashComputed(const QString &id, const QString &hash);
 
 private:
     bool fileInstalled(const ModelItem &item) const;
@@ -188,6 +196,11 @@ private:
     void onTransferFinished(ModelFileTransfer *transfer, int index, const QString &partPath);
     void verifyDownloadedFile(int index, const QString &partPath);
     void onHashVerified(const QString &id, const QString &expected, const QString &partPath, const QString &actual);
+    QString unverifiedFileProblem(const ModelItem &item, const QString &path) const;
+    void rejectDownloadedFile(int index, const QString &partPath, const QString &problem, bool current);
+    // Emits setupStateChanged when setupRequired() differs from what was last announced.
+    void announceSetupState();
+    void announceSetupStateIfChanged();
     bool installDownloadedFile(int index, const QString &downloadedPath, bool &hadPrevious, QString &previousPath);
 
     // Retries and reachability.
@@ -232,6 +245,8 @@ private:
     // The file in flight.
     QPointer<ModelFileTransfer> m_activeTransfer;
     QHash<QString, QString> m_previousFiles;
+    QSet<QString> m_partHashes; // ids whose downloaded part file is being hashed
+    bool m_announcedSetupRequired = true;
 
     // Retries.
     QTimer *m_itemRetryTimer = nullptr;

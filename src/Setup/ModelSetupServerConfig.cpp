@@ -195,6 +195,7 @@ void ModelSetupManager::onHashBackfilled(const QString &id, const QString &serve
         item.installedSha256 = hash;
         storeLocalHash(index, hash);
         item.isStale = hash.compare(serverHashAtStart, Qt::CaseInsensitive) != 0;
+        emit modelHashComputed(id, hash);
     }
     emit itemsChanged();
 }

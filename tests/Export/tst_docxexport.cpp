@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <zlib.h>
 
@@ -54,6 +55,58 @@ QString runXml(const QString &text, const QString &rPr = QString())
 }
 
 const QString kCode = QStringLiteral("<w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\"/>");
+
+// The child order WordprocessingML's schema requires in run and paragraph properties (the
+// elements of CT_RPr and CT_PPrBase, in sequence; only those the exporter can write matter,
+// the rest keep their places).
+const QStringList kRunPropertyOrder = {
+    u"rStyle"_qs, u"rFonts"_qs, u"b"_qs, u"bCs"_qs, u"i"_qs, u"iCs"_qs, u"caps"_qs, u"smallCaps"_qs,
+    u"strike"_qs, u"dstrike"_qs, u"outline"_qs, u"shadow"_qs, u"emboss"_qs, u"imprint"_qs,
+    u"noProof"_qs, u"snapToGrid"_qs, u"vanish"_qs, u"webHidden"_qs, u"color"_qs, u"spacing"_qs,
+    u"w"_qs, u"kern"_qs, u"position"_qs, u"sz"_qs, u"szCs"_qs, u"highlight"_qs, u"u"_qs,
+    u"effect"_qs, u"bdr"_qs, u"shd"_qs, u"fitText"_qs, u"vertAlign"_qs, u"rtl"_qs, u"cs"_qs,
+    u"em"_qs, u"lang"_qs, u"eastAsianLayout"_qs, u"specVanish"_qs, u"oMath"_qs};
+const QStringList kParagraphPropertyOrder = {
+    u"pStyle"_qs, u"keepNext"_qs, u"keepLines"_qs, u"pageBreakBefore"_qs, u"framePr"_qs,
+    u"widowControl"_qs, u"numPr"_qs, u"suppressLineNumbers"_qs, u"pBdr"_qs, u"shd"_qs, u"tabs"_qs,
+    u"suppressAutoHyphens"_qs, u"kinsoku"_qs, u"wordWrap"_qs, u"overflowPunct"_qs,
+    u"topLinePunct"_qs, u"autoSpaceDE"_qs, u"autoSpaceDN"_qs, u"bidi"_qs, u"adjustRightInd"_qs,
+    u"snapToGrid"_qs, u"spacing"_qs, u"ind"_qs, u"contextualSpacing"_qs, u"mirrorIndents"_qs,
+    u"suppressOverlap"_qs, u"jc"_qs, u"textDirection"_qs, u"textAlignment"_qs,
+    u"textboxTightWrap"_qs, u"outlineLvl"_qs, u"divId"_qs, u"cnfStyle"_qs, u"rPr"_qs, u"sectPr"_qs,
+    u"pPrChange"_qs};
+
+// Every w:rPr and w:pPr in the part lists its children in schema order; returns the first
+// offence, or an empty string.
+QString propertyOrderError(const QByteArray &xml)
+{
+    QXmlStreamReader reader(xml);
+    struct Open
+    {
+        QString name;
+        int lastRank = -1;
+    };
+    QList<Open> stack;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            const QString name = reader.name().toString();
+            if (!stack.isEmpty() && (stack.last().name == u"rPr" || stack.last().name == u"pPr")) {
+                const QStringList &order = stack.last().name == u"rPr" ? kRunPropertyOrder : kParagraphPropertyOrder;
+                const int rank = int(order.indexOf(name));
+                if (rank < 0)
+                    return u"unknown child "_qs + name + u" of "_qs + stack.last().name;
+                if (rank <= stack.last().lastRank)
+                    return name + u" out of order in "_qs + stack.last().name;
+                stack.last().lastRank = rank;
+            }
+            stack.append({name, -1});
+        } else if (reader.isEndElement()) {
+            stack.removeLast();
+        }
+    }
+    return reader.hasError() ? reader.errorString() : QString();
+}
 
 } // namespace
 
@@ -116,6 +169,8 @@ void TestDocxExport::markdownBlocks_data()
         << para(QString(), runXml(QStringLiteral("Speaker 1:"), QStringLiteral("<w:b/>"))
                                + runXml(QStringLiteral(" see *all* items")));
     QTest::newRow("code span") << "`a*b`" << para(QString(), runXml(QStringLiteral("a*b"), kCode));
+    QTest::newRow("code in bold italics")
+        << "***`x`***" << para(QString(), runXml(QStringLiteral("x"), kCode + QStringLiteral("<w:b/><w:i/>")));
     QTest::newRow("unknown escape kept") << "a\\qb" << para(QString(), runXml(QStringLiteral("a\\qb")));
     QTest::newRow("fence alone") << "```" << QStringLiteral("<w:p></w:p>");
     QTest::newRow("fence with language") << "```js" << para(QString(), runXml(QStringLiteral("js"), kCode));
@@ -198,6 +253,7 @@ void TestDocxExport::packageParts()
     const QString path = dir.filePath(QStringLiteral("sample.docx"));
     ExportSample s;
     s.title = QStringLiteral("R&D <Q3> café");
+    s.summary += QStringLiteral("\n***Release `v3`***"); // code inside bold italics
     QVERIFY(TextExporter::writeDocx(path, s.title, s.date, s.summary, s.transcription, s.chat));
 
     const QByteArray archive = readAll(path);
@@ -244,6 +300,12 @@ void TestDocxExport::packageParts()
     const QTime zipTime(t >> 11, (t >> 5) & 0x3f, (t & 0x1f) * 2);
     QVERIFY(zipTime.isValid());
     QVERIFY(qAbs(zipTime.secsTo(QTime::currentTime())) < 60);
+
+    // document.xml and styles.xml follow the schema's order of property children.
+    for (const int part : {2, 4}) {
+        const QString orderError = propertyOrderError(zip.entries.at(part).data);
+        QVERIFY2(orderError.isEmpty(), qPrintable(QString::fromUtf8(zip.entries.at(part).name) + u": "_qs + orderError));
+    }
 
     const QByteArray rels = zip.entries.at(3).data;
     QVERIFY(rels.contains("Target=\"https://morvid.app/?utm_source=app&amp;utm_medium=organic&amp;utm_campaign=docx\" "

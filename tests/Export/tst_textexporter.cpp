@@ -1,6 +1,7 @@
 // The export service (one export at a time on the pool, its signals and refusals) and the
 // plain-text and Markdown files, byte for byte.
 #include "ExportSample.h"
+#include "Translations.h"
 #include "export/TextExporter.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -66,25 +66,6 @@ private:
     rlimit m_saved{};
 };
 
-// German headings from a catalogue-like translator, looked up in the context "QObject".
-class GermanHeadings : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "QObject") != 0)
-            return QString();
-        if (qstrcmp(source, "Summary") == 0)
-            return QStringLiteral("Zusammenfassung");
-        if (qstrcmp(source, "AI chat") == 0)
-            return QStringLiteral("KI-Chat");
-        if (qstrcmp(source, "Transcription") == 0)
-            return QStringLiteral("Transkription");
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
 } // namespace
 
 class TestTextExporter : public QObject
@@ -100,6 +81,7 @@ private slots:
     void secondRequestWhileBusyIsIgnored();
     void failedWriteReportsFalse();
     void fiveArgumentFormHasNoChat();
+    void headingsFollowInstalledCatalogue_data();
     void headingsFollowInstalledCatalogue();
     void destroyWhileExportingWaits();
 
@@ -226,25 +208,37 @@ void TestTextExporter::fiveArgumentFormHasNoChat()
     QVERIFY(!five.contains("AI chat"));
 }
 
+void TestTextExporter::headingsFollowInstalledCatalogue_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("headings");
+    QTest::newRow("de") << QStringLiteral("de")
+                        << QStringList{QStringLiteral("Zusammenfassung"), QStringLiteral("KI-Chat"), QStringLiteral("Transkription")};
+    QTest::newRow("ja") << QStringLiteral("ja")
+                        << QStringList{QStringLiteral("要約"), QStringLiteral("AIチャット"), QStringLiteral("文字起こし")};
+}
+
+// The headings come from the program's own compiled catalogues, switched like the settings do.
 void TestTextExporter::headingsFollowInstalledCatalogue()
 {
-    GermanHeadings german;
-    QCoreApplication::installTranslator(&german);
+    QFETCH(QString, language);
+    QFETCH(QStringList, headings);
+    loadTranslations(QCoreApplication::instance(), language);
     TextExporter exporter;
     QSignalSpy finished(&exporter, &TextExporter::exportFinished);
     const ExportSample s;
-    exporter.exportToTxt(path(QStringLiteral("de.txt")), s.title, s.date, s.summary, s.transcription,
-                         s.chat);
+    const QString file = path(language + QStringLiteral(".txt"));
+    exporter.exportToTxt(file, s.title, s.date, s.summary, s.transcription, s.chat);
     const bool done = finished.wait(10000);
-    QCoreApplication::removeTranslator(&german);
+    loadTranslations(QCoreApplication::instance(), QStringLiteral("en"));
     QVERIFY(done);
 
-    const QString text = QString::fromUtf8(readAll(path(QStringLiteral("de.txt"))));
+    const QString text = QString::fromUtf8(readAll(file));
     const QStringList lines = text.split(QLatin1Char('\n'));
-    QVERIFY(lines.contains(QStringLiteral("Zusammenfassung")));
-    QVERIFY(lines.contains(QStringLiteral("KI-Chat")));
-    QVERIFY(lines.contains(QStringLiteral("Transkription")));
+    for (const QString &heading : headings)
+        QVERIFY2(lines.contains(heading), qPrintable(heading));
     QVERIFY(!text.contains(QLatin1String("Summary")));
+    QVERIFY(!text.contains(QLatin1String("Transcription")));
 }
 
 void TestTextExporter::destroyWhileExportingWaits()

@@ -154,6 +154,37 @@ inline LoopbackHttpServer::Route patternRoute(qint64 size)
     return route;
 }
 
+// The first bytes a model file of the install path's kind starts with (what the installer checks
+// when no checksum vouches for a download).
+inline QByteArray modelMagic(const QString &installPath)
+{
+    if (installPath.endsWith(u".gguf"))
+        return QByteArrayLiteral("GGUF");
+    if (installPath.endsWith(u".bin"))
+        return QByteArrayLiteral("lmgg");
+    if (installPath.endsWith(u".onnx"))
+        return QByteArray("\x08\x08", 2);
+    return {};
+}
+
+// A pattern body that starts like a model file of the entry's kind.
+inline LoopbackHttpServer::Route modelRoute(const ModelSetupManager &manager, const QString &id, qint64 size)
+{
+    LoopbackHttpServer::Route route;
+    route.patternSize = size;
+    route.patternHead = modelMagic(manager.catalogue().at(manager.indexOf(id)).filePath);
+    return route;
+}
+
+// The bytes modelRoute serves.
+inline QByteArray modelBytes(const ModelSetupManager &manager, const QString &id, qint64 size)
+{
+    QByteArray bytes = LoopbackHttpServer::patternBytes(0, size);
+    const QByteArray magic = modelMagic(manager.catalogue().at(manager.indexOf(id)).filePath);
+    bytes.replace(0, qMin<qsizetype>(magic.size(), bytes.size()), magic.left(bytes.size()));
+    return bytes;
+}
+
 inline LoopbackHttpServer::Route statusRoute(int status)
 {
     LoopbackHttpServer::Route route;

@@ -20,7 +20,29 @@ ModelSetupManager::Timings fast(double scale = 0.001, int stallMs = 30000)
     ModelSetupManager::Timings timings;
     timings.retryDelayScale = scale;
     timings.stallTimeoutMs = stallMs;
+    timings.minimumUnverifiedShare = 0; // small stand-ins for models of hundreds of MB
     return timings;
+}
+
+// The tests serve small stand-ins that start like the model files they replace.
+ModelSetupManager::Timings standIns()
+{
+    return fast(1.0);
+}
+
+LoopbackHttpServer::Route headedRoute(qint64 size, const QByteArray &magic)
+{
+    LoopbackHttpServer::Route route = patternRoute(size);
+    route.patternHead = magic;
+    return route;
+}
+LoopbackHttpServer::Route binRoute(qint64 size) { return headedRoute(size, "lmgg"); }
+LoopbackHttpServer::Route ggufRoute(qint64 size) { return headedRoute(size, "GGUF"); }
+LoopbackHttpServer::Route onnxRoute(qint64 size) { return headedRoute(size, QByteArray("\x08\x08", 2)); }
+
+QByteArray binBytes(qint64 size)
+{
+    return QByteArray("lmgg") + LoopbackHttpServer::patternBytes(4, size - 4);
 }
 
 QString installPath(const ModelSetupManager &manager, const QString &id)
@@ -74,6 +96,7 @@ private slots:
         const qint64 size = offset + 3 * MiB;
         m_server.setRoute(kConfigPath, configRoute({{u"whisper"_s, QJsonObject{{u"sha256"_s, patternSha256(size)}}}}));
         ModelSetupManager manager;
+        manager.setTimings(standIns());
         manager.setOnline(false);
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s});
@@ -112,12 +135,13 @@ private slots:
     void restartsWhenTheServerIgnoresRange()
     {
         ModelSetupManager manager;
+        manager.setTimings(standIns());
         manager.setOnline(false);
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s});
         const QString target = installPath(manager, u"whisper_model"_s);
         writeFile(ModelCatalogue::partPath(target), QByteArray(MiB, 'x'));
-        LoopbackHttpServer::Route route = patternRoute(2 * MiB);
+        LoopbackHttpServer::Route route = binRoute(2 * MiB);
         route.honourRange = false;
         m_server.setRoute(hubPath(manager, u"whisper_model"_s), route);
         LogTail log;
@@ -125,7 +149,7 @@ private slots:
         QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
         QCOMPARE(m_server.firstRequest(hubPath(manager, u"whisper_model"_s)).header("range"), QByteArray("bytes=1048576-"));
         QCOMPARE(log.matching(u"server ignored Range (HTTP 200) — restarting from scratch"_s).size(), 1);
-        QCOMPARE(readFile(target), LoopbackHttpServer::patternBytes(0, 2 * MiB));
+        QCOMPARE(readFile(target), binBytes(2 * MiB));
         QCOMPARE(manager.catalogue().at(0).bytesTotal, 2 * MiB); // counted from 0, not from the old offset
     }
 
@@ -138,7 +162,7 @@ private slots:
         installAllBut(manager, {u"whisper_model"_s});
         const QString target = installPath(manager, u"whisper_model"_s);
         writeFile(ModelCatalogue::partPath(target), QByteArray(MiB, 'x'));
-        m_server.setRouteSequence(hubPath(manager, u"whisper_model"_s), {statusRoute(416), patternRoute(MiB / 2)});
+        m_server.setRouteSequence(hubPath(manager, u"whisper_model"_s), {statusRoute(416), binRoute(MiB / 2)});
         LogTail log;
         manager.downloadVariant(u"whisper_model"_s);
         QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
@@ -147,12 +171,13 @@ private slots:
         QCOMPARE(requests.at(0).header("range"), QByteArray("bytes=1048576-"));
         QVERIFY(requests.at(1).header("range").isEmpty());
         QCOMPARE(log.matching(u"[whisper_model] Download failed: HTTP 416 — retry 1/6 in 2 s"_s).size(), 1);
-        QCOMPARE(readFile(target), LoopbackHttpServer::patternBytes(0, MiB / 2));
+        QCOMPARE(readFile(target), binBytes(MiB / 2));
     }
 
     void answer503LeavesThePartFileAlone()
     {
         ModelSetupManager manager;
+        manager.setTimings(standIns());
         manager.setOnline(false); // the 2 s wait stays real, so the state between attempts can be read
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s});
@@ -197,25 +222,27 @@ private slots:
     void fileWithoutServerHashIsInstalledUnchecked()
     {
         ModelSetupManager manager;
+        manager.setTimings(standIns());
         manager.setOnline(false);
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s});
-        m_server.setRoute(hubPath(manager, u"whisper_model"_s), patternRoute(100'000));
+        m_server.setRoute(hubPath(manager, u"whisper_model"_s), binRoute(100'000));
         manager.downloadVariant(u"whisper_model"_s);
         QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
-        QCOMPARE(readFile(installPath(manager, u"whisper_model"_s)), LoopbackHttpServer::patternBytes(0, 100'000));
+        QCOMPARE(readFile(installPath(manager, u"whisper_model"_s)), binBytes(100'000));
         QVERIFY(manager.itemInstalledSha256(u"whisper_model"_s).isEmpty());
     }
 
     void cancelKeepsThePartForResume()
     {
         ModelSetupManager manager;
+        manager.setTimings(standIns());
         manager.setOnline(false);
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s});
         const QString target = installPath(manager, u"whisper_model"_s);
         const QString part = ModelCatalogue::partPath(target);
-        LoopbackHttpServer::Route slow = patternRoute(4 * MiB);
+        LoopbackHttpServer::Route slow = binRoute(4 * MiB);
         slow.bytesPerSecond = 2 * MiB;
         m_server.setRoute(hubPath(manager, u"whisper_model"_s), slow);
         manager.downloadVariant(u"whisper_model"_s);
@@ -229,13 +256,13 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(QFileInfo(part).size(), kept); // nothing is written after the cancel
 
-        m_server.setRoute(hubPath(manager, u"whisper_model"_s), patternRoute(4 * MiB));
+        m_server.setRoute(hubPath(manager, u"whisper_model"_s), binRoute(4 * MiB));
         m_server.clearRequests();
         manager.downloadVariant(u"whisper_model"_s);
         QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
         QCOMPARE(m_server.firstRequest(hubPath(manager, u"whisper_model"_s)).header("range"),
                  "bytes=" + QByteArray::number(kept) + '-');
-        QCOMPARE(readFile(target), LoopbackHttpServer::patternBytes(0, 4 * MiB));
+        QCOMPARE(readFile(target), binBytes(4 * MiB));
     }
 
     void stallAbortsAndRetries()
@@ -285,6 +312,7 @@ private slots:
         if (!m_server.hasSecondHost())
             QSKIP("127.0.0.2 is not available for a second loopback host");
         ModelSetupManager manager;
+        manager.setTimings(standIns());
         manager.setOnline(false);
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s, u"whisper_medium"_s, u"whisper_large_v3_turbo"_s});
@@ -293,17 +321,17 @@ private slots:
         const QString turbo = hubPath(manager, u"whisper_large_v3_turbo"_s);
 
         // The hub itself gets the token.
-        m_server.setRoute(small, patternRoute(1000));
+        m_server.setRoute(small, binRoute(1000));
         manager.startDownloads(u"sekret"_s);
         QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
         QCOMPARE(m_server.firstRequest(small).header("authorization"), QByteArray("Bearer sekret"));
 
         // A redirect to another host drops it and keeps the range.
-        writePattern(ModelCatalogue::partPath(installPath(manager, u"whisper_medium"_s)), 500);
+        writeFile(ModelCatalogue::partPath(installPath(manager, u"whisper_medium"_s)), binBytes(500));
         LoopbackHttpServer::Route away = statusRoute(302);
         away.location = m_server.url(u"/elsewhere/medium.bin"_s, u"127.0.0.2"_s).toString().toUtf8();
         m_server.setRoute(medium, away);
-        m_server.setRoute(u"/elsewhere/medium.bin"_s, patternRoute(1500));
+        m_server.setRoute(u"/elsewhere/medium.bin"_s, binRoute(1500));
         QVERIFY(manager.downloadVariant(u"whisper_medium"_s));
         QTRY_COMPARE(manager.itemStatus(u"whisper_medium"_s), int(ModelSetupManager::Done));
         QCOMPARE(m_server.firstRequest(medium).header("authorization"), QByteArray("Bearer sekret"));
@@ -312,13 +340,13 @@ private slots:
         QCOMPARE(moved.first().host, "127.0.0.2:" + QByteArray::number(m_server.port()));
         QVERIFY(moved.first().header("authorization").isEmpty());
         QCOMPARE(moved.first().header("range"), QByteArray("bytes=500-"));
-        QCOMPARE(readFile(installPath(manager, u"whisper_medium"_s)), LoopbackHttpServer::patternBytes(0, 1500));
+        QCOMPARE(readFile(installPath(manager, u"whisper_medium"_s)), binBytes(1500));
 
         // A redirect on the same host keeps it.
         LoopbackHttpServer::Route here = statusRoute(307);
         here.location = "/same-host/turbo.bin";
         m_server.setRoute(turbo, here);
-        m_server.setRoute(u"/same-host/turbo.bin"_s, patternRoute(700));
+        m_server.setRoute(u"/same-host/turbo.bin"_s, binRoute(700));
         QVERIFY(manager.downloadVariant(u"whisper_large_v3_turbo"_s));
         QTRY_COMPARE(manager.itemStatus(u"whisper_large_v3_turbo"_s), int(ModelSetupManager::Done));
         QCOMPARE(m_server.firstRequest(u"/same-host/turbo.bin"_s).header("authorization"), QByteArray("Bearer sekret"));
@@ -330,8 +358,9 @@ private slots:
             QSKIP("127.0.0.2 is not available for a second loopback host");
         const QString elsewhere = m_server.url(u"/mirror/small.bin"_s, u"127.0.0.2"_s).toString();
         m_server.setRoute(kConfigPath, configRoute({{u"whisper"_s, QJsonObject{{u"url"_s, elsewhere}}}}));
-        m_server.setRoute(u"/mirror/small.bin"_s, patternRoute(1000));
+        m_server.setRoute(u"/mirror/small.bin"_s, binRoute(1000));
         ModelSetupManager manager;
+        manager.setTimings(standIns());
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s});
         QTRY_COMPARE(manager.catalogue().at(0).url, elsewhere);
@@ -343,6 +372,7 @@ private slots:
     void redirectsOnlyToSafeAddresses()
     {
         ModelSetupManager manager;
+        manager.setTimings(standIns());
         manager.setOnline(false);
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s});
@@ -361,6 +391,7 @@ private slots:
     void firstInstallOrder()
     {
         ModelSetupManager manager;
+        manager.setTimings(standIns());
         manager.checkStatus();
         serveEverything(manager);
         QSignalSpy ready(&manager, &ModelSetupManager::itemReady);
@@ -398,8 +429,9 @@ private slots:
     void batchWaitsForTheServersList()
     {
         m_server.setRoute(kConfigPath, configRoute({{u"diar_seg"_s, QJsonObject{{u"url"_s, m_server.url(u"/new/seg.onnx"_s).toString()}}}}));
-        m_server.setRoute(u"/new/seg.onnx"_s, patternRoute(300));
+        m_server.setRoute(u"/new/seg.onnx"_s, onnxRoute(300));
         ModelSetupManager manager;
+        manager.setTimings(standIns());
         manager.setOnline(false); // checkStatus does not ask; the batch must
         manager.checkStatus();
         installAllBut(manager, {u"diar_segmentation"_s});
@@ -414,13 +446,14 @@ private slots:
     void variantsAreQueuedOnce()
     {
         ModelSetupManager manager;
+        manager.setTimings(standIns());
         manager.setOnline(false);
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s, u"whisper_medium"_s});
-        LoopbackHttpServer::Route slow = patternRoute(300 * 1024);
+        LoopbackHttpServer::Route slow = binRoute(300 * 1024);
         slow.bytesPerSecond = 600 * 1024;
         m_server.setRoute(hubPath(manager, u"whisper_model"_s), slow);
-        m_server.setRoute(hubPath(manager, u"whisper_medium"_s), patternRoute(1000));
+        m_server.setRoute(hubPath(manager, u"whisper_medium"_s), binRoute(1000));
         manager.startDownloads(u""_s);
         QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Downloading));
         QCOMPARE(manager.activeDownloadName(), u"Whisper Small"_s);
@@ -448,11 +481,12 @@ private slots:
     void modelBatchAlsoFetchesRequiredModels()
     {
         ModelSetupManager manager;
+        manager.setTimings(standIns());
         manager.setOnline(false);
         manager.checkStatus();
         installAllBut(manager, {u"whisper_medium"_s, u"llama_model"_s});
-        m_server.setRoute(hubPath(manager, u"whisper_medium"_s), patternRoute(1000));
-        m_server.setRoute(hubPath(manager, u"llama_model"_s), patternRoute(2000));
+        m_server.setRoute(hubPath(manager, u"whisper_medium"_s), binRoute(1000));
+        m_server.setRoute(hubPath(manager, u"llama_model"_s), ggufRoute(2000));
         QSignalSpy downloading(&manager, &ModelSetupManager::isDownloadingChanged);
         QVERIFY(manager.downloadVariant(u"whisper_medium"_s));
         QTRY_VERIFY(!manager.isDownloading());
@@ -464,6 +498,7 @@ private slots:
     void nothingToFetch()
     {
         ModelSetupManager manager;
+        manager.setTimings(standIns());
         manager.setOnline(false);
         manager.checkStatus();
         installAllBut(manager, {});
@@ -486,13 +521,14 @@ private slots:
     void legacySpeakerModelIsReplaced()
     {
         ModelSetupManager manager;
+        manager.setTimings(standIns());
         manager.setOnline(false);
         manager.checkStatus();
         installAllBut(manager, {u"diar_embedding"_s, u"diar_embedding_call"_s});
         const QString legacy = ModelCatalogue::legacyEmbeddingPath();
         writeFile(legacy, "old voices");
-        m_server.setRoute(hubPath(manager, u"diar_embedding"_s), patternRoute(3000));
-        m_server.setRoute(hubPath(manager, u"diar_embedding_call"_s), patternRoute(4000));
+        m_server.setRoute(hubPath(manager, u"diar_embedding"_s), onnxRoute(3000));
+        m_server.setRoute(hubPath(manager, u"diar_embedding_call"_s), onnxRoute(4000));
         QSignalSpy group(&manager, &ModelSetupManager::optionalGroupReady);
         manager.setOnline(true);
         manager.checkStatus(); // sets off the background fetch of the speaker group
@@ -548,16 +584,16 @@ private slots:
         manager.setOnline(false);
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s});
-        LoopbackHttpServer::Route stalling = patternRoute(MiB);
+        LoopbackHttpServer::Route stalling = binRoute(MiB);
         stalling.stallAfterBytes = 1000;
         m_server.setRouteSequence(hubPath(manager, u"whisper_model"_s),
-                                  {statusRoute(503), statusRoute(503), stalling, patternRoute(MiB)});
+                                  {statusRoute(503), statusRoute(503), stalling, binRoute(MiB)});
         LogTail log;
         manager.downloadVariant(u"whisper_model"_s);
         QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
         QCOMPARE(log.matching(u"retry 1/6 in 2 s"_s).size(), 2);
         QCOMPARE(log.matching(u"retry 2/6 in 4 s"_s).size(), 1);
-        QCOMPARE(readFile(installPath(manager, u"whisper_model"_s)), LoopbackHttpServer::patternBytes(0, MiB));
+        QCOMPARE(readFile(installPath(manager, u"whisper_model"_s)), binBytes(MiB));
     }
 
     void networkBackDuringAWait()
@@ -625,12 +661,13 @@ private slots:
     void offlineMode()
     {
         ModelSetupManager manager;
+        manager.setTimings(standIns());
         manager.setOnline(false);
         manager.checkStatus();
         QTest::qWait(20);
         QVERIFY(m_server.requests().isEmpty()); // offline: the list is not asked for
         installAllBut(manager, {u"whisper_model"_s});
-        LoopbackHttpServer::Route slow = patternRoute(4 * MiB);
+        LoopbackHttpServer::Route slow = binRoute(4 * MiB);
         slow.bytesPerSecond = MiB;
         m_server.setRoute(hubPath(manager, u"whisper_model"_s), slow);
 
@@ -658,12 +695,12 @@ private slots:
 
         // Back online, the automatic start runs again although it ran once in this run.
         manager.setOnline(true);
-        m_server.setRoute(hubPath(manager, u"whisper_model"_s), patternRoute(4 * MiB));
+        m_server.setRoute(hubPath(manager, u"whisper_model"_s), binRoute(4 * MiB));
         m_server.clearRequests();
         manager.autoStartDownloads();
         QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
         QVERIFY(m_server.firstRequest(hubPath(manager, u"whisper_model"_s)).header("range").startsWith("bytes="));
-        QCOMPARE(readFile(installPath(manager, u"whisper_model"_s)), LoopbackHttpServer::patternBytes(0, 4 * MiB));
+        QCOMPARE(readFile(installPath(manager, u"whisper_model"_s)), binBytes(4 * MiB));
     }
 
     // --- Updates and installation ---
@@ -686,15 +723,17 @@ private slots:
         QTRY_VERIFY(manager.itemStale(u"whisper_model"_s)); // hashed in the background
         QCOMPARE(manager.itemAvailableName(u"whisper_model"_s), u"Whisper Small v2"_s);
 
-        // The working model cannot be moved aside: the update fails and the model stays.
+        // The working model cannot be moved aside: the update fails and the model stays, in use.
         const QString previous = ModelCatalogue::previousPath(target);
         QVERIFY(QDir().mkpath(previous + u"/blocker"_s));
         manager.applyAvailableUpdate(u"whisper_model"_s);
         QCOMPARE(manager.downloadKind(), u"update"_s);
-        QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Failed));
-        QCOMPARE(manager.catalogue().at(0).failureReason, u"write"_s);
-        QCOMPARE(readFile(target), QByteArray("old model"));
         QTRY_VERIFY(!manager.isDownloading());
+        QCOMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
+        QCOMPARE(manager.itemError(u"whisper_model"_s),
+                 u"Could not save the model file. Check that the disk has enough free space."_s);
+        QVERIFY(manager.isRoleReady(u"whisper"_s));
+        QCOMPARE(readFile(target), QByteArray("old model"));
 
         // With the way clear the update goes through and keeps the old file beside it.
         QVERIFY(QDir(previous).removeRecursively());
@@ -722,6 +761,7 @@ private slots:
         const qint64 size = 6 * MiB;
         m_server.setRoute(kConfigPath, configRoute({{u"whisper"_s, QJsonObject{{u"sha256"_s, patternSha256(size)}}}}));
         ModelSetupManager manager;
+        manager.setTimings(standIns());
         manager.setOnline(false);
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s});
@@ -772,7 +812,7 @@ private:
     {
         int i = 0;
         for (const ModelItem &item : manager.catalogue())
-            m_server.setRoute(QUrl(item.url).path(), patternRoute(1000 + 100 * i++));
+            m_server.setRoute(QUrl(item.url).path(), modelRoute(manager, item.id, 1000 + 100 * i++));
     }
 
     LoopbackHttpServer m_server;

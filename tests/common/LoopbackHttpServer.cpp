@@ -317,8 +317,12 @@ void LoopbackHttpServer::pump(Sending *sending)
         QByteArray chunk;
         if (sending->file)
             chunk = sending->file->read(n);
-        else if (sending->route.patternSize >= 0)
+        else if (sending->route.patternSize >= 0) {
             chunk = patternBytes(sending->position, n);
+            const QByteArray &magic = sending->route.patternHead;
+            for (qint64 i = sending->position; i < magic.size() && i < sending->position + chunk.size(); ++i)
+                chunk[i - sending->position] = magic.at(i);
+        }
         else
             chunk = sending->route.body.mid(sending->position, n);
         if (chunk.isEmpty())

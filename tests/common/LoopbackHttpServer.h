@@ -30,6 +30,7 @@ public:
         int status = 200;            // 200: serve the body; 3xx with location: redirect; else that status
         QByteArray body;             // served when neither patternSize nor filePath is set
         qint64 patternSize = -1;     // serve patternBytes(0, patternSize)
+        QByteArray patternHead;      // replaces the first bytes of the pattern (a file magic)
         QString filePath;            // serve this file
         QByteArray contentType = "application/octet-stream";
         QByteArray location;         // Location of a redirect (absolute or relative)

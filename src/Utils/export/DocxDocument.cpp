@@ -65,13 +65,15 @@ QString docxRun(const QString &text, bool bold, bool italic, bool code)
 {
     if (text.isEmpty())
         return QString();
+    // WordprocessingML fixes the order of run properties (rFonts, b, i, ...); strict readers drop
+    // children out of that order.
     QString properties;
+    if (code)
+        properties += QLatin1String("<w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\"/>");
     if (bold)
         properties += QLatin1String("<w:b/>");
     if (italic)
         properties += QLatin1String("<w:i/>");
-    if (code)
-        properties += QLatin1String("<w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\"/>");
     if (!properties.isEmpty())
         properties = u"<w:rPr>" % properties % u"</w:rPr>";
     return u"<w:r>" % properties % u"<w:t xml:space=\"preserve\">" % xmlEscape(text)
