@@ -114,6 +114,11 @@ void NotificationManager::setCategories(bool transactional, bool marketing)
     m_categoriesApplied = true;
 }
 
+bool NotificationManager::pollScheduled() const
+{
+    return m_pollTimer->isActive();
+}
+
 void NotificationManager::setPolling(bool on)
 {
     if (on == m_polling)

@@ -62,6 +62,8 @@ public:
     bool usesTrayToasts() const { return true; }
     int lastId() const { return m_lastId; }
     bool isPolling() const { return m_polling; }
+    bool pollInFlight() const { return m_inFlight != nullptr; }
+    bool pollScheduled() const;
 
     Q_INVOKABLE void pollNow();
     Q_INVOKABLE void activate(int id);
