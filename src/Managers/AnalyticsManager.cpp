@@ -12,11 +12,14 @@
 #include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QHash>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTimer>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +38,7 @@ AnalyticsManager::AnalyticsManager(const QString &appVersion, const QString &dev
                                    QObject *parent)
     : QObject(parent)
     , m_sendTimer(new QTimer(this))
+    , m_storeTimer(new QTimer(this))
     , m_network(new QNetworkAccessManager(this))
     , m_deviceId(deviceId)
     , m_appVersion(appVersion)
@@ -59,6 +63,9 @@ AnalyticsManager::AnalyticsManager(const QString &appVersion, const QString &dev
     m_uptime.start();
     m_sendTimer->setSingleShot(true);
     connect(m_sendTimer, &QTimer::timeout, this, &AnalyticsManager::flush);
+    m_storeTimer->setSingleShot(true);
+    m_storeTimer->setInterval(0);
+    connect(m_storeTimer, &QTimer::timeout, this, &AnalyticsManager::storePending);
 
     if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
@@ -71,7 +78,10 @@ AnalyticsManager::AnalyticsManager(const QString &appVersion, const QString &dev
     loadPendingEvents();
 }
 
-AnalyticsManager::~AnalyticsManager() = default;
+AnalyticsManager::~AnalyticsManager()
+{
+    storePending(); // what was recorded in the last turn is kept for the next start
+}
 
 QByteArray AnalyticsManager::compactJson(const QJsonObject &event)
 {
@@ -159,23 +169,48 @@ void AnalyticsManager::track(const QString &name, const QVariantMap &properties)
     if (!properties.isEmpty())
         event.insert(u"properties"_s, QJsonObject::fromVariantMap(properties));
 
-    const qint64 rowId = storeEvent(event);
+    enqueue(-1, event);
     if (m_db.isOpen()) {
-        QSqlQuery cap(m_db);
-        if (cap.exec(u"DELETE FROM pending_analytics WHERE id NOT IN "
-                     "(SELECT id FROM pending_analytics ORDER BY id DESC LIMIT %1)"_s.arg(kStoredCap))
-            && cap.numRowsAffected() > 0) {
-            MORVID_LOG_WARNING(u"AnalyticsManager: dropped %1 oldest pending event(s) at the %2-row cap"_s
-                                   .arg(cap.numRowsAffected())
-                                   .arg(kStoredCap));
-        }
+        m_unsaved.append(m_queue.last());
+        m_storeTimer->start();
     }
-    enqueue(rowId, event);
 
     if (m_queue.size() >= kSendAtOnce)
         flush();
     else
         startSendTimer();
+}
+
+void AnalyticsManager::storePending()
+{
+    m_storeTimer->stop();
+    if (m_unsaved.isEmpty() || !m_db.isOpen())
+        return;
+    const QList<Queued> unsaved = std::exchange(m_unsaved, {});
+    // Without a transaction of its own (one is open elsewhere on the connection) each statement
+    // commits by itself, which is slower but just as correct.
+    const bool inTransaction = m_db.transaction();
+    QHash<quint64, qint64> rowIds;
+    for (const Queued &queued : unsaved)
+        rowIds.insert(queued.serial, storeEvent(queued.event));
+    QSqlQuery cap(m_db);
+    const bool capped = cap.exec(u"DELETE FROM pending_analytics WHERE id NOT IN "
+                                 "(SELECT id FROM pending_analytics ORDER BY id DESC LIMIT %1)"_s.arg(kStoredCap));
+    const int dropped = capped ? cap.numRowsAffected() : 0;
+    if (inTransaction && !m_db.commit()) {
+        MORVID_LOG_WARNING(u"AnalyticsManager: cannot store events: %1"_s.arg(m_db.lastError().text()));
+        m_db.rollback();
+        return; // the events stay queued in memory, without rows
+    }
+    if (dropped > 0) {
+        MORVID_LOG_WARNING(u"AnalyticsManager: dropped %1 oldest pending event(s) at the %2-row cap"_s.arg(dropped)
+                               .arg(kStoredCap));
+    }
+    for (Queued &queued : m_queue) {
+        const auto it = rowIds.constFind(queued.serial);
+        if (it != rowIds.constEnd())
+            queued.rowId = it.value();
+    }
 }
 
 qint64 AnalyticsManager::storeEvent(const QJsonObject &event)
@@ -196,6 +231,7 @@ void AnalyticsManager::flush()
 {
     if (m_queue.isEmpty() || m_inFlight)
         return;
+    storePending(); // the batch's rows must exist so that they can be deleted once taken
     const QUrl url = endpoint();
     if (url.isEmpty()) {
         ServiceEndpoints::apiAvailableFor(u"AnalyticsManager"_s);
@@ -291,6 +327,8 @@ void AnalyticsManager::setEnabled(bool enabled)
     if (enabled)
         return;
     m_sendTimer->stop();
+    m_storeTimer->stop();
+    m_unsaved.clear(); // never written
     QList<qint64> rowIds;
     rowIds.reserve(m_queue.size());
     for (const Queued &queued : m_queue)

@@ -16,6 +16,10 @@ class QTimer;
 // has taken it, and sent in batches of up to 200 as one compact JSON array. At most one request
 // is in flight. Main thread only.
 //
+// The events recorded in one turn of the event loop are written in one transaction at the end of
+// that turn (or before a send, or at destruction), so that a burst of events costs one commit
+// rather than two per event.
+//
 // The endpoint is the API base followed by "/v2/analytics/events", or MORVID_ANALYTICS_ENDPOINT
 // when that holds a URL with a scheme. While no API address is set, nothing is sent.
 class AnalyticsManager : public QObject
@@ -62,6 +66,7 @@ private:
     };
 
     qint64 storeEvent(const QJsonObject &event);
+    void storePending();
     void loadPendingEvents();
     void onSendFinished(QNetworkReply *reply, const QList<quint64> &serials, const QList<qint64> &rowIds);
     void dropSentEvents(const QList<quint64> &serials, const QList<qint64> &rowIds);
@@ -72,6 +77,8 @@ private:
 
     QSqlDatabase m_db;
     QList<Queued> m_queue;
+    QList<Queued> m_unsaved; // recorded, not yet written to the table
+    QTimer *m_storeTimer = nullptr;
     quint64 m_nextSerial = 1;
     QTimer *m_sendTimer = nullptr;
     QNetworkAccessManager *m_network = nullptr;

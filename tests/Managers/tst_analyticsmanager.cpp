@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(LoopbackHttpServer::Route)
+
 namespace {
 
 const QString kPath = u"/v2/analytics/events"_s;
@@ -112,7 +114,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             analytics.track(u"e%1"_s.arg(i));
         QVERIFY(!analytics.isSending()); // nothing posted before the timer
-        QCOMPARE(rows(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), 4, 10000); // written at the end of the turn
         QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(kPath).size(), 1, 10000);
         QCOMPARE(names(batchOf(m_server.requests(kPath).at(0))), (QStringList{u"e0"_s, u"e1"_s, u"e2"_s, u"e3"_s}));
         QTRY_COMPARE_WITH_TIMEOUT(rows(), 0, 10000);
@@ -124,6 +126,21 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(kPath).size(), 2, 10000);
         QCOMPARE(batchOf(m_server.requests(kPath).at(1)).size(), 5);
         QTRY_VERIFY_WITH_TIMEOUT(analytics.queuedEvents().isEmpty(), 10000);
+    }
+
+    // Events of the last turn are written when the manager goes, and read back at the next start.
+    void unsentEventsOutliveTheManager()
+    {
+        {
+            AnalyticsManager analytics(u"1.1.8"_s, u"dev-1"_s, u"morvid"_s);
+            analytics.setTimings(timings(60000));
+            analytics.track(u"a"_s);
+            analytics.track(u"b"_s);
+        }
+        QCOMPARE(rows(), 2);
+        AnalyticsManager next(u"1.1.8"_s, u"dev-1"_s, u"morvid"_s);
+        QVERIFY(LogCapture::containsLine(m_log->takeLines(), u"AnalyticsManager: 2 unsent event(s) loaded from DB"_s));
+        QCOMPARE(next.queuedEvents().size(), 2);
     }
 
     // The wire format: compact JSON with sorted keys, the same text as in the table, the
@@ -219,7 +236,9 @@ private slots:
     {
         QFETCH(LoopbackHttpServer::Route, first);
         QFETCH(bool, retried);
-        m_server.setRouteSequence(kPath, {first, accepted()});
+        // A dropped connection is tried again once by the network layer itself, so it comes
+        // three times before the good answer.
+        m_server.setRouteSequence(kPath, first.reset ? QList{first, first, first, accepted()} : QList{first, accepted()});
         AnalyticsManager analytics(u"1.1.8"_s, u"dev-1"_s, u"morvid"_s);
         analytics.setTimings(timings(200, 500));
         for (int i = 0; i < 5; ++i)
@@ -237,10 +256,9 @@ private slots:
         QCOMPARE(analytics.queuedEvents().size(), 5);
         QCOMPARE(rows(), 5);
         analytics.track(u"later"_s); // the retried batch grows by newer events
-        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(kPath).size(), 2, 10000);
-        const QStringList second = names(batchOf(m_server.requests(kPath).at(1)));
-        QCOMPARE(second, (QStringList{u"a0"_s, u"a1"_s, u"a2"_s, u"a3"_s, u"a4"_s, u"later"_s}));
         QTRY_COMPARE_WITH_TIMEOUT(rows(), 0, 10000);
+        const QStringList last = names(batchOf(m_server.requests(kPath).last()));
+        QCOMPARE(last, (QStringList{u"a0"_s, u"a1"_s, u"a2"_s, u"a3"_s, u"a4"_s, u"later"_s}));
     }
 
     void partlyStoredIsLoggedAndRemoved()
@@ -298,10 +316,12 @@ private slots:
         analytics.setTimings(timings(60000, 60000));
         for (int i = 0; i < 500; ++i)
             analytics.track(u"e%1"_s.arg(i));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), 500, 10000);
         QVERIFY(!LogCapture::containsLine(m_log->takeLines(), u"row cap"_s));
         analytics.track(u"e500"_s);
-        QVERIFY(LogCapture::containsLine(m_log->takeLines(),
-                                         u"AnalyticsManager: dropped 1 oldest pending event(s) at the 500-row cap"_s));
+        QStringList log;
+        QTRY_VERIFY_WITH_TIMEOUT(LogCapture::containsLine(log += m_log->takeLines(),
+                                 u"AnalyticsManager: dropped 1 oldest pending event(s) at the 500-row cap"_s), 10000);
         QCOMPARE(rows(), 500);
         QCOMPARE(m_library->value(u"SELECT payload FROM pending_analytics ORDER BY id ASC LIMIT 1"_s)
                      .toString()
@@ -339,17 +359,17 @@ private slots:
         // A valid override wins over the base address.
         m_server.setRoute(u"/elsewhere"_s, accepted());
         qputenv("MORVID_ANALYTICS_ENDPOINT", m_server.url(u"/elsewhere"_s).toString().toUtf8());
+        const qsizetype atBase = m_server.requests(kPath).size();
         AnalyticsManager analytics(u"1.1.8"_s, u"dev-1"_s, u"morvid"_s);
         QVERIFY(LogCapture::containsLine(m_log->takeLines(), u"AnalyticsManager: endpoint overridden to"_s));
         for (int i = 0; i < 5; ++i)
             analytics.track(u"o"_s);
         QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(u"/elsewhere"_s).size(), 1, 10000);
-        QCOMPARE(m_server.requests(kPath).size(), 1);
+        QCOMPARE(m_server.requests(kPath).size(), atBase);
         qunsetenv("MORVID_ANALYTICS_ENDPOINT");
     }
 };
 
-Q_DECLARE_METATYPE(LoopbackHttpServer::Route)
 
 QTEST_GUILESS_MAIN(TestAnalyticsManager)
 #include "tst_analyticsmanager.moc"

@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(LoopbackHttpServer::Route)
+
 namespace {
 
 const QString kPath = u"/v2/notifications"_s;
@@ -375,7 +377,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(LoopbackHttpServer::Route)
 
 int main(int argc, char **argv)
 {

@@ -19,6 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(LoopbackHttpServer::Route)
+
 namespace {
 
 const char kCrashVariable[] = "MORVID_TEST_CRASH";
@@ -259,7 +261,8 @@ private slots:
         const LoopbackHttpServer::Request first = m_server.requests(kPath).first();
         QCOMPARE(first.method, QByteArray("POST"));
         QCOMPARE(first.header("content-type"), QByteArray("application/json"));
-        QVERIFY(!first.body.contains(' ') && !first.body.contains('\n'));
+        // Compact JSON with sorted keys: the body is its own canonical form.
+        QCOMPARE(first.body, QJsonDocument(bodyOf(first)).toJson(QJsonDocument::Compact));
     }
 
     void answers_data()

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(LoopbackHttpServer::Route)
+
 namespace {
 
 const QString kStatus = u"/v2/app/status"_s;
@@ -68,7 +70,7 @@ class TestUpdateChecker : public QObject
         checker.checkNow();
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.at(0).at(0).toString(), u"updater"_s);
-        QVERIFY(done.count() == 1 || done.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
     }
 
 private slots:
@@ -294,7 +296,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(LoopbackHttpServer::Route)
 
 int main(int argc, char **argv)
 {
