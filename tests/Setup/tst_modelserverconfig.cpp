@@ -307,9 +307,10 @@ private slots:
         QCOMPARE(ServiceEndpoints::modelHubUrl(), QUrl(u"https://huggingface.co"_s));
 
         ModelSetupManager manager;
-        QVERIFY(item(manager, u"whisper_model"_s).url.startsWith(u"https://huggingface.co/"_s));
         manager.setOnline(false);
         manager.checkStatus();
+        QVERIFY(manager.indexOf(u"whisper_model"_s) >= 0);
+        QVERIFY(item(manager, u"whisper_model"_s).url.startsWith(u"https://huggingface.co/"_s));
         QSignalSpy refreshed(&manager, &ModelSetupManager::modelListRefreshed);
         LogTail log;
         manager.refreshModelList();

@@ -9,6 +9,7 @@
 #include "NotificationManager.h"
 #include "OnlineServices.h"
 #include "TestLibrary.h"
+#include "Translations.h"
 #include "UpdateChecker.h"
 #include "Updater.h"
 
@@ -64,7 +65,7 @@ private slots:
 
         // Every answer comes late, so that each service has a request in flight or waiting.
         m_server.setRoute(u"/v2/app/status"_s,
-                          slowJson(R"({"updater_url":")" + m_server.url(u"/feed.json"_s).toString().toUtf8() + "\"}",
+                          slowJson(QJsonDocument(QJsonObject{{u"updater_url"_s, m_server.url(u"/feed.json"_s).toString()}}).toJson(),
                                    200, 1500));
         m_server.setRoute(u"/feed.json"_s, slowJson(R"({"updates":{"linux":{"latest-version":"9.0"}}})"));
         m_server.setRoute(u"/v2/analytics/events"_s, slowJson(R"({"stored":1})", 202, 300));
@@ -128,6 +129,23 @@ private slots:
         QVERIFY(finished.wait(10000));
         QCOMPARE(m_server.requests(u"/v2/app/status"_s).size(), 2);
         settings->setOfflineMode(false);
+    }
+
+    // The local toasts and the update dialog speak the user's language, from the real catalogues.
+    void textsAreTranslated()
+    {
+        ::loadTranslations(QCoreApplication::instance(), u"de"_s);
+        NotificationManager notifications(u"1.1.8"_s);
+        notifications.setApplicationActive([] { return false; });
+        QSignalSpy toasts(&notifications, &NotificationManager::showRequested);
+        notifications.showProcessingNotification(1, QString(), true);
+        QCOMPARE(toasts.value(0).value(2).toString(), u"Die Zusammenfassung ist fertig"_s);
+        QCOMPARE(toasts.value(0).value(3).toString(), u"Klicken, um die Aufnahme zu öffnen."_s);
+        QCOMPARE(QCoreApplication::translate("UpdateDialog", "Morvid %1 is available. You have version %2."),
+                 u"Morvid %1 ist verfügbar. Sie haben Version %2."_s);
+        ::loadTranslations(QCoreApplication::instance(), u"ja"_s);
+        QCOMPARE(QCoreApplication::translate("UpdateDialog", "Open Release Page"), u"リリースページを開く"_s);
+        ::loadTranslations(QCoreApplication::instance(), u"en"_s);
     }
 };
 
