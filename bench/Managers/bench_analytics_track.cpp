@@ -56,6 +56,7 @@ int main(int argc, char **argv)
             timer.start();
             for (int i = 0; i < events; ++i)
                 analytics.track(u"transcription_done"_s, properties);
+            QCoreApplication::processEvents(); // the end of the turn: the burst is written
             trackUs << timer.nsecsElapsed() / 1000.0 / events;
         }
         const QByteArray payload = AnalyticsManager::compactJson(QJsonObject{
@@ -72,7 +73,7 @@ int main(int argc, char **argv)
         insertUs << timer.nsecsElapsed() / 1000.0 / events;
     }
     std::printf("events per burst: %d, runs: %d\n", events, runs);
-    std::printf("track():      %.1f us per event (median)\n", median(trackUs));
+    std::printf("track():      %.1f us per event (median), written at the end of the turn\n", median(trackUs));
     std::printf("bare INSERT:  %.1f us per event (median)\n", median(insertUs));
     return 0;
 }

@@ -231,12 +231,12 @@ void AnalyticsManager::flush()
 {
     if (m_queue.isEmpty() || m_inFlight)
         return;
-    storePending(); // the batch's rows must exist so that they can be deleted once taken
     const QUrl url = endpoint();
     if (url.isEmpty()) {
         ServiceEndpoints::apiAvailableFor(u"AnalyticsManager"_s);
-        return; // idle: the events wait in the table for an address
+        return; // idle: the events wait for an address
     }
+    storePending(); // the batch's rows must exist so that they can be deleted once taken
     m_sendTimer->stop();
 
     const int n = int(qMin<qsizetype>(m_queue.size(), kBatchSize));

@@ -341,7 +341,7 @@ private slots:
                 analytics.track(u"idle"_s);
             analytics.flush();
             QVERIFY(!analytics.isSending());
-            QCOMPARE(rows(), 6);
+            QTRY_COMPARE_WITH_TIMEOUT(rows(), 6, 10000); // kept for when an address is set
             const QStringList log = m_log->takeLines();
             QCOMPARE(log.filter(u"AnalyticsManager: no vendor API address is set"_s).size(), 1);
         }
