@@ -100,4 +100,50 @@
         <translation>Registrer automatisk</translation>
     </message>
 </context>
+<context>
+    <name>NotificationManager</name>
+    <message>
+        <source>Summary is ready</source>
+        <translation>Resuméet er klar</translation>
+    </message>
+    <message>
+        <source>Transcript is ready</source>
+        <translation>Transskriptionen er klar</translation>
+    </message>
+    <message>
+        <source>Click to open the recording.</source>
+        <translation>Klik for at åbne optagelsen.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Opdatering tilgængelig</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is available. You have version %2.</source>
+        <translation>Morvid %1 er tilgængelig. Du har version %2.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Åbn udgivelsessiden</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ikke nu</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Ingen opdatering tilgængelig</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is the latest version.</source>
+        <translation>Morvid %1 er den nyeste version.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Opdateringsoplysningerne kunne ikke læses.</translation>
+    </message>
+</context>
 </TS>

@@ -100,4 +100,50 @@
         <translation>Automatisch erkennen</translation>
     </message>
 </context>
+<context>
+    <name>NotificationManager</name>
+    <message>
+        <source>Summary is ready</source>
+        <translation>Die Zusammenfassung ist fertig</translation>
+    </message>
+    <message>
+        <source>Transcript is ready</source>
+        <translation>Das Transkript ist fertig</translation>
+    </message>
+    <message>
+        <source>Click to open the recording.</source>
+        <translation>Klicken, um die Aufnahme zu öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is available. You have version %2.</source>
+        <translation>Morvid %1 ist verfügbar. Sie haben Version %2.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Release-Seite öffnen</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Kein Update verfügbar</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is the latest version.</source>
+        <translation>Morvid %1 ist die neueste Version.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Die Update-Informationen konnten nicht gelesen werden.</translation>
+    </message>
+</context>
 </TS>

@@ -100,4 +100,50 @@
         <translation>Detect automatically</translation>
     </message>
 </context>
+<context>
+    <name>NotificationManager</name>
+    <message>
+        <source>Summary is ready</source>
+        <translation>Summary is ready</translation>
+    </message>
+    <message>
+        <source>Transcript is ready</source>
+        <translation>Transcript is ready</translation>
+    </message>
+    <message>
+        <source>Click to open the recording.</source>
+        <translation>Click to open the recording.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Update Available</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is available. You have version %2.</source>
+        <translation>Morvid %1 is available. You have version %2.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Open Release Page</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Not Now</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>No Update Available</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is the latest version.</source>
+        <translation>Morvid %1 is the latest version.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>The update information could not be read.</translation>
+    </message>
+</context>
 </TS>

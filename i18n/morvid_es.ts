@@ -100,4 +100,50 @@
         <translation>Detectar automáticamente</translation>
     </message>
 </context>
+<context>
+    <name>NotificationManager</name>
+    <message>
+        <source>Summary is ready</source>
+        <translation>El resumen está listo</translation>
+    </message>
+    <message>
+        <source>Transcript is ready</source>
+        <translation>La transcripción está lista</translation>
+    </message>
+    <message>
+        <source>Click to open the recording.</source>
+        <translation>Haz clic para abrir la grabación.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is available. You have version %2.</source>
+        <translation>Morvid %1 está disponible. Tienes la versión %2.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Abrir la página de la versión</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>No hay actualizaciones</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is the latest version.</source>
+        <translation>Morvid %1 es la versión más reciente.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>No se pudo leer la información de actualización.</translation>
+    </message>
+</context>
 </TS>

@@ -100,4 +100,50 @@
         <translation>Tunnista automaattisesti</translation>
     </message>
 </context>
+<context>
+    <name>NotificationManager</name>
+    <message>
+        <source>Summary is ready</source>
+        <translation>Yhteenveto on valmis</translation>
+    </message>
+    <message>
+        <source>Transcript is ready</source>
+        <translation>Litterointi on valmis</translation>
+    </message>
+    <message>
+        <source>Click to open the recording.</source>
+        <translation>Avaa tallenne napsauttamalla.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Päivitys saatavilla</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is available. You have version %2.</source>
+        <translation>Morvid %1 on saatavilla. Sinulla on versio %2.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Avaa julkaisusivu</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ei nyt</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Päivityksiä ei ole saatavilla</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is the latest version.</source>
+        <translation>Morvid %1 on uusin versio.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Päivitystietoja ei voitu lukea.</translation>
+    </message>
+</context>
 </TS>

@@ -100,4 +100,50 @@
         <translation>Détecter automatiquement</translation>
     </message>
 </context>
+<context>
+    <name>NotificationManager</name>
+    <message>
+        <source>Summary is ready</source>
+        <translation>Le résumé est prêt</translation>
+    </message>
+    <message>
+        <source>Transcript is ready</source>
+        <translation>La transcription est prête</translation>
+    </message>
+    <message>
+        <source>Click to open the recording.</source>
+        <translation>Cliquez pour ouvrir l’enregistrement.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is available. You have version %2.</source>
+        <translation>Morvid %1 est disponible. Vous avez la version %2.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Ouvrir la page de la version</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Aucune mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is the latest version.</source>
+        <translation>Morvid %1 est la version la plus récente.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Les informations de mise à jour n’ont pas pu être lues.</translation>
+    </message>
+</context>
 </TS>

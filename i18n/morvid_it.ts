@@ -100,4 +100,50 @@
         <translation>Rileva automaticamente</translation>
     </message>
 </context>
+<context>
+    <name>NotificationManager</name>
+    <message>
+        <source>Summary is ready</source>
+        <translation>Il riepilogo è pronto</translation>
+    </message>
+    <message>
+        <source>Transcript is ready</source>
+        <translation>La trascrizione è pronta</translation>
+    </message>
+    <message>
+        <source>Click to open the recording.</source>
+        <translation>Fai clic per aprire la registrazione.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Aggiornamento disponibile</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is available. You have version %2.</source>
+        <translation>Morvid %1 è disponibile. Hai la versione %2.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Apri la pagina della versione</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Nessun aggiornamento disponibile</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is the latest version.</source>
+        <translation>Morvid %1 è la versione più recente.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Impossibile leggere le informazioni sull’aggiornamento.</translation>
+    </message>
+</context>
 </TS>

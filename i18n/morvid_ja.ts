@@ -100,4 +100,50 @@
         <translation>自動検出</translation>
     </message>
 </context>
+<context>
+    <name>NotificationManager</name>
+    <message>
+        <source>Summary is ready</source>
+        <translation>要約の準備ができました</translation>
+    </message>
+    <message>
+        <source>Transcript is ready</source>
+        <translation>文字起こしの準備ができました</translation>
+    </message>
+    <message>
+        <source>Click to open the recording.</source>
+        <translation>クリックして録音を開きます。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Available</source>
+        <translation>アップデートがあります</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is available. You have version %2.</source>
+        <translation>Morvid %1 が利用可能です。現在のバージョンは %2 です。</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>リリースページを開く</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>アップデートはありません</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is the latest version.</source>
+        <translation>Morvid %1 は最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>アップデート情報を読み取れませんでした。</translation>
+    </message>
+</context>
 </TS>

@@ -100,4 +100,50 @@
         <translation>자동 감지</translation>
     </message>
 </context>
+<context>
+    <name>NotificationManager</name>
+    <message>
+        <source>Summary is ready</source>
+        <translation>요약이 준비되었습니다</translation>
+    </message>
+    <message>
+        <source>Transcript is ready</source>
+        <translation>전사가 준비되었습니다</translation>
+    </message>
+    <message>
+        <source>Click to open the recording.</source>
+        <translation>클릭하여 녹음을 엽니다.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Available</source>
+        <translation>업데이트 가능</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is available. You have version %2.</source>
+        <translation>Morvid %1을(를) 사용할 수 있습니다. 현재 버전은 %2입니다.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>릴리스 페이지 열기</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>업데이트 없음</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is the latest version.</source>
+        <translation>Morvid %1이(가) 최신 버전입니다.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>업데이트 정보를 읽을 수 없습니다.</translation>
+    </message>
+</context>
 </TS>

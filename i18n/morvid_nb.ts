@@ -100,4 +100,50 @@
         <translation>Oppdag automatisk</translation>
     </message>
 </context>
+<context>
+    <name>NotificationManager</name>
+    <message>
+        <source>Summary is ready</source>
+        <translation>Sammendraget er klart</translation>
+    </message>
+    <message>
+        <source>Transcript is ready</source>
+        <translation>Transkripsjonen er klar</translation>
+    </message>
+    <message>
+        <source>Click to open the recording.</source>
+        <translation>Klikk for å åpne opptaket.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Oppdatering tilgjengelig</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is available. You have version %2.</source>
+        <translation>Morvid %1 er tilgjengelig. Du har versjon %2.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Åpne utgivelsessiden</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ikke nå</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Ingen oppdatering tilgjengelig</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is the latest version.</source>
+        <translation>Morvid %1 er den nyeste versjonen.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Oppdateringsinformasjonen kunne ikke leses.</translation>
+    </message>
+</context>
 </TS>

@@ -100,4 +100,50 @@
         <translation>Automatisch detecteren</translation>
     </message>
 </context>
+<context>
+    <name>NotificationManager</name>
+    <message>
+        <source>Summary is ready</source>
+        <translation>De samenvatting is klaar</translation>
+    </message>
+    <message>
+        <source>Transcript is ready</source>
+        <translation>Het transcript is klaar</translation>
+    </message>
+    <message>
+        <source>Click to open the recording.</source>
+        <translation>Klik om de opname te openen.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Update beschikbaar</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is available. You have version %2.</source>
+        <translation>Morvid %1 is beschikbaar. Je hebt versie %2.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Releasepagina openen</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Niet nu</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Geen update beschikbaar</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is the latest version.</source>
+        <translation>Morvid %1 is de nieuwste versie.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>De update-informatie kon niet worden gelezen.</translation>
+    </message>
+</context>
 </TS>

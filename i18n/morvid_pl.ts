@@ -100,4 +100,50 @@
         <translation>Wykryj automatycznie</translation>
     </message>
 </context>
+<context>
+    <name>NotificationManager</name>
+    <message>
+        <source>Summary is ready</source>
+        <translation>Podsumowanie jest gotowe</translation>
+    </message>
+    <message>
+        <source>Transcript is ready</source>
+        <translation>Transkrypcja jest gotowa</translation>
+    </message>
+    <message>
+        <source>Click to open the recording.</source>
+        <translation>Kliknij, aby otworzyć nagranie.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Dostępna aktualizacja</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is available. You have version %2.</source>
+        <translation>Dostępny jest Morvid %1. Masz wersję %2.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Otwórz stronę wydania</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nie teraz</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Brak dostępnych aktualizacji</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is the latest version.</source>
+        <translation>Morvid %1 to najnowsza wersja.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Nie udało się odczytać informacji o aktualizacji.</translation>
+    </message>
+</context>
 </TS>

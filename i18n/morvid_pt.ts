@@ -100,4 +100,50 @@
         <translation>Detetar automaticamente</translation>
     </message>
 </context>
+<context>
+    <name>NotificationManager</name>
+    <message>
+        <source>Summary is ready</source>
+        <translation>O resumo está pronto</translation>
+    </message>
+    <message>
+        <source>Transcript is ready</source>
+        <translation>A transcrição está pronta</translation>
+    </message>
+    <message>
+        <source>Click to open the recording.</source>
+        <translation>Clique para abrir a gravação.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Atualização disponível</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is available. You have version %2.</source>
+        <translation>O Morvid %1 está disponível. Você tem a versão %2.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Abrir página da versão</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Nenhuma atualização disponível</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is the latest version.</source>
+        <translation>O Morvid %1 é a versão mais recente.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Não foi possível ler as informações de atualização.</translation>
+    </message>
+</context>
 </TS>

@@ -100,4 +100,50 @@
         <translation>Определять автоматически</translation>
     </message>
 </context>
+<context>
+    <name>NotificationManager</name>
+    <message>
+        <source>Summary is ready</source>
+        <translation>Сводка готова</translation>
+    </message>
+    <message>
+        <source>Transcript is ready</source>
+        <translation>Расшифровка готова</translation>
+    </message>
+    <message>
+        <source>Click to open the recording.</source>
+        <translation>Нажмите, чтобы открыть запись.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Доступно обновление</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is available. You have version %2.</source>
+        <translation>Доступна версия Morvid %1. У вас установлена версия %2.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Открыть страницу выпуска</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Не сейчас</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Обновлений нет</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is the latest version.</source>
+        <translation>Morvid %1 — последняя версия.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Не удалось прочитать сведения об обновлении.</translation>
+    </message>
+</context>
 </TS>

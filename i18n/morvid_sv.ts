@@ -100,4 +100,50 @@
         <translation>Identifiera automatiskt</translation>
     </message>
 </context>
+<context>
+    <name>NotificationManager</name>
+    <message>
+        <source>Summary is ready</source>
+        <translation>Sammanfattningen är klar</translation>
+    </message>
+    <message>
+        <source>Transcript is ready</source>
+        <translation>Transkriptionen är klar</translation>
+    </message>
+    <message>
+        <source>Click to open the recording.</source>
+        <translation>Klicka för att öppna inspelningen.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Uppdatering tillgänglig</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is available. You have version %2.</source>
+        <translation>Morvid %1 finns tillgänglig. Du har version %2.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Öppna versionssidan</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Inte nu</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Ingen uppdatering tillgänglig</translation>
+    </message>
+    <message>
+        <source>Morvid %1 is the latest version.</source>
+        <translation>Morvid %1 är den senaste versionen.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Uppdateringsinformationen kunde inte läsas.</translation>
+    </message>
+</context>
 </TS>

@@ -14,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -49,6 +50,14 @@ QString ModelSetupManager::serverIdForLocalId(const QString &localId)
 
 void ModelSetupManager::fetchServerConfig(std::function<void(bool)> completion)
 {
+    if (!ServiceEndpoints::apiAvailableFor(QStringLiteral("ModelSetupManager"))) {
+        // The built-in catalogue stands; the answer comes later, as a reply would.
+        QTimer::singleShot(0, this, [completion = std::move(completion)] {
+            if (completion)
+                completion(false);
+        });
+        return;
+    }
     QNetworkRequest request(ServiceEndpoints::apiUrl(QStringLiteral("/v2/app/config")));
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("morvid-desktop"));
     request.setTransferTimeout(m_timings.configTimeoutMs);

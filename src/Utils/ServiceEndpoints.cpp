@@ -1,6 +1,10 @@
 #include "ServiceEndpoints.h"
 
+#include "Logger.h"
+
 #include <QHostAddress>
+#include <QMutex>
+#include <QSet>
 #include <QSettings>
 
 namespace ServiceEndpoints {
@@ -37,8 +41,8 @@ QUrl effective(const char *envName, const QString &settingKey, const QUrl &fallb
 QString apiBaseSettingKey() { return QStringLiteral("network/api_base_url"); }
 QString modelHubSettingKey() { return QStringLiteral("network/model_hub_url"); }
 
-QUrl defaultApiBaseUrl() { return QUrl(QStringLiteral("https://api.morvid.app")); }
-QUrl defaultModelHubUrl() { return QUrl(QStringLiteral("https://models.morvid.app")); }
+QUrl defaultApiBaseUrl() { return QUrl(); }
+QUrl defaultModelHubUrl() { return QUrl(QStringLiteral("https://huggingface.co")); }
 
 QUrl apiBaseUrl() { return effective(kApiBaseEnv, apiBaseSettingKey(), defaultApiBaseUrl()); }
 QUrl modelHubUrl() { return effective(kModelHubEnv, modelHubSettingKey(), defaultModelHubUrl()); }
@@ -46,8 +50,27 @@ QUrl modelHubUrl() { return effective(kModelHubEnv, modelHubSettingKey(), defaul
 QUrl apiUrl(const QString &path)
 {
     QUrl url = apiBaseUrl();
+    if (url.isEmpty())
+        return {};
     url.setPath(url.path() + path);
     return url;
+}
+
+bool apiAvailableFor(const QString &service)
+{
+    if (!apiBaseUrl().isEmpty())
+        return true;
+    static QMutex mutex;
+    static QSet<QString> reported;
+    {
+        const QMutexLocker lock(&mutex);
+        if (reported.contains(service))
+            return false;
+        reported.insert(service);
+    }
+    MORVID_LOG_INFO(QStringLiteral("%1: no vendor API address is set (%2 or the setting %3); staying idle")
+                        .arg(service, QLatin1String(kApiBaseEnv), apiBaseSettingKey()));
+    return false;
 }
 
 bool isLoopbackHost(const QString &host)

@@ -23,6 +23,11 @@
 #include "Logger.h"
 #include "LlamaContext.h"
 #include "ModelSetupManager.h"
+#include "AnalyticsManager.h"
+#include "CrashUploader.h"
+#include "NotificationManager.h"
+#include "OnlineServices.h"
+#include "UpdateChecker.h"
 #include "RecordingManager.h"
 #include "RecordingModel.h"
 #include "RecordingProxyModel.h"
@@ -372,6 +377,8 @@ int main(int argc, char *argv[])
     ggml_set_abort_callback(CrashReporter::onGgmlAbort);
     // then the compute-device log and the update check.
     ComputeDevices::logDevices();
+    UpdateChecker updateChecker(kAppVersion);
+    startUpdateChecks(updateChecker, settings);
 
     logStartBanner();
     logInfo(u"Storage directory: %1"_s.arg(settings->storageDirectory()));
@@ -408,8 +415,12 @@ int main(int argc, char *argv[])
     // The install identity counts this start; AnalyticsManager and CrashUploader follow it and
     // take the identifier. Then the library's item models. The published filter model gets no
     // store: it filters by title and date only.
-    InstallIdentity::deviceId();
+    const QString deviceId = InstallIdentity::deviceId();
     InstallIdentity::recordLaunch(settings->onboardingCompleted());
+    AnalyticsManager analyticsManager(kAppVersion, deviceId, DatabaseManager::connectionName());
+    startUsageStatistics(analyticsManager, settings);
+    CrashUploader crashUploader;
+    startCrashUpload(crashUploader, analyticsManager, settings, deviceId, kAppVersion);
     RecordingModel recordingModel(&recordingManager);
     RecordingProxyModel recordingProxyModel;
     recordingProxyModel.setSourceModel(&recordingModel);
@@ -417,7 +428,8 @@ int main(int argc, char *argv[])
     TextExporter textExporter; // after the library's item models, before model setup
     ModelSetupManager modelSetup;
     startModelSetup(modelSetup, settings);
-    // NotificationManager, then:
+    NotificationManager notificationManager(kAppVersion);
+    startNotifications(notificationManager, settings, deviceId, &modelSetup, &analyticsManager);
     TranscriptionManager transcriptionManager;
     wireTranscription(transcriptionManager, modelSetup, settings);
     SummaryManager summaryManager;
@@ -443,6 +455,7 @@ int main(int argc, char *argv[])
     setUpQuickControlsStyle();
     logInfo(u"startup: services ready at %1 ms"_s.arg(elapsedMs()));
     QQmlApplicationEngine engine; // destroyed first, before every object it shows
+    publishOnlineServices(engine.rootContext(), &analyticsManager, &notificationManager, &updateChecker);
     loadMainWindow(engine, app, settings, guard.server(), &audioManager, &recordingManager, &recordingModel,
                    &recordingProxyModel, library.location.recordsDir, &diagnostics, &diarizationManager, &textExporter,
                    &modelSetup, &transcriptionManager, &summaryManager);

@@ -2,6 +2,7 @@
 // cache of installed files' hashes.
 #include "ModelCatalogue.h"
 #include "ModelSetupTestEnv.h"
+#include "ServiceEndpoints.h"
 
 #include <QFutureWatcher>
 #include <QSignalSpy>
@@ -292,6 +293,42 @@ private slots:
         QCOMPARE(m_server.requests(kConfigPath).size(), 1);
         QCOMPARE(log.matching(logText).size(), 1);
         QCOMPARE(item(manager, u"whisper_model"_s).sizeMB, 466);
+    }
+
+    // No API address (the built-in default): the list is not asked for, one line says so, and
+    // the catalogue's files come from the public model hub unless a setting or the environment
+    // names another.
+    void withoutAnApiAddress()
+    {
+        qunsetenv("MORVID_API_BASE_URL");
+        qunsetenv("MORVID_MODEL_HUB_URL");
+        QVERIFY(ServiceEndpoints::apiBaseUrl().isEmpty());
+        QVERIFY(ServiceEndpoints::apiUrl(u"/v2/app/config"_s).isEmpty());
+        QCOMPARE(ServiceEndpoints::modelHubUrl(), QUrl(u"https://huggingface.co"_s));
+
+        ModelSetupManager manager;
+        manager.setOnline(false);
+        manager.checkStatus();
+        QVERIFY(manager.indexOf(u"whisper_model"_s) >= 0);
+        QVERIFY(item(manager, u"whisper_model"_s).url.startsWith(u"https://huggingface.co/"_s));
+        QSignalSpy refreshed(&manager, &ModelSetupManager::modelListRefreshed);
+        LogTail log;
+        manager.refreshModelList();
+        QTRY_COMPARE(refreshed.count(), 1);
+        QVERIFY(!refreshed.first().at(0).toBool());
+        manager.refreshModelList();
+        QTRY_COMPARE(refreshed.count(), 2);
+        QVERIFY(m_server.requests().isEmpty());
+        QCOMPARE(log.matching(u"ModelSetupManager: no vendor API address is set"_s).size(), 1);
+
+        // The setting names the hub and the API; the environment wins over it.
+        QSettings settings;
+        settings.setValue(ServiceEndpoints::modelHubSettingKey(), u"https://mirror.example.org/"_s);
+        settings.setValue(ServiceEndpoints::apiBaseSettingKey(), u"https://api.example.org"_s);
+        QCOMPARE(ServiceEndpoints::modelHubUrl(), QUrl(u"https://mirror.example.org"_s));
+        QCOMPARE(ServiceEndpoints::apiUrl(u"/v2/app/config"_s), QUrl(u"https://api.example.org/v2/app/config"_s));
+        qputenv("MORVID_MODEL_HUB_URL", m_server.url(QString()).toString().toUtf8());
+        QCOMPARE(ServiceEndpoints::modelHubUrl(), m_server.url(QString()));
     }
 
 private:

@@ -33,14 +33,20 @@ QByteArray reasonPhrase(int status)
 {
     switch (status) {
     case 200: return "OK";
+    case 202: return "Accepted";
     case 206: return "Partial Content";
     case 301: return "Moved Permanently";
     case 302: return "Found";
     case 303: return "See Other";
     case 307: return "Temporary Redirect";
     case 308: return "Permanent Redirect";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
     case 404: return "Not Found";
+    case 408: return "Request Timeout";
+    case 413: return "Content Too Large";
     case 416: return "Range Not Satisfiable";
+    case 429: return "Too Many Requests";
     case 500: return "Internal Server Error";
     case 503: return "Service Unavailable";
     default: return "Status";
@@ -174,7 +180,6 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket *socket)
         socket->setProperty("buffer", buffer);
         return;
     }
-    socket->setProperty("answered", true);
     const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
     Request request;
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
@@ -187,6 +192,14 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket *socket)
             request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
     }
     request.host = request.header("host");
+    // A body (POST) is read whole before the answer.
+    const qint64 bodyLength = request.header("content-length").toLongLong();
+    if (buffer.size() - (headerEnd + 4) < bodyLength) {
+        socket->setProperty("buffer", buffer);
+        return;
+    }
+    request.body = buffer.mid(headerEnd + 4, bodyLength);
+    socket->setProperty("answered", true);
     {
         QMutexLocker lock(&m_mutex);
         m_requests.append(request);
@@ -214,7 +227,27 @@ void LoopbackHttpServer::respond(QTcpSocket *socket, const Request &request)
         route.status = 404;
         route.body = "not found";
     }
+    if (route.silent)
+        return; // the client's own time-out ends it
+    if (route.reset) {
+        socket->abort();
+        return;
+    }
+    if (route.delayMs > 0) {
+        QPointer<QTcpSocket> guarded(socket);
+        Route now = route;
+        now.delayMs = 0;
+        QTimer::singleShot(route.delayMs, this, [this, guarded, request, now] {
+            if (guarded)
+                answer(guarded, request, now);
+        });
+        return;
+    }
+    answer(socket, request, route);
+}
 
+void LoopbackHttpServer::answer(QTcpSocket *socket, const Request &request, const Route &route)
+{
     QByteArray head;
     auto finishHead = [&head](qint64 length) {
         head += "Content-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n";
@@ -225,7 +258,7 @@ void LoopbackHttpServer::respond(QTcpSocket *socket, const Request &request)
         if (!route.location.isEmpty())
             head += "Location: " + route.location + "\r\n";
         const QByteArray body = route.body.isEmpty() ? QByteArray("error body from the test server") : route.body;
-        head += "Content-Type: text/plain\r\n";
+        head += "Content-Type: " + (route.status / 100 == 2 ? route.contentType : QByteArray("text/plain")) + "\r\n";
         finishHead(body.size());
         socket->write(head + body);
         socket->disconnectFromHost();

@@ -1,0 +1,163 @@
+// The online services as main wires them, against one loopback HTTP server: each talks to it
+// while allowed, and from the moment offline mode is switched on none sends another request.
+#include "AnalyticsManager.h"
+#include "AppSettings.h"
+#include "CrashReporter.h"
+#include "CrashUploader.h"
+#include "LogCapture.h"
+#include "LoopbackHttpServer.h"
+#include "NotificationManager.h"
+#include "OnlineServices.h"
+#include "TestLibrary.h"
+#include "Translations.h"
+#include "UpdateChecker.h"
+#include "Updater.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+LoopbackHttpServer::Route slowJson(const QByteArray &body, int status = 200, int delayMs = 0)
+{
+    LoopbackHttpServer::Route route;
+    route.status = status;
+    route.contentType = "application/json";
+    route.body = body;
+    route.delayMs = delayMs;
+    return route;
+}
+
+} // namespace
+
+class TestOnlineServices : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<LogCapture> m_log;
+    LoopbackHttpServer m_server;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_log = std::make_unique<LogCapture>(m_dir.filePath(u"online.log"_s));
+        QVERIFY(m_server.listen());
+        qputenv("MORVID_API_BASE_URL", m_server.url(QString()).toString().toUtf8());
+    }
+
+    void offlineModeStopsEveryRequest()
+    {
+        AppSettings *settings = AppSettings::instance();
+        settings->setOfflineMode(false);
+        settings->setSendUsageStatistics(true);
+        settings->setSendCrashReports(true);
+        settings->setNotifyTransactional(true);
+
+        // Every answer comes late, so that each service has a request in flight or waiting.
+        m_server.setRoute(u"/v2/app/status"_s,
+                          slowJson(QJsonDocument(QJsonObject{{u"updater_url"_s, m_server.url(u"/feed.json"_s).toString()}}).toJson(),
+                                   200, 1500));
+        m_server.setRoute(u"/feed.json"_s, slowJson(R"({"updates":{"linux":{"latest-version":"9.0"}}})"));
+        m_server.setRoute(u"/v2/analytics/events"_s, slowJson(R"({"stored":1})", 202, 300));
+        m_server.setRoute(u"/v2/notifications"_s, slowJson(R"({"notifications":[]})"));
+        m_server.setRoute(u"/v2/crashes"_s, slowJson("{}", 202));
+        QDir().mkpath(CrashReporter::crashesDir());
+        QFile record(CrashReporter::crashesDir() + u"/crash_2026-01-01_10-00-00.txt"_s);
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write("crash: abort\n");
+        record.close();
+
+        TestLibrary library;
+        QVERIFY(library.isOpen());
+        UpdateChecker updateChecker(u"1.1.8"_s);
+        startUpdateChecks(updateChecker, settings);
+        QList<Updater::Offer> offers;
+        Updater::instance()->setPrompt([&offers](const Updater::Offer &offer) {
+            offers << offer;
+            return false;
+        });
+        AnalyticsManager analytics(u"1.1.8"_s, u"dev-1"_s, u"morvid"_s);
+        startUsageStatistics(analytics, settings);
+        CrashUploader uploader;
+        startCrashUpload(uploader, analytics, settings, u"dev-1"_s, u"1.1.8"_s);
+        NotificationManager notifications(u"1.1.8"_s);
+        NotificationManager::Timings timings;
+        timings.firstPollMs = 100;
+        notifications.setTimings(timings);
+        startNotifications(notifications, settings, u"dev-1"_s, nullptr, &analytics);
+
+        // Each service has spoken: the start-up check, the "app_open" event, the first poll.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(u"/v2/app/status"_s).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(u"/v2/analytics/events"_s).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(u"/v2/notifications"_s).size(), 1, 10000);
+        QVERIFY(QJsonDocument::fromJson(m_server.requests(u"/v2/analytics/events"_s).at(0).body)
+                    .toJson()
+                    .contains("app_open"));
+        QVERIFY(updateChecker.checking());
+
+        settings->setOfflineMode(true);
+        const qsizetype seen = m_server.requests().size();
+
+        for (int i = 0; i < 10; ++i)
+            analytics.track(u"while_offline"_s);
+        analytics.flush();
+        notifications.pollNow();
+        uploader.start();
+        // Past the start-up check's late answer, a retry of statistics and the crash upload's
+        // 5000 ms start.
+        QTest::qWait(6000);
+        QCOMPARE(m_server.requests().size(), seen);
+        QVERIFY(!updateChecker.checking());
+        QVERIFY(offers.isEmpty());
+        QVERIFY(!notifications.isPolling());
+        QVERIFY(analytics.queuedEvents().isEmpty());
+        QVERIFY(QFile::exists(record.fileName()));
+
+        // A check the user starts still runs in offline mode.
+        QSignalSpy finished(&updateChecker, &UpdateChecker::checkFinished);
+        updateChecker.checkNow();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(m_server.requests(u"/v2/app/status"_s).size(), 2);
+        settings->setOfflineMode(false);
+    }
+
+    // The local toasts and the update dialog speak the user's language, from the real catalogues.
+    void textsAreTranslated()
+    {
+        ::loadTranslations(QCoreApplication::instance(), u"de"_s);
+        NotificationManager notifications(u"1.1.8"_s);
+        notifications.setApplicationActive([] { return false; });
+        QSignalSpy toasts(&notifications, &NotificationManager::showRequested);
+        notifications.showProcessingNotification(1, QString(), true);
+        QCOMPARE(toasts.value(0).value(2).toString(), u"Die Zusammenfassung ist fertig"_s);
+        QCOMPARE(toasts.value(0).value(3).toString(), u"Klicken, um die Aufnahme zu öffnen."_s);
+        QCOMPARE(QCoreApplication::translate("UpdateDialog", "Morvid %1 is available. You have version %2."),
+                 u"Morvid %1 ist verfügbar. Sie haben Version %2."_s);
+        ::loadTranslations(QCoreApplication::instance(), u"ja"_s);
+        QCOMPARE(QCoreApplication::translate("UpdateDialog", "Open Release Page"), u"リリースページを開く"_s);
+        ::loadTranslations(QCoreApplication::instance(), u"en"_s);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+    QCoreApplication::setApplicationName(u"Morvid"_s);
+    TestOnlineServices test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_onlineservices.moc"
