@@ -88,4 +88,11 @@
         <translation>Automatisch erkennen</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Die Sprecher konnten nicht in der Bibliothek gespeichert werden.</translation>
+    </message>
+</context>
 </TS>

@@ -88,4 +88,11 @@
         <translation>Detect automatically</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>The speakers could not be saved in the library.</translation>
+    </message>
+</context>
 </TS>

@@ -88,4 +88,11 @@
         <translation>Detectar automáticamente</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>No se han podido guardar los hablantes en la biblioteca.</translation>
+    </message>
+</context>
 </TS>

@@ -88,4 +88,11 @@
         <translation>Tunnista automaattisesti</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Puhujia ei voitu tallentaa kirjastoon.</translation>
+    </message>
+</context>
 </TS>

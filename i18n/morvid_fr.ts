@@ -88,4 +88,11 @@
         <translation>Détecter automatiquement</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Impossible d’enregistrer les intervenants dans la bibliothèque.</translation>
+    </message>
+</context>
 </TS>

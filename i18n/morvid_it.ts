@@ -88,4 +88,11 @@
         <translation>Rileva automaticamente</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Non è stato possibile salvare gli interlocutori nella libreria.</translation>
+    </message>
+</context>
 </TS>

@@ -88,4 +88,11 @@
         <translation>自動検出</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>話者をライブラリに保存できませんでした。</translation>
+    </message>
+</context>
 </TS>

@@ -88,4 +88,11 @@
         <translation>Automatisch detecteren</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>De sprekers konden niet in de bibliotheek worden opgeslagen.</translation>
+    </message>
+</context>
 </TS>

@@ -88,4 +88,11 @@
         <translation>Wykryj automatycznie</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Nie udało się zapisać mówców w bibliotece.</translation>
+    </message>
+</context>
 </TS>

@@ -88,4 +88,11 @@
         <translation>Detetar automaticamente</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Não foi possível guardar os oradores na biblioteca.</translation>
+    </message>
+</context>
 </TS>

@@ -88,4 +88,11 @@
         <translation>Определять автоматически</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Не удалось сохранить говорящих в библиотеке.</translation>
+    </message>
+</context>
 </TS>

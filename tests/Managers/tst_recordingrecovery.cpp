@@ -167,7 +167,6 @@ private slots:
         QVERIFY(sound.ok);
         QCOMPARE(testdb::column(database, rowsOfFile), QStringList{QString::number(sound.frames / sound.rate)});
         QCOMPARE(QDir(m_records).entryList({u"*.flac"_s}, QDir::Files), before); // nothing finalized twice
-
     }
 
 private:
