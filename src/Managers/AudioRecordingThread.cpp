@@ -202,7 +202,7 @@ bool AudioManager::startWriter(RecordingWriter &writer, const QString &folder, Q
     QString error;
     for (int n = 1; n <= kMaxNames; ++n) {
         const QString base = folder + QLatin1Char('/') + stamp + QStringLiteral("_record")
-                             + (n == 1 ? QString() : QLatin1Char('_') + QString::number(n));
+                             + (n == 1 ? QString() : QStringLiteral("_%1").arg(n));
         config.path = base + QStringLiteral(".part");
         if (QFileInfo::exists(config.path) || QFileInfo::exists(AudioFinalizer::finishedMarkerPath(config.path)))
             continue;
@@ -230,8 +230,8 @@ bool AudioManager::startWriter(RecordingWriter &writer, const QString &folder, Q
     return false;
 }
 
-void AudioManager::decideOutcome(RecordingWriter &writer, bool cancelled, const QString &partPath,
-                                 const QString &finalPath)
+void AudioManager::decideOutcome(RecordingWriter &writer, bool cancelled, bool writeFailureReported,
+                                 const QString &partPath, const QString &finalPath)
 {
     if (cancelled) {
         writer.discard();

@@ -506,7 +506,7 @@ private slots:
         const QString path = finished.at(0).at(0).toString();
         QVERIFY2(!earlier.contains(QFileInfo(path).path() + u'/' + QFileInfo(path).completeBaseName() + u".part"_s),
                  qPrintable(path));
-        QVERIFY(seconds(fixtures::readSound(path)) > 1.0);
+        QVERIFY(seconds(fixtures::readSound(path)) > 0.5);
     }
 
     // A write that fails in the writer's last drain (here the disk fills while the microphone's

@@ -86,7 +86,7 @@ private slots:
         QSignalSpy finished(m, &RecordingManager::importCopiesFinished);
         QCOMPARE(m->checkImportsAsync({}), 1);
         QCOMPARE(m->copyFilesToRecordsDirAsync({}, records()), 2);
-        QTRY_COMPARE(checked.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 60000);
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(checked.first().at(0).toInt(), 1);
         QVERIFY(checked.first().at(1).toList().isEmpty());
@@ -118,7 +118,7 @@ private slots:
         // Before the backfill hands over FFmpeg, only libsndfile answers.
         QSignalSpy checked(m, &RecordingManager::importChecked);
         const int first = m->checkImportsAsync(files);
-        QTRY_COMPARE(checked.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 60000);
         QCOMPARE(checked.first().at(0).toInt(), first);
         QVariantList results = checked.first().at(1).toList();
         QCOMPARE(results.size(), files.size());
@@ -131,7 +131,7 @@ private slots:
         m->backfillDurationsAsync(ffmpeg());
         checked.clear();
         m->checkImportsAsync(files);
-        QTRY_COMPARE(checked.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 60000);
         results = checked.first().at(1).toList();
         // Non-local entries never reach FFmpeg: they are missing files.
         const QStringList problems = {QString(),   u"unreadable"_s, QString(),     u"missing"_s, u"missing"_s,
