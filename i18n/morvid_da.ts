@@ -146,4 +146,11 @@
         <translation>Opdateringsoplysningerne kunne ikke læses.</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Talerne kunne ikke gemmes i biblioteket.</translation>
+    </message>
+</context>
 </TS>

@@ -146,4 +146,11 @@
         <translation>Die Update-Informationen konnten nicht gelesen werden.</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Die Sprecher konnten nicht in der Bibliothek gespeichert werden.</translation>
+    </message>
+</context>
 </TS>

@@ -146,4 +146,11 @@
         <translation>The update information could not be read.</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>The speakers could not be saved in the library.</translation>
+    </message>
+</context>
 </TS>

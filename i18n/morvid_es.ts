@@ -146,4 +146,11 @@
         <translation>No se pudo leer la información de actualización.</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>No se han podido guardar los hablantes en la biblioteca.</translation>
+    </message>
+</context>
 </TS>

@@ -146,4 +146,11 @@
         <translation>Päivitystietoja ei voitu lukea.</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Puhujia ei voitu tallentaa kirjastoon.</translation>
+    </message>
+</context>
 </TS>

@@ -146,4 +146,11 @@
         <translation>Les informations de mise à jour n’ont pas pu être lues.</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Impossible d’enregistrer les intervenants dans la bibliothèque.</translation>
+    </message>
+</context>
 </TS>

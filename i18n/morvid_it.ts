@@ -146,4 +146,11 @@
         <translation>Impossibile leggere le informazioni sull’aggiornamento.</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Non è stato possibile salvare gli interlocutori nella libreria.</translation>
+    </message>
+</context>
 </TS>

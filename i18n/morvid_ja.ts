@@ -146,4 +146,11 @@
         <translation>アップデート情報を読み取れませんでした。</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>話者をライブラリに保存できませんでした。</translation>
+    </message>
+</context>
 </TS>

@@ -146,4 +146,11 @@
         <translation>업데이트 정보를 읽을 수 없습니다.</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>화자를 라이브러리에 저장할 수 없습니다.</translation>
+    </message>
+</context>
 </TS>

@@ -146,4 +146,11 @@
         <translation>Oppdateringsinformasjonen kunne ikke leses.</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Talerne kunne ikke lagres i biblioteket.</translation>
+    </message>
+</context>
 </TS>

@@ -146,4 +146,11 @@
         <translation>De update-informatie kon niet worden gelezen.</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>De sprekers konden niet in de bibliotheek worden opgeslagen.</translation>
+    </message>
+</context>
 </TS>

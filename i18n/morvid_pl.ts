@@ -146,4 +146,11 @@
         <translation>Nie udało się odczytać informacji o aktualizacji.</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Nie udało się zapisać mówców w bibliotece.</translation>
+    </message>
+</context>
 </TS>

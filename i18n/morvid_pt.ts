@@ -146,4 +146,11 @@
         <translation>Não foi possível ler as informações de atualização.</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Não foi possível guardar os oradores na biblioteca.</translation>
+    </message>
+</context>
 </TS>

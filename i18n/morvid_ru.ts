@@ -146,4 +146,11 @@
         <translation>Не удалось прочитать сведения об обновлении.</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Не удалось сохранить говорящих в библиотеке.</translation>
+    </message>
+</context>
 </TS>

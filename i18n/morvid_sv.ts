@@ -146,4 +146,11 @@
         <translation>Uppdateringsinformationen kunde inte läsas.</translation>
     </message>
 </context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Talarna kunde inte sparas i biblioteket.</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QTimer>
@@ -71,13 +72,17 @@ void AudioManager::setIsActive(bool value)
     {
         std::lock_guard<std::mutex> lock(m_activeMutex);
         if (value && !m_acceptsActive && !m_isActive.load()) {
-            // No recording thread waits for it (never started, or its start already failed):
-            // a true here would show a recording that records nothing.
+            // No recording thread waits for it (never started, its start already failed, or it
+            // was told to stop and is ending): a true here would show a recording that records
+            // nothing, or carry the stopped take on into the next one. A take starts with
+            // startMonitoring.
             MORVID_LOG_WARNING(QStringLiteral("[AudioManager] isActive set without a starting recording; ignored"));
             return;
         }
         if (!value && m_phase.load() == Phase::Starting)
             m_stoppedWhileStarting = true;
+        if (!value)
+            m_acceptsActive = false; // this recording is over, whatever its thread still does
         changed = m_isActive.exchange(value) != value;
     }
     if (changed)
@@ -170,11 +175,17 @@ void AudioManager::startMonitoring()
     qDebug() << "[AudioManager] m_isMonitoring:" << m_isMonitoring.load();
 
     if (m_recordingThread.joinable()) {
-        if (m_phase.load() != Phase::Ending && m_phase.load() != Phase::Idle) {
+        bool stillRecording = false;
+        {
+            std::lock_guard<std::mutex> lock(m_activeMutex);
+            stillRecording = m_acceptsActive;
+        }
+        if (stillRecording) {
             qWarning() << "[AudioManager] A recording is still running; start ignored";
             return;
         }
-        m_recordingThread.join(); // ending: only its writer's last blocks remain
+        // Told to stop: its loop ends within a round, then only the writer's last blocks remain.
+        m_recordingThread.join();
     }
     {
         std::lock_guard<std::mutex> lock(m_activeMutex);
@@ -201,6 +212,18 @@ void AudioManager::markCapturing()
 }
 
 void AudioManager::releaseActive()
+{
+    bool changed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_activeMutex);
+        m_acceptsActive = false;
+        changed = m_isActive.exchange(false);
+    }
+    if (changed)
+        emit isActiveChanged();
+}
+
+void AudioManager::stopFromThread()
 {
     bool changed = false;
     {
@@ -242,7 +265,9 @@ void AudioManager::finalizeThreadMain(const QString &partPath, const QString &fi
                                       bool recovered)
 {
     FinalizeOutcome outcome;
-    outcome.ok = AudioFinalizer::finalize(partPath, finalPath, sidecarPath, &outcome.result, &outcome.error);
+    outcome.markerPath = AudioFinalizer::finishedMarkerPath(partPath);
+    outcome.ok = AudioFinalizer::finalize(partPath, finalPath, sidecarPath, &outcome.result, &outcome.error, {},
+                                          outcome.markerPath);
     outcome.finalPath = finalPath;
     outcome.recovered = recovered;
     {
@@ -265,12 +290,8 @@ bool AudioManager::onFinalizeDone(bool continueQueue)
         MORVID_LOG_INFO(QStringLiteral("[AudioManager] Recording saved: %1 (%2 s)")
                             .arg(outcome.result.outPath)
                             .arg(outcome.result.durationSeconds));
-        if (outcome.recovered)
-            setAppName(tr("Recovered recording"));
-        emit createNewFile(outcome.result.outPath);
-        emit recordingFinished(outcome.result.outPath, outcome.result.durationSeconds);
-        if (outcome.recovered)
-            setAppName(QString());
+        announceFinished(outcome.result.outPath, outcome.result.durationSeconds, outcome.recovered,
+                         outcome.markerPath);
     } else {
         MORVID_LOG_CRITICAL(
             QStringLiteral("[AudioManager] Finalize failed for %1: %2").arg(outcome.finalPath, outcome.error));
@@ -286,11 +307,47 @@ bool AudioManager::onFinalizeDone(bool continueQueue)
     return true;
 }
 
+void AudioManager::announceFinished(const QString &filePath, int durationSeconds, bool recovered,
+                                    const QString &markerPath)
+{
+    m_unstoredMarkers.insert(filePath, markerPath);
+    if (recovered)
+        setAppName(tr("Recovered recording"));
+    emit createNewFile(filePath);
+    emit recordingFinished(filePath, durationSeconds);
+    if (recovered)
+        setAppName(QString());
+}
+
+void AudioManager::recordingStored(const QString &filePath)
+{
+    const QString marker = m_unstoredMarkers.take(filePath);
+    if (!marker.isEmpty() && QFileInfo::exists(marker) && !QFile::remove(marker))
+        MORVID_LOG_WARNING(QStringLiteral("[AudioManager] Could not remove %1").arg(marker));
+}
+
 void AudioManager::recoverOrphanedRecordings()
 {
     QString folder = storageDirectory();
     if (folder.isEmpty())
         folder = QDir::currentPath();
+
+    // Finalized by an earlier run that ended before the library stored them.
+    const QList<AudioFinalizer::FinishedRecording> finished = AudioFinalizer::findFinishedRecordings(folder);
+    if (!finished.isEmpty()) {
+        MORVID_LOG_WARNING(QStringLiteral("[AudioManager] Found %1 finished recording(s) the library does not hold yet")
+                               .arg(finished.size()));
+        QMetaObject::invokeMethod(
+            this,
+            [this, finished] {
+                for (const AudioFinalizer::FinishedRecording &entry : finished) {
+                    if (QFileInfo::exists(entry.markerPath))
+                        announceFinished(entry.filePath, entry.durationSeconds, true, entry.markerPath);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
     QString inProgress;
     {
         std::lock_guard<std::mutex> lock(m_partMutex);
@@ -298,6 +355,16 @@ void AudioManager::recoverOrphanedRecordings()
     }
     QStringList parts = AudioFinalizer::findPartFiles(folder);
     parts.removeAll(inProgress);
+    // A part file beside its finished marker: the run died between the two; the recording the
+    // marker names is complete on disk, so the part file is not finalized a second time.
+    parts.erase(std::remove_if(parts.begin(), parts.end(),
+                               [](const QString &part) {
+                                   if (!QFileInfo::exists(AudioFinalizer::finishedMarkerPath(part)))
+                                       return false;
+                                   QFile::remove(part);
+                                   return true;
+                               }),
+                parts.end());
     if (parts.isEmpty())
         return;
     MORVID_LOG_WARNING(

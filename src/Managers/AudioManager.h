@@ -16,6 +16,7 @@
 
 #include "AudioFinalizer.h"
 
+#include <QHash>
 #include <QObject>
 #include <QReadWriteLock>
 #include <QString>
@@ -85,11 +86,19 @@ public:
     bool micSilent() const { return m_micSilent; }
 
     // Starts one recording thread and returns at once; the caller then sets isActive to true.
-    // Ignored (with a warning) while another recording still runs.
+    // Ignored (with a warning) while another recording still runs. A recording that was told to
+    // stop (isActive false) but whose thread is still ending is waited for first, so two takes
+    // never share a part file.
     Q_INVOKABLE void startMonitoring();
-    // Finalizes, oldest first and one after another, the part files an interrupted run left in the
-    // storage folder. Called once at start-up, before any recording can start.
+    // Announces again (recordingFinished, as recovered recordings) the recordings an earlier run
+    // finalized but never confirmed as stored, then finalizes, oldest first and one after another,
+    // the part files an interrupted run left in the storage folder. Called once at start-up,
+    // before any recording can start; the announcements come from the event loop.
     Q_INVOKABLE void recoverOrphanedRecordings();
+
+    // The library now holds `filePath`, announced by recordingFinished: its finished marker goes.
+    // Until this call the marker stays, and the next start announces the recording again.
+    void recordingStored(const QString &filePath);
 
     // Trims the name; stores it and emits appNameChanged when it differs. Any thread.
     void setAppName(const QString &name);
@@ -131,11 +140,15 @@ private:
     static void runRecordingThread(AudioManager &manager);
     static void recordLoop(platform::AudioBackend &backend, const QString &inputId, const QString &outputId,
                            bool sessionChosen, AudioManager &manager);
-    // Storage folder and file names; false (reported) when the folder cannot be made.
-    bool settleStorage(QString *partPath, QString *finalPath);
-    bool startWriter(RecordingWriter &writer, const QString &partPath);
+    // The storage folder, made when missing; false (reported) when it cannot be made.
+    bool settleStorage(QString *folder);
+    // Names the part and final files and starts the writer on a part file it creates; false
+    // (reported) when none can be created.
+    bool startWriter(RecordingWriter &writer, const QString &folder, QString *partPath, QString *finalPath);
     // Cancelled, empty, kept (at quit) or handed to finalizing.
-    void decideOutcome(RecordingWriter &writer, bool cancelled, const QString &partPath, const QString &finalPath);
+    // `writeFailureReported`: the capture loop already reported a failed write.
+    void decideOutcome(RecordingWriter &writer, bool cancelled, bool writeFailureReported, const QString &partPath,
+                       const QString &finalPath);
     // A start that failed: logged, isActive cleared, recordingStartFailed emitted.
     void failStart(const QString &logText, const QString &userMessage);
 
@@ -146,6 +159,9 @@ private:
     // the next pending part file. `continueQueue` false at destruction: the rest waits for the next
     // start. False when no result waited.
     bool onFinalizeDone(bool continueQueue);
+    // Announces a finalized recording (recordingFinished) and keeps its marker until
+    // recordingStored.
+    void announceFinished(const QString &filePath, int durationSeconds, bool recovered, const QString &markerPath);
     void updateLevels();
     void onIsActiveChanged();
     void setMicSilent(bool value);
@@ -155,6 +171,8 @@ private:
     void markCapturing();
     // Ends the thread's hold on isActive: clears it (emitting when it was set).
     void releaseActive();
+    // isActive false from the recording thread itself (a failed write): no later true is taken.
+    void stopFromThread();
 
     mutable QReadWriteLock m_appNameLock;
     QString m_appName;
@@ -191,12 +209,15 @@ private:
         QString error;
         AudioFinalizer::Result result;
         QString finalPath;
+        QString markerPath;
         bool recovered = false;
     };
     std::mutex m_outcomeMutex;
     QList<FinalizeOutcome> m_outcomes; // oldest first
     std::atomic<bool> m_isFinalizing{false};
     QStringList m_pendingPartFiles;
+    // Announced recordings not yet confirmed as stored: file path -> finished marker. Main thread.
+    QHash<QString, QString> m_unstoredMarkers;
     std::atomic<int> m_captureMode{0};
     // True until the destructor starts; the recording thread then keeps its part file.
     std::atomic<bool> m_isMonitoring{true};

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -112,17 +113,19 @@ void AudioManager::recordLoop(platform::AudioBackend &backend, const QString &in
         return;
     }
 
-    QString partPath;
-    QString finalPath;
-    if (!manager.settleStorage(&partPath, &finalPath))
+    QString folder;
+    if (!manager.settleStorage(&folder))
         return;
     RecordingWriter writer;
-    if (!manager.startWriter(writer, partPath))
+    QString partPath;
+    QString finalPath;
+    if (!manager.startWriter(writer, folder, &partPath, &finalPath))
         return;
     MORVID_LOG_INFO(QStringLiteral("Starting audio recording to: %1").arg(finalPath));
 
     CapturePipeline pipeline(microphone.get(), system.get(), &writer, &manager.m_micPeak, &manager.m_systemPeak);
     bool cancelled = false;
+    bool writeFailureReported = false;
     if (!pipeline.start()) {
         // No round runs: the outcome is "empty", and the window hears why.
         MORVID_LOG_WARNING(QStringLiteral("[AudioManager] The capture streams could not be started"));
@@ -145,8 +148,8 @@ void AudioManager::recordLoop(platform::AudioBackend &backend, const QString &in
                 const QString text = writer.lastError();
                 MORVID_LOG_CRITICAL(QStringLiteral("Recording write failed: %1").arg(text));
                 emit manager.storageAccessError(text, partPath);
-                if (manager.m_isActive.exchange(false))
-                    emit manager.isActiveChanged();
+                writeFailureReported = true;
+                manager.stopFromThread();
                 break;
             }
             if (manager.m_isCanceled.load()) {
@@ -160,53 +163,66 @@ void AudioManager::recordLoop(platform::AudioBackend &backend, const QString &in
     }
     pipeline.stop();
     manager.m_phase.store(Phase::Ending);
-    manager.decideOutcome(writer, cancelled, partPath, finalPath);
+    manager.decideOutcome(writer, cancelled, writeFailureReported, partPath, finalPath);
 }
 
-bool AudioManager::settleStorage(QString *partPath, QString *finalPath)
+bool AudioManager::settleStorage(QString *folder)
 {
-    QString folder = storageDirectory();
-    if (folder.isEmpty())
-        folder = QDir::currentPath() + QStringLiteral("/media");
-    if (!QDir(folder).exists()) {
-        MORVID_LOG_INFO(QStringLiteral("Storage directory does not exist, attempting to create: %1").arg(folder));
-        if (!QDir().mkpath(folder)) {
-            MORVID_LOG_CRITICAL(QStringLiteral("Failed to create storage directory: %1").arg(folder));
-            emit storageAccessError(QStringLiteral("Failed to create storage directory"), folder);
+    *folder = storageDirectory();
+    if (folder->isEmpty())
+        *folder = QDir::currentPath() + QStringLiteral("/media");
+    if (!QDir(*folder).exists()) {
+        MORVID_LOG_INFO(QStringLiteral("Storage directory does not exist, attempting to create: %1").arg(*folder));
+        if (!QDir().mkpath(*folder)) {
+            MORVID_LOG_CRITICAL(QStringLiteral("Failed to create storage directory: %1").arg(*folder));
+            emit storageAccessError(QStringLiteral("Failed to create storage directory"), *folder);
             failStart(QStringLiteral("[AudioManager] Recording not started: no storage directory"),
                       tr("The folder for recordings could not be created."));
             return false;
         }
     }
-    // Names resolve to the second: a start in the same second as the previous recording waits for
-    // the next one rather than overwrite a part file.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
-        *partPath = folder + QLatin1Char('/') + stamp + QStringLiteral("_record.part");
-        *finalPath = folder + QLatin1Char('/') + stamp + QStringLiteral("_record.flac");
-        if (!QFile::exists(*partPath))
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000 - QTime::currentTime().msec()));
-    }
-    std::lock_guard<std::mutex> lock(m_partMutex);
-    m_currentPartPath = *partPath;
     return true;
 }
 
-bool AudioManager::startWriter(RecordingWriter &writer, const QString &partPath)
+bool AudioManager::startWriter(RecordingWriter &writer, const QString &folder, QString *partPath, QString *finalPath)
 {
     AppSettings *settings = AppSettings::instance();
     RecordingWriter::Config config;
-    config.path = partPath;
     config.sampleRate = SampleRate;
     config.layout = RecordingLayout::MicAndSystem;
     config.micGain = float(std::clamp(settings->micGain(), 0.0, 2.0));
     config.systemGain = float(std::clamp(settings->systemAudioGain(), 0.0, 2.0));
+
+    // Names resolve to the second. A name whose part file (or finished marker) is still there, say
+    // of a take stopped a moment ago and not finalized yet, gets a number, as the finalizer numbers
+    // a final file that exists: "<stamp>_record_2.part". The writer creates the file exclusively,
+    // so an existing part file is never truncated, not even one that appeared meanwhile.
+    constexpr int kMaxNames = 1000;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
     QString error;
-    if (writer.start(config, &error))
-        return true;
-    MORVID_LOG_CRITICAL(QStringLiteral("Failed to open recording file: %1 (%2)").arg(partPath, error));
-    emit storageAccessError(QStringLiteral("Failed to create recording file"), partPath);
+    for (int n = 1; n <= kMaxNames; ++n) {
+        const QString base = folder + QLatin1Char('/') + stamp + QStringLiteral("_record")
+                             + (n == 1 ? QString() : QStringLiteral("_%1").arg(n));
+        config.path = base + QStringLiteral(".part");
+        if (QFileInfo::exists(config.path) || QFileInfo::exists(AudioFinalizer::finishedMarkerPath(config.path)))
+            continue;
+        {
+            // Named before the file exists: recoverOrphanedRecordings must never take it.
+            std::lock_guard<std::mutex> lock(m_partMutex);
+            m_currentPartPath = config.path;
+        }
+        if (writer.start(config, &error)) {
+            *partPath = config.path;
+            *finalPath = base + QStringLiteral(".flac");
+            return true;
+        }
+        if (!QFileInfo::exists(config.path))
+            break; // not a name taken meanwhile: the folder refuses the file
+    }
+    if (error.isEmpty())
+        error = QStringLiteral("no free name for a part file");
+    MORVID_LOG_CRITICAL(QStringLiteral("Failed to open recording file: %1 (%2)").arg(config.path, error));
+    emit storageAccessError(QStringLiteral("Failed to create recording file"), config.path);
     failStart(QStringLiteral("[AudioManager] Recording not started: no part file"),
               tr("The recording file could not be created."));
     std::lock_guard<std::mutex> lock(m_partMutex);
@@ -214,8 +230,8 @@ bool AudioManager::startWriter(RecordingWriter &writer, const QString &partPath)
     return false;
 }
 
-void AudioManager::decideOutcome(RecordingWriter &writer, bool cancelled, const QString &partPath,
-                                 const QString &finalPath)
+void AudioManager::decideOutcome(RecordingWriter &writer, bool cancelled, bool writeFailureReported,
+                                 const QString &partPath, const QString &finalPath)
 {
     if (cancelled) {
         writer.discard();
@@ -223,7 +239,13 @@ void AudioManager::decideOutcome(RecordingWriter &writer, bool cancelled, const 
         emit recordingDiscarded(QStringLiteral("cancelled"));
     } else {
         const qint64 frames = writer.framesWritten();
-        writer.stop();
+        QString writeError;
+        if (!writer.stop(&writeError) && !writeFailureReported) {
+            // The last drain failed (a full disk, a drive gone): what reached the part file is
+            // still finalized below, but the lost end is reported like any failed write.
+            MORVID_LOG_CRITICAL(QStringLiteral("Recording write failed: %1").arg(writeError));
+            emit storageAccessError(writeError, partPath);
+        }
         if (frames == 0) {
             writer.discard();
             MORVID_LOG_WARNING(QStringLiteral("No audio captured, skipping recording file"));

@@ -273,6 +273,13 @@ void DiarizationManager::onWorkerDone(int recordingId, QList<DiarizationTurn> tu
     }
     if (m_applyOnFinish) {
         const int count = applyTurns(recordingId, turns, {});
+        if (count < 0) {
+            reportApplyFailure(recordingId);
+            m_currentRecordingId = -1;
+            Q_EMIT runningChanged();
+            Q_EMIT failed(recordingId, m_lastError);
+            return;
+        }
         if (m_recordingManager)
             m_recordingManager->setDiarizationStatus(recordingId, QStringLiteral("done"));
         m_currentRecordingId = -1;

@@ -92,7 +92,9 @@ public:
     bool ready() const;
 
     // The pipeline's road: applies the turns kept for the recording with its fresh transcript
-    // segments (word times allow splitting); returns the number of speakers written.
+    // segments (word times allow splitting); returns the number of speakers written, or -1 when
+    // the library could not store them (the old speakers and timecodes stay, the status becomes
+    // "failed" and lastError says so).
     int applyPendingWith(int recordingId, const QList<TranscriptionSegment> &transcriptSegments);
 
     static constexpr int kShutdownWaitMs = 15000;
@@ -122,8 +124,12 @@ public:
     Q_INVOKABLE int applyPending(int recordingId);
 
 private:
+    // The speakers written, 0 when there was nothing to label, -1 when the rewrite failed (nothing
+    // changed).
     int applyTurns(int recordingId, const QList<DiarizationTurn> &turns,
                    const QList<TranscriptionSegment> &transcriptSegments);
+    // A failed rewrite: logged, status "failed", lastError set.
+    void reportApplyFailure(int recordingId);
 
     QPointer<RecordingManager> m_recordingManager;
     QPointer<ModelSetupManager> m_modelSetup;

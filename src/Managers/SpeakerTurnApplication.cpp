@@ -98,12 +98,14 @@ int DiarizationManager::applyTurns(int recordingId, const QList<DiarizationTurn>
     int folded = 0;
     const QStringList labels = assignSpeakerLabels(segments, oldLabels, turns, labelParams(), &numbered, &folded);
     const QStringList speakers = speakerList(labels, numbered);
-    const QHash<QString, int> labelIds =
-        m_recordingManager->setSpeakers(recordingId, speakers, QStringLiteral("diarization"));
-    for (qsizetype i = 0; i < segments.size(); ++i)
-        segments[i].speakerId = labels[i].isEmpty() ? -1 : labelIds.value(labels[i], -1);
-    m_recordingManager->clearTimecodes(recordingId);
-    m_recordingManager->addTimecodes(recordingId, segments);
+    // Speakers and timecodes change together or not at all: a rewrite that fails half way must not
+    // leave the transcript without its segments.
+    QHash<QString, int> labelIds;
+    if (!m_recordingManager->rewriteSpeakerTurns(recordingId, speakers, QStringLiteral("diarization"), &segments,
+                                                 labels, &labelIds)) {
+        m_runs.remove(recordingId);
+        return -1;
+    }
 
     // A name the user gave moves to the new speaker that now holds most of its old speech.
     for (auto it = oldNameById.cbegin(); it != oldNameById.cend(); ++it) {
@@ -156,9 +158,24 @@ int DiarizationManager::applyPendingWith(int recordingId, const QList<Transcript
     const QList<DiarizationTurn> turns = *pending;
     m_pendingTurns.erase(pending);
     const int count = applyTurns(recordingId, turns, transcriptSegments);
+    if (count < 0) {
+        reportApplyFailure(recordingId);
+        return -1;
+    }
     if (m_recordingManager)
         m_recordingManager->setDiarizationStatus(recordingId, QStringLiteral("done"));
     return count;
+}
+
+void DiarizationManager::reportApplyFailure(int recordingId)
+{
+    MORVID_LOG(Logger::Warning, QStringLiteral("[DiarizationManager] Recording %1: the speakers could not be written; "
+                                               "the transcript keeps its old speakers")
+                                    .arg(recordingId));
+    if (m_recordingManager)
+        m_recordingManager->setDiarizationStatus(recordingId, QStringLiteral("failed"));
+    m_lastError = tr("The speakers could not be saved in the library.");
+    Q_EMIT lastErrorChanged();
 }
 
 int DiarizationManager::applyPending(int recordingId)

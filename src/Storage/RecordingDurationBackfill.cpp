@@ -63,11 +63,14 @@ void RecordingManager::backfillDurationsAsync(const QString &ffmpegPath)
         }
         log(Logger::Info, u"[Duration] backfill wrote %1 of %2"_s.arg(written).arg(measured.size()));
     });
-    watcher->setFuture(QtConcurrent::run([pending, ffmpegPath] {
+    watcher->setFuture(QtConcurrent::run([pending, ffmpegPath, stopping = m_stopping] {
         Measured measured;
         measured.reserve(pending.size());
-        for (const auto &[id, path] : pending)
+        for (const auto &[id, path] : pending) {
+            if (stopping->load())
+                break; // quitting: the rest waits for the next start
             measured.append({id, AudioProbe::durationSeconds(path, ffmpegPath, false)});
+        }
         return measured;
     }));
 }

@@ -6,6 +6,7 @@
 #include "AudioFinalizer.h"
 #include "AudioProbe.h"
 #include "ImportTitleRules.h"
+#include "LibraryPaths.h"
 #include "Logger.h"
 
 #include <QDebug>
@@ -72,10 +73,13 @@ int RecordingManager::checkImportsAsync(const QVariantList &files)
         emit importChecked(requestId, watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run([urls, ffmpeg = m_ffmpegPath] {
+    watcher->setFuture(QtConcurrent::run([urls, ffmpeg = m_ffmpegPath, stopping = m_stopping] {
         QVariantList checks;
-        for (const QUrl &url : urls)
+        for (const QUrl &url : urls) {
+            if (stopping->load())
+                break; // quitting: nobody waits for the answer
             checks.append(importCheck(url, ffmpeg));
+        }
         return checks;
     }));
     return requestId;
@@ -86,7 +90,8 @@ QVariantMap RecordingManager::checkImport(const QUrl &file)
     return importCheck(file, m_ffmpegPath);
 }
 
-QString RecordingManager::copyOneFileToRecordsDir(const QString &sourcePath, const QString &recordsDir)
+QString RecordingManager::copyOneFileToRecordsDir(const QString &sourcePath, const QString &recordsDir,
+                                                  const std::atomic<bool> *stop)
 {
     const QFileInfo source(sourcePath);
     if (sourcePath.isEmpty() || !source.isFile()) {
@@ -101,8 +106,42 @@ QString RecordingManager::copyOneFileToRecordsDir(const QString &sourcePath, con
     QString target = folder.filePath(source.fileName());
     for (int counter = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++counter)
         target = folder.filePath(u"%1_%2.%3"_s.arg(source.completeBaseName()).arg(counter).arg(source.suffix()));
-    // QFile::copy never replaces an existing file, so a name taken meanwhile fails the copy.
-    if (!QFile::copy(sourcePath, target)) {
+
+    // Block by block into "<target>.moving", so that a copy can stop at quit, and a copy cut short
+    // never looks like a recording; the name is taken only when the copy is whole.
+    const QString partial = target + LibraryPaths::partialSuffix();
+    QFile in(sourcePath);
+    QFile out(partial);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::NewOnly)) {
+        qCritical() << "Failed to copy file from" << sourcePath << "to" << target << ":"
+                    << (in.isOpen() ? out.errorString() : in.errorString());
+        return QString();
+    }
+    auto abandon = [&](const char *why) {
+        qCritical() << "Failed to copy file from" << sourcePath << "to" << target << ":" << why;
+        out.close();
+        out.remove();
+        return QString();
+    };
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        if (stop && stop->load())
+            return abandon("cancelled at quit");
+        const qint64 n = in.read(block.data(), block.size());
+        if (n < 0)
+            return abandon("read error");
+        if (n == 0)
+            break;
+        if (out.write(block.constData(), n) != n)
+            return abandon("write error");
+    }
+    if (!out.flush() || out.size() != in.size())
+        return abandon("incomplete copy");
+    out.setPermissions(in.permissions());
+    out.close();
+    // QFile::rename never replaces a file, so a name taken meanwhile fails the copy.
+    if (!QFile::rename(partial, target)) {
+        QFile::remove(partial);
         qCritical() << "Failed to copy file from" << sourcePath << "to" << target;
         return QString();
     }
@@ -125,7 +164,10 @@ int RecordingManager::copyFilesToRecordsDirAsync(const QVariantList &files, cons
         sources.append(url.isLocalFile() ? url.toLocalFile() : element.toString());
     }
     auto *watcher = new QFutureWatcher<QString>(this);
+    watcher->setObjectName(importCopiesName());
     connect(watcher, &QFutureWatcher<QString>::resultReadyAt, this, [this, watcher, sources, requestId](int index) {
+        // Copies up to here are the listeners' (see the destructor).
+        watcher->setProperty("announced", std::max(watcher->property("announced").toInt(), index + 1));
         emit importFileCopied(requestId, index, index < sources.size() ? sources.at(index) : QString(),
                               watcher->resultAt(index));
     });
@@ -133,9 +175,12 @@ int RecordingManager::copyFilesToRecordsDirAsync(const QVariantList &files, cons
         emit importCopiesFinished(requestId);
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run([sources, recordsDir](QPromise<QString> &promise) {
-        for (const QString &source : sources)
-            promise.addResult(copyOneFileToRecordsDir(source, recordsDir));
+    watcher->setFuture(QtConcurrent::run([sources, recordsDir, stopping = m_stopping](QPromise<QString> &promise) {
+        for (const QString &source : sources) {
+            if (stopping->load())
+                break;
+            promise.addResult(copyOneFileToRecordsDir(source, recordsDir, stopping.get()));
+        }
     }));
     return requestId;
 }

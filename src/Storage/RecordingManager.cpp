@@ -9,9 +9,11 @@
 #include "LibraryPaths.h"
 #include "StoreSupport.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QSqlQuery>
 #include <QTimeZone>
 
@@ -44,6 +46,26 @@ QString normalisedPath(const QString &path)
 RecordingManager::RecordingManager(QObject *parent) : QObject(parent)
 {
     store::log(Logger::Debug, QStringLiteral("RecordingManager instance created"));
+}
+
+RecordingManager::~RecordingManager()
+{
+    m_stopping->store(true);
+    // Copies of an import request whose results the event loop has not announced yet: nothing will
+    // add their rows now, so they go. A copy still running ends at its next block.
+    const QList<QObject *> copyRequests = findChildren<QObject *>(importCopiesName(), Qt::FindDirectChildrenOnly);
+    for (QObject *child : copyRequests) {
+        auto *watcher = static_cast<QFutureWatcher<QString> *>(child);
+        watcher->disconnect(this);
+        QFuture<QString> copies = watcher->future();
+        copies.waitForFinished();
+        const int announced = watcher->property("announced").toInt();
+        for (int i = announced; i < copies.resultCount(); ++i) {
+            const QString copy = copies.resultAt(i);
+            if (!copy.isEmpty() && QFile::remove(copy))
+                qWarning() << "Import copy removed at shutdown before it was added:" << copy;
+        }
+    }
 }
 
 bool RecordingManager::init(const QString &connectionName)

@@ -13,7 +13,9 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class QSqlQuery;
 
@@ -34,6 +36,10 @@ class RecordingManager : public QObject
 
 public:
     explicit RecordingManager(QObject *parent = nullptr);
+    // Cancels the background copies, checks and duration probes (a copy in progress stops at its
+    // next block and leaves no file) and removes the copies finished but never announced, so that
+    // quitting neither waits for a long copy nor leaves a file in Records that no row names.
+    ~RecordingManager() override;
 
     // --- Set-up and adding (published in meta-object order) -----------------------------------
     Q_INVOKABLE bool init(const QString &connectionName = QStringLiteral("morvid"));
@@ -135,7 +141,10 @@ public:
     // The import check and the copy of one file; thread-safe, they touch no database.
     // Only local files are checked: any other URL is reported as "missing".
     static QVariantMap importCheck(const QUrl &file, const QString &ffmpegPath);
-    static QString copyOneFileToRecordsDir(const QString &sourcePath, const QString &recordsDir);
+    // The copy goes through "<target>.moving" and takes its name only when complete; `stop` (may be
+    // null), when it turns true, ends the copy at its next block and removes the partial file.
+    static QString copyOneFileToRecordsDir(const QString &sourcePath, const QString &recordsDir,
+                                           const std::atomic<bool> *stop = nullptr);
 
     QList<int> getRecordingIdsByStatus(const QString &status);
     void setFailureReason(int recordingId, const QString &reason);
@@ -143,6 +152,13 @@ public:
 
     bool addTimecodes(int recordingId, const QList<TranscriptionSegment> &segments);
     QHash<QString, int> setSpeakers(int recordingId, const QStringList &labels, const QString &source);
+    // setSpeakers, clearTimecodes and addTimecodes in one transaction: the speakers become
+    // `labels`, the timecodes `segments`, segment i spoken by segmentLabels[i] (empty: nobody).
+    // True with each segment's speakerId and the label -> id table filled in; on false (logged)
+    // nothing changed and the stored speakers and timecodes are the old ones.
+    bool rewriteSpeakerTurns(int recordingId, const QStringList &labels, const QString &source,
+                             QList<TranscriptionSegment> *segments, const QStringList &segmentLabels,
+                             QHash<QString, int> *labelIds);
     static QString defaultSpeakerName(const QString &label);
 
     bool saveTranscriptCheckpoint(int recordingId, const TranscriptCheckpoint &batch);
@@ -196,7 +212,15 @@ protected:
     bool changeSearchableRow(int recordingId, const QString &sql, const QVariantList &values, const QString &failureText,
                              void (RecordingManager::*changed)(int));
 
+    // The statements of setSpeakers and addTimecodes, inside a transaction the caller holds.
+    bool replaceSpeakerRows(int recordingId, const QStringList &labels, const QString &source, QHash<QString, int> *ids);
+    bool insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments);
+
     QSqlDatabase m_db;
+    // The object name of the QFutureWatcher<QString> of each import copy request.
+    static QString importCopiesName() { return QStringLiteral("importCopies"); }
+    // Set at destruction; shared with the thread-pool work, which may outlive this object.
+    std::shared_ptr<std::atomic<bool>> m_stopping = std::make_shared<std::atomic<bool>>(false);
     // FFmpeg for duration probes; empty until the start-up duration backfill hands it over.
     QString m_ffmpegPath;
     int m_lastRequestId = 0;

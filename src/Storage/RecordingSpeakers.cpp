@@ -40,28 +40,34 @@ bool RecordingManager::addTimecode(int recordingId, double startTime, double end
     return true;
 }
 
+bool RecordingManager::insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral(
+        "INSERT INTO timecodes (recording_id, start_time, end_time, text, speaker_id) VALUES (?, ?, ?, ?, ?)"));
+    for (const TranscriptionSegment &segment : segments) {
+        query.addBindValue(recordingId);
+        query.addBindValue(segment.start);
+        query.addBindValue(segment.end);
+        query.addBindValue(store::bindable(segment.text));
+        query.addBindValue(segment.speakerId < 0 ? QVariant() : QVariant(segment.speakerId));
+        if (!query.exec()) {
+            store::log(Logger::Critical, QStringLiteral("Failed to add timecodes for recording id=%1: %2")
+                                             .arg(recordingId)
+                                             .arg(store::errorText(query)));
+            query.finish();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool RecordingManager::addTimecodes(int recordingId, const QList<TranscriptionSegment> &segments)
 {
     m_db.transaction();
-    {
-        QSqlQuery query(m_db);
-        query.prepare(QStringLiteral(
-            "INSERT INTO timecodes (recording_id, start_time, end_time, text, speaker_id) VALUES (?, ?, ?, ?, ?)"));
-        for (const TranscriptionSegment &segment : segments) {
-            query.addBindValue(recordingId);
-            query.addBindValue(segment.start);
-            query.addBindValue(segment.end);
-            query.addBindValue(store::bindable(segment.text));
-            query.addBindValue(segment.speakerId < 0 ? QVariant() : QVariant(segment.speakerId));
-            if (!query.exec()) {
-                store::log(Logger::Critical, QStringLiteral("Failed to add timecodes for recording id=%1: %2")
-                                                 .arg(recordingId)
-                                                 .arg(store::errorText(query)));
-                query.finish();
-                m_db.rollback();
-                return false;
-            }
-        }
+    if (!insertTimecodes(recordingId, segments)) {
+        m_db.rollback();
+        return false;
     }
     if (!m_db.commit()) {
         store::log(Logger::Critical, QStringLiteral("Failed to add timecodes for recording id=%1: %2")
@@ -117,43 +123,82 @@ QVariantList RecordingManager::getTimecodes(int recordingId)
     return segments;
 }
 
+bool RecordingManager::replaceSpeakerRows(int recordingId, const QStringList &labels, const QString &source,
+                                          QHash<QString, int> *ids)
+{
+    QSqlQuery clear(m_db);
+    if (!store::exec(clear, QStringLiteral("DELETE FROM speakers WHERE recording_id = ?"), recordingId)) {
+        store::log(Logger::Critical, QStringLiteral("Failed to clear speakers for recording %1: %2")
+                                         .arg(recordingId)
+                                         .arg(store::errorText(clear)));
+        return false;
+    }
+    QSqlQuery insert(m_db);
+    insert.prepare(QStringLiteral("INSERT INTO speakers (recording_id, label, source, color_index) VALUES (?, ?, ?, ?)"));
+    for (int i = 0; i < labels.size(); ++i) {
+        insert.addBindValue(recordingId);
+        insert.addBindValue(store::bindable(labels.at(i)));
+        insert.addBindValue(store::bindable(source));
+        insert.addBindValue(i);
+        if (!insert.exec()) {
+            store::log(Logger::Critical, QStringLiteral("Failed to add speaker '%1' for recording %2: %3")
+                                             .arg(labels.at(i))
+                                             .arg(recordingId)
+                                             .arg(store::errorText(insert)));
+            insert.finish();
+            return false;
+        }
+        ids->insert(labels.at(i), insert.lastInsertId().toInt());
+    }
+    return true;
+}
+
 QHash<QString, int> RecordingManager::setSpeakers(int recordingId, const QStringList &labels, const QString &source)
 {
     QHash<QString, int> ids;
     m_db.transaction();
-    {
-        QSqlQuery clear(m_db);
-        if (!store::exec(clear, QStringLiteral("DELETE FROM speakers WHERE recording_id = ?"), recordingId)) {
-            store::log(Logger::Critical, QStringLiteral("Failed to clear speakers for recording %1: %2")
-                                             .arg(recordingId)
-                                             .arg(store::errorText(clear)));
-            m_db.rollback();
-            return {};
-        }
-        QSqlQuery insert(m_db);
-        insert.prepare(QStringLiteral("INSERT INTO speakers (recording_id, label, source, color_index) VALUES (?, ?, ?, ?)"));
-        for (int i = 0; i < labels.size(); ++i) {
-            insert.addBindValue(recordingId);
-            insert.addBindValue(store::bindable(labels.at(i)));
-            insert.addBindValue(store::bindable(source));
-            insert.addBindValue(i);
-            if (!insert.exec()) {
-                store::log(Logger::Critical, QStringLiteral("Failed to add speaker '%1' for recording %2: %3")
-                                                 .arg(labels.at(i))
-                                                 .arg(recordingId)
-                                                 .arg(store::errorText(insert)));
-                insert.finish();
-                m_db.rollback();
-                return {};
-            }
-            ids.insert(labels.at(i), insert.lastInsertId().toInt());
-        }
+    if (!replaceSpeakerRows(recordingId, labels, source, &ids)) {
+        m_db.rollback();
+        return {};
     }
     if (!m_db.commit()) {
         m_db.rollback();
         return {};
     }
     return ids;
+}
+
+bool RecordingManager::rewriteSpeakerTurns(int recordingId, const QStringList &labels, const QString &source,
+                                           QList<TranscriptionSegment> *segments, const QStringList &segmentLabels,
+                                           QHash<QString, int> *labelIds)
+{
+    QHash<QString, int> ids;
+    auto fail = [&](const QString &what) {
+        store::log(Logger::Critical,
+                   QStringLiteral("Failed to rewrite speakers of recording %1: %2").arg(recordingId).arg(what));
+        m_db.rollback();
+        return false;
+    };
+    if (!m_db.transaction())
+        return fail(m_db.lastError().text());
+    if (!replaceSpeakerRows(recordingId, labels, source, &ids))
+        return fail(QStringLiteral("speakers"));
+    QList<TranscriptionSegment> labelled = *segments;
+    for (qsizetype i = 0; i < labelled.size(); ++i) {
+        const QString label = segmentLabels.value(i);
+        labelled[i].speakerId = label.isEmpty() ? -1 : ids.value(label, -1);
+    }
+    QSqlQuery clear(m_db);
+    if (!store::exec(clear, QStringLiteral("DELETE FROM timecodes WHERE recording_id = ?"), recordingId))
+        return fail(store::errorText(clear));
+    if (!insertTimecodes(recordingId, labelled))
+        return fail(QStringLiteral("timecodes"));
+    if (!m_db.commit())
+        return fail(m_db.lastError().text());
+    *segments = labelled;
+    if (labelIds)
+        *labelIds = ids;
+    return true;
 }
 
 QVariantList RecordingManager::getSpeakers(int recordingId)

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QScopeGuard>
 
 #include <sndfile.h>
@@ -16,6 +19,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "part files are read by copying little-endian samples");
 
@@ -63,6 +69,44 @@ bool setError(QString *error, const QString &text)
     return false;
 }
 
+// fsync of a file or a folder (a folder: so that files created, renamed or deleted in it stay so).
+bool syncToDisk(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// The marker that names the recording a part file became: written whole or not at all, and on the
+// disk before the caller deletes the part file.
+bool writeFinishedMarker(const QString &markerPath, const QString &recordingPath, int durationSeconds, QString *why)
+{
+    QSaveFile file(markerPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *why = file.errorString();
+        return false;
+    }
+    const QJsonObject json{{QStringLiteral("file"), QFileInfo(recordingPath).absoluteFilePath()},
+                           {QStringLiteral("durationSeconds"), durationSeconds}};
+    file.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
+    if (!file.commit()) { // flushes and syncs the file before it takes the name
+        *why = file.errorString();
+        return false;
+    }
+    syncToDisk(QFileInfo(markerPath).absolutePath());
+    return true;
+}
+
+QString readFailedText(const QString &path, const QFile &file)
+{
+    return QStringLiteral("Read failed for %1: %2")
+        .arg(path, file.error() != QFileDevice::NoError ? file.errorString()
+                                                        : QStringLiteral("the file is shorter than when finalizing began"));
+}
+
 // Chunks of the part file (or the echo working file), with the system channel optionally read
 // `delay` frames ahead from a second handle: that is how a late system channel is moved back.
 class PartReader
@@ -82,29 +126,46 @@ public:
     void setDelay(qint64 delay) { m_delay = delay; }
     qint64 delay() const { return m_delay; }
 
-    // Frames read at position p (0 at the end or on a read error).
+    // The chunk at position p: its frame count (0 at the end), or -1 when the file gave fewer
+    // frames than the size taken at the start promised (it shrank, or the read failed). The
+    // caller must fail then: treating it as the end would finalize a cut recording and delete the
+    // only full copy.
     qint64 read(qint64 p)
     {
         const qint64 n = std::min(m_frames - p, ChunkFrames);
-        if (n <= 0 || !m_file.seek(PartFileHeader::Size + p * m_channels * 2))
+        if (n <= 0)
             return 0;
+        if (!m_file.seek(PartFileHeader::Size + p * m_channels * 2))
+            return -1;
         const qint64 bytes = m_file.read(reinterpret_cast<char *>(m_raw.data()), n * m_channels * 2);
-        const qint64 got = bytes > 0 ? bytes / (m_channels * 2) : 0;
+        if (bytes != n * m_channels * 2)
+            return -1;
         if (m_channels == 2) {
             if (m_delay == 0) {
-                for (qint64 i = 0; i < got; ++i)
+                for (qint64 i = 0; i < n; ++i)
                     m_system[std::size_t(i)] = m_raw[std::size_t(i) * 2 + 1];
             } else {
                 std::fill(m_system.begin(), m_system.end(), 0);
-                const qint64 want = std::min(m_frames - p - m_delay, got);
-                if (want > 0 && m_aheadFile.seek(PartFileHeader::Size + (p + m_delay) * 4)) {
+                const qint64 want = std::min(m_frames - p - m_delay, n);
+                if (want > 0) {
+                    if (!m_aheadFile.seek(PartFileHeader::Size + (p + m_delay) * 4))
+                        return -1;
                     const qint64 aheadBytes = m_aheadFile.read(reinterpret_cast<char *>(m_ahead.data()), want * 4);
-                    for (qint64 i = 0; i < std::max<qint64>(aheadBytes, 0) / 4; ++i)
+                    if (aheadBytes != want * 4)
+                        return -1;
+                    for (qint64 i = 0; i < want; ++i)
                         m_system[std::size_t(i)] = m_ahead[std::size_t(i) * 2 + 1];
                 }
             }
         }
-        return got;
+        return n;
+    }
+
+    QString readError() const
+    {
+        if (m_file.error() == QFileDevice::NoError && m_aheadFile.error() != QFileDevice::NoError)
+            return m_aheadFile.errorString();
+        return m_file.error() != QFileDevice::NoError ? m_file.errorString() : QStringLiteral("the file is shorter than when finalizing began");
     }
 
     std::int16_t first(qint64 i) const { return m_raw[std::size_t(i) * std::size_t(m_channels)]; }
@@ -214,12 +275,21 @@ qint64 systemDelayFrames(const EchoDelayEstimate &estimate, int sampleRate)
 }
 
 bool measureEnvelopes(QFile &part, qint64 frames, int blockFrames, std::vector<float> *mic,
-                      std::vector<float> *system, const std::function<bool(qint64)> &progress)
+                      std::vector<float> *system, const std::function<bool(qint64)> &progress, bool *shortRead)
 {
     mic->clear();
     system->clear();
-    if (blockFrames < 1 || !part.seek(PartFileHeader::Size))
+    if (shortRead)
+        *shortRead = false;
+    if (blockFrames < 1)
         return true;
+    auto endedEarly = [shortRead] {
+        if (shortRead)
+            *shortRead = true;
+        return false;
+    };
+    if (!part.seek(PartFileHeader::Size))
+        return endedEarly();
     std::vector<std::int16_t> chunk(std::size_t(ChunkFrames) * 2);
     double micSum = 0.0;
     double systemSum = 0.0;
@@ -228,9 +298,9 @@ bool measureEnvelopes(QFile &part, qint64 frames, int blockFrames, std::vector<f
     while (done < frames) {
         const qint64 want = std::min(frames - done, ChunkFrames);
         const qint64 bytes = part.read(reinterpret_cast<char *>(chunk.data()), want * 4);
-        if (bytes < 4)
-            break;
-        const qint64 got = bytes / 4;
+        if (bytes != want * 4)
+            return endedEarly();
+        const qint64 got = want;
         for (qint64 i = 0; i < got; ++i) {
             const double m = chunk[std::size_t(i) * 2] / 32768.0;
             const double s = chunk[std::size_t(i) * 2 + 1] / 32768.0;
@@ -250,8 +320,44 @@ bool measureEnvelopes(QFile &part, qint64 frames, int blockFrames, std::vector<f
     return true;
 }
 
+QString finishedMarkerPath(const QString &partPath)
+{
+    return partPath + QStringLiteral(".finished");
+}
+
+QList<FinishedRecording> findFinishedRecordings(const QString &folder)
+{
+    QList<FinishedRecording> found;
+    QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return found;
+    const QFileInfoList markers = dir.entryInfoList({QStringLiteral("*.part.finished")}, QDir::Files,
+                                                    QDir::Time | QDir::Reversed);
+    for (const QFileInfo &info : markers) {
+        QFile file(info.absoluteFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject json = QJsonDocument::fromJson(file.read(64 * 1024)).object();
+        FinishedRecording entry;
+        entry.markerPath = info.absoluteFilePath();
+        entry.filePath = json.value(QStringLiteral("file")).toString();
+        entry.durationSeconds = json.value(QStringLiteral("durationSeconds")).toInt();
+        // After a library move the recording lies beside its marker under the same name.
+        if (!entry.filePath.isEmpty() && !QFileInfo::exists(entry.filePath))
+            entry.filePath = dir.filePath(QFileInfo(entry.filePath).fileName());
+        if (entry.filePath.isEmpty() || !QFileInfo(entry.filePath).isFile()) {
+            MORVID_LOG_WARNING(
+                QStringLiteral("[AudioFinalizer] %1 names no existing recording; removed").arg(info.absoluteFilePath()));
+            QFile::remove(info.absoluteFilePath());
+            continue;
+        }
+        found << entry;
+    }
+    return found;
+}
+
 bool finalize(const QString &partPath, const QString &outPath, const QString &sidecarPath, Result *result,
-              QString *error, const Progress &progress)
+              QString *error, const Progress &progress, const QString &finishedMarker)
 {
     PartFileHeader header;
     qint64 frames = 0;
@@ -292,9 +398,13 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
         statEnd = 55;
         std::vector<float> micEnvelope;
         std::vector<float> systemEnvelope;
+        bool shortRead = false;
         if (!measureEnvelopes(source.file(), frames, blockFrames, &micEnvelope, &systemEnvelope,
-                              [&](qint64 done) { return report(mapProgress(0, 10, done, frames)); }))
+                              [&](qint64 done) { return report(mapProgress(0, 10, done, frames)); }, &shortRead)) {
+            if (shortRead)
+                return setError(error, readFailedText(partPath, source.file()));
             return setError(error, QStringLiteral("Cancelled"));
+        }
 
         const EchoDelayEstimate estimate = estimateEchoDelay(micEnvelope, systemEnvelope, BlockMs);
         delayFrames = systemDelayFrames(estimate, rate);
@@ -376,7 +486,9 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
     int inBlock = 0;
     for (qint64 p = 0; p < frames;) {
         const qint64 n = source.read(p);
-        if (n <= 0)
+        if (n < 0)
+            return setError(error, QStringLiteral("Read failed for %1: %2").arg(sourcePath, source.readError()));
+        if (n == 0)
             break;
         mixChunk(p, n);
         for (qint64 i = 0; i < n; ++i) {
@@ -461,7 +573,12 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
     std::vector<float> trackOut;
     for (qint64 p = 0; p < frames;) {
         const qint64 n = source.read(p);
-        if (n <= 0)
+        if (n < 0) {
+            setError(error, QStringLiteral("Read failed for %1: %2").arg(sourcePath, source.readError()));
+            writeFailed = true;
+            break;
+        }
+        if (n == 0)
             break;
         mixChunk(p, n);
         if (track) {
@@ -519,8 +636,29 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
         }
     }
 
+    // The part file is the only full copy until the recording and its side files are on the disk
+    // itself (not only in the page cache), and until the marker names the recording it became.
+    QStringList written{outputPath};
+    if (!trackPath.isEmpty() && QFileInfo::exists(trackPath))
+        written << trackPath;
+    if (!loudnessPath.isEmpty())
+        written << loudnessPath;
+    for (const QString &file : std::as_const(written)) {
+        if (!syncToDisk(file) || !syncToDisk(QFileInfo(file).absolutePath()))
+            MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Could not force %1 to disk").arg(file));
+    }
+    if (!finishedMarker.isEmpty()) {
+        QString why;
+        if (!writeFinishedMarker(finishedMarker, outputPath, int(frames / rate), &why)) {
+            for (const QString &file : std::as_const(written))
+                QFile::remove(file);
+            return setError(error, QStringLiteral("Cannot create %1: %2").arg(finishedMarker, why));
+        }
+    }
+
     if (!QFile::remove(partPath))
         MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Could not delete %1").arg(partPath));
+    syncToDisk(QFileInfo(partPath).absolutePath());
 
     if (result) {
         result->outPath = outputPath;

@@ -37,9 +37,29 @@ using Progress = std::function<bool(int)>;
 // the first free name "<base>_2.<suffix>", "<base>_3.<suffix>", … instead: a recording is never
 // overwritten. `sidecarPath` (empty: no side files) names the loudness side file of `outPath`; the
 // system track is named after it, and both follow a changed output name. The part file is deleted
-// only after success; on failure it stays and `error` says why.
+// only after success, once the outputs are forced to disk; on failure it stays and `error` says
+// why. A part file that gives fewer frames than its size promised at the start fails the finalize
+// ("Read failed for %1: %2"). With `finishedMarker` (see finishedMarkerPath) the marker naming the
+// recording is written, and synced, before the part file goes; a marker that cannot be written
+// fails the finalize and removes the outputs.
 bool finalize(const QString &partPath, const QString &outPath, const QString &sidecarPath, Result *result,
-              QString *error, const Progress &progress = {});
+              QString *error, const Progress &progress = {}, const QString &finishedMarker = {});
+
+// A finalized recording that its caller has not stored yet: the marker finalize left in place of
+// the part file, and what it names. The caller removes the marker once the recording is stored, so
+// a process that dies in between leaves the marker for the next start.
+struct FinishedRecording
+{
+    QString markerPath;
+    QString filePath;
+    int durationSeconds = 0;
+};
+
+// "<part path>.finished".
+QString finishedMarkerPath(const QString &partPath);
+// The markers in `folder` whose recording exists, oldest first. A marker whose recording is gone is
+// logged and removed.
+QList<FinishedRecording> findFinishedRecordings(const QString &folder);
 
 // Reads and checks a part file header (see PartFileHeader::decode for the accepted ranges).
 bool readPartHeader(const QString &path, PartFileHeader *header, qint64 *frames, QString *error);
@@ -59,8 +79,10 @@ bool hasLoudnessSidecar(const QString &audioPath);
 
 // 20 ms RMS envelopes of both channels of an open two-channel part file (raw samples ÷ 32768; a
 // last partial block is dropped). `progress` gets frames done; false cancels and returns false.
+// A file that gives fewer than `frames` frames also returns false, with `shortRead` (optional) set.
 bool measureEnvelopes(QFile &part, qint64 frames, int blockFrames, std::vector<float> *mic,
-                      std::vector<float> *system, const std::function<bool(qint64)> &progress);
+                      std::vector<float> *system, const std::function<bool(qint64)> &progress,
+                      bool *shortRead = nullptr);
 
 // Frames by which the system channel is read ahead: the estimate's delay when the system audio
 // arrived late (−1000 … −1 ms) with a correlation of at least 0.5; else 0.

@@ -33,13 +33,13 @@ T upperMedian(std::vector<T> values)
     return *middle;
 }
 
-// Reads `frames` two-channel frames at frame `first`; what the file does not hold reads as silence.
+// Reads `frames` two-channel frames at frame `first`; false unless all of them were there (callers
+// ask only for frames of the recording, so a short read means the file shrank or failed).
 bool readFrames(QFile &file, qint64 first, qint64 frames, std::int16_t *out)
 {
-    std::memset(out, 0, std::size_t(frames) * 4);
     if (!file.seek(PartFileHeader::Size + first * 4))
         return false;
-    return file.read(reinterpret_cast<char *>(out), frames * 4) >= 0;
+    return file.read(reinterpret_cast<char *>(out), frames * 4) == frames * 4;
 }
 
 } // namespace

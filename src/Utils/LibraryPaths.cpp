@@ -101,14 +101,39 @@ bool LibraryPaths::samePath(const QString &a, const QString &b)
     return QDir::cleanPath(a).compare(QDir::cleanPath(b), pathCaseSensitivity()) == 0;
 }
 
+namespace {
+
+// Whether two files hold the same bytes; false when either cannot be read.
+bool sameContent(const QString &a, const QString &b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 Chunk = 1 << 20;
+    while (!first.atEnd()) {
+        const QByteArray x = first.read(Chunk);
+        const QByteArray y = second.read(Chunk);
+        if (x.isEmpty() || x != y)
+            return false;
+    }
+    return second.atEnd();
+}
+
+} // namespace
+
 bool LibraryPaths::moveFile(const QString &source, const QString &destination)
 {
     const qint64 sourceSize = QFileInfo(source).size();
-    if (QFileInfo::exists(destination)) {
-        // An earlier run may have died after the copy but before deleting the source.
-        if (QFileInfo(destination).size() == sourceSize)
+    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
+        // An earlier run may have died after the copy but before deleting the source: then the
+        // destination holds the same bytes. Anything else is another file of the same name, and
+        // both stay where they are.
+        if (sameContent(source, destination))
             return QFile::remove(source);
-        QFile::remove(destination);
+        MORVID_LOG_WARNING(QStringLiteral("[LibraryPaths] %1 already holds another file; %2 stays where it is")
+                               .arg(destination, source));
+        return false;
     }
 
     if (QFile::rename(source, destination))

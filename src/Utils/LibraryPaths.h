@@ -49,9 +49,10 @@ public:
     static bool samePath(const QString &a, const QString &b);
 
     // Moves one file by rename, or by a copy through "<destination>.moving" that is accepted only
-    // at the source's size. A destination of the source's size counts as the file already moved
-    // (the source is then deleted). The source is deleted only once the destination holds a
-    // complete copy; a partial file never outlives a failure.
+    // at the source's size. A destination with the source's content counts as the file already
+    // moved (the source is then deleted); a destination with other content is a clash: false, and
+    // both files stay untouched. The source is deleted only once the destination holds a complete
+    // copy; a partial file never outlives a failure.
     static bool moveFile(const QString &source, const QString &destination);
 
     // Moves the side files of the application data folder into the library's "sidecars".

@@ -65,7 +65,9 @@ bool RecordingWriter::start(const Config &config, QString *error)
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     m_file.setFileName(m_path);
     // Unbuffered: a full disk must show up at the write that hit it, not at some later flush.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    // NewOnly (O_EXCL): the part file may be the only copy of an earlier recording; an existing
+    // file is never opened, let alone truncated.
+    if (!m_file.open(QIODevice::NewOnly | QIODevice::Unbuffered))
         return fail(QStringLiteral("Cannot create %1: %2").arg(m_path, m_file.errorString()));
 
     PartFileHeader header;

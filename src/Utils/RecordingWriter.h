@@ -40,7 +40,8 @@ public:
     RecordingWriter(const RecordingWriter &) = delete;
     RecordingWriter &operator=(const RecordingWriter &) = delete;
 
-    // Creates (truncating) the part file, writes its header and starts the writer thread.
+    // Creates the part file, which must not exist yet (an existing file fails the start and is left
+    // untouched), writes its header and starts the writer thread.
     bool start(const Config &config, QString *error = nullptr);
 
     // channel 0 the microphone, 1 the computer's audio. Lock-free and allocation-free; when the

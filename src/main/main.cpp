@@ -149,8 +149,9 @@ void setUpAudioManager(AudioManager &audioManager, AppSettings *settings, const 
 }
 
 // A finished recording enters the library, titled after the application it recorded (or the kind
-// of recording) and the time.
-void addFinishedRecording(RecordingManager &library, const AudioManager &audioManager, const QString &filePath,
+// of recording) and the time. Only a stored row releases the recording's finished marker: without
+// one the next start announces the recording again.
+void addFinishedRecording(RecordingManager &library, AudioManager &audioManager, const QString &filePath,
                           int durationSeconds)
 {
     logInfo(u"New recording file created: %1 (%2s)"_s.arg(filePath).arg(durationSeconds));
@@ -164,10 +165,12 @@ void addFinishedRecording(RecordingManager &library, const AudioManager &audioMa
     title += u" - "_s + QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss"_s);
     const int id = library.addRecording(title, filePath, durationSeconds, true);
     if (id <= 0) {
-        Logger::instance()->log(Logger::Critical, u"Failed to add recording to database: %1"_s.arg(filePath),
+        Logger::instance()->log(Logger::Critical,
+                                u"Failed to add recording to database: %1; the next start adds it again"_s.arg(filePath),
                                 QStringLiteral(__FILE__));
     } else {
         logInfo(u"Recording added to database with ID: %1"_s.arg(id));
+        audioManager.recordingStored(filePath);
     }
 }
 

@@ -17,6 +17,11 @@
 
 #include <memory>
 
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -429,6 +434,174 @@ private slots:
         QCOMPARE(namesDuring, QStringList{u"Recovered recording"_s});
         QVERIFY(!QFile::exists(QDir(m_records).filePath(names.at(0))));
         QCOMPARE(AudioFinalizer::findPartFiles(m_records), QStringList{QDir(m_records).filePath(names.at(1))});
+    }
+
+    // The window's stop and its next start in one turn of the event loop make two recordings: the
+    // new start waits for the stopped one's thread, and the old thread never takes the new true.
+    void stopThenStartAtOnceMakesTwoTakes()
+    {
+        AudioManager m;
+        m.setStorageDirectory(m_records);
+        QSignalSpy finished(&m, &AudioManager::recordingFinished);
+        fixtures::TonePlayer micTone(tone(440, 20), u"mic_feed"_s);
+        fixtures::spin(500);
+        startRecording(m);
+        QVERIFY(waitForPartFile(m_records));
+        fixtures::spin(2000);
+        m.setIsActive(false);
+        startRecording(m);
+        QVERIFY(m.isActive());
+        fixtures::spin(2500);
+        m.setIsActive(false);
+
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, kFinalizeTimeoutMs);
+        QTRY_VERIFY(!m.isFinalizing());
+        const QString first = finished.at(0).at(0).toString();
+        const QString second = finished.at(1).at(0).toString();
+        QVERIFY(first != second);
+        for (const QString &path : {first, second}) {
+            const fixtures::Sound take = fixtures::readSound(path);
+            QVERIFY(take.ok);
+            // Each take alone: about two seconds, never the four of both joined.
+            QVERIFY2(seconds(take) > 1.0 && seconds(take) < 3.2, qPrintable(u"%1: %2 s"_s.arg(path).arg(seconds(take))));
+        }
+        QVERIFY(QDir(m_records).entryList({u"*.part"_s}, QDir::Files).isEmpty());
+    }
+
+    // Part files already holding the names of the coming seconds (another recording's, a clock
+    // set back) are never opened: the new recording takes a numbered name.
+    void existingPartFilesAreNeverTruncated()
+    {
+        QVERIFY(QDir().mkpath(m_records));
+        const QDateTime now = QDateTime::currentDateTime();
+        QHash<QString, QByteArray> earlier;
+        for (int s = 0; s < 8; ++s) {
+            const QString path = QDir(m_records).filePath(
+                now.addSecs(s).toString(u"yyyy-MM-dd_hh-mm-ss"_s) + u"_record.part"_s);
+            QVERIFY(fixtures::writePartFile(path, {}, fixtures::interleave(fixtures::sine(300 + 50 * s, 48000, 4800, 0.3f),
+                                                                           fixtures::sine(900, 48000, 4800, 0.3f))));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            earlier.insert(path, f.readAll());
+        }
+
+        AudioManager m;
+        m.setStorageDirectory(m_records);
+        QSignalSpy finished(&m, &AudioManager::recordingFinished);
+        QSignalSpy storage(&m, &AudioManager::storageAccessError);
+        fixtures::TonePlayer micTone(tone(440, 10), u"mic_feed"_s);
+        fixtures::spin(500);
+        startRecording(m);
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(m_records).entryList({u"*.part"_s}, QDir::Files).size() == 9, 10000);
+        fixtures::spin(1500);
+        m.setIsActive(false);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kFinalizeTimeoutMs);
+        QCOMPARE(storage.size(), 0);
+
+        for (auto it = earlier.cbegin(); it != earlier.cend(); ++it) {
+            QFile f(it.key());
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(it.key()));
+            QVERIFY2(f.readAll() == it.value(), qPrintable(u"%1 was overwritten"_s.arg(it.key())));
+        }
+        const QString path = finished.at(0).at(0).toString();
+        QVERIFY2(!earlier.contains(QFileInfo(path).path() + u'/' + QFileInfo(path).completeBaseName() + u".part"_s),
+                 qPrintable(path));
+        QVERIFY(seconds(fixtures::readSound(path)) > 0.5);
+    }
+
+    // A write that fails in the writer's last drain (here the disk fills while the microphone's
+    // last half second still waits for the silent system channel) is reported like any failed
+    // write, and what reached the part file is still finalized.
+    void lastDrainFailureIsReported()
+    {
+        QVERIFY(QDir().mkpath(m_records));
+        if (::mount("tmpfs", QFile::encodeName(m_records).constData(), "tmpfs", 0, "size=4m") != 0)
+            QSKIP(qPrintable(u"cannot mount a small tmpfs: %1"_s.arg(QString::fromLocal8Bit(std::strerror(errno)))));
+        auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(m_records).constData(), MNT_DETACH); });
+        // The output's monitor delivers nothing while the sink is suspended.
+        QVERIFY(!fixtures::pactl({u"suspend-sink"_s, u"speakers"_s, u"1"_s}).contains(u"Failure"_s));
+        auto resume = qScopeGuard([] { fixtures::pactl({u"suspend-sink"_s, u"speakers"_s, u"0"_s}); });
+
+        AudioManager m;
+        m.setStorageDirectory(m_records);
+        QSignalSpy finished(&m, &AudioManager::recordingFinished);
+        QSignalSpy storage(&m, &AudioManager::storageAccessError);
+        const QString filler = m_records + u"/filler"_s;
+        // On the recording thread, before the finalize is queued: room again for the final file.
+        connect(&m, &AudioManager::storageAccessError, &m, [filler] { QFile::remove(filler); }, Qt::DirectConnection);
+        fixtures::TonePlayer micTone(tone(440, 10), u"mic_feed"_s);
+        fixtures::spin(500);
+        startRecording(m);
+        QVERIFY(waitForPartFile(m_records));
+        fixtures::spin(2000);
+        m.setIsPause(true); // nothing new; the writer keeps the last half second for the stop
+        fixtures::spin(500);
+        {
+            QFile fill(filler);
+            QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (fill.write(block) == block.size()) {
+            }
+        }
+        QCOMPARE(storage.size(), 0); // the capture loop saw no failure
+        const QStringList parts = QDir(m_records).entryList({u"*.part"_s}, QDir::Files);
+        QCOMPARE(parts.size(), 1);
+        const QString part = QDir(m_records).filePath(parts.first());
+        m.setIsActive(false);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!storage.isEmpty(), 10000);
+        QVERIFY2(storage.at(0).at(0).toString().startsWith(u"Write failed for %1: "_s.arg(part)),
+                 qPrintable(storage.at(0).at(0).toString()));
+        QCOMPARE(storage.at(0).at(1).toString(), part);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kFinalizeTimeoutMs);
+        QVERIFY(seconds(fixtures::readSound(finished.at(0).at(0).toString())) > 1.0);
+        QCOMPARE(storage.size(), 1);
+    }
+
+    // A recording finalized but never stored (the process died before the library row, or the
+    // row could not be added) is announced again at the next start, under its own name and
+    // length, until the library confirms it.
+    void finishedButUnstoredIsAnnouncedAgain()
+    {
+        QVERIFY(QDir().mkpath(m_records));
+        const QString part = QDir(m_records).filePath(u"2024-07-01_10-00-00_record.part"_s);
+        QVERIFY(fixtures::writePartFile(part, {}, fixtures::interleave(fixtures::sine(440, 48000, 48000 * 2, 0.3f),
+                                                                       fixtures::sine(1000, 48000, 48000 * 2, 0.3f))));
+        QString path;
+        {
+            AudioManager m;
+            m.setStorageDirectory(m_records);
+            QSignalSpy finished(&m, &AudioManager::recordingFinished);
+            m.recoverOrphanedRecordings();
+            QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kFinalizeTimeoutMs);
+            path = finished.at(0).at(0).toString();
+            QTRY_VERIFY(!m.isFinalizing());
+        } // nobody stored it
+        QVERIFY(!QFile::exists(part));
+
+        for (int run = 0; run < 2; ++run) {
+            AudioManager next;
+            next.setStorageDirectory(m_records);
+            QStringList namesDuring;
+            connect(&next, &AudioManager::recordingFinished, this, [&] { namesDuring << next.appName(); });
+            QSignalSpy finished(&next, &AudioManager::recordingFinished);
+            next.recoverOrphanedRecordings();
+            QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+            QCOMPARE(finished.at(0).at(0).toString(), path);
+            QCOMPARE(finished.at(0).at(1).toInt(), 2);
+            QCOMPARE(namesDuring, QStringList{u"Recovered recording"_s});
+            if (run == 1)
+                next.recordingStored(path); // the library took it
+        }
+        QCOMPARE(QDir(m_records).entryList({u"*.flac"_s}, QDir::Files), QStringList{QFileInfo(path).fileName()});
+
+        AudioManager last;
+        last.setStorageDirectory(m_records);
+        QSignalSpy finished(&last, &AudioManager::recordingFinished);
+        last.recoverOrphanedRecordings();
+        fixtures::spin(500);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(QDir(m_records).entryList(QDir::Files).contains(QFileInfo(path).fileName()));
     }
 
 private:

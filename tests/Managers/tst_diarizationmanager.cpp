@@ -569,6 +569,100 @@ private Q_SLOTS:
         QCOMPARE(LogCapture::indexOf(lines, QStringLiteral("after merging")), -1);
     }
 
+    // A run the engine cannot finish ends with failed and the engine's message, which lastError
+    // keeps; the status becomes "failed" and the stored transcript and speakers stay as they were.
+    void engineFailureIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not audio") << QByteArray("this is not a recording, only text with a sound file's name");
+        QTest::newRow("no samples") << QByteArray(); // filled with a WAV header and nothing after it
+    }
+
+    void engineFailureIsReported()
+    {
+        QFETCH(QByteArray, content);
+        const QString audio = m_dir.filePath(QStringLiteral("broken%1_record.wav").arg(++m_fileCount));
+        if (content.isEmpty()) // RIFF/WAVE, PCM, mono, 16000 Hz, 16 bit, a data chunk of 0 bytes
+            content = QByteArray::fromHex("524946462400000057415645666d74201000000001000100803e0000007d0000"
+                                          "0200100064617461" "00000000");
+        {
+            QFile file(audio);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const int id = m->addRecording(QStringLiteral("Broken"), audio, 10);
+        const QHash<QString, int> channel = m->setSpeakers(id, {kMe, QStringLiteral("others")}, QStringLiteral("channel"));
+        QVERIFY(m->addTimecodes(id, {segment(0, 5, QStringLiteral("hi"), channel.value(kMe)),
+                                     segment(5, 10, QStringLiteral("hello"), channel.value(QStringLiteral("others")))}));
+        const QVariantList timecodes = m->getTimecodes(id);
+
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
+        QSignalSpy lastError(m_diar.get(), &DiarizationManager::lastErrorChanged);
+        QSignalSpy updated(m, &RecordingManager::speakersUpdated);
+        QVERIFY(m_diar->diarize(id));
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("running"));
+        QVERIFY(!waitForEnd(finished, failed));
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(finished.isEmpty());
+        QCOMPARE(failed.first().at(0).toInt(), id);
+        const QString error = failed.first().at(1).toString();
+        QVERIFY2(error.contains(QFileInfo(audio).fileName()), qPrintable(error));
+        QCOMPARE(m_diar->lastError(), error);
+        QVERIFY(lastError.size() >= 2); // cleared by the start, set by the failure
+        QVERIFY(!m_diar->running());
+        QCOMPARE(m_diar->currentRecordingId(), -1);
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("failed"));
+        QCOMPARE(m->getTimecodes(id), timecodes);
+        QCOMPARE(speakerLabels(id), (QStringList{kMe, QStringLiteral("others")}));
+        QCOMPARE(updated.size(), 0);
+        const QStringList lines = m_log->takeLines();
+        QVERIFY(LogCapture::indexOf(lines, QStringLiteral("[DiarizationManager] Recording %1 failed: ").arg(id)) >= 0);
+    }
+
+    // The library refuses the rewrite half way (here a trigger stands for a full disk or a locked
+    // file): speakers and timecodes stay the old ones, the status is "failed" and the failure is
+    // reported, on both roads.
+    void failedRewriteKeepsTheTranscript_data()
+    {
+        QTest::addColumn<bool>("applyOnFinish");
+        QTest::newRow("applied on finish") << true;
+        QTest::newRow("applied with the transcript") << false;
+    }
+
+    void failedRewriteKeepsTheTranscript()
+    {
+        QFETCH(bool, applyOnFinish);
+        const int id = addRecording(m_short, false);
+        const QHash<QString, int> channel = m->setSpeakers(id, {kMe, QStringLiteral("others")}, QStringLiteral("channel"));
+        const int me = channel.value(kMe);
+        const int others = channel.value(QStringLiteral("others"));
+        QVERIFY(m->addTimecodes(id, {segment(0, 30, QStringLiteral("hi"), me), segment(30, 60, QStringLiteral("hello"), others),
+                                     segment(60, 90, QStringLiteral("so"), others)}));
+        const QVariantList timecodes = m->getTimecodes(id);
+        QVERIFY(m_lib->exec(QStringLiteral("CREATE TEMP TRIGGER refuse_timecodes BEFORE INSERT ON main.timecodes "
+                                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+        const auto drop = qScopeGuard([&] { m_lib->exec(QStringLiteral("DROP TRIGGER temp.refuse_timecodes")); });
+
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
+        QSignalSpy updated(m, &RecordingManager::speakersUpdated);
+        QVERIFY(finishWith(id, {{0, 30, 0}, {30, 60, 1}, {60, 90, 1}}, applyOnFinish));
+        if (applyOnFinish) {
+            QCOMPARE(failed.size(), 1);
+            QCOMPARE(failed.first().at(1).toString(), m_diar->lastError());
+            QVERIFY(finished.isEmpty());
+        } else {
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(m_diar->applyPendingWith(id, {}), -1);
+        }
+        QCOMPARE(m_diar->lastError(), QStringLiteral("The speakers could not be saved in the library."));
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("failed"));
+        QCOMPARE(m->getTimecodes(id), timecodes);
+        QCOMPARE(speakerLabels(id), (QStringList{kMe, QStringLiteral("others")}));
+        QCOMPARE(updated.size(), 0);
+    }
+
     void shutdownDuringARun()
     {
         const int id = addRecording(m_dialogue);

@@ -112,6 +112,63 @@ private slots:
         QCOMPARE(fields.value(2), u"1"_s);
     }
 
+    // Killed after the recording was finalized but before the library stored it: the FLAC alone
+    // is in Records. The next start adds it to the library, once, without finalizing it again.
+    void killedBeforeTheLibraryRowIsAdoptedAtNextStart()
+    {
+        fixtures::SteadySoundServer steady({u"speakers"_s, u"mic_feed"_s}, {u"virtual_mic"_s});
+        fixtures::TonePlayer micTone(fixtures::writeTone(m_root.path(), 660, 30), u"mic_feed"_s);
+        fixtures::spin(500);
+
+        QProcess driver;
+        driver.setProcessEnvironment(m_env);
+        driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        driver.start(QStringLiteral(MORVID_RECORDING_DRIVER), {m_records, u"--die-when-finished"_s});
+        QVERIFY(driver.waitForStarted());
+        QString finished;
+        QElapsedTimer clock;
+        clock.start();
+        while (finished.isEmpty() && clock.elapsed() < 60000) {
+            if (driver.canReadLine()) {
+                const QString line = QString::fromLocal8Bit(driver.readLine()).trimmed();
+                if (line.startsWith("finished "_L1))
+                    finished = line.mid(9);
+                continue;
+            }
+            if (driver.state() == QProcess::NotRunning)
+                break;
+            driver.waitForReadyRead(100);
+        }
+        QVERIFY2(!finished.isEmpty(), "the driver did not finish a recording");
+        QVERIFY(driver.waitForFinished(10000));
+        QCOMPARE(driver.exitStatus(), QProcess::CrashExit); // killed, as by a power cut
+        QVERIFY(QFile::exists(finished));
+        const QStringList before = QDir(m_records).entryList({u"*.flac"_s}, QDir::Files);
+
+        QProcess program;
+        program.setProcessEnvironment(m_env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.start(QStringLiteral(MORVID_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        const QString database = QFileInfo(m_records).absolutePath() + u"/.morvid.sqlite3"_s;
+        const QString rowsOfFile = u"SELECT audio_duration_seconds FROM recordings WHERE file_path = '%1'"_s.arg(
+            QString(finished).replace(u'\'', u"''"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(database) && testdb::column(database, rowsOfFile).size() == 1, 60000);
+
+        QProcess quit;
+        quit.setProcessEnvironment(m_env);
+        quit.start(QStringLiteral(MORVID_PROGRAM), {u"--quit"_s});
+        QVERIFY(quit.waitForFinished(30000));
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+
+        const fixtures::Sound sound = fixtures::readSound(finished);
+        QVERIFY(sound.ok);
+        QCOMPARE(testdb::column(database, rowsOfFile), QStringList{QString::number(sound.frames / sound.rate)});
+        QCOMPARE(QDir(m_records).entryList({u"*.flac"_s}, QDir::Files), before); // nothing finalized twice
+    }
+
 private:
     QTemporaryDir m_root;
     QProcessEnvironment m_env;

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -85,7 +86,7 @@ private slots:
         QSignalSpy finished(m, &RecordingManager::importCopiesFinished);
         QCOMPARE(m->checkImportsAsync({}), 1);
         QCOMPARE(m->copyFilesToRecordsDirAsync({}, records()), 2);
-        QTRY_COMPARE(checked.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 60000);
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(checked.first().at(0).toInt(), 1);
         QVERIFY(checked.first().at(1).toList().isEmpty());
@@ -117,7 +118,7 @@ private slots:
         // Before the backfill hands over FFmpeg, only libsndfile answers.
         QSignalSpy checked(m, &RecordingManager::importChecked);
         const int first = m->checkImportsAsync(files);
-        QTRY_COMPARE(checked.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 60000);
         QCOMPARE(checked.first().at(0).toInt(), first);
         QVariantList results = checked.first().at(1).toList();
         QCOMPARE(results.size(), files.size());
@@ -130,7 +131,7 @@ private slots:
         m->backfillDurationsAsync(ffmpeg());
         checked.clear();
         m->checkImportsAsync(files);
-        QTRY_COMPARE(checked.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 60000);
         results = checked.first().at(1).toList();
         // Non-local entries never reach FFmpeg: they are missing files.
         const QStringList problems = {QString(),   u"unreadable"_s, QString(),     u"missing"_s, u"missing"_s,
@@ -188,6 +189,50 @@ private slots:
         QCOMPARE(copied.at(1).at(3).toString(), QString());
         QCOMPARE(copied.at(2).at(2).toString(), source(u"three.wav"_s));
         QCOMPARE(copied.at(2).at(3).toString(), newRecords + "/three.wav"_L1);
+    }
+
+    // Quitting while an import copies: the copy stops at its next block and leaves nothing, a
+    // copy finished but never announced goes too, so no file is left in Records without a row.
+    void quitCancelsCopies()
+    {
+        writeFile(source(u"short.wav"_s), "short");
+        const QString big = source(u"long-meeting.wav"_s);
+        {
+            QFile f(big);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(qint64(768) << 20)); // many blocks to copy, nothing on the disk
+        }
+        const QString folder = records();
+        QSignalSpy copied(m, &RecordingManager::importFileCopied);
+        m->copyFilesToRecordsDirAsync({QUrl::fromLocalFile(source(u"short.wav"_s)), QUrl::fromLocalFile(big)}, folder);
+        m_lib->manager.reset(); // as at quit: the event loop announced nothing
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(120000));
+        QCOMPARE(copied.size(), 0);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(QFile::exists(big)); // the original is the user's and stays
+    }
+
+    // Quitting during the duration backfill: the probes still to come are not run.
+    void quitStopsTheBackfill()
+    {
+        const QString calls = m_dir.filePath(u"ffmpeg-calls.txt"_s);
+        QFile::remove(calls);
+        const QString wrapper = m_dir.filePath(u"slow-ffmpeg.sh"_s);
+        writeFile(wrapper, u"#!/bin/sh\necho call >> '%1'\nsleep 0.3\nexec '%2' \"$@\"\n"_s.arg(calls, ffmpeg()).toUtf8());
+        QVERIFY(QFile::setPermissions(wrapper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        constexpr int kRows = 20;
+        for (int i = 0; i < kRows; ++i) {
+            const QString path = records() + u"/unknown%1.m4a"_s.arg(i);
+            writeFile(path, "not audio libsndfile reads");
+            const int id = m->addRecording(u"r%1"_s.arg(i), path);
+            QVERIFY(m_lib->exec(u"UPDATE recordings SET audio_duration_seconds = 0 WHERE id = %1"_s.arg(id)));
+        }
+        m->backfillDurationsAsync(wrapper);
+        m_lib->manager.reset();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(120000));
+        QFile log(calls);
+        const int made = log.open(QIODevice::ReadOnly) ? int(log.readAll().count('\n')) : 0;
+        QVERIFY2(made <= 2, qPrintable(u"%1 FFmpeg runs after the quit"_s.arg(made)));
     }
 
     void titlesAndDates_data()

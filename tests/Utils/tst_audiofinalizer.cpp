@@ -83,6 +83,8 @@ private slots:
     void failuresKeepThePartFile_data();
     void failuresKeepThePartFile();
     void cancelDuringWriteRemovesOutput();
+    void shrinkingPartFileFails_data();
+    void shrinkingPartFileFails();
     void existingRecordingIsNeverOverwritten();
     void emptySidecarPathWritesOnlyTheRecording();
     void fullDiskFailsAndKeepsThePartFile();
@@ -416,6 +418,53 @@ void TestAudioFinalizer::failuresKeepThePartFile()
     QCOMPARE(QFileInfo(part).size(), qint64(bytes.size()));
     QVERIFY(!QFile::exists(out));
     QVERIFY(!QFile::exists(path(QStringLiteral("bad/out.spk"))));
+}
+
+void TestAudioFinalizer::shrinkingPartFileFails_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("shrinkAt"); // the first progress percent at which the part file loses half
+    QTest::newRow("one channel, statistics pass") << 1 << 10;
+    QTest::newRow("one channel, write pass") << 1 << 60;
+    QTest::newRow("two channels, envelopes") << 2 << 0;
+    QTest::newRow("two channels, statistics pass") << 2 << 20;
+    QTest::newRow("two channels, write pass") << 2 << 70;
+}
+
+// A part file that gives fewer frames than its size promised at the start (it shrank, or a read
+// failed) is never finalized as if it had ended there: the finalize fails, writes nothing and the
+// part file stays for another try.
+void TestAudioFinalizer::shrinkingPartFileFails()
+{
+    QFETCH(int, channels);
+    QFETCH(int, shrinkAt);
+    fixtures::PartHeaderBytes header;
+    header.channels = channels;
+    header.layout = channels == 2 ? RecordingLayout::MicAndSystem : RecordingLayout::MicOnly;
+    const qint64 frames = 10 * Rate; // 480,000 frames
+    const QString name = QStringLiteral("shrink_%1_%2_record").arg(channels).arg(shrinkAt);
+    const QString part = makePart(name + QStringLiteral(".part"), fixtures::sine(300, Rate, frames, 0.1f),
+                                  fixtures::sine(700, Rate, frames, 0.1f), header);
+    QVERIFY(!part.isEmpty());
+    const QString out = recordPath(name + QStringLiteral(".flac"));
+    const QString sidecar = AudioFinalizer::loudnessSidecarPath(out);
+
+    bool shrunk = false;
+    QString error;
+    AudioFinalizer::Result result;
+    const bool ok = AudioFinalizer::finalize(part, out, sidecar, &result, &error, [&](int percent) {
+        if (!shrunk && percent >= shrinkAt)
+            shrunk = QFile::resize(part, 64 + frames / 2 * channels * 2);
+        return true;
+    });
+    QVERIFY(shrunk);
+    QVERIFY2(!ok, qPrintable(QStringLiteral("finalized %1 frames").arg(result.frames)));
+    QVERIFY2(error.startsWith(QStringLiteral("Read failed for ")), qPrintable(error));
+    QVERIFY(!QFile::exists(out));
+    QVERIFY(!QFile::exists(AudioFinalizer::systemTrackPath(out)));
+    QVERIFY(!QFile::exists(sidecar));
+    QVERIFY(QFile::exists(part));
+    QVERIFY(!QFile::exists(part + QStringLiteral(".aec")));
 }
 
 void TestAudioFinalizer::cancelDuringWriteRemovesOutput()

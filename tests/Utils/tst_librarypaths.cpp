@@ -105,18 +105,22 @@ private slots:
         const QString src = dir.filePath(QStringLiteral("src.flac"));
         const QString dst = dir.filePath(QStringLiteral("out/dst.flac"));
 
-        // A destination of equal size counts as the finished move: it is kept, the source goes.
+        // A destination with the same bytes counts as the finished move: it is kept, the source goes.
         writeFile(src, "abcd");
-        writeFile(dst, "WXYZ");
+        writeFile(dst, "abcd");
         QVERIFY(LibraryPaths::moveFile(src, dst));
         QVERIFY(!QFile::exists(src));
-        QCOMPARE(readFile(dst), QByteArray("WXYZ"));
+        QCOMPARE(readFile(dst), QByteArray("abcd"));
 
-        // A destination of another size is replaced.
-        writeFile(src, "new content");
-        QVERIFY(LibraryPaths::moveFile(src, dst));
-        QVERIFY(!QFile::exists(src));
-        QCOMPARE(readFile(dst), QByteArray("new content"));
+        // Another file under the same name, of the same size or not, is a clash: both stay.
+        for (const QByteArray &other : {QByteArray("WXYZ"), QByteArray("new content")}) {
+            writeFile(src, other);
+            QVERIFY(!LibraryPaths::moveFile(src, dst));
+            QCOMPARE(readFile(src), other);
+            QCOMPARE(readFile(dst), QByteArray("abcd"));
+            QVERIFY(!QFile::exists(dst + QStringLiteral(".moving")));
+        }
+        QVERIFY(QFile::remove(src));
 
         // A destination that cannot be written: the source stays, no partial file is left.
         writeFile(src, "keep me");
@@ -142,9 +146,15 @@ private slots:
         // A folder in the way makes one file impossible to move.
         QVERIFY(QDir().mkpath(root + QStringLiteral("/sidecars/stuck.spk")));
 
+        // The library already holds another loudness side file of the same name and size.
+        writeFile(oldSide + QStringLiteral("/clash.spk"), "old side file");
+        writeFile(root + QStringLiteral("/sidecars/clash.spk"), "new side file");
+
         int left = -1;
         QCOMPARE(LibraryPaths::migrateSideFiles(&left), 3); // a.spk from the earlier case too
-        QCOMPARE(left, 1);
+        QCOMPARE(left, 2);
+        QCOMPARE(readFile(oldSide + QStringLiteral("/clash.spk")), QByteArray("old side file"));
+        QCOMPARE(readFile(root + QStringLiteral("/sidecars/clash.spk")), QByteArray("new side file"));
         QCOMPARE(readFile(root + QStringLiteral("/sidecars/b.spk")), QByteArray("loudness"));
         QVERIFY(QFile::exists(root + QStringLiteral("/sidecars/.hidden.sys.flac")));
         QVERIFY(QFile::exists(oldSide + QStringLiteral("/stuck.spk")));

@@ -197,6 +197,20 @@ void TestRecordingWriter::startFailures()
     QCOMPARE(error, QStringLiteral("Recording writer is already running"));
     QVERIFY(w.stop());
 
+    // An existing part file (an earlier recording's only copy) is never opened, let alone
+    // truncated.
+    {
+        QFile earlier(path("earlier.part"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier recording");
+    }
+    QVERIFY(!w.start(config(path("earlier.part")), &error));
+    QVERIFY2(error.startsWith(QStringLiteral("Cannot create %1: ").arg(path("earlier.part"))), qPrintable(error));
+    QFile earlier(path("earlier.part"));
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("an earlier recording"));
+    QVERIFY(!w.isRunning());
+
     // A folder where the file should be.
     QVERIFY(QDir().mkpath(path("taken.part")));
     QVERIFY(!w.start(config(path("taken.part")), &error));
