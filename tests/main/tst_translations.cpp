@@ -86,7 +86,7 @@ private slots:
 
     // A switch replaces the catalogue rather than stacking a second one on it: a text the new
     // catalogue lacks shows its source again, and a running engine shows the new language at once.
-    // "zz" is a probe catalogue of this test holding only the "Probe" text.
+    // "zz" is a probe catalogue of this test holding only the "Probe" text; Qt has none for it.
     void switchLanguage()
     {
         QQmlEngine engine;
@@ -99,20 +99,22 @@ private slots:
                           QUrl(u"qrc:/Switch.qml"_s));
         const std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
+        // The program's text, the probe's, and one of Qt's own (a standard button).
         const auto texts = [&object] {
-            return QStringList{object->property("recovered").toString(), object->property("probe").toString()};
+            return QStringList{object->property("recovered").toString(), object->property("probe").toString(),
+                               QCoreApplication::translate("QPlatformTheme", "Cancel")};
         };
 
         ::switchLanguage(QCoreApplication::instance(), &engine, u"de"_s);
+        QCOMPARE(texts(), (QStringList{u"Wiederhergestellte Aufnahme"_s, u"Left behind"_s, u"Abbrechen"_s}));
         QCOMPARE(installedCatalogueLanguage(), u"de_DE"_s);
-        QCOMPARE(texts(), (QStringList{u"Wiederhergestellte Aufnahme"_s, u"Left behind"_s}));
 
         ::switchLanguage(QCoreApplication::instance(), &engine, u"zz"_s);
-        QCOMPARE(texts(), (QStringList{u"Recovered recording"_s, u"probe catalogue"_s}));
+        QCOMPARE(texts(), (QStringList{u"Recovered recording"_s, u"probe catalogue"_s, u"Cancel"_s}));
 
         ::switchLanguage(QCoreApplication::instance(), &engine, u"fr"_s);
+        QCOMPARE(texts(), (QStringList{u"Enregistrement récupéré"_s, u"Left behind"_s, u"Annuler"_s}));
         QCOMPARE(installedCatalogueLanguage(), u"fr_FR"_s);
-        QCOMPARE(texts(), (QStringList{u"Enregistrement récupéré"_s, u"Left behind"_s}));
         QCOMPARE(QLocale().name(), u"fr_FR"_s);
 
         // Without an engine (before the window exists) only the catalogues change.
