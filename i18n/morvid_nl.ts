@@ -304,11 +304,11 @@ Wil je een andere opslaglocatie kiezen?</translation>
     </message>
     <message>
         <source>Help link</source>
-        <translation>Hulpkoppeling</translation>
+        <translation>Koppeling naar hulp</translation>
     </message>
     <message>
         <source>Help telephone</source>
-        <translation>Telefoon voor hulp</translation>
+        <translation>Telefoonnummer voor hulp</translation>
     </message>
     <message>
         <source>Application path</source>
