@@ -251,7 +251,8 @@ private slots:
         row("complete", saved + files, {});
         row("placeholders reordered", plain("<translation>Z %2 zapisano %1</translation>") + files, {});
         row("dropped text marked vanished",
-            saved + files + "<message><source>Gone</source><translation type=\"vanished\">Nie ma</translation></message>",
+            saved + files
+                + "<message><source>Gone</source><translation type=\"vanished\">Nie ma</translation></message>",
             {});
         row("unfinished", plain("<translation type=\"unfinished\">Zapisano %1 z %2</translation>") + files,
             {u"unfinished"_s});
@@ -264,7 +265,8 @@ private slots:
             saved + files + "<message><source>Old text</source><translation>Stary tekst</translation></message>",
             {u"not in the code"_s});
         row("twice", saved + saved + files, {u"twice"_s});
-        row("two plural forms", saved + counted("<numerusform>%n plik</numerusform><numerusform>%n plików</numerusform>"),
+        row("two plural forms",
+            saved + counted("<numerusform>%n plik</numerusform><numerusform>%n plików</numerusform>"),
             {u"2 plural forms instead of 3"_s});
         row("counted text not counted",
             saved + "<message><source>%n file(s)</source><translation>%n plików</translation></message>",
