@@ -258,13 +258,6 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
 </context>
 <context>
-    <name>TranscriptionManager</name>
-    <message>
-        <source>Detect automatically</source>
-        <translation>Registrer automatisk</translation>
-    </message>
-</context>
-<context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
@@ -487,6 +480,13 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Stemmemodel til den anden part i et opkald (40 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Registrer automatisk</translation>
     </message>
 </context>
 </TS>

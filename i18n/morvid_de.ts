@@ -258,13 +258,6 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
 </context>
 <context>
-    <name>TranscriptionManager</name>
-    <message>
-        <source>Detect automatically</source>
-        <translation>Automatisch erkennen</translation>
-    </message>
-</context>
-<context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
@@ -487,6 +480,13 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Stimmmodell für die Gegenseite eines Anrufs (40 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Automatisch erkennen</translation>
     </message>
 </context>
 </TS>

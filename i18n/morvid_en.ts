@@ -258,13 +258,6 @@ Would you like to choose a different storage location?</translation>
     </message>
 </context>
 <context>
-    <name>TranscriptionManager</name>
-    <message>
-        <source>Detect automatically</source>
-        <translation>Detect automatically</translation>
-    </message>
-</context>
-<context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
@@ -487,6 +480,13 @@ Would you like to choose a different storage location?</translation>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Voice model for the other side of a call (40 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Detect automatically</translation>
     </message>
 </context>
 </TS>

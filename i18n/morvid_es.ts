@@ -258,13 +258,6 @@ Ruta actual: %1
     </message>
 </context>
 <context>
-    <name>TranscriptionManager</name>
-    <message>
-        <source>Detect automatically</source>
-        <translation>Detectar automáticamente</translation>
-    </message>
-</context>
-<context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
@@ -487,6 +480,13 @@ Ruta actual: %1
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Modelo de voz para el otro lado de una llamada (40 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Detectar automáticamente</translation>
     </message>
 </context>
 </TS>

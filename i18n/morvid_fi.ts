@@ -258,13 +258,6 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
 </context>
 <context>
-    <name>TranscriptionManager</name>
-    <message>
-        <source>Detect automatically</source>
-        <translation>Tunnista automaattisesti</translation>
-    </message>
-</context>
-<context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
@@ -487,6 +480,13 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Äänimalli puhelun toiselle osapuolelle (40 Mt)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Tunnista automaattisesti</translation>
     </message>
 </context>
 </TS>

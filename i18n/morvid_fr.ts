@@ -258,13 +258,6 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
 </context>
 <context>
-    <name>TranscriptionManager</name>
-    <message>
-        <source>Detect automatically</source>
-        <translation>Détecter automatiquement</translation>
-    </message>
-</context>
-<context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
@@ -487,6 +480,13 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Modèle vocal pour l&apos;interlocuteur d&apos;un appel (40 Mo)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Détecter automatiquement</translation>
     </message>
 </context>
 </TS>

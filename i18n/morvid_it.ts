@@ -258,13 +258,6 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
 </context>
 <context>
-    <name>TranscriptionManager</name>
-    <message>
-        <source>Detect automatically</source>
-        <translation>Rileva automaticamente</translation>
-    </message>
-</context>
-<context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
@@ -487,6 +480,13 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Modello vocale per l&apos;altra parte di una chiamata (40 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Rileva automaticamente</translation>
     </message>
 </context>
 </TS>

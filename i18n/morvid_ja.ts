@@ -258,13 +258,6 @@ Would you like to choose a different storage location?</source>
     </message>
 </context>
 <context>
-    <name>TranscriptionManager</name>
-    <message>
-        <source>Detect automatically</source>
-        <translation>自動検出</translation>
-    </message>
-</context>
-<context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
@@ -487,6 +480,13 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>通話相手側の音声モデル (40 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>自動検出</translation>
     </message>
 </context>
 </TS>

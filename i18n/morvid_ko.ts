@@ -258,13 +258,6 @@ Would you like to choose a different storage location?</source>
     </message>
 </context>
 <context>
-    <name>TranscriptionManager</name>
-    <message>
-        <source>Detect automatically</source>
-        <translation>자동 감지</translation>
-    </message>
-</context>
-<context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
@@ -487,6 +480,13 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>통화 상대방용 음성 모델(40MB)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>자동 감지</translation>
     </message>
 </context>
 </TS>

@@ -258,13 +258,6 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
 </context>
 <context>
-    <name>TranscriptionManager</name>
-    <message>
-        <source>Detect automatically</source>
-        <translation>Oppdag automatisk</translation>
-    </message>
-</context>
-<context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
@@ -487,6 +480,13 @@ Vil du velge en annen lagringsplassering?</translation>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Stemmemodell for den andre parten i en samtale (40 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Oppdag automatisk</translation>
     </message>
 </context>
 </TS>

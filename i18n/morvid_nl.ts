@@ -258,13 +258,6 @@ Wil je een andere opslaglocatie kiezen?</translation>
     </message>
 </context>
 <context>
-    <name>TranscriptionManager</name>
-    <message>
-        <source>Detect automatically</source>
-        <translation>Automatisch detecteren</translation>
-    </message>
-</context>
-<context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
@@ -487,6 +480,13 @@ Wil je een andere opslaglocatie kiezen?</translation>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Stemmodel voor de andere kant van een gesprek (40 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Automatisch detecteren</translation>
     </message>
 </context>
 </TS>

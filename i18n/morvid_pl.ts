@@ -258,13 +258,6 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     </message>
 </context>
 <context>
-    <name>TranscriptionManager</name>
-    <message>
-        <source>Detect automatically</source>
-        <translation>Wykryj automatycznie</translation>
-    </message>
-</context>
-<context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
@@ -487,6 +480,13 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Model głosu drugiej strony rozmowy (40 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Wykryj automatycznie</translation>
     </message>
 </context>
 </TS>

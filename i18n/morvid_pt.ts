@@ -258,13 +258,6 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
 </context>
 <context>
-    <name>TranscriptionManager</name>
-    <message>
-        <source>Detect automatically</source>
-        <translation>Detetar automaticamente</translation>
-    </message>
-</context>
-<context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
@@ -487,6 +480,13 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Modelo de voz para o outro lado de uma chamada (40 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Detetar automaticamente</translation>
     </message>
 </context>
 </TS>

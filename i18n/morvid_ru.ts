@@ -258,13 +258,6 @@ Would you like to choose a different storage location?</source>
     </message>
 </context>
 <context>
-    <name>TranscriptionManager</name>
-    <message>
-        <source>Detect automatically</source>
-        <translation>Определять автоматически</translation>
-    </message>
-</context>
-<context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
@@ -487,6 +480,13 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Голосовая модель для собеседника в звонке (40 МБ)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Определять автоматически</translation>
     </message>
 </context>
 </TS>

@@ -258,13 +258,6 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
 </context>
 <context>
-    <name>TranscriptionManager</name>
-    <message>
-        <source>Detect automatically</source>
-        <translation>Identifiera automatiskt</translation>
-    </message>
-</context>
-<context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
@@ -487,6 +480,13 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Röstmodell för den andra parten i ett samtal (40 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionManager</name>
+    <message>
+        <source>Detect automatically</source>
+        <translation>Identifiera automatiskt</translation>
     </message>
 </context>
 </TS>
