@@ -180,6 +180,14 @@ private slots:
         QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
         const QByteArray output = lupdate.readAll();
         QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0, output.constData());
+        // A warning names a text lupdate could not gather (a tr() in a class without Q_OBJECT, a
+        // call it cannot read): that text would show untranslated.
+        for (const QByteArray &line : output.split('\n')) {
+            const QByteArray trimmed = line.trimmed();
+            QVERIFY2(trimmed.isEmpty() || trimmed.startsWith("Scanning directory") || trimmed.startsWith("Updating")
+                         || trimmed.startsWith("Found "),
+                     output.constData());
+        }
 
         const Catalogue code = readCatalogueFile(ts);
         QVERIFY2(code.error.isEmpty(), qPrintable(code.error));
