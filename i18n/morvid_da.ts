@@ -92,6 +92,395 @@
         <source>Transcription</source>
         <translation>Transskription</translation>
     </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Biblioteket blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>Morvid cannot find your library in %1.</source>
+        <translation>Morvid kan ikke finde dit bibliotek i %1.</translation>
+    </message>
+    <message>
+        <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
+        <translation>Hvis det ligger på et eksternt drev, så tilslut drevet og klik på »Prøv igen«. Hvis drevet nu har et andet navn eller bogstav, så vælg den mappe, hvor biblioteket ligger nu.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Prøv igen</translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation>Vælg mappe...</translation>
+    </message>
+    <message>
+        <source>Start a New Library</source>
+        <translation>Opret et nyt bibliotek</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afslut</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Library</source>
+        <translation>Vælg mappen med dit bibliotek</translation>
+    </message>
+    <message>
+        <source>No Library Here</source>
+        <translation>Intet bibliotek her</translation>
+    </message>
+    <message>
+        <source>There is no Morvid library in %1. Start a new, empty library there?</source>
+        <translation>Der er intet Morvid-bibliotek i %1. Vil du oprette et nyt, tomt bibliotek der?</translation>
+    </message>
+    <message>
+        <source>Start a new, empty library in %1?
+
+Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
+        <translation>Vil du oprette et nyt, tomt bibliotek i %1?
+
+Dit eksisterende bibliotek slettes ikke. Hvis du vil bruge det igen senere, skal du vælge dets mappe under Indstillinger.</translation>
+    </message>
+    <message>
+        <source>Moving Library</source>
+        <translation>Flytter bibliotek</translation>
+    </message>
+    <message>
+        <source>Moving your library to %1...</source>
+        <translation>Flytter dit bibliotek til %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Library Moved</source>
+        <translation>Biblioteket er flyttet</translation>
+    </message>
+    <message>
+        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
+        <translation>Dit bibliotek ligger nu i %1, men %2 fil(er) kunne ikke slettes fra %3. Du kan selv slette dem.</translation>
+    </message>
+    <message>
+        <source>There is already a Morvid library in %1.</source>
+        <translation>Der er allerede et Morvid-bibliotek i %1.</translation>
+    </message>
+    <message>
+        <source>Open that library instead? Your current library stays in %1.</source>
+        <translation>Vil du åbne det bibliotek i stedet? Dit nuværende bibliotek bliver i %1.</translation>
+    </message>
+    <message>
+        <source>Open That Library</source>
+        <translation>Åbn det bibliotek</translation>
+    </message>
+    <message>
+        <source>Keep the Current Library</source>
+        <translation>Behold det nuværende bibliotek</translation>
+    </message>
+    <message>
+        <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
+        <translation>%1 ligger inde i bibliotekets egen mappe. Dit bibliotek bliver i %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
+        <translation>Der er ikke nok ledig plads i %1: biblioteket kræver %2. Dit bibliotek bliver i %3.</translation>
+    </message>
+    <message>
+        <source>The move was cancelled. Your library stays in %1.</source>
+        <translation>Flytningen blev annulleret. Dit bibliotek bliver i %1.</translation>
+    </message>
+    <message>
+        <source>Your library could not be moved to %1. It stays in %2.
+
+%3</source>
+        <translation>Dit bibliotek kunne ikke flyttes til %1. Det bliver i %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Encryption Key Not Found</source>
+        <translation>Krypteringsnøglen blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>The database encryption key could not be read from your keychain.</source>
+        <translation>Databasens krypteringsnøgle kunne ikke læses fra din nøglering.</translation>
+    </message>
+    <message>
+        <source>Continue Without Encryption</source>
+        <translation>Fortsæt uden kryptering</translation>
+    </message>
+    <message>
+        <source>Decryption Failed</source>
+        <translation>Dekryptering mislykkedes</translation>
+    </message>
+    <message>
+        <source>Could not decrypt the database. Encryption will remain enabled.</source>
+        <translation>Databasen kunne ikke dekrypteres. Krypteringen forbliver slået til.</translation>
+    </message>
+    <message>
+        <source>Database Initialization Error</source>
+        <translation>Fejl ved initialisering af databasen</translation>
+    </message>
+    <message>
+        <source>Failed to initialize database.</source>
+        <translation>Databasen kunne ikke initialiseres.</translation>
+    </message>
+    <message>
+        <source>The database directory may be write-protected or unavailable.
+
+Current path: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Databasemappen er muligvis skrivebeskyttet eller utilgængelig.
+
+Nuværende sti: %1
+
+Vil du vælge en anden lagerplacering?</translation>
+    </message>
+    <message>
+        <source>Select Storage Directory</source>
+        <translation>Vælg lagermappe</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Klik på »Prøv igen«, hvis du lukkede systemets nøgleringsdialog ved en fejl. »Fortsæt uden kryptering« åbner dit bibliotek ukrypteret og slår kryptering fra under Indstillinger.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Klik på »Prøv igen«, hvis du lukkede systemets nøgleringsdialog ved en fejl, eller på »Afslut« for at afslutte.</translation>
+    </message>
+    <message>
+        <source>Your database is encrypted and cannot be opened without the key.</source>
+        <translation>Din database er krypteret og kan ikke åbnes uden nøglen.</translation>
+    </message>
+    <message>
+        <source>Keychain access may have been revoked or the key deleted.</source>
+        <translation>Adgangen til nøgleringen kan være blevet tilbagekaldt, eller nøglen kan være slettet.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInfoModel</name>
+    <message>
+        <source>Display name</source>
+        <translation>Visningsnavn</translation>
+    </message>
+    <message>
+        <source>Display icon path</source>
+        <translation>Sti til visningsikon</translation>
+    </message>
+    <message>
+        <source>Display version</source>
+        <translation>Visningsversion</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Udgiver</translation>
+    </message>
+    <message>
+        <source>Install location</source>
+        <translation>Installationsplacering</translation>
+    </message>
+    <message>
+        <source>Uninstall string</source>
+        <translation>Afinstallationskommando</translation>
+    </message>
+    <message>
+        <source>URL info about</source>
+        <translation>Info-URL</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentarer</translation>
+    </message>
+    <message>
+        <source>Help link</source>
+        <translation>Hjælpelink</translation>
+    </message>
+    <message>
+        <source>Help telephone</source>
+        <translation>Telefonsupport</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Programsti</translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceModel</name>
+    <message>
+        <source>Device ID</source>
+        <translation>Enheds-id</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Enhedsnavn</translation>
+    </message>
+    <message>
+        <source>IS DEFAULT DEVICE</source>
+        <translation>STANDARDENHED</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionControlManager</name>
+    <message>
+        <source>Error connecting to the sound server</source>
+        <translation>Fejl ved forbindelse til lydserveren</translation>
+    </message>
+    <message>
+        <source>Error get default audio input device</source>
+        <translation>Fejl ved hentning af standardenheden til lydindgang</translation>
+    </message>
+    <message>
+        <source>Error get default audio output device</source>
+        <translation>Fejl ved hentning af standardenheden til lydudgang</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationEngine</name>
+    <message>
+        <source>Speaker model not found: %1</source>
+        <translation>Talermodel ikke fundet: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 for speaker identification</source>
+        <translation>%1 kunne ikke konverteres til genkendelse af talere</translation>
+    </message>
+    <message>
+        <source>No audio samples in %1</source>
+        <translation>Ingen lydsamples i %1</translation>
+    </message>
+    <message>
+        <source>This recording is too long to identify speakers with the memory available.</source>
+        <translation>Optagelsen er for lang til at genkende talerne med den tilgængelige hukommelse.</translation>
+    </message>
+    <message>
+        <source>Could not initialize the speaker models</source>
+        <translation>Talermodellerne kunne ikke initialiseres</translation>
+    </message>
+    <message>
+        <source>Speaker diarization failed</source>
+        <translation>Opdelingen efter talere mislykkedes</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The audio file of this recording was not found.</source>
+        <translation>Lydfilen til denne optagelse blev ikke fundet.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Me</source>
+        <translation>Mig</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Andre</translation>
+    </message>
+    <message>
+        <source>Speaker %1</source>
+        <translation>Taler %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSetupManager</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>Usikker omdirigering</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>For mange omdirigeringer</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
+        <translation>Ikke nok ledig diskplads: %1 MB kræves, %2 MB er ledig.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Download mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>the address is not a secure https address</source>
+        <translation>adressen er ikke en sikker https-adresse</translation>
+    </message>
+    <message>
+        <source>Cannot write temp file: %1</source>
+        <translation>Kan ikke skrive midlertidig fil: %1</translation>
+    </message>
+    <message>
+        <source>Could not save the model file. Check that the disk has enough free space.</source>
+        <translation>Modelfilen kunne ikke gemmes. Kontrollér, at der er nok ledig plads på disken.</translation>
+    </message>
+    <message>
+        <source>Download failed: HTTP %1</source>
+        <translation>Download mislykkedes: HTTP %1</translation>
+    </message>
+    <message>
+        <source>Downloaded file failed integrity check</source>
+        <translation>Den hentede fil bestod ikke integritetskontrollen</translation>
+    </message>
+    <message>
+        <source>Whisper Small</source>
+        <translation>Whisper Small</translation>
+    </message>
+    <message>
+        <source>Whisper Medium</source>
+        <translation>Whisper Medium</translation>
+    </message>
+    <message>
+        <source>Whisper Large v3 Turbo</source>
+        <translation>Whisper Large v3 Turbo</translation>
+    </message>
+    <message>
+        <source>Qwen 3.5 2B</source>
+        <translation>Qwen 3.5 2B</translation>
+    </message>
+    <message>
+        <source>Fastest. Works well on any machine.</source>
+        <translation>Hurtigst. Fungerer godt på enhver computer.</translation>
+    </message>
+    <message>
+        <source>More accurate. Noticeably slower without a GPU.</source>
+        <translation>Mere præcis. Mærkbart langsommere uden GPU.</translation>
+    </message>
+    <message>
+        <source>Most accurate, and faster than Medium on a GPU.</source>
+        <translation>Mest præcis og hurtigere end Medium på en GPU.</translation>
+    </message>
+    <message>
+        <source>AI summarization model (~1.28 GB)</source>
+        <translation>AI-model til resuméer (~1,28 GB)</translation>
+    </message>
+    <message>
+        <source>Speaker segmentation</source>
+        <translation>Taleropdeling</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model (6 MB)</source>
+        <translation>Model til registrering af talerskift (6 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices</source>
+        <translation>Talerstemmer</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model (30 MB)</source>
+        <translation>Model til stemmeaftryk af talere (30 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices on calls</source>
+        <translation>Talerstemmer i opkald</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call (40 MB)</source>
+        <translation>Stemmemodel til den anden part i et opkald (40 MB)</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

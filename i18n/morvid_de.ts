@@ -92,6 +92,395 @@
         <source>Transcription</source>
         <translation>Transkription</translation>
     </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Bibliothek nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Morvid cannot find your library in %1.</source>
+        <translation>Morvid findet Ihre Bibliothek in %1 nicht.</translation>
+    </message>
+    <message>
+        <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
+        <translation>Wenn sie auf einem externen Laufwerk liegt, schließen Sie das Laufwerk an und klicken Sie auf „Erneut versuchen“. Hat das Laufwerk jetzt einen anderen Namen oder Buchstaben, wählen Sie den Ordner, in dem die Bibliothek jetzt liegt.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation>Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>Start a New Library</source>
+        <translation>Neue Bibliothek anlegen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Library</source>
+        <translation>Ordner Ihrer Bibliothek wählen</translation>
+    </message>
+    <message>
+        <source>No Library Here</source>
+        <translation>Hier ist keine Bibliothek</translation>
+    </message>
+    <message>
+        <source>There is no Morvid library in %1. Start a new, empty library there?</source>
+        <translation>In %1 gibt es keine Morvid-Bibliothek. Dort eine neue, leere Bibliothek anlegen?</translation>
+    </message>
+    <message>
+        <source>Start a new, empty library in %1?
+
+Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
+        <translation>Eine neue, leere Bibliothek in %1 anlegen?
+
+Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwenden, wählen Sie ihren Ordner in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Moving Library</source>
+        <translation>Bibliothek wird verschoben</translation>
+    </message>
+    <message>
+        <source>Moving your library to %1...</source>
+        <translation>Ihre Bibliothek wird nach %1 verschoben...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Library Moved</source>
+        <translation>Bibliothek verschoben</translation>
+    </message>
+    <message>
+        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
+        <translation>Ihre Bibliothek liegt jetzt in %1, aber %2 Datei(en) konnten nicht aus %3 gelöscht werden. Sie können sie selbst löschen.</translation>
+    </message>
+    <message>
+        <source>There is already a Morvid library in %1.</source>
+        <translation>In %1 gibt es bereits eine Morvid-Bibliothek.</translation>
+    </message>
+    <message>
+        <source>Open that library instead? Your current library stays in %1.</source>
+        <translation>Stattdessen diese Bibliothek öffnen? Ihre aktuelle Bibliothek bleibt in %1.</translation>
+    </message>
+    <message>
+        <source>Open That Library</source>
+        <translation>Diese Bibliothek öffnen</translation>
+    </message>
+    <message>
+        <source>Keep the Current Library</source>
+        <translation>Aktuelle Bibliothek behalten</translation>
+    </message>
+    <message>
+        <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
+        <translation>%1 liegt im eigenen Ordner der Bibliothek. Ihre Bibliothek bleibt in %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
+        <translation>In %1 ist nicht genügend Speicherplatz frei: Die Bibliothek benötigt %2. Ihre Bibliothek bleibt in %3.</translation>
+    </message>
+    <message>
+        <source>The move was cancelled. Your library stays in %1.</source>
+        <translation>Das Verschieben wurde abgebrochen. Ihre Bibliothek bleibt in %1.</translation>
+    </message>
+    <message>
+        <source>Your library could not be moved to %1. It stays in %2.
+
+%3</source>
+        <translation>Ihre Bibliothek konnte nicht nach %1 verschoben werden. Sie bleibt in %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Encryption Key Not Found</source>
+        <translation>Verschlüsselungsschlüssel nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The database encryption key could not be read from your keychain.</source>
+        <translation>Der Verschlüsselungsschlüssel der Datenbank konnte nicht aus Ihrem Schlüsselbund gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Continue Without Encryption</source>
+        <translation>Ohne Verschlüsselung fortfahren</translation>
+    </message>
+    <message>
+        <source>Decryption Failed</source>
+        <translation>Entschlüsselung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Could not decrypt the database. Encryption will remain enabled.</source>
+        <translation>Die Datenbank konnte nicht entschlüsselt werden. Die Verschlüsselung bleibt aktiviert.</translation>
+    </message>
+    <message>
+        <source>Database Initialization Error</source>
+        <translation>Fehler beim Initialisieren der Datenbank</translation>
+    </message>
+    <message>
+        <source>Failed to initialize database.</source>
+        <translation>Die Datenbank konnte nicht initialisiert werden.</translation>
+    </message>
+    <message>
+        <source>The database directory may be write-protected or unavailable.
+
+Current path: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Der Datenbankordner ist möglicherweise schreibgeschützt oder nicht verfügbar.
+
+Aktueller Pfad: %1
+
+Möchten Sie einen anderen Speicherort wählen?</translation>
+    </message>
+    <message>
+        <source>Select Storage Directory</source>
+        <translation>Speicherordner wählen</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Klicken Sie auf „Erneut versuchen“, wenn Sie die Schlüsselbund-Abfrage des Systems versehentlich geschlossen haben. „Ohne Verschlüsselung fortfahren“ öffnet Ihre Bibliothek unverschlüsselt und schaltet die Verschlüsselung in den Einstellungen aus.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Klicken Sie auf „Erneut versuchen“, wenn Sie die Schlüsselbund-Abfrage des Systems versehentlich geschlossen haben, oder auf „Beenden“, um das Programm zu beenden.</translation>
+    </message>
+    <message>
+        <source>Your database is encrypted and cannot be opened without the key.</source>
+        <translation>Ihre Datenbank ist verschlüsselt und kann ohne den Schlüssel nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Keychain access may have been revoked or the key deleted.</source>
+        <translation>Möglicherweise wurde der Zugriff auf den Schlüsselbund entzogen oder der Schlüssel gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInfoModel</name>
+    <message>
+        <source>Display name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Display icon path</source>
+        <translation>Pfad des Anzeigesymbols</translation>
+    </message>
+    <message>
+        <source>Display version</source>
+        <translation>Angezeigte Version</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Herausgeber</translation>
+    </message>
+    <message>
+        <source>Install location</source>
+        <translation>Installationsort</translation>
+    </message>
+    <message>
+        <source>Uninstall string</source>
+        <translation>Deinstallationsbefehl</translation>
+    </message>
+    <message>
+        <source>URL info about</source>
+        <translation>Info-URL</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Help link</source>
+        <translation>Hilfe-Link</translation>
+    </message>
+    <message>
+        <source>Help telephone</source>
+        <translation>Hilfe-Telefon</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Programmpfad</translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceModel</name>
+    <message>
+        <source>Device ID</source>
+        <translation>Geräte-ID</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>IS DEFAULT DEVICE</source>
+        <translation>STANDARDGERÄT</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionControlManager</name>
+    <message>
+        <source>Error connecting to the sound server</source>
+        <translation>Fehler beim Verbinden mit dem Soundserver</translation>
+    </message>
+    <message>
+        <source>Error get default audio input device</source>
+        <translation>Fehler beim Abrufen des Standard-Audioeingabegeräts</translation>
+    </message>
+    <message>
+        <source>Error get default audio output device</source>
+        <translation>Fehler beim Abrufen des Standard-Audioausgabegeräts</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationEngine</name>
+    <message>
+        <source>Speaker model not found: %1</source>
+        <translation>Sprechermodell nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 for speaker identification</source>
+        <translation>%1 konnte nicht für die Sprechererkennung umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>No audio samples in %1</source>
+        <translation>Keine Audiodaten in %1</translation>
+    </message>
+    <message>
+        <source>This recording is too long to identify speakers with the memory available.</source>
+        <translation>Diese Aufnahme ist zu lang, um mit dem verfügbaren Arbeitsspeicher die Sprecher zu erkennen.</translation>
+    </message>
+    <message>
+        <source>Could not initialize the speaker models</source>
+        <translation>Die Sprechermodelle konnten nicht initialisiert werden</translation>
+    </message>
+    <message>
+        <source>Speaker diarization failed</source>
+        <translation>Die Sprechertrennung ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The audio file of this recording was not found.</source>
+        <translation>Die Audiodatei dieser Aufnahme wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Me</source>
+        <translation>Ich</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Speaker %1</source>
+        <translation>Sprecher %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSetupManager</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>Unsichere Weiterleitung</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Zu viele Weiterleitungen</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
+        <translation>Nicht genügend freier Speicherplatz: %1 MB benötigt, %2 MB frei.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Download fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>the address is not a secure https address</source>
+        <translation>die Adresse ist keine sichere https-Adresse</translation>
+    </message>
+    <message>
+        <source>Cannot write temp file: %1</source>
+        <translation>Temporäre Datei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not save the model file. Check that the disk has enough free space.</source>
+        <translation>Die Modelldatei konnte nicht gespeichert werden. Prüfen Sie, ob auf dem Datenträger genügend Speicherplatz frei ist.</translation>
+    </message>
+    <message>
+        <source>Download failed: HTTP %1</source>
+        <translation>Download fehlgeschlagen: HTTP %1</translation>
+    </message>
+    <message>
+        <source>Downloaded file failed integrity check</source>
+        <translation>Die heruntergeladene Datei hat die Integritätsprüfung nicht bestanden</translation>
+    </message>
+    <message>
+        <source>Whisper Small</source>
+        <translation>Whisper Small</translation>
+    </message>
+    <message>
+        <source>Whisper Medium</source>
+        <translation>Whisper Medium</translation>
+    </message>
+    <message>
+        <source>Whisper Large v3 Turbo</source>
+        <translation>Whisper Large v3 Turbo</translation>
+    </message>
+    <message>
+        <source>Qwen 3.5 2B</source>
+        <translation>Qwen 3.5 2B</translation>
+    </message>
+    <message>
+        <source>Fastest. Works well on any machine.</source>
+        <translation>Am schnellsten. Läuft gut auf jedem Rechner.</translation>
+    </message>
+    <message>
+        <source>More accurate. Noticeably slower without a GPU.</source>
+        <translation>Genauer. Ohne GPU merklich langsamer.</translation>
+    </message>
+    <message>
+        <source>Most accurate, and faster than Medium on a GPU.</source>
+        <translation>Am genauesten und auf einer GPU schneller als Medium.</translation>
+    </message>
+    <message>
+        <source>AI summarization model (~1.28 GB)</source>
+        <translation>KI-Modell für Zusammenfassungen (~1,28 GB)</translation>
+    </message>
+    <message>
+        <source>Speaker segmentation</source>
+        <translation>Sprechersegmentierung</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model (6 MB)</source>
+        <translation>Modell zur Erkennung von Sprecherwechseln (6 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices</source>
+        <translation>Sprecherstimmen</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model (30 MB)</source>
+        <translation>Modell für Stimmprofile der Sprecher (30 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices on calls</source>
+        <translation>Sprecherstimmen in Anrufen</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call (40 MB)</source>
+        <translation>Stimmmodell für die Gegenseite eines Anrufs (40 MB)</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

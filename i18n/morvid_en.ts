@@ -92,6 +92,395 @@
         <source>Transcription</source>
         <translation>Transcription</translation>
     </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Library Not Found</translation>
+    </message>
+    <message>
+        <source>Morvid cannot find your library in %1.</source>
+        <translation>Morvid cannot find your library in %1.</translation>
+    </message>
+    <message>
+        <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
+        <translation>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation>Choose Folder...</translation>
+    </message>
+    <message>
+        <source>Start a New Library</source>
+        <translation>Start a New Library</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Library</source>
+        <translation>Choose the Folder of Your Library</translation>
+    </message>
+    <message>
+        <source>No Library Here</source>
+        <translation>No Library Here</translation>
+    </message>
+    <message>
+        <source>There is no Morvid library in %1. Start a new, empty library there?</source>
+        <translation>There is no Morvid library in %1. Start a new, empty library there?</translation>
+    </message>
+    <message>
+        <source>Start a new, empty library in %1?
+
+Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
+        <translation>Start a new, empty library in %1?
+
+Your existing library is not deleted. To use it again later, choose its folder in Settings.</translation>
+    </message>
+    <message>
+        <source>Moving Library</source>
+        <translation>Moving Library</translation>
+    </message>
+    <message>
+        <source>Moving your library to %1...</source>
+        <translation>Moving your library to %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Library Moved</source>
+        <translation>Library Moved</translation>
+    </message>
+    <message>
+        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
+        <translation>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</translation>
+    </message>
+    <message>
+        <source>There is already a Morvid library in %1.</source>
+        <translation>There is already a Morvid library in %1.</translation>
+    </message>
+    <message>
+        <source>Open that library instead? Your current library stays in %1.</source>
+        <translation>Open that library instead? Your current library stays in %1.</translation>
+    </message>
+    <message>
+        <source>Open That Library</source>
+        <translation>Open That Library</translation>
+    </message>
+    <message>
+        <source>Keep the Current Library</source>
+        <translation>Keep the Current Library</translation>
+    </message>
+    <message>
+        <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
+        <translation>%1 is inside the library&apos;s own folder. Your library stays in %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
+        <translation>There is not enough free space in %1: the library needs %2. Your library stays in %3.</translation>
+    </message>
+    <message>
+        <source>The move was cancelled. Your library stays in %1.</source>
+        <translation>The move was cancelled. Your library stays in %1.</translation>
+    </message>
+    <message>
+        <source>Your library could not be moved to %1. It stays in %2.
+
+%3</source>
+        <translation>Your library could not be moved to %1. It stays in %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Encryption Key Not Found</source>
+        <translation>Encryption Key Not Found</translation>
+    </message>
+    <message>
+        <source>The database encryption key could not be read from your keychain.</source>
+        <translation>The database encryption key could not be read from your keychain.</translation>
+    </message>
+    <message>
+        <source>Continue Without Encryption</source>
+        <translation>Continue Without Encryption</translation>
+    </message>
+    <message>
+        <source>Decryption Failed</source>
+        <translation>Decryption Failed</translation>
+    </message>
+    <message>
+        <source>Could not decrypt the database. Encryption will remain enabled.</source>
+        <translation>Could not decrypt the database. Encryption will remain enabled.</translation>
+    </message>
+    <message>
+        <source>Database Initialization Error</source>
+        <translation>Database Initialization Error</translation>
+    </message>
+    <message>
+        <source>Failed to initialize database.</source>
+        <translation>Failed to initialize database.</translation>
+    </message>
+    <message>
+        <source>The database directory may be write-protected or unavailable.
+
+Current path: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>The database directory may be write-protected or unavailable.
+
+Current path: %1
+
+Would you like to choose a different storage location?</translation>
+    </message>
+    <message>
+        <source>Select Storage Directory</source>
+        <translation>Select Storage Directory</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</translation>
+    </message>
+    <message>
+        <source>Your database is encrypted and cannot be opened without the key.</source>
+        <translation>Your database is encrypted and cannot be opened without the key.</translation>
+    </message>
+    <message>
+        <source>Keychain access may have been revoked or the key deleted.</source>
+        <translation>Keychain access may have been revoked or the key deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInfoModel</name>
+    <message>
+        <source>Display name</source>
+        <translation>Display name</translation>
+    </message>
+    <message>
+        <source>Display icon path</source>
+        <translation>Display icon path</translation>
+    </message>
+    <message>
+        <source>Display version</source>
+        <translation>Display version</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Publisher</translation>
+    </message>
+    <message>
+        <source>Install location</source>
+        <translation>Install location</translation>
+    </message>
+    <message>
+        <source>Uninstall string</source>
+        <translation>Uninstall string</translation>
+    </message>
+    <message>
+        <source>URL info about</source>
+        <translation>URL info about</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Help link</source>
+        <translation>Help link</translation>
+    </message>
+    <message>
+        <source>Help telephone</source>
+        <translation>Help telephone</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Application path</translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceModel</name>
+    <message>
+        <source>Device ID</source>
+        <translation>Device ID</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Device name</translation>
+    </message>
+    <message>
+        <source>IS DEFAULT DEVICE</source>
+        <translation>IS DEFAULT DEVICE</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionControlManager</name>
+    <message>
+        <source>Error connecting to the sound server</source>
+        <translation>Error connecting to the sound server</translation>
+    </message>
+    <message>
+        <source>Error get default audio input device</source>
+        <translation>Error get default audio input device</translation>
+    </message>
+    <message>
+        <source>Error get default audio output device</source>
+        <translation>Error get default audio output device</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationEngine</name>
+    <message>
+        <source>Speaker model not found: %1</source>
+        <translation>Speaker model not found: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 for speaker identification</source>
+        <translation>Could not convert %1 for speaker identification</translation>
+    </message>
+    <message>
+        <source>No audio samples in %1</source>
+        <translation>No audio samples in %1</translation>
+    </message>
+    <message>
+        <source>This recording is too long to identify speakers with the memory available.</source>
+        <translation>This recording is too long to identify speakers with the memory available.</translation>
+    </message>
+    <message>
+        <source>Could not initialize the speaker models</source>
+        <translation>Could not initialize the speaker models</translation>
+    </message>
+    <message>
+        <source>Speaker diarization failed</source>
+        <translation>Speaker diarization failed</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The audio file of this recording was not found.</source>
+        <translation>The audio file of this recording was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Me</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Speaker %1</source>
+        <translation>Speaker %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSetupManager</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>Insecure redirect</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Too many redirects</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
+        <translation>Not enough free disk space: %1 MB needed, %2 MB free.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Download failed: %1</translation>
+    </message>
+    <message>
+        <source>the address is not a secure https address</source>
+        <translation>the address is not a secure https address</translation>
+    </message>
+    <message>
+        <source>Cannot write temp file: %1</source>
+        <translation>Cannot write temp file: %1</translation>
+    </message>
+    <message>
+        <source>Could not save the model file. Check that the disk has enough free space.</source>
+        <translation>Could not save the model file. Check that the disk has enough free space.</translation>
+    </message>
+    <message>
+        <source>Download failed: HTTP %1</source>
+        <translation>Download failed: HTTP %1</translation>
+    </message>
+    <message>
+        <source>Downloaded file failed integrity check</source>
+        <translation>Downloaded file failed integrity check</translation>
+    </message>
+    <message>
+        <source>Whisper Small</source>
+        <translation>Whisper Small</translation>
+    </message>
+    <message>
+        <source>Whisper Medium</source>
+        <translation>Whisper Medium</translation>
+    </message>
+    <message>
+        <source>Whisper Large v3 Turbo</source>
+        <translation>Whisper Large v3 Turbo</translation>
+    </message>
+    <message>
+        <source>Qwen 3.5 2B</source>
+        <translation>Qwen 3.5 2B</translation>
+    </message>
+    <message>
+        <source>Fastest. Works well on any machine.</source>
+        <translation>Fastest. Works well on any machine.</translation>
+    </message>
+    <message>
+        <source>More accurate. Noticeably slower without a GPU.</source>
+        <translation>More accurate. Noticeably slower without a GPU.</translation>
+    </message>
+    <message>
+        <source>Most accurate, and faster than Medium on a GPU.</source>
+        <translation>Most accurate, and faster than Medium on a GPU.</translation>
+    </message>
+    <message>
+        <source>AI summarization model (~1.28 GB)</source>
+        <translation>AI summarization model (~1.28 GB)</translation>
+    </message>
+    <message>
+        <source>Speaker segmentation</source>
+        <translation>Speaker segmentation</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model (6 MB)</source>
+        <translation>Speaker turn detection model (6 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices</source>
+        <translation>Speaker voices</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model (30 MB)</source>
+        <translation>Speaker voice embedding model (30 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices on calls</source>
+        <translation>Speaker voices on calls</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call (40 MB)</source>
+        <translation>Voice model for the other side of a call (40 MB)</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

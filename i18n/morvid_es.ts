@@ -92,6 +92,395 @@
         <source>Transcription</source>
         <translation>Transcripción</translation>
     </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>No se encuentra la biblioteca</translation>
+    </message>
+    <message>
+        <source>Morvid cannot find your library in %1.</source>
+        <translation>Morvid no encuentra su biblioteca en %1.</translation>
+    </message>
+    <message>
+        <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
+        <translation>Si está en una unidad externa, conecte la unidad y haga clic en &quot;Reintentar&quot;. Si la unidad tiene ahora otro nombre u otra letra, elija la carpeta donde está ahora la biblioteca.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation>Elegir carpeta...</translation>
+    </message>
+    <message>
+        <source>Start a New Library</source>
+        <translation>Crear una biblioteca nueva</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Library</source>
+        <translation>Elija la carpeta de su biblioteca</translation>
+    </message>
+    <message>
+        <source>No Library Here</source>
+        <translation>Aquí no hay ninguna biblioteca</translation>
+    </message>
+    <message>
+        <source>There is no Morvid library in %1. Start a new, empty library there?</source>
+        <translation>No hay ninguna biblioteca de Morvid en %1. ¿Crear allí una biblioteca nueva y vacía?</translation>
+    </message>
+    <message>
+        <source>Start a new, empty library in %1?
+
+Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
+        <translation>¿Crear una biblioteca nueva y vacía en %1?
+
+Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su carpeta en Configuración.</translation>
+    </message>
+    <message>
+        <source>Moving Library</source>
+        <translation>Moviendo la biblioteca</translation>
+    </message>
+    <message>
+        <source>Moving your library to %1...</source>
+        <translation>Moviendo su biblioteca a %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Library Moved</source>
+        <translation>Biblioteca movida</translation>
+    </message>
+    <message>
+        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
+        <translation>Su biblioteca está ahora en %1, pero no se pudieron eliminar %2 archivo(s) de %3. Puede eliminarlos usted mismo.</translation>
+    </message>
+    <message>
+        <source>There is already a Morvid library in %1.</source>
+        <translation>Ya hay una biblioteca de Morvid en %1.</translation>
+    </message>
+    <message>
+        <source>Open that library instead? Your current library stays in %1.</source>
+        <translation>¿Abrir esa biblioteca en su lugar? Su biblioteca actual se queda en %1.</translation>
+    </message>
+    <message>
+        <source>Open That Library</source>
+        <translation>Abrir esa biblioteca</translation>
+    </message>
+    <message>
+        <source>Keep the Current Library</source>
+        <translation>Mantener la biblioteca actual</translation>
+    </message>
+    <message>
+        <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
+        <translation>%1 está dentro de la propia carpeta de la biblioteca. Su biblioteca se queda en %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
+        <translation>No hay suficiente espacio libre en %1: la biblioteca necesita %2. Su biblioteca se queda en %3.</translation>
+    </message>
+    <message>
+        <source>The move was cancelled. Your library stays in %1.</source>
+        <translation>Se canceló el traslado. Su biblioteca se queda en %1.</translation>
+    </message>
+    <message>
+        <source>Your library could not be moved to %1. It stays in %2.
+
+%3</source>
+        <translation>No se pudo mover su biblioteca a %1. Se queda en %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Encryption Key Not Found</source>
+        <translation>No se encuentra la clave de cifrado</translation>
+    </message>
+    <message>
+        <source>The database encryption key could not be read from your keychain.</source>
+        <translation>No se pudo leer la clave de cifrado de la base de datos desde su llavero.</translation>
+    </message>
+    <message>
+        <source>Continue Without Encryption</source>
+        <translation>Continuar sin cifrado</translation>
+    </message>
+    <message>
+        <source>Decryption Failed</source>
+        <translation>Error al descifrar</translation>
+    </message>
+    <message>
+        <source>Could not decrypt the database. Encryption will remain enabled.</source>
+        <translation>No se pudo descifrar la base de datos. El cifrado seguirá activado.</translation>
+    </message>
+    <message>
+        <source>Database Initialization Error</source>
+        <translation>Error al inicializar la base de datos</translation>
+    </message>
+    <message>
+        <source>Failed to initialize database.</source>
+        <translation>No se pudo inicializar la base de datos.</translation>
+    </message>
+    <message>
+        <source>The database directory may be write-protected or unavailable.
+
+Current path: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Es posible que la carpeta de la base de datos esté protegida contra escritura o no esté disponible.
+
+Ruta actual: %1
+
+¿Desea elegir otra ubicación de almacenamiento?</translation>
+    </message>
+    <message>
+        <source>Select Storage Directory</source>
+        <translation>Seleccionar carpeta de almacenamiento</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Haga clic en &quot;Reintentar&quot; si cerró por error la solicitud del llavero del sistema. &quot;Continuar sin cifrado&quot; abre su biblioteca sin cifrar y desactiva el cifrado en Configuración.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Haga clic en &quot;Reintentar&quot; si cerró por error la solicitud del llavero del sistema, o en &quot;Salir&quot; para salir.</translation>
+    </message>
+    <message>
+        <source>Your database is encrypted and cannot be opened without the key.</source>
+        <translation>Su base de datos está cifrada y no se puede abrir sin la clave.</translation>
+    </message>
+    <message>
+        <source>Keychain access may have been revoked or the key deleted.</source>
+        <translation>Es posible que se haya revocado el acceso al llavero o que se haya eliminado la clave.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInfoModel</name>
+    <message>
+        <source>Display name</source>
+        <translation>Nombre para mostrar</translation>
+    </message>
+    <message>
+        <source>Display icon path</source>
+        <translation>Ruta del icono</translation>
+    </message>
+    <message>
+        <source>Display version</source>
+        <translation>Versión mostrada</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Install location</source>
+        <translation>Ubicación de instalación</translation>
+    </message>
+    <message>
+        <source>Uninstall string</source>
+        <translation>Comando de desinstalación</translation>
+    </message>
+    <message>
+        <source>URL info about</source>
+        <translation>URL de información</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Help link</source>
+        <translation>Enlace de ayuda</translation>
+    </message>
+    <message>
+        <source>Help telephone</source>
+        <translation>Teléfono de ayuda</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Ruta de la aplicación</translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceModel</name>
+    <message>
+        <source>Device ID</source>
+        <translation>ID del dispositivo</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Nombre del dispositivo</translation>
+    </message>
+    <message>
+        <source>IS DEFAULT DEVICE</source>
+        <translation>DISPOSITIVO PREDETERMINADO</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionControlManager</name>
+    <message>
+        <source>Error connecting to the sound server</source>
+        <translation>Error al conectar con el servidor de sonido</translation>
+    </message>
+    <message>
+        <source>Error get default audio input device</source>
+        <translation>Error al obtener el dispositivo de entrada de audio predeterminado</translation>
+    </message>
+    <message>
+        <source>Error get default audio output device</source>
+        <translation>Error al obtener el dispositivo de salida de audio predeterminado</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationEngine</name>
+    <message>
+        <source>Speaker model not found: %1</source>
+        <translation>No se encontró el modelo de hablantes: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 for speaker identification</source>
+        <translation>No se pudo convertir %1 para identificar a los hablantes</translation>
+    </message>
+    <message>
+        <source>No audio samples in %1</source>
+        <translation>No hay muestras de audio en %1</translation>
+    </message>
+    <message>
+        <source>This recording is too long to identify speakers with the memory available.</source>
+        <translation>Esta grabación es demasiado larga para identificar a los hablantes con la memoria disponible.</translation>
+    </message>
+    <message>
+        <source>Could not initialize the speaker models</source>
+        <translation>No se pudieron inicializar los modelos de hablantes</translation>
+    </message>
+    <message>
+        <source>Speaker diarization failed</source>
+        <translation>No se pudo separar a los hablantes</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The audio file of this recording was not found.</source>
+        <translation>No se encontró el archivo de audio de esta grabación.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Me</source>
+        <translation>Yo</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Speaker %1</source>
+        <translation>Hablante %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSetupManager</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>Redirección no segura</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Demasiadas redirecciones</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
+        <translation>No hay suficiente espacio libre en el disco: se necesitan %1 MB y hay %2 MB libres.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Error en la descarga: %1</translation>
+    </message>
+    <message>
+        <source>the address is not a secure https address</source>
+        <translation>la dirección no es una dirección https segura</translation>
+    </message>
+    <message>
+        <source>Cannot write temp file: %1</source>
+        <translation>No se puede escribir el archivo temporal: %1</translation>
+    </message>
+    <message>
+        <source>Could not save the model file. Check that the disk has enough free space.</source>
+        <translation>No se pudo guardar el archivo del modelo. Compruebe que el disco tenga suficiente espacio libre.</translation>
+    </message>
+    <message>
+        <source>Download failed: HTTP %1</source>
+        <translation>Error en la descarga: HTTP %1</translation>
+    </message>
+    <message>
+        <source>Downloaded file failed integrity check</source>
+        <translation>El archivo descargado no superó la comprobación de integridad</translation>
+    </message>
+    <message>
+        <source>Whisper Small</source>
+        <translation>Whisper Small</translation>
+    </message>
+    <message>
+        <source>Whisper Medium</source>
+        <translation>Whisper Medium</translation>
+    </message>
+    <message>
+        <source>Whisper Large v3 Turbo</source>
+        <translation>Whisper Large v3 Turbo</translation>
+    </message>
+    <message>
+        <source>Qwen 3.5 2B</source>
+        <translation>Qwen 3.5 2B</translation>
+    </message>
+    <message>
+        <source>Fastest. Works well on any machine.</source>
+        <translation>El más rápido. Funciona bien en cualquier equipo.</translation>
+    </message>
+    <message>
+        <source>More accurate. Noticeably slower without a GPU.</source>
+        <translation>Más preciso. Notablemente más lento sin GPU.</translation>
+    </message>
+    <message>
+        <source>Most accurate, and faster than Medium on a GPU.</source>
+        <translation>El más preciso y, con GPU, más rápido que Medium.</translation>
+    </message>
+    <message>
+        <source>AI summarization model (~1.28 GB)</source>
+        <translation>Modelo de IA para resúmenes (~1,28 GB)</translation>
+    </message>
+    <message>
+        <source>Speaker segmentation</source>
+        <translation>Segmentación de hablantes</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model (6 MB)</source>
+        <translation>Modelo de detección de turnos de palabra (6 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices</source>
+        <translation>Voces de hablantes</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model (30 MB)</source>
+        <translation>Modelo de huellas de voz de los hablantes (30 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices on calls</source>
+        <translation>Voces de hablantes en llamadas</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call (40 MB)</source>
+        <translation>Modelo de voz para el otro lado de una llamada (40 MB)</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

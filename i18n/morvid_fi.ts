@@ -92,6 +92,395 @@
         <source>Transcription</source>
         <translation>Litterointi</translation>
     </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Kirjastoa ei löydy</translation>
+    </message>
+    <message>
+        <source>Morvid cannot find your library in %1.</source>
+        <translation>Morvid ei löydä kirjastoasi sijainnista %1.</translation>
+    </message>
+    <message>
+        <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
+        <translation>Jos se on ulkoisella asemalla, liitä asema ja napsauta ”Yritä uudelleen”. Jos asemalla on nyt eri nimi tai kirjain, valitse kansio, jossa kirjasto nyt on.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation>Valitse kansio...</translation>
+    </message>
+    <message>
+        <source>Start a New Library</source>
+        <translation>Aloita uusi kirjasto</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Library</source>
+        <translation>Valitse kirjastosi kansio</translation>
+    </message>
+    <message>
+        <source>No Library Here</source>
+        <translation>Täällä ei ole kirjastoa</translation>
+    </message>
+    <message>
+        <source>There is no Morvid library in %1. Start a new, empty library there?</source>
+        <translation>Sijainnissa %1 ei ole Morvid-kirjastoa. Aloitetaanko sinne uusi, tyhjä kirjasto?</translation>
+    </message>
+    <message>
+        <source>Start a new, empty library in %1?
+
+Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
+        <translation>Aloitetaanko uusi, tyhjä kirjasto sijaintiin %1?
+
+Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin uudelleen, valitse sen kansio asetuksista.</translation>
+    </message>
+    <message>
+        <source>Moving Library</source>
+        <translation>Siirretään kirjastoa</translation>
+    </message>
+    <message>
+        <source>Moving your library to %1...</source>
+        <translation>Siirretään kirjastoasi sijaintiin %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Library Moved</source>
+        <translation>Kirjasto siirretty</translation>
+    </message>
+    <message>
+        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
+        <translation>Kirjastosi on nyt sijainnissa %1, mutta sijainnista %3 ei voitu poistaa tiedostoja (%2 kpl). Voit poistaa ne itse.</translation>
+    </message>
+    <message>
+        <source>There is already a Morvid library in %1.</source>
+        <translation>Sijainnissa %1 on jo Morvid-kirjasto.</translation>
+    </message>
+    <message>
+        <source>Open that library instead? Your current library stays in %1.</source>
+        <translation>Avataanko se kirjasto sen sijaan? Nykyinen kirjastosi pysyy sijainnissa %1.</translation>
+    </message>
+    <message>
+        <source>Open That Library</source>
+        <translation>Avaa se kirjasto</translation>
+    </message>
+    <message>
+        <source>Keep the Current Library</source>
+        <translation>Pidä nykyinen kirjasto</translation>
+    </message>
+    <message>
+        <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
+        <translation>%1 on kirjaston omassa kansiossa. Kirjastosi pysyy sijainnissa %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
+        <translation>Sijainnissa %1 ei ole tarpeeksi vapaata tilaa: kirjasto tarvitsee %2. Kirjastosi pysyy sijainnissa %3.</translation>
+    </message>
+    <message>
+        <source>The move was cancelled. Your library stays in %1.</source>
+        <translation>Siirto peruutettiin. Kirjastosi pysyy sijainnissa %1.</translation>
+    </message>
+    <message>
+        <source>Your library could not be moved to %1. It stays in %2.
+
+%3</source>
+        <translation>Kirjastoasi ei voitu siirtää sijaintiin %1. Se pysyy sijainnissa %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Encryption Key Not Found</source>
+        <translation>Salausavainta ei löydy</translation>
+    </message>
+    <message>
+        <source>The database encryption key could not be read from your keychain.</source>
+        <translation>Tietokannan salausavainta ei voitu lukea avainnipustasi.</translation>
+    </message>
+    <message>
+        <source>Continue Without Encryption</source>
+        <translation>Jatka ilman salausta</translation>
+    </message>
+    <message>
+        <source>Decryption Failed</source>
+        <translation>Salauksen purku epäonnistui</translation>
+    </message>
+    <message>
+        <source>Could not decrypt the database. Encryption will remain enabled.</source>
+        <translation>Tietokannan salausta ei voitu purkaa. Salaus pysyy käytössä.</translation>
+    </message>
+    <message>
+        <source>Database Initialization Error</source>
+        <translation>Tietokannan alustusvirhe</translation>
+    </message>
+    <message>
+        <source>Failed to initialize database.</source>
+        <translation>Tietokantaa ei voitu alustaa.</translation>
+    </message>
+    <message>
+        <source>The database directory may be write-protected or unavailable.
+
+Current path: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Tietokannan kansio voi olla kirjoitussuojattu tai poissa käytöstä.
+
+Nykyinen polku: %1
+
+Haluatko valita toisen tallennussijainnin?</translation>
+    </message>
+    <message>
+        <source>Select Storage Directory</source>
+        <translation>Valitse tallennuskansio</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Napsauta ”Yritä uudelleen”, jos suljit järjestelmän avainnippukehotteen vahingossa. ”Jatka ilman salausta” avaa kirjastosi salaamattomana ja poistaa salauksen käytöstä asetuksissa.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Napsauta ”Yritä uudelleen”, jos suljit järjestelmän avainnippukehotteen vahingossa, tai ”Lopeta” lopettaaksesi.</translation>
+    </message>
+    <message>
+        <source>Your database is encrypted and cannot be opened without the key.</source>
+        <translation>Tietokantasi on salattu, eikä sitä voi avata ilman avainta.</translation>
+    </message>
+    <message>
+        <source>Keychain access may have been revoked or the key deleted.</source>
+        <translation>Pääsy avainnippuun on ehkä peruttu tai avain poistettu.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInfoModel</name>
+    <message>
+        <source>Display name</source>
+        <translation>Näyttönimi</translation>
+    </message>
+    <message>
+        <source>Display icon path</source>
+        <translation>Näyttökuvakkeen polku</translation>
+    </message>
+    <message>
+        <source>Display version</source>
+        <translation>Näytettävä versio</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Julkaisija</translation>
+    </message>
+    <message>
+        <source>Install location</source>
+        <translation>Asennussijainti</translation>
+    </message>
+    <message>
+        <source>Uninstall string</source>
+        <translation>Asennuksen poistokomento</translation>
+    </message>
+    <message>
+        <source>URL info about</source>
+        <translation>Tietoja-URL</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Yhteystiedot</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentit</translation>
+    </message>
+    <message>
+        <source>Help link</source>
+        <translation>Ohjelinkki</translation>
+    </message>
+    <message>
+        <source>Help telephone</source>
+        <translation>Tukipuhelin</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Sovelluksen polku</translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceModel</name>
+    <message>
+        <source>Device ID</source>
+        <translation>Laitetunnus</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Laitteen nimi</translation>
+    </message>
+    <message>
+        <source>IS DEFAULT DEVICE</source>
+        <translation>OLETUSLAITE</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionControlManager</name>
+    <message>
+        <source>Error connecting to the sound server</source>
+        <translation>Virhe yhdistettäessä äänipalvelimeen</translation>
+    </message>
+    <message>
+        <source>Error get default audio input device</source>
+        <translation>Virhe haettaessa oletusäänitulolaitetta</translation>
+    </message>
+    <message>
+        <source>Error get default audio output device</source>
+        <translation>Virhe haettaessa oletusäänilähtölaitetta</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationEngine</name>
+    <message>
+        <source>Speaker model not found: %1</source>
+        <translation>Puhujamallia ei löytynyt: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 for speaker identification</source>
+        <translation>Tiedostoa %1 ei voitu muuntaa puhujien tunnistusta varten</translation>
+    </message>
+    <message>
+        <source>No audio samples in %1</source>
+        <translation>Tiedostossa %1 ei ole ääninäytteitä</translation>
+    </message>
+    <message>
+        <source>This recording is too long to identify speakers with the memory available.</source>
+        <translation>Tämä tallenne on liian pitkä puhujien tunnistamiseen käytettävissä olevalla muistilla.</translation>
+    </message>
+    <message>
+        <source>Could not initialize the speaker models</source>
+        <translation>Puhujamalleja ei voitu alustaa</translation>
+    </message>
+    <message>
+        <source>Speaker diarization failed</source>
+        <translation>Puhujien erottelu epäonnistui</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The audio file of this recording was not found.</source>
+        <translation>Tämän tallenteen äänitiedostoa ei löytynyt.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Me</source>
+        <translation>Minä</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Muut</translation>
+    </message>
+    <message>
+        <source>Speaker %1</source>
+        <translation>Puhuja %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSetupManager</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>Suojaamaton uudelleenohjaus</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Liian monta uudelleenohjausta</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
+        <translation>Levytilaa ei ole tarpeeksi: tarvitaan %1 Mt, vapaana %2 Mt.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Lataus epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>the address is not a secure https address</source>
+        <translation>osoite ei ole suojattu https-osoite</translation>
+    </message>
+    <message>
+        <source>Cannot write temp file: %1</source>
+        <translation>Väliaikaistiedostoa ei voi kirjoittaa: %1</translation>
+    </message>
+    <message>
+        <source>Could not save the model file. Check that the disk has enough free space.</source>
+        <translation>Mallitiedostoa ei voitu tallentaa. Tarkista, että levyllä on tarpeeksi vapaata tilaa.</translation>
+    </message>
+    <message>
+        <source>Download failed: HTTP %1</source>
+        <translation>Lataus epäonnistui: HTTP %1</translation>
+    </message>
+    <message>
+        <source>Downloaded file failed integrity check</source>
+        <translation>Ladattu tiedosto ei läpäissyt eheystarkistusta</translation>
+    </message>
+    <message>
+        <source>Whisper Small</source>
+        <translation>Whisper Small</translation>
+    </message>
+    <message>
+        <source>Whisper Medium</source>
+        <translation>Whisper Medium</translation>
+    </message>
+    <message>
+        <source>Whisper Large v3 Turbo</source>
+        <translation>Whisper Large v3 Turbo</translation>
+    </message>
+    <message>
+        <source>Qwen 3.5 2B</source>
+        <translation>Qwen 3.5 2B</translation>
+    </message>
+    <message>
+        <source>Fastest. Works well on any machine.</source>
+        <translation>Nopein. Toimii hyvin millä tahansa koneella.</translation>
+    </message>
+    <message>
+        <source>More accurate. Noticeably slower without a GPU.</source>
+        <translation>Tarkempi. Huomattavasti hitaampi ilman näytönohjainta.</translation>
+    </message>
+    <message>
+        <source>Most accurate, and faster than Medium on a GPU.</source>
+        <translation>Tarkin, ja näytönohjaimella nopeampi kuin Medium.</translation>
+    </message>
+    <message>
+        <source>AI summarization model (~1.28 GB)</source>
+        <translation>Tekoälymalli yhteenvetoihin (~1,28 Gt)</translation>
+    </message>
+    <message>
+        <source>Speaker segmentation</source>
+        <translation>Puhujien segmentointi</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model (6 MB)</source>
+        <translation>Puhujanvaihtojen tunnistusmalli (6 Mt)</translation>
+    </message>
+    <message>
+        <source>Speaker voices</source>
+        <translation>Puhujien äänet</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model (30 MB)</source>
+        <translation>Puhujien äänijälkimalli (30 Mt)</translation>
+    </message>
+    <message>
+        <source>Speaker voices on calls</source>
+        <translation>Puhujien äänet puheluissa</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call (40 MB)</source>
+        <translation>Äänimalli puhelun toiselle osapuolelle (40 Mt)</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

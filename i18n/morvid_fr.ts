@@ -92,6 +92,395 @@
         <source>Transcription</source>
         <translation>Transcription</translation>
     </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Bibliothèque introuvable</translation>
+    </message>
+    <message>
+        <source>Morvid cannot find your library in %1.</source>
+        <translation>Morvid ne trouve pas votre bibliothèque dans %1.</translation>
+    </message>
+    <message>
+        <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
+        <translation>Si elle se trouve sur un disque externe, branchez le disque et cliquez sur « Réessayer ». Si le disque porte maintenant un autre nom ou une autre lettre, choisissez le dossier où se trouve désormais la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation>Choisir un dossier...</translation>
+    </message>
+    <message>
+        <source>Start a New Library</source>
+        <translation>Créer une nouvelle bibliothèque</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Library</source>
+        <translation>Choisissez le dossier de votre bibliothèque</translation>
+    </message>
+    <message>
+        <source>No Library Here</source>
+        <translation>Aucune bibliothèque ici</translation>
+    </message>
+    <message>
+        <source>There is no Morvid library in %1. Start a new, empty library there?</source>
+        <translation>Il n&apos;y a pas de bibliothèque Morvid dans %1. Y créer une nouvelle bibliothèque vide ?</translation>
+    </message>
+    <message>
+        <source>Start a new, empty library in %1?
+
+Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
+        <translation>Créer une nouvelle bibliothèque vide dans %1 ?
+
+Votre bibliothèque actuelle n&apos;est pas supprimée. Pour la réutiliser plus tard, choisissez son dossier dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>Moving Library</source>
+        <translation>Déplacement de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Moving your library to %1...</source>
+        <translation>Déplacement de votre bibliothèque vers %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Library Moved</source>
+        <translation>Bibliothèque déplacée</translation>
+    </message>
+    <message>
+        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
+        <translation>Votre bibliothèque se trouve maintenant dans %1, mais %2 fichier(s) n&apos;ont pas pu être supprimés de %3. Vous pouvez les supprimer vous-même.</translation>
+    </message>
+    <message>
+        <source>There is already a Morvid library in %1.</source>
+        <translation>Il existe déjà une bibliothèque Morvid dans %1.</translation>
+    </message>
+    <message>
+        <source>Open that library instead? Your current library stays in %1.</source>
+        <translation>Ouvrir plutôt cette bibliothèque ? Votre bibliothèque actuelle reste dans %1.</translation>
+    </message>
+    <message>
+        <source>Open That Library</source>
+        <translation>Ouvrir cette bibliothèque</translation>
+    </message>
+    <message>
+        <source>Keep the Current Library</source>
+        <translation>Garder la bibliothèque actuelle</translation>
+    </message>
+    <message>
+        <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
+        <translation>%1 se trouve dans le dossier même de la bibliothèque. Votre bibliothèque reste dans %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
+        <translation>Il n&apos;y a pas assez d&apos;espace libre dans %1 : la bibliothèque a besoin de %2. Votre bibliothèque reste dans %3.</translation>
+    </message>
+    <message>
+        <source>The move was cancelled. Your library stays in %1.</source>
+        <translation>Le déplacement a été annulé. Votre bibliothèque reste dans %1.</translation>
+    </message>
+    <message>
+        <source>Your library could not be moved to %1. It stays in %2.
+
+%3</source>
+        <translation>Votre bibliothèque n&apos;a pas pu être déplacée vers %1. Elle reste dans %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Encryption Key Not Found</source>
+        <translation>Clé de chiffrement introuvable</translation>
+    </message>
+    <message>
+        <source>The database encryption key could not be read from your keychain.</source>
+        <translation>La clé de chiffrement de la base de données n&apos;a pas pu être lue dans votre trousseau.</translation>
+    </message>
+    <message>
+        <source>Continue Without Encryption</source>
+        <translation>Continuer sans chiffrement</translation>
+    </message>
+    <message>
+        <source>Decryption Failed</source>
+        <translation>Échec du déchiffrement</translation>
+    </message>
+    <message>
+        <source>Could not decrypt the database. Encryption will remain enabled.</source>
+        <translation>Impossible de déchiffrer la base de données. Le chiffrement reste activé.</translation>
+    </message>
+    <message>
+        <source>Database Initialization Error</source>
+        <translation>Erreur d&apos;initialisation de la base de données</translation>
+    </message>
+    <message>
+        <source>Failed to initialize database.</source>
+        <translation>Impossible d&apos;initialiser la base de données.</translation>
+    </message>
+    <message>
+        <source>The database directory may be write-protected or unavailable.
+
+Current path: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Le dossier de la base de données est peut-être protégé en écriture ou indisponible.
+
+Chemin actuel : %1
+
+Voulez-vous choisir un autre emplacement de stockage ?</translation>
+    </message>
+    <message>
+        <source>Select Storage Directory</source>
+        <translation>Sélectionner le dossier de stockage</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Cliquez sur « Réessayer » si vous avez fermé par erreur la demande du trousseau système. « Continuer sans chiffrement » ouvre votre bibliothèque sans chiffrement et désactive le chiffrement dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Cliquez sur « Réessayer » si vous avez fermé par erreur la demande du trousseau système, ou sur « Quitter » pour quitter.</translation>
+    </message>
+    <message>
+        <source>Your database is encrypted and cannot be opened without the key.</source>
+        <translation>Votre base de données est chiffrée et ne peut pas être ouverte sans la clé.</translation>
+    </message>
+    <message>
+        <source>Keychain access may have been revoked or the key deleted.</source>
+        <translation>L&apos;accès au trousseau a peut-être été révoqué ou la clé supprimée.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInfoModel</name>
+    <message>
+        <source>Display name</source>
+        <translation>Nom affiché</translation>
+    </message>
+    <message>
+        <source>Display icon path</source>
+        <translation>Chemin de l&apos;icône</translation>
+    </message>
+    <message>
+        <source>Display version</source>
+        <translation>Version affichée</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <source>Install location</source>
+        <translation>Emplacement d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Uninstall string</source>
+        <translation>Commande de désinstallation</translation>
+    </message>
+    <message>
+        <source>URL info about</source>
+        <translation>URL d&apos;informations</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Help link</source>
+        <translation>Lien d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Help telephone</source>
+        <translation>Téléphone d&apos;assistance</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Chemin de l&apos;application</translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceModel</name>
+    <message>
+        <source>Device ID</source>
+        <translation>ID du périphérique</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Nom du périphérique</translation>
+    </message>
+    <message>
+        <source>IS DEFAULT DEVICE</source>
+        <translation>PÉRIPHÉRIQUE PAR DÉFAUT</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionControlManager</name>
+    <message>
+        <source>Error connecting to the sound server</source>
+        <translation>Erreur de connexion au serveur de son</translation>
+    </message>
+    <message>
+        <source>Error get default audio input device</source>
+        <translation>Erreur lors de l&apos;obtention du périphérique d&apos;entrée audio par défaut</translation>
+    </message>
+    <message>
+        <source>Error get default audio output device</source>
+        <translation>Erreur lors de l&apos;obtention du périphérique de sortie audio par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationEngine</name>
+    <message>
+        <source>Speaker model not found: %1</source>
+        <translation>Modèle de locuteurs introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 for speaker identification</source>
+        <translation>Impossible de convertir %1 pour l&apos;identification des locuteurs</translation>
+    </message>
+    <message>
+        <source>No audio samples in %1</source>
+        <translation>Aucun échantillon audio dans %1</translation>
+    </message>
+    <message>
+        <source>This recording is too long to identify speakers with the memory available.</source>
+        <translation>Cet enregistrement est trop long pour identifier les locuteurs avec la mémoire disponible.</translation>
+    </message>
+    <message>
+        <source>Could not initialize the speaker models</source>
+        <translation>Impossible d&apos;initialiser les modèles de locuteurs</translation>
+    </message>
+    <message>
+        <source>Speaker diarization failed</source>
+        <translation>La séparation des locuteurs a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The audio file of this recording was not found.</source>
+        <translation>Le fichier audio de cet enregistrement est introuvable.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Me</source>
+        <translation>Moi</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Speaker %1</source>
+        <translation>Intervenant %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSetupManager</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>Redirection non sécurisée</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Trop de redirections</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
+        <translation>Espace disque insuffisant : %1 Mo nécessaires, %2 Mo disponibles.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Échec du téléchargement : %1</translation>
+    </message>
+    <message>
+        <source>the address is not a secure https address</source>
+        <translation>l&apos;adresse n&apos;est pas une adresse https sécurisée</translation>
+    </message>
+    <message>
+        <source>Cannot write temp file: %1</source>
+        <translation>Impossible d&apos;écrire le fichier temporaire : %1</translation>
+    </message>
+    <message>
+        <source>Could not save the model file. Check that the disk has enough free space.</source>
+        <translation>Impossible d&apos;enregistrer le fichier du modèle. Vérifiez que le disque dispose de suffisamment d&apos;espace libre.</translation>
+    </message>
+    <message>
+        <source>Download failed: HTTP %1</source>
+        <translation>Échec du téléchargement : HTTP %1</translation>
+    </message>
+    <message>
+        <source>Downloaded file failed integrity check</source>
+        <translation>Le fichier téléchargé n&apos;a pas passé la vérification d&apos;intégrité</translation>
+    </message>
+    <message>
+        <source>Whisper Small</source>
+        <translation>Whisper Small</translation>
+    </message>
+    <message>
+        <source>Whisper Medium</source>
+        <translation>Whisper Medium</translation>
+    </message>
+    <message>
+        <source>Whisper Large v3 Turbo</source>
+        <translation>Whisper Large v3 Turbo</translation>
+    </message>
+    <message>
+        <source>Qwen 3.5 2B</source>
+        <translation>Qwen 3.5 2B</translation>
+    </message>
+    <message>
+        <source>Fastest. Works well on any machine.</source>
+        <translation>Le plus rapide. Fonctionne bien sur n&apos;importe quel ordinateur.</translation>
+    </message>
+    <message>
+        <source>More accurate. Noticeably slower without a GPU.</source>
+        <translation>Plus précis. Nettement plus lent sans GPU.</translation>
+    </message>
+    <message>
+        <source>Most accurate, and faster than Medium on a GPU.</source>
+        <translation>Le plus précis, et plus rapide que Medium sur un GPU.</translation>
+    </message>
+    <message>
+        <source>AI summarization model (~1.28 GB)</source>
+        <translation>Modèle d&apos;IA pour les résumés (~1,28 Go)</translation>
+    </message>
+    <message>
+        <source>Speaker segmentation</source>
+        <translation>Segmentation des locuteurs</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model (6 MB)</source>
+        <translation>Modèle de détection des changements de locuteur (6 Mo)</translation>
+    </message>
+    <message>
+        <source>Speaker voices</source>
+        <translation>Voix des locuteurs</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model (30 MB)</source>
+        <translation>Modèle d&apos;empreintes vocales des locuteurs (30 Mo)</translation>
+    </message>
+    <message>
+        <source>Speaker voices on calls</source>
+        <translation>Voix des locuteurs en appel</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call (40 MB)</source>
+        <translation>Modèle vocal pour l&apos;interlocuteur d&apos;un appel (40 Mo)</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

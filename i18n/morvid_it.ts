@@ -92,6 +92,395 @@
         <source>Transcription</source>
         <translation>Trascrizione</translation>
     </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Libreria non trovata</translation>
+    </message>
+    <message>
+        <source>Morvid cannot find your library in %1.</source>
+        <translation>Morvid non trova la tua libreria in %1.</translation>
+    </message>
+    <message>
+        <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
+        <translation>Se si trova su un&apos;unità esterna, collega l&apos;unità e fai clic su &quot;Riprova&quot;. Se ora l&apos;unità ha un altro nome o un&apos;altra lettera, scegli la cartella in cui si trova ora la libreria.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation>Scegli cartella...</translation>
+    </message>
+    <message>
+        <source>Start a New Library</source>
+        <translation>Crea una nuova libreria</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Library</source>
+        <translation>Scegli la cartella della tua libreria</translation>
+    </message>
+    <message>
+        <source>No Library Here</source>
+        <translation>Nessuna libreria qui</translation>
+    </message>
+    <message>
+        <source>There is no Morvid library in %1. Start a new, empty library there?</source>
+        <translation>In %1 non c&apos;è nessuna libreria di Morvid. Vuoi creare lì una nuova libreria vuota?</translation>
+    </message>
+    <message>
+        <source>Start a new, empty library in %1?
+
+Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
+        <translation>Creare una nuova libreria vuota in %1?
+
+La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegli la sua cartella nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Moving Library</source>
+        <translation>Spostamento della libreria</translation>
+    </message>
+    <message>
+        <source>Moving your library to %1...</source>
+        <translation>Spostamento della libreria in %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Library Moved</source>
+        <translation>Libreria spostata</translation>
+    </message>
+    <message>
+        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
+        <translation>La libreria ora si trova in %1, ma non è stato possibile eliminare %2 file da %3. Puoi eliminarli manualmente.</translation>
+    </message>
+    <message>
+        <source>There is already a Morvid library in %1.</source>
+        <translation>In %1 c&apos;è già una libreria di Morvid.</translation>
+    </message>
+    <message>
+        <source>Open that library instead? Your current library stays in %1.</source>
+        <translation>Aprire invece quella libreria? La libreria attuale resta in %1.</translation>
+    </message>
+    <message>
+        <source>Open That Library</source>
+        <translation>Apri quella libreria</translation>
+    </message>
+    <message>
+        <source>Keep the Current Library</source>
+        <translation>Mantieni la libreria attuale</translation>
+    </message>
+    <message>
+        <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
+        <translation>%1 si trova nella cartella stessa della libreria. La libreria resta in %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
+        <translation>Non c&apos;è abbastanza spazio libero in %1: la libreria richiede %2. La libreria resta in %3.</translation>
+    </message>
+    <message>
+        <source>The move was cancelled. Your library stays in %1.</source>
+        <translation>Lo spostamento è stato annullato. La libreria resta in %1.</translation>
+    </message>
+    <message>
+        <source>Your library could not be moved to %1. It stays in %2.
+
+%3</source>
+        <translation>Impossibile spostare la libreria in %1. Resta in %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Encryption Key Not Found</source>
+        <translation>Chiave di crittografia non trovata</translation>
+    </message>
+    <message>
+        <source>The database encryption key could not be read from your keychain.</source>
+        <translation>Impossibile leggere la chiave di crittografia del database dal portachiavi.</translation>
+    </message>
+    <message>
+        <source>Continue Without Encryption</source>
+        <translation>Continua senza crittografia</translation>
+    </message>
+    <message>
+        <source>Decryption Failed</source>
+        <translation>Decrittografia non riuscita</translation>
+    </message>
+    <message>
+        <source>Could not decrypt the database. Encryption will remain enabled.</source>
+        <translation>Impossibile decrittografare il database. La crittografia resterà attiva.</translation>
+    </message>
+    <message>
+        <source>Database Initialization Error</source>
+        <translation>Errore di inizializzazione del database</translation>
+    </message>
+    <message>
+        <source>Failed to initialize database.</source>
+        <translation>Impossibile inizializzare il database.</translation>
+    </message>
+    <message>
+        <source>The database directory may be write-protected or unavailable.
+
+Current path: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>La cartella del database potrebbe essere protetta da scrittura o non disponibile.
+
+Percorso attuale: %1
+
+Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
+    </message>
+    <message>
+        <source>Select Storage Directory</source>
+        <translation>Seleziona la cartella di archiviazione</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Fai clic su &quot;Riprova&quot; se hai chiuso per errore la richiesta del portachiavi di sistema. &quot;Continua senza crittografia&quot; apre la libreria senza crittografia e disattiva la crittografia nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Fai clic su &quot;Riprova&quot; se hai chiuso per errore la richiesta del portachiavi di sistema, oppure su &quot;Esci&quot; per uscire.</translation>
+    </message>
+    <message>
+        <source>Your database is encrypted and cannot be opened without the key.</source>
+        <translation>Il database è crittografato e non può essere aperto senza la chiave.</translation>
+    </message>
+    <message>
+        <source>Keychain access may have been revoked or the key deleted.</source>
+        <translation>L&apos;accesso al portachiavi potrebbe essere stato revocato oppure la chiave potrebbe essere stata eliminata.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInfoModel</name>
+    <message>
+        <source>Display name</source>
+        <translation>Nome visualizzato</translation>
+    </message>
+    <message>
+        <source>Display icon path</source>
+        <translation>Percorso dell&apos;icona</translation>
+    </message>
+    <message>
+        <source>Display version</source>
+        <translation>Versione visualizzata</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Editore</translation>
+    </message>
+    <message>
+        <source>Install location</source>
+        <translation>Percorso di installazione</translation>
+    </message>
+    <message>
+        <source>Uninstall string</source>
+        <translation>Comando di disinstallazione</translation>
+    </message>
+    <message>
+        <source>URL info about</source>
+        <translation>URL informazioni</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contatto</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commenti</translation>
+    </message>
+    <message>
+        <source>Help link</source>
+        <translation>Link della guida</translation>
+    </message>
+    <message>
+        <source>Help telephone</source>
+        <translation>Telefono di assistenza</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Percorso dell&apos;applicazione</translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceModel</name>
+    <message>
+        <source>Device ID</source>
+        <translation>ID dispositivo</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Nome dispositivo</translation>
+    </message>
+    <message>
+        <source>IS DEFAULT DEVICE</source>
+        <translation>DISPOSITIVO PREDEFINITO</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionControlManager</name>
+    <message>
+        <source>Error connecting to the sound server</source>
+        <translation>Errore di connessione al server audio</translation>
+    </message>
+    <message>
+        <source>Error get default audio input device</source>
+        <translation>Errore nel recupero del dispositivo di ingresso audio predefinito</translation>
+    </message>
+    <message>
+        <source>Error get default audio output device</source>
+        <translation>Errore nel recupero del dispositivo di uscita audio predefinito</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationEngine</name>
+    <message>
+        <source>Speaker model not found: %1</source>
+        <translation>Modello dei parlanti non trovato: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 for speaker identification</source>
+        <translation>Impossibile convertire %1 per il riconoscimento dei parlanti</translation>
+    </message>
+    <message>
+        <source>No audio samples in %1</source>
+        <translation>Nessun campione audio in %1</translation>
+    </message>
+    <message>
+        <source>This recording is too long to identify speakers with the memory available.</source>
+        <translation>Questa registrazione è troppo lunga per riconoscere i parlanti con la memoria disponibile.</translation>
+    </message>
+    <message>
+        <source>Could not initialize the speaker models</source>
+        <translation>Impossibile inizializzare i modelli dei parlanti</translation>
+    </message>
+    <message>
+        <source>Speaker diarization failed</source>
+        <translation>Separazione dei parlanti non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The audio file of this recording was not found.</source>
+        <translation>Il file audio di questa registrazione non è stato trovato.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Me</source>
+        <translation>Io</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Altri</translation>
+    </message>
+    <message>
+        <source>Speaker %1</source>
+        <translation>Parlante %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSetupManager</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>Reindirizzamento non sicuro</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Troppi reindirizzamenti</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
+        <translation>Spazio su disco insufficiente: servono %1 MB, liberi %2 MB.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Download non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>the address is not a secure https address</source>
+        <translation>l&apos;indirizzo non è un indirizzo https sicuro</translation>
+    </message>
+    <message>
+        <source>Cannot write temp file: %1</source>
+        <translation>Impossibile scrivere il file temporaneo: %1</translation>
+    </message>
+    <message>
+        <source>Could not save the model file. Check that the disk has enough free space.</source>
+        <translation>Impossibile salvare il file del modello. Verifica che sul disco ci sia abbastanza spazio libero.</translation>
+    </message>
+    <message>
+        <source>Download failed: HTTP %1</source>
+        <translation>Download non riuscito: HTTP %1</translation>
+    </message>
+    <message>
+        <source>Downloaded file failed integrity check</source>
+        <translation>Il file scaricato non ha superato il controllo di integrità</translation>
+    </message>
+    <message>
+        <source>Whisper Small</source>
+        <translation>Whisper Small</translation>
+    </message>
+    <message>
+        <source>Whisper Medium</source>
+        <translation>Whisper Medium</translation>
+    </message>
+    <message>
+        <source>Whisper Large v3 Turbo</source>
+        <translation>Whisper Large v3 Turbo</translation>
+    </message>
+    <message>
+        <source>Qwen 3.5 2B</source>
+        <translation>Qwen 3.5 2B</translation>
+    </message>
+    <message>
+        <source>Fastest. Works well on any machine.</source>
+        <translation>Il più veloce. Funziona bene su qualsiasi computer.</translation>
+    </message>
+    <message>
+        <source>More accurate. Noticeably slower without a GPU.</source>
+        <translation>Più preciso. Notevolmente più lento senza GPU.</translation>
+    </message>
+    <message>
+        <source>Most accurate, and faster than Medium on a GPU.</source>
+        <translation>Il più preciso e, su GPU, più veloce di Medium.</translation>
+    </message>
+    <message>
+        <source>AI summarization model (~1.28 GB)</source>
+        <translation>Modello di IA per i riepiloghi (~1,28 GB)</translation>
+    </message>
+    <message>
+        <source>Speaker segmentation</source>
+        <translation>Segmentazione dei parlanti</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model (6 MB)</source>
+        <translation>Modello di rilevamento dei cambi di parlante (6 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices</source>
+        <translation>Voci dei parlanti</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model (30 MB)</source>
+        <translation>Modello delle impronte vocali dei parlanti (30 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices on calls</source>
+        <translation>Voci dei parlanti nelle chiamate</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call (40 MB)</source>
+        <translation>Modello vocale per l&apos;altra parte di una chiamata (40 MB)</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

@@ -92,6 +92,395 @@
         <source>Transcription</source>
         <translation>文字起こし</translation>
     </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>ライブラリが見つかりません</translation>
+    </message>
+    <message>
+        <source>Morvid cannot find your library in %1.</source>
+        <translation>Morvid は %1 にライブラリを見つけられません。</translation>
+    </message>
+    <message>
+        <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
+        <translation>外付けドライブにある場合は、ドライブを接続して「再試行」をクリックしてください。ドライブの名前や文字が変わった場合は、ライブラリが現在あるフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation>フォルダーを選択...</translation>
+    </message>
+    <message>
+        <source>Start a New Library</source>
+        <translation>新しいライブラリを作成</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Library</source>
+        <translation>ライブラリのフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>No Library Here</source>
+        <translation>ここにライブラリはありません</translation>
+    </message>
+    <message>
+        <source>There is no Morvid library in %1. Start a new, empty library there?</source>
+        <translation>%1 に Morvid のライブラリはありません。ここに新しい空のライブラリを作成しますか?</translation>
+    </message>
+    <message>
+        <source>Start a new, empty library in %1?
+
+Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
+        <translation>%1 に新しい空のライブラリを作成しますか?
+
+既存のライブラリは削除されません。後で再び使うには、設定でそのフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>Moving Library</source>
+        <translation>ライブラリを移動中</translation>
+    </message>
+    <message>
+        <source>Moving your library to %1...</source>
+        <translation>ライブラリを %1 に移動しています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Library Moved</source>
+        <translation>ライブラリを移動しました</translation>
+    </message>
+    <message>
+        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
+        <translation>ライブラリは %1 に移動しましたが、%3 から %2 個のファイルを削除できませんでした。手動で削除できます。</translation>
+    </message>
+    <message>
+        <source>There is already a Morvid library in %1.</source>
+        <translation>%1 には既に Morvid のライブラリがあります。</translation>
+    </message>
+    <message>
+        <source>Open that library instead? Your current library stays in %1.</source>
+        <translation>代わりにそのライブラリを開きますか? 現在のライブラリは %1 に残ります。</translation>
+    </message>
+    <message>
+        <source>Open That Library</source>
+        <translation>そのライブラリを開く</translation>
+    </message>
+    <message>
+        <source>Keep the Current Library</source>
+        <translation>現在のライブラリを使い続ける</translation>
+    </message>
+    <message>
+        <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
+        <translation>%1 はライブラリ自体のフォルダー内にあります。ライブラリは %2 に残ります。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
+        <translation>%1 の空き容量が不足しています。ライブラリには %2 必要です。ライブラリは %3 に残ります。</translation>
+    </message>
+    <message>
+        <source>The move was cancelled. Your library stays in %1.</source>
+        <translation>移動はキャンセルされました。ライブラリは %1 に残ります。</translation>
+    </message>
+    <message>
+        <source>Your library could not be moved to %1. It stays in %2.
+
+%3</source>
+        <translation>ライブラリを %1 に移動できませんでした。ライブラリは %2 に残ります。
+
+%3</translation>
+    </message>
+    <message>
+        <source>Encryption Key Not Found</source>
+        <translation>暗号化キーが見つかりません</translation>
+    </message>
+    <message>
+        <source>The database encryption key could not be read from your keychain.</source>
+        <translation>データベースの暗号化キーをキーチェーンから読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Continue Without Encryption</source>
+        <translation>暗号化せずに続行</translation>
+    </message>
+    <message>
+        <source>Decryption Failed</source>
+        <translation>復号に失敗しました</translation>
+    </message>
+    <message>
+        <source>Could not decrypt the database. Encryption will remain enabled.</source>
+        <translation>データベースを復号できませんでした。暗号化は有効のままです。</translation>
+    </message>
+    <message>
+        <source>Database Initialization Error</source>
+        <translation>データベースの初期化エラー</translation>
+    </message>
+    <message>
+        <source>Failed to initialize database.</source>
+        <translation>データベースを初期化できませんでした。</translation>
+    </message>
+    <message>
+        <source>The database directory may be write-protected or unavailable.
+
+Current path: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>データベースのフォルダーが書き込み禁止になっているか、利用できない可能性があります。
+
+現在のパス: %1
+
+別の保存場所を選択しますか?</translation>
+    </message>
+    <message>
+        <source>Select Storage Directory</source>
+        <translation>保存先フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>システムのキーチェーンの確認を誤って閉じた場合は、「再試行」をクリックしてください。「暗号化せずに続行」を選ぶと、ライブラリを暗号化せずに開き、設定で暗号化をオフにします。</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>システムのキーチェーンの確認を誤って閉じた場合は「再試行」を、終了するには「終了」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Your database is encrypted and cannot be opened without the key.</source>
+        <translation>データベースは暗号化されているため、キーがないと開けません。</translation>
+    </message>
+    <message>
+        <source>Keychain access may have been revoked or the key deleted.</source>
+        <translation>キーチェーンへのアクセスが取り消されたか、キーが削除された可能性があります。</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInfoModel</name>
+    <message>
+        <source>Display name</source>
+        <translation>表示名</translation>
+    </message>
+    <message>
+        <source>Display icon path</source>
+        <translation>表示アイコンのパス</translation>
+    </message>
+    <message>
+        <source>Display version</source>
+        <translation>表示バージョン</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>発行元</translation>
+    </message>
+    <message>
+        <source>Install location</source>
+        <translation>インストール場所</translation>
+    </message>
+    <message>
+        <source>Uninstall string</source>
+        <translation>アンインストール コマンド</translation>
+    </message>
+    <message>
+        <source>URL info about</source>
+        <translation>情報 URL</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>連絡先</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Help link</source>
+        <translation>ヘルプ リンク</translation>
+    </message>
+    <message>
+        <source>Help telephone</source>
+        <translation>サポート電話番号</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>アプリケーションのパス</translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceModel</name>
+    <message>
+        <source>Device ID</source>
+        <translation>デバイス ID</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>デバイス名</translation>
+    </message>
+    <message>
+        <source>IS DEFAULT DEVICE</source>
+        <translation>既定のデバイス</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionControlManager</name>
+    <message>
+        <source>Error connecting to the sound server</source>
+        <translation>サウンドサーバーへの接続中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>Error get default audio input device</source>
+        <translation>既定のオーディオ入力デバイスの取得中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>Error get default audio output device</source>
+        <translation>既定のオーディオ出力デバイスの取得中にエラーが発生しました</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationEngine</name>
+    <message>
+        <source>Speaker model not found: %1</source>
+        <translation>話者モデルが見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 for speaker identification</source>
+        <translation>話者識別のために %1 を変換できませんでした</translation>
+    </message>
+    <message>
+        <source>No audio samples in %1</source>
+        <translation>%1 に音声サンプルがありません</translation>
+    </message>
+    <message>
+        <source>This recording is too long to identify speakers with the memory available.</source>
+        <translation>この録音は長すぎるため、使用可能なメモリでは話者を識別できません。</translation>
+    </message>
+    <message>
+        <source>Could not initialize the speaker models</source>
+        <translation>話者モデルを初期化できませんでした</translation>
+    </message>
+    <message>
+        <source>Speaker diarization failed</source>
+        <translation>話者の分離に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The audio file of this recording was not found.</source>
+        <translation>この録音の音声ファイルが見つかりません。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Me</source>
+        <translation>自分</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>相手</translation>
+    </message>
+    <message>
+        <source>Speaker %1</source>
+        <translation>話者 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSetupManager</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>安全でないリダイレクト</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>リダイレクトが多すぎます</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
+        <translation>ディスクの空き容量が不足しています: 必要 %1 MB、空き %2 MB。</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>ダウンロードに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>the address is not a secure https address</source>
+        <translation>アドレスが安全な https アドレスではありません</translation>
+    </message>
+    <message>
+        <source>Cannot write temp file: %1</source>
+        <translation>一時ファイルを書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>Could not save the model file. Check that the disk has enough free space.</source>
+        <translation>モデル ファイルを保存できませんでした。ディスクに十分な空き容量があるか確認してください。</translation>
+    </message>
+    <message>
+        <source>Download failed: HTTP %1</source>
+        <translation>ダウンロードに失敗しました: HTTP %1</translation>
+    </message>
+    <message>
+        <source>Downloaded file failed integrity check</source>
+        <translation>ダウンロードしたファイルが整合性チェックに合格しませんでした</translation>
+    </message>
+    <message>
+        <source>Whisper Small</source>
+        <translation>Whisper Small</translation>
+    </message>
+    <message>
+        <source>Whisper Medium</source>
+        <translation>Whisper Medium</translation>
+    </message>
+    <message>
+        <source>Whisper Large v3 Turbo</source>
+        <translation>Whisper Large v3 Turbo</translation>
+    </message>
+    <message>
+        <source>Qwen 3.5 2B</source>
+        <translation>Qwen 3.5 2B</translation>
+    </message>
+    <message>
+        <source>Fastest. Works well on any machine.</source>
+        <translation>最速。どのマシンでも快適に動作します。</translation>
+    </message>
+    <message>
+        <source>More accurate. Noticeably slower without a GPU.</source>
+        <translation>より高精度。GPU がないとかなり遅くなります。</translation>
+    </message>
+    <message>
+        <source>Most accurate, and faster than Medium on a GPU.</source>
+        <translation>最も高精度で、GPU では Medium より高速です。</translation>
+    </message>
+    <message>
+        <source>AI summarization model (~1.28 GB)</source>
+        <translation>要約用 AI モデル (約 1.28 GB)</translation>
+    </message>
+    <message>
+        <source>Speaker segmentation</source>
+        <translation>話者セグメンテーション</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model (6 MB)</source>
+        <translation>話者交代検出モデル (6 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices</source>
+        <translation>話者の声</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model (30 MB)</source>
+        <translation>話者の声の埋め込みモデル (30 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices on calls</source>
+        <translation>通話中の話者の声</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call (40 MB)</source>
+        <translation>通話相手側の音声モデル (40 MB)</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

@@ -92,6 +92,395 @@
         <source>Transcription</source>
         <translation>녹취록</translation>
     </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>라이브러리를 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Morvid cannot find your library in %1.</source>
+        <translation>Morvid가 %1에서 라이브러리를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
+        <translation>외장 드라이브에 있다면 드라이브를 연결한 후 &apos;다시 시도&apos;를 클릭하세요. 드라이브의 이름이나 문자가 바뀌었다면 라이브러리가 현재 있는 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation>폴더 선택...</translation>
+    </message>
+    <message>
+        <source>Start a New Library</source>
+        <translation>새 라이브러리 시작</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Library</source>
+        <translation>라이브러리 폴더 선택</translation>
+    </message>
+    <message>
+        <source>No Library Here</source>
+        <translation>여기에 라이브러리가 없음</translation>
+    </message>
+    <message>
+        <source>There is no Morvid library in %1. Start a new, empty library there?</source>
+        <translation>%1에 Morvid 라이브러리가 없습니다. 그곳에 비어 있는 새 라이브러리를 만들까요?</translation>
+    </message>
+    <message>
+        <source>Start a new, empty library in %1?
+
+Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
+        <translation>%1에 비어 있는 새 라이브러리를 만들까요?
+
+기존 라이브러리는 삭제되지 않습니다. 나중에 다시 사용하려면 설정에서 해당 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Moving Library</source>
+        <translation>라이브러리 이동 중</translation>
+    </message>
+    <message>
+        <source>Moving your library to %1...</source>
+        <translation>라이브러리를 %1(으)로 이동하는 중...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Library Moved</source>
+        <translation>라이브러리 이동됨</translation>
+    </message>
+    <message>
+        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
+        <translation>라이브러리가 이제 %1에 있지만 %3에서 파일 %2개를 삭제할 수 없습니다. 직접 삭제할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>There is already a Morvid library in %1.</source>
+        <translation>%1에 이미 Morvid 라이브러리가 있습니다.</translation>
+    </message>
+    <message>
+        <source>Open that library instead? Your current library stays in %1.</source>
+        <translation>대신 그 라이브러리를 열까요? 현재 라이브러리는 %1에 그대로 있습니다.</translation>
+    </message>
+    <message>
+        <source>Open That Library</source>
+        <translation>그 라이브러리 열기</translation>
+    </message>
+    <message>
+        <source>Keep the Current Library</source>
+        <translation>현재 라이브러리 유지</translation>
+    </message>
+    <message>
+        <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
+        <translation>%1은(는) 라이브러리 자체 폴더 안에 있습니다. 라이브러리는 %2에 그대로 있습니다.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
+        <translation>%1에 여유 공간이 부족합니다. 라이브러리에 %2이(가) 필요합니다. 라이브러리는 %3에 그대로 있습니다.</translation>
+    </message>
+    <message>
+        <source>The move was cancelled. Your library stays in %1.</source>
+        <translation>이동이 취소되었습니다. 라이브러리는 %1에 그대로 있습니다.</translation>
+    </message>
+    <message>
+        <source>Your library could not be moved to %1. It stays in %2.
+
+%3</source>
+        <translation>라이브러리를 %1(으)로 이동할 수 없습니다. 라이브러리는 %2에 그대로 있습니다.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Encryption Key Not Found</source>
+        <translation>암호화 키를 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>The database encryption key could not be read from your keychain.</source>
+        <translation>키체인에서 데이터베이스 암호화 키를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Continue Without Encryption</source>
+        <translation>암호화 없이 계속</translation>
+    </message>
+    <message>
+        <source>Decryption Failed</source>
+        <translation>복호화 실패</translation>
+    </message>
+    <message>
+        <source>Could not decrypt the database. Encryption will remain enabled.</source>
+        <translation>데이터베이스를 복호화할 수 없습니다. 암호화가 계속 사용됩니다.</translation>
+    </message>
+    <message>
+        <source>Database Initialization Error</source>
+        <translation>데이터베이스 초기화 오류</translation>
+    </message>
+    <message>
+        <source>Failed to initialize database.</source>
+        <translation>데이터베이스를 초기화하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The database directory may be write-protected or unavailable.
+
+Current path: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>데이터베이스 폴더가 쓰기 금지되어 있거나 사용할 수 없는 상태일 수 있습니다.
+
+현재 경로: %1
+
+다른 저장 위치를 선택하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Select Storage Directory</source>
+        <translation>저장 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>시스템 키체인 요청을 실수로 닫았다면 &apos;다시 시도&apos;를 클릭하세요. &apos;암호화 없이 계속&apos;을 선택하면 라이브러리를 암호화하지 않은 상태로 열고 설정에서 암호화를 끕니다.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>시스템 키체인 요청을 실수로 닫았다면 &apos;다시 시도&apos;를, 끝내려면 &apos;종료&apos;를 클릭하세요.</translation>
+    </message>
+    <message>
+        <source>Your database is encrypted and cannot be opened without the key.</source>
+        <translation>데이터베이스가 암호화되어 있어 키 없이는 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Keychain access may have been revoked or the key deleted.</source>
+        <translation>키체인 접근 권한이 취소되었거나 키가 삭제되었을 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInfoModel</name>
+    <message>
+        <source>Display name</source>
+        <translation>표시 이름</translation>
+    </message>
+    <message>
+        <source>Display icon path</source>
+        <translation>표시 아이콘 경로</translation>
+    </message>
+    <message>
+        <source>Display version</source>
+        <translation>표시 버전</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>게시자</translation>
+    </message>
+    <message>
+        <source>Install location</source>
+        <translation>설치 위치</translation>
+    </message>
+    <message>
+        <source>Uninstall string</source>
+        <translation>제거 명령</translation>
+    </message>
+    <message>
+        <source>URL info about</source>
+        <translation>정보 URL</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>연락처</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Help link</source>
+        <translation>도움말 링크</translation>
+    </message>
+    <message>
+        <source>Help telephone</source>
+        <translation>지원 전화</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>애플리케이션 경로</translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceModel</name>
+    <message>
+        <source>Device ID</source>
+        <translation>장치 ID</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>장치 이름</translation>
+    </message>
+    <message>
+        <source>IS DEFAULT DEVICE</source>
+        <translation>기본 장치</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionControlManager</name>
+    <message>
+        <source>Error connecting to the sound server</source>
+        <translation>사운드 서버에 연결하는 중 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>Error get default audio input device</source>
+        <translation>기본 오디오 입력 장치를 가져오는 중 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>Error get default audio output device</source>
+        <translation>기본 오디오 출력 장치를 가져오는 중 오류가 발생했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationEngine</name>
+    <message>
+        <source>Speaker model not found: %1</source>
+        <translation>화자 모델을 찾을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 for speaker identification</source>
+        <translation>화자 식별을 위해 %1을(를) 변환할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>No audio samples in %1</source>
+        <translation>%1에 오디오 샘플이 없습니다</translation>
+    </message>
+    <message>
+        <source>This recording is too long to identify speakers with the memory available.</source>
+        <translation>이 녹음은 너무 길어서 사용 가능한 메모리로는 화자를 식별할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not initialize the speaker models</source>
+        <translation>화자 모델을 초기화할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Speaker diarization failed</source>
+        <translation>화자 분리에 실패했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The audio file of this recording was not found.</source>
+        <translation>이 녹음의 오디오 파일을 찾을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Me</source>
+        <translation>나</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>상대방</translation>
+    </message>
+    <message>
+        <source>Speaker %1</source>
+        <translation>화자 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSetupManager</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>안전하지 않은 리디렉션</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>리디렉션이 너무 많습니다</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
+        <translation>디스크 여유 공간이 부족합니다. 필요: %1MB, 여유: %2MB.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>다운로드 실패: %1</translation>
+    </message>
+    <message>
+        <source>the address is not a secure https address</source>
+        <translation>주소가 안전한 https 주소가 아닙니다</translation>
+    </message>
+    <message>
+        <source>Cannot write temp file: %1</source>
+        <translation>임시 파일을 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Could not save the model file. Check that the disk has enough free space.</source>
+        <translation>모델 파일을 저장할 수 없습니다. 디스크에 여유 공간이 충분한지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Download failed: HTTP %1</source>
+        <translation>다운로드 실패: HTTP %1</translation>
+    </message>
+    <message>
+        <source>Downloaded file failed integrity check</source>
+        <translation>다운로드한 파일이 무결성 검사를 통과하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Whisper Small</source>
+        <translation>Whisper Small</translation>
+    </message>
+    <message>
+        <source>Whisper Medium</source>
+        <translation>Whisper Medium</translation>
+    </message>
+    <message>
+        <source>Whisper Large v3 Turbo</source>
+        <translation>Whisper Large v3 Turbo</translation>
+    </message>
+    <message>
+        <source>Qwen 3.5 2B</source>
+        <translation>Qwen 3.5 2B</translation>
+    </message>
+    <message>
+        <source>Fastest. Works well on any machine.</source>
+        <translation>가장 빠릅니다. 어떤 컴퓨터에서도 잘 작동합니다.</translation>
+    </message>
+    <message>
+        <source>More accurate. Noticeably slower without a GPU.</source>
+        <translation>더 정확합니다. GPU가 없으면 눈에 띄게 느립니다.</translation>
+    </message>
+    <message>
+        <source>Most accurate, and faster than Medium on a GPU.</source>
+        <translation>가장 정확하며, GPU에서는 Medium보다 빠릅니다.</translation>
+    </message>
+    <message>
+        <source>AI summarization model (~1.28 GB)</source>
+        <translation>요약용 AI 모델(약 1.28GB)</translation>
+    </message>
+    <message>
+        <source>Speaker segmentation</source>
+        <translation>화자 구간 분할</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model (6 MB)</source>
+        <translation>화자 전환 감지 모델(6MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices</source>
+        <translation>화자 음성</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model (30 MB)</source>
+        <translation>화자 음성 임베딩 모델(30MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices on calls</source>
+        <translation>통화 중 화자 음성</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call (40 MB)</source>
+        <translation>통화 상대방용 음성 모델(40MB)</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

@@ -92,6 +92,395 @@
         <source>Transcription</source>
         <translation>Transkripsjon</translation>
     </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Fant ikke biblioteket</translation>
+    </message>
+    <message>
+        <source>Morvid cannot find your library in %1.</source>
+        <translation>Morvid finner ikke biblioteket ditt i %1.</translation>
+    </message>
+    <message>
+        <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
+        <translation>Hvis det ligger på en ekstern stasjon, kobler du til stasjonen og klikker «Prøv igjen». Hvis stasjonen nå har et annet navn eller en annen bokstav, velger du mappen der biblioteket ligger nå.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation>Velg mappe...</translation>
+    </message>
+    <message>
+        <source>Start a New Library</source>
+        <translation>Opprett et nytt bibliotek</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Library</source>
+        <translation>Velg mappen til biblioteket ditt</translation>
+    </message>
+    <message>
+        <source>No Library Here</source>
+        <translation>Ikke noe bibliotek her</translation>
+    </message>
+    <message>
+        <source>There is no Morvid library in %1. Start a new, empty library there?</source>
+        <translation>Det finnes ikke noe Morvid-bibliotek i %1. Vil du opprette et nytt, tomt bibliotek der?</translation>
+    </message>
+    <message>
+        <source>Start a new, empty library in %1?
+
+Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
+        <translation>Vil du opprette et nytt, tomt bibliotek i %1?
+
+Det eksisterende biblioteket ditt slettes ikke. Vil du bruke det igjen senere, velger du mappen i Innstillinger.</translation>
+    </message>
+    <message>
+        <source>Moving Library</source>
+        <translation>Flytter biblioteket</translation>
+    </message>
+    <message>
+        <source>Moving your library to %1...</source>
+        <translation>Flytter biblioteket ditt til %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Library Moved</source>
+        <translation>Biblioteket er flyttet</translation>
+    </message>
+    <message>
+        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
+        <translation>Biblioteket ditt ligger nå i %1, men %2 fil(er) kunne ikke slettes fra %3. Du kan slette dem selv.</translation>
+    </message>
+    <message>
+        <source>There is already a Morvid library in %1.</source>
+        <translation>Det finnes allerede et Morvid-bibliotek i %1.</translation>
+    </message>
+    <message>
+        <source>Open that library instead? Your current library stays in %1.</source>
+        <translation>Vil du åpne det biblioteket i stedet? Det nåværende biblioteket ditt blir værende i %1.</translation>
+    </message>
+    <message>
+        <source>Open That Library</source>
+        <translation>Åpne det biblioteket</translation>
+    </message>
+    <message>
+        <source>Keep the Current Library</source>
+        <translation>Behold det nåværende biblioteket</translation>
+    </message>
+    <message>
+        <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
+        <translation>%1 ligger inne i bibliotekets egen mappe. Biblioteket ditt blir værende i %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
+        <translation>Det er ikke nok ledig plass i %1: biblioteket trenger %2. Biblioteket ditt blir værende i %3.</translation>
+    </message>
+    <message>
+        <source>The move was cancelled. Your library stays in %1.</source>
+        <translation>Flyttingen ble avbrutt. Biblioteket ditt blir værende i %1.</translation>
+    </message>
+    <message>
+        <source>Your library could not be moved to %1. It stays in %2.
+
+%3</source>
+        <translation>Biblioteket ditt kunne ikke flyttes til %1. Det blir værende i %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Encryption Key Not Found</source>
+        <translation>Fant ikke krypteringsnøkkelen</translation>
+    </message>
+    <message>
+        <source>The database encryption key could not be read from your keychain.</source>
+        <translation>Databasens krypteringsnøkkel kunne ikke leses fra nøkkelringen din.</translation>
+    </message>
+    <message>
+        <source>Continue Without Encryption</source>
+        <translation>Fortsett uten kryptering</translation>
+    </message>
+    <message>
+        <source>Decryption Failed</source>
+        <translation>Dekrypteringen mislyktes</translation>
+    </message>
+    <message>
+        <source>Could not decrypt the database. Encryption will remain enabled.</source>
+        <translation>Databasen kunne ikke dekrypteres. Krypteringen forblir slått på.</translation>
+    </message>
+    <message>
+        <source>Database Initialization Error</source>
+        <translation>Feil ved initialisering av databasen</translation>
+    </message>
+    <message>
+        <source>Failed to initialize database.</source>
+        <translation>Databasen kunne ikke initialiseres.</translation>
+    </message>
+    <message>
+        <source>The database directory may be write-protected or unavailable.
+
+Current path: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Databasemappen kan være skrivebeskyttet eller utilgjengelig.
+
+Gjeldende bane: %1
+
+Vil du velge en annen lagringsplassering?</translation>
+    </message>
+    <message>
+        <source>Select Storage Directory</source>
+        <translation>Velg lagringsmappe</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Klikk «Prøv igjen» hvis du lukket systemets nøkkelring-forespørsel ved en feil. «Fortsett uten kryptering» åpner biblioteket ditt ukryptert og slår av kryptering i Innstillinger.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Klikk «Prøv igjen» hvis du lukket systemets nøkkelring-forespørsel ved en feil, eller «Avslutt» for å avslutte.</translation>
+    </message>
+    <message>
+        <source>Your database is encrypted and cannot be opened without the key.</source>
+        <translation>Databasen din er kryptert og kan ikke åpnes uten nøkkelen.</translation>
+    </message>
+    <message>
+        <source>Keychain access may have been revoked or the key deleted.</source>
+        <translation>Tilgangen til nøkkelringen kan ha blitt trukket tilbake, eller nøkkelen kan være slettet.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInfoModel</name>
+    <message>
+        <source>Display name</source>
+        <translation>Visningsnavn</translation>
+    </message>
+    <message>
+        <source>Display icon path</source>
+        <translation>Bane til visningsikon</translation>
+    </message>
+    <message>
+        <source>Display version</source>
+        <translation>Visningsversjon</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Utgiver</translation>
+    </message>
+    <message>
+        <source>Install location</source>
+        <translation>Installasjonsplassering</translation>
+    </message>
+    <message>
+        <source>Uninstall string</source>
+        <translation>Avinstalleringskommando</translation>
+    </message>
+    <message>
+        <source>URL info about</source>
+        <translation>Info-URL</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentarer</translation>
+    </message>
+    <message>
+        <source>Help link</source>
+        <translation>Hjelpekobling</translation>
+    </message>
+    <message>
+        <source>Help telephone</source>
+        <translation>Telefonstøtte</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Programbane</translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceModel</name>
+    <message>
+        <source>Device ID</source>
+        <translation>Enhets-ID</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Enhetsnavn</translation>
+    </message>
+    <message>
+        <source>IS DEFAULT DEVICE</source>
+        <translation>STANDARDENHET</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionControlManager</name>
+    <message>
+        <source>Error connecting to the sound server</source>
+        <translation>Feil ved tilkobling til lydserveren</translation>
+    </message>
+    <message>
+        <source>Error get default audio input device</source>
+        <translation>Feil ved henting av standard lydinngangsenhet</translation>
+    </message>
+    <message>
+        <source>Error get default audio output device</source>
+        <translation>Feil ved henting av standard lydutgangsenhet</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationEngine</name>
+    <message>
+        <source>Speaker model not found: %1</source>
+        <translation>Fant ikke talermodellen: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 for speaker identification</source>
+        <translation>Kunne ikke konvertere %1 for gjenkjenning av talere</translation>
+    </message>
+    <message>
+        <source>No audio samples in %1</source>
+        <translation>Ingen lydsampler i %1</translation>
+    </message>
+    <message>
+        <source>This recording is too long to identify speakers with the memory available.</source>
+        <translation>Opptaket er for langt til å gjenkjenne talerne med tilgjengelig minne.</translation>
+    </message>
+    <message>
+        <source>Could not initialize the speaker models</source>
+        <translation>Kunne ikke initialisere talermodellene</translation>
+    </message>
+    <message>
+        <source>Speaker diarization failed</source>
+        <translation>Inndelingen etter talere mislyktes</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The audio file of this recording was not found.</source>
+        <translation>Fant ikke lydfilen til dette opptaket.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Me</source>
+        <translation>Meg</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Andre</translation>
+    </message>
+    <message>
+        <source>Speaker %1</source>
+        <translation>Taler %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSetupManager</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>Usikker omdirigering</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>For mange omdirigeringer</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
+        <translation>Ikke nok ledig diskplass: %1 MB trengs, %2 MB er ledig.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Nedlastingen mislyktes: %1</translation>
+    </message>
+    <message>
+        <source>the address is not a secure https address</source>
+        <translation>adressen er ikke en sikker https-adresse</translation>
+    </message>
+    <message>
+        <source>Cannot write temp file: %1</source>
+        <translation>Kan ikke skrive midlertidig fil: %1</translation>
+    </message>
+    <message>
+        <source>Could not save the model file. Check that the disk has enough free space.</source>
+        <translation>Modellfilen kunne ikke lagres. Kontroller at disken har nok ledig plass.</translation>
+    </message>
+    <message>
+        <source>Download failed: HTTP %1</source>
+        <translation>Nedlastingen mislyktes: HTTP %1</translation>
+    </message>
+    <message>
+        <source>Downloaded file failed integrity check</source>
+        <translation>Den nedlastede filen besto ikke integritetskontrollen</translation>
+    </message>
+    <message>
+        <source>Whisper Small</source>
+        <translation>Whisper Small</translation>
+    </message>
+    <message>
+        <source>Whisper Medium</source>
+        <translation>Whisper Medium</translation>
+    </message>
+    <message>
+        <source>Whisper Large v3 Turbo</source>
+        <translation>Whisper Large v3 Turbo</translation>
+    </message>
+    <message>
+        <source>Qwen 3.5 2B</source>
+        <translation>Qwen 3.5 2B</translation>
+    </message>
+    <message>
+        <source>Fastest. Works well on any machine.</source>
+        <translation>Raskest. Fungerer godt på alle maskiner.</translation>
+    </message>
+    <message>
+        <source>More accurate. Noticeably slower without a GPU.</source>
+        <translation>Mer nøyaktig. Merkbart tregere uten GPU.</translation>
+    </message>
+    <message>
+        <source>Most accurate, and faster than Medium on a GPU.</source>
+        <translation>Mest nøyaktig, og raskere enn Medium på en GPU.</translation>
+    </message>
+    <message>
+        <source>AI summarization model (~1.28 GB)</source>
+        <translation>KI-modell for sammendrag (~1,28 GB)</translation>
+    </message>
+    <message>
+        <source>Speaker segmentation</source>
+        <translation>Talersegmentering</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model (6 MB)</source>
+        <translation>Modell for gjenkjenning av talerbytter (6 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices</source>
+        <translation>Talerstemmer</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model (30 MB)</source>
+        <translation>Modell for stemmeavtrykk av talere (30 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices on calls</source>
+        <translation>Talerstemmer i samtaler</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call (40 MB)</source>
+        <translation>Stemmemodell for den andre parten i en samtale (40 MB)</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

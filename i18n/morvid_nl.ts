@@ -92,6 +92,395 @@
         <source>Transcription</source>
         <translation>Transcriptie</translation>
     </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Bibliotheek niet gevonden</translation>
+    </message>
+    <message>
+        <source>Morvid cannot find your library in %1.</source>
+        <translation>Morvid kan je bibliotheek in %1 niet vinden.</translation>
+    </message>
+    <message>
+        <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
+        <translation>Als de bibliotheek op een externe schijf staat, sluit de schijf dan aan en klik op &quot;Opnieuw proberen&quot;. Heeft de schijf nu een andere naam of letter, kies dan de map waarin de bibliotheek nu staat.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation>Map kiezen...</translation>
+    </message>
+    <message>
+        <source>Start a New Library</source>
+        <translation>Nieuwe bibliotheek beginnen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Library</source>
+        <translation>Kies de map van je bibliotheek</translation>
+    </message>
+    <message>
+        <source>No Library Here</source>
+        <translation>Hier staat geen bibliotheek</translation>
+    </message>
+    <message>
+        <source>There is no Morvid library in %1. Start a new, empty library there?</source>
+        <translation>Er staat geen Morvid-bibliotheek in %1. Daar een nieuwe, lege bibliotheek beginnen?</translation>
+    </message>
+    <message>
+        <source>Start a new, empty library in %1?
+
+Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
+        <translation>Een nieuwe, lege bibliotheek beginnen in %1?
+
+Je bestaande bibliotheek wordt niet verwijderd. Wil je die later weer gebruiken, kies dan de map ervan in Instellingen.</translation>
+    </message>
+    <message>
+        <source>Moving Library</source>
+        <translation>Bibliotheek verplaatsen</translation>
+    </message>
+    <message>
+        <source>Moving your library to %1...</source>
+        <translation>Je bibliotheek wordt verplaatst naar %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Library Moved</source>
+        <translation>Bibliotheek verplaatst</translation>
+    </message>
+    <message>
+        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
+        <translation>Je bibliotheek staat nu in %1, maar %2 bestand(en) konden niet uit %3 worden verwijderd. Je kunt ze zelf verwijderen.</translation>
+    </message>
+    <message>
+        <source>There is already a Morvid library in %1.</source>
+        <translation>Er staat al een Morvid-bibliotheek in %1.</translation>
+    </message>
+    <message>
+        <source>Open that library instead? Your current library stays in %1.</source>
+        <translation>Die bibliotheek in plaats daarvan openen? Je huidige bibliotheek blijft in %1.</translation>
+    </message>
+    <message>
+        <source>Open That Library</source>
+        <translation>Die bibliotheek openen</translation>
+    </message>
+    <message>
+        <source>Keep the Current Library</source>
+        <translation>Huidige bibliotheek behouden</translation>
+    </message>
+    <message>
+        <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
+        <translation>%1 staat in de eigen map van de bibliotheek. Je bibliotheek blijft in %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
+        <translation>Er is niet genoeg vrije ruimte in %1: de bibliotheek heeft %2 nodig. Je bibliotheek blijft in %3.</translation>
+    </message>
+    <message>
+        <source>The move was cancelled. Your library stays in %1.</source>
+        <translation>Het verplaatsen is geannuleerd. Je bibliotheek blijft in %1.</translation>
+    </message>
+    <message>
+        <source>Your library could not be moved to %1. It stays in %2.
+
+%3</source>
+        <translation>Je bibliotheek kon niet naar %1 worden verplaatst. Ze blijft in %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Encryption Key Not Found</source>
+        <translation>Versleutelingssleutel niet gevonden</translation>
+    </message>
+    <message>
+        <source>The database encryption key could not be read from your keychain.</source>
+        <translation>De versleutelingssleutel van de database kon niet uit je sleutelhanger worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Continue Without Encryption</source>
+        <translation>Doorgaan zonder versleuteling</translation>
+    </message>
+    <message>
+        <source>Decryption Failed</source>
+        <translation>Ontsleutelen mislukt</translation>
+    </message>
+    <message>
+        <source>Could not decrypt the database. Encryption will remain enabled.</source>
+        <translation>De database kon niet worden ontsleuteld. Versleuteling blijft ingeschakeld.</translation>
+    </message>
+    <message>
+        <source>Database Initialization Error</source>
+        <translation>Fout bij initialiseren van de database</translation>
+    </message>
+    <message>
+        <source>Failed to initialize database.</source>
+        <translation>De database kon niet worden geïnitialiseerd.</translation>
+    </message>
+    <message>
+        <source>The database directory may be write-protected or unavailable.
+
+Current path: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>De databasemap is mogelijk beveiligd tegen schrijven of niet beschikbaar.
+
+Huidig pad: %1
+
+Wil je een andere opslaglocatie kiezen?</translation>
+    </message>
+    <message>
+        <source>Select Storage Directory</source>
+        <translation>Opslagmap selecteren</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Klik op &quot;Opnieuw proberen&quot; als je de sleutelhangervraag van het systeem per ongeluk hebt gesloten. &quot;Doorgaan zonder versleuteling&quot; opent je bibliotheek onversleuteld en schakelt versleuteling uit in Instellingen.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Klik op &quot;Opnieuw proberen&quot; als je de sleutelhangervraag van het systeem per ongeluk hebt gesloten, of op &quot;Afsluiten&quot; om te stoppen.</translation>
+    </message>
+    <message>
+        <source>Your database is encrypted and cannot be opened without the key.</source>
+        <translation>Je database is versleuteld en kan niet worden geopend zonder de sleutel.</translation>
+    </message>
+    <message>
+        <source>Keychain access may have been revoked or the key deleted.</source>
+        <translation>Mogelijk is de toegang tot de sleutelhanger ingetrokken of is de sleutel verwijderd.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInfoModel</name>
+    <message>
+        <source>Display name</source>
+        <translation>Weergavenaam</translation>
+    </message>
+    <message>
+        <source>Display icon path</source>
+        <translation>Pad van weergavepictogram</translation>
+    </message>
+    <message>
+        <source>Display version</source>
+        <translation>Weergaveversie</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Uitgever</translation>
+    </message>
+    <message>
+        <source>Install location</source>
+        <translation>Installatielocatie</translation>
+    </message>
+    <message>
+        <source>Uninstall string</source>
+        <translation>Verwijderopdracht</translation>
+    </message>
+    <message>
+        <source>URL info about</source>
+        <translation>Info-URL</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Opmerkingen</translation>
+    </message>
+    <message>
+        <source>Help link</source>
+        <translation>Koppeling naar hulp</translation>
+    </message>
+    <message>
+        <source>Help telephone</source>
+        <translation>Telefoonnummer voor hulp</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Programmapad</translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceModel</name>
+    <message>
+        <source>Device ID</source>
+        <translation>Apparaat-ID</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Apparaatnaam</translation>
+    </message>
+    <message>
+        <source>IS DEFAULT DEVICE</source>
+        <translation>STANDAARDAPPARAAT</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionControlManager</name>
+    <message>
+        <source>Error connecting to the sound server</source>
+        <translation>Fout bij verbinden met de geluidsserver</translation>
+    </message>
+    <message>
+        <source>Error get default audio input device</source>
+        <translation>Fout bij ophalen van het standaard audio-invoerapparaat</translation>
+    </message>
+    <message>
+        <source>Error get default audio output device</source>
+        <translation>Fout bij ophalen van het standaard audio-uitvoerapparaat</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationEngine</name>
+    <message>
+        <source>Speaker model not found: %1</source>
+        <translation>Sprekermodel niet gevonden: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 for speaker identification</source>
+        <translation>Kan %1 niet converteren voor sprekerherkenning</translation>
+    </message>
+    <message>
+        <source>No audio samples in %1</source>
+        <translation>Geen audiosamples in %1</translation>
+    </message>
+    <message>
+        <source>This recording is too long to identify speakers with the memory available.</source>
+        <translation>Deze opname is te lang om met het beschikbare geheugen de sprekers te herkennen.</translation>
+    </message>
+    <message>
+        <source>Could not initialize the speaker models</source>
+        <translation>De sprekermodellen konden niet worden geïnitialiseerd</translation>
+    </message>
+    <message>
+        <source>Speaker diarization failed</source>
+        <translation>Sprekerscheiding is mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The audio file of this recording was not found.</source>
+        <translation>Het audiobestand van deze opname is niet gevonden.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Me</source>
+        <translation>Ik</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Anderen</translation>
+    </message>
+    <message>
+        <source>Speaker %1</source>
+        <translation>Spreker %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSetupManager</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>Onveilige omleiding</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Te veel omleidingen</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
+        <translation>Onvoldoende vrije schijfruimte: %1 MB nodig, %2 MB vrij.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Downloaden mislukt: %1</translation>
+    </message>
+    <message>
+        <source>the address is not a secure https address</source>
+        <translation>het adres is geen beveiligd https-adres</translation>
+    </message>
+    <message>
+        <source>Cannot write temp file: %1</source>
+        <translation>Kan tijdelijk bestand niet schrijven: %1</translation>
+    </message>
+    <message>
+        <source>Could not save the model file. Check that the disk has enough free space.</source>
+        <translation>Het modelbestand kon niet worden opgeslagen. Controleer of de schijf voldoende vrije ruimte heeft.</translation>
+    </message>
+    <message>
+        <source>Download failed: HTTP %1</source>
+        <translation>Downloaden mislukt: HTTP %1</translation>
+    </message>
+    <message>
+        <source>Downloaded file failed integrity check</source>
+        <translation>Het gedownloade bestand heeft de integriteitscontrole niet doorstaan</translation>
+    </message>
+    <message>
+        <source>Whisper Small</source>
+        <translation>Whisper Small</translation>
+    </message>
+    <message>
+        <source>Whisper Medium</source>
+        <translation>Whisper Medium</translation>
+    </message>
+    <message>
+        <source>Whisper Large v3 Turbo</source>
+        <translation>Whisper Large v3 Turbo</translation>
+    </message>
+    <message>
+        <source>Qwen 3.5 2B</source>
+        <translation>Qwen 3.5 2B</translation>
+    </message>
+    <message>
+        <source>Fastest. Works well on any machine.</source>
+        <translation>Snelst. Werkt goed op elke computer.</translation>
+    </message>
+    <message>
+        <source>More accurate. Noticeably slower without a GPU.</source>
+        <translation>Nauwkeuriger. Merkbaar trager zonder GPU.</translation>
+    </message>
+    <message>
+        <source>Most accurate, and faster than Medium on a GPU.</source>
+        <translation>Het nauwkeurigst, en op een GPU sneller dan Medium.</translation>
+    </message>
+    <message>
+        <source>AI summarization model (~1.28 GB)</source>
+        <translation>AI-model voor samenvattingen (~1,28 GB)</translation>
+    </message>
+    <message>
+        <source>Speaker segmentation</source>
+        <translation>Sprekersegmentatie</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model (6 MB)</source>
+        <translation>Model voor het herkennen van sprekerwisselingen (6 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices</source>
+        <translation>Sprekerstemmen</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model (30 MB)</source>
+        <translation>Model voor stemkenmerken van sprekers (30 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices on calls</source>
+        <translation>Sprekerstemmen in gesprekken</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call (40 MB)</source>
+        <translation>Stemmodel voor de andere kant van een gesprek (40 MB)</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

@@ -92,6 +92,395 @@
         <source>Transcription</source>
         <translation>Transkrypcja</translation>
     </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Nie znaleziono biblioteki</translation>
+    </message>
+    <message>
+        <source>Morvid cannot find your library in %1.</source>
+        <translation>Morvid nie może znaleźć biblioteki w %1.</translation>
+    </message>
+    <message>
+        <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
+        <translation>Jeśli znajduje się na dysku zewnętrznym, podłącz dysk i kliknij „Spróbuj ponownie”. Jeśli dysk ma teraz inną nazwę lub literę, wybierz folder, w którym biblioteka znajduje się teraz.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation>Wybierz folder...</translation>
+    </message>
+    <message>
+        <source>Start a New Library</source>
+        <translation>Utwórz nową bibliotekę</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Library</source>
+        <translation>Wybierz folder swojej biblioteki</translation>
+    </message>
+    <message>
+        <source>No Library Here</source>
+        <translation>Brak biblioteki w tym miejscu</translation>
+    </message>
+    <message>
+        <source>There is no Morvid library in %1. Start a new, empty library there?</source>
+        <translation>W %1 nie ma biblioteki Morvid. Utworzyć tam nową, pustą bibliotekę?</translation>
+    </message>
+    <message>
+        <source>Start a new, empty library in %1?
+
+Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
+        <translation>Utworzyć nową, pustą bibliotekę w %1?
+
+Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzystać, wybierz jej folder w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>Moving Library</source>
+        <translation>Przenoszenie biblioteki</translation>
+    </message>
+    <message>
+        <source>Moving your library to %1...</source>
+        <translation>Przenoszenie biblioteki do %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Library Moved</source>
+        <translation>Biblioteka przeniesiona</translation>
+    </message>
+    <message>
+        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
+        <translation>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć plików z %3 (liczba: %2). Możesz usunąć je samodzielnie.</translation>
+    </message>
+    <message>
+        <source>There is already a Morvid library in %1.</source>
+        <translation>W %1 jest już biblioteka Morvid.</translation>
+    </message>
+    <message>
+        <source>Open that library instead? Your current library stays in %1.</source>
+        <translation>Otworzyć zamiast tego tamtą bibliotekę? Bieżąca biblioteka pozostanie w %1.</translation>
+    </message>
+    <message>
+        <source>Open That Library</source>
+        <translation>Otwórz tamtą bibliotekę</translation>
+    </message>
+    <message>
+        <source>Keep the Current Library</source>
+        <translation>Zachowaj bieżącą bibliotekę</translation>
+    </message>
+    <message>
+        <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
+        <translation>%1 znajduje się w folderze samej biblioteki. Biblioteka pozostaje w %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
+        <translation>W %1 nie ma wystarczająco dużo wolnego miejsca: biblioteka potrzebuje %2. Biblioteka pozostaje w %3.</translation>
+    </message>
+    <message>
+        <source>The move was cancelled. Your library stays in %1.</source>
+        <translation>Przenoszenie zostało anulowane. Biblioteka pozostaje w %1.</translation>
+    </message>
+    <message>
+        <source>Your library could not be moved to %1. It stays in %2.
+
+%3</source>
+        <translation>Nie można przenieść biblioteki do %1. Pozostaje w %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Encryption Key Not Found</source>
+        <translation>Nie znaleziono klucza szyfrowania</translation>
+    </message>
+    <message>
+        <source>The database encryption key could not be read from your keychain.</source>
+        <translation>Nie można odczytać klucza szyfrowania bazy danych z pęku kluczy.</translation>
+    </message>
+    <message>
+        <source>Continue Without Encryption</source>
+        <translation>Kontynuuj bez szyfrowania</translation>
+    </message>
+    <message>
+        <source>Decryption Failed</source>
+        <translation>Odszyfrowanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Could not decrypt the database. Encryption will remain enabled.</source>
+        <translation>Nie można odszyfrować bazy danych. Szyfrowanie pozostanie włączone.</translation>
+    </message>
+    <message>
+        <source>Database Initialization Error</source>
+        <translation>Błąd inicjowania bazy danych</translation>
+    </message>
+    <message>
+        <source>Failed to initialize database.</source>
+        <translation>Nie można zainicjować bazy danych.</translation>
+    </message>
+    <message>
+        <source>The database directory may be write-protected or unavailable.
+
+Current path: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Folder bazy danych może być chroniony przed zapisem lub niedostępny.
+
+Bieżąca ścieżka: %1
+
+Czy chcesz wybrać inne miejsce przechowywania?</translation>
+    </message>
+    <message>
+        <source>Select Storage Directory</source>
+        <translation>Wybierz folder przechowywania</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Kliknij „Spróbuj ponownie”, jeśli przez pomyłkę zamknięto systemowe okno pęku kluczy. „Kontynuuj bez szyfrowania” otwiera bibliotekę bez szyfrowania i wyłącza szyfrowanie w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Kliknij „Spróbuj ponownie”, jeśli przez pomyłkę zamknięto systemowe okno pęku kluczy, lub „Zakończ”, aby wyjść.</translation>
+    </message>
+    <message>
+        <source>Your database is encrypted and cannot be opened without the key.</source>
+        <translation>Baza danych jest zaszyfrowana i nie można jej otworzyć bez klucza.</translation>
+    </message>
+    <message>
+        <source>Keychain access may have been revoked or the key deleted.</source>
+        <translation>Dostęp do pęku kluczy mógł zostać cofnięty lub klucz mógł zostać usunięty.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInfoModel</name>
+    <message>
+        <source>Display name</source>
+        <translation>Nazwa wyświetlana</translation>
+    </message>
+    <message>
+        <source>Display icon path</source>
+        <translation>Ścieżka ikony</translation>
+    </message>
+    <message>
+        <source>Display version</source>
+        <translation>Wyświetlana wersja</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Wydawca</translation>
+    </message>
+    <message>
+        <source>Install location</source>
+        <translation>Lokalizacja instalacji</translation>
+    </message>
+    <message>
+        <source>Uninstall string</source>
+        <translation>Polecenie odinstalowania</translation>
+    </message>
+    <message>
+        <source>URL info about</source>
+        <translation>Adres URL z informacjami</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Komentarze</translation>
+    </message>
+    <message>
+        <source>Help link</source>
+        <translation>Link pomocy</translation>
+    </message>
+    <message>
+        <source>Help telephone</source>
+        <translation>Telefon pomocy</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Ścieżka aplikacji</translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceModel</name>
+    <message>
+        <source>Device ID</source>
+        <translation>Identyfikator urządzenia</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Nazwa urządzenia</translation>
+    </message>
+    <message>
+        <source>IS DEFAULT DEVICE</source>
+        <translation>URZĄDZENIE DOMYŚLNE</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionControlManager</name>
+    <message>
+        <source>Error connecting to the sound server</source>
+        <translation>Błąd połączenia z serwerem dźwięku</translation>
+    </message>
+    <message>
+        <source>Error get default audio input device</source>
+        <translation>Błąd pobierania domyślnego urządzenia wejścia audio</translation>
+    </message>
+    <message>
+        <source>Error get default audio output device</source>
+        <translation>Błąd pobierania domyślnego urządzenia wyjścia audio</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationEngine</name>
+    <message>
+        <source>Speaker model not found: %1</source>
+        <translation>Nie znaleziono modelu mówców: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 for speaker identification</source>
+        <translation>Nie można przekonwertować %1 na potrzeby rozpoznawania mówców</translation>
+    </message>
+    <message>
+        <source>No audio samples in %1</source>
+        <translation>Brak próbek dźwięku w %1</translation>
+    </message>
+    <message>
+        <source>This recording is too long to identify speakers with the memory available.</source>
+        <translation>To nagranie jest zbyt długie, aby rozpoznać mówców przy dostępnej pamięci.</translation>
+    </message>
+    <message>
+        <source>Could not initialize the speaker models</source>
+        <translation>Nie można zainicjować modeli mówców</translation>
+    </message>
+    <message>
+        <source>Speaker diarization failed</source>
+        <translation>Rozpoznawanie mówców nie powiodło się</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The audio file of this recording was not found.</source>
+        <translation>Nie znaleziono pliku dźwiękowego tego nagrania.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Me</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Inni</translation>
+    </message>
+    <message>
+        <source>Speaker %1</source>
+        <translation>Mówca %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSetupManager</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>Niebezpieczne przekierowanie</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Zbyt wiele przekierowań</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
+        <translation>Za mało wolnego miejsca na dysku: potrzeba %1 MB, wolne %2 MB.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Pobieranie nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>the address is not a secure https address</source>
+        <translation>adres nie jest bezpiecznym adresem https</translation>
+    </message>
+    <message>
+        <source>Cannot write temp file: %1</source>
+        <translation>Nie można zapisać pliku tymczasowego: %1</translation>
+    </message>
+    <message>
+        <source>Could not save the model file. Check that the disk has enough free space.</source>
+        <translation>Nie można zapisać pliku modelu. Sprawdź, czy na dysku jest wystarczająco dużo wolnego miejsca.</translation>
+    </message>
+    <message>
+        <source>Download failed: HTTP %1</source>
+        <translation>Pobieranie nie powiodło się: HTTP %1</translation>
+    </message>
+    <message>
+        <source>Downloaded file failed integrity check</source>
+        <translation>Pobrany plik nie przeszedł kontroli integralności</translation>
+    </message>
+    <message>
+        <source>Whisper Small</source>
+        <translation>Whisper Small</translation>
+    </message>
+    <message>
+        <source>Whisper Medium</source>
+        <translation>Whisper Medium</translation>
+    </message>
+    <message>
+        <source>Whisper Large v3 Turbo</source>
+        <translation>Whisper Large v3 Turbo</translation>
+    </message>
+    <message>
+        <source>Qwen 3.5 2B</source>
+        <translation>Qwen 3.5 2B</translation>
+    </message>
+    <message>
+        <source>Fastest. Works well on any machine.</source>
+        <translation>Najszybszy. Działa dobrze na każdym komputerze.</translation>
+    </message>
+    <message>
+        <source>More accurate. Noticeably slower without a GPU.</source>
+        <translation>Dokładniejszy. Bez GPU wyraźnie wolniejszy.</translation>
+    </message>
+    <message>
+        <source>Most accurate, and faster than Medium on a GPU.</source>
+        <translation>Najdokładniejszy, a na GPU szybszy niż Medium.</translation>
+    </message>
+    <message>
+        <source>AI summarization model (~1.28 GB)</source>
+        <translation>Model AI do podsumowań (~1,28 GB)</translation>
+    </message>
+    <message>
+        <source>Speaker segmentation</source>
+        <translation>Segmentacja mówców</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model (6 MB)</source>
+        <translation>Model wykrywania zmian mówcy (6 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices</source>
+        <translation>Głosy mówców</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model (30 MB)</source>
+        <translation>Model osadzeń głosu mówców (30 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices on calls</source>
+        <translation>Głosy mówców w rozmowach</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call (40 MB)</source>
+        <translation>Model głosu drugiej strony rozmowy (40 MB)</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

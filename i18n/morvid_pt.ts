@@ -92,6 +92,395 @@
         <source>Transcription</source>
         <translation>Transcrição</translation>
     </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Biblioteca não encontrada</translation>
+    </message>
+    <message>
+        <source>Morvid cannot find your library in %1.</source>
+        <translation>O Morvid não encontra a sua biblioteca em %1.</translation>
+    </message>
+    <message>
+        <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
+        <translation>Se estiver numa unidade externa, ligue a unidade e clique em &quot;Tentar novamente&quot;. Se a unidade tiver agora outro nome ou outra letra, escolha a pasta onde a biblioteca se encontra agora.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation>Escolher pasta...</translation>
+    </message>
+    <message>
+        <source>Start a New Library</source>
+        <translation>Criar uma nova biblioteca</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Library</source>
+        <translation>Escolha a pasta da sua biblioteca</translation>
+    </message>
+    <message>
+        <source>No Library Here</source>
+        <translation>Não há biblioteca aqui</translation>
+    </message>
+    <message>
+        <source>There is no Morvid library in %1. Start a new, empty library there?</source>
+        <translation>Não existe nenhuma biblioteca do Morvid em %1. Criar lá uma biblioteca nova e vazia?</translation>
+    </message>
+    <message>
+        <source>Start a new, empty library in %1?
+
+Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
+        <translation>Criar uma biblioteca nova e vazia em %1?
+
+A sua biblioteca atual não é eliminada. Para a voltar a usar mais tarde, escolha a respetiva pasta nas Definições.</translation>
+    </message>
+    <message>
+        <source>Moving Library</source>
+        <translation>A mover a biblioteca</translation>
+    </message>
+    <message>
+        <source>Moving your library to %1...</source>
+        <translation>A mover a sua biblioteca para %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Library Moved</source>
+        <translation>Biblioteca movida</translation>
+    </message>
+    <message>
+        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
+        <translation>A sua biblioteca está agora em %1, mas não foi possível eliminar %2 ficheiro(s) de %3. Pode eliminá-los manualmente.</translation>
+    </message>
+    <message>
+        <source>There is already a Morvid library in %1.</source>
+        <translation>Já existe uma biblioteca do Morvid em %1.</translation>
+    </message>
+    <message>
+        <source>Open that library instead? Your current library stays in %1.</source>
+        <translation>Abrir antes essa biblioteca? A sua biblioteca atual fica em %1.</translation>
+    </message>
+    <message>
+        <source>Open That Library</source>
+        <translation>Abrir essa biblioteca</translation>
+    </message>
+    <message>
+        <source>Keep the Current Library</source>
+        <translation>Manter a biblioteca atual</translation>
+    </message>
+    <message>
+        <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
+        <translation>%1 está dentro da própria pasta da biblioteca. A sua biblioteca fica em %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
+        <translation>Não há espaço livre suficiente em %1: a biblioteca precisa de %2. A sua biblioteca fica em %3.</translation>
+    </message>
+    <message>
+        <source>The move was cancelled. Your library stays in %1.</source>
+        <translation>A mudança de local foi cancelada. A sua biblioteca fica em %1.</translation>
+    </message>
+    <message>
+        <source>Your library could not be moved to %1. It stays in %2.
+
+%3</source>
+        <translation>Não foi possível mover a sua biblioteca para %1. Fica em %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Encryption Key Not Found</source>
+        <translation>Chave de encriptação não encontrada</translation>
+    </message>
+    <message>
+        <source>The database encryption key could not be read from your keychain.</source>
+        <translation>Não foi possível ler a chave de encriptação da base de dados a partir do seu porta-chaves.</translation>
+    </message>
+    <message>
+        <source>Continue Without Encryption</source>
+        <translation>Continuar sem encriptação</translation>
+    </message>
+    <message>
+        <source>Decryption Failed</source>
+        <translation>A desencriptação falhou</translation>
+    </message>
+    <message>
+        <source>Could not decrypt the database. Encryption will remain enabled.</source>
+        <translation>Não foi possível desencriptar a base de dados. A encriptação continuará ativada.</translation>
+    </message>
+    <message>
+        <source>Database Initialization Error</source>
+        <translation>Erro de inicialização da base de dados</translation>
+    </message>
+    <message>
+        <source>Failed to initialize database.</source>
+        <translation>Não foi possível inicializar a base de dados.</translation>
+    </message>
+    <message>
+        <source>The database directory may be write-protected or unavailable.
+
+Current path: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>A pasta da base de dados pode estar protegida contra escrita ou indisponível.
+
+Caminho atual: %1
+
+Pretende escolher outra localização de armazenamento?</translation>
+    </message>
+    <message>
+        <source>Select Storage Directory</source>
+        <translation>Selecionar pasta de armazenamento</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Clique em &quot;Tentar novamente&quot; se fechou por engano o pedido do porta-chaves do sistema. &quot;Continuar sem encriptação&quot; abre a sua biblioteca sem encriptação e desativa a encriptação nas Definições.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Clique em &quot;Tentar novamente&quot; se fechou por engano o pedido do porta-chaves do sistema, ou em &quot;Sair&quot; para sair.</translation>
+    </message>
+    <message>
+        <source>Your database is encrypted and cannot be opened without the key.</source>
+        <translation>A sua base de dados está encriptada e não pode ser aberta sem a chave.</translation>
+    </message>
+    <message>
+        <source>Keychain access may have been revoked or the key deleted.</source>
+        <translation>O acesso ao porta-chaves pode ter sido revogado ou a chave eliminada.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInfoModel</name>
+    <message>
+        <source>Display name</source>
+        <translation>Nome a apresentar</translation>
+    </message>
+    <message>
+        <source>Display icon path</source>
+        <translation>Caminho do ícone</translation>
+    </message>
+    <message>
+        <source>Display version</source>
+        <translation>Versão apresentada</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Install location</source>
+        <translation>Local de instalação</translation>
+    </message>
+    <message>
+        <source>Uninstall string</source>
+        <translation>Comando de desinstalação</translation>
+    </message>
+    <message>
+        <source>URL info about</source>
+        <translation>URL de informações</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentários</translation>
+    </message>
+    <message>
+        <source>Help link</source>
+        <translation>Ligação de ajuda</translation>
+    </message>
+    <message>
+        <source>Help telephone</source>
+        <translation>Telefone de apoio</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Caminho da aplicação</translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceModel</name>
+    <message>
+        <source>Device ID</source>
+        <translation>ID do dispositivo</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Nome do dispositivo</translation>
+    </message>
+    <message>
+        <source>IS DEFAULT DEVICE</source>
+        <translation>DISPOSITIVO PREDEFINIDO</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionControlManager</name>
+    <message>
+        <source>Error connecting to the sound server</source>
+        <translation>Erro ao ligar ao servidor de som</translation>
+    </message>
+    <message>
+        <source>Error get default audio input device</source>
+        <translation>Erro ao obter o dispositivo de entrada de áudio predefinido</translation>
+    </message>
+    <message>
+        <source>Error get default audio output device</source>
+        <translation>Erro ao obter o dispositivo de saída de áudio predefinido</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationEngine</name>
+    <message>
+        <source>Speaker model not found: %1</source>
+        <translation>Modelo de oradores não encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 for speaker identification</source>
+        <translation>Não foi possível converter %1 para a identificação de oradores</translation>
+    </message>
+    <message>
+        <source>No audio samples in %1</source>
+        <translation>Sem amostras de áudio em %1</translation>
+    </message>
+    <message>
+        <source>This recording is too long to identify speakers with the memory available.</source>
+        <translation>Esta gravação é demasiado longa para identificar os oradores com a memória disponível.</translation>
+    </message>
+    <message>
+        <source>Could not initialize the speaker models</source>
+        <translation>Não foi possível inicializar os modelos de oradores</translation>
+    </message>
+    <message>
+        <source>Speaker diarization failed</source>
+        <translation>A separação de oradores falhou</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The audio file of this recording was not found.</source>
+        <translation>O ficheiro de áudio desta gravação não foi encontrado.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Me</source>
+        <translation>Eu</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Speaker %1</source>
+        <translation>Orador %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSetupManager</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>Redirecionamento inseguro</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Demasiados redirecionamentos</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
+        <translation>Espaço livre em disco insuficiente: são necessários %1 MB, estão livres %2 MB.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>A transferência falhou: %1</translation>
+    </message>
+    <message>
+        <source>the address is not a secure https address</source>
+        <translation>o endereço não é um endereço https seguro</translation>
+    </message>
+    <message>
+        <source>Cannot write temp file: %1</source>
+        <translation>Não é possível escrever o ficheiro temporário: %1</translation>
+    </message>
+    <message>
+        <source>Could not save the model file. Check that the disk has enough free space.</source>
+        <translation>Não foi possível guardar o ficheiro do modelo. Verifique se o disco tem espaço livre suficiente.</translation>
+    </message>
+    <message>
+        <source>Download failed: HTTP %1</source>
+        <translation>A transferência falhou: HTTP %1</translation>
+    </message>
+    <message>
+        <source>Downloaded file failed integrity check</source>
+        <translation>O ficheiro transferido não passou na verificação de integridade</translation>
+    </message>
+    <message>
+        <source>Whisper Small</source>
+        <translation>Whisper Small</translation>
+    </message>
+    <message>
+        <source>Whisper Medium</source>
+        <translation>Whisper Medium</translation>
+    </message>
+    <message>
+        <source>Whisper Large v3 Turbo</source>
+        <translation>Whisper Large v3 Turbo</translation>
+    </message>
+    <message>
+        <source>Qwen 3.5 2B</source>
+        <translation>Qwen 3.5 2B</translation>
+    </message>
+    <message>
+        <source>Fastest. Works well on any machine.</source>
+        <translation>O mais rápido. Funciona bem em qualquer computador.</translation>
+    </message>
+    <message>
+        <source>More accurate. Noticeably slower without a GPU.</source>
+        <translation>Mais preciso. Visivelmente mais lento sem GPU.</translation>
+    </message>
+    <message>
+        <source>Most accurate, and faster than Medium on a GPU.</source>
+        <translation>O mais preciso e, com GPU, mais rápido do que o Medium.</translation>
+    </message>
+    <message>
+        <source>AI summarization model (~1.28 GB)</source>
+        <translation>Modelo de IA para resumos (~1,28 GB)</translation>
+    </message>
+    <message>
+        <source>Speaker segmentation</source>
+        <translation>Segmentação de oradores</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model (6 MB)</source>
+        <translation>Modelo de deteção de mudanças de orador (6 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices</source>
+        <translation>Vozes dos oradores</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model (30 MB)</source>
+        <translation>Modelo de impressões vocais dos oradores (30 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices on calls</source>
+        <translation>Vozes dos oradores em chamadas</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call (40 MB)</source>
+        <translation>Modelo de voz para o outro lado de uma chamada (40 MB)</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

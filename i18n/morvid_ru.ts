@@ -92,6 +92,395 @@
         <source>Transcription</source>
         <translation>Расшифровка</translation>
     </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Библиотека не найдена</translation>
+    </message>
+    <message>
+        <source>Morvid cannot find your library in %1.</source>
+        <translation>Morvid не может найти вашу библиотеку в %1.</translation>
+    </message>
+    <message>
+        <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
+        <translation>Если она находится на внешнем диске, подключите диск и нажмите «Повторить». Если у диска теперь другое имя или буква, выберите папку, в которой сейчас находится библиотека.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation>Выбрать папку...</translation>
+    </message>
+    <message>
+        <source>Start a New Library</source>
+        <translation>Создать новую библиотеку</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Library</source>
+        <translation>Выберите папку вашей библиотеки</translation>
+    </message>
+    <message>
+        <source>No Library Here</source>
+        <translation>Здесь нет библиотеки</translation>
+    </message>
+    <message>
+        <source>There is no Morvid library in %1. Start a new, empty library there?</source>
+        <translation>В %1 нет библиотеки Morvid. Создать там новую пустую библиотеку?</translation>
+    </message>
+    <message>
+        <source>Start a new, empty library in %1?
+
+Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
+        <translation>Создать новую пустую библиотеку в %1?
+
+Существующая библиотека не удаляется. Чтобы позже снова ею пользоваться, выберите её папку в настройках.</translation>
+    </message>
+    <message>
+        <source>Moving Library</source>
+        <translation>Перемещение библиотеки</translation>
+    </message>
+    <message>
+        <source>Moving your library to %1...</source>
+        <translation>Перемещение библиотеки в %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Library Moved</source>
+        <translation>Библиотека перемещена</translation>
+    </message>
+    <message>
+        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
+        <translation>Библиотека теперь находится в %1, но не удалось удалить файлы из %3 (количество: %2). Вы можете удалить их сами.</translation>
+    </message>
+    <message>
+        <source>There is already a Morvid library in %1.</source>
+        <translation>В %1 уже есть библиотека Morvid.</translation>
+    </message>
+    <message>
+        <source>Open that library instead? Your current library stays in %1.</source>
+        <translation>Открыть вместо этого ту библиотеку? Текущая библиотека останется в %1.</translation>
+    </message>
+    <message>
+        <source>Open That Library</source>
+        <translation>Открыть ту библиотеку</translation>
+    </message>
+    <message>
+        <source>Keep the Current Library</source>
+        <translation>Оставить текущую библиотеку</translation>
+    </message>
+    <message>
+        <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
+        <translation>%1 находится внутри папки самой библиотеки. Библиотека остаётся в %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
+        <translation>В %1 недостаточно свободного места: библиотеке нужно %2. Библиотека остаётся в %3.</translation>
+    </message>
+    <message>
+        <source>The move was cancelled. Your library stays in %1.</source>
+        <translation>Перемещение отменено. Библиотека остаётся в %1.</translation>
+    </message>
+    <message>
+        <source>Your library could not be moved to %1. It stays in %2.
+
+%3</source>
+        <translation>Не удалось переместить библиотеку в %1. Она остаётся в %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Encryption Key Not Found</source>
+        <translation>Ключ шифрования не найден</translation>
+    </message>
+    <message>
+        <source>The database encryption key could not be read from your keychain.</source>
+        <translation>Не удалось прочитать ключ шифрования базы данных из связки ключей.</translation>
+    </message>
+    <message>
+        <source>Continue Without Encryption</source>
+        <translation>Продолжить без шифрования</translation>
+    </message>
+    <message>
+        <source>Decryption Failed</source>
+        <translation>Не удалось расшифровать</translation>
+    </message>
+    <message>
+        <source>Could not decrypt the database. Encryption will remain enabled.</source>
+        <translation>Не удалось расшифровать базу данных. Шифрование останется включённым.</translation>
+    </message>
+    <message>
+        <source>Database Initialization Error</source>
+        <translation>Ошибка инициализации базы данных</translation>
+    </message>
+    <message>
+        <source>Failed to initialize database.</source>
+        <translation>Не удалось инициализировать базу данных.</translation>
+    </message>
+    <message>
+        <source>The database directory may be write-protected or unavailable.
+
+Current path: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Папка базы данных может быть защищена от записи или недоступна.
+
+Текущий путь: %1
+
+Выбрать другое место хранения?</translation>
+    </message>
+    <message>
+        <source>Select Storage Directory</source>
+        <translation>Выберите папку для хранения</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Нажмите «Повторить», если случайно закрыли запрос системной связки ключей. «Продолжить без шифрования» откроет библиотеку без шифрования и отключит шифрование в настройках.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Нажмите «Повторить», если случайно закрыли запрос системной связки ключей, или «Выйти», чтобы выйти.</translation>
+    </message>
+    <message>
+        <source>Your database is encrypted and cannot be opened without the key.</source>
+        <translation>База данных зашифрована, и её нельзя открыть без ключа.</translation>
+    </message>
+    <message>
+        <source>Keychain access may have been revoked or the key deleted.</source>
+        <translation>Возможно, доступ к связке ключей был отозван или ключ удалён.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInfoModel</name>
+    <message>
+        <source>Display name</source>
+        <translation>Отображаемое имя</translation>
+    </message>
+    <message>
+        <source>Display icon path</source>
+        <translation>Путь к значку</translation>
+    </message>
+    <message>
+        <source>Display version</source>
+        <translation>Отображаемая версия</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Издатель</translation>
+    </message>
+    <message>
+        <source>Install location</source>
+        <translation>Расположение установки</translation>
+    </message>
+    <message>
+        <source>Uninstall string</source>
+        <translation>Команда удаления</translation>
+    </message>
+    <message>
+        <source>URL info about</source>
+        <translation>URL со сведениями</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Контакт</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message>
+        <source>Help link</source>
+        <translation>Ссылка на справку</translation>
+    </message>
+    <message>
+        <source>Help telephone</source>
+        <translation>Телефон поддержки</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Путь к приложению</translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceModel</name>
+    <message>
+        <source>Device ID</source>
+        <translation>Идентификатор устройства</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Имя устройства</translation>
+    </message>
+    <message>
+        <source>IS DEFAULT DEVICE</source>
+        <translation>УСТРОЙСТВО ПО УМОЛЧАНИЮ</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionControlManager</name>
+    <message>
+        <source>Error connecting to the sound server</source>
+        <translation>Ошибка подключения к звуковому серверу</translation>
+    </message>
+    <message>
+        <source>Error get default audio input device</source>
+        <translation>Ошибка получения устройства ввода звука по умолчанию</translation>
+    </message>
+    <message>
+        <source>Error get default audio output device</source>
+        <translation>Ошибка получения устройства вывода звука по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationEngine</name>
+    <message>
+        <source>Speaker model not found: %1</source>
+        <translation>Модель дикторов не найдена: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 for speaker identification</source>
+        <translation>Не удалось преобразовать %1 для распознавания дикторов</translation>
+    </message>
+    <message>
+        <source>No audio samples in %1</source>
+        <translation>В %1 нет аудиоданных</translation>
+    </message>
+    <message>
+        <source>This recording is too long to identify speakers with the memory available.</source>
+        <translation>Запись слишком длинная, чтобы распознать дикторов при доступном объёме памяти.</translation>
+    </message>
+    <message>
+        <source>Could not initialize the speaker models</source>
+        <translation>Не удалось инициализировать модели дикторов</translation>
+    </message>
+    <message>
+        <source>Speaker diarization failed</source>
+        <translation>Не удалось разделить речь по дикторам</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The audio file of this recording was not found.</source>
+        <translation>Аудиофайл этой записи не найден.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Me</source>
+        <translation>Я</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>Speaker %1</source>
+        <translation>Спикер %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSetupManager</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>Небезопасное перенаправление</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Слишком много перенаправлений</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
+        <translation>Недостаточно места на диске: требуется %1 МБ, свободно %2 МБ.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Ошибка загрузки: %1</translation>
+    </message>
+    <message>
+        <source>the address is not a secure https address</source>
+        <translation>адрес не является защищённым адресом https</translation>
+    </message>
+    <message>
+        <source>Cannot write temp file: %1</source>
+        <translation>Не удаётся записать временный файл: %1</translation>
+    </message>
+    <message>
+        <source>Could not save the model file. Check that the disk has enough free space.</source>
+        <translation>Не удалось сохранить файл модели. Убедитесь, что на диске достаточно свободного места.</translation>
+    </message>
+    <message>
+        <source>Download failed: HTTP %1</source>
+        <translation>Ошибка загрузки: HTTP %1</translation>
+    </message>
+    <message>
+        <source>Downloaded file failed integrity check</source>
+        <translation>Загруженный файл не прошёл проверку целостности</translation>
+    </message>
+    <message>
+        <source>Whisper Small</source>
+        <translation>Whisper Small</translation>
+    </message>
+    <message>
+        <source>Whisper Medium</source>
+        <translation>Whisper Medium</translation>
+    </message>
+    <message>
+        <source>Whisper Large v3 Turbo</source>
+        <translation>Whisper Large v3 Turbo</translation>
+    </message>
+    <message>
+        <source>Qwen 3.5 2B</source>
+        <translation>Qwen 3.5 2B</translation>
+    </message>
+    <message>
+        <source>Fastest. Works well on any machine.</source>
+        <translation>Самая быстрая. Хорошо работает на любом компьютере.</translation>
+    </message>
+    <message>
+        <source>More accurate. Noticeably slower without a GPU.</source>
+        <translation>Точнее. Без GPU заметно медленнее.</translation>
+    </message>
+    <message>
+        <source>Most accurate, and faster than Medium on a GPU.</source>
+        <translation>Самая точная и на GPU быстрее, чем Medium.</translation>
+    </message>
+    <message>
+        <source>AI summarization model (~1.28 GB)</source>
+        <translation>Модель ИИ для кратких содержаний (~1,28 ГБ)</translation>
+    </message>
+    <message>
+        <source>Speaker segmentation</source>
+        <translation>Сегментация дикторов</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model (6 MB)</source>
+        <translation>Модель определения смены диктора (6 МБ)</translation>
+    </message>
+    <message>
+        <source>Speaker voices</source>
+        <translation>Голоса дикторов</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model (30 MB)</source>
+        <translation>Модель голосовых отпечатков дикторов (30 МБ)</translation>
+    </message>
+    <message>
+        <source>Speaker voices on calls</source>
+        <translation>Голоса дикторов в звонках</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call (40 MB)</source>
+        <translation>Голосовая модель для собеседника в звонке (40 МБ)</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

@@ -92,6 +92,395 @@
         <source>Transcription</source>
         <translation>Transkription</translation>
     </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Biblioteket hittades inte</translation>
+    </message>
+    <message>
+        <source>Morvid cannot find your library in %1.</source>
+        <translation>Morvid hittar inte ditt bibliotek i %1.</translation>
+    </message>
+    <message>
+        <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
+        <translation>Om det finns på en extern enhet ansluter du enheten och klickar på ”Försök igen”. Om enheten nu har ett annat namn eller en annan bokstav väljer du mappen där biblioteket finns nu.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation>Välj mapp...</translation>
+    </message>
+    <message>
+        <source>Start a New Library</source>
+        <translation>Skapa ett nytt bibliotek</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Library</source>
+        <translation>Välj mappen för ditt bibliotek</translation>
+    </message>
+    <message>
+        <source>No Library Here</source>
+        <translation>Inget bibliotek här</translation>
+    </message>
+    <message>
+        <source>There is no Morvid library in %1. Start a new, empty library there?</source>
+        <translation>Det finns inget Morvid-bibliotek i %1. Vill du skapa ett nytt, tomt bibliotek där?</translation>
+    </message>
+    <message>
+        <source>Start a new, empty library in %1?
+
+Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
+        <translation>Vill du skapa ett nytt, tomt bibliotek i %1?
+
+Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare väljer du dess mapp i Inställningar.</translation>
+    </message>
+    <message>
+        <source>Moving Library</source>
+        <translation>Flyttar biblioteket</translation>
+    </message>
+    <message>
+        <source>Moving your library to %1...</source>
+        <translation>Flyttar ditt bibliotek till %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Library Moved</source>
+        <translation>Biblioteket har flyttats</translation>
+    </message>
+    <message>
+        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
+        <translation>Ditt bibliotek finns nu i %1, men %2 fil(er) kunde inte tas bort från %3. Du kan ta bort dem själv.</translation>
+    </message>
+    <message>
+        <source>There is already a Morvid library in %1.</source>
+        <translation>Det finns redan ett Morvid-bibliotek i %1.</translation>
+    </message>
+    <message>
+        <source>Open that library instead? Your current library stays in %1.</source>
+        <translation>Vill du öppna det biblioteket i stället? Ditt nuvarande bibliotek stannar i %1.</translation>
+    </message>
+    <message>
+        <source>Open That Library</source>
+        <translation>Öppna det biblioteket</translation>
+    </message>
+    <message>
+        <source>Keep the Current Library</source>
+        <translation>Behåll det nuvarande biblioteket</translation>
+    </message>
+    <message>
+        <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
+        <translation>%1 ligger i bibliotekets egen mapp. Ditt bibliotek stannar i %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
+        <translation>Det finns inte tillräckligt med ledigt utrymme i %1: biblioteket behöver %2. Ditt bibliotek stannar i %3.</translation>
+    </message>
+    <message>
+        <source>The move was cancelled. Your library stays in %1.</source>
+        <translation>Flytten avbröts. Ditt bibliotek stannar i %1.</translation>
+    </message>
+    <message>
+        <source>Your library could not be moved to %1. It stays in %2.
+
+%3</source>
+        <translation>Ditt bibliotek kunde inte flyttas till %1. Det stannar i %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Encryption Key Not Found</source>
+        <translation>Krypteringsnyckeln hittades inte</translation>
+    </message>
+    <message>
+        <source>The database encryption key could not be read from your keychain.</source>
+        <translation>Databasens krypteringsnyckel kunde inte läsas från din nyckelring.</translation>
+    </message>
+    <message>
+        <source>Continue Without Encryption</source>
+        <translation>Fortsätt utan kryptering</translation>
+    </message>
+    <message>
+        <source>Decryption Failed</source>
+        <translation>Dekrypteringen misslyckades</translation>
+    </message>
+    <message>
+        <source>Could not decrypt the database. Encryption will remain enabled.</source>
+        <translation>Databasen kunde inte dekrypteras. Krypteringen förblir aktiverad.</translation>
+    </message>
+    <message>
+        <source>Database Initialization Error</source>
+        <translation>Fel vid initiering av databasen</translation>
+    </message>
+    <message>
+        <source>Failed to initialize database.</source>
+        <translation>Databasen kunde inte initieras.</translation>
+    </message>
+    <message>
+        <source>The database directory may be write-protected or unavailable.
+
+Current path: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Databasmappen kan vara skrivskyddad eller otillgänglig.
+
+Aktuell sökväg: %1
+
+Vill du välja en annan lagringsplats?</translation>
+    </message>
+    <message>
+        <source>Select Storage Directory</source>
+        <translation>Välj lagringsmapp</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Klicka på ”Försök igen” om du stängde systemets nyckelringsfråga av misstag. ”Fortsätt utan kryptering” öppnar ditt bibliotek okrypterat och stänger av krypteringen i Inställningar.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Klicka på ”Försök igen” om du stängde systemets nyckelringsfråga av misstag, eller på ”Avsluta” för att avsluta.</translation>
+    </message>
+    <message>
+        <source>Your database is encrypted and cannot be opened without the key.</source>
+        <translation>Din databas är krypterad och kan inte öppnas utan nyckeln.</translation>
+    </message>
+    <message>
+        <source>Keychain access may have been revoked or the key deleted.</source>
+        <translation>Åtkomsten till nyckelringen kan ha återkallats eller nyckeln tagits bort.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationInfoModel</name>
+    <message>
+        <source>Display name</source>
+        <translation>Visningsnamn</translation>
+    </message>
+    <message>
+        <source>Display icon path</source>
+        <translation>Sökväg till visningsikon</translation>
+    </message>
+    <message>
+        <source>Display version</source>
+        <translation>Visningsversion</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Utgivare</translation>
+    </message>
+    <message>
+        <source>Install location</source>
+        <translation>Installationsplats</translation>
+    </message>
+    <message>
+        <source>Uninstall string</source>
+        <translation>Avinstallationskommando</translation>
+    </message>
+    <message>
+        <source>URL info about</source>
+        <translation>Info-URL</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentarer</translation>
+    </message>
+    <message>
+        <source>Help link</source>
+        <translation>Hjälplänk</translation>
+    </message>
+    <message>
+        <source>Help telephone</source>
+        <translation>Supporttelefon</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Programsökväg</translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceModel</name>
+    <message>
+        <source>Device ID</source>
+        <translation>Enhets-ID</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Enhetsnamn</translation>
+    </message>
+    <message>
+        <source>IS DEFAULT DEVICE</source>
+        <translation>STANDARDENHET</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionControlManager</name>
+    <message>
+        <source>Error connecting to the sound server</source>
+        <translation>Fel vid anslutning till ljudservern</translation>
+    </message>
+    <message>
+        <source>Error get default audio input device</source>
+        <translation>Fel vid hämtning av standardenheten för ljudingång</translation>
+    </message>
+    <message>
+        <source>Error get default audio output device</source>
+        <translation>Fel vid hämtning av standardenheten för ljudutgång</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationEngine</name>
+    <message>
+        <source>Speaker model not found: %1</source>
+        <translation>Talarmodellen hittades inte: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 for speaker identification</source>
+        <translation>Det gick inte att konvertera %1 för talaridentifiering</translation>
+    </message>
+    <message>
+        <source>No audio samples in %1</source>
+        <translation>Inga ljudsampel i %1</translation>
+    </message>
+    <message>
+        <source>This recording is too long to identify speakers with the memory available.</source>
+        <translation>Inspelningen är för lång för att identifiera talarna med det tillgängliga minnet.</translation>
+    </message>
+    <message>
+        <source>Could not initialize the speaker models</source>
+        <translation>Talarmodellerna kunde inte initieras</translation>
+    </message>
+    <message>
+        <source>Speaker diarization failed</source>
+        <translation>Talaruppdelningen misslyckades</translation>
+    </message>
+</context>
+<context>
+    <name>DiarizationManager</name>
+    <message>
+        <source>The audio file of this recording was not found.</source>
+        <translation>Ljudfilen för den här inspelningen hittades inte.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Me</source>
+        <translation>Jag</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Andra</translation>
+    </message>
+    <message>
+        <source>Speaker %1</source>
+        <translation>Talare %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSetupManager</name>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>Osäker omdirigering</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>För många omdirigeringar</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
+        <translation>Inte tillräckligt med ledigt diskutrymme: %1 MB behövs, %2 MB är ledigt.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Nedladdningen misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>the address is not a secure https address</source>
+        <translation>adressen är inte en säker https-adress</translation>
+    </message>
+    <message>
+        <source>Cannot write temp file: %1</source>
+        <translation>Det går inte att skriva den tillfälliga filen: %1</translation>
+    </message>
+    <message>
+        <source>Could not save the model file. Check that the disk has enough free space.</source>
+        <translation>Modellfilen kunde inte sparas. Kontrollera att disken har tillräckligt med ledigt utrymme.</translation>
+    </message>
+    <message>
+        <source>Download failed: HTTP %1</source>
+        <translation>Nedladdningen misslyckades: HTTP %1</translation>
+    </message>
+    <message>
+        <source>Downloaded file failed integrity check</source>
+        <translation>Den nedladdade filen klarade inte integritetskontrollen</translation>
+    </message>
+    <message>
+        <source>Whisper Small</source>
+        <translation>Whisper Small</translation>
+    </message>
+    <message>
+        <source>Whisper Medium</source>
+        <translation>Whisper Medium</translation>
+    </message>
+    <message>
+        <source>Whisper Large v3 Turbo</source>
+        <translation>Whisper Large v3 Turbo</translation>
+    </message>
+    <message>
+        <source>Qwen 3.5 2B</source>
+        <translation>Qwen 3.5 2B</translation>
+    </message>
+    <message>
+        <source>Fastest. Works well on any machine.</source>
+        <translation>Snabbast. Fungerar bra på alla datorer.</translation>
+    </message>
+    <message>
+        <source>More accurate. Noticeably slower without a GPU.</source>
+        <translation>Mer exakt. Märkbart långsammare utan GPU.</translation>
+    </message>
+    <message>
+        <source>Most accurate, and faster than Medium on a GPU.</source>
+        <translation>Mest exakt, och snabbare än Medium på en GPU.</translation>
+    </message>
+    <message>
+        <source>AI summarization model (~1.28 GB)</source>
+        <translation>AI-modell för sammanfattningar (~1,28 GB)</translation>
+    </message>
+    <message>
+        <source>Speaker segmentation</source>
+        <translation>Talarsegmentering</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model (6 MB)</source>
+        <translation>Modell för att upptäcka talarbyten (6 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices</source>
+        <translation>Talarröster</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model (30 MB)</source>
+        <translation>Modell för talarnas röstavtryck (30 MB)</translation>
+    </message>
+    <message>
+        <source>Speaker voices on calls</source>
+        <translation>Talarröster i samtal</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call (40 MB)</source>
+        <translation>Röstmodell för den andra parten i ett samtal (40 MB)</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QQmlEngine>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -79,4 +80,11 @@ void loadTranslations(QCoreApplication *app, const QString &languageSetting)
     QLocale::setDefault(locale);
     if (qt->load(locale, u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app->installTranslator(qt);
+}
+
+void switchLanguage(QCoreApplication *app, QQmlEngine *engine, const QString &languageSetting)
+{
+    loadTranslations(app, languageSetting);
+    if (engine)
+        engine->retranslate();
 }

@@ -7,10 +7,15 @@
 #include <QStringList>
 
 class QCoreApplication;
+class QQmlEngine;
 
 // Installs the catalogues for the setting ("system", "de", "pt-BR", ...); at most one program and
 // one Qt catalogue are installed at a time. Without a matching catalogue the source texts show.
 void loadTranslations(QCoreApplication *app, const QString &languageSetting);
+
+// A change of the language setting at run time: the catalogues are replaced (the previous ones are
+// removed, never stacked) and the engine, when given, evaluates its translated bindings again.
+void switchLanguage(QCoreApplication *app, QQmlEngine *engine, const QString &languageSetting);
 
 // The language of the installed program catalogue ("de_DE"); empty when none is installed.
 QString installedCatalogueLanguage();

@@ -303,10 +303,8 @@ void loadMainWindow(QQmlApplicationEngine &engine, QApplication &app, AppSetting
                     ModelSetupManager *modelSetup, TranscriptionManager *transcriptionManager,
                     SummaryManager *summaryManager)
 {
-    QObject::connect(settings, &AppSettings::appLanguageChanged, &engine, [&engine, &app, settings] {
-        loadTranslations(&app, settings->appLanguage());
-        engine.retranslate();
-    });
+    QObject::connect(settings, &AppSettings::appLanguageChanged, &engine,
+                     [&engine, &app, settings] { switchLanguage(&app, &engine, settings->appLanguage()); });
     publishToQml(engine, settings, audioManager, recordingManager, recordingModel, recordingProxyModel, recordsDir,
                  diagnostics, diarization, textExporter, modelSetup, transcriptionManager, summaryManager);
 

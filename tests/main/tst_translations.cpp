@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QtTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +66,9 @@ private slots:
             const QString code = language.left(2);
             QTest::newRow(qPrintable(code)) << code << language << QLocale(code).name();
         }
+        QTest::newRow("de-DE") << u"de-DE"_s << u"de_DE"_s << u"de_DE"_s;
+        QTest::newRow("nn") << u"nn"_s << u"nb_NO"_s << u"nn_NO"_s;
+        QTest::newRow("no_NO") << u"no_NO"_s << u"nb_NO"_s << u"nb_NO"_s;
         QTest::newRow("pt-BR") << u"pt-BR"_s << u"pt_PT"_s << u"pt_BR"_s;
         QTest::newRow("Nynorsk system") << u"system"_s << u"nb_NO"_s << u"nn_NO"_s;
         QTest::newRow("unsupported") << u"tr"_s << u"en_US"_s << u"tr_TR"_s;
@@ -75,6 +82,45 @@ private slots:
         ::loadTranslations(QCoreApplication::instance(), setting);
         QCOMPARE(installedCatalogueLanguage(), catalogue);
         QCOMPARE(QLocale().name(), locale);
+    }
+
+    // A switch replaces the catalogue rather than stacking a second one on it: a text the new
+    // catalogue lacks shows its source again, and a running engine shows the new language at once.
+    // "zz" is a probe catalogue of this test holding only the "Probe" text; Qt has none for it.
+    void switchLanguage()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\n"
+                          "QtObject {\n"
+                          "    property string recovered: qsTranslate(\"AudioManager\", \"Recovered recording\")\n"
+                          "    property string probe: qsTranslate(\"Probe\", \"Left behind\")\n"
+                          "}\n",
+                          QUrl(u"qrc:/Switch.qml"_s));
+        const std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        // The program's text, the probe's, and one of Qt's own (a standard button).
+        const auto texts = [&object] {
+            return QStringList{object->property("recovered").toString(), object->property("probe").toString(),
+                               QCoreApplication::translate("QPlatformTheme", "Cancel")};
+        };
+
+        ::switchLanguage(QCoreApplication::instance(), &engine, u"de"_s);
+        QCOMPARE(texts(), (QStringList{u"Wiederhergestellte Aufnahme"_s, u"Left behind"_s, u"Abbrechen"_s}));
+        QCOMPARE(installedCatalogueLanguage(), u"de_DE"_s);
+
+        ::switchLanguage(QCoreApplication::instance(), &engine, u"zz"_s);
+        QCOMPARE(texts(), (QStringList{u"Recovered recording"_s, u"probe catalogue"_s, u"Cancel"_s}));
+
+        ::switchLanguage(QCoreApplication::instance(), &engine, u"fr"_s);
+        QCOMPARE(texts(), (QStringList{u"Enregistrement récupéré"_s, u"Left behind"_s, u"Annuler"_s}));
+        QCOMPARE(installedCatalogueLanguage(), u"fr_FR"_s);
+        QCOMPARE(QLocale().name(), u"fr_FR"_s);
+
+        // Without an engine (before the window exists) only the catalogues change.
+        ::switchLanguage(QCoreApplication::instance(), nullptr, u"System"_s);
+        QCOMPARE(installedCatalogueLanguage(), u"nb_NO"_s);
+        QCOMPARE(QCoreApplication::translate("Probe", "Left behind"), u"Left behind"_s);
     }
 };
 
