@@ -1,0 +1,4 @@
+# Questions across recordings: reply text, retrieval, the worker and the engine.
+morvid_add_test(tst_chatreplytext SOURCES tst_chatreplytext.cpp LIBS morvid_processing)
+morvid_add_test(tst_chatretrieval SOURCES tst_chatretrieval.cpp LIBS morvid_processing)
+morvid_add_test(tst_chatworker SOURCES tst_chatworker.cpp LIBS morvid_processing morvid_ggufgen)
