@@ -57,7 +57,7 @@ class ChatEngineTest : public QObject
 
     QTemporaryDir m_logDir;
     GeneratedModels m_models;
-    QString m_answering, m_thinking, m_endless, m_shortContext;
+    QString m_answering, m_thinking, m_endless, m_shortContext, m_hybrid;
     std::unique_ptr<TestLibrary> m_library;
     RecordingManager *m = nullptr;
 
@@ -111,7 +111,12 @@ private slots:
         ggufgen::ModelShape small;
         small.contextLength = 4096;
         m_shortContext = m_models.answering(QStringLiteral("short"), kAnswer, false, small);
-        QVERIFY(!m_answering.isEmpty() && !m_thinking.isEmpty() && !m_endless.isEmpty() && !m_shortContext.isEmpty());
+        ggufgen::ModelShape hybrid;
+        hybrid.architecture = "qwen35";
+        hybrid.nLayer = 4;
+        m_hybrid = m_models.answering(QStringLiteral("hybrid"), kAnswer, false, hybrid);
+        QVERIFY(!m_answering.isEmpty() && !m_thinking.isEmpty() && !m_endless.isEmpty() && !m_shortContext.isEmpty()
+                && !m_hybrid.isEmpty());
     }
 
     void init()
@@ -375,6 +380,22 @@ private slots:
         // The old reply was never stored, under either recording; its question stays under the first.
         QCOMPARE(storedTurns(first), (QStringList{QStringLiteral("user: Go on.")}));
         QCOMPARE(storedTurns(second), (QStringList{QStringLiteral("user: When is the launch?"), QStringLiteral("assistant: ") + kAnswer}));
+    }
+
+    // The catalogue's model family: the same road, and the second question reuses the prompt.
+    void hybridModelAnswersWithHistory()
+    {
+        const int id = addRecording(QStringLiteral("Planning"), QStringLiteral("2026-01-05"), QStringLiteral("x"));
+        auto engine = makeEngine(m_hybrid);
+        engine->setTranscriptionContext(QStringLiteral("Me: The launch moves to May. ").repeated(30), id);
+        EngineLog log(engine.get());
+        engine->sendMessage(QStringLiteral("When is the launch?"));
+        QTRY_COMPARE_WITH_TIMEOUT(log.events.count(QStringLiteral("complete")), 1, 60000);
+        engine->sendMessage(QStringLiteral("And the budget?"));
+        QTRY_COMPARE_WITH_TIMEOUT(log.events.count(QStringLiteral("complete")), 2, 60000);
+        QCOMPARE(log.events.count(QStringLiteral("response ") + kAnswer), 2);
+        QCOMPARE(storedTurns(id).size(), 4);
+        QVERIFY(logText().contains(QStringLiteral("prefixReused=yes")));
     }
 
     void failuresReachTheUserAsFixedSentences_data()
