@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 ChatSegment paragraph(double start, const QString &text, const QString &speaker = QString())
@@ -44,14 +46,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("terms");
-        QTest::newRow("punctuation splits") << QStringLiteral("Q3-Budget_2025") << QStringList{"q3", "budget", "2025"};
+        QTest::newRow("punctuation splits") << QStringLiteral("Q3-Budget_2025") << QStringList{u"q3"_s, u"budget"_s, u"2025"_s};
         QTest::newRow("short and stop words") << QStringLiteral("I a The Budgetplanung")
-                                              << QStringList{"budget"};
+                                              << QStringList{u"budget"_s};
         QTest::newRow("cut to six, stop word whole") << QStringLiteral("discussion mentioned")
-                                                     << QStringList{"discus"};
+                                                     << QStringList{u"discus"_s};
         QTest::newRow("other scripts and case") << QStringLiteral("Что обсуждали про БЮДЖЕТ? Die Kosten")
                                                 << QStringList{QStringLiteral("бюджет"), QStringLiteral("kosten")};
-        QTest::newRow("repeats kept") << QStringLiteral("tunnel, tunnel") << QStringList{"tunnel", "tunnel"};
+        QTest::newRow("repeats kept") << QStringLiteral("tunnel, tunnel") << QStringList{u"tunnel"_s, u"tunnel"_s};
         QTest::newRow("only stop words") << QStringLiteral("what did they say about it") << QStringList{};
     }
 
@@ -68,7 +70,7 @@ private slots:
         segments[2].text = QStringLiteral("The tunnel budget grew by ten percent");
         segments[4].text = QStringLiteral("Budget review next week with the tunnel crew and tunnel engineers");
         const ChatRetrievalIndex index(segments);
-        QCOMPARE(index.passages[2].terms, (QStringList{"tunnel", "budget", "grew", "ten", "percen"}));
+        QCOMPARE(index.passages[2].terms, (QStringList{u"tunnel"_s, u"budget"_s, u"grew"_s, u"ten"_s, u"percen"_s}));
 
         const QList<int> hits = rankPassages(index, QStringLiteral("tunnel budget"), 40);
         QCOMPARE(hits.size(), 2);
@@ -121,8 +123,8 @@ private slots:
         const ChatRetrievalIndex index(segments);
         const QString context = buildPassageContext(index, QStringLiteral("budget"), 100000, {}, 1);
         const QStringList lines = context.split(QLatin1Char('\n'));
-        QCOMPARE(printedTimes(context), (QStringList{"00:30", "01:15", "00:50", QStringLiteral("\u2026"), "01:30",
-                                                    "01:40"}));
+        QCOMPARE(printedTimes(context), (QStringList{u"00:30"_s, u"01:15"_s, u"00:50"_s, QStringLiteral("\u2026"), u"01:30"_s,
+                                                    u"01:40"_s}));
         QCOMPARE(lines[1], QStringLiteral("[01:15] Me: Hello there, budget"));
         QCOMPARE(lines[0], QStringLiteral("[00:30] filler3 words"));
         // Overlapping windows print shared paragraphs once.

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QThread>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kAnswer = QStringLiteral("The budget grows by ten percent.");
@@ -110,11 +112,11 @@ private slots:
         QTest::addColumn<bool>("withSources");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("contextSize");
-        QTest::newRow("full 6000 -> 8192") << 6000 << 100000 << false << "full" << 8192;
-        QTest::newRow("full 3000 stays 4096") << 3000 << 100000 << false << "full" << 4096;
-        QTest::newRow("excerpts capped") << 200000 << 100000 << false << "excerpts" << 16384;
-        QTest::newRow("library capped") << 0 << 100000 << true << "library" << 16384;
-        QTest::newRow("library small ceiling") << 0 << 8000 << true << "library" << 8000;
+        QTest::newRow("full 6000 -> 8192") << 6000 << 100000 << false << u"full"_s << 8192;
+        QTest::newRow("full 3000 stays 4096") << 3000 << 100000 << false << u"full"_s << 4096;
+        QTest::newRow("excerpts capped") << 200000 << 100000 << false << u"excerpts"_s << 16384;
+        QTest::newRow("library capped") << 0 << 100000 << true << u"library"_s << 16384;
+        QTest::newRow("library small ceiling") << 0 << 8000 << true << u"library"_s << 8000;
     }
 
     void contextSizes()
@@ -178,7 +180,7 @@ private slots:
         // A middle turn that does not fit: only the newer ones; older short turns are not looked at.
         request.historyContents[17] = QString(500, QLatin1Char('x'));
         QCOMPARE(ChatWorker::selectHistoryTurns(request, 12, 100, characters, roles, contents), 2 * 14);
-        QCOMPARE(contents, (QStringList{"turn18", "turn19"}));
+        QCOMPARE(contents, (QStringList{u"turn18"_s, u"turn19"_s}));
         // The newest turn over budget: no history at all.
         request.historyContents[19] = QString(500, QLatin1Char('x'));
         QCOMPARE(ChatWorker::selectHistoryTurns(request, 12, 100, characters, roles, contents), 0);

@@ -100,13 +100,13 @@ struct GgufContextDeleter
     void operator()(gguf_context *ctx) const { gguf_free(ctx); }
 };
 
-// Fills a 2-D tensor row by row from a row function, converting to the tensor's type in slices.
-template <typename RowFunction>
 bool endsWith(const std::string &text, const std::string &tail)
 {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// Fills a 2-D tensor row by row from a row function, converting to the tensor's type in slices.
+template <typename RowFunction>
 void fillMatrix(ggml_tensor *tensor, RowFunction rowOf)
 {
     const int64_t perRow = tensor->ne[0];
