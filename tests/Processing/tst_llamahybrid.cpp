@@ -16,6 +16,7 @@
 namespace {
 
 const QString kAnswer = QStringLiteral("The budget grows by ten percent.");
+const QString kSummary = QStringLiteral("**Summary:** The team agreed on the budget.");
 const QString kRefused = QStringLiteral("The model's memory cannot drop part of the last prompt; reading it again");
 
 LlamaParams cpuParams(const QString &model)
@@ -51,7 +52,7 @@ class LlamaHybridTest : public QObject
 
     QTemporaryDir m_logDir;
     GeneratedModels m_models;
-    QString m_hybrid, m_plain;
+    QString m_hybrid, m_plain, m_hybridSummary;
 
     QString logText() const
     {
@@ -83,6 +84,7 @@ private slots:
         hybrid.nLayer = 4; // three delta-net layers, then full attention
         m_hybrid = m_models.answering(QStringLiteral("hybrid"), kAnswer, false, hybrid);
         m_plain = m_models.answering(QStringLiteral("plain"), kAnswer);
+        m_hybridSummary = m_models.answering(QStringLiteral("hybrid-summary"), kSummary, false, hybrid);
         QVERIFY2(!m_hybrid.isEmpty() && !m_plain.isEmpty(), qPrintable(m_models.error()));
     }
 
@@ -101,8 +103,8 @@ private slots:
         QCOMPARE(output, kAnswer);
         QCOMPARE(streamed, kAnswer);
         QVERIFY(!context.prefixReused());
-        const int systemTokens = lastRestored() == 0 ? context.lastPromptTokens() : -1;
-        QVERIFY(systemTokens > 0);
+        const int systemTokens = lastRestored(); // the system message read and saved
+        QVERIFY(systemTokens > 0 && systemTokens < context.lastPromptTokens());
 
         // The follow-up shares more than the system message with the first prompt; the recurrent
         // layers refuse to drop the rest, so the saved system prefix is restored and the rest is
@@ -111,8 +113,7 @@ private slots:
         QCOMPARE(output, kAnswer);
         QVERIFY(context.prefixReused());
         QVERIFY(logText().contains(kRefused));
-        const int restored = lastRestored();
-        QVERIFY(restored > 0 && restored < context.lastPromptTokens());
+        QCOMPARE(lastRestored(), systemTokens);
 
         // A third time, and a request without the cache, still answer alike.
         QVERIFY2(context.generate(conversation(3), cpuParams(m_hybrid), {}, output, error), qPrintable(error));
@@ -130,19 +131,20 @@ private slots:
         QString output, error;
         QVERIFY2(context.generate(conversation(1), cpuParams(m_plain), {}, output, error), qPrintable(error));
         const int first = context.lastPromptTokens();
+        const int systemTokens = lastRestored();
         const qsizetype refusals = logText().count(kRefused);
         QVERIFY2(context.generate(conversation(2), cpuParams(m_plain), {}, output, error), qPrintable(error));
         QCOMPARE(output, kAnswer);
         QVERIFY(context.prefixReused());
         // Everything up to the earlier answer stays in memory: more than the system message.
-        QVERIFY2(lastRestored() > first - 8, qPrintable(QString::number(lastRestored())));
+        QVERIFY2(lastRestored() > systemTokens && lastRestored() > first - 8, qPrintable(QString::number(lastRestored())));
         QCOMPARE(logText().count(kRefused), refusals);
     }
 
     void summariesRunOnTheHybridModel()
     {
         LlamaConfig config;
-        config.modelPath = m_hybrid;
+        config.modelPath = m_hybridSummary;
         config.systemPrompt = defaultSummarySystemPrompt();
         config.threads = 2;
         config.maxTokens = 64;
@@ -159,8 +161,7 @@ private slots:
         engine.summarize(task);
         QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty() || !failed.isEmpty(), 60000);
         QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(1).toString()));
-        QCOMPARE(completed.count(), 1);
-        QVERIFY(!completed.first().at(1).toString().isEmpty());
+        QCOMPARE(completed.first().at(1).toString(), kSummary);
     }
 };
 
