@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include <sched.h>
+
 namespace {
 
 const QString kAnswer = QStringLiteral("The launch moved to May [#2].");
@@ -101,11 +103,27 @@ private slots:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Morvid Tests"));
         QCoreApplication::setApplicationName(QStringLiteral("tst_chatengine"));
+        // The engine picks its thread count from the processor count; two processors keep it
+        // to one thread, as on the CI machines, and off the other tests' cores.
+        cpu_set_t allowed;
+        if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 2) {
+            cpu_set_t two;
+            CPU_ZERO(&two);
+            for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu) {
+                if (CPU_ISSET(cpu, &allowed)) {
+                    CPU_SET(cpu, &two);
+                    ++taken;
+                }
+            }
+            QVERIFY(sched_setaffinity(0, sizeof two, &two) == 0);
+        }
         Logger::setFileOverride(m_logDir.filePath(QStringLiteral("test.log")));
         installLlamaLogHandlers();
         llamaBackendInit();
         QVERIFY2(m_models.ready(), qPrintable(m_models.error()));
-        m_answering = m_models.answering(QStringLiteral("answering"), kAnswer);
+        ggufgen::ModelShape wide;
+        wide.contextLength = 32768;
+        m_answering = m_models.answering(QStringLiteral("answering"), kAnswer, false, wide);
         m_thinking = m_models.answering(QStringLiteral("thinking"), kThinkingAnswer);
         m_endless = m_models.answering(QStringLiteral("endless"), QStringLiteral(" alpha beta gamma delta"), true);
         ggufgen::ModelShape small;
