@@ -274,14 +274,17 @@ void ChatWorker::run(const ChatRequest &request)
     }
 
     // A stop that came while the request was prepared: the context clears its flag when it
-    // begins, so the stop is honoured here and, should it land during the prefill, on the first
-    // piece.
+    // begins, so the stop is honoured here and, should it land just as decoding begins, at the
+    // first piece, which is then not sent.
     if (m_stoppedSerial.load() >= serial) {
         emit finished(serial, QString());
         return;
     }
     const auto onPiece = [this, serial](const QString &piece) {
-        if (m_stoppedSerial.load() >= serial) m_context.cancel();
+        if (m_stoppedSerial.load() >= serial) {
+            m_context.cancel();
+            return true;
+        }
         emit tokenProduced(serial, piece);
         return true;
     };
