@@ -7,6 +7,7 @@
 
 #include "BenchModels.h"
 #include "ChatEngine.h"
+#include "ChatRetrieval.h"
 #include "ChatWorker.h"
 #include "DatabaseManager.h"
 #include "LlamaContext.h"
@@ -177,6 +178,19 @@ int main(int argc, char **argv)
                     firstNs / 1e6, tps.back(), pieces);
     }
 
+    // Where the stall goes: the library search alone, and the whole collection of sources.
+    std::vector<double> searchMs, collectMs;
+    const QString question = QStringLiteral("What did the tunnel review decide about the safety budget?");
+    for (int r = 0; r < reps; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        manager->searchRecordingIds(tokenizeForSearch(question), 6, -1);
+        searchMs.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        engine.collectLibrarySources(question);
+        collectMs.push_back(timer.nsecsElapsed() / 1e6);
+    }
+
     // The same prompt through a bare llama.cpp loop: the plan the worker made for the last request.
     LlamaContext counterContext;
     ChatWorker planner;
@@ -218,6 +232,8 @@ int main(int argc, char **argv)
                 median(tps) / median(bareTps));
     std::printf("main-thread stall of sendMessage (sources collected): median %.1f ms, max %.1f ms\n", median(stallMs),
                 *std::max_element(stallMs.begin(), stallMs.end()));
+    std::printf("of which: library search %.1f ms, collecting the six sources in all %.1f ms (medians)\n",
+                median(searchMs), median(collectMs));
     manager.reset();
     DatabaseManager::close(db);
     llamaBackendFree();
