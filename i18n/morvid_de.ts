@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChatEngine</name>
+    <message>
+        <source>The AI model could not be loaded. Check the AI Models section in Settings.</source>
+        <translation>Das KI-Modell konnte nicht geladen werden. Sieh in den Einstellungen im Bereich „KI-Modelle“ nach.</translation>
+    </message>
+    <message>
+        <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
+        <translation>Dieses Transkript ist für den KI-Chat auf diesem Computer zu lang. Versuche es mit einer genaueren Frage.</translation>
+    </message>
+    <message>
+        <source>The AI could not answer this time. Please try again.</source>
+        <translation>Die KI konnte diesmal nicht antworten. Bitte versuche es noch einmal.</translation>
+    </message>
+</context>
+<context>
     <name>EnginePolicy</name>
     <message>
         <source>The app stopped unexpectedly during &apos;%1&apos;</source>

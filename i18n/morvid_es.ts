@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ChatEngine</name>
+    <message>
+        <source>The AI model could not be loaded. Check the AI Models section in Settings.</source>
+        <translation>No se pudo cargar el modelo de IA. Revisa la sección Modelos de IA en Ajustes.</translation>
+    </message>
+    <message>
+        <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
+        <translation>Esta transcripción es demasiado larga para el chat de IA en este ordenador. Prueba con una pregunta más concreta.</translation>
+    </message>
+    <message>
+        <source>The AI could not answer this time. Please try again.</source>
+        <translation>La IA no ha podido responder esta vez. Inténtalo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>EnginePolicy</name>
     <message>
         <source>The app stopped unexpectedly during &apos;%1&apos;</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ChatEngine</name>
+    <message>
+        <source>The AI model could not be loaded. Check the AI Models section in Settings.</source>
+        <translation>Impossible de charger le modèle d’IA. Vérifiez la section Modèles d’IA dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
+        <translation>Cette transcription est trop longue pour le chat IA sur cet ordinateur. Essayez une question plus précise.</translation>
+    </message>
+    <message>
+        <source>The AI could not answer this time. Please try again.</source>
+        <translation>L’IA n’a pas pu répondre cette fois-ci. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
     <name>EnginePolicy</name>
     <message>
         <source>The app stopped unexpectedly during &apos;%1&apos;</source>

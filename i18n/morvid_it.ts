@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ChatEngine</name>
+    <message>
+        <source>The AI model could not be loaded. Check the AI Models section in Settings.</source>
+        <translation>Impossibile caricare il modello di IA. Controlla la sezione Modelli di IA nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
+        <translation>Questa trascrizione è troppo lunga per la chat IA su questo computer. Prova con una domanda più specifica.</translation>
+    </message>
+    <message>
+        <source>The AI could not answer this time. Please try again.</source>
+        <translation>Questa volta l’IA non è riuscita a rispondere. Riprova.</translation>
+    </message>
+</context>
+<context>
     <name>EnginePolicy</name>
     <message>
         <source>The app stopped unexpectedly during &apos;%1&apos;</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>ChatEngine</name>
+    <message>
+        <source>The AI model could not be loaded. Check the AI Models section in Settings.</source>
+        <translation>AI 모델을 불러올 수 없습니다. 설정의 AI 모델 섹션을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
+        <translation>이 전사본은 이 컴퓨터의 AI 채팅에 사용하기에 너무 깁니다. 더 구체적인 질문을 해 보세요.</translation>
+    </message>
+    <message>
+        <source>The AI could not answer this time. Please try again.</source>
+        <translation>이번에는 AI가 답변하지 못했습니다. 다시 시도해 주세요.</translation>
+    </message>
+</context>
+<context>
     <name>EnginePolicy</name>
     <message>
         <source>The app stopped unexpectedly during &apos;%1&apos;</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>ChatEngine</name>
+    <message>
+        <source>The AI model could not be loaded. Check the AI Models section in Settings.</source>
+        <translation>Het AI-model kon niet worden geladen. Controleer het onderdeel AI-modellen in Instellingen.</translation>
+    </message>
+    <message>
+        <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
+        <translation>Dit transcript is te lang voor de AI-chat op deze computer. Probeer een specifiekere vraag.</translation>
+    </message>
+    <message>
+        <source>The AI could not answer this time. Please try again.</source>
+        <translation>De AI kon deze keer geen antwoord geven. Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>EnginePolicy</name>
     <message>
         <source>The app stopped unexpectedly during &apos;%1&apos;</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>ChatEngine</name>
+    <message>
+        <source>The AI model could not be loaded. Check the AI Models section in Settings.</source>
+        <translation>AI-modellen kunde inte läsas in. Kontrollera avsnittet AI-modeller i Inställningar.</translation>
+    </message>
+    <message>
+        <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
+        <translation>Den här transkriptionen är för lång för AI-chatten på den här datorn. Prova en mer specifik fråga.</translation>
+    </message>
+    <message>
+        <source>The AI could not answer this time. Please try again.</source>
+        <translation>AI:n kunde inte svara den här gången. Försök igen.</translation>
+    </message>
+</context>
+<context>
     <name>EnginePolicy</name>
     <message>
         <source>The app stopped unexpectedly during &apos;%1&apos;</source>

@@ -526,6 +526,8 @@ bool LlamaContext::releaseForTranscription()
 
 void LlamaContext::clearSavedPrefix()
 {
+    m_liveTokens.clear();
+    m_liveContext = nullptr;
     m_savedPrefixTokens.clear();
     std::vector<uint8_t>().swap(m_savedState);
     m_savedStateContext = nullptr;
@@ -715,9 +717,26 @@ bool LlamaContext::generateCore(const std::vector<LlamaMessage> &messages, const
         }
     }
 
-    llama_memory_clear(llama_get_memory(context), true);
+    // A follow-up whose prompt begins like the previous request's: the memory keeps the shared
+    // part and drops the rest. Recurrent and hybrid memories cannot always drop a partial range;
+    // they refuse, and the prompt is read from the saved prefix or from the start instead.
     int restored = 0;
-    if (!prefix.empty()) {
+    if (!prefix.empty() && m_liveContext == context && !m_liveTokens.empty()) {
+        const size_t limit = std::min(m_liveTokens.size(), tokens.size() - 1); // the last token is read again for its logits
+        const size_t common = size_t(std::mismatch(tokens.begin(), tokens.begin() + limit, m_liveTokens.begin()).first
+                                     - tokens.begin());
+        if (common >= prefix.size()) {
+            if (llama_memory_seq_rm(llama_get_memory(context), 0, llama_pos(common), -1)) {
+                restored = int(common);
+                m_prefixReused = true;
+            } else {
+                MORVID_LOG_INFO(QStringLiteral("The model's memory cannot drop part of the last prompt; reading it again"));
+            }
+        }
+    }
+    m_liveTokens.clear();
+    if (restored == 0) llama_memory_clear(llama_get_memory(context), true);
+    if (!prefix.empty() && restored == 0) {
         bool haveRestored = false;
         if (m_savedStateContext == context && !m_savedState.empty() && m_savedPrefixTokens == prefix) {
             if (llama_state_seq_set_data(context, m_savedState.data(), m_savedState.size(), 0) != 0) {
@@ -775,6 +794,7 @@ bool LlamaContext::generateCore(const std::vector<LlamaMessage> &messages, const
     const llama_vocab *vocab = llama_model_get_vocab(m_model.get());
     const int limit = resolved.maxTokens >= 1 ? resolved.maxTokens : contextSize - n;
     int generated = 0;
+    std::vector<llama_token> decoded; // what the memory holds after the prompt
     Utf8StreamDecoder decoder;
     char small[512];
     std::vector<char> large;
@@ -818,6 +838,12 @@ bool LlamaContext::generateCore(const std::vector<LlamaMessage> &messages, const
             MORVID_LOG_WARNING(QStringLiteral("llama_decode returned %1; stopping generation").arg(result));
             break;
         }
+        decoded.push_back(token);
+    }
+    if (resolved.cacheSystemPrompt) {
+        m_liveTokens = tokens;
+        m_liveTokens.insert(m_liveTokens.end(), decoded.begin(), decoded.end());
+        m_liveContext = context;
     }
     m_lastGeneratedTokens = generated;
     if (generated >= limit && !m_lastCancelled) {

@@ -185,6 +185,10 @@ private:
     std::vector<llama_token> m_savedPrefixTokens;
     std::vector<uint8_t> m_savedState;
     const llama_context *m_savedStateContext = nullptr; // compared, never dereferenced
+    // The tokens in the memory after the last complete request that kept its prefix; empty when
+    // unknown (a failed or cut-off prompt).
+    std::vector<llama_token> m_liveTokens;
+    const llama_context *m_liveContext = nullptr;       // compared, never dereferenced
     int m_lastErrorKind = None;
     int m_lastPromptTokens = 0;
     int m_lastContextSize = 0;

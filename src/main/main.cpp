@@ -7,6 +7,8 @@
 #include "AudioConverter.h"
 #include "AudioDeviceModel.h"
 #include "AudioManager.h"
+#include "ChatEngine.h"
+#include "ChatWiring.h"
 #include "ComputeDevices.h"
 #include "CrashReporter.h"
 #include "DatabaseManager.h"
@@ -438,6 +440,9 @@ int main(int argc, char *argv[])
     DiarizationManager diarizationManager;
     diarizationManager.setRecordingManager(&recordingManager);
     diarizationManager.setModelSetupManager(&modelSetup);
+    // The chat is the last service object (thread "ChatWorker").
+    ChatEngine chatEngine(modelSetup.llamaModelPath());
+    wireChat(chatEngine, recordingManager, modelSetup);
 
     // Part files of a recording the previous run could not finish; each one is reported through
     // recordingFinished once the event loop runs, after the connection below exists.
@@ -457,6 +462,7 @@ int main(int argc, char *argv[])
     logInfo(u"startup: services ready at %1 ms"_s.arg(elapsedMs()));
     QQmlApplicationEngine engine; // destroyed first, before every object it shows
     publishOnlineServices(engine.rootContext(), &analyticsManager, &notificationManager, &updateChecker);
+    publishChat(engine, &chatEngine);
     loadMainWindow(engine, app, settings, guard.server(), &audioManager, &recordingManager, &recordingModel,
                    &recordingProxyModel, library.location.recordsDir, &diagnostics, &diarizationManager, &textExporter,
                    &modelSetup, &transcriptionManager, &summaryManager);

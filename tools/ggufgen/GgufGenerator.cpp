@@ -100,6 +100,11 @@ struct GgufContextDeleter
     void operator()(gguf_context *ctx) const { gguf_free(ctx); }
 };
 
+bool endsWith(const std::string &text, const std::string &tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 // Fills a 2-D tensor row by row from a row function, converting to the tensor's type in slices.
 template <typename RowFunction>
 void fillMatrix(ggml_tensor *tensor, RowFunction rowOf)
@@ -272,7 +277,40 @@ bool writeModel(const Vocabulary &vocabulary, const ModelShape &shape, const std
     planned.push_back({"output_norm.weight", GGML_TYPE_F32, nEmbd, 1});
     const bool separateOutput = shape.scripted || !shape.tiedOutput;
     if (separateOutput) planned.push_back({"output.weight", matrixType, nEmbd, nVocab});
-    for (int l = 0; l < shape.nLayer; ++l) {
+    const bool hybrid = shape.architecture == "qwen35";
+    const int64_t headDim = nEmbd / shape.nHead;
+    const int64_t keyDim = int64_t(shape.ssmStateSize) * shape.ssmGroups;
+    const int64_t valueDim = int64_t(shape.ssmStateSize) * shape.ssmValueHeads;
+    if (hybrid && (shape.fullAttentionInterval < 1 || shape.ssmGroups < 1 || shape.ssmValueHeads % shape.ssmGroups != 0))
+        return fail("delta-net head counts do not divide");
+    for (int l = 0; hybrid && l < shape.nLayer; ++l) {
+        const std::string p = "blk." + std::to_string(l) + ".";
+        planned.push_back({p + "attn_norm.weight", GGML_TYPE_F32, nEmbd, 1});
+        planned.push_back({p + "post_attention_norm.weight", GGML_TYPE_F32, nEmbd, 1});
+        if ((l + 1) % shape.fullAttentionInterval == 0) {
+            // Full attention; the query projection carries a gate of the same size.
+            planned.push_back({p + "attn_q.weight", matrixType, nEmbd, 2 * nEmbd});
+            planned.push_back({p + "attn_k.weight", matrixType, nEmbd, nEmbdKv});
+            planned.push_back({p + "attn_v.weight", matrixType, nEmbd, nEmbdKv});
+            planned.push_back({p + "attn_output.weight", matrixType, nEmbd, nEmbd});
+            planned.push_back({p + "attn_q_norm.weight", GGML_TYPE_F32, headDim, 1});
+            planned.push_back({p + "attn_k_norm.weight", GGML_TYPE_F32, headDim, 1});
+        } else {
+            planned.push_back({p + "attn_qkv.weight", matrixType, nEmbd, 2 * keyDim + valueDim});
+            planned.push_back({p + "attn_gate.weight", matrixType, nEmbd, valueDim});
+            planned.push_back({p + "ssm_conv1d.weight", GGML_TYPE_F32, shape.ssmConvKernel, 2 * keyDim + valueDim});
+            planned.push_back({p + "ssm_dt.bias", GGML_TYPE_F32, shape.ssmValueHeads, 1});
+            planned.push_back({p + "ssm_a", GGML_TYPE_F32, shape.ssmValueHeads, 1});
+            planned.push_back({p + "ssm_beta.weight", GGML_TYPE_F32, nEmbd, shape.ssmValueHeads});
+            planned.push_back({p + "ssm_alpha.weight", GGML_TYPE_F32, nEmbd, shape.ssmValueHeads});
+            planned.push_back({p + "ssm_norm.weight", GGML_TYPE_F32, shape.ssmStateSize, 1});
+            planned.push_back({p + "ssm_out.weight", matrixType, valueDim, nEmbd});
+        }
+        planned.push_back({p + "ffn_gate.weight", matrixType, nEmbd, shape.nFf});
+        planned.push_back({p + "ffn_up.weight", matrixType, nEmbd, shape.nFf});
+        planned.push_back({p + "ffn_down.weight", matrixType, shape.nFf, nEmbd});
+    }
+    for (int l = 0; !hybrid && l < shape.nLayer; ++l) {
         const std::string p = "blk." + std::to_string(l) + ".";
         planned.push_back({p + "attn_norm.weight", GGML_TYPE_F32, nEmbd, 1});
         planned.push_back({p + "attn_q.weight", matrixType, nEmbd, nEmbd});
@@ -336,9 +374,14 @@ bool writeModel(const Vocabulary &vocabulary, const ModelShape &shape, const std
                 if (from == predecessors.end()) return;
                 for (int direction : from->second) out[direction] = outputScale;
             });
+        } else if (endsWith(name, ".ssm_a") || endsWith(name, ".ssm_dt.bias")) {
+            // A negative decay and no time-step bias keep the recurrent state bounded.
+            const float value = endsWith(name, ".ssm_a") ? -1.0f : 0.0f;
+            float *data = static_cast<float *>(t->data);
+            for (int64_t i = 0; i < p.ne0; ++i) data[i] = value;
         } else {
             const bool projection = name.find("attn_output") != std::string::npos
-                || name.find("ffn_down") != std::string::npos;
+                || name.find("ffn_down") != std::string::npos || name.find("ssm_out") != std::string::npos;
             const float amplitude = projection ? projectionAmplitude : layerAmplitude;
             fillMatrix(t, [&](int64_t, float *out) {
                 for (int64_t i = 0; i < p.ne0; ++i) out[i] = random.uniform(amplitude);
@@ -359,6 +402,19 @@ bool writeModel(const Vocabulary &vocabulary, const ModelShape &shape, const std
     gguf_set_val_u32(gguf.get(), key("attention.head_count_kv").c_str(), uint32_t(shape.nHeadKv));
     gguf_set_val_f32(gguf.get(), key("attention.layer_norm_rms_epsilon").c_str(), 1e-6f);
     gguf_set_val_f32(gguf.get(), key("rope.freq_base").c_str(), 1000000.0f);
+    if (hybrid) {
+        gguf_set_val_u32(gguf.get(), key("full_attention_interval").c_str(), uint32_t(shape.fullAttentionInterval));
+        gguf_set_val_u32(gguf.get(), key("ssm.conv_kernel").c_str(), uint32_t(shape.ssmConvKernel));
+        gguf_set_val_u32(gguf.get(), key("ssm.inner_size").c_str(), uint32_t(valueDim));
+        gguf_set_val_u32(gguf.get(), key("ssm.state_size").c_str(), uint32_t(shape.ssmStateSize));
+        gguf_set_val_u32(gguf.get(), key("ssm.time_step_rank").c_str(), uint32_t(shape.ssmValueHeads));
+        gguf_set_val_u32(gguf.get(), key("ssm.group_count").c_str(), uint32_t(shape.ssmGroups));
+        // Interleaved multi-section rope over the whole head: a quarter of the pairs per section.
+        const int32_t quarter = int32_t(headDim / 8);
+        const int32_t sections[4] = {int32_t(headDim / 2) - 2 * quarter, quarter, quarter, 0};
+        gguf_set_val_u32(gguf.get(), key("rope.dimension_count").c_str(), uint32_t(headDim));
+        gguf_set_arr_data(gguf.get(), key("rope.dimension_sections").c_str(), GGUF_TYPE_INT32, sections, 4);
+    }
 
     std::vector<const char *> tokenTexts;
     tokenTexts.reserve(vocabulary.tokens().size());

@@ -1,6 +1,6 @@
 #pragma once
 
-// Writes small llama-architecture GGUF models for tests and benchmarks. No language model can be
+// Writes small llama- or qwen35-architecture GGUF models for tests and benchmarks. No language model can be
 // downloaded where we build, so every test that runs llama.cpp runs it on a file made here: the real
 // Qwen3 vocabulary, merges and chat template (so tokenizing, templating and context budgets behave
 // as with the real default model) over weights that are either random or shaped so that greedy and
@@ -51,7 +51,10 @@ private:
 
 struct ModelShape
 {
-    std::string architecture = "llama"; // any other name makes a file llama.cpp refuses
+    // "llama", or "qwen35": the hybrid layout whose layers are gated delta-net (recurrent) layers
+    // with a full-attention layer every fullAttentionInterval layers. Other names make a file
+    // llama.cpp refuses.
+    std::string architecture = "llama";
     int nLayer = 2;
     int nEmbd = 64;
     int nHead = 4;
@@ -60,6 +63,12 @@ struct ModelShape
     int contextLength = 4096;           // written as the training context
     std::string matrixType = "q8_0";    // f32, f16, q8_0, q4_0 or q4_K: the large 2-D weights
     bool withChatTemplate = true;
+    // qwen35 only: the delta-net layers' sizes (key heads, value heads, head size, conv kernel).
+    int fullAttentionInterval = 4;
+    int ssmGroups = 2;
+    int ssmValueHeads = 4;
+    int ssmStateSize = 16;
+    int ssmConvKernel = 4;
     bool tiedOutput = false;            // random models only: no separate output matrix
 
     bool scripted = true;               // false: random weights throughout

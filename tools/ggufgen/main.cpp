@@ -1,8 +1,8 @@
-// morvid-ggufgen: writes a generated llama-architecture GGUF model (see GgufGenerator.h).
+// morvid-ggufgen: writes a generated llama- or qwen35-architecture GGUF model (see GgufGenerator.h).
 //
 //   morvid-ggufgen --tokenizer DIR --out FILE [--layers N] [--embd N] [--heads N] [--kv-heads N]
-//                  [--ff N] [--ctx N] [--type f32|f16|q8_0|q4_0|q4_K] [--arch NAME] [--no-template]
-//                  [--random [--tied]] [--reply TEXT [--loop]] [--seed N]
+//                  [--ff N] [--ctx N] [--type f32|f16|q8_0|q4_0|q4_K] [--arch llama|qwen35] [--no-template]
+//                  [--full-attention-interval N] [--random [--tied]] [--reply TEXT [--loop]] [--seed N]
 
 #include "GgufGenerator.h"
 
@@ -35,6 +35,7 @@ int main(int argc, char **argv)
         else if (arg == "--ctx") shape.contextLength = std::atoi(value().c_str());
         else if (arg == "--type") shape.matrixType = value();
         else if (arg == "--arch") shape.architecture = value();
+        else if (arg == "--full-attention-interval") shape.fullAttentionInterval = std::atoi(value().c_str());
         else if (arg == "--no-template") shape.withChatTemplate = false;
         else if (arg == "--random") shape.scripted = false;
         else if (arg == "--tied") shape.tiedOutput = true;

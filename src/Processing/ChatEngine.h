@@ -1,0 +1,123 @@
+#pragma once
+
+#include "ChatTypes.h"
+#include "LlamaContext.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+
+class ChatWorker;
+class QThread;
+class RecordingManager;
+
+// The conversation behind a recording's question-and-answer panel (context property
+// "chatEngine"). Questions about the recording, its folder or the whole library become a
+// ChatRequest answered by a ChatWorker on the thread "ChatWorker"; the reply streams back with
+// reasoning blocks hidden, and both sides are kept in the library. Main thread only.
+class ChatEngine : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool generating READ isGenerating NOTIFY generatingChanged)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
+    Q_PROPERTY(QString contextMode READ contextMode NOTIFY contextModeChanged)
+    Q_PROPERTY(QString scope READ scope WRITE setScope NOTIFY scopeChanged)
+    Q_PROPERTY(int folderId READ folderId NOTIFY folderChanged)
+    Q_PROPERTY(QString folderName READ folderName NOTIFY folderChanged)
+    Q_PROPERTY(QStringList searchedRecordings READ searchedRecordings NOTIFY searchedRecordingsChanged)
+    Q_PROPERTY(bool hasTranscript READ hasTranscript NOTIFY hasTranscriptChanged)
+
+public:
+    explicit ChatEngine(const QString &modelPath, QObject *parent = nullptr);
+    ~ChatEngine() override;
+
+    void setRecordingManager(RecordingManager *manager);
+    // A new model file takes effect from the next reply: the unload is queued to the worker, so
+    // it runs after a reply that is still decoding.
+    void setModelPath(const QString &path);
+    QString modelPath() const { return m_modelPath; }
+
+    bool isGenerating() const { return m_generating; }
+    bool isLoading() const { return m_loading; }
+    QString contextMode() const { return m_contextMode; }
+    QString scope() const { return m_scope; }
+    void setScope(const QString &value);
+    int folderId() const { return m_folderId; }
+    QString folderName() const { return m_folderName; }
+    QStringList searchedRecordings() const { return m_searchedRecordings; }
+    bool hasTranscript() const { return !m_transcript.isEmpty(); }
+
+    Q_INVOKABLE QVariantList citationsFor(const QString &answer);
+    Q_INVOKABLE void setTranscriptionContext(const QString &transcription, int recordingId);
+    Q_INVOKABLE void setTranscriptionContext(const QString &transcription);
+    Q_INVOKABLE QVariantList loadChatHistory();
+    Q_INVOKABLE void sendMessage(const QString &text);
+    Q_INVOKABLE void stopGeneration();
+    Q_INVOKABLE void clearHistory();
+
+    // The folder and library material (main thread).
+    QList<ChatSource> collectLibrarySources(const QString &question);
+    static QString librarySystemPrompt(const QString &folderName);
+    static QString recordingSystemPrompt();
+
+signals:
+    void generatingChanged();
+    void loadingChanged();
+    void hasTranscriptChanged();
+    void contextModeChanged();
+    void scopeChanged();
+    void searchedRecordingsChanged();
+    void folderChanged();
+    void tokenReceived(const QString &token);
+    void responseReady(const QString &text);
+    void generationComplete();
+    void errorOccurred(const QString &error);
+    void requestGeneration(const ChatRequest &request);
+
+private slots:
+    void onWorkerMode(quint64 serial, const QString &mode, int promptTokens, int contextTokens);
+    void onWorkerToken(quint64 serial, const QString &piece);
+    void onWorkerFinished(quint64 serial, const QString &rawText);
+    void onWorkerFailed(quint64 serial, const QString &error, int kind);
+
+private:
+    void refreshFolder();
+    void loadHistoryContext();
+    void dropUnansweredQuestion();
+    void buildTimecodedContext();
+    // Ends the engine's side of the running reply at once (clear, new recording): its late
+    // signals no longer match.
+    void abandonReply();
+    void resetFilter();
+    void setGenerating(bool on);
+    void setLoading(bool on);
+    bool isCurrent(quint64 serial) const { return m_generating && serial == m_activeSerial; }
+    QList<ChatSegment> segmentsOf(int recordingId) const;
+
+    QString m_modelPath;
+    QString m_computeDevice = QStringLiteral("auto");
+    QString m_transcript;
+    QString m_summary;
+    QList<ChatSegment> m_segments;
+    QPointer<RecordingManager> m_recordingManager;
+    int m_recordingId = -1;
+    QThread *m_workerThread = nullptr;
+    ChatWorker *m_worker = nullptr;
+    QList<LlamaMessage> m_history;
+    QString m_contextMode;
+    QString m_scope = QStringLiteral("recording");
+    QStringList m_searchedRecordings;
+    int m_folderId = 0;
+    QString m_folderName;
+    QString m_streamedText;
+    QString m_rawReply;
+    QString m_pendingText;
+    bool m_insideReasoning = false;
+    bool m_generating = false;
+    bool m_loading = false;
+    bool m_questionPending = false;
+    quint64 m_nextSerial = 0;
+    quint64 m_activeSerial = 0;    // the reply under way; 0 none
+    int m_activeRecordingId = -1;  // the recording its question was stored under
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ChatRetrieval.h"
+#include "ChatTypes.h"
+#include "LlamaContext.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <vector>
+
+// How one request's material is shown to the model.
+struct ChatPlan
+{
+    QString mode;                       // "library", "full" or "excerpts"
+    std::vector<LlamaMessage> messages;
+    LlamaParams params;
+    int promptTokens = 0;               // the need reported with the mode
+    int contextTokens = 0;
+    int transcriptTokens = 0;           // full system text + 8 (single-recording modes)
+};
+
+// Room kept for the reply: max(maxTokens, 256) + 64.
+int chatAnswerReserve(int maxTokens);
+// A source summary cut in proportion until it costs at most `limit` tokens or is 40 characters or
+// shorter; `tokens` is its cost on return. A cut that would leave less than one character empties
+// it (a cut of -1 would keep the whole text and never end).
+QString cutSummaryToBudget(const QString &summary, int limit, const tokenCounter &counter, int &tokens);
+
+// Answers chat questions on the thread "ChatWorker" (owned by ChatEngine). generate() arrives by a
+// queued call with its own copy of the request; the signals go back queued, each with the
+// request's serial. cancel(), stop() and the read-outs are safe from any thread.
+class ChatWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ChatWorker(QObject *parent = nullptr);
+    ~ChatWorker() override;
+
+    // Any thread: ends the running reply (the context's cancel flag).
+    void cancel();
+    // Any thread: ends the reply of `serial`, also when its decoding has not begun yet.
+    void stop(quint64 serial);
+    // Worker thread: frees the model (a model change, or memory wanted elsewhere when idle).
+    void unloadModel();
+    bool releaseForTranscription();
+
+    // The turns of the request's history that fit: newest first back to maxTurns, stopping at the
+    // first that does not fit `budget`; chronological in the lists. Returns their cost.
+    static int selectHistoryTurns(const ChatRequest &request, int maxTurns, int budget, const tokenCounter &counter,
+                                  QStringList &roles, QStringList &contents);
+    // The mode, messages and context settings for a request under a ceiling of `ceiling` tokens.
+    ChatPlan planPrompt(const ChatRequest &request, int ceiling, const tokenCounter &counter);
+
+    LlamaContext &context() { return m_context; }
+
+signals:
+    void modeResolved(quint64 serial, const QString &mode, int promptTokens, int contextTokens);
+    void tokenProduced(quint64 serial, const QString &piece);
+    void finished(quint64 serial, const QString &rawText);
+    void failed(quint64 serial, const QString &error, int kind);
+
+public slots:
+    void generate(const ChatRequest &request);
+
+private:
+    void run(const ChatRequest &request);
+    QString libraryMaterial(const ChatRequest &request, int budget, int historyTokens, int promptTokens,
+                            int questionTokens, int reserve, const tokenCounter &counter) const;
+
+    LlamaContext m_context;
+    QString m_cachedSystemText;
+    int m_cachedSystemTokens = -1;
+    std::atomic<quint64> m_stoppedSerial{0};
+};
