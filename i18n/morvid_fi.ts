@@ -80,6 +80,30 @@
         <source>Recording</source>
         <translation>Tallenne</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>Kirjastoa ei voi avata</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>Kirjastokansiosi tiedosto kuuluu toiselle sovellukselle.</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>Kirjastotiedosto on vioittunut tai se ei ole Morvid-kirjasto.</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Morvid ei muuttanut sitä.
+
+Tiedosto: %1
+
+Haluatko valita toisen tallennussijainnin?</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

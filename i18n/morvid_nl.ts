@@ -80,6 +80,30 @@
         <source>Recording</source>
         <translation>Opname</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>Bibliotheek kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>Het bestand in uw bibliotheekmap hoort bij een andere toepassing.</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>Het bibliotheekbestand is beschadigd of is geen Morvid-bibliotheek.</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Morvid heeft het niet gewijzigd.
+
+Bestand: %1
+
+Wilt u een andere opslaglocatie kiezen?</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>

@@ -79,15 +79,121 @@ bool canWrite(QSqlDatabase &db, QString *error)
     return ok;
 }
 
+// The tables a library holds at any schema version (with the full-text index's own and SQLite's);
+// any other table or view belongs to another application.
+bool isLibraryTable(const QString &name)
+{
+    static const QStringList names{
+        QStringLiteral("recordings"),      QStringLiteral("timecodes"),
+        QStringLiteral("chat_messages"),   QStringLiteral("archived_results"),
+        QStringLiteral("transcript_checkpoint_segments"), QStringLiteral("transcript_checkpoints"),
+        QStringLiteral("folders"),         QStringLiteral("pending_analytics"),
+        QStringLiteral("speakers"),
+    };
+    return names.contains(name) || name.startsWith(QLatin1String("recordings_fts"))
+           || name.startsWith(QLatin1String("sqlite_"));
+}
+
+// The first table or view that is not the library's; empty when there is none. False when the
+// schema cannot be read (error set).
+bool findForeignTable(QSqlDatabase &db, QString *foreign, QString *error)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') ORDER BY name"))) {
+        *error = query.lastError().text();
+        return false;
+    }
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        if (!isLibraryTable(name)) {
+            *foreign = name;
+            return true;
+        }
+    }
+    return true;
+}
+
+// Another application's database at the library's path is never written to: no tables are added
+// to it and it is not encrypted.
+bool refuseForeignDatabase(QSqlDatabase &db)
+{
+    QString foreign;
+    QString error;
+    if (!findForeignTable(db, &foreign, &error) || foreign.isEmpty())
+        return false;
+    critical(QStringLiteral("DatabaseManager: the file is not a Morvid library (it holds the table \"%1\"); left unchanged")
+                 .arg(foreign));
+    db.close();
+    return true;
+}
+
+// SQLCipher writes whole pages of its default size; a file without SQLite's header whose size is
+// not a whole number of them was never written by it.
+constexpr qint64 kCipherPageSize = 4096;
+
 } // namespace
 
 bool isEncryptedDatabaseFile(const QString &path)
 {
     QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!file.exists() || !file.open(QIODevice::ReadOnly) || file.size() == 0)
         return false;
     const QByteArray header = file.read(16);
     return !header.startsWith("SQLite format 3");
+}
+
+LibraryFileKind inspectLibraryFile(const QString &path, QString *detail)
+{
+    QFile file(path);
+    if (!file.exists())
+        return LibraryFileKind::Missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return LibraryFileKind::Unreadable;
+    const qint64 size = file.size();
+    if (size == 0)
+        return LibraryFileKind::Empty;
+    const QByteArray header = file.read(16);
+    file.close();
+    if (header != QByteArray("SQLite format 3\0", 16)) {
+        if (size % kCipherPageSize == 0)
+            return LibraryFileKind::Encrypted;
+        if (detail)
+            *detail = QStringLiteral("%1 bytes, neither a SQLite file nor whole encrypted pages").arg(size);
+        return LibraryFileKind::Damaged;
+    }
+
+    LibraryFileKind kind = LibraryFileKind::Library;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driverName(), DatabaseManager::inspectConnectionName());
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QString foreign;
+        QString error;
+        if (!db.open()) {
+            error = db.lastError().text();
+            kind = LibraryFileKind::Damaged;
+        } else if (!findForeignTable(db, &foreign, &error)) {
+            kind = LibraryFileKind::Damaged;
+        } else if (!foreign.isEmpty()) {
+            kind = LibraryFileKind::Foreign;
+            error = foreign;
+        } else {
+            QSqlQuery tables(db);
+            if (tables.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && tables.next()
+                && tables.value(0).toInt() == 0)
+                kind = LibraryFileKind::Empty;
+        }
+        db.close();
+        if (detail)
+            *detail = error;
+    }
+    QSqlDatabase::removeDatabase(DatabaseManager::inspectConnectionName());
+    return kind;
+}
+
+bool mayOpenAsLibrary(LibraryFileKind kind)
+{
+    return kind != LibraryFileKind::Foreign && kind != LibraryFileKind::Damaged;
 }
 
 QString DatabaseManager::lastFailure()
@@ -119,7 +225,10 @@ bool DatabaseManager::init(QSqlDatabase &db, const QString &path, const QString 
         return false;
     }
 
-    if (!key.isEmpty() && !applyKey(db, key))
+    // A plain file is judged before a key would convert it; an encrypted one once it is keyed.
+    if (canReadSchema(db) && refuseForeignDatabase(db))
+        return false;
+    if (!key.isEmpty() && (!applyKey(db, key) || refuseForeignDatabase(db)))
         return false;
     if (!createSchema(db))
         return false;
