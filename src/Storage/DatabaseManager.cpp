@@ -79,37 +79,43 @@ bool canWrite(QSqlDatabase &db, QString *error)
     return ok;
 }
 
-// The tables a library holds at any schema version (with the full-text index's own and SQLite's);
-// any other table or view belongs to another application.
-bool isLibraryTable(const QString &name)
-{
-    static const QStringList names{
-        QStringLiteral("recordings"),      QStringLiteral("timecodes"),
-        QStringLiteral("chat_messages"),   QStringLiteral("archived_results"),
-        QStringLiteral("transcript_checkpoint_segments"), QStringLiteral("transcript_checkpoints"),
-        QStringLiteral("folders"),         QStringLiteral("pending_analytics"),
-        QStringLiteral("speakers"),
-    };
-    return names.contains(name) || name.startsWith(QLatin1String("recordings_fts"))
-           || name.startsWith(QLatin1String("sqlite_"));
-}
-
-// The first table or view that is not the library's; empty when there is none. False when the
-// schema cannot be read (error set).
-bool findForeignTable(QSqlDatabase &db, QString *foreign, QString *error)
+// Every version of the library has the table "recordings" with "title" and "file_path"; a file
+// with tables but without it belongs to another application. (Only this table is asked for, so
+// that tables a later version adds never make a library look foreign.)
+// False when the schema cannot be read (error set); foreign names the other file's first table.
+bool findForeignTable(QSqlDatabase &db, QString *foreign, QString *error, int *errorCode = nullptr)
 {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') ORDER BY name"))) {
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
+                                   "AND name NOT LIKE 'sqlite_%' ORDER BY name"))) {
         *error = query.lastError().text();
+        if (errorCode)
+            *errorCode = query.lastError().nativeErrorCode().toInt();
         return false;
     }
+    QString first;
+    bool hasRecordings = false;
     while (query.next()) {
         const QString name = query.value(0).toString();
-        if (!isLibraryTable(name)) {
-            *foreign = name;
-            return true;
-        }
+        if (first.isEmpty())
+            first = name;
+        hasRecordings = hasRecordings || name == QLatin1String("recordings");
     }
+    if (first.isEmpty())
+        return true; // no tables: a new library
+    if (hasRecordings) {
+        QSqlQuery columns(db);
+        int found = 0;
+        if (columns.exec(QStringLiteral("SELECT name FROM pragma_table_info('recordings')"))) {
+            while (columns.next()) {
+                const QString column = columns.value(0).toString();
+                found += column == QLatin1String("title") || column == QLatin1String("file_path");
+            }
+        }
+        if (found == 2)
+            return true;
+    }
+    *foreign = hasRecordings ? QStringLiteral("recordings") : first;
     return true;
 }
 
@@ -169,11 +175,18 @@ LibraryFileKind inspectLibraryFile(const QString &path, QString *detail)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QString foreign;
         QString error;
+        int errorCode = 0;
         if (!db.open()) {
-            error = db.lastError().text();
-            kind = LibraryFileKind::Damaged;
-        } else if (!findForeignTable(db, &foreign, &error)) {
-            kind = LibraryFileKind::Damaged;
+            // Not judged here (a file it may not read, say); opening it for real says why.
+        } else if (!findForeignTable(db, &foreign, &error, &errorCode)) {
+            // Only SQLite's own verdict makes a file damaged: SQLITE_CORRUPT or SQLITE_NOTADB. A
+            // busy file, or a hot journal that a read-only connection may not play back (a run
+            // killed while writing), is a library for the read-write open to recover.
+            const int primary = errorCode & 0xff;
+            if (primary == 11 || primary == 26)
+                kind = LibraryFileKind::Damaged;
+            else
+                error.clear();
         } else if (!foreign.isEmpty()) {
             kind = LibraryFileKind::Foreign;
             error = foreign;

@@ -72,7 +72,7 @@ bool isEncryptedDatabaseFile(const QString &path);
 enum class LibraryFileKind {
     Missing, // no file: a new library
     Empty, // 0 bytes, or a SQLite file without tables: a new library
-    Library, // a plain SQLite file holding only the library's tables
+    Library, // a plain SQLite file with the library's "recordings" table
     Encrypted, // no SQLite header, whole 4096-byte pages: what SQLCipher writes
     Foreign, // a plain SQLite file with tables of another application
     Damaged, // neither a SQLite file nor whole encrypted pages, or a SQLite file that cannot be read

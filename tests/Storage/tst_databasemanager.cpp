@@ -447,7 +447,8 @@ private slots:
         QTest::newRow("plain library") << QStringLiteral("library") << int(LibraryFileKind::Library);
         QTest::newRow("encrypted library") << QStringLiteral("encrypted") << int(LibraryFileKind::Encrypted);
         QTest::newRow("another application's database") << QStringLiteral("foreign") << int(LibraryFileKind::Foreign);
-        QTest::newRow("library plus a foreign view") << QStringLiteral("library+view") << int(LibraryFileKind::Foreign);
+        QTest::newRow("another application's recordings table")
+            << QStringLiteral("foreign recordings") << int(LibraryFileKind::Foreign);
         QTest::newRow("random bytes, not whole pages") << QStringLiteral("random") << int(LibraryFileKind::Damaged);
         QTest::newRow("SQLite header, then garbage") << QStringLiteral("garbled") << int(LibraryFileKind::Damaged);
     }
@@ -465,7 +466,7 @@ private slots:
             write(QByteArray());
         else if (kind == QLatin1String("no tables"))
             QVERIFY(testdb::runOn(path, {QStringLiteral("PRAGMA user_version = 3")}));
-        else if (kind == QLatin1String("library") || kind == QLatin1String("library+view"))
+        else if (kind == QLatin1String("library"))
             QVERIFY(openAndClose(path, QString()));
         else if (kind == QLatin1String("encrypted"))
             QVERIFY(openAndClose(path, kKey));
@@ -475,8 +476,8 @@ private slots:
             write(QByteArray(5000, 'q'));
         else if (kind == QLatin1String("garbled"))
             write(QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x7f'));
-        if (kind == QLatin1String("library+view"))
-            QVERIFY(testdb::runOn(path, {QStringLiteral("CREATE VIEW titles AS SELECT title FROM recordings")}));
+        else if (kind == QLatin1String("foreign recordings"))
+            QVERIFY(testdb::runOn(path, {QStringLiteral("CREATE TABLE recordings (track INTEGER, artist TEXT)")}));
         const QByteArray before = QFile::exists(path) ? testdb::fileBytes(path) : QByteArray();
         QString detail;
         QCOMPARE(int(::inspectLibraryFile(path, &detail)), expected);

@@ -149,7 +149,7 @@ private slots:
         // The libraries this program really runs with, as they name themselves.
         const QString dependencies = log.section(u"Dependencies: "_s, 1).section(u'\n', 0, 0);
         for (const QString &part : {u"whisper.cpp 1.9.1"_s, u"llama.cpp "_s, u"ggml "_s, u"sherpa-onnx 1.13.8 ("_s,
-                                    u"SQLCipher 4."_s, u"(SQLite 3."_s, u"Qt "_s + QLatin1String(qVersion()),
+                                    u"SQLCipher 4."_s, u"(SQLite 3."_s, QString(u"Qt "_s + QLatin1String(qVersion())),
                                     u"libsndfile 1."_s, u"FFmpeg "_s})
             QVERIFY2(dependencies.contains(part), qPrintable(part + u" in: "_s + dependencies));
         for (const QString &notLinked : {u"QSimpleUpdater"_s, u"OpenCL"_s, u"qtkeychain 8bd4f4c"_s})
@@ -255,7 +255,7 @@ private slots:
             f.write(QByteArray(5000, 'x'));
         } else {
             QSettings ini(inst.configDir() + "/Lortex/Morvid.ini"_L1, QSettings::IniFormat);
-            ini.setValue(u"General/StorageDirectory"_s, inst.configDir() + "/gone"_L1);
+            ini.setValue(u"General/StorageDirectory"_s, QString(inst.configDir() + "/gone"_L1));
         }
         auto app = inst.start();
         QVERIFY2(waitForRunLog(inst, 0, boxShownAfter), qPrintable(inst.log()));
