@@ -271,6 +271,30 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Keychain access may have been revoked or the key deleted.</source>
         <translation>Adgangen til nøgleringen kan være blevet tilbagekaldt, eller nøglen kan være slettet.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>Biblioteket kan ikke åbnes</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>Filen i din biblioteksmappe tilhører et andet program.</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>Biblioteksfilen er beskadiget eller er ikke et Morvid-bibliotek.</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Morvid har ikke ændret den.
+
+Fil: %1
+
+Vil du vælge en anden lagerplacering?</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

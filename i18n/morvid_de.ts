@@ -271,6 +271,30 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>Keychain access may have been revoked or the key deleted.</source>
         <translation>Möglicherweise wurde der Zugriff auf den Schlüsselbund entzogen oder der Schlüssel gelöscht.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>Bibliothek kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>Die Datei in Ihrem Bibliotheksordner gehört zu einer anderen Anwendung.</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>Die Bibliotheksdatei ist beschädigt oder keine Morvid-Bibliothek.</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Morvid hat sie nicht verändert.
+
+Datei: %1
+
+Möchten Sie einen anderen Speicherort wählen?</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -271,6 +271,30 @@ Would you like to choose a different storage location?</translation>
         <source>Keychain access may have been revoked or the key deleted.</source>
         <translation>Keychain access may have been revoked or the key deleted.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>Library Cannot Be Opened</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>The file in your library folder belongs to another application.</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>The library file is damaged or is not a Morvid library.</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -271,6 +271,30 @@ Ruta actual: %1
         <source>Keychain access may have been revoked or the key deleted.</source>
         <translation>Es posible que se haya revocado el acceso al llavero o que se haya eliminado la clave.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>No se puede abrir la biblioteca</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>El archivo de la carpeta de su biblioteca pertenece a otra aplicación.</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>El archivo de la biblioteca está dañado o no es una biblioteca de Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Morvid no lo ha modificado.
+
+Archivo: %1
+
+¿Desea elegir otra ubicación de almacenamiento?</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -271,6 +271,30 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Keychain access may have been revoked or the key deleted.</source>
         <translation>Pääsy avainnippuun on ehkä peruttu tai avain poistettu.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>Kirjastoa ei voi avata</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>Kirjastokansiosi tiedosto kuuluu toiselle sovellukselle.</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>Kirjastotiedosto on vioittunut tai se ei ole Morvid-kirjasto.</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Morvid ei muuttanut sitä.
+
+Tiedosto: %1
+
+Haluatko valita toisen tallennussijainnin?</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

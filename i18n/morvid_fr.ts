@@ -271,6 +271,30 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Keychain access may have been revoked or the key deleted.</source>
         <translation>L&apos;accès au trousseau a peut-être été révoqué ou la clé supprimée.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>Impossible d&apos;ouvrir la bibliothèque</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>Le fichier de votre dossier de bibliothèque appartient à une autre application.</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>Le fichier de la bibliothèque est endommagé ou n&apos;est pas une bibliothèque Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Morvid ne l&apos;a pas modifié.
+
+Fichier : %1
+
+Voulez-vous choisir un autre emplacement de stockage ?</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -271,6 +271,30 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Keychain access may have been revoked or the key deleted.</source>
         <translation>L&apos;accesso al portachiavi potrebbe essere stato revocato oppure la chiave potrebbe essere stata eliminata.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>Impossibile aprire la libreria</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>Il file nella cartella della libreria appartiene a un&apos;altra applicazione.</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>Il file della libreria è danneggiato o non è una libreria di Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Morvid non l&apos;ha modificato.
+
+File: %1
+
+Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -271,6 +271,30 @@ Would you like to choose a different storage location?</source>
         <source>Keychain access may have been revoked or the key deleted.</source>
         <translation>キーチェーンへのアクセスが取り消されたか、キーが削除された可能性があります。</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>ライブラリを開けません</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>ライブラリフォルダー内のファイルは別のアプリケーションのものです。</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>ライブラリファイルが破損しているか、Morvid のライブラリではありません。</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Morvid はこのファイルを変更していません。
+
+ファイル: %1
+
+別の保存場所を選びますか?</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

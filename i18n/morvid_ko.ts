@@ -271,6 +271,30 @@ Would you like to choose a different storage location?</source>
         <source>Keychain access may have been revoked or the key deleted.</source>
         <translation>키체인 접근 권한이 취소되었거나 키가 삭제되었을 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>라이브러리를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>라이브러리 폴더의 파일은 다른 애플리케이션의 파일입니다.</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>라이브러리 파일이 손상되었거나 Morvid 라이브러리가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Morvid는 이 파일을 변경하지 않았습니다.
+
+파일: %1
+
+다른 저장 위치를 선택하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -271,6 +271,30 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Keychain access may have been revoked or the key deleted.</source>
         <translation>Tilgangen til nøkkelringen kan ha blitt trukket tilbake, eller nøkkelen kan være slettet.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>Biblioteket kan ikke åpnes</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>Filen i biblioteksmappen din tilhører et annet program.</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>Biblioteksfilen er skadet eller er ikke et Morvid-bibliotek.</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Morvid har ikke endret den.
+
+Fil: %1
+
+Vil du velge en annen lagringsplassering?</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -271,6 +271,30 @@ Wil je een andere opslaglocatie kiezen?</translation>
         <source>Keychain access may have been revoked or the key deleted.</source>
         <translation>Mogelijk is de toegang tot de sleutelhanger ingetrokken of is de sleutel verwijderd.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>Bibliotheek kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>Het bestand in uw bibliotheekmap hoort bij een andere toepassing.</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>Het bibliotheekbestand is beschadigd of is geen Morvid-bibliotheek.</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Morvid heeft het niet gewijzigd.
+
+Bestand: %1
+
+Wilt u een andere opslaglocatie kiezen?</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

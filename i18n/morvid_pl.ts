@@ -271,6 +271,30 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Keychain access may have been revoked or the key deleted.</source>
         <translation>Dostęp do pęku kluczy mógł zostać cofnięty lub klucz mógł zostać usunięty.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>Nie można otworzyć biblioteki</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>Plik w folderze biblioteki należy do innej aplikacji.</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>Plik biblioteki jest uszkodzony lub nie jest biblioteką Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Morvid pozostawił go bez zmian.
+
+Plik: %1
+
+Czy chcesz wybrać inne miejsce przechowywania?</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -271,6 +271,30 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Keychain access may have been revoked or the key deleted.</source>
         <translation>O acesso ao porta-chaves pode ter sido revogado ou a chave eliminada.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>Não é possível abrir a biblioteca</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>O ficheiro na pasta da sua biblioteca pertence a outra aplicação.</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>O ficheiro da biblioteca está danificado ou não é uma biblioteca do Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>O Morvid não o alterou.
+
+Ficheiro: %1
+
+Pretende escolher outra localização de armazenamento?</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -271,6 +271,30 @@ Would you like to choose a different storage location?</source>
         <source>Keychain access may have been revoked or the key deleted.</source>
         <translation>Возможно, доступ к связке ключей был отозван или ключ удалён.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>Не удаётся открыть библиотеку</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>Файл в папке библиотеки принадлежит другому приложению.</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>Файл библиотеки повреждён или не является библиотекой Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Morvid оставил его без изменений.
+
+Файл: %1
+
+Выбрать другое место хранения?</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

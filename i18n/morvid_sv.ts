@@ -271,6 +271,30 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Keychain access may have been revoked or the key deleted.</source>
         <translation>Åtkomsten till nyckelringen kan ha återkallats eller nyckeln tagits bort.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Opened</source>
+        <translation>Biblioteket kan inte öppnas</translation>
+    </message>
+    <message>
+        <source>The file in your library folder belongs to another application.</source>
+        <translation>Filen i din biblioteksmapp tillhör ett annat program.</translation>
+    </message>
+    <message>
+        <source>The library file is damaged or is not a Morvid library.</source>
+        <translation>Biblioteksfilen är skadad eller är inte ett Morvid-bibliotek.</translation>
+    </message>
+    <message>
+        <source>Morvid has left it unchanged.
+
+File: %1
+
+Would you like to choose a different storage location?</source>
+        <translation>Morvid har inte ändrat den.
+
+Fil: %1
+
+Vill du välja en annan lagringsplats?</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

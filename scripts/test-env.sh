@@ -82,16 +82,17 @@ if ! wait_for 100 pactl info; then
   exit 1
 fi
 
-# X server for rendering tests.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$ENV_ROOT/xvfb.log" 2>&1 &
+# X server for rendering tests. Xvfb picks a free display itself and names it once it listens
+# (-displayfd): two environments started at the same moment never share one server, which the
+# environment that ends first would take down under the other's tests.
+Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$ENV_ROOT/xvfb.display" >"$ENV_ROOT/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=":$display"
-if ! wait_for 100 xdpyinfo; then
-  # xdpyinfo may be missing: fall back to the socket.
-  wait_for 50 test -e "/tmp/.X11-unix/X$display" || { echo "test-env: Xvfb did not come up" >&2; exit 1; }
+if ! wait_for 100 grep -q '[0-9]' "$ENV_ROOT/xvfb.display"; then
+  echo "test-env: Xvfb did not come up" >&2
+  cat "$ENV_ROOT/xvfb.log" >&2 || true
+  exit 1
 fi
+export DISPLAY=":$(tr -dc '0-9' <"$ENV_ROOT/xvfb.display")"
 
 export LIBGL_ALWAYS_SOFTWARE=1
 export GGML_VK_VISIBLE_DEVICES=0

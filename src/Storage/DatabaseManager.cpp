@@ -79,15 +79,134 @@ bool canWrite(QSqlDatabase &db, QString *error)
     return ok;
 }
 
+// Every version of the library has the table "recordings" with "title" and "file_path"; a file
+// with tables but without it belongs to another application. (Only this table is asked for, so
+// that tables a later version adds never make a library look foreign.)
+// False when the schema cannot be read (error set); foreign names the other file's first table.
+bool findForeignTable(QSqlDatabase &db, QString *foreign, QString *error, int *errorCode = nullptr)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
+                                   "AND name NOT LIKE 'sqlite_%' ORDER BY name"))) {
+        *error = query.lastError().text();
+        if (errorCode)
+            *errorCode = query.lastError().nativeErrorCode().toInt();
+        return false;
+    }
+    QString first;
+    bool hasRecordings = false;
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        if (first.isEmpty())
+            first = name;
+        hasRecordings = hasRecordings || name == QLatin1String("recordings");
+    }
+    if (first.isEmpty())
+        return true; // no tables: a new library
+    if (hasRecordings) {
+        QSqlQuery columns(db);
+        int found = 0;
+        if (columns.exec(QStringLiteral("SELECT name FROM pragma_table_info('recordings')"))) {
+            while (columns.next()) {
+                const QString column = columns.value(0).toString();
+                found += column == QLatin1String("title") || column == QLatin1String("file_path");
+            }
+        }
+        if (found == 2)
+            return true;
+    }
+    *foreign = hasRecordings ? QStringLiteral("recordings") : first;
+    return true;
+}
+
+// Another application's database at the library's path is never written to: no tables are added
+// to it and it is not encrypted.
+bool refuseForeignDatabase(QSqlDatabase &db)
+{
+    QString foreign;
+    QString error;
+    if (!findForeignTable(db, &foreign, &error) || foreign.isEmpty())
+        return false;
+    critical(QStringLiteral("DatabaseManager: the file is not a Morvid library (it holds the table \"%1\"); left unchanged")
+                 .arg(foreign));
+    db.close();
+    return true;
+}
+
+// SQLCipher writes whole pages of its default size; a file without SQLite's header whose size is
+// not a whole number of them was never written by it.
+constexpr qint64 kCipherPageSize = 4096;
+
 } // namespace
 
 bool isEncryptedDatabaseFile(const QString &path)
 {
     QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!file.exists() || !file.open(QIODevice::ReadOnly) || file.size() == 0)
         return false;
     const QByteArray header = file.read(16);
     return !header.startsWith("SQLite format 3");
+}
+
+LibraryFileKind inspectLibraryFile(const QString &path, QString *detail)
+{
+    QFile file(path);
+    if (!file.exists())
+        return LibraryFileKind::Missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return LibraryFileKind::Unreadable;
+    const qint64 size = file.size();
+    if (size == 0)
+        return LibraryFileKind::Empty;
+    const QByteArray header = file.read(16);
+    file.close();
+    if (header != QByteArray("SQLite format 3\0", 16)) {
+        if (size % kCipherPageSize == 0)
+            return LibraryFileKind::Encrypted;
+        if (detail)
+            *detail = QStringLiteral("%1 bytes, neither a SQLite file nor whole encrypted pages").arg(size);
+        return LibraryFileKind::Damaged;
+    }
+
+    LibraryFileKind kind = LibraryFileKind::Library;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driverName(), DatabaseManager::inspectConnectionName());
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QString foreign;
+        QString error;
+        int errorCode = 0;
+        if (!db.open()) {
+            // Not judged here (a file it may not read, say); opening it for real says why.
+        } else if (!findForeignTable(db, &foreign, &error, &errorCode)) {
+            // Only SQLite's own verdict makes a file damaged: SQLITE_CORRUPT or SQLITE_NOTADB. A
+            // busy file, or a hot journal that a read-only connection may not play back (a run
+            // killed while writing), is a library for the read-write open to recover.
+            const int primary = errorCode & 0xff;
+            if (primary == 11 || primary == 26)
+                kind = LibraryFileKind::Damaged;
+            else
+                error.clear();
+        } else if (!foreign.isEmpty()) {
+            kind = LibraryFileKind::Foreign;
+            error = foreign;
+        } else {
+            QSqlQuery tables(db);
+            if (tables.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && tables.next()
+                && tables.value(0).toInt() == 0)
+                kind = LibraryFileKind::Empty;
+        }
+        db.close();
+        if (detail)
+            *detail = error;
+    }
+    QSqlDatabase::removeDatabase(DatabaseManager::inspectConnectionName());
+    return kind;
+}
+
+bool mayOpenAsLibrary(LibraryFileKind kind)
+{
+    return kind != LibraryFileKind::Foreign && kind != LibraryFileKind::Damaged;
 }
 
 QString DatabaseManager::lastFailure()
@@ -119,7 +238,10 @@ bool DatabaseManager::init(QSqlDatabase &db, const QString &path, const QString 
         return false;
     }
 
-    if (!key.isEmpty() && !applyKey(db, key))
+    // A plain file is judged before a key would convert it; an encrypted one once it is keyed.
+    if (canReadSchema(db) && refuseForeignDatabase(db))
+        return false;
+    if (!key.isEmpty() && (!applyKey(db, key) || refuseForeignDatabase(db)))
         return false;
     if (!createSchema(db))
         return false;

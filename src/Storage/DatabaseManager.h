@@ -24,6 +24,7 @@ public:
     static constexpr int kSchemaVersion = 12;
     static QString connectionName() { return QStringLiteral("morvid"); }
     static QString decryptConnectionName() { return QStringLiteral("morvid_decrypt_tmp"); }
+    static QString inspectConnectionName() { return QStringLiteral("morvid_inspect_tmp"); }
 
     // Whether the full-text index could be created; set once when the database opens. False
     // makes search use plain LIKE matching.
@@ -62,6 +63,23 @@ public:
     static void ensureSearchIndex(QSqlDatabase &db);
 };
 
-// Whether the file at path looks encrypted: it exists, can be read, and does not begin with
-// SQLite's header "SQLite format 3". A missing or unreadable file is not; an empty one is.
+// Whether the file at path looks encrypted: it exists, can be read, is not empty and does not
+// begin with SQLite's header "SQLite format 3". A missing, unreadable or empty file is not (an
+// empty file is what a start killed before its first write leaves: a new library).
 bool isEncryptedDatabaseFile(const QString &path);
+
+// What lies at the library's database path, judged without writing to it.
+enum class LibraryFileKind {
+    Missing, // no file: a new library
+    Empty, // 0 bytes, or a SQLite file without tables: a new library
+    Library, // a plain SQLite file with the library's "recordings" table
+    Encrypted, // no SQLite header, whole 4096-byte pages: what SQLCipher writes
+    Foreign, // a plain SQLite file with tables of another application
+    Damaged, // neither a SQLite file nor whole encrypted pages, or a SQLite file that cannot be read
+    Unreadable, // exists but cannot be opened for reading
+};
+// Judges the file at path; a plain file is read through a read-only connection of its own. For
+// Foreign and Damaged, detail names what was found (a table name, an error text).
+LibraryFileKind inspectLibraryFile(const QString &path, QString *detail = nullptr);
+// Whether a file of this kind may be opened as the library (and be written to).
+bool mayOpenAsLibrary(LibraryFileKind kind);

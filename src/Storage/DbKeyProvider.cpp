@@ -20,6 +20,34 @@ QString newKey()
     return QString::fromLatin1(bytes.toHex());
 }
 
+struct ReadResult
+{
+    QKeychain::Error error = QKeychain::NoError;
+    QString errorText;
+    QString key;
+};
+
+ReadResult readStoredKey()
+{
+    ReadResult result;
+    bool answered = false;
+    auto *job = new QKeychain::ReadPasswordJob(DbKeyProvider::serviceName());
+    job->setAutoDelete(true);
+    job->setKey(DbKeyProvider::entryName());
+    QEventLoop loop;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job *finished) {
+        result.error = finished->error();
+        result.errorText = finished->errorString();
+        result.key = static_cast<QKeychain::ReadPasswordJob *>(finished)->textData();
+        answered = true;
+        loop.quit();
+    });
+    job->start();
+    if (!answered) // a store that fails at once may answer inside start()
+        loop.exec();
+    return result;
+}
+
 } // namespace
 
 bool DbKeyProvider::isWellFormedKey(const QString &key)
@@ -37,26 +65,10 @@ bool DbKeyProvider::isWellFormedKey(const QString &key)
 
 QString DbKeyProvider::getOrCreateKey()
 {
-    QKeychain::Error readError = QKeychain::NoError;
-    QString readErrorText;
-    QString stored;
-    bool answered = false;
-    {
-        auto *job = new QKeychain::ReadPasswordJob(serviceName());
-        job->setAutoDelete(true);
-        job->setKey(entryName());
-        QEventLoop loop;
-        QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job *finished) {
-            readError = finished->error();
-            readErrorText = finished->errorString();
-            stored = static_cast<QKeychain::ReadPasswordJob *>(finished)->textData();
-            answered = true;
-            loop.quit();
-        });
-        job->start();
-        if (!answered) // a store that fails at once may answer inside start()
-            loop.exec();
-    }
+    const ReadResult read = readStoredKey();
+    const QKeychain::Error readError = read.error;
+    const QString &readErrorText = read.errorText;
+    const QString &stored = read.key;
 
     if (readError == QKeychain::NoError && !stored.isEmpty()) {
         MORVID_LOG_INFO(QStringLiteral("DbKeyProvider: db_key retrieved from keychain"));
@@ -74,7 +86,7 @@ QString DbKeyProvider::getOrCreateKey()
 
     QKeychain::Error writeError = QKeychain::NoError;
     QString writeErrorText;
-    answered = false;
+    bool answered = false;
     {
         auto *job = new QKeychain::WritePasswordJob(serviceName());
         job->setAutoDelete(true);
@@ -98,4 +110,21 @@ QString DbKeyProvider::getOrCreateKey()
     }
     MORVID_LOG_INFO(QStringLiteral("DbKeyProvider: new db_key stored in keychain"));
     return key;
+}
+
+QString DbKeyProvider::readKey()
+{
+    const ReadResult read = readStoredKey();
+    if (read.error == QKeychain::NoError && !read.key.isEmpty()) {
+        MORVID_LOG_INFO(QStringLiteral("DbKeyProvider: db_key retrieved from keychain"));
+        return read.key;
+    }
+    if (read.error == QKeychain::EntryNotFound) {
+        MORVID_LOG_WARNING(QStringLiteral("DbKeyProvider: no db_key found — the keyring may be locked; no key is made "
+                                          "for a library that is encrypted already"));
+        return QString();
+    }
+    MORVID_LOG_CRITICAL(QStringLiteral("DbKeyProvider: keychain read error: %1")
+                            .arg(read.error == QKeychain::NoError ? QString() : read.errorText));
+    return QString();
 }

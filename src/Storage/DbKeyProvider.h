@@ -15,6 +15,11 @@ public:
     // Blocks the calling (main) thread in a local event loop until the store answers.
     static QString getOrCreateKey();
 
+    // The stored key only; never makes one. Empty when there is none or it cannot be read. For a
+    // library that is encrypted already: a locked keyring answers a read with "not found", and a
+    // key made then would replace the real one as soon as the keyring is unlocked.
+    static QString readKey();
+
     // Whether text has the form of a key: exactly 64 characters of [0-9a-f].
     static bool isWellFormedKey(const QString &key);
 

@@ -1,8 +1,11 @@
 // Crash capture: what the process leaves behind when it dies. The fatal-signal handler, the
 // terminate handler and the tensor library's abort hook write one block per crash into this run's
 // crash record (prepared by install()), using only fixed static buffers and raw file calls:
-// no Qt, no allocation, no lock. On Linux no minidump is written: a minidump is a Windows format,
-// and the crash record with its backtrace is what the program reads and uploads.
+// no Qt, no allocation, no lock of the loader or the allocator. Code addresses are recorded raw,
+// with the code mappings that hold them; the next start's reader (resolveCrashRecord) names them
+// "module+0xoffset". One thread writes at a time: a second thread that faults meanwhile waits
+// until the first one's signal ends the process. On Linux no minidump is written: a minidump is
+// a Windows format, and the crash record is what the program reads and uploads.
 #include "CrashReporter.h"
 
 #include "Logger.h"
@@ -20,6 +23,8 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -32,13 +37,28 @@ constexpr int kMaxFrames = 32;
 constexpr size_t kDetailLimit = 511;
 
 std::atomic<bool> g_inCrash{false}; // set once a crash record was opened; never cleared again
+std::atomic<long> g_writerThread{0}; // the thread that writes the crash block; never released
 char g_abortMessage[1024] = {};
-char g_faultBacktrace[8192];
-char g_abortBacktrace[8192];
+char g_faultFrames[8192];
 char g_faultKind[96];
 char g_faultDetail[420];
 char g_cleanDetail[kDetailLimit + 1];
 char g_terminateDetail[kDetailLimit + 1];
+
+// Lets one thread at a time use the static buffers below and write the record. The same thread
+// may come back (the abort that the terminate handler raises); any other thread sleeps here
+// until the process ends, which the first thread's signal brings about.
+void enterCrashWriter()
+{
+    const long self = long(::syscall(SYS_gettid));
+    for (;;) {
+        long expected = 0;
+        if (g_writerThread.compare_exchange_strong(expected, self) || expected == self)
+            return;
+        struct timespec pause{0, 20 * 1000 * 1000};
+        ::nanosleep(&pause, nullptr);
+    }
+}
 
 // Writes until every byte is out; a failed or empty write ends this piece only.
 void writeAll(int fd, const char *text)
@@ -75,6 +95,7 @@ const char *cleanDetail(const char *detail)
 
 void onTerminate()
 {
+    enterCrashWriter();
     const char *detail = "unknown";
     if (std::exception_ptr current = std::current_exception()) {
         try {
@@ -93,12 +114,13 @@ void onTerminate()
 
 void onSignal(const platform::CrashSignalInfo &info)
 {
+    enterCrashWriter();
     if (info.signo == SIGABRT) {
         if (g_inCrash.load(std::memory_order_acquire))
             return; // a block was written already (the abort that the terminate handler raises)
-        platform::SignalSafeText backtrace(g_abortBacktrace, sizeof g_abortBacktrace);
-        platform::appendBacktrace(backtrace, 0, kMaxFrames);
-        writeCrashText("abort", g_abortMessage[0] != '\0' ? "ggml abort" : "abort()", backtrace.data());
+        platform::SignalSafeText frames(g_faultFrames, sizeof g_faultFrames);
+        platform::appendRawFrames(frames, info, kMaxFrames);
+        writeCrashText("abort", g_abortMessage[0] != '\0' ? "ggml abort" : "abort()", nullptr, frames.data());
         return;
     }
 
@@ -107,14 +129,13 @@ void onSignal(const platform::CrashSignalInfo &info)
     kind.append(platform::signalName(info.signo)).append(" (").appendDecimal(info.signo).append(") fault_addr=0x");
     kind.appendHex(info.faultAddress);
 
-    // "SEGV_MAPERR at engine.so+0x1a2b (write to 0x10)"
+    // "SEGV_MAPERR at 0x55d0c0de1a2b (write to 0x10)"; the next start names the address.
     platform::SignalSafeText detail(g_faultDetail, sizeof g_faultDetail);
     if (const char *codeName = platform::signalCodeName(info.signo, info.code))
         detail.append(codeName);
     else
         detail.append("si_code=").appendDecimal(info.code);
-    detail.append(" at ");
-    platform::appendCodeAddress(detail, info.programCounter ? info.programCounter : info.faultAddress);
+    detail.append(" at 0x").appendHex(info.programCounter ? info.programCounter : info.faultAddress);
     if ((info.signo == SIGSEGV || info.signo == SIGBUS) && !info.sentByProcess) {
         const char *access = "access to";
         switch (info.access) {
@@ -126,9 +147,9 @@ void onSignal(const platform::CrashSignalInfo &info)
         detail.append(" (").append(access).append(" 0x").appendHex(info.faultAddress).appendChar(')');
     }
 
-    platform::SignalSafeText backtrace(g_faultBacktrace, sizeof g_faultBacktrace);
-    platform::appendBacktrace(backtrace, info.programCounter, kMaxFrames);
-    writeCrashText(kind.data(), detail.data(), backtrace.data());
+    platform::SignalSafeText frames(g_faultFrames, sizeof g_faultFrames);
+    platform::appendRawFrames(frames, info, kMaxFrames);
+    writeCrashText(kind.data(), detail.data(), nullptr, frames.data());
 }
 
 } // namespace
@@ -145,8 +166,9 @@ void prepareThreadForCrashes()
     platform::ensureAlternateSignalStack();
 }
 
-void writeCrashText(const char *kind, const char *detail, const char *backtrace)
+void writeCrashText(const char *kind, const char *detail, const char *backtrace, const char *rawFrames)
 {
+    enterCrashWriter();
     const char *recordPath = crashRecordPathBuffer();
     if (recordPath[0] == '\0')
         return; // before install(): nowhere to write
@@ -191,6 +213,8 @@ void writeCrashText(const char *kind, const char *detail, const char *backtrace)
         writeAll(fd, "backtrace:\n");
         writeAll(fd, backtrace); // one frame a line, each ended by a line feed
     }
+    if (rawFrames && rawFrames[0] != '\0')
+        writeAll(fd, rawFrames); // "frames:" and "modules:", each line ended by a line feed
     writeAll(fd, "\n");
     ::close(fd);
 }

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -130,8 +132,121 @@ QStringList crashFiles()
     return crashFilesIn(crashesDir());
 }
 
+namespace {
+
+struct CodeModule
+{
+    quint64 start = 0;
+    quint64 end = 0;
+    quint64 offset = 0;
+    QString name;
+};
+
+QString nameAddress(quint64 address, const QList<CodeModule> &modules)
+{
+    for (const CodeModule &module : modules) {
+        if (address >= module.start && address < module.end)
+            return u"%1+0x%2"_s.arg(module.name, QString::number(address - module.start + module.offset, 16));
+    }
+    return u"0x"_s + QString::number(address, 16);
+}
+
+QString resolveBlock(const QString &block)
+{
+    const QStringList lines = block.split(u'\n');
+    const qsizetype framesAt = lines.indexOf(u"frames:"_s);
+    if (framesAt < 0)
+        return block;
+    const qsizetype modulesAt = lines.indexOf(u"modules:"_s, framesAt);
+    const qsizetype framesEnd = modulesAt < 0 ? lines.size() : modulesAt;
+
+    QList<CodeModule> modules;
+    for (qsizetype i = modulesAt < 0 ? lines.size() : modulesAt + 1; i < lines.size(); ++i) {
+        // "<start>-<end> <offset> <name>"; the name may hold spaces.
+        const QString &line = lines.at(i);
+        const qsizetype dash = line.indexOf(u'-');
+        const qsizetype space1 = line.indexOf(u' ');
+        const qsizetype space2 = space1 < 0 ? -1 : line.indexOf(u' ', space1 + 1);
+        if (dash <= 0 || space1 <= dash || space2 <= space1)
+            continue;
+        CodeModule module;
+        bool ok1 = false, ok2 = false, ok3 = false;
+        module.start = line.left(dash).toULongLong(&ok1, 16);
+        module.end = line.mid(dash + 1, space1 - dash - 1).toULongLong(&ok2, 16);
+        module.offset = line.mid(space1 + 1, space2 - space1 - 1).toULongLong(&ok3, 16);
+        module.name = line.mid(space2 + 1);
+        if (ok1 && ok2 && ok3 && !module.name.isEmpty())
+            modules.append(module);
+    }
+
+    static const QRegularExpression rawAddress(u"^0x([0-9a-f]+)$"_s);
+    static const QRegularExpression detailAddress(u" at 0x([0-9a-f]+)"_s);
+    QStringList out;
+    for (qsizetype i = 0; i < framesAt; ++i) {
+        QString line = lines.at(i);
+        if (line.startsWith(u"detail: "_s)) {
+            const QRegularExpressionMatch match = detailAddress.match(line);
+            if (match.hasMatch())
+                line.replace(match.capturedStart(), match.capturedLength(),
+                             u" at "_s + nameAddress(match.captured(1).toULongLong(nullptr, 16), modules));
+        }
+        out << line;
+    }
+    out << u"backtrace:"_s;
+    for (qsizetype i = framesAt + 1; i < framesEnd; ++i) {
+        const QRegularExpressionMatch match = rawAddress.match(lines.at(i));
+        if (match.hasMatch())
+            out << nameAddress(match.captured(1).toULongLong(nullptr, 16), modules);
+    }
+    return out.join(u'\n') + u'\n';
+}
+
+// Rewrites a crash record with raw sections into its lasting form; files without them stay.
+void resolveCrashRecordFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    if (!text.contains(u"\nframes:\n"_s))
+        return;
+    const QString resolved = resolveCrashRecord(text);
+    // The file's time says which run wrote it (readPreviousSession compares it with the lock's
+    // start time), so the rewrite keeps it.
+    const QDateTime written = QFileInfo(path).lastModified();
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    out.write(resolved.toUtf8());
+    if (!out.commit())
+        return;
+    QFile again(path);
+    if (again.open(QIODevice::ReadWrite))
+        again.setFileTime(written, QFileDevice::FileModificationTime);
+}
+
+} // namespace
+
+QString resolveCrashRecord(const QString &text)
+{
+    // Blocks end with an empty line.
+    QStringList blocks = text.split(u"\n\n"_s);
+    for (QString &block : blocks) {
+        if (!block.isEmpty())
+            block = resolveBlock(block + u'\n').chopped(1);
+    }
+    return blocks.join(u"\n\n"_s);
+}
+
 PreviousSession readPreviousSession(const QString &lockPath, const QString &crashesFolder)
 {
+    // The crash handler left addresses raw; this start's process names them.
+    for (const QString &path : crashFilesIn(crashesFolder)) {
+        if (!QFileInfo(path).completeBaseName().endsWith("_report"_L1) && !path.endsWith(".dmp"_L1))
+            resolveCrashRecordFile(path);
+    }
+
     PreviousSession session;
     if (!QFile::exists(lockPath))
         return session;

@@ -81,8 +81,14 @@ bool isGpuStage(const char *stage);
 //   version: <version>
 //   gpu: <note>              when one is set
 //   abort: <message>         when the tensor library reported one
-//   backtrace:               up to 32 "module+0xoffset" lines (not for std::terminate)
+//   frames:                  up to 32 raw "0x<address>" lines, the fault first (not for std::terminate)
+//   modules:                 "<start>-<end> <file offset> <file name>" of the code mappings used
 //   <empty line>
+// The handler writes addresses raw ("detail: SEGV_MAPERR at 0x55d0…"): naming them needs the
+// dynamic loader, which a dying process must not call. The next start's reader
+// (readPreviousSession, through resolveCrashRecord) rewrites each such block into its lasting
+// form, with "module+0xoffset" in the detail and, in place of the two raw sections:
+//   backtrace:               one "module+0xoffset" line per frame (a bare "0x…" when no module)
 // When the crashing thread's own stage differs from the published one, "crash_stage=<own>" is
 // appended to the session lock so that the next start blames the right engine.
 
@@ -91,9 +97,14 @@ void installCrashHandlers();
 // Gives the calling thread an alternate signal stack so that a stack overflow there is recorded;
 // setStage() calls it for every busy thread.
 void prepareThreadForCrashes();
-// Writes one block; used by the handlers only (no allocation, no lock). Does nothing before
-// install().
-void writeCrashText(const char *kind, const char *detail, const char *backtrace);
+// Writes one block; used by the handlers only (no allocation, no lock; one thread at a time).
+// backtrace: resolved lines, written under "backtrace:"; rawFrames: the handler's "frames:" and
+// "modules:" sections, written as they are. Does nothing before install().
+void writeCrashText(const char *kind, const char *detail, const char *backtrace, const char *rawFrames = nullptr);
+// Names the raw addresses of every block of a crash record: "at 0x…" in the detail and the
+// "frames:" list become "module+0xoffset" (the file offset within the named module) under
+// "backtrace:", and the "modules:" section goes. Text without raw sections comes back unchanged.
+QString resolveCrashRecord(const QString &text);
 // The tensor library's abort hook (ggml_set_abort_callback): keeps the message for the block of
 // the abort that follows, prints it to standard error and logs it.
 void onGgmlAbort(const char *message);

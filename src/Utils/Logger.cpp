@@ -43,6 +43,23 @@ const QString &homeFolder()
     return home;
 }
 
+// The home folder as a whole path component only: at the start of a path (not inside a longer
+// one) and followed by a separator or the end of the path. "/home/ann" never matches in
+// "/home/anna/x", which the file-name redaction below must still see whole.
+const QRegularExpression &homePattern()
+{
+    static const QRegularExpression pattern = [] {
+        const QString &home = homeFolder();
+        const QString escaped = QRegularExpression::escape(home) + u'|'
+                                + QRegularExpression::escape(QDir::toNativeSeparators(home));
+        QRegularExpression re(uR"((?<![^\s"'=(\[:,;])(?:%1)(?=[\/\s"')\],;]|$))"_s.arg(escaped),
+                              QRegularExpression::CaseInsensitiveOption);
+        re.optimize();
+        return re;
+    }();
+    return pattern;
+}
+
 const QByteArray &salt()
 {
     static const QByteArray bytes = QUuid::createUuid().toRfc4122();
@@ -201,10 +218,8 @@ QString Logger::redact(const QString &message)
 
     QString text = message;
     const QString &home = homeFolder();
-    if (home.size() > 3) {
-        text.replace(home, u"~"_s, Qt::CaseInsensitive);
-        text.replace(QDir::toNativeSeparators(home), u"~"_s, Qt::CaseInsensitive);
-    }
+    if (home.size() > 3)
+        text.replace(homePattern(), u"~"_s);
     if (!text.contains(u'.'))
         return text;
 

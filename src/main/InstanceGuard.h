@@ -3,7 +3,8 @@
 // One running instance per application name. The running instance holds a 1-byte shared-memory
 // segment "<name>_Instance" and listens on the local server "<name>_IPC"; a second process sends
 // it one UTF-8 word per connection ("quit" for --quit, else "raise") and ends with exit code 0.
-// With --relaunch a new process first waits up to 30 s for the old instance to let go.
+// With --relaunch a new process first waits for the old instance to let go, as long as the old
+// instance's shutdown can take (kRelaunchWaitMs).
 //
 // Main thread only; the guard runs before settings, log and crash capture exist.
 
@@ -34,7 +35,16 @@ public:
     QLocalServer *server() const { return m_server.get(); }
 
     static constexpr int kRelaunchRetryMs = 200;
-    static constexpr int kRelaunchWaitMs = 30000;
+    // How long the old instance's shutdown can take after restartApp quit it: the managers with
+    // an engine thread (transcription, speaker identification, summaries) each wait up to 15 s for
+    // it, one after another, and the chat engine up to 10 s, so 55 s; 15 s more for the rest of the
+    // teardown (the QML engine, the recorder's last finalization, the database and the settings).
+    // Giving up earlier would leave no program running: the new instance would hand over to the
+    // old one just before it ends.
+    static constexpr int kManagerThreadWaitMs = 15000;
+    static constexpr int kChatThreadWaitMs = 10000;
+    static constexpr int kTeardownMarginMs = 15000;
+    static constexpr int kRelaunchWaitMs = 3 * kManagerThreadWaitMs + kChatThreadWaitMs + kTeardownMarginMs;
     static constexpr int kConnectTimeoutMs = 1000;
     static constexpr int kWriteTimeoutMs = 1000;
     static constexpr int kReadTimeoutMs = 500;

@@ -86,6 +86,19 @@ bool WidgetStartupDialogs::offerOtherFolder(const QString &libraryRoot, const QS
     return box.exec() == QMessageBox::Yes;
 }
 
+bool WidgetStartupDialogs::refuseLibraryFile(const QString &databasePath, bool foreign)
+{
+    QMessageBox box(QMessageBox::Critical, QObject::tr("Library Cannot Be Opened"),
+                    foreign ? QObject::tr("The file in your library folder belongs to another application.")
+                            : QObject::tr("The library file is damaged or is not a Morvid library."),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setInformativeText(QObject::tr("Morvid has left it unchanged.\n\nFile: %1\n\nWould you like to choose a "
+                                       "different storage location?")
+                               .arg(QDir::toNativeSeparators(databasePath)));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QString WidgetStartupDialogs::chooseStorageFolder()
 {
     return QFileDialog::getExistingDirectory(nullptr, QObject::tr("Select Storage Directory"),
@@ -117,29 +130,23 @@ int askForKeychainKey(StartupDialogs &dialogs, const QString &detail, bool offer
     }
 }
 
-LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, const QString &storageDirectory,
-                                    StartupDialogs &dialogs, const KeySource &keySource)
+namespace {
+
+// The encryption decision for the file found at the first library that may be opened: the key
+// (empty for a plain library), the decryption when encryption was switched off. False when the
+// user quits at the key dialog.
+bool decideKey(LibraryFileKind kind, const QString &databasePath, StartupDialogs &dialogs, const KeySources &keys,
+               QString &key)
 {
-    LibraryOpening result;
-    result.location = LibraryLocation::of(storageDirectory);
-    SqlCipherDriver::registerDriver();
-    const QString databasePath = result.location.databasePath;
-
-    // An encryption switch killed between its two renames leaves the library only in ".bak".
-    DatabaseManager::restoreBackupIfMissing(databasePath);
-
-    QString key;
     const bool wished = encryptionWished();
-    if (isEncryptedDatabaseFile(databasePath)) {
+    if (kind == LibraryFileKind::Encrypted) {
         MORVID_LOG_INFO(QStringLiteral("main: DB is encrypted, retrieving keychain key"));
-        key = keySource();
+        key = keys.read();
         if (key.isEmpty()
             && askForKeychainKey(dialogs, QObject::tr("Your database is encrypted and cannot be opened without the key."),
-                                 false, key, keySource)
-                   == 1) {
-            result.exitCode = -1;
-            return result;
-        }
+                                 false, key, keys.read)
+                   == 1)
+            return false;
         if (!wished) {
             MORVID_LOG_INFO(QStringLiteral("main: encryption disabled in settings — decrypting DB to plaintext"));
             if (DatabaseManager::decryptToPlaintext(databasePath, key)) {
@@ -151,27 +158,64 @@ LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, con
         }
     } else if (wished) {
         MORVID_LOG_INFO(QStringLiteral("main: encryption enabled in settings — retrieving keychain key for migration"));
-        key = keySource();
+        key = keys.readOrCreate();
         if (key.isEmpty()) {
-            const int choice = askForKeychainKey(
-                dialogs, QObject::tr("Keychain access may have been revoked or the key deleted."), true, key, keySource);
-            if (choice == 1) {
-                result.exitCode = -1;
-                return result;
-            }
+            const int choice = askForKeychainKey(dialogs,
+                                                 QObject::tr("Keychain access may have been revoked or the key deleted."),
+                                                 true, key, keys.readOrCreate);
+            if (choice == 1)
+                return false;
             if (choice == 2) {
                 MORVID_LOG_WARNING(QStringLiteral("main: no keychain key — the user chose to continue without encryption"));
                 setEncryptionWish(false);
             }
         }
     }
+    return true;
+}
 
+} // namespace
+
+LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, const QString &storageDirectory,
+                                    StartupDialogs &dialogs, const KeySources &keys)
+{
+    LibraryOpening result;
+    result.location = LibraryLocation::of(storageDirectory);
+    SqlCipherDriver::registerDriver();
+
+    // An encryption switch killed between its two renames leaves the library only in ".bak".
+    DatabaseManager::restoreBackupIfMissing(result.location.databasePath);
+
+    QString key;
+    bool keyDecided = false; // once, for the first library that may be opened; kept for later folders
     for (;;) {
-        MORVID_LOG_INFO(QStringLiteral("Attempting to open database at: %1").arg(result.location.databasePath));
-        if (DatabaseManager::init(db, result.location.databasePath, key))
-            break;
-        MORVID_LOG_CRITICAL(QStringLiteral("Failed to open database at: %1").arg(result.location.databasePath));
-        if (!dialogs.offerOtherFolder(result.location.libraryRoot, DatabaseManager::lastFailure())) {
+        const QString databasePath = result.location.databasePath;
+        QString detail;
+        const LibraryFileKind kind = inspectLibraryFile(databasePath, &detail);
+        bool otherFolder = false;
+        if (mayOpenAsLibrary(kind)) {
+            if (!keyDecided) {
+                keyDecided = true;
+                if (!decideKey(kind, databasePath, dialogs, keys, key)) {
+                    result.exitCode = -1;
+                    return result;
+                }
+            }
+            MORVID_LOG_INFO(QStringLiteral("Attempting to open database at: %1").arg(databasePath));
+            if (DatabaseManager::init(db, databasePath, key))
+                break;
+            MORVID_LOG_CRITICAL(QStringLiteral("Failed to open database at: %1").arg(databasePath));
+            otherFolder = dialogs.offerOtherFolder(result.location.libraryRoot, DatabaseManager::lastFailure());
+        } else {
+            MORVID_LOG_CRITICAL(kind == LibraryFileKind::Foreign
+                                    ? QStringLiteral("main: the file at %1 is another application's database (table "
+                                                     "\"%2\"); left unchanged")
+                                          .arg(databasePath, detail)
+                                    : QStringLiteral("main: the file at %1 is damaged or not a library (%2); left unchanged")
+                                          .arg(databasePath, detail));
+            otherFolder = dialogs.refuseLibraryFile(databasePath, kind == LibraryFileKind::Foreign);
+        }
+        if (!otherFolder) {
             MORVID_LOG_CRITICAL(QStringLiteral("User declined to select new storage directory. Application exiting."));
             DatabaseManager::close(db);
             result.exitCode = -1;

@@ -40,6 +40,9 @@ public:
     virtual bool offerOtherFolder(const QString &libraryRoot, const QString &details) = 0;
     // "Select Storage Directory", folders only, from the documents folder; empty when cancelled.
     virtual QString chooseStorageFolder() = 0;
+    // "Library Cannot Be Opened": the file at databasePath is damaged or not a library (foreign:
+    // another application's database) and was left as it is. True for Yes (choose another folder).
+    virtual bool refuseLibraryFile(const QString &databasePath, bool foreign) = 0;
 };
 
 // The real boxes (QMessageBox, QFileDialog), texts translated in the context QObject.
@@ -50,9 +53,20 @@ public:
     void decryptionFailed() override;
     bool offerOtherFolder(const QString &libraryRoot, const QString &details) override;
     QString chooseStorageFolder() override;
+    bool refuseLibraryFile(const QString &databasePath, bool foreign) override;
 };
 
 using KeySource = std::function<QString()>;
+
+// Where the key comes from: read (the stored key only) for a library that is encrypted already,
+// readOrCreate (a new key is made and stored when there is none) for a library about to be
+// encrypted. A new key for an encrypted file could never open it, and would replace the real key
+// that a locked keyring did not hand out.
+struct KeySources
+{
+    KeySource read;
+    KeySource readOrCreate;
+};
 
 // The key dialog, repeated until it returns: 0 a key was read (stored into key), 1 the user quits,
 // 2 the user continues without encryption (only when offered).
@@ -66,11 +80,13 @@ struct LibraryOpening
     LibraryLocation location;
 };
 
-// Runs the encryption decision and opens the library into db as connection "morvid". On a failed
-// open the user may pick another storage folder (written to settings->storageDirectory) as often
-// as they like; a quit or a refusal gives opened false with exit code -1 (db closed).
+// Runs the encryption decision and opens the library into db as connection "morvid". Only a file
+// that is missing, empty or a library is opened; a damaged file or another application's database
+// is left untouched (no key, no setting, no write) and the user is told. On a refused file or a
+// failed open the user may pick another storage folder (written to settings->storageDirectory) as
+// often as they like; a quit or a refusal gives opened false with exit code -1 (db closed).
 LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, const QString &storageDirectory,
-                                    StartupDialogs &dialogs, const KeySource &keySource);
+                                    StartupDialogs &dialogs, const KeySources &keys);
 
 // After a successful open: removes leftover switch copies, makes the library root current,
 // moves the application data folder's side files in, clears its stale scratch files and removes

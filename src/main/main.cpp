@@ -9,10 +9,12 @@
 #include "AudioManager.h"
 #include "ChatEngine.h"
 #include "ChatWiring.h"
+#include "ComputeDeviceWiring.h"
 #include "ComputeDevices.h"
 #include "CrashReporter.h"
 #include "DatabaseManager.h"
 #include "DbKeyProvider.h"
+#include "DependencyVersions.h"
 #include "DiagnosticsManager.h"
 #include "DiarizationManager.h"
 #include "EnginePolicy.h"
@@ -36,6 +38,7 @@
 #include "SummaryManager.h"
 #include "TranscriptionManager.h"
 #include "WhisperEngine.h"
+#include "StartupMessageWatch.h"
 #include "StartupTimer.h"
 #include "Translations.h"
 #include "export/TextExporter.h"
@@ -119,10 +122,7 @@ void logStartBanner()
     logInfo(rule);
     logInfo(u"Morvid Desktop Application Starting"_s);
     logInfo(u"Version: %1"_s.arg(kAppVersion));
-    logInfo(u"Dependencies: %1"_s.arg(
-        u"llama.cpp a8ad690, whisper.cpp 96ec4d9, sherpa-onnx 38016c6, FFmpeg 17de9f8, libsamplerate 0844c20, "
-        "speexdsp 7a15878, qtkeychain 8bd4f4c, QSimpleUpdater e474328, libsndfile 396a715, ogg v1.3.6, flac 1.5.0, "
-        "vorbis v1.3.7, opus v1.6.1, OpenCL-ICD-Loader v2026.05.29, OpenCL-Headers v2026.05.29"_s));
+    logInfo(u"Dependencies: %1"_s.arg(linkedDependencyVersions()));
     logInfo(rule);
 }
 
@@ -213,8 +213,9 @@ void prepareEngines()
 }
 
 // The speech engine follows the transcription language and vocabulary, the compute-device setting
-// and the speech model that model setup resolves.
-void wireTranscription(TranscriptionManager &transcription, ModelSetupManager &modelSetup, AppSettings *settings)
+// (and the crash fallback) and the speech model that model setup resolves.
+void wireTranscription(TranscriptionManager &transcription, ModelSetupManager &modelSetup, AppSettings *settings,
+                       DiagnosticsManager &diagnostics)
 {
     transcription.setLanguage(settings->transcriptionLanguage());
     transcription.setVocabulary(settings->transcriptionVocabulary());
@@ -222,24 +223,23 @@ void wireTranscription(TranscriptionManager &transcription, ModelSetupManager &m
                      [&transcription, settings] { transcription.setLanguage(settings->transcriptionLanguage()); });
     QObject::connect(settings, &AppSettings::transcriptionVocabularyChanged, &transcription,
                      [&transcription, settings] { transcription.setVocabulary(settings->transcriptionVocabulary()); });
-    auto applyComputeDevice = [&transcription, settings] { transcription.setComputeDevice(settings->computeDevice()); };
+    followComputeDevice(settings, &diagnostics, &transcription,
+                        [&transcription](const QString &device) { transcription.setComputeDevice(device); });
     auto applyModelPath = [&transcription, &modelSetup] { transcription.setModelPath(modelSetup.whisperModelPath()); };
-    applyComputeDevice();
     applyModelPath();
-    QObject::connect(settings, &AppSettings::computeDeviceChanged, &transcription, applyComputeDevice);
     QObject::connect(&modelSetup, &ModelSetupManager::pathsResolved, &transcription, applyModelPath);
     QObject::connect(&modelSetup, &ModelSetupManager::itemReady, &transcription, applyModelPath);
 }
 
-// The summary engine follows the compute-device setting and the language model that model setup
-// resolves.
-void wireSummaries(SummaryManager &summaries, ModelSetupManager &modelSetup, AppSettings *settings)
+// The summary engine follows the compute-device setting (and the crash fallback) and the language
+// model that model setup resolves.
+void wireSummaries(SummaryManager &summaries, ModelSetupManager &modelSetup, AppSettings *settings,
+                   DiagnosticsManager &diagnostics)
 {
-    auto applyComputeDevice = [&summaries, settings] { summaries.setComputeDevice(settings->computeDevice()); };
+    followComputeDevice(settings, &diagnostics, &summaries,
+                        [&summaries](const QString &device) { summaries.setComputeDevice(device); });
     auto applyModelPath = [&summaries, &modelSetup] { summaries.setModelPath(modelSetup.llamaModelPath()); };
-    applyComputeDevice();
     applyModelPath();
-    QObject::connect(settings, &AppSettings::computeDeviceChanged, &summaries, applyComputeDevice);
     QObject::connect(&modelSetup, &ModelSetupManager::pathsResolved, &summaries, applyModelPath);
     QObject::connect(&modelSetup, &ModelSetupManager::itemReady, &summaries, applyModelPath);
 }
@@ -363,6 +363,9 @@ int main(int argc, char *argv[])
     if (guard.take(QCoreApplication::arguments()) != InstanceGuard::Outcome::Continue)
         return 0;
 
+    // A "quit" from a second process while a start-up box waits for an answer ends the start.
+    auto startupMessages = std::make_unique<StartupMessageWatch>(guard.server());
+
     AppSettings *settings = AppSettings::instance();
     loadTranslations(&app, settings->appLanguage());
     startLogging();
@@ -390,7 +393,7 @@ int main(int argc, char *argv[])
     QString storageDirectory = settings->storageDirectory();
     {
         WidgetLibraryLocationDialogs locationDialogs;
-        if (!prepareLibraryAtStartup(settings, storageDirectory, locationDialogs)) {
+        if (!prepareLibraryAtStartup(settings, storageDirectory, locationDialogs) || startupMessages->quitRequested()) {
             CrashReporter::markCleanExit();
             return 0;
         }
@@ -398,12 +401,16 @@ int main(int argc, char *argv[])
 
     QSqlDatabase database;
     WidgetStartupDialogs startupDialogs;
-    const LibraryOpening library =
-        openLibraryAtStartup(database, settings, storageDirectory, startupDialogs, DbKeyProvider::getOrCreateKey);
-    if (!library.opened)
+    const LibraryOpening library = openLibraryAtStartup(database, settings, storageDirectory, startupDialogs,
+                                                        {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey});
+    if (!library.opened && !startupMessages->quitRequested())
         return library.exitCode; // the session lock stays: the next start sees this run as unclean
     // Closed after every user of the connection is gone, that is after the library store.
     const DatabaseCloser closeDatabase(database);
+    if (startupMessages->quitRequested()) {
+        CrashReporter::markCleanExit(); // asked to quit, not failed
+        return 0;
+    }
     tidyLibraryAtStartup(library.location);
 
     // The service objects and the start-up work. Each lives until the end of main and goes in the
@@ -434,9 +441,9 @@ int main(int argc, char *argv[])
     NotificationManager notificationManager(kAppVersion);
     startNotifications(notificationManager, settings, deviceId, &modelSetup, &analyticsManager);
     TranscriptionManager transcriptionManager;
-    wireTranscription(transcriptionManager, modelSetup, settings);
+    wireTranscription(transcriptionManager, modelSetup, settings, diagnostics);
     SummaryManager summaryManager;
-    wireSummaries(summaryManager, modelSetup, settings);
+    wireSummaries(summaryManager, modelSetup, settings, diagnostics);
     DiarizationManager diarizationManager;
     diarizationManager.setRecordingManager(&recordingManager);
     diarizationManager.setModelSetupManager(&modelSetup);
@@ -457,6 +464,13 @@ int main(int argc, char *argv[])
             addFinishedRecording(recordingManager, audioManager, filePath, durationSeconds);
         },
         Qt::DirectConnection);
+
+    // From here on the main window's handler takes the instance messages.
+    if (startupMessages->quitRequested()) {
+        shutDown(settings);
+        return 0;
+    }
+    startupMessages.reset();
 
     setUpQuickControlsStyle();
     logInfo(u"startup: services ready at %1 ms"_s.arg(elapsedMs()));

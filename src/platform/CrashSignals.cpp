@@ -1,9 +1,9 @@
 #include "CrashSignals.h"
 
-#include <dlfcn.h>
-#include <execinfo.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <ucontext.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
-// The unwinder and dladdr need a few pages; a stack overflow leaves the thread's own stack unusable.
+// The handler's own frames are small; a stack overflow leaves the thread's own stack unusable.
 constexpr size_t kAltStackSize = 128 * 1024;
 
 std::atomic<CrashSignalHandler> g_handler{nullptr};
@@ -54,6 +54,7 @@ void fillFromContext(CrashSignalInfo &info, const void *ucontextPtr)
     const auto *uc = static_cast<const ucontext_t *>(ucontextPtr);
 #if defined(__x86_64__)
     info.programCounter = uintptr_t(uc->uc_mcontext.gregs[REG_RIP]);
+    info.stackPointer = uintptr_t(uc->uc_mcontext.gregs[REG_RSP]);
     // For page faults (trap 14) the error code says what the access was.
     if ((info.signo == SIGSEGV || info.signo == SIGBUS) && uc->uc_mcontext.gregs[REG_TRAPNO] == 14) {
         const auto err = uc->uc_mcontext.gregs[REG_ERR];
@@ -61,6 +62,7 @@ void fillFromContext(CrashSignalInfo &info, const void *ucontextPtr)
     }
 #elif defined(__aarch64__)
     info.programCounter = uintptr_t(uc->uc_mcontext.pc);
+    info.stackPointer = uintptr_t(uc->uc_mcontext.sp);
 #else
     (void)uc;
 #endif
@@ -105,12 +107,6 @@ void ensureAlternateSignalStack()
 
 void installCrashSignalHandlers(CrashSignalHandler handler)
 {
-    // Both load what they need on first use (libgcc's unwinder, the dynamic linker's tables).
-    void *frames[4];
-    backtrace(frames, 4);
-    Dl_info dlInfo;
-    dladdr(reinterpret_cast<void *>(&installCrashSignalHandlers), &dlInfo);
-
     useAltStack(g_mainAltStack, sizeof g_mainAltStack);
     g_handler.store(handler, std::memory_order_release);
 
@@ -185,65 +181,183 @@ const char *signalCodeName(int signo, int code)
     return nullptr;
 }
 
-void appendCodeAddress(SignalSafeText &out, uintptr_t address)
+namespace {
+
+// One line of /proc/self/maps, parsed.
+struct Mapping
 {
-    Dl_info info{};
-    if (address != 0 && dladdr(reinterpret_cast<void *>(address), &info) != 0 && info.dli_fname
-        && info.dli_fname[0] != '\0' && info.dli_fbase) {
-        // The file name after the last "/" of at most 260 characters of path.
-        const char *path = info.dli_fname;
-        size_t length = 0;
-        while (length < 260 && path[length] != '\0')
-            ++length;
-        size_t nameStart = 0;
-        for (size_t i = 0; i < length; ++i) {
-            if (path[i] == '/')
-                nameStart = i + 1;
-        }
-        out.append(path + nameStart, length - nameStart);
-        out.append("+0x").appendHex(address - uintptr_t(info.dli_fbase));
-        return;
+    uintptr_t start = 0;
+    uintptr_t end = 0;
+    uintptr_t offset = 0;
+    bool readable = false;
+    bool executable = false;
+    char name[64] = {}; // the file name after the last "/" (or "[vdso]" and the like), cut
+    bool used = false; // holds a recorded frame
+};
+
+constexpr int kMaxMappings = 2048;
+Mapping g_mappings[kMaxMappings];
+int g_mappingCount = 0;
+char g_readBuffer[4096];
+char g_line[768];
+
+const char *parseHex(const char *p, uintptr_t &value)
+{
+    value = 0;
+    for (;; ++p) {
+        const char c = *p;
+        if (c >= '0' && c <= '9')
+            value = value * 16 + uintptr_t(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            value = value * 16 + uintptr_t(c - 'a' + 10);
+        else
+            return p;
     }
-    out.append("0x").appendHex(address);
 }
 
-void appendBacktrace(SignalSafeText &out, uintptr_t startPc, int maxFrames)
+const char *skipField(const char *p)
 {
-    constexpr int kMaxWalk = 64;
-    void *frames[kMaxWalk];
-    const int count = backtrace(frames, kMaxWalk);
-    int first = 1; // frame 0 is this function
-    bool prependPc = false;
-    if (startPc != 0) {
-        int found = -1;
-        for (int i = 0; i < count; ++i) {
-            if (uintptr_t(frames[i]) == startPc) {
-                found = i;
-                break;
+    while (*p != '\0' && *p != ' ')
+        ++p;
+    while (*p == ' ')
+        ++p;
+    return p;
+}
+
+// "start-end perms offset dev inode   path"
+void parseMapsLine(const char *line)
+{
+    if (g_mappingCount >= kMaxMappings)
+        return;
+    Mapping m;
+    const char *p = parseHex(line, m.start);
+    if (*p != '-')
+        return;
+    p = parseHex(p + 1, m.end);
+    if (*p != ' ' || p[1] == '\0')
+        return;
+    ++p;
+    m.readable = p[0] == 'r';
+    m.executable = p[1] != '\0' && p[2] == 'x';
+    p = skipField(p); // perms
+    p = parseHex(p, m.offset);
+    p = skipField(p); // offset
+    p = skipField(p); // device
+    p = skipField(p); // inode
+    const char *nameStart = p;
+    for (const char *q = p; *q != '\0'; ++q) {
+        if (*q == '/')
+            nameStart = q + 1;
+    }
+    size_t i = 0;
+    for (; nameStart[i] != '\0' && nameStart[i] != '\n' && i < sizeof m.name - 1; ++i)
+        m.name[i] = nameStart[i];
+    m.name[i] = '\0';
+    g_mappings[g_mappingCount++] = m;
+}
+
+// Reads /proc/self/maps into g_mappings with open and read only.
+void loadMappings()
+{
+    g_mappingCount = 0;
+    const int fd = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    size_t lineLength = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, g_readBuffer, sizeof g_readBuffer);
+        if (n <= 0)
+            break;
+        for (ssize_t i = 0; i < n; ++i) {
+            const char c = g_readBuffer[i];
+            if (c == '\n') {
+                g_line[lineLength] = '\0';
+                parseMapsLine(g_line);
+                lineLength = 0;
+            } else if (lineLength < sizeof g_line - 1) {
+                g_line[lineLength++] = c;
             }
         }
-        if (found >= 0)
-            first = found;
-        else
-            prependPc = true; // the unwinder did not pass the signal frame: name the fault at least
+    }
+    ::close(fd);
+}
+
+Mapping *mappingAt(uintptr_t address)
+{
+    for (int i = 0; i < g_mappingCount; ++i) {
+        if (address >= g_mappings[i].start && address < g_mappings[i].end)
+            return &g_mappings[i];
+    }
+    return nullptr;
+}
+
+Mapping *codeMappingAt(uintptr_t address)
+{
+    Mapping *m = mappingAt(address);
+    return m && m->executable && m->name[0] != '\0' ? m : nullptr;
+}
+
+// A line that does not fit is taken back whole.
+bool appendWhole(SignalSafeText &out, size_t before)
+{
+    if (!out.truncated())
+        return true;
+    out.resize(before);
+    return false;
+}
+
+} // namespace
+
+void appendRawFrames(SignalSafeText &out, const CrashSignalInfo &info, int maxFrames)
+{
+    loadMappings();
+    constexpr int kMaxFramesKept = 64;
+    uintptr_t frames[kMaxFramesKept];
+    int count = 0;
+    const int limit = maxFrames < kMaxFramesKept ? maxFrames : kMaxFramesKept;
+    auto keep = [&](uintptr_t address) {
+        Mapping *code = codeMappingAt(address);
+        if (!code || count >= limit || (count > 0 && frames[count - 1] == address))
+            return;
+        code->used = true;
+        frames[count++] = address;
+    };
+    if (info.programCounter)
+        keep(info.programCounter);
+
+    // Only words of the readable mapping that holds the stack pointer are read, so the scan
+    // itself cannot fault. 256 KiB covers the deep engine stacks without reading whole stacks.
+    constexpr uintptr_t kScanBytes = 256 * 1024;
+    const Mapping *stack = info.stackPointer ? mappingAt(info.stackPointer) : nullptr;
+    if (stack && stack->readable) {
+        const uintptr_t from = (info.stackPointer + sizeof(uintptr_t) - 1) & ~uintptr_t(sizeof(uintptr_t) - 1);
+        const uintptr_t to = stack->end - from > kScanBytes ? from + kScanBytes : stack->end;
+        for (uintptr_t at = from; at + sizeof(uintptr_t) <= to && count < limit; at += sizeof(uintptr_t))
+            keep(*reinterpret_cast<const uintptr_t *>(at));
     }
 
-    int written = 0;
-    auto appendLine = [&out, &written](uintptr_t address) {
-        const size_t before = out.length();
-        appendCodeAddress(out, address);
-        out.appendChar('\n');
-        if (out.truncated()) {
-            out.resize(before);
-            return false;
-        }
-        ++written;
-        return true;
-    };
-    if (prependPc && !appendLine(startPc))
+    size_t before = out.length();
+    out.append("frames:\n");
+    if (!appendWhole(out, before))
         return;
-    for (int i = first; i < count && written < maxFrames; ++i) {
-        if (!frames[i] || !appendLine(uintptr_t(frames[i])))
+    for (int i = 0; i < count; ++i) {
+        before = out.length();
+        out.append("0x").appendHex(frames[i]).appendChar('\n');
+        if (!appendWhole(out, before))
+            return;
+    }
+    before = out.length();
+    out.append("modules:\n");
+    if (!appendWhole(out, before))
+        return;
+    for (int i = 0; i < g_mappingCount; ++i) {
+        const Mapping &m = g_mappings[i];
+        if (!m.used)
+            continue;
+        before = out.length();
+        out.appendHex(m.start).appendChar('-').appendHex(m.end).appendChar(' ').appendHex(m.offset).appendChar(' ');
+        out.append(m.name).appendChar('\n');
+        if (!appendWhole(out, before))
             return;
     }
 }

@@ -1,14 +1,17 @@
 #pragma once
 
 // Fatal-signal capture on Linux: SIGSEGV, SIGBUS, SIGILL, SIGFPE and SIGABRT reach one handler
-// (SA_SIGINFO, on an alternate signal stack) with what the kernel says about the fault; module
-// names and offsets of code addresses come from dladdr and backtraces from backtrace(). This is
-// the Linux counterpart of an unhandled-exception filter with RtlVirtualUnwind; a Windows port
-// replaces this file.
+// (SA_SIGINFO, on an alternate signal stack) with what the kernel says about the fault. The
+// handler records raw addresses only: dladdr and the unwinder behind backtrace() take the dynamic
+// loader's lock and may allocate, so a crash inside the loader (or malloc) would hang there.
+// Instead the handler reads /proc/self/maps with plain system calls and scans the crashed
+// thread's stack for addresses inside code; the next start turns them into "module+0xoffset".
+// This is the Linux counterpart of an unhandled-exception filter; a Windows port replaces this
+// file.
 //
-// Everything named "signal-safe" below allocates nothing and takes no lock of ours; dladdr and
-// the unwinder behind backtrace() are primed at install so their first-call allocations happen
-// then, not in a dying process.
+// Everything named "signal-safe" below uses only async-signal-safe system calls and fixed static
+// buffers; it allocates nothing and takes no lock. The static buffers are shared: callers
+// serialise (one crashing thread at a time).
 
 #include "SignalSafeText.h"
 
@@ -24,6 +27,7 @@ struct CrashSignalInfo
     int code = 0; // si_code
     uintptr_t faultAddress = 0; // si_addr: the address that could not be accessed, or the instruction
     uintptr_t programCounter = 0; // where the thread stood; 0 when unknown
+    uintptr_t stackPointer = 0; // the interrupted thread's stack pointer; 0 when unknown
     FaultAccess access = FaultAccess::Unknown; // for SIGSEGV and SIGBUS, when the CPU says
     bool sentByProcess = false; // raised by kill/raise/abort rather than by a fault
 };
@@ -44,13 +48,16 @@ void ensureAlternateSignalStack();
 const char *signalName(int signo);
 const char *signalCodeName(int signo, int code);
 
-// Signal-safe: the module's file name (no folder) and the offset from its base, "libx.so+0x1a2b",
-// or the bare address "0x7f00…" when no module holds it (also for 0).
-void appendCodeAddress(SignalSafeText &out, uintptr_t address);
-
-// Signal-safe: the calling thread's stack, one "module+0xoffset" line per frame, newest first,
-// at most `maxFrames`. With `startPc` the walk starts at that frame (the fault), leaving out
-// the handler's own frames. A frame that does not fit ends the list at the last whole line.
-void appendBacktrace(SignalSafeText &out, uintptr_t startPc, int maxFrames);
+// Signal-safe: the raw code addresses of the crashed thread, newest first, at most maxFrames:
+// the program counter, then every word on the thread's stack (from the stack pointer up) that
+// points into executable code of a loaded file. A stack scan rather than an unwind: it needs no
+// unwind tables and no lock, at the price of a few stale return addresses among the real ones.
+// Then the code mappings that hold them. Appends, each line ended by a line feed:
+//   frames:
+//   0x<address>                         one per frame
+//   modules:
+//   <start>-<end> <file offset> <file name without folder>    one per mapping used above
+// A piece that does not fit ends the list at the last whole line.
+void appendRawFrames(SignalSafeText &out, const CrashSignalInfo &info, int maxFrames);
 
 } // namespace platform

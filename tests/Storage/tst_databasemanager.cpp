@@ -411,8 +411,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a database") << QByteArray(8192, 'z') << "file is not a database";
-        QTest::newRow("empty file counts as encrypted, opens empty") << QByteArray() << QString();
+        QTest::addColumn<bool>("looksEncrypted");
+        QTest::newRow("not a database") << QByteArray(8192, 'z') << "file is not a database" << true;
+        // A start killed before its first write leaves an empty file: a new library.
+        QTest::newRow("empty file is a new library") << QByteArray() << QString() << false;
     }
     void badFilesAreReportedAndKept()
     {
@@ -423,7 +425,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
         f.close();
-        QCOMPARE(isEncryptedDatabaseFile(path), true);
+        QTEST(isEncryptedDatabaseFile(path), "looksEncrypted");
         m_log->takeLines();
         const bool opened = openAndClose(path, QString());
         QCOMPARE(opened, message.isEmpty());
@@ -432,6 +434,84 @@ private slots:
             QVERIFY(DatabaseManager::lastFailure().contains(message));
             QCOMPARE(testdb::fileBytes(path), content);
         }
+    }
+
+    // What lies at the library's path, judged without writing to it.
+    void inspectLibraryFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("expected"); // LibraryFileKind
+        QTest::newRow("missing") << QStringLiteral("missing") << int(LibraryFileKind::Missing);
+        QTest::newRow("0 bytes") << QStringLiteral("empty") << int(LibraryFileKind::Empty);
+        QTest::newRow("SQLite without tables") << QStringLiteral("no tables") << int(LibraryFileKind::Empty);
+        QTest::newRow("plain library") << QStringLiteral("library") << int(LibraryFileKind::Library);
+        QTest::newRow("encrypted library") << QStringLiteral("encrypted") << int(LibraryFileKind::Encrypted);
+        QTest::newRow("another application's database") << QStringLiteral("foreign") << int(LibraryFileKind::Foreign);
+        QTest::newRow("another application's recordings table")
+            << QStringLiteral("foreign recordings") << int(LibraryFileKind::Foreign);
+        QTest::newRow("random bytes, not whole pages") << QStringLiteral("random") << int(LibraryFileKind::Damaged);
+        QTest::newRow("SQLite header, then garbage") << QStringLiteral("garbled") << int(LibraryFileKind::Damaged);
+    }
+    void inspectLibraryFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, expected);
+        const QString path = freshPath();
+        auto write = [&path](const QByteArray &bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        if (kind == QLatin1String("empty"))
+            write(QByteArray());
+        else if (kind == QLatin1String("no tables"))
+            QVERIFY(testdb::runOn(path, {QStringLiteral("PRAGMA user_version = 3")}));
+        else if (kind == QLatin1String("library"))
+            QVERIFY(openAndClose(path, QString()));
+        else if (kind == QLatin1String("encrypted"))
+            QVERIFY(openAndClose(path, kKey));
+        else if (kind == QLatin1String("foreign"))
+            QVERIFY(testdb::runOn(path, {QStringLiteral("CREATE TABLE contacts (name TEXT)")}));
+        else if (kind == QLatin1String("random"))
+            write(QByteArray(5000, 'q'));
+        else if (kind == QLatin1String("garbled"))
+            write(QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x7f'));
+        else if (kind == QLatin1String("foreign recordings"))
+            QVERIFY(testdb::runOn(path, {QStringLiteral("CREATE TABLE recordings (track INTEGER, artist TEXT)")}));
+        const QByteArray before = QFile::exists(path) ? testdb::fileBytes(path) : QByteArray();
+        QString detail;
+        QCOMPARE(int(::inspectLibraryFile(path, &detail)), expected);
+        QCOMPARE(QFile::exists(path) ? testdb::fileBytes(path) : QByteArray(), before);
+        if (kind == QLatin1String("foreign"))
+            QCOMPARE(detail, QStringLiteral("contacts"));
+        QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+        QVERIFY(!QSqlDatabase::contains(DatabaseManager::inspectConnectionName()));
+    }
+
+    // Another application's database is never turned into a library: no tables added, not
+    // encrypted, not one byte changed.
+    void foreignDatabaseIsNeverWritten_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("plain") << QString();
+        QTest::newRow("with a key (would encrypt it)") << kKey;
+    }
+    void foreignDatabaseIsNeverWritten()
+    {
+        QFETCH(QString, key);
+        const QString path = freshPath();
+        QVERIFY(testdb::runOn(path, {QStringLiteral("CREATE TABLE contacts (name TEXT)"),
+                                     QStringLiteral("INSERT INTO contacts VALUES ('Ann')")}));
+        const QByteArray before = testdb::fileBytes(path);
+        m_log->takeLines();
+        QVERIFY(!openAndClose(path, key));
+        QVERIFY(LogCapture::containsLine(m_log->takeLines(),
+                                         QStringLiteral("DatabaseManager: the file is not a Morvid library (it holds the "
+                                                        "table \"contacts\"); left unchanged")));
+        QVERIFY(DatabaseManager::lastFailure().contains(QStringLiteral("not a Morvid library")));
+        QCOMPARE(testdb::fileBytes(path), before);
+        QVERIFY(!QFile::exists(path + QStringLiteral(".bak")));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".enc.tmp")));
     }
 
     void truncatedLibraryIsReportedAndKept()

@@ -91,6 +91,24 @@ private slots:
         QVERIFY(!LogCapture::containsLine(lines, QStringLiteral("generating")));
     }
 
+    // For a library that is encrypted already: the stored key, never a new one.
+    void readKeyNeverMakesOne()
+    {
+        QVERIFY(keychain::remove());
+        m_log->takeLines();
+        QCOMPARE(DbKeyProvider::readKey(), QString());
+        QStringList lines = m_log->takeLines();
+        QVERIFY(LogCapture::containsLine(lines, QStringLiteral("DbKeyProvider: no db_key found — the keyring may be locked")));
+        QVERIFY(!LogCapture::containsLine(lines, QStringLiteral("generating")));
+        QCOMPARE(keychain::read(), QString());
+
+        const QString stored(64, QLatin1Char('b'));
+        QVERIFY(keychain::write(stored));
+        QCOMPARE(DbKeyProvider::readKey(), stored);
+        QVERIFY(LogCapture::containsLine(m_log->takeLines(), QStringLiteral("DbKeyProvider: db_key retrieved from keychain")));
+        QVERIFY(keychain::remove());
+    }
+
     void emptyEntryIsAnErrorAndStays()
     {
         QVERIFY(keychain::write(QStringLiteral("")));

@@ -20,6 +20,9 @@ using namespace fixtures;
 
 namespace {
 
+// Import checks run FFmpeg on a pool thread: generous on a busy machine (ctest -j8).
+constexpr int kWaitMs = 60000;
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -86,8 +89,8 @@ private slots:
         QSignalSpy finished(m, &RecordingManager::importCopiesFinished);
         QCOMPARE(m->checkImportsAsync({}), 1);
         QCOMPARE(m->copyFilesToRecordsDirAsync({}, records()), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 60000);
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWaitMs);
         QCOMPARE(checked.first().at(0).toInt(), 1);
         QVERIFY(checked.first().at(1).toList().isEmpty());
         QCOMPARE(finished.first().at(0).toInt(), 2);
@@ -118,7 +121,7 @@ private slots:
         // Before the backfill hands over FFmpeg, only libsndfile answers.
         QSignalSpy checked(m, &RecordingManager::importChecked);
         const int first = m->checkImportsAsync(files);
-        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, kWaitMs);
         QCOMPARE(checked.first().at(0).toInt(), first);
         QVariantList results = checked.first().at(1).toList();
         QCOMPARE(results.size(), files.size());
@@ -131,7 +134,7 @@ private slots:
         m->backfillDurationsAsync(ffmpeg());
         checked.clear();
         m->checkImportsAsync(files);
-        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, kWaitMs);
         results = checked.first().at(1).toList();
         // Non-local entries never reach FFmpeg: they are missing files.
         const QStringList problems = {QString(),   u"unreadable"_s, QString(),     u"missing"_s, u"missing"_s,
@@ -178,7 +181,7 @@ private slots:
                                                       QUrl::fromLocalFile(source(u"two.wav"_s)),
                                                       source(u"three.wav"_s)},
                                                      newRecords);
-        QTRY_COMPARE(order.size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 4, kWaitMs);
         QCOMPARE(order, QStringList({u"copied"_s, u"copied"_s, u"copied"_s, u"finished"_s}));
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(copied.at(i).at(0).toInt(), id);
@@ -330,7 +333,7 @@ private slots:
         m->backfillDurationsAsync(ffmpeg());
         QStringList lines = m_log->takeLines();
         QVERIFY(LogCapture::containsLine(lines, u"[Duration] backfilling 3 recording(s)"_s));
-        QTRY_VERIFY(LogCapture::containsLine(lines += m_log->takeLines(), u"[Duration] backfill wrote 2 of 3"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(LogCapture::containsLine(lines += m_log->takeLines(), u"[Duration] backfill wrote 2 of 3"_s), kWaitMs);
         QCOMPARE(updated.count(), 2);
         QCOMPARE(QSet<int>({updated.at(0).at(0).toInt(), updated.at(1).at(0).toInt()}), QSet<int>({a, b}));
         QCOMPARE(m_lib->value(u"SELECT audio_duration_seconds FROM recordings WHERE id = %1"_s.arg(a)).toInt(), 59);

@@ -7,17 +7,21 @@
 #include <ggml.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -90,6 +94,20 @@ int crashChild(const QByteArray &action)
         });
         worker->start();
         worker->wait();
+    } else if (action == "two-threads") {
+        // Two threads fault at the same moment: one block, written by one of them.
+        static std::atomic<int> ready{0};
+        auto fault = [] {
+            CrashReporter::prepareThreadForCrashes();
+            ready.fetch_add(1);
+            while (ready.load() < 2) {
+            }
+            *badAddress() = 1;
+        };
+        std::thread first(fault);
+        std::thread second(fault);
+        first.join();
+        second.join();
     } else if (action == "texts") {
         CrashReporter::writeCrashText("first", "line one\nline two\r\nend", nullptr);
         CrashReporter::writeCrashText(nullptr, "see C:\\Users\\x\\model.bin now", "a+0x1\nb+0x2\n");
@@ -206,9 +224,33 @@ private slots:
         const ChildEnd end = runChild(action);
         QCOMPARE(end.status, QProcess::CrashExit);
         QTEST(end.exitCode, "signal");
-
         const QString record = onlyCrashRecord();
         QVERIFY(!record.isEmpty());
+
+        // The handler wrote addresses raw, with the code mappings that hold them: naming them
+        // needs the dynamic loader, which a dying process must not call.
+        const QString raw = readFile(record);
+        QVERIFY2(!raw.contains(u"+0x"_s), qPrintable(raw));
+        QCOMPARE(raw.contains(u"\nframes:\n0x"_s), backtrace);
+        QCOMPARE(raw.contains(u"\nmodules:\n"_s), backtrace);
+        if (backtrace)
+            QVERIFY2(raw.contains(u" tst_crashcapture\n"_s) || action == "abort" || action == "ggml-abort",
+                     qPrintable(raw));
+        const QDateTime written = QFileInfo(record).lastModified();
+
+        // The next start finds the lock, blames the crashing thread's stage and the record, and
+        // names the record's addresses (keeping the file's time, which says which run wrote it).
+        const CrashReporter::PreviousSession previous =
+            CrashReporter::readPreviousSession(CrashReporter::sessionLockPath(), crashesDir());
+        QVERIFY(previous.unclean);
+        QVERIFY(!previous.stoppedByUser);
+        QCOMPARE(previous.stage, stage);
+        QCOMPARE(previous.version, u"1.1.8"_s);
+        QCOMPARE(previous.reportPath, record);
+        QCOMPARE(QFileInfo(record).lastModified(), written);
+        const bool ownStageDiffered = action == "cpu-thread-crash";
+        QCOMPARE(readFile(CrashReporter::sessionLockPath()).contains(u"crash_stage="_s), ownStageDiffered);
+
         const QString text = readFile(record);
         const QStringList lines = text.split(u'\n');
         QVERIFY2(lines.value(0).startsWith(crashLine), qPrintable(text));
@@ -218,6 +260,7 @@ private slots:
         QCOMPARE(lines.value(3), u"version: 1.1.8"_s);
         QCOMPARE(lines.value(4), u"gpu: "_s + QLatin1String(kGpuNote));
         QVERIFY(text.endsWith(u"\n\n"_s));
+        QVERIFY(!text.contains(u"frames:"_s) && !text.contains(u"modules:"_s));
         if (!abortLine.isEmpty()) {
             QVERIFY2(lines.value(5).startsWith(u"abort: "_s) && lines.value(5).endsWith(abortLine), qPrintable(text));
             QVERIFY(end.stderrText.contains(abortLine.toUtf8())); // printed as well as kept
@@ -230,20 +273,49 @@ private slots:
             static const QRegularExpression frame(u"^(\\S+\\+0x[0-9a-f]+|0x[0-9a-f]+)$"_s);
             for (const QString &line : frameLines)
                 QVERIFY2(frame.match(line).hasMatch(), qPrintable(line));
-            if (action.startsWith("segv")) // the walk starts at the fault, not in the handler
+            if (action.startsWith("segv")) // the list starts at the fault, not in the handler
                 QVERIFY2(frameLines.first() == lines.value(1).section(u" at "_s, 1).section(u' ', 0, 0), qPrintable(text));
+            // The crashing function's caller is found on the stack too.
+            if (action.startsWith("segv") || action == "fpe")
+                QVERIFY2(frameLines.filter(u"tst_crashcapture+0x"_s).size() >= 2, qPrintable(text));
         }
+    }
 
-        // The next start finds the lock, blames the crashing thread's stage and the record.
-        const CrashReporter::PreviousSession previous =
-            CrashReporter::readPreviousSession(CrashReporter::sessionLockPath(), crashesDir());
-        QVERIFY(previous.unclean);
-        QVERIFY(!previous.stoppedByUser);
-        QCOMPARE(previous.stage, stage);
-        QCOMPARE(previous.version, u"1.1.8"_s);
-        QCOMPARE(previous.reportPath, record);
-        const bool ownStageDiffered = action == "cpu-thread-crash";
-        QCOMPARE(readFile(CrashReporter::sessionLockPath()).contains(u"crash_stage="_s), ownStageDiffered);
+    // Two threads that fault at once share the handler's buffers: they take turns, and the
+    // first one's block is the record.
+    void simultaneousFaults()
+    {
+        const ChildEnd end = runChild("two-threads");
+        QCOMPARE(end.status, QProcess::CrashExit);
+        QCOMPARE(end.exitCode, SIGSEGV);
+        const QString record = onlyCrashRecord();
+        QVERIFY(!record.isEmpty());
+        CrashReporter::readPreviousSession(CrashReporter::sessionLockPath(), crashesDir());
+        const QString text = readFile(record);
+        QCOMPARE(text.count(u"crash: "_s), 1);
+        QVERIFY2(text.startsWith(u"crash: SIGSEGV (11) fault_addr=0x10\ndetail: SEGV_MAPERR at tst_crashcapture+0x"_s),
+                 qPrintable(text));
+        QCOMPARE(text.count(u"backtrace:"_s), 1);
+        QVERIFY(text.endsWith(u"\n\n"_s));
+    }
+
+    // The reader's naming of raw addresses, on a record of two blocks.
+    void rawAddressesAreNamedAtTheNextStart()
+    {
+        const QString raw = u"crash: SIGSEGV (11) fault_addr=0x10\n"
+                            "detail: SEGV_MAPERR at 0x7f0000001234 (write to 0x10)\n"
+                            "stage: idle\nversion: 1.1.8\n"
+                            "frames:\n0x7f0000001234\n0x5500000020a0\n0x1000\n"
+                            "modules:\n7f0000000000-7f0000010000 2000 libwhisper.so.1\n"
+                            "550000001000-550000003000 1000 morvid with space\n\n"
+                            "crash: std::terminate\ndetail: boom\nstage: idle\nversion: 1.1.8\n\n"_s;
+        const QString expected = u"crash: SIGSEGV (11) fault_addr=0x10\n"
+                                 "detail: SEGV_MAPERR at libwhisper.so.1+0x3234 (write to 0x10)\n"
+                                 "stage: idle\nversion: 1.1.8\n"
+                                 "backtrace:\nlibwhisper.so.1+0x3234\nmorvid with space+0x20a0\n0x1000\n\n"
+                                 "crash: std::terminate\ndetail: boom\nstage: idle\nversion: 1.1.8\n\n"_s;
+        QCOMPARE(CrashReporter::resolveCrashRecord(raw), expected);
+        QCOMPARE(CrashReporter::resolveCrashRecord(expected), expected); // a second start changes nothing
     }
 
     void textsOfTheRecord()

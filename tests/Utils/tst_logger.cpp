@@ -104,6 +104,14 @@ private slots:
         QTest::newRow("no separator") << u"talk.wav done"_s << u"talk.wav done"_s;
         QTest::newRow("no dot, only home") << u"/home/u/no-dot"_s << u"~/no-dot"_s;
         QTest::newRow("relative path kept") << u"Records/x.wav"_s << u"Records/x.wav"_s;
+        // The home folder only as a whole path component.
+        QTest::newRow("home as the prefix of another user's folder")
+            << u"open /home/ua/talk.wav"_s << "open "_L1 + tok(u"talk"_s) + ".wav"_L1;
+        QTest::newRow("other user's folder, no recording") << u"/home/ua/notes"_s << u"/home/ua/notes"_s;
+        QTest::newRow("home alone, quoted") << u"cd '/home/u' done"_s << u"cd '~' done"_s;
+        QTest::newRow("home at the end") << u"HOME=/home/u"_s << u"HOME=~"_s;
+        QTest::newRow("home inside another path") << u"/mnt/home/u/x"_s << u"/mnt/home/u/x"_s;
+        QTest::newRow("home in capitals") << u"/HOME/U/Music/x"_s << u"~/Music/x"_s;
     }
 
     void redact()

@@ -9,6 +9,7 @@
 #include "LibraryMove.h"
 #include "LibraryPaths.h"
 #include "Logger.h"
+#include "ModalScript.h"
 #include "TestDatabases.h"
 #include "sqldriver/SqlCipherDriver.h"
 
@@ -633,19 +634,21 @@ private slots:
     {
         WidgetLibraryLocationDialogs dialogs;
         QStringList shown;
-        QTimer::singleShot(0, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            QAbstractButton *choose = nullptr;
-            for (QAbstractButton *b : box->buttons()) {
-                shown << b->text() + u':' + QString::number(box->buttonRole(b));
-                if (b->text() == "Choose Folder..."_L1)
-                    choose = b;
-            }
-            QCOMPARE(box->defaultButton()->text(), u"Try Again"_s);
-            QVERIFY(choose);
-            choose->click();
-        });
+        ModalScript script({[&](QWidget *window) {
+                                auto *box = qobject_cast<QMessageBox *>(window);
+                                QVERIFY(box);
+                                for (QAbstractButton *b : box->buttons())
+                                    shown << b->text() + u':' + QString::number(box->buttonRole(b));
+                                QCOMPARE(box->defaultButton()->text(), u"Try Again"_s);
+                                press(u"Choose Folder..."_s)(window);
+                            },
+                            [](QWidget *window) {
+                                // A box without buttons of its own has OK alone.
+                                auto *box = qobject_cast<QMessageBox *>(window);
+                                QVERIFY(box);
+                                QCOMPARE(box->buttons().size(), 1);
+                                box->button(QMessageBox::Ok)->click();
+                            }});
         const int clicked = dialogs.message(LibraryLocationDialogs::Icon::Warning, u"Library Not Found"_s, u"text"_s,
                                             u"info"_s,
                                             {{u"Try Again"_s, LibraryLocationDialogs::Role::Accept},
@@ -660,15 +663,10 @@ private slots:
                                      u"Start a New Library:%1"_s.arg(int(QMessageBox::DestructiveRole)),
                                      u"Try Again:%1"_s.arg(int(QMessageBox::AcceptRole))}));
 
-        // A box without buttons of its own has OK alone.
-        QTimer::singleShot(0, this, [] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            QCOMPARE(box->buttons().size(), 1);
-            box->button(QMessageBox::Ok)->click();
-        });
         LibraryLocationDialogs &asked = dialogs;
         QCOMPARE(asked.message(LibraryLocationDialogs::Icon::Information, u"Moving Library"_s, u"done"_s), -1);
+        QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u'\n')));
+        QVERIFY(script.finished());
     }
 };
 

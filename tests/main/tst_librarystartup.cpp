@@ -10,18 +10,23 @@
 #include "LibraryPaths.h"
 #include "LibraryStartup.h"
 #include "LogCapture.h"
+#include "ModalScript.h"
 #include "TestDatabases.h"
+#include "sqldriver/SqlCipherDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -44,15 +49,24 @@ public:
     std::deque<KeyChoice> keyAnswers;
     std::deque<bool> folderAnswers;
     std::deque<QString> chosenFolders;
+    std::deque<bool> refusedAnswers;
     QStringList asked;
     QString lastKeyText;
     QString lastDetails;
+    std::function<void()> onKeyAsked; // what happens while the key box is up (the keyring unlocked)
 
     KeyChoice keyNotFound(const QString &informativeText, bool offerContinue) override
     {
         asked << (offerContinue ? QStringLiteral("key+continue") : QStringLiteral("key"));
         lastKeyText = informativeText;
+        if (onKeyAsked)
+            onKeyAsked();
         return take(keyAnswers, KeyChoice::Quit);
+    }
+    bool refuseLibraryFile(const QString &, bool foreign) override
+    {
+        asked << (foreign ? QStringLiteral("refused:foreign") : QStringLiteral("refused:damaged"));
+        return take(refusedAnswers, false);
     }
     void decryptionFailed() override { asked << QStringLiteral("decryptionFailed"); }
     bool offerOtherFolder(const QString &, const QString &details) override
@@ -79,12 +93,36 @@ private:
     }
 };
 
-// A key source that hands out a fixed list of answers, then empty ones.
-KeySource keys(QStringList answers)
+// Key sources that hand out a fixed list of answers, then empty ones; both draw from the list.
+KeySources keys(QStringList answers)
 {
     auto list = std::make_shared<QStringList>(std::move(answers));
-    return [list] { return list->isEmpty() ? QString() : list->takeFirst(); };
+    const KeySource next = [list] { return list->isEmpty() ? QString() : list->takeFirst(); };
+    return {next, next};
 }
+
+// Key sources that count how often each is asked, and hand out nothing.
+struct CountingKeys
+{
+    std::shared_ptr<int> reads = std::make_shared<int>(0);
+    std::shared_ptr<int> creates = std::make_shared<int>(0);
+    QString created; // what readOrCreate hands out
+
+    KeySources sources() const
+    {
+        auto r = reads;
+        auto c = creates;
+        const QString key = created;
+        return {[r] {
+                    ++*r;
+                    return QString();
+                },
+                [c, key] {
+                    ++*c;
+                    return key;
+                }};
+    }
+};
 
 void setWish(bool on)
 {
@@ -99,6 +137,13 @@ bool wish()
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
                     QCoreApplication::applicationName());
     return store.value(QStringLiteral("db/encryption_consent"), false).toBool();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
 
 QString rowsOf(const QString &path, const QString &key = QString())
@@ -165,54 +210,6 @@ private:
     QProcessEnvironment m_env;
 };
 
-// Answers the real modal windows as they come up, one step per window, and keeps their titles.
-class ModalScript : public QObject
-{
-public:
-    using Step = std::function<void(QWidget *)>;
-
-    explicit ModalScript(std::deque<Step> steps) : m_steps(std::move(steps))
-    {
-        connect(&m_timer, &QTimer::timeout, this, &ModalScript::tick);
-        m_timer.start(20);
-    }
-    bool finished() const { return m_steps.empty(); }
-    QStringList titles;
-
-private:
-    void tick()
-    {
-        QWidget *window = QApplication::activeModalWidget();
-        if (!window || window == m_answered.data() || m_steps.empty())
-            return;
-        m_answered = window;
-        titles << window->windowTitle();
-        Step step = std::move(m_steps.front());
-        m_steps.pop_front();
-        step(window);
-    }
-
-    std::deque<Step> m_steps;
-    QPointer<QWidget> m_answered;
-    QTimer m_timer;
-};
-
-// A step that presses the box's button with this text.
-ModalScript::Step press(const QString &text)
-{
-    return [text](QWidget *window) {
-        auto *box = qobject_cast<QMessageBox *>(window);
-        QVERIFY(box);
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text().remove(u'&') == text) {
-                button->click();
-                return;
-            }
-        }
-        QFAIL(qPrintable(QStringLiteral("no button ") + text));
-    };
-}
-
 } // namespace
 
 class TestLibraryStartup : public QObject
@@ -257,6 +254,8 @@ class TestLibraryStartup : public QObject
 private slots:
     void initTestCase()
     {
+        // Each case builds its libraries before any start-up code has registered the driver.
+        SqlCipherDriver::registerDriver();
         QVERIFY(dropFilePermissionOverride());
         m_log = std::make_unique<LogCapture>(m_dir.filePath(QStringLiteral("test.log")));
     }
@@ -280,7 +279,8 @@ private slots:
         QSqlDatabase db;
         m_log->takeLines();
         const LibraryOpening opening =
-            openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, DbKeyProvider::getOrCreateKey);
+            openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs,
+                                 {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey});
         QVERIFY(opening.opened);
         QVERIFY(dialogs.asked.isEmpty());
         QCOMPARE(opening.location.libraryRoot, storage + QStringLiteral("/Morvid"));
@@ -402,6 +402,161 @@ private slots:
         QCOMPARE(wish(), wishAfter);
     }
 
+    // A locked keyring answers the read with "not found". For a library that is encrypted
+    // already no key may be made then: it would replace the real key once the keyring is
+    // unlocked. The key box asks instead, and "Try Again" after unlocking reads the real key.
+    void encryptedLibraryKeyIsNeverReplaced_data()
+    {
+        QTest::addColumn<bool>("wished");
+        QTest::newRow("encryption wished") << true;
+        QTest::newRow("encryption switched off") << false;
+    }
+    void encryptedLibraryKeyIsNeverReplaced()
+    {
+        QFETCH(bool, wished);
+        const QString storage = freshStorage();
+        const QString path = encryptedLibrary(storage, {QStringLiteral("kept")}, kKey);
+        QVERIFY(!path.isEmpty());
+        setWish(wished);
+        QVERIFY(keychain::remove()); // the locked keyring's answer: no entry
+
+        ScriptedDialogs dialogs;
+        dialogs.keyAnswers = {StartupDialogs::KeyChoice::TryAgain};
+        dialogs.onKeyAsked = [] { keychain::write(kKey); }; // the user unlocks the keyring
+        QSqlDatabase db;
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs,
+                                                            {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey});
+        QVERIFY(opening.opened);
+        DatabaseManager::close(db);
+        QCOMPARE(keychain::read(), kKey);
+        QCOMPARE(dialogs.asked, QStringList{QStringLiteral("key")});
+        QCOMPARE(isEncryptedDatabaseFile(path), wished);
+        QCOMPARE(rowsOf(path, wished ? kKey : QString()), QStringLiteral("kept"));
+
+        // Quit at the box: nothing is written to the keyring either.
+        const QString second = freshStorage();
+        const QString secondPath = encryptedLibrary(second, {QStringLiteral("kept")}, kOtherKey);
+        const QByteArray before = testdb::fileBytes(secondPath);
+        QVERIFY(keychain::remove());
+        ScriptedDialogs quitting;
+        const LibraryOpening quit = openLibraryAtStartup(db, AppSettings::instance(), second, quitting,
+                                                         {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey});
+        QVERIFY(!quit.opened);
+        QCOMPARE(quit.exitCode, -1);
+        QCOMPARE(quitting.asked, QStringList{QStringLiteral("key")});
+        QCOMPARE(keychain::read(), QString());
+        QCOMPARE(testdb::fileBytes(secondPath), before);
+        QCOMPARE(wish(), wished);
+    }
+
+    // A 0-byte library file (a start killed before its first write) is a new library: no key is
+    // asked for unless encryption is wished, and the library is built in it.
+    void emptyFileIsANewLibrary_data()
+    {
+        QTest::addColumn<bool>("wished");
+        QTest::newRow("plain") << false;
+        QTest::newRow("encryption wished") << true;
+    }
+    void emptyFileIsANewLibrary()
+    {
+        QFETCH(bool, wished);
+        const QString storage = freshStorage();
+        const QString path = LibraryLocation::of(storage).databasePath;
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        writeFile(path, QByteArray());
+        setWish(wished);
+        CountingKeys counting;
+        counting.created = kKey;
+        ScriptedDialogs dialogs;
+        QSqlDatabase db;
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, counting.sources());
+        QVERIFY(opening.opened);
+        DatabaseManager::close(db);
+        QCOMPARE(dialogs.asked, QStringList());
+        QCOMPARE(*counting.reads, 0);
+        QCOMPARE(*counting.creates, wished ? 1 : 0);
+        QCOMPARE(isEncryptedDatabaseFile(path), wished);
+        QCOMPARE(testdb::column(path, QStringLiteral("PRAGMA user_version"), wished ? kKey : QString()),
+                 QStringList{QString::number(DatabaseManager::kSchemaVersion)});
+        QCOMPARE(wish(), wished);
+    }
+
+    // Only a file that is new, empty or a library is opened. Anything else is left as it was (no
+    // key made or read, no setting changed, not one byte written) and the user is told; "Yes"
+    // leads to another folder.
+    void filesThatAreNotALibraryAreLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("wished");
+        QTest::addColumn<QString>("asked");
+        for (bool wished : {false, true}) {
+            const char *suffix = wished ? ", encryption wished" : "";
+            QTest::addRow("random bytes%s", suffix) << QStringLiteral("random") << wished << QStringLiteral("refused:damaged");
+            QTest::addRow("another application's database%s", suffix)
+                << QStringLiteral("foreign") << wished << QStringLiteral("refused:foreign");
+            QTest::addRow("SQLite header, then garbage%s", suffix)
+                << QStringLiteral("garbled") << wished << QStringLiteral("refused:damaged");
+        }
+    }
+    void filesThatAreNotALibraryAreLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, wished);
+        QFETCH(QString, asked);
+        const QString storage = freshStorage();
+        const QString path = LibraryLocation::of(storage).databasePath;
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        if (kind == QLatin1String("random")) {
+            QByteArray bytes(10000, '\0');
+            for (char &c : bytes)
+                c = char(QRandomGenerator::global()->bounded(256));
+            bytes[0] = 'x'; // never SQLite's header by chance
+            writeFile(path, bytes);
+        } else if (kind == QLatin1String("foreign")) {
+            QVERIFY(testdb::runOn(path, {QStringLiteral("CREATE TABLE contacts (name TEXT)"),
+                                         QStringLiteral("INSERT INTO contacts VALUES ('Ann')")}));
+        } else {
+            writeFile(path, QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x7f'));
+        }
+        const QByteArray before = testdb::fileBytes(path);
+        setWish(wished);
+        QVERIFY(keychain::remove());
+        CountingKeys counting;
+        counting.created = kKey;
+
+        ScriptedDialogs dialogs;
+        QSqlDatabase db;
+        m_log->takeLines();
+        const LibraryOpening refused = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, counting.sources());
+        QVERIFY(!refused.opened);
+        QCOMPARE(refused.exitCode, -1);
+        QCOMPARE(dialogs.asked, QStringList{asked});
+        QVERIFY(LogCapture::containsLine(m_log->takeLines(), QStringLiteral("left unchanged")));
+
+        // Yes, and another folder: the library opens there; the file is still as it was.
+        const QString elsewhere = freshStorage();
+        ScriptedDialogs moving;
+        moving.refusedAnswers = {true};
+        moving.chosenFolders = {elsewhere};
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, moving, counting.sources());
+        QVERIFY(opening.opened);
+        DatabaseManager::close(db);
+        QCOMPARE(moving.asked, (QStringList{asked, QStringLiteral("chooseFolder")}));
+        QCOMPARE(opening.location.libraryRoot, elsewhere + QStringLiteral("/Morvid"));
+        QCOMPARE(isEncryptedDatabaseFile(opening.location.databasePath), wished);
+
+        QCOMPARE(testdb::fileBytes(path), before);
+        for (const char *suffix : {".bak", ".enc.tmp", ".plain.tmp", "-journal"})
+            QVERIFY(!QFile::exists(path + QLatin1String(suffix)));
+        QCOMPARE(*counting.reads, 0);
+        QCOMPARE(*counting.creates, wished ? 1 : 0); // for the new library only
+        QCOMPARE(wish(), wished);
+        QCOMPARE(keychain::read(), QString());
+        if (kind == QLatin1String("foreign"))
+            QCOMPARE(testdb::column(path, QStringLiteral("SELECT group_concat(name) FROM sqlite_master")),
+                     QStringList{QStringLiteral("contacts")});
+    }
+
     // A library that cannot be written: the user picks another folder, which gets a new library
     // (encrypted, since a key was decided before the box) and becomes the storage directory.
     void anotherStorageFolder()
@@ -467,6 +622,7 @@ private slots:
                 return QString();
             });
             QCOMPARE(choice, 2);
+            QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u'\n')));
             QVERIFY(script.finished());
             QCOMPARE(script.titles, QStringList(2, QStringLiteral("Encryption Key Not Found")));
         }
@@ -487,6 +643,7 @@ private slots:
             }});
             QString key;
             QCOMPARE(askForKeychainKey(dialogs, QString(), false, key, [] { return QString(); }), 1);
+            QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u'\n')));
             QVERIFY(script.finished());
         }
 
@@ -509,13 +666,18 @@ private slots:
                                     auto *picker = qobject_cast<QFileDialog *>(window);
                                     QVERIFY(picker);
                                     QVERIFY(picker->testOption(QFileDialog::ShowDirsOnly));
+                                    // The name goes into the picker's own name field: selectFile()
+                                    // leaves the field alone while it has the focus.
                                     picker->setDirectory(QFileInfo(elsewhere).absolutePath());
-                                    picker->selectFile(elsewhere);
+                                    auto *name = picker->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                                    QVERIFY(name);
+                                    name->setText(QFileInfo(elsewhere).fileName());
                                     QMetaObject::invokeMethod(picker, "accept");
                                 }});
             QSqlDatabase db;
             const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), stuck, dialogs, keys({kKey}));
             DatabaseManager::close(db);
+            QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u'\n')));
             QVERIFY(script.finished());
             QCOMPARE(script.titles, (QStringList{QStringLiteral("Database Initialization Error"),
                                                  QStringLiteral("Select Storage Directory")}));
@@ -532,6 +694,7 @@ private slots:
             QSqlDatabase db;
             m_log->takeLines();
             const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), stuck, dialogs, keys({kKey}));
+            QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u'\n')));
             QVERIFY(script.finished());
             QVERIFY(!opening.opened);
             QCOMPARE(opening.exitCode, -1);
@@ -539,6 +702,31 @@ private slots:
                                              QStringLiteral("User declined to select new storage directory. Application exiting.")));
         }
         QFile::setPermissions(stuckRoot, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        // A file that is not a library: its own box, and No ends the start with the file as it was.
+        const QString damaged = freshStorage();
+        const QString damagedPath = LibraryLocation::of(damaged).databasePath;
+        QDir().mkpath(QFileInfo(damagedPath).absolutePath());
+        writeFile(damagedPath, QByteArray(5000, 'x'));
+        {
+            QString text;
+            ModalScript script({[&](QWidget *window) {
+                auto *box = qobject_cast<QMessageBox *>(window);
+                QVERIFY(box);
+                text = box->text() + u'|' + box->informativeText();
+                box->button(QMessageBox::No)->click();
+            }});
+            QSqlDatabase db;
+            const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), damaged, dialogs, keys({}));
+            QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u'\n')));
+            QCOMPARE(script.titles, QStringList{QStringLiteral("Library Cannot Be Opened")});
+            QVERIFY(!opening.opened);
+            QVERIFY2(text.startsWith(QStringLiteral("The library file is damaged or is not a Morvid library.|"
+                                                    "Morvid has left it unchanged.")),
+                     qPrintable(text));
+            QVERIFY(text.contains(damagedPath));
+        }
+        QCOMPARE(testdb::fileBytes(damagedPath), QByteArray(5000, 'x'));
     }
 
     void housekeeping()

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,6 +40,7 @@ public:
     }
 
     QString configDir() const { return m_root.filePath(u"config"_s); }
+    QString tmpDir() const { return m_root.filePath(u"tmp"_s); }
     QString appDataDir() const { return m_root.filePath(u"data/Lortex Labs/Morvid"_s); }
     QString lockPath() const { return appDataDir() + "/session.lock"_L1; }
     QString logPath() const
@@ -130,7 +132,7 @@ private slots:
                                   u"[main.cpp] "_s + QString(40, u'='),
                                   u"Morvid Desktop Application Starting"_s,
                                   u"Version: 1.1.8"_s,
-                                  u"Dependencies: llama.cpp a8ad690"_s,
+                                  u"Dependencies: whisper.cpp "_s,
                                   u"Storage directory: "_s,
                                   u"startup: services ready at"_s,
                                   u"startup: QML loaded at"_s,
@@ -143,6 +145,15 @@ private slots:
         }
         QVERIFY(!log.contains(u"uncleanly"_s));
         QCOMPARE(log.count(kFirstFrame), 1);
+
+        // The libraries this program really runs with, as they name themselves.
+        const QString dependencies = log.section(u"Dependencies: "_s, 1).section(u'\n', 0, 0);
+        for (const QString &part : {u"whisper.cpp 1.9.1"_s, u"llama.cpp "_s, u"ggml "_s, u"sherpa-onnx 1.13.8 ("_s,
+                                    u"SQLCipher 4."_s, u"(SQLite 3."_s, QString(u"Qt "_s + QLatin1String(qVersion())),
+                                    u"libsndfile 1."_s, u"FFmpeg "_s})
+            QVERIFY2(dependencies.contains(part), qPrintable(part + u" in: "_s + dependencies));
+        for (const QString &notLinked : {u"QSimpleUpdater"_s, u"OpenCL"_s, u"qtkeychain 8bd4f4c"_s})
+            QVERIFY2(!dependencies.contains(notLinked), qPrintable(dependencies));
 
         QFile lock(inst.lockPath());
         QVERIFY(lock.open(QIODevice::ReadOnly));
@@ -220,6 +231,71 @@ private slots:
             }
         }
         QVERIFY(QFile::exists(crashes + "/crash_new.txt.dmp"_L1));
+    }
+
+    // "--quit" reaches an instance that waits in a start-up box: the box is answered as "Quit"
+    // and the program ends (cleanly: the user asked for it).
+    void quitWhileAStartupBoxWaits_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("boxShownAfter");
+        QTest::newRow("damaged library file") << u"damaged"_s << u"is damaged or not a library"_s;
+        QTest::newRow("library folder missing") << u"missing"_s << u"startup: no library in"_s;
+    }
+    void quitWhileAStartupBoxWaits()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, boxShownAfter);
+        Installation inst;
+        const QString database = inst.appDataDir() + "/.morvid.sqlite3"_L1;
+        if (situation == "damaged"_L1) {
+            QVERIFY(QDir().mkpath(inst.appDataDir()));
+            QFile f(database);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(5000, 'x'));
+        } else {
+            QSettings ini(inst.configDir() + "/Lortex/Morvid.ini"_L1, QSettings::IniFormat);
+            ini.setValue(u"General/StorageDirectory"_s, QString(inst.configDir() + "/gone"_L1));
+        }
+        auto app = inst.start();
+        QVERIFY2(waitForRunLog(inst, 0, boxShownAfter), qPrintable(inst.log()));
+        QCOMPARE(inst.run({u"--quit"_s}), 0);
+        QVERIFY2(app->waitForFinished(kStartTimeoutMs), qPrintable(inst.log()));
+        QCOMPARE(app->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app->exitCode(), 0);
+        QVERIFY(inst.runLog(0).contains(u"Quit requested from the command line while start-up waits for an answer"_s));
+        QVERIFY(!inst.runLog(0).contains(kFirstFrame));
+        QVERIFY(!QFile::exists(inst.lockPath()));
+        if (situation == "damaged"_L1) {
+            QFile f(database);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray(5000, 'x'));
+        }
+    }
+
+    // The old instance may take longer than 30 s to stop its threads (each manager waits up to
+    // 15 s for its own): the relaunched program keeps waiting and takes over when it is gone.
+    void relaunchOutlastsALongShutdown()
+    {
+        Installation inst;
+        // The test holds the guard as an old instance would; its key lives in the installation's
+        // temporary folder.
+        const QByteArray tmpBefore = qgetenv("TMPDIR");
+        qputenv("TMPDIR", inst.tmpDir().toUtf8());
+        QSharedMemory holder(u"Morvid_Instance"_s);
+        const bool held = holder.create(1);
+        qputenv("TMPDIR", tmpBefore);
+        QVERIFY2(held, qPrintable(holder.errorString()));
+
+        auto relaunched = inst.start({u"--relaunch"_s});
+        QVERIFY(relaunched->waitForStarted());
+        QVERIFY2(!relaunched->waitForFinished(40000), "gave up while the old instance was still shutting down");
+        QCOMPARE(inst.runCount(), 0);
+        holder.detach();
+        QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
+        QCOMPARE(inst.run({u"--quit"_s}), 0);
+        QVERIFY(relaunched->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(relaunched->exitCode(), 0);
     }
 
     void relaunchWaitsForTheOldInstance()
