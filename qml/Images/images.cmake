@@ -2,7 +2,7 @@
 # licence in lucide/LICENSE; refresh them with update-icons.sh) by tools/iconrender, and compiled
 # into morvid_ui under "qrc:/Images/". Included by qml/CMakeLists.txt.
 #
-# One line per image: <path under Images>|<lucide icon>|<pixel size>|<colour>|<options>
+# One line per image: <path under Images>|<lucide icon>|<pixel size>|<colour>|<iconrender options>
 set(_images
   # Library cards and rows: light grey-blue outlines, drawn 16 to 18 px from 512 px bitmaps.
   "General/AppRecording.png|speech|512|#A1A9C3|"
@@ -35,8 +35,8 @@ set(_images
   "General/ViewGrid.svg|layout-grid|18|#4A5565|"
   "General/ViewList.svg|list|18|#4A5565|"
   # The program's logo and its tray icon: white sound lines on the accent blue.
-  "General/Logo.png|audio-lines|256|#FFFFFF|--badge;#166CCF"
-  "General/Tray.png|audio-lines|64|#FFFFFF|--badge;#166CCF"
+  "General/Logo.png|audio-lines|256|#FFFFFF|--badge #166CCF"
+  "General/Tray.png|audio-lines|64|#FFFFFF|--badge #166CCF"
 )
 
 set(_outputs)
@@ -49,7 +49,8 @@ foreach(_line ${_images})
   list(LENGTH _fields _count)
   set(_options)
   if(_count GREATER 4)
-    list(SUBLIST _fields 4 -1 _options)
+    list(GET _fields 4 _options)
+    separate_arguments(_options UNIX_COMMAND "${_options}")
   endif()
   set(_out ${CMAKE_CURRENT_BINARY_DIR}/Images/${_path})
   set(_in ${CMAKE_CURRENT_LIST_DIR}/lucide/${_icon}.svg)

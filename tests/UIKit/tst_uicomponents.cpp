@@ -4,6 +4,7 @@
 #include "QuickTestSupport.h"
 #include "SoundSettingsLauncher.h"
 
+#include <QFile>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -24,7 +25,18 @@ public slots:
         auto *audio = new AudioManager(engine);
         audio->setStorageDirectory(helper->makeFolder(u"Records"_s));
         engine->rootContext()->setContextProperty(u"audioManager"_s, audio);
+        // No desktop sound settings are installed here: a pavucontrol on PATH that records its
+        // arguments stands in, so the toolbar's link can be followed.
+        const QString bin = helper->makeFolder(u"bin"_s);
+        QFile mixer(bin + u"/pavucontrol"_s);
+        if (mixer.open(QIODevice::WriteOnly)) {
+            mixer.write("#!/bin/sh\necho \"$@\" > \"$0.args.part\" && mv \"$0.args.part\" \"$0.args\"\n");
+            mixer.close();
+            mixer.setPermissions(mixer.permissions() | QFile::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(bin) + ':' + qgetenv("PATH"));
         engine->rootContext()->setContextProperty(u"soundSettings"_s, new SoundSettingsLauncher(engine));
+        engine->rootContext()->setContextProperty(u"soundSettingsRecord"_s, bin + u"/pavucontrol.args"_s);
     }
 };
 

@@ -31,10 +31,10 @@ QByteArray recoloured(QByteArray svg, const QColor &colour, bool filled, int siz
     const QByteArray name = colour.name(QColor::HexRgb).toLatin1();
     svg.replace("currentColor", name);
     if (filled)
-        svg.replace("fill=\"none\"", "fill=\"" + name + "\"");
+        svg.replace("fill=\"none\"", QByteArray("fill=\"" + name + "\""));
     // The sources are 24 x 24; the size given sets the width and height the image reports.
-    svg.replace("width=\"24\"", "width=\"" + QByteArray::number(size) + "\"");
-    svg.replace("height=\"24\"", "height=\"" + QByteArray::number(size) + "\"");
+    svg.replace("width=\"24\"", QByteArray("width=\"" + QByteArray::number(size) + "\""));
+    svg.replace("height=\"24\"", QByteArray("height=\"" + QByteArray::number(size) + "\""));
     return svg;
 }
 

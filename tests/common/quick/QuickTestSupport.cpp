@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -54,6 +55,17 @@ void QuickTestHelper::setEnv(const QString &name, const QString &value)
 QString QuickTestHelper::env(const QString &name) const
 {
     return qEnvironmentVariable(name.toLocal8Bit().constData());
+}
+
+bool QuickTestHelper::fileExists(const QString &path) const
+{
+    return QFile::exists(path);
+}
+
+QString QuickTestHelper::readFile(const QString &path) const
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 void prepareQuickTestApplication()

@@ -30,6 +30,8 @@ public:
     // Sets an environment variable for the rest of the run (empty value: unset).
     Q_INVOKABLE void setEnv(const QString &name, const QString &value);
     Q_INVOKABLE QString env(const QString &name) const;
+    Q_INVOKABLE bool fileExists(const QString &path) const;
+    Q_INVOKABLE QString readFile(const QString &path) const;
 
 private:
     QQmlEngine *m_engine;
