@@ -149,6 +149,8 @@ Dialog {
                 objectName: "dialogCancelButton"
                 visible: root.showCancel
                 Layout.fillWidth: true
+                // Equal shares whatever the two texts.
+                Layout.preferredWidth: 1
                 buttonType: AppButton.ButtonType.Secondary
                 text: root.cancelText
                 onClicked: root._cancel()
@@ -158,6 +160,7 @@ Dialog {
                 id: confirmButton
                 objectName: "dialogConfirmButton"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 text: root.confirmText
                 onClicked: root._commit()
                 background: Rectangle {

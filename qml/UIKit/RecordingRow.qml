@@ -210,10 +210,13 @@ Rectangle {
         }
     }
 
+    // The menu last opened; null again once it is destroyed.
+    property var _lastMenu: null
+
     // A fresh menu per click, destroyed when it closes: a closed row carries no menu items.
     function _openMenu() {
         const menu = rowMenuComponent.createObject(overflowButton)
-        menu.closed.connect(() => menu.destroy())
+        _lastMenu = menu
         menu.popup()
         return menu
     }
@@ -223,6 +226,8 @@ Rectangle {
 
         Menu {
             objectName: "rowMenu"
+            // Every closing (an entry, Escape, a press outside) ends this menu and its submenu.
+            onClosed: destroy()
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
 

@@ -36,7 +36,7 @@ public slots:
         }
         qputenv("PATH", QFile::encodeName(bin) + ':' + qgetenv("PATH"));
         engine->rootContext()->setContextProperty(u"soundSettings"_s, new SoundSettingsLauncher(engine));
-        engine->rootContext()->setContextProperty(u"soundSettingsRecord"_s, bin + u"/pavucontrol.args"_s);
+        engine->rootContext()->setContextProperty(u"soundSettingsRecord"_s, QString(bin + u"/pavucontrol.args"_s));
     }
 };
 

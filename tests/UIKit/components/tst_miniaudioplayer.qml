@@ -11,6 +11,8 @@ TestCase {
     width: 900
     height: 300
     when: windowShown
+    // A TestCase is hidden by default; the components under test must be shown to take input.
+    visible: true
 
     MediaPlayer {
         id: mediaPlayer

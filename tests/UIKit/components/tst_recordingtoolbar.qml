@@ -12,6 +12,8 @@ TestCase {
     width: 1200
     height: 400
     when: windowShown
+    // A TestCase is hidden by default; the components under test must be shown to take input.
+    visible: true
 
     property var startErrors: []
 

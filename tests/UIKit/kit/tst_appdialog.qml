@@ -10,6 +10,8 @@ TestCase {
     width: 800
     height: 600
     when: windowShown
+    // A TestCase is hidden by default; the components under test must be shown to take input.
+    visible: true
 
     Component {
         id: dialogComponent

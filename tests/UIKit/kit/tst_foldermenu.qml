@@ -9,6 +9,8 @@ TestCase {
     width: 800
     height: 600
     when: windowShown
+    // A TestCase is hidden by default; the components under test must be shown to take input.
+    visible: true
 
     Component {
         id: menuComponent
@@ -22,7 +24,14 @@ TestCase {
 
     readonly property var twoFolders: [{ id: 3, name: "R&D", count: 3 }, { id: 7, name: "Work", count: 0 }]
 
-    // The texts of the shown entries, top to bottom, as they are drawn (no "&" shortcut marks).
+    function opened(properties) {
+        const menu = createTemporaryObject(menuComponent, testCase, properties)
+        menu.popup(testCase, 10, 10)
+        tryCompare(menu, "opened", true)
+        return menu
+    }
+
+    // The texts of the shown entries of an open menu, top to bottom.
     function shownTexts(menu) {
         const texts = []
         for (let i = 0; i < menu.count; ++i) {
@@ -41,34 +50,41 @@ TestCase {
         return null
     }
 
-    function drawnText(item) {
-        // Material's MenuItem draws its text through an IconLabel holding a Text.
+    Component {
+        id: plainText
+        Text {}
+    }
+
+    // Whether the entry draws `text` as written: Material's MenuItem draws through a mnemonic
+    // label whose text property keeps the marks, so the drawn width is compared instead.
+    function drawsLiterally(item, text) {
         const stack = [item.contentItem]
-        while (stack.length) {
+        let label = null
+        while (stack.length && !label) {
             const node = stack.pop()
-            if (node.text !== undefined && node.hasOwnProperty("lineCount"))
-                return node.text
+            if (node.hasOwnProperty("lineCount"))
+                label = node
             for (let i = 0; i < node.children.length; ++i)
                 stack.push(node.children[i])
         }
-        return undefined
+        verify(label, "the entry's label")
+        const reference = createTemporaryObject(plainText, testCase, { text: text, font: label.font, textFormat: Text.PlainText })
+        return Math.abs(label.implicitWidth - reference.implicitWidth) < 0.5
     }
 
     function test_ampersandShowsLiterally() {
-        const menu = createTemporaryObject(menuComponent, testCase, { folders: twoFolders, manageable: true, currentFolderId: 3 })
-        menu.popup(testCase, 10, 10)
-        tryCompare(menu, "opened", true)
+        const menu = opened({ folders: twoFolders, manageable: true, currentFolderId: 3 })
         const rd = menu.itemAt(1)
         compare(rd.text, "R&&D")
-        compare(drawnText(rd), "R&D")
-        compare(drawnText(entry(menu, "renameFolderEntry")), "Rename \"R&D\"...")
-        compare(drawnText(entry(menu, "deleteFolderEntry")), "Delete \"R&D\"...")
+        verify(drawsLiterally(rd, "R&D"))
+        verify(!drawsLiterally(rd, "R&&D"))
+        verify(drawsLiterally(entry(menu, "renameFolderEntry"), "Rename \"R&D\"..."))
+        verify(drawsLiterally(entry(menu, "deleteFolderEntry"), "Delete \"R&D\"..."))
         menu.close()
     }
 
     function test_entriesAndCounts() {
-        const menu = createTemporaryObject(menuComponent, testCase, { folders: twoFolders, showAll: true, showCounts: true,
-                                                                       allCount: 12, noFolderCount: 9 })
+        const menu = opened({ folders: twoFolders, showAll: true, showCounts: true, allCount: 12, noFolderCount: 9 })
         compare(shownTexts(menu), ["All recordings  (12)", "R&&D  (3)", "Work  (0)", "No folder  (9)", "New folder..."])
         menu.showCounts = false
         menu.showAll = false
@@ -80,7 +96,7 @@ TestCase {
     }
 
     function test_replacedListLeavesNothingOver() {
-        const menu = createTemporaryObject(menuComponent, testCase, { folders: twoFolders })
+        const menu = opened({ folders: twoFolders })
         menu.folders = [{ id: 9, name: "Zeta", count: 1 }, { id: 7, name: "Work", count: 0 }, { id: 4, name: "Alpha", count: 2 }]
         compare(shownTexts(menu), ["Zeta", "Work", "Alpha", "No folder", "New folder..."])
         menu.folders = []
@@ -111,7 +127,7 @@ TestCase {
     }
 
     function test_manageEntries() {
-        const menu = createTemporaryObject(menuComponent, testCase, { folders: twoFolders, manageable: true, currentFolderId: 42 })
+        const menu = opened({ folders: twoFolders, manageable: true, currentFolderId: 42 })
         const rename = entry(menu, "renameFolderEntry")
         verify(rename.visible)
         compare(rename.text, "Rename \"\"...")

@@ -8,6 +8,8 @@ TestCase {
     width: 900
     height: 700
     when: windowShown
+    // A TestCase is hidden by default; the components under test must be shown to take input.
+    visible: true
 
     Component {
         id: cardComponent
@@ -29,12 +31,12 @@ TestCase {
     function test_sameHeightForAnyDescription() {
         const empty = card({ description: "" })
         const word = card({ description: "Hello" })
-        const long = card({ description: longText })
+        const longOne = card({ description: longText })
         verify(empty.height > 0)
         compare(word.height, empty.height)
-        compare(long.height, empty.height)
-        const description = findChild(long, "cardDescription")
-        compare(description.lineCount, 3)
+        compare(longOne.height, empty.height)
+        const description = findChild(longOne, "cardDescription")
+        tryCompare(description, "lineCount", 3)
         verify(description.truncated)
         // Three lines fit the area exactly: nothing of the third line is cut off.
         verify(description.contentHeight <= description.height)
@@ -116,14 +118,20 @@ TestCase {
         compare(remove.y, 10)
         compare(rename.x + rename.width, remove.x - 4)
 
+        mouseMove(rename)
         mouseClick(rename)
         compare(clicks.rename, 1)
         compare(clicks.card, 0)
+        mouseMove(remove)
+        verify(Qt.colorEqual(remove.color, Colors.errorLighter))
         mouseClick(remove)
         compare(clicks.remove, 1)
         compare(clicks.card, 0)
-        mouseClick(findChild(c, "cardDescription"))
-        mouseClick(findChild(c, "transcribedChip"))
+        // The pointer travels to each place before it clicks, as a real one does.
+        for (const name of ["cardDescription", "transcribedChip"]) {
+            mouseMove(findChild(c, name))
+            mouseClick(findChild(c, name))
+        }
         compare(clicks.card, 2)
         compare(clicks.rename + clicks.remove, 2)
 

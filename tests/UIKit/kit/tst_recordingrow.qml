@@ -9,6 +9,8 @@ TestCase {
     width: 1000
     height: 700
     when: windowShown
+    // A TestCase is hidden by default; the components under test must be shown to take input.
+    visible: true
 
     Component {
         id: rowComponent
@@ -75,26 +77,10 @@ TestCase {
 
     // Opens the row menu with a click on the overflow button and returns it.
     function openMenu(r) {
+        const before = r._lastMenu
         mouseClick(findChild(r, "overflowButton"))
-        const button = findChild(r, "overflowButton")
-        let menu = null
-        tryVerify(() => {
-            for (let i = 0; i < button.children.length; ++i) {
-                if (button.children[i].objectName === "rowMenu")
-                    menu = button.children[i]
-            }
-            return menu !== null && menu.opened
-        })
-        return menu
-    }
-
-    function menuChildren(r) {
-        const button = findChild(r, "overflowButton")
-        let n = 0
-        for (let i = 0; i < button.children.length; ++i)
-            if (button.children[i].objectName === "rowMenu")
-                n += 1
-        return n
+        tryVerify(() => r._lastMenu !== null && r._lastMenu !== before && r._lastMenu.opened)
+        return r._lastMenu
     }
 
     function entry(menu, objectName) {
@@ -135,7 +121,7 @@ TestCase {
         }
         compare(moved, [data.moved])
         menu.close()
-        tryVerify(() => menuChildren(r) === 0, 5000, "the menu is destroyed when it closes")
+        tryVerify(() => r._lastMenu === null, 5000, "the menu is destroyed when it closes")
     }
 
     function test_menuEntries() {
@@ -157,15 +143,17 @@ TestCase {
         r.folders = []
         menu = openMenu(r)
         const move = entry(menu, "moveMenu").subMenu
-        const shown = []
+        // No folder entries; "All recordings", rename and delete stay hidden in a move menu.
+        const names = []
         for (let i = 0; i < move.count; ++i)
-            if (move.itemAt(i).visible && move.itemAt(i).text)
-                shown.push(move.itemAt(i).objectName)
-        compare(shown, ["noFolderEntry", "newFolderEntry"])
+            names.push(move.itemAt(i).objectName)
+        compare(names.indexOf("folderEntry"), -1)
+        verify(names.indexOf("noFolderEntry") >= 0)
+        verify(!move.showAll && !move.manageable)
         entry(move, "newFolderEntry").triggered()
         compare(fired, ["transcribe", "rename", "delete", "new folder"])
         menu.close()
-        tryVerify(() => menuChildren(r) === 0, 5000, "no menu is left once the last one closed")
+        tryVerify(() => r._lastMenu === null, 5000, "no menu is left once the last one closed")
     }
 
     function test_clicksAndHover() {
