@@ -2,6 +2,7 @@
 // and the mini player over Qt Multimedia; the cases are components/tst_*.qml.
 #include "AudioManager.h"
 #include "QuickTestSupport.h"
+#include "SoundServerFixtures.h"
 #include "SoundSettingsLauncher.h"
 
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +24,10 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        // The null sinks and the virtual microphone keep delivering audio, as real devices do.
+        if (fixtures::inSoundTestEnvironment() && !m_steady)
+            m_steady = std::make_unique<fixtures::SteadySoundServer>(QStringList{u"speakers"_s, u"mic_feed"_s},
+                                                                     QStringList{u"virtual_mic"_s});
         QuickTestHelper *helper = prepareQuickTestEngine(engine);
         auto *audio = new AudioManager(engine);
         audio->setStorageDirectory(helper->makeFolder(u"Records"_s));
@@ -38,6 +45,11 @@ public slots:
         engine->rootContext()->setContextProperty(u"soundSettings"_s, new SoundSettingsLauncher(engine));
         engine->rootContext()->setContextProperty(u"soundSettingsRecord"_s, QString(bin + u"/pavucontrol.args"_s));
     }
+
+    void cleanupTestCase() { m_steady.reset(); }
+
+private:
+    std::unique_ptr<fixtures::SteadySoundServer> m_steady;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_uicomponents, UiComponentsSetup)

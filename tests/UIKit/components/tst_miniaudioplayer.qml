@@ -40,6 +40,10 @@ TestCase {
         strip.player = mediaPlayer
     }
 
+    function init() {
+        openSpy.clear()
+    }
+
     function cleanup() {
         mediaPlayer.stop()
         strip.player = null

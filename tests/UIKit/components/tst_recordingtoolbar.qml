@@ -46,15 +46,19 @@ TestCase {
             startErrorDialog.message = message
             startErrorDialog.open()
         }
-        // What the strip shows at the moment saving starts.
-        function onIsFinalizingChanged() {
-            if (audioManager.isFinalizing)
-                testCase.savingLook = { status: testCase.item("statusLine").text, enabled: testCase.item("launchRow").enabled,
-                                        opacity: testCase.item("launchRow").opacity, launchVisible: testCase.item("launchRow").visible }
-        }
     }
 
-    property var savingLook: null
+    // What the strip showed, change by change (saving can be over before a poll sees it).
+    property var statusHistory: []
+    property var launchOpacityHistory: []
+    Connections {
+        target: testCase.item("statusLine")
+        function onTextChanged() { testCase.statusHistory.push(testCase.item("statusLine").text) }
+    }
+    Connections {
+        target: testCase.item("launchRow")
+        function onOpacityChanged() { testCase.launchOpacityHistory.push(testCase.item("launchRow").opacity) }
+    }
 
     SignalSpy { id: startSpy; target: toolbar; signalName: "startRecording" }
     SignalSpy { id: startMicSpy; target: toolbar; signalName: "startMicRecording" }
@@ -71,7 +75,8 @@ TestCase {
     function init() {
         for (const spy of [startSpy, startMicSpy, pauseSpy, stopSpy, cancelSpy, finishedSpy, discardedSpy])
             spy.clear()
-        savingLook = null
+        statusHistory = []
+        launchOpacityHistory = []
         tryCompare(audioManager, "isActive", false, 10000)
         tryCompare(audioManager, "isFinalizing", false, 30000)
         tryCompare(item("statusLine"), "text", "Ready to Record")
@@ -151,12 +156,10 @@ TestCase {
         verify(item("statusLine").text !== "Recording Paused")
         verify(item("launchRow").visible)
         tryCompare(finishedSpy, "count", 1, 60000)
-        verify(savingLook !== null, "the saving display was shown")
-        compare(savingLook.status, "Saving recording…")
-        compare(savingLook.enabled, false)
-        compare(savingLook.opacity, 0.5)
-        compare(savingLook.launchVisible, true)
         tryCompare(item("statusLine"), "text", "Ready to Record", 30000)
+        // Stopped while paused: straight to saving (never "Recording Paused" again), then ready.
+        compare(statusHistory.slice(-2), ["Saving recording…", "Ready to Record"])
+        compare(launchOpacityHistory, [0.5, 1])
     }
 
     function test_cancel_data() {
