@@ -15,7 +15,7 @@ void writeRecorder(const QString &dir, const QString &name)
 {
     QFile script(dir + u'/' + name);
     QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\necho \"$@\" > \"$0.args.part\" && mv \"$0.args.part\" \"$0.args\"\n");
+    script.write("#!/bin/sh\necho \"$@\" > \"$0.args.part\" && /bin/mv \"$0.args.part\" \"$0.args\"\n");
     script.close();
     script.setPermissions(script.permissions() | QFile::ExeOwner);
 }
