@@ -44,6 +44,11 @@ Rectangle {
             soundSettings.open()
     }
 
+    // What the status texts may take while recording: the row less its margins, spacings, the time
+    // box, the notice's spacing and the controls, so a narrow window elides them, not the controls.
+    readonly property real _statusRoom: Math.max(60, width - 48 - 72 - 100 - controlsRow.width
+                                                     - (micNotice.visible ? 24 : 0) - 22)
+
     height: 80
     color: Colors.surfaceLight
     border.width: 1
@@ -65,6 +70,7 @@ Rectangle {
         spacing: 24
 
         Row {
+            id: statusGroup
             spacing: 12
             Layout.alignment: Qt.AlignVCenter
 
@@ -92,6 +98,8 @@ Rectangle {
 
                 Text {
                     objectName: "statusLine"
+                    width: audioManager.isActive ? Math.min(implicitWidth, root._statusRoom) : implicitWidth
+                    elide: Text.ElideRight
                     text: audioManager.isActive ? (audioManager.isPause ? qsTr("Recording Paused") : qsTr("Recording"))
                                                 : (audioManager.isFinalizing ? qsTr("Saving recording…")
                                                                              : qsTr("Ready to Record"))
@@ -106,6 +114,10 @@ Rectangle {
                     visible: audioManager.appName !== ""
                     text: audioManager.appName
                     textFormat: Text.PlainText
+                    // Long session names ("Microsoft Teams (work or school) - ...") must not push
+                    // the stop and pause controls out of a narrow window.
+                    width: Math.min(implicitWidth, 130, root._statusRoom)
+                    elide: Text.ElideRight
                     font.family: Typography.fontFamily
                     font.pixelSize: Typography.smallSize
                     color: Colors.textSecondary
@@ -140,7 +152,10 @@ Rectangle {
             objectName: "micNotice"
             visible: audioManager.micSilent && audioManager.isActive
             Layout.maximumWidth: 420
-            Layout.fillWidth: false
+            // Shrinks (elided) before the controls on the right leave a narrow window.
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.preferredWidth: implicitWidth
             Layout.alignment: Qt.AlignVCenter
             elide: Text.ElideRight
             textFormat: Text.StyledText
@@ -172,7 +187,12 @@ Rectangle {
             opacity: enabled ? 1.0 : 0.5
             Layout.alignment: Qt.AlignVCenter
 
-            readonly property real buttonWidth: Math.max(appRow.implicitWidth, micRow.implicitWidth) + 32
+            // Equal widths from the wider content; in a window too narrow for both (long
+            // translations at the minimum size) they share what is left and the labels elide.
+            // The rows' natural widths: icon 20, spacing 8 and the label's full text.
+            readonly property real naturalWidth: Math.max(appLabel.implicitWidth, micLabel.implicitWidth) + 28 + 32
+            readonly property real roomWidth: (root.width - 48 - statusGroup.width - 48 - spacing) / 2
+            readonly property real buttonWidth: Math.max(120, Math.min(naturalWidth, roomWidth))
 
             Rectangle {
                 objectName: "appButton"
@@ -196,8 +216,11 @@ Rectangle {
                     }
 
                     Text {
+                        id: appLabel
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Record from App")
+                        width: Math.min(implicitWidth, launchRow.buttonWidth - 32 - 28)
+                        elide: Text.ElideRight
                         font.family: Typography.fontFamily
                         font.pixelSize: Typography.bodySize
                         font.weight: Font.Normal
@@ -239,8 +262,11 @@ Rectangle {
                     }
 
                     Text {
+                        id: micLabel
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Microphone Recording")
+                        width: Math.min(implicitWidth, launchRow.buttonWidth - 32 - 28)
+                        elide: Text.ElideRight
                         font.family: Typography.fontFamily
                         font.pixelSize: Typography.bodySize
                         font.weight: Font.Normal
@@ -262,6 +288,7 @@ Rectangle {
         }
 
         Row {
+            id: controlsRow
             objectName: "controlsRow"
             spacing: 8
             visible: audioManager.isActive

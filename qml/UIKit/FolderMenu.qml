@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // The library's folders as a menu: choosing the folder the library shows (with "All recordings",
 // counts, rename and delete) or the folder a recording moves to. It only reports the choice.
@@ -36,6 +37,29 @@ Menu {
 
     font.family: Typography.fontFamily
     font.pixelSize: Typography.captionSize
+    // As wide as the widest entry, within reason: counts and names should not be cut short.
+    width: {
+        let widest = 0
+        for (let i = 0; i < count; ++i) {
+            const entry = itemAt(i)
+            if (entry)
+                widest = Math.max(widest, entry.implicitWidth)
+        }
+        return Math.min(360, Math.max(200, widest))
+    }
+
+    // The label of an entry that shows a folder's name: plain text, so a name such as
+    // "<b>2026</b>" reads as typed, with the doubled "&" of menuText shown single.
+    component EntryText: Text {
+        required property MenuItem entry
+        text: entry.text.replace(/&&/g, "&")
+        textFormat: Text.PlainText
+        font: entry.font
+        color: entry.enabled ? entry.Material.foreground : entry.Material.hintTextColor
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+        leftPadding: entry.checkable && entry.indicator ? entry.indicator.width + entry.spacing : 0
+    }
 
     MenuItem {
         objectName: "allRecordingsEntry"
@@ -52,8 +76,10 @@ Menu {
     Instantiator {
         model: root.folders
         delegate: MenuItem {
+            id: folderEntry
             required property var modelData
             objectName: "folderEntry"
+            contentItem: EntryText { entry: folderEntry }
             text: root.menuText(modelData.name, modelData.count)
             checkable: true
             checked: root.currentFolderId === modelData.id
@@ -88,7 +114,9 @@ Menu {
     }
 
     MenuItem {
+        id: renameEntry
         objectName: "renameFolderEntry"
+        contentItem: EntryText { entry: renameEntry }
         text: qsTr("Rename \"%1\"...").arg(root.currentName.replace(/&/g, "&&"))
         visible: root.manageable && root.currentFolderId > 0
         height: visible ? implicitHeight : 0
@@ -96,7 +124,9 @@ Menu {
     }
 
     MenuItem {
+        id: deleteEntry
         objectName: "deleteFolderEntry"
+        contentItem: EntryText { entry: deleteEntry }
         text: qsTr("Delete \"%1\"...").arg(root.currentName.replace(/&/g, "&&"))
         visible: root.manageable && root.currentFolderId > 0
         height: visible ? implicitHeight : 0

@@ -137,6 +137,7 @@ Rectangle {
         spacing: 8
 
         RowLayout {
+            id: cardHeader
             objectName: "cardHeader"
             Layout.fillWidth: true
             spacing: 12
@@ -196,7 +197,11 @@ Rectangle {
                 objectName: "statusArea"
                 Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: false
+                // A narrow card (long translations at the window's minimum size) cuts the chips
+                // at the card's edge rather than pushing the card's content out of it.
+                Layout.maximumWidth: Math.max(0, root.width - 40 - 32 - 12 - 48 - 12 + 6)
                 Layout.rightMargin: -6
+                clip: true
                 spacing: 6
                 // Faded, not hidden: the title keeps its width while the buttons take the corner.
                 opacity: root._buttonsVisible ? 0 : 1
@@ -232,6 +237,8 @@ Rectangle {
         Text {
             objectName: "cardDescription"
             Layout.fillWidth: true
+            // Its width comes from the card, never from the text's unwrapped length.
+            Layout.maximumWidth: cardContent.width
             Layout.preferredHeight: threeLines.implicitHeight
             verticalAlignment: Text.AlignTop
             text: root.description

@@ -147,6 +147,9 @@ Rectangle {
             Layout.maximumWidth: root.statusWidth
             Layout.alignment: Qt.AlignVCenter
             spacing: 6
+            // Long translations of both chips ("Zusammengefasst") end at the column's edge
+            // instead of running under the overflow button.
+            clip: true
 
             Text {
                 objectName: "rowStatusText"

@@ -2,6 +2,7 @@
 // user sees it (language, window size, hover) without a desktop.
 //
 //   qmlshot <scene.qml> --out <folder> [--lang en,de,ja] [--size 1200x800,640x480] [--state a,b]
+//   qmlshot --sheet <out.png> [--crop x,y,w,h] <picture.png>...   (stacks pictures to look at)
 //
 // A scene is a QML file whose root item declares `property var shotStates: ["idle", ...]` and
 // `function prepare(state)`; prepare() sets the scene up and may return {hover: Qt.point(x, y)}
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -55,13 +57,47 @@ int fail(const QString &message)
 
 int main(int argc, char **argv)
 {
+    // On an X server (scripts/test-env.sh starts one) the scene renders with OpenGL as in the
+    // program, shadows and layers included; the offscreen platform's software renderer drops them.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(u"Material"_s);
 
     const QStringList args = app.arguments();
+    if (args.size() > 2 && args.at(1) == u"--sheet"_s) {
+        QStringList inputs = args.mid(3);
+        QRect crop;
+        if (inputs.size() > 1 && inputs.first() == u"--crop"_s) {
+            const QStringList v = inputs.at(1).split(u',');
+            if (v.size() == 4)
+                crop = QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+            inputs = inputs.mid(2);
+        }
+        QList<QImage> parts;
+        int width = 0, height = 0;
+        for (const QString &input : inputs) {
+            QImage part(input);
+            if (part.isNull())
+                return fail(u"cannot read "_s + input);
+            if (crop.isValid())
+                part = part.copy(crop);
+            width = std::max(width, part.width());
+            height += part.height() + 4;
+            parts << part;
+        }
+        QImage sheet(width, height, QImage::Format_RGB32);
+        sheet.fill(Qt::darkGray);
+        QPainter painter(&sheet);
+        int y = 0;
+        for (const QImage &part : parts) {
+            painter.drawImage(0, y, part);
+            y += part.height() + 4;
+        }
+        painter.end();
+        return sheet.save(args.at(2)) ? 0 : fail(u"cannot write "_s + args.at(2));
+    }
     if (args.size() < 2)
         return fail(u"usage: qmlshot <scene.qml> --out <folder> [--lang en,de] [--size 1200x800] [--state a,b]"_s);
     const QString scene = QFileInfo(args.at(1)).absoluteFilePath();

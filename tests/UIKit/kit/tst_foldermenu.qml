@@ -50,36 +50,22 @@ TestCase {
         return null
     }
 
-    Component {
-        id: plainText
-        Text {}
-    }
-
-    // Whether the entry draws `text` as written: Material's MenuItem draws through a mnemonic
-    // label whose text property keeps the marks, so the drawn width is compared instead.
-    function drawsLiterally(item, text) {
-        const stack = [item.contentItem]
-        let label = null
-        while (stack.length && !label) {
-            const node = stack.pop()
-            if (node.hasOwnProperty("lineCount"))
-                label = node
-            for (let i = 0; i < node.children.length; ++i)
-                stack.push(node.children[i])
-        }
-        verify(label, "the entry's label")
-        const reference = createTemporaryObject(plainText, testCase, { text: text, font: label.font, textFormat: Text.PlainText })
-        return Math.abs(label.implicitWidth - reference.implicitWidth) < 0.5
+    // The text an entry draws, and that it draws it as plain text.
+    function drawn(item) {
+        compare(item.contentItem.textFormat, Text.PlainText)
+        return item.contentItem.text
     }
 
     function test_ampersandShowsLiterally() {
         const menu = opened({ folders: twoFolders, manageable: true, currentFolderId: 3 })
         const rd = menu.itemAt(1)
         compare(rd.text, "R&&D")
-        verify(drawsLiterally(rd, "R&D"))
-        verify(!drawsLiterally(rd, "R&&D"))
-        verify(drawsLiterally(entry(menu, "renameFolderEntry"), "Rename \"R&D\"..."))
-        verify(drawsLiterally(entry(menu, "deleteFolderEntry"), "Delete \"R&D\"..."))
+        compare(drawn(rd), "R&D")
+        compare(drawn(entry(menu, "renameFolderEntry")), "Rename \"R&D\"...")
+        compare(drawn(entry(menu, "deleteFolderEntry")), "Delete \"R&D\"...")
+        // A name that looks like markup reads as typed.
+        menu.folders = [{ id: 3, name: "<b>Q&amp;A</b>", count: 1 }]
+        compare(drawn(menu.itemAt(1)), "<b>Q&amp;A</b>")
         menu.close()
     }
 
