@@ -106,6 +106,13 @@ Dialog {
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             placeholderText: root.inputPlaceholder
+            // The Material field is drawn for an underline; in the framed box the text needs room.
+            leftPadding: 12
+            rightPadding: 12
+            topPadding: 10
+            bottomPadding: 10
+            topInset: 0
+            bottomInset: 0
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize
             background: Rectangle {

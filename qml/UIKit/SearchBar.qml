@@ -37,6 +37,13 @@ Rectangle {
             objectName: "searchInput"
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 40
+            // The Material field leaves room for an underline below the text; without one the
+            // text centres on the icon.
+            topPadding: 0
+            bottomPadding: 0
+            topInset: 0
+            bottomInset: 0
+            verticalAlignment: TextInput.AlignVCenter
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize
             color: Colors.textPrimary

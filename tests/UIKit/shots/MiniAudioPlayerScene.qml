@@ -20,12 +20,13 @@ Item {
                 player.source = shotAudio
         }
         if (state === "seekHover")
-            return { hover: Qt.point(scene.width / 3, strip.y + strip.height - 3), wait: 800 }
-        return { wait: 800 }
+            return { hover: Qt.point(scene.width / 3, strip.y + strip.height - 3), wait: 2500 }
+        return { wait: 2500 }
     }
 
     MediaPlayer {
         id: player
+        audioOutput: AudioOutput { volume: 0 }
         onDurationChanged: if (duration > 0) position = duration / 2
     }
 
