@@ -37,6 +37,8 @@ Rectangle {
         radius: 6
         samples: 13
         color: Colors.shadowBlack
+        // Blurred once per change of the card, not on every frame of a scrolling grid.
+        cached: true
     }
 
     // Measures three lines of the description's font as the text item lays them out; the

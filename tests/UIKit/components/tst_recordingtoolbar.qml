@@ -132,6 +132,15 @@ TestCase {
         verify(!findChild(toolbar, "recordingTimer").running)
         const frozen = toolbar.recordingSeconds
         const dotOpacity = item("statusDot").opacity
+        // In the narrowest window, with the longest labels, the controls stay inside the strip.
+        uiTest.setLanguage("de")
+        toolbar.width = 640
+        waitForRendering(toolbar)
+        const controls = item("controlsRow")
+        verify(controls.mapToItem(toolbar, controls.width, 0).x <= 640 - 24 + 0.5,
+               "controls end at " + controls.mapToItem(toolbar, controls.width, 0).x)
+        toolbar.width = 1200
+        uiTest.setLanguage("en")
         wait(2200)
         compare(toolbar.recordingSeconds, frozen)
         compare(item("statusDot").opacity, dotOpacity)

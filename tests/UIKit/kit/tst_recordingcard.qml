@@ -42,6 +42,18 @@ TestCase {
         verify(description.contentHeight <= description.height)
     }
 
+    function test_narrowCardKeepsItsContent() {
+        uiTest.setLanguage("de")
+        const c = card({ width: 290, title: longText, description: longText, hasTranscription: true, hasSummary: true })
+        waitForRendering(c)
+        const description = findChild(c, "cardDescription")
+        compare(description.width, 290 - 40)
+        verify(findChild(c, "titleColumn").width >= 48, "the title keeps a readable start")
+        const status = findChild(c, "statusArea")
+        verify(status.mapToItem(c, status.width, 0).x <= 290 - 14 + 0.5)
+        uiTest.setLanguage("en")
+    }
+
     function test_status_data() {
         return [
             { tag: "both chips", status: "", t: true, s: true, text: false, chipT: true, chipS: true },
