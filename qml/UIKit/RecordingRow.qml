@@ -117,6 +117,11 @@ Rectangle {
         Text {
             objectName: "dateCell"
             Layout.preferredWidth: root.dateWidth
+            // Below the row's natural minimum (826 px) the fixed columns give way, elided, so the
+            // overflow button stays reachable in a narrow window (fill up to their width only,
+            // so above it they keep exactly their widths and the title takes the slack).
+            Layout.minimumWidth: 60
+            Layout.fillWidth: true
             Layout.maximumWidth: root.dateWidth
             Layout.alignment: Qt.AlignVCenter
             text: root.dateText
@@ -130,6 +135,8 @@ Rectangle {
         Text {
             objectName: "durationCell"
             Layout.preferredWidth: root.durationWidth
+            Layout.minimumWidth: 40
+            Layout.fillWidth: true
             Layout.maximumWidth: root.durationWidth
             Layout.alignment: Qt.AlignVCenter
             text: root.durationText
@@ -143,7 +150,8 @@ Rectangle {
         RowLayout {
             objectName: "statusCell"
             Layout.preferredWidth: root.statusWidth
-            Layout.fillWidth: false
+            Layout.minimumWidth: 60
+            Layout.fillWidth: true
             Layout.maximumWidth: root.statusWidth
             Layout.alignment: Qt.AlignVCenter
             spacing: 6

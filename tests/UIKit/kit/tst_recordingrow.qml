@@ -49,6 +49,16 @@ TestCase {
         compare(startOf(r, "overflowButton"), 856)
     }
 
+    function test_narrowRowKeepsItsMenu() {
+        const r = row({ width: 600, hasTranscription: true, hasSummary: true })
+        waitForRendering(r)
+        compare(findChild(r, "titleCell").width, 160)
+        const button = findChild(r, "overflowButton")
+        compare(startOf(r, "overflowButton") + button.width, 600 - 16)
+        verify(openMenu(r).opened)
+        r._lastMenu.close()
+    }
+
     function test_statusCell() {
         const r = row({ hasTranscription: true, hasSummary: true })
         const t = findChild(r, "transcribedChip"), s = findChild(r, "summarizedChip")
