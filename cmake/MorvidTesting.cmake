@@ -22,3 +22,23 @@ function(morvid_add_test name)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
 endfunction()
+
+# morvid_add_qml_test(<name> SETUP <setup.cpp> QML_DIR <folder> [LIBS <libs...>] [TIMEOUT <s>])
+# A Qt Quick Test executable: the setup source holds QUICK_TEST_MAIN_WITH_SETUP(<name>, <class>);
+# the tst_*.qml files of QML_DIR load the real components from "qrc:/Qml/" (morvid_ui) with the
+# program's catalogues (morvid_shell). Runs under the test environment's X server.
+function(morvid_add_qml_test name)
+  cmake_parse_arguments(ARG "" "SETUP;QML_DIR;TIMEOUT" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SETUP})
+  target_link_libraries(${name} PRIVATE Qt6::QuickTest morvid_quicktest morvid_ui ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests/common")
+  morvid_apply_defaults(${name})
+  target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_QML_DIR}"
+    MORVID_SOURCE_DIR="${CMAKE_SOURCE_DIR}" MORVID_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/isolated-test.sh $<TARGET_FILE:${name}>)
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LOGGING_TO_CONSOLE=1" LABELS "qml")
+endfunction()

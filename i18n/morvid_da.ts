@@ -581,4 +581,138 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Talerne kunne ikke gemmes i biblioteket.</translation>
     </message>
 </context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d. MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>AppDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bekræft</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMenu</name>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle optagelser</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mappe</translation>
+    </message>
+    <message>
+        <source>New folder...</source>
+        <translation>Ny mappe...</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;...</source>
+        <translation>Omdøb &quot;%1&quot;...</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;...</source>
+        <translation>Slet &quot;%1&quot;...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingCard</name>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transskriberet</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Resumé lavet</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRow</name>
+    <message>
+        <source>Transcribe...</source>
+        <translation>Transskriber…</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transskriber igen…</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Flyt til mappe</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transskriberet</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Resumé lavet</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingToolbar</name>
+    <message>
+        <source>Recording Paused</source>
+        <translation>Optagelse sat på pause</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Optager</translation>
+    </message>
+    <message>
+        <source>Saving recording…</source>
+        <translation>Gemmer optagelse…</translation>
+    </message>
+    <message>
+        <source>Ready to Record</source>
+        <translation>Klar til at optage</translation>
+    </message>
+    <message>
+        <source>No sound from the microphone.</source>
+        <translation>Ingen lyd fra mikrofonen.</translation>
+    </message>
+    <message>
+        <source>Check microphone settings</source>
+        <translation>Tjek mikrofonindstillingerne</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Optag fra app</translation>
+    </message>
+    <message>
+        <source>Microphone Recording</source>
+        <translation>Mikrofonoptagelse</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>genoptag</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
 </TS>

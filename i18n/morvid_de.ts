@@ -581,4 +581,138 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <translation>Die Sprecher konnten nicht in der Bibliothek gespeichert werden.</translation>
     </message>
 </context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d. MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>AppDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMenu</name>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle Aufnahmen</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Kein Ordner</translation>
+    </message>
+    <message>
+        <source>New folder...</source>
+        <translation>Neuer Ordner...</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;...</source>
+        <translation>„%1“ umbenennen...</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;...</source>
+        <translation>„%1“ löschen...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingCard</name>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transkribiert</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Zusammengefasst</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRow</name>
+    <message>
+        <source>Transcribe...</source>
+        <translation>Transkribieren…</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Erneut transkribieren…</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>In Ordner verschieben</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transkribiert</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Zusammengefasst</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingToolbar</name>
+    <message>
+        <source>Recording Paused</source>
+        <translation>Aufnahme pausiert</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Saving recording…</source>
+        <translation>Aufnahme wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>Ready to Record</source>
+        <translation>Bereit zur Aufnahme</translation>
+    </message>
+    <message>
+        <source>No sound from the microphone.</source>
+        <translation>Kein Ton vom Mikrofon.</translation>
+    </message>
+    <message>
+        <source>Check microphone settings</source>
+        <translation>Mikrofoneinstellungen prüfen</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Von App aufnehmen</translation>
+    </message>
+    <message>
+        <source>Microphone Recording</source>
+        <translation>Mikrofonaufnahme</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
 </TS>

@@ -581,4 +581,138 @@ Would you like to choose a different storage location?</translation>
         <translation>The speakers could not be saved in the library.</translation>
     </message>
 </context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>MMM d, yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>AppDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMenu</name>
+    <message>
+        <source>All recordings</source>
+        <translation>All recordings</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>No folder</translation>
+    </message>
+    <message>
+        <source>New folder...</source>
+        <translation>New folder...</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;...</source>
+        <translation>Rename &quot;%1&quot;...</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;...</source>
+        <translation>Delete &quot;%1&quot;...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingCard</name>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transcribed</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Summarized</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRow</name>
+    <message>
+        <source>Transcribe...</source>
+        <translation>Transcribe...</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transcribe again...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Move to folder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transcribed</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Summarized</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingToolbar</name>
+    <message>
+        <source>Recording Paused</source>
+        <translation>Recording Paused</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Saving recording…</source>
+        <translation>Saving recording…</translation>
+    </message>
+    <message>
+        <source>Ready to Record</source>
+        <translation>Ready to Record</translation>
+    </message>
+    <message>
+        <source>No sound from the microphone.</source>
+        <translation>No sound from the microphone.</translation>
+    </message>
+    <message>
+        <source>Check microphone settings</source>
+        <translation>Check microphone settings</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Record from App</translation>
+    </message>
+    <message>
+        <source>Microphone Recording</source>
+        <translation>Microphone Recording</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>resume</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

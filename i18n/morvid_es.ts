@@ -581,4 +581,138 @@ Archivo: %1
         <translation>No se han podido guardar los hablantes en la biblioteca.</translation>
     </message>
 </context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>AppDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMenu</name>
+    <message>
+        <source>All recordings</source>
+        <translation>Todas las grabaciones</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Sin carpeta</translation>
+    </message>
+    <message>
+        <source>New folder...</source>
+        <translation>Nueva carpeta...</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;...</source>
+        <translation>Renombrar &quot;%1&quot;...</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;...</source>
+        <translation>Eliminar &quot;%1&quot;...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingCard</name>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transcrito</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Resumido</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRow</name>
+    <message>
+        <source>Transcribe...</source>
+        <translation>Transcribir…</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transcribir de nuevo…</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Mover a carpeta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transcrito</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Resumido</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingToolbar</name>
+    <message>
+        <source>Recording Paused</source>
+        <translation>Grabación en pausa</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>Saving recording…</source>
+        <translation>Guardando grabación…</translation>
+    </message>
+    <message>
+        <source>Ready to Record</source>
+        <translation>Listo para grabar</translation>
+    </message>
+    <message>
+        <source>No sound from the microphone.</source>
+        <translation>No llega sonido del micrófono.</translation>
+    </message>
+    <message>
+        <source>Check microphone settings</source>
+        <translation>Revisar los ajustes del micrófono</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Grabar desde la aplicación</translation>
+    </message>
+    <message>
+        <source>Microphone Recording</source>
+        <translation>Grabación de micrófono</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>detener</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pausar</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>reanudar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>

@@ -581,4 +581,138 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Puhujia ei voitu tallentaa kirjastoon.</translation>
     </message>
 </context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d.M.yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>AppDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Vahvista</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kumoa</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMenu</name>
+    <message>
+        <source>All recordings</source>
+        <translation>Kaikki tallenteet</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ei kansiota</translation>
+    </message>
+    <message>
+        <source>New folder...</source>
+        <translation>Uusi kansio...</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;...</source>
+        <translation>Nimeä ”%1” uudelleen...</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;...</source>
+        <translation>Poista ”%1”...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingCard</name>
+    <message>
+        <source>Transcribed</source>
+        <translation>Litteroitu</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Yhteenveto valmis</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRow</name>
+    <message>
+        <source>Transcribe...</source>
+        <translation>Litteroi…</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Litteroi uudelleen…</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Nimeä uudelleen</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Siirrä kansioon</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>Litteroitu</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Yhteenveto valmis</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingToolbar</name>
+    <message>
+        <source>Recording Paused</source>
+        <translation>Tallennus keskeytetty</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Tallennetaan</translation>
+    </message>
+    <message>
+        <source>Saving recording…</source>
+        <translation>Tallennetta tallennetaan…</translation>
+    </message>
+    <message>
+        <source>Ready to Record</source>
+        <translation>Valmis tallentamaan</translation>
+    </message>
+    <message>
+        <source>No sound from the microphone.</source>
+        <translation>Mikrofonista ei kuulu ääntä.</translation>
+    </message>
+    <message>
+        <source>Check microphone settings</source>
+        <translation>Tarkista mikrofonin asetukset</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Tallenna ohjelmasta</translation>
+    </message>
+    <message>
+        <source>Microphone Recording</source>
+        <translation>Mikrofonitallennus</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>lopeta</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>tauko</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>jatka</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kumoa</translation>
+    </message>
+</context>
 </TS>

@@ -581,4 +581,138 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <translation>Impossible d’enregistrer les intervenants dans la bibliothèque.</translation>
     </message>
 </context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>AppDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMenu</name>
+    <message>
+        <source>All recordings</source>
+        <translation>Tous les enregistrements</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Aucun dossier</translation>
+    </message>
+    <message>
+        <source>New folder...</source>
+        <translation>Nouveau dossier...</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;...</source>
+        <translation>Renommer « %1 »...</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;...</source>
+        <translation>Supprimer « %1 »...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingCard</name>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transcrit</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Résumé</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRow</name>
+    <message>
+        <source>Transcribe...</source>
+        <translation>Transcrire…</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transcrire à nouveau…</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Déplacer vers un dossier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transcrit</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Résumé</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingToolbar</name>
+    <message>
+        <source>Recording Paused</source>
+        <translation>Enregistrement en pause</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Saving recording…</source>
+        <translation>Sauvegarde de l&apos;enregistrement…</translation>
+    </message>
+    <message>
+        <source>Ready to Record</source>
+        <translation>Prêt à enregistrer</translation>
+    </message>
+    <message>
+        <source>No sound from the microphone.</source>
+        <translation>Aucun son du microphone.</translation>
+    </message>
+    <message>
+        <source>Check microphone settings</source>
+        <translation>Vérifier les paramètres du microphone</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Enregistrer depuis l&apos;application</translation>
+    </message>
+    <message>
+        <source>Microphone Recording</source>
+        <translation>Enregistrement microphone</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>arrêt</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>reprendre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
 </TS>

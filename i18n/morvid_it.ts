@@ -581,4 +581,138 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Non è stato possibile salvare gli interlocutori nella libreria.</translation>
     </message>
 </context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>AppDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMenu</name>
+    <message>
+        <source>All recordings</source>
+        <translation>Tutte le registrazioni</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Nessuna cartella</translation>
+    </message>
+    <message>
+        <source>New folder...</source>
+        <translation>Nuova cartella...</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;...</source>
+        <translation>Rinomina «%1»...</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;...</source>
+        <translation>Elimina «%1»...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingCard</name>
+    <message>
+        <source>Transcribed</source>
+        <translation>Trascritta</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Con riepilogo</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRow</name>
+    <message>
+        <source>Transcribe...</source>
+        <translation>Trascrivi...</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Trascrivi di nuovo...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Sposta in cartella</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>Trascritta</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Con riepilogo</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingToolbar</name>
+    <message>
+        <source>Recording Paused</source>
+        <translation>Registrazione in pausa</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <source>Saving recording…</source>
+        <translation>Salvataggio della registrazione…</translation>
+    </message>
+    <message>
+        <source>Ready to Record</source>
+        <translation>Pronto per registrare</translation>
+    </message>
+    <message>
+        <source>No sound from the microphone.</source>
+        <translation>Nessun suono dal microfono.</translation>
+    </message>
+    <message>
+        <source>Check microphone settings</source>
+        <translation>Controlla le impostazioni del microfono</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Registra da app</translation>
+    </message>
+    <message>
+        <source>Microphone Recording</source>
+        <translation>Registrazione microfono</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>interrompi</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>riprendi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
 </TS>

@@ -581,4 +581,138 @@ Would you like to choose a different storage location?</source>
         <translation>話者をライブラリに保存できませんでした。</translation>
     </message>
 </context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>yyyy年M月d日</translation>
+    </message>
+</context>
+<context>
+    <name>AppDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMenu</name>
+    <message>
+        <source>All recordings</source>
+        <translation>すべての録音</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>フォルダなし</translation>
+    </message>
+    <message>
+        <source>New folder...</source>
+        <translation>新規フォルダ...</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;...</source>
+        <translation>「%1」の名前を変更...</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;...</source>
+        <translation>「%1」を削除...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingCard</name>
+    <message>
+        <source>Transcribed</source>
+        <translation>文字起こし済み</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>要約済み</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRow</name>
+    <message>
+        <source>Transcribe...</source>
+        <translation>文字起こし...</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>もう一度文字起こし...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>フォルダに移動</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>文字起こし済み</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>要約済み</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingToolbar</name>
+    <message>
+        <source>Recording Paused</source>
+        <translation>録音を一時停止中</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>録音中</translation>
+    </message>
+    <message>
+        <source>Saving recording…</source>
+        <translation>録音を保存中…</translation>
+    </message>
+    <message>
+        <source>Ready to Record</source>
+        <translation>録音の準備ができました</translation>
+    </message>
+    <message>
+        <source>No sound from the microphone.</source>
+        <translation>マイクから音が入力されていません。</translation>
+    </message>
+    <message>
+        <source>Check microphone settings</source>
+        <translation>マイクの設定を確認</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>アプリから録音</translation>
+    </message>
+    <message>
+        <source>Microphone Recording</source>
+        <translation>マイク録音</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
 </TS>

@@ -581,4 +581,138 @@ Would you like to choose a different storage location?</source>
         <translation>화자를 라이브러리에 저장할 수 없습니다.</translation>
     </message>
 </context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>yyyy년 M월 d일</translation>
+    </message>
+</context>
+<context>
+    <name>AppDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMenu</name>
+    <message>
+        <source>All recordings</source>
+        <translation>모든 녹음</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>폴더 없음</translation>
+    </message>
+    <message>
+        <source>New folder...</source>
+        <translation>새 폴더...</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;...</source>
+        <translation>&quot;%1&quot; 이름 변경...</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;...</source>
+        <translation>&quot;%1&quot; 삭제...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingCard</name>
+    <message>
+        <source>Transcribed</source>
+        <translation>전사 완료</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>요약 완료</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRow</name>
+    <message>
+        <source>Transcribe...</source>
+        <translation>전사...</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>다시 전사...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>폴더로 이동</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>전사 완료</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>요약 완료</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingToolbar</name>
+    <message>
+        <source>Recording Paused</source>
+        <translation>녹음 일시 정지됨</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>녹음</translation>
+    </message>
+    <message>
+        <source>Saving recording…</source>
+        <translation>녹음 저장 중…</translation>
+    </message>
+    <message>
+        <source>Ready to Record</source>
+        <translation>녹음 준비 완료</translation>
+    </message>
+    <message>
+        <source>No sound from the microphone.</source>
+        <translation>마이크에서 소리가 들어오지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Check microphone settings</source>
+        <translation>마이크 설정 확인</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>앱에서 녹음</translation>
+    </message>
+    <message>
+        <source>Microphone Recording</source>
+        <translation>마이크 녹음</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>재개</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
 </TS>

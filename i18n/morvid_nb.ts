@@ -581,4 +581,138 @@ Vil du velge en annen lagringsplassering?</translation>
         <translation>Talerne kunne ikke lagres i biblioteket.</translation>
     </message>
 </context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d. MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>AppDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bekreft</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMenu</name>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle opptak</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mappe</translation>
+    </message>
+    <message>
+        <source>New folder...</source>
+        <translation>Ny mappe...</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;...</source>
+        <translation>Gi «%1» nytt navn...</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;...</source>
+        <translation>Slett «%1»...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingCard</name>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transkribert</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Oppsummert</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRow</name>
+    <message>
+        <source>Transcribe...</source>
+        <translation>Transkriber…</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transkriber på nytt…</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Gi nytt navn</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Flytt til mappe</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transkribert</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Oppsummert</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingToolbar</name>
+    <message>
+        <source>Recording Paused</source>
+        <translation>Opptaket er satt på pause</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Tar opp</translation>
+    </message>
+    <message>
+        <source>Saving recording…</source>
+        <translation>Lagrer opptaket…</translation>
+    </message>
+    <message>
+        <source>Ready to Record</source>
+        <translation>Klar til å ta opp</translation>
+    </message>
+    <message>
+        <source>No sound from the microphone.</source>
+        <translation>Ingen lyd fra mikrofonen.</translation>
+    </message>
+    <message>
+        <source>Check microphone settings</source>
+        <translation>Sjekk mikrofoninnstillingene</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Ta opp fra app</translation>
+    </message>
+    <message>
+        <source>Microphone Recording</source>
+        <translation>Mikrofonopptak</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>stopp</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>fortsett</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
 </TS>

@@ -581,4 +581,138 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>De sprekers konden niet in de bibliotheek worden opgeslagen.</translation>
     </message>
 </context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>AppDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bevestigen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMenu</name>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle opnamen</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Geen map</translation>
+    </message>
+    <message>
+        <source>New folder...</source>
+        <translation>Nieuwe map...</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;...</source>
+        <translation>&quot;%1&quot; hernoemen...</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;...</source>
+        <translation>&quot;%1&quot; verwijderen...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingCard</name>
+    <message>
+        <source>Transcribed</source>
+        <translation>Getranscribeerd</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Samengevat</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRow</name>
+    <message>
+        <source>Transcribe...</source>
+        <translation>Transcriberen…</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Opnieuw transcriberen…</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Naar map verplaatsen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>Getranscribeerd</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Samengevat</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingToolbar</name>
+    <message>
+        <source>Recording Paused</source>
+        <translation>Opname gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <source>Saving recording…</source>
+        <translation>Opname wordt opgeslagen…</translation>
+    </message>
+    <message>
+        <source>Ready to Record</source>
+        <translation>Klaar om op te nemen</translation>
+    </message>
+    <message>
+        <source>No sound from the microphone.</source>
+        <translation>Geen geluid van de microfoon.</translation>
+    </message>
+    <message>
+        <source>Check microphone settings</source>
+        <translation>Microfooninstellingen controleren</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>App opnemen</translation>
+    </message>
+    <message>
+        <source>Microphone Recording</source>
+        <translation>Microfoonopname</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>stoppen</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pauzeren</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>hervatten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
 </TS>

@@ -581,4 +581,138 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>Nie udało się zapisać mówców w bibliotece.</translation>
     </message>
 </context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>AppDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Potwierdź</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMenu</name>
+    <message>
+        <source>All recordings</source>
+        <translation>Wszystkie nagrania</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Bez folderu</translation>
+    </message>
+    <message>
+        <source>New folder...</source>
+        <translation>Nowy folder...</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;...</source>
+        <translation>Zmień nazwę „%1”...</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;...</source>
+        <translation>Usuń „%1”...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingCard</name>
+    <message>
+        <source>Transcribed</source>
+        <translation>Przetranskrybowane</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Podsumowane</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRow</name>
+    <message>
+        <source>Transcribe...</source>
+        <translation>Transkrybuj...</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transkrybuj ponownie...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Przenieś do folderu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>Przetranskrybowane</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Podsumowane</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingToolbar</name>
+    <message>
+        <source>Recording Paused</source>
+        <translation>Nagrywanie wstrzymane</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Nagrywanie</translation>
+    </message>
+    <message>
+        <source>Saving recording…</source>
+        <translation>Zapisywanie nagrania…</translation>
+    </message>
+    <message>
+        <source>Ready to Record</source>
+        <translation>Gotowe do nagrywania</translation>
+    </message>
+    <message>
+        <source>No sound from the microphone.</source>
+        <translation>Brak dźwięku z mikrofonu.</translation>
+    </message>
+    <message>
+        <source>Check microphone settings</source>
+        <translation>Sprawdź ustawienia mikrofonu</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Nagraj z aplikacji</translation>
+    </message>
+    <message>
+        <source>Microphone Recording</source>
+        <translation>Nagrywanie mikrofonu</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>Wznów</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
 </TS>

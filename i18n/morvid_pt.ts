@@ -581,4 +581,138 @@ Pretende escolher outra localização de armazenamento?</translation>
         <translation>Não foi possível guardar os oradores na biblioteca.</translation>
     </message>
 </context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>AppDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMenu</name>
+    <message>
+        <source>All recordings</source>
+        <translation>Todas as gravações</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Sem pasta</translation>
+    </message>
+    <message>
+        <source>New folder...</source>
+        <translation>Nova pasta...</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;...</source>
+        <translation>Renomear &quot;%1&quot;...</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;...</source>
+        <translation>Excluir &quot;%1&quot;...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingCard</name>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transcrito</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Resumido</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRow</name>
+    <message>
+        <source>Transcribe...</source>
+        <translation>Transcrever…</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transcrever novamente…</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Mover para pasta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transcrito</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Resumido</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingToolbar</name>
+    <message>
+        <source>Recording Paused</source>
+        <translation>Gravação pausada</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Saving recording…</source>
+        <translation>Salvando gravação…</translation>
+    </message>
+    <message>
+        <source>Ready to Record</source>
+        <translation>Pronto para gravar</translation>
+    </message>
+    <message>
+        <source>No sound from the microphone.</source>
+        <translation>Nenhum som do microfone.</translation>
+    </message>
+    <message>
+        <source>Check microphone settings</source>
+        <translation>Verificar as configurações do microfone</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Gravar do aplicativo</translation>
+    </message>
+    <message>
+        <source>Microphone Recording</source>
+        <translation>Gravação de microfone</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>parar</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pausar</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>retomar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>

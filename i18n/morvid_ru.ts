@@ -581,4 +581,138 @@ Would you like to choose a different storage location?</source>
         <translation>Не удалось сохранить говорящих в библиотеке.</translation>
     </message>
 </context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>AppDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMenu</name>
+    <message>
+        <source>All recordings</source>
+        <translation>Все записи</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Без папки</translation>
+    </message>
+    <message>
+        <source>New folder...</source>
+        <translation>Новая папка...</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;...</source>
+        <translation>Переименовать «%1»...</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;...</source>
+        <translation>Удалить «%1»...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingCard</name>
+    <message>
+        <source>Transcribed</source>
+        <translation>Расшифровано</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Сводка готова</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRow</name>
+    <message>
+        <source>Transcribe...</source>
+        <translation>Транскрибировать…</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Транскрибировать заново…</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Переместить в папку</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>Расшифровано</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Сводка готова</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingToolbar</name>
+    <message>
+        <source>Recording Paused</source>
+        <translation>Запись на паузе</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Saving recording…</source>
+        <translation>Сохранение записи…</translation>
+    </message>
+    <message>
+        <source>Ready to Record</source>
+        <translation>Готово к записи</translation>
+    </message>
+    <message>
+        <source>No sound from the microphone.</source>
+        <translation>Нет звука с микрофона.</translation>
+    </message>
+    <message>
+        <source>Check microphone settings</source>
+        <translation>Проверить настройки микрофона</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Запись из приложения</translation>
+    </message>
+    <message>
+        <source>Microphone Recording</source>
+        <translation>Запись с микрофона</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>стоп</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>пауза</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>продолжить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
 </TS>

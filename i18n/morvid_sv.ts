@@ -581,4 +581,138 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Talarna kunde inte sparas i biblioteket.</translation>
     </message>
 </context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>AppDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bekräfta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>FolderMenu</name>
+    <message>
+        <source>All recordings</source>
+        <translation>Alla inspelningar</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mapp</translation>
+    </message>
+    <message>
+        <source>New folder...</source>
+        <translation>Ny mapp...</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;...</source>
+        <translation>Byt namn på ”%1”...</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;...</source>
+        <translation>Radera ”%1”...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingCard</name>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transkriberad</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Sammanfattad</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRow</name>
+    <message>
+        <source>Transcribe...</source>
+        <translation>Transkribera…</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transkribera igen…</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Flytta till mapp</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Radera</translation>
+    </message>
+    <message>
+        <source>Transcribed</source>
+        <translation>Transkriberad</translation>
+    </message>
+    <message>
+        <source>Summarized</source>
+        <translation>Sammanfattad</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingToolbar</name>
+    <message>
+        <source>Recording Paused</source>
+        <translation>Inspelningen pausad</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Inspelning</translation>
+    </message>
+    <message>
+        <source>Saving recording…</source>
+        <translation>Inspelningen sparas…</translation>
+    </message>
+    <message>
+        <source>Ready to Record</source>
+        <translation>Redo att spela in</translation>
+    </message>
+    <message>
+        <source>No sound from the microphone.</source>
+        <translation>Inget ljud från mikrofonen.</translation>
+    </message>
+    <message>
+        <source>Check microphone settings</source>
+        <translation>Kontrollera mikrofoninställningarna</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Spela in från app</translation>
+    </message>
+    <message>
+        <source>Microphone Recording</source>
+        <translation>Mikrofoninspelning</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>stoppa</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>återuppta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
 </TS>

@@ -163,6 +163,9 @@ void AudioManager::recordLoop(platform::AudioBackend &backend, const QString &in
     }
     pipeline.stop();
     manager.m_phase.store(Phase::Ending);
+    // A Cancel sets the flag before it clears isActive; the loop may have left on the cleared
+    // isActive without seeing the flag, so it is read once more here.
+    cancelled = cancelled || manager.m_isCanceled.load();
     manager.decideOutcome(writer, cancelled, writeFailureReported, partPath, finalPath);
 }
 

@@ -35,6 +35,7 @@
 #include "RecordingManager.h"
 #include "RecordingModel.h"
 #include "RecordingProxyModel.h"
+#include "SoundSettingsLauncher.h"
 #include "SummaryManager.h"
 #include "TranscriptionManager.h"
 #include "WhisperEngine.h"
@@ -255,6 +256,7 @@ void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, AudioMan
     context->setContextProperty(u"isDevBuild"_s, false);
     context->setContextProperty(u"appSettings"_s, settings);
     context->setContextProperty(u"audioManager"_s, audioManager);
+    context->setContextProperty(u"soundSettings"_s, new SoundSettingsLauncher(&engine));
     // Then, in this order, as their objects come:
     context->setContextProperty(u"diagnosticsManager"_s, diagnostics);
     // crashUploadAvailable,

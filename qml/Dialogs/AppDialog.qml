@@ -1,0 +1,193 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../UIKit"
+
+// The one modal dialog for a confirmation or one line of text. Only the buttons, Return and
+// Escape in the field emit confirmed/cancelled; closing by the close policy or close() emits
+// nothing.
+Dialog {
+    id: root
+
+    property string message: ""
+    property string confirmText: qsTr("Confirm")
+    property string cancelText: qsTr("Cancel")
+    property bool showCancel: true
+    property bool dismissable: true
+    property bool destructive: false
+    property bool inputMode: false
+    property bool inputAllowEmpty: false
+    property string inputPlaceholder: ""
+    property string inputValue: ""
+    property alias extraContent: extraHolder.data
+
+    signal confirmed(string text)
+    signal cancelled()
+
+    function _commit() {
+        const text = inputMode ? inputField.text.trim() : ""
+        if (inputMode && text.length === 0 && !inputAllowEmpty)
+            return
+        confirmed(text)
+        close()
+    }
+
+    function _cancel() {
+        cancelled()
+        close()
+    }
+
+    anchors.centerIn: parent
+    width: 400
+    modal: true
+    padding: 0
+    topPadding: 0
+    bottomPadding: 0
+    closePolicy: dismissable ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
+
+    onOpened: {
+        if (inputMode) {
+            inputField.text = inputValue
+            inputField.forceActiveFocus()
+            inputField.selectAll()
+        }
+    }
+
+    Overlay.modal: Rectangle {
+        color: Colors.overlayDark
+    }
+
+    background: Rectangle {
+        color: Colors.white
+        radius: 16
+        border.width: 1
+        border.color: Colors.borderLight
+    }
+
+    header: Text {
+        objectName: "dialogTitle"
+        text: root.title
+        textFormat: Text.PlainText
+        leftPadding: 24
+        rightPadding: 24
+        topPadding: 24
+        bottomPadding: 0
+        font.family: Typography.fontFamily
+        font.pixelSize: Typography.subheadingSize
+        font.weight: Font.DemiBold
+        color: Colors.textPrimary
+        wrapMode: Text.Wrap
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        Text {
+            objectName: "dialogMessage"
+            visible: root.message.length > 0
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            text: root.message
+            textFormat: Text.PlainText
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.bodySize
+            color: Colors.textSecondary
+            wrapMode: Text.Wrap
+        }
+
+        TextField {
+            id: inputField
+            objectName: "dialogInput"
+            visible: root.inputMode
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            placeholderText: root.inputPlaceholder
+            // The Material field is drawn for an underline; in the framed box the text needs room.
+            leftPadding: 12
+            rightPadding: 12
+            topPadding: 10
+            bottomPadding: 10
+            topInset: 0
+            bottomInset: 0
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.bodySize
+            background: Rectangle {
+                color: Colors.white
+                radius: 8
+                border.width: 1
+                border.color: inputField.activeFocus ? Colors.green : Colors.border
+            }
+            // Return only: the keypad's Enter is not bound to confirming.
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Return) {
+                    event.accepted = true
+                    root._commit()
+                } else if (event.key === Qt.Key_Escape) {
+                    event.accepted = true
+                    root._cancel()
+                }
+            }
+        }
+
+        ColumnLayout {
+            id: extraHolder
+            objectName: "dialogExtra"
+            visible: children.length > 0
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            spacing: 8
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 20
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.bottomMargin: 24
+            spacing: 8
+
+            AppButton {
+                objectName: "dialogCancelButton"
+                visible: root.showCancel
+                Layout.fillWidth: true
+                // Equal shares whatever the two texts.
+                Layout.preferredWidth: 1
+                buttonType: AppButton.ButtonType.Secondary
+                text: root.cancelText
+                onClicked: root._cancel()
+            }
+
+            AppButton {
+                id: confirmButton
+                objectName: "dialogConfirmButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: root.confirmText
+                onClicked: root._commit()
+                background: Rectangle {
+                    objectName: "confirmBackground"
+                    implicitHeight: 40
+                    radius: 8
+                    color: root.destructive ? (confirmButton.hovered ? Colors.destructiveHover : Colors.destructive)
+                                            : Colors.green
+                }
+                contentItem: Text {
+                    text: root.confirmText
+                    font.family: Typography.fontFamily
+                    font.pixelSize: Typography.bodySize
+                    font.weight: Typography.bodyWeight
+                    color: Colors.white
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+
+// The drop-down list of the interface: the Material combo box, 32 px high without the style's
+// insets, with rows of 32 px and the current entry in bold.
+ComboBox {
+    id: control
+
+    readonly property int rowHeight: 32
+
+    // The text of one entry, from the delegate's model object: a list of texts, a list of objects
+    // or maps (member textRole), or an item model (role textRole, or display without a role).
+    function entryText(entry) {
+        if (textRole === "")
+            return entry.modelData !== undefined ? entry.modelData : entry.display
+        const data = entry.modelData
+        if (data !== undefined && data !== null && typeof data === "object" && data[textRole] !== undefined)
+            return data[textRole]
+        return entry[textRole]
+    }
+
+    implicitHeight: 32
+    topInset: 0
+    bottomInset: 0
+    font.family: Typography.fontFamily
+    font.pixelSize: Typography.bodySize
+
+    delegate: ItemDelegate {
+        id: row
+
+        required property var model
+        required property int index
+
+        width: ListView.view ? ListView.view.width : control.width
+        height: control.rowHeight
+        highlighted: control.highlightedIndex === index
+
+        contentItem: Text {
+            text: control.entryText(row.model)
+            textFormat: Text.PlainText
+            font.family: control.font.family
+            font.pixelSize: control.font.pixelSize
+            font.weight: row.index === control.currentIndex ? Font.DemiBold : Font.Normal
+            color: Colors.textPrimary
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+    }
+}

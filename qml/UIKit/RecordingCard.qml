@@ -1,0 +1,256 @@
+import QtQuick
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+
+// One recording as a card of the library grid. Every card has the same height whatever its texts,
+// so the grid's rows line up; the hover buttons take the top right corner from the status area.
+Rectangle {
+    id: root
+
+    property string title: ""
+    property string description: ""
+    property string date: ""
+    property string duration: ""
+    property string recordingType: "transcription"
+    property bool hasTranscription: false
+    property bool hasSummary: false
+    property string statusText: ""
+    property color accentColor: recordingType === "transcription" ? Colors.blue : Colors.teal
+    readonly property int descriptionLines: 3
+    property bool _buttonsVisible: cardHover.containsMouse || renameBtnHover.containsMouse
+                                   || deleteBtnHover.containsMouse
+
+    signal clicked()
+    signal deleteClicked()
+    signal renameClicked()
+
+    color: Colors.white
+    radius: 12
+    border.width: 1
+    border.color: Colors.borderLight
+    implicitHeight: cardContent.implicitHeight + 40
+
+    layer.enabled: true
+    layer.effect: DropShadow {
+        horizontalOffset: 0
+        verticalOffset: 2
+        radius: 6
+        samples: 13
+        color: Colors.shadowBlack
+        // Blurred once per change of the card, not on every frame of a scrolling grid.
+        cached: true
+    }
+
+    // Measures three lines of the description's font as the text item lays them out; the
+    // description keeps exactly this height, so every card is equally tall.
+    Text {
+        id: threeLines
+        visible: false
+        text: "X\nX\nX"
+        font.family: Typography.fontFamily
+        font.pixelSize: Typography.captionSize
+    }
+
+    MouseArea {
+        id: cardHover
+        objectName: "cardHover"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        // Assignments, not a binding: the border keeps the accent it got on entering.
+        onEntered: root.border.color = root.accentColor
+        onExited: root.border.color = Colors.borderLight
+        onClicked: root.clicked()
+    }
+
+    Rectangle {
+        id: renameBtn
+        objectName: "renameBtn"
+        z: 10
+        width: 28
+        height: 28
+        radius: 14
+        anchors.top: parent.top
+        anchors.topMargin: 10
+        anchors.right: deleteBtn.left
+        anchors.rightMargin: 4
+        visible: root._buttonsVisible
+        color: renameBtnHover.containsMouse ? Colors.borderLight : "transparent"
+
+        Text {
+            anchors.centerIn: parent
+            text: "\u270E"
+            font.pixelSize: Typography.bodySize
+            color: Colors.textSecondary
+        }
+
+        MouseArea {
+            id: renameBtnHover
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: mouse => {
+                mouse.accepted = true
+                root.renameClicked()
+            }
+        }
+    }
+
+    Rectangle {
+        id: deleteBtn
+        objectName: "deleteBtn"
+        z: 10
+        width: 28
+        height: 28
+        radius: 14
+        anchors.top: parent.top
+        anchors.topMargin: 10
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        visible: root._buttonsVisible
+        color: deleteBtnHover.containsMouse ? Colors.errorLighter : "transparent"
+
+        Image {
+            anchors.centerIn: parent
+            width: 14
+            height: 14
+            source: "qrc:/Images/General/Close.png"
+            fillMode: Image.PreserveAspectFit
+            mipmap: true
+        }
+
+        MouseArea {
+            id: deleteBtnHover
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: mouse => {
+                mouse.accepted = true
+                root.deleteClicked()
+            }
+        }
+    }
+
+    ColumnLayout {
+        id: cardContent
+        objectName: "cardContent"
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 8
+
+        RowLayout {
+            id: cardHeader
+            objectName: "cardHeader"
+            Layout.fillWidth: true
+            spacing: 12
+
+            Rectangle {
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                radius: 8
+                color: Colors.iconBackground
+
+                Image {
+                    objectName: "cardIcon"
+                    anchors.centerIn: parent
+                    width: 16
+                    height: 16
+                    fillMode: Image.PreserveAspectFit
+                    mipmap: true
+                    source: root.recordingType === "meeting" ? "qrc:/Images/General/AppRecording.png"
+                                                             : "qrc:/Images/General/MicrophoneRecording.png"
+                }
+            }
+
+            Column {
+                id: titleColumn
+                objectName: "titleColumn"
+                Layout.fillWidth: true
+                // The title never widens its column; the column takes what the others leave.
+                Layout.preferredWidth: 0
+                spacing: 2
+
+                Text {
+                    objectName: "cardTitle"
+                    width: titleColumn.width
+                    text: root.title
+                    textFormat: Text.PlainText
+                    font.family: Typography.fontFamily
+                    font.pixelSize: Typography.bodySize
+                    font.weight: Font.DemiBold
+                    color: Colors.textPrimary
+                    elide: Text.ElideRight
+                }
+
+                Text {
+                    objectName: "cardDate"
+                    width: titleColumn.width
+                    text: root.duration !== "" ? root.date + " - " + root.duration : root.date
+                    textFormat: Text.PlainText
+                    font.family: Typography.fontFamily
+                    font.pixelSize: Typography.smallSize
+                    color: Colors.textSecondary
+                    elide: Text.ElideRight
+                }
+            }
+
+            RowLayout {
+                id: statusArea
+                objectName: "statusArea"
+                Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: false
+                // A narrow card (long translations at the window's minimum size) cuts the chips
+                // at the card's edge rather than pushing the card's content out of it.
+                Layout.maximumWidth: Math.max(0, root.width - 40 - 32 - 12 - 48 - 12 + 6)
+                Layout.rightMargin: -6
+                clip: true
+                spacing: 6
+                // Faded, not hidden: the title keeps its width while the buttons take the corner.
+                opacity: root._buttonsVisible ? 0 : 1
+
+                Text {
+                    objectName: "cardStatusText"
+                    visible: root.statusText.length > 0
+                    text: root.statusText
+                    textFormat: Text.PlainText
+                    font.family: Typography.fontFamily
+                    font.pixelSize: Typography.captionSize
+                    color: Colors.info
+                }
+
+                StatusChip {
+                    objectName: "transcribedChip"
+                    visible: root.statusText.length === 0 && root.hasTranscription
+                    label: qsTr("Transcribed")
+                    tint: Colors.green
+                    background: Colors.greenBg
+                }
+
+                StatusChip {
+                    objectName: "summarizedChip"
+                    visible: root.statusText.length === 0 && root.hasSummary
+                    label: qsTr("Summarized")
+                    tint: Colors.blue
+                    background: Colors.blueBg
+                }
+            }
+        }
+
+        Text {
+            objectName: "cardDescription"
+            Layout.fillWidth: true
+            // Its width comes from the card, never from the text's unwrapped length.
+            Layout.maximumWidth: cardContent.width
+            Layout.preferredHeight: threeLines.implicitHeight
+            verticalAlignment: Text.AlignTop
+            text: root.description
+            textFormat: Text.PlainText
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.captionSize
+            color: Colors.textSecondary
+            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
+            maximumLineCount: root.descriptionLines
+        }
+    }
+}

@@ -1,0 +1,206 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "qrc:/Qml/UIKit"
+
+TestCase {
+    id: testCase
+    name: "BasicControls"
+    width: 800
+    height: 600
+    when: windowShown
+    // A TestCase is hidden by default; the components under test must be shown to take input.
+    visible: true
+
+    Component {
+        id: buttonComponent
+        AppButton {}
+    }
+
+    Component {
+        id: boxComponent
+        Item {
+            width: 300
+            height: 200
+            property alias button: inner
+            AppButton {
+                id: inner
+                isFullWidth: true
+                text: "Save"
+            }
+        }
+    }
+
+    Component {
+        id: comboComponent
+        AppComboBox {}
+    }
+
+    ListModel {
+        id: deviceModel
+        ListElement { deviceName: "Built-in Microphone" }
+        ListElement { deviceName: "USB Headset" }
+    }
+
+    Component {
+        id: searchScene
+        Item {
+            width: 400
+            height: 100
+            focus: true
+            property alias bar: searchBar
+            property int outerEscapes: 0
+            Keys.onEscapePressed: outerEscapes += 1
+            SearchBar {
+                id: searchBar
+                width: 400
+            }
+        }
+    }
+
+    Component {
+        id: chipComponent
+        StatusChip {}
+    }
+
+    SignalSpy {
+        id: searchSpy
+        signalName: "searchTextChanged"
+    }
+
+    function compareColor(actual, expected) {
+        verify(Qt.colorEqual(actual, expected), "colour " + actual + ", expected " + expected)
+    }
+
+    function background(button) {
+        return findChild(button, "appButtonBackground")
+    }
+
+    function label(button) {
+        return findChild(button, "appButtonText")
+    }
+
+    function test_buttonVariants_data() {
+        return [
+            { tag: "primary", type: AppButton.ButtonType.Primary, fill: Colors.green, borderWidth: 0,
+              text: Colors.white, hoverText: Colors.white, shadow: true },
+            { tag: "secondary", type: AppButton.ButtonType.Secondary, fill: Colors.white, borderWidth: 1,
+              text: Colors.textSecondary, hoverText: Colors.textSecondary, shadow: false },
+            { tag: "tertiary", type: AppButton.ButtonType.Tertiary, fill: Qt.rgba(0, 0, 0, 0), borderWidth: 0,
+              text: Colors.textSecondary, hoverText: Colors.textPrimary, shadow: false },
+            { tag: "dark", type: AppButton.ButtonType.Dark, fill: Colors.backgroundDark, borderWidth: 0,
+              text: Colors.white, hoverText: Colors.white, shadow: true },
+        ]
+    }
+
+    function test_buttonVariants(data) {
+        const button = createTemporaryObject(buttonComponent, testCase, { text: "Record", buttonType: data.type, x: 50, y: 50 })
+        const bg = background(button)
+        compareColor(bg.color, data.fill)
+        compare(bg.border.width, data.borderWidth)
+        compareColor(label(button).color, data.text)
+        verify(!bg.layer.enabled)
+
+        mouseMove(button, button.width / 2, button.height / 2)
+        tryCompare(button, "hovered", true)
+        compareColor(label(button).color, data.hoverText)
+        compare(bg.layer.enabled, data.shadow)
+        if (data.type === AppButton.ButtonType.Secondary)
+            compareColor(bg.border.color, Colors.green)
+
+        mouseMove(testCase, 5, 5)
+        tryCompare(button, "hovered", false)
+        verify(!bg.layer.enabled)
+    }
+
+    function test_buttonWidth() {
+        const button = createTemporaryObject(buttonComponent, testCase, { text: "Record from App" })
+        compare(button.width, label(button).implicitWidth + 64)
+        compare(button.height, 40)
+
+        const box = createTemporaryObject(boxComponent, testCase)
+        compare(box.button.width, 300)
+        compare(box.button.leftPadding, 24)
+        compare(box.button.rightPadding, 24)
+        compare(box.button.topPadding, 2)
+        compare(box.button.bottomPadding, 2)
+    }
+
+    function test_disabledButtonLooksEnabled() {
+        const button = createTemporaryObject(buttonComponent, testCase, { text: "Record", enabled: false })
+        compareColor(background(button).color, Colors.green)
+        compareColor(label(button).color, Colors.white)
+        compare(button.opacity, 1)
+    }
+
+    function test_comboEntryText_data() {
+        return [
+            { tag: "texts", model: ["Automatic", "1", "2"], role: "", texts: ["Automatic", "1", "2"] },
+            { tag: "maps", model: [{ name: "Small" }, { name: "Large" }], role: "name", texts: ["Small", "Large"] },
+            { tag: "item model", model: deviceModel, role: "deviceName", texts: ["Built-in Microphone", "USB Headset"] },
+        ]
+    }
+
+    function test_comboEntryText(data) {
+        const combo = createTemporaryObject(comboComponent, testCase, { model: data.model, textRole: data.role, width: 240 })
+        compare(combo.height, 32)
+        combo.popup.open()
+        tryCompare(combo.popup, "opened", true)
+        const list = combo.popup.contentItem
+        compare(list.count, data.texts.length)
+        for (let i = 0; i < data.texts.length; ++i) {
+            const row = list.itemAtIndex(i)
+            verify(row)
+            compare(row.height, 32)
+            compare(row.contentItem.text, data.texts[i])
+            compare(row.contentItem.font.weight, i === combo.currentIndex ? Font.DemiBold : Font.Normal)
+        }
+        combo.popup.close()
+    }
+
+    function test_comboEntryWithoutMember() {
+        const combo = createTemporaryObject(comboComponent, testCase, { textRole: "name" })
+        // An object without the member falls back to the entry's own member.
+        compare(combo.entryText({ modelData: { title: "x" }, name: "own" }), "own")
+        compare(combo.entryText({ modelData: { title: "x" } }), undefined)
+    }
+
+    function test_searchBarEscape() {
+        const scene = createTemporaryObject(searchScene, testCase)
+        const field = findChild(scene.bar, "searchInput")
+        searchSpy.target = scene.bar
+        searchSpy.clear()
+        compare(scene.bar.height, 48)
+
+        mouseClick(field)
+        verify(field.activeFocus)
+        keyClick(Qt.Key_A)
+        keyClick(Qt.Key_B)
+        compare(scene.bar.text, "ab")
+        compare(searchSpy.count, 2)
+        compare(searchSpy.signalArguments[1][0], "ab")
+
+        keyClick(Qt.Key_Escape)
+        compare(scene.bar.text, "")
+        compare(searchSpy.count, 3)
+        compare(searchSpy.signalArguments[2][0], "")
+        verify(field.activeFocus)
+
+        keyClick(Qt.Key_Escape)
+        verify(!field.activeFocus)
+        compare(scene.outerEscapes, 0)
+        compare(searchSpy.count, 3)
+
+        scene.bar.text = "set by caller"
+        compare(searchSpy.count, 4)
+    }
+
+    function test_chipSize() {
+        const empty = createTemporaryObject(chipComponent, testCase)
+        compare(empty.width, 18)
+        compare(empty.height, 24)
+        const chip = createTemporaryObject(chipComponent, testCase, { label: "Transcribed" })
+        verify(chip.width > 18 + 40)
+        compare(chip.radius, 12)
+    }
+}

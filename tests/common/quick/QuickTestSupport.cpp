@@ -1,0 +1,83 @@
+#include "QuickTestSupport.h"
+
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+
+using namespace Qt::StringLiterals;
+
+QuickTestHelper::QuickTestHelper(QQmlEngine *engine)
+    : QObject(engine)
+    , m_engine(engine)
+{
+}
+
+void QuickTestHelper::setLanguage(const QString &code)
+{
+    loadTranslations(QCoreApplication::instance(), code);
+    m_engine->retranslate();
+}
+
+QString QuickTestHelper::makeFolder(const QString &name)
+{
+    const QString path = m_dir.filePath(name);
+    QDir().mkpath(path);
+    return path;
+}
+
+QUrl QuickTestHelper::makeTone(double seconds, const QString &format)
+{
+    const QString path = m_dir.filePath(u"tone_%1.%2"_s.arg(seconds).arg(format));
+    if (!QFile::exists(path)) {
+        QProcess sox;
+        sox.start(u"sox"_s, {u"-n"_s, u"-r"_s, u"44100"_s, u"-c"_s, u"1"_s, path, u"synth"_s,
+                             QString::number(seconds), u"sine"_s, u"440"_s, u"vol"_s, u"0.3"_s});
+        if (!sox.waitForFinished(60000) || sox.exitStatus() != QProcess::NormalExit || sox.exitCode() != 0)
+            return {};
+    }
+    return QUrl::fromLocalFile(path);
+}
+
+void QuickTestHelper::setEnv(const QString &name, const QString &value)
+{
+    if (value.isEmpty())
+        qunsetenv(name.toLocal8Bit().constData());
+    else
+        qputenv(name.toLocal8Bit().constData(), value.toLocal8Bit());
+}
+
+QString QuickTestHelper::env(const QString &name) const
+{
+    return qEnvironmentVariable(name.toLocal8Bit().constData());
+}
+
+bool QuickTestHelper::fileExists(const QString &path) const
+{
+    return QFile::exists(path);
+}
+
+QString QuickTestHelper::readFile(const QString &path) const
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void prepareQuickTestApplication()
+{
+    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
+    QQuickStyle::setStyle(u"Material"_s);
+}
+
+QuickTestHelper *prepareQuickTestEngine(QQmlEngine *engine)
+{
+    auto *helper = new QuickTestHelper(engine);
+    engine->rootContext()->setContextProperty(u"uiTest"_s, helper);
+    helper->setLanguage(u"en"_s);
+    return helper;
+}

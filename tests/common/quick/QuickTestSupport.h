@@ -1,0 +1,44 @@
+#pragma once
+
+// What every Qt Quick Test executable shares: the program's style and catalogues, and a helper
+// object published to the test QML as `uiTest` (language switches, sound files, temporary paths).
+// An area's setup class calls prepareQuickTestApplication() in applicationAvailable() and
+// prepareQuickTestEngine() in qmlEngineAvailable(), then publishes its own services.
+
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+
+class QQmlEngine;
+
+class QuickTestHelper : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QuickTestHelper(QQmlEngine *engine);
+
+    // Installs the program's catalogue and default locale for a language code ("de", "ja", "en")
+    // exactly as the language setting does, then retranslates the engine.
+    Q_INVOKABLE void setLanguage(const QString &code);
+    // A fresh folder under the test's temporary directory.
+    Q_INVOKABLE QString makeFolder(const QString &name);
+    // A sine tone of `seconds` written by sox in the given format ("flac", "wav"); its file URL,
+    // or an empty URL when sox fails.
+    Q_INVOKABLE QUrl makeTone(double seconds, const QString &format);
+    // Sets an environment variable for the rest of the run (empty value: unset).
+    Q_INVOKABLE void setEnv(const QString &name, const QString &value);
+    Q_INVOKABLE QString env(const QString &name) const;
+    Q_INVOKABLE bool fileExists(const QString &path) const;
+    Q_INVOKABLE QString readFile(const QString &path) const;
+
+private:
+    QQmlEngine *m_engine;
+    QTemporaryDir m_dir;
+};
+
+// Material style and accent, as the program sets them before its engine starts.
+void prepareQuickTestApplication();
+// Publishes `uiTest` and installs the English catalogue.
+QuickTestHelper *prepareQuickTestEngine(QQmlEngine *engine);
