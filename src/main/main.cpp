@@ -14,6 +14,7 @@
 #include "DiagnosticsManager.h"
 #include "DiarizationManager.h"
 #include "EnginePolicy.h"
+#include "EnginePreparation.h"
 #include "GpuProbe.h"
 #include "InstallIdentity.h"
 #include "InstanceGuard.h"
@@ -31,6 +32,7 @@
 #include "RecordingManager.h"
 #include "RecordingModel.h"
 #include "RecordingProxyModel.h"
+#include "ShellUsageEvents.h"
 #include "SummaryManager.h"
 #include "TranscriptionManager.h"
 #include "WhisperEngine.h"
@@ -195,18 +197,6 @@ void startModelSetup(ModelSetupManager &modelSetup, AppSettings *settings)
                      Qt::QueuedConnection);
 }
 
-// Value types that travel through queued connections, then the inference libraries; before any
-// engine or worker thread exists.
-void prepareEngines()
-{
-    registerTranscriptionMetaTypes();
-    qRegisterMetaType<LlamaParams>();
-    installWhisperLogHandler();
-    installLlamaLogHandlers();
-    llamaBackendInit();
-    logInfo(u"startup: engines initialised at %1 ms"_s.arg(elapsedMs()));
-}
-
 // The speech engine follows the transcription language and vocabulary, the compute-device setting
 // and the speech model that model setup resolves.
 void wireTranscription(TranscriptionManager &transcription, ModelSetupManager &modelSetup, AppSettings *settings)
@@ -368,15 +358,7 @@ int main(int argc, char *argv[])
     removeOldMemoryDumpsOnce();
     applyEnginePolicyVerdict(previous);
     DiagnosticsManager diagnostics(previous, kAppVersion, u"direct"_s);
-    // The meta types of queued engine results and the inference libraries with their back ends,
-    ggml_set_abort_callback(CrashReporter::onGgmlAbort);
-    ComputeDevices::loadBackends();
     prepareEngines();
-    // The language-model layer's abort hook only logs; the crash reporter's also keeps the message
-    // for the crash record of the abort that follows, so it is the one in force.
-    ggml_set_abort_callback(CrashReporter::onGgmlAbort);
-    // then the compute-device log and the update check.
-    ComputeDevices::logDevices();
     UpdateChecker updateChecker(kAppVersion);
     startUpdateChecks(updateChecker, settings);
 
@@ -420,7 +402,7 @@ int main(int argc, char *argv[])
     AnalyticsManager analyticsManager(kAppVersion, deviceId, DatabaseManager::connectionName());
     startUsageStatistics(analyticsManager, settings);
     CrashUploader crashUploader;
-    startCrashUpload(crashUploader, analyticsManager, settings, deviceId, kAppVersion);
+    startCrashUpload(crashUploader, settings, deviceId, kAppVersion);
     RecordingModel recordingModel(&recordingManager);
     RecordingProxyModel recordingProxyModel;
     recordingProxyModel.setSourceModel(&recordingModel);
@@ -437,6 +419,11 @@ int main(int argc, char *argv[])
     DiarizationManager diarizationManager;
     diarizationManager.setRecordingManager(&recordingManager);
     diarizationManager.setModelSetupManager(&modelSetup);
+    ShellUsageEvents usageEvents(&analyticsManager, settings);
+    usageEvents.setRecordingManager(&recordingManager);
+    usageEvents.setModelSetupManager(&modelSetup);
+    usageEvents.setCrashUploader(&crashUploader);
+    connectShellUsageEvents(usageEvents, audioManager, modelSetup, recordingManager);
 
     // Part files of a recording the previous run could not finish; each one is reported through
     // recordingFinished once the event loop runs, after the connection below exists.
