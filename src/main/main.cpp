@@ -51,8 +51,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <ggml.h>
-
 #include <memory>
 
 using namespace Qt::StringLiterals;
