@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-void prepareEngines()
+void prepareEngines(const QString &logSource)
 {
     // Aborts inside the tensor library are kept for the crash record from the moment its back ends
     // load.
@@ -28,8 +28,7 @@ void prepareEngines()
     // for the crash record of the abort that follows, so it is the one in force.
     ggml_set_abort_callback(CrashReporter::onGgmlAbort);
     Logger::instance()->log(Logger::Info,
-                            u"startup: engines initialised at %1 ms"_s.arg(startupTimer().elapsed()),
-                            QStringLiteral(__FILE__));
+                            u"startup: engines initialised at %1 ms"_s.arg(startupTimer().elapsed()), logSource);
 
     ComputeDevices::logDevices();
 }

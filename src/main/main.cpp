@@ -356,7 +356,7 @@ int main(int argc, char *argv[])
     removeOldMemoryDumpsOnce();
     applyEnginePolicyVerdict(previous);
     DiagnosticsManager diagnostics(previous, kAppVersion, u"direct"_s);
-    prepareEngines();
+    prepareEngines(QStringLiteral(__FILE__));
     UpdateChecker updateChecker(kAppVersion);
     startUpdateChecks(updateChecker, settings);
 
