@@ -414,14 +414,15 @@ int main(int argc, char *argv[])
     wireTranscription(transcriptionManager, modelSetup, settings);
     SummaryManager summaryManager;
     wireSummaries(summaryManager, modelSetup, settings);
-    DiarizationManager diarizationManager;
-    diarizationManager.setRecordingManager(&recordingManager);
-    diarizationManager.setModelSetupManager(&modelSetup);
+    // The usage events' run-long state, and the connections of what raises them so far.
     ShellUsageEvents usageEvents(&analyticsManager, settings);
     usageEvents.setRecordingManager(&recordingManager);
     usageEvents.setModelSetupManager(&modelSetup);
     usageEvents.setCrashUploader(&crashUploader);
     connectShellUsageEvents(usageEvents, audioManager, modelSetup, recordingManager);
+    DiarizationManager diarizationManager;
+    diarizationManager.setRecordingManager(&recordingManager);
+    diarizationManager.setModelSetupManager(&modelSetup);
 
     // Part files of a recording the previous run could not finish; each one is reported through
     // recordingFinished once the event loop runs, after the connection below exists.
