@@ -172,23 +172,23 @@ private slots:
                                         {u"outcome"_s, u"crashed"_s}, {u"exit_code"_s, u"-1073741819"_s},
                                         {u"seconds"_s, 4}}}};
 
-        const QString batch = u"diar_segmentation,diar_embedding,diar_embedding_call"_s;
+        const Event started{u"model_download_started"_s,
+                            {{u"kind"_s, u"group"_s},
+                             {u"item_ids"_s, u"diar_segmentation,diar_embedding,diar_embedding_call"_s},
+                             {u"item_count"_s, 3}, {u"total_mb"_s, 76}, {u"auto_started"_s, false}}};
         QTest::addRow("a batch of two done and one failed")
             << u"partial"_s
-            << Events{{u"model_download_started"_s, {{u"kind"_s, u"group"_s}, {u"item_ids"_s, batch},
-                                                     {u"item_count"_s, 3}, {u"total_mb"_s, 76},
-                                                     {u"auto_started"_s, false}}},
+            << Events{started,
                       {u"model_download_finished"_s, {{u"kind"_s, u"group"_s}, {u"outcome"_s, u"partial"_s},
                                                       {u"done"_s, 2}, {u"failed"_s, 1}, {u"elapsed_s"_s, u"*"_s}}},
                       {u"model_download_failed"_s,
                        {{u"item_id"_s, u"diar_embedding_call"_s}, {u"reason"_s, u"integrity"_s}}}};
+        // Stopped after its first model is in: cancelled all the same.
         QTest::addRow("a batch the user stops")
             << u"cancelled"_s
-            << Events{{u"model_download_started"_s, {{u"kind"_s, u"group"_s}, {u"item_ids"_s, batch},
-                                                     {u"item_count"_s, 3}, {u"total_mb"_s, 76},
-                                                     {u"auto_started"_s, false}}},
+            << Events{started,
                       {u"model_download_finished"_s, {{u"kind"_s, u"group"_s}, {u"outcome"_s, u"cancelled"_s},
-                                                      {u"done"_s, 0}, {u"failed"_s, 0}, {u"elapsed_s"_s, u"*"_s}}}};
+                                                      {u"done"_s, 1}, {u"failed"_s, 0}, {u"elapsed_s"_s, u"*"_s}}}};
     }
 
     void events()
@@ -339,14 +339,16 @@ private slots:
             modelSetup.checkStatus();
             for (const QString &id : group) {
                 LoopbackHttpServer::Route route = modelRoute(modelSetup, id, 4096);
-                if (scenario == u"cancelled")
+                if (scenario == u"cancelled" && id != group.first())
                     route.delayMs = 60000;
                 m_server.setRoute(hubPath(modelSetup, id), route);
             }
             modelSetup.startOptionalDownloads(u"diarization"_s);
             QTRY_VERIFY_WITH_TIMEOUT(modelSetup.isDownloading(), 10000);
-            if (scenario == u"cancelled")
+            if (scenario == u"cancelled") {
+                QTRY_COMPARE_WITH_TIMEOUT(modelSetup.itemStatus(group.first()), int(ModelSetupManager::Done), 20000);
                 modelSetup.cancelDownloads();
+            }
             QTRY_VERIFY_WITH_TIMEOUT(!modelSetup.isDownloading(), 20000);
         }
 
