@@ -131,7 +131,9 @@ private slots:
                       {u"transcript_ready"_s, firstReady},
                       finished({{u"transcript_saved"_s, true}, {u"is_first_transcript"_s, true}}),
                       finished({{u"transcript_saved"_s, true}}),
-                      finished({{u"transcript_saved"_s, false}})};
+                      finished({{u"transcript_saved"_s, false}}),
+                      {u"transcript_ready"_s, firstReady},
+                      finished({{u"transcript_saved"_s, true}})};
 
         QVariantMap failedBase{{u"outcome"_s, u"failed"_s}, {u"audio_duration_s"_s, 5}, {u"source"_s, u"import"_s},
                                {u"file_ext"_s, u"wav"_s}, {u"rerun"_s, false}, {u"pass"_s, u"full"_s},
@@ -255,6 +257,12 @@ private slots:
             events.trackProcessingCompleted(a);
             events.trackProcessingCompleted(b);
             events.trackProcessingCompleted(a); // processed again without a new transcript
+            // The next run of the same installation starts with empty sets and no first transcript.
+            ShellUsageEvents nextRun(&analytics, AppSettings::instance());
+            nextRun.setRecordingManager(&store);
+            nextRun.setProcessingFigures([&figures] { return figures; });
+            nextRun.trackTranscriptReady(b, false);
+            nextRun.trackProcessingCompleted(b);
         } else if (scenario == u"failures") {
             const int id = add(u"a.wav"_s, 5);
             RunStats stats; // the queue's record, taken over field by field
