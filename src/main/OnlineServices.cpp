@@ -3,7 +3,6 @@
 #include "AnalyticsManager.h"
 #include "AppSettings.h"
 #include "CrashUploader.h"
-#include "GpuProbe.h"
 #include "InstallIdentity.h"
 #include "Logger.h"
 #include "ModelSetupManager.h"
@@ -110,8 +109,8 @@ void startUsageStatistics(AnalyticsManager &analytics, AppSettings *settings)
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &analytics, &AnalyticsManager::flush);
 }
 
-void startCrashUpload(CrashUploader &uploader, AnalyticsManager &analytics, AppSettings *settings,
-                      const QString &deviceId, const QString &appVersion)
+void startCrashUpload(CrashUploader &uploader, AppSettings *settings, const QString &deviceId,
+                      const QString &appVersion)
 {
     uploader.setDeviceId(deviceId);
     uploader.setAppVersion(appVersion);
@@ -123,20 +122,6 @@ void startCrashUpload(CrashUploader &uploader, AnalyticsManager &analytics, AppS
         if (crashUploadAllowed(settings))
             uploader.start();
     });
-    // trackGpuProbe: runs on the main thread although probes report from engine threads.
-    QObject::connect(
-        GpuProbe::notifier(), &GpuProbe::Notifier::finished, &analytics,
-        [&analytics, &uploader, settings](const QString &engine, const QString &backend, const QString &outcome,
-                                          const QString &exitCode, int seconds) {
-            analytics.track(u"gpu_probe"_s, {{u"engine"_s, engine},
-                                             {u"backend"_s, backend},
-                                             {u"outcome"_s, outcome},
-                                             {u"exit_code"_s, exitCode},
-                                             {u"seconds"_s, seconds}});
-            if (crashUploadAllowed(settings))
-                uploader.start();
-        },
-        Qt::QueuedConnection);
 }
 
 void startNotifications(NotificationManager &notifications, AppSettings *settings, const QString &deviceId,

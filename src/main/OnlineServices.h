@@ -22,10 +22,10 @@ void startUpdateChecks(UpdateChecker &checker, AppSettings *settings);
 // at quit.
 void startUsageStatistics(AnalyticsManager &analytics, AppSettings *settings);
 
-// The identifier and version, the gate, the upload 5000 ms from now and after each GPU probe
-// (which is also recorded as a usage event).
-void startCrashUpload(CrashUploader &uploader, AnalyticsManager &analytics, AppSettings *settings,
-                      const QString &deviceId, const QString &appVersion);
+// The identifier and version, the gate and the upload 5000 ms from now (a GPU probe's finish starts
+// one too, see ShellUsageEvents).
+void startCrashUpload(CrashUploader &uploader, AppSettings *settings, const QString &deviceId,
+                      const QString &appVersion);
 
 // The services handed over, then applyNotificationSettings now and on every change.
 void startNotifications(NotificationManager &notifications, AppSettings *settings, const QString &deviceId,

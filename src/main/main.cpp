@@ -18,6 +18,7 @@
 #include "DiagnosticsManager.h"
 #include "DiarizationManager.h"
 #include "EnginePolicy.h"
+#include "EnginePreparation.h"
 #include "GpuProbe.h"
 #include "InstallIdentity.h"
 #include "InstanceGuard.h"
@@ -35,6 +36,7 @@
 #include "RecordingManager.h"
 #include "RecordingModel.h"
 #include "RecordingProxyModel.h"
+#include "ShellUsageEvents.h"
 #include "SoundSettingsLauncher.h"
 #include "SummaryManager.h"
 #include "TranscriptionManager.h"
@@ -54,8 +56,6 @@
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
-
-#include <ggml.h>
 
 #include <memory>
 
@@ -199,18 +199,6 @@ void startModelSetup(ModelSetupManager &modelSetup, AppSettings *settings)
     modelSetup.autoStartDownloads();
     QObject::connect(settings, &AppSettings::appLanguageChanged, &modelSetup, &ModelSetupManager::itemsChanged,
                      Qt::QueuedConnection);
-}
-
-// Value types that travel through queued connections, then the inference libraries; before any
-// engine or worker thread exists.
-void prepareEngines()
-{
-    registerTranscriptionMetaTypes();
-    qRegisterMetaType<LlamaParams>();
-    installWhisperLogHandler();
-    installLlamaLogHandlers();
-    llamaBackendInit();
-    logInfo(u"startup: engines initialised at %1 ms"_s.arg(elapsedMs()));
 }
 
 // The speech engine follows the transcription language and vocabulary, the compute-device setting
@@ -376,15 +364,7 @@ int main(int argc, char *argv[])
     removeOldMemoryDumpsOnce();
     applyEnginePolicyVerdict(previous);
     DiagnosticsManager diagnostics(previous, kAppVersion, u"direct"_s);
-    // The meta types of queued engine results and the inference libraries with their back ends,
-    ggml_set_abort_callback(CrashReporter::onGgmlAbort);
-    ComputeDevices::loadBackends();
-    prepareEngines();
-    // The language-model layer's abort hook only logs; the crash reporter's also keeps the message
-    // for the crash record of the abort that follows, so it is the one in force.
-    ggml_set_abort_callback(CrashReporter::onGgmlAbort);
-    // then the compute-device log and the update check.
-    ComputeDevices::logDevices();
+    prepareEngines(QStringLiteral(__FILE__));
     UpdateChecker updateChecker(kAppVersion);
     startUpdateChecks(updateChecker, settings);
 
@@ -432,7 +412,7 @@ int main(int argc, char *argv[])
     AnalyticsManager analyticsManager(kAppVersion, deviceId, DatabaseManager::connectionName());
     startUsageStatistics(analyticsManager, settings);
     CrashUploader crashUploader;
-    startCrashUpload(crashUploader, analyticsManager, settings, deviceId, kAppVersion);
+    startCrashUpload(crashUploader, settings, deviceId, kAppVersion);
     RecordingModel recordingModel(&recordingManager);
     RecordingProxyModel recordingProxyModel;
     recordingProxyModel.setSourceModel(&recordingModel);
@@ -446,6 +426,12 @@ int main(int argc, char *argv[])
     wireTranscription(transcriptionManager, modelSetup, settings, diagnostics);
     SummaryManager summaryManager;
     wireSummaries(summaryManager, modelSetup, settings, diagnostics);
+    // The usage events' run-long state, and the connections of what raises them so far.
+    ShellUsageEvents usageEvents(&analyticsManager, settings);
+    usageEvents.setRecordingManager(&recordingManager);
+    usageEvents.setModelSetupManager(&modelSetup);
+    usageEvents.setCrashUploader(&crashUploader);
+    connectShellUsageEvents(usageEvents, audioManager, modelSetup, recordingManager);
     DiarizationManager diarizationManager;
     diarizationManager.setRecordingManager(&recordingManager);
     diarizationManager.setModelSetupManager(&modelSetup);

@@ -89,7 +89,7 @@ private slots:
         AnalyticsManager analytics(u"1.1.8"_s, u"dev-1"_s, u"morvid"_s);
         startUsageStatistics(analytics, settings);
         CrashUploader uploader;
-        startCrashUpload(uploader, analytics, settings, u"dev-1"_s, u"1.1.8"_s);
+        startCrashUpload(uploader, settings, u"dev-1"_s, u"1.1.8"_s);
         NotificationManager notifications(u"1.1.8"_s);
         NotificationManager::Timings timings;
         timings.firstPollMs = 100;
