@@ -377,6 +377,9 @@ private slots:
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QCOMPARE(recordNames().size(), 1);
+        // As at the next start: the crash reporter names the handler's raw addresses before the
+        // upload reads the record.
+        CrashReporter::readPreviousSession(QDir(folder()).filePath(u"no-session.lock"_s), folder());
 
         CrashUploader uploader;
         uploader.setDeviceId(u"dev-1"_s);
