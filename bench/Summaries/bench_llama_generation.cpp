@@ -1,10 +1,11 @@
 // Engine overhead: tokens per second of LlamaContext::generate against a bare llama.cpp decode loop
 // on the same GGUF, prompt, threads, context and sampler chain, in one run; and the time to the
-// first token (prefill) of both.
+// first token (prefill) of both, with the CPU module in use (CpuVariant).
 //
 //   bench_llama_generation [--model FILE] [--threads N] [--tokens N] [--words N] [--reps N]
 
 #include "BenchModels.h"
+#include "CpuVariant.h"
 #include "LlamaContext.h"
 #include "Logger.h"
 #include "SummaryPresets.h"
@@ -179,6 +180,9 @@ int main(int argc, char **argv)
     std::printf("generation: ours %.2f tok/s, bare llama.cpp %.2f tok/s, ratio %.3f\n", median(oursTps),
                 median(bareTps), median(oursTps) / median(bareTps));
     std::printf("prefill (time to first token): ours %.0f ms, bare %.0f ms\n", median(oursFirst), median(bareFirst));
+    std::printf("prompt: ours %.1f tok/s, bare %.1f tok/s\n", promptTokens / (median(oursFirst) / 1e3),
+                promptTokens / (median(bareFirst) / 1e3));
+    std::printf("CPU variant: %s\n", qPrintable(CpuVariant::description()));
     llamaBackendFree();
     return 0;
 }

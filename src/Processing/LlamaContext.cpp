@@ -152,6 +152,8 @@ std::vector<int> contextSizeLadder(int requestedTokens)
 
 void llamaBackendInit()
 {
+    // ggml's CPU code is a loadable module: without it no model loads.
+    ComputeDevices::loadBackends();
     llama_backend_init();
 }
 

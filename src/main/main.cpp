@@ -8,6 +8,7 @@
 #include "AudioDeviceModel.h"
 #include "AudioManager.h"
 #include "ComputeDevices.h"
+#include "CpuVariant.h"
 #include "CrashReporter.h"
 #include "DatabaseManager.h"
 #include "DbKeyProvider.h"
@@ -116,6 +117,7 @@ void logStartBanner()
         u"llama.cpp a8ad690, whisper.cpp 96ec4d9, sherpa-onnx 38016c6, FFmpeg 17de9f8, libsamplerate 0844c20, "
         "speexdsp 7a15878, qtkeychain 8bd4f4c, QSimpleUpdater e474328, libsndfile 396a715, ogg v1.3.6, flac 1.5.0, "
         "vorbis v1.3.7, opus v1.6.1, OpenCL-ICD-Loader v2026.05.29, OpenCL-Headers v2026.05.29"_s));
+    logInfo(u"CPU variant: %1"_s.arg(CpuVariant::description()));
     logInfo(rule);
 }
 

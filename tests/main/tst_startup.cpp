@@ -131,6 +131,7 @@ private slots:
                                   u"Morvid Desktop Application Starting"_s,
                                   u"Version: 1.1.8"_s,
                                   u"Dependencies: llama.cpp a8ad690"_s,
+                                  u"CPU variant: "_s,
                                   u"Storage directory: "_s,
                                   u"startup: services ready at"_s,
                                   u"startup: QML loaded at"_s,
@@ -143,6 +144,8 @@ private slots:
         }
         QVERIFY(!log.contains(u"uncleanly"_s));
         QCOMPARE(log.count(kFirstFrame), 1);
+        // The banner names the CPU code that was loaded, with the instruction sets it uses.
+        QVERIFY2(QRegularExpression(u"CPU variant: [a-z0-9]+ \\(\\S"_s).match(log).hasMatch(), qPrintable(log));
 
         QFile lock(inst.lockPath());
         QVERIFY(lock.open(QIODevice::ReadOnly));
