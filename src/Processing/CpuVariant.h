@@ -59,8 +59,9 @@ QString load(const QString &folder);
 
 // The name in use ("haswell", "built-in"), "" before load().
 QString inUse();
-// The name with the instruction sets it uses, for the banner and the diagnostics:
-// "zen4 (AVX-512 VBMI VNNI BF16; AMX not enabled by the operating system)".
+// The name with the instruction sets it uses and why, for the banner and the diagnostics:
+// "zen4 (SSE4.2 AVX F16C FMA AVX2 BMI2 AVX-512 VBMI VNNI BF16; best of 14 modules for this
+// processor; AMX tile state not enabled by the operating system)"; "built-in"; "" before load().
 QString description();
 
 } // namespace CpuVariant

@@ -4,6 +4,7 @@
 // running a quantised language model and a quantised speech model.
 #include "ComputeDevices.h"
 #include "CpuVariant.h"
+#include "EnginePolicy.h"
 #include "GeneratedModels.h"
 #include "LlamaContext.h"
 #include "Logger.h"
@@ -137,6 +138,15 @@ class CpuVariantTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+        QCoreApplication::setApplicationName(u"MorvidCpuVariantTest"_s);
+        installLlamaLogHandlers();
+        installWhisperLogHandler();
+        EnginePolicy::reset(); // no crash verdict of another test keeps an engine off
+    }
+
     void choosesWhatProcessorAndSystemEnable_data()
     {
         QTest::addColumn<Features>("features");
