@@ -104,11 +104,11 @@ build_llama() {
   cmake --build "$src/build" -j "$JOBS" >/dev/null
   rm -f "$PREFIX"/lib/libggml* "$PREFIX"/bin/libggml-cpu* "$PREFIX"/lib/ggml-backends/libggml-cpu*
   cmake --install "$src/build" >/dev/null
-  mkdir -p "$PREFIX/lib/ggml-backends"
-  mv "$PREFIX"/bin/libggml-cpu*.so "$PREFIX/lib/ggml-backends/"
-  if ! ls "$PREFIX"/lib/ggml-backends/libggml-cpu*.so >/dev/null 2>&1; then
+  if ! ls "$PREFIX"/bin/libggml-cpu-*.so >/dev/null 2>&1; then
     log "ggml installed no CPU module"; exit 1
   fi
+  mkdir -p "$PREFIX/lib/ggml-backends"
+  mv "$PREFIX"/bin/libggml-cpu-*.so "$PREFIX/lib/ggml-backends/"
   rm -rf "$src"
   mark_done llama $rev
 }
