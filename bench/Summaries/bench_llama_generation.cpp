@@ -1,10 +1,13 @@
 // Engine overhead: tokens per second of LlamaContext::generate against a bare llama.cpp decode loop
 // on the same GGUF, prompt, threads, context and sampler chain, in one run; and the time to the
-// first token (prefill) of both.
+// first token (prefill) of both, with the CPU module in use (CpuVariant). Each rate is given in
+// wall time and in the process's CPU time: on a busy machine the second is the steadier one for
+// comparing two builds of the CPU code (with --threads 1 it is the compute of the one thread).
 //
 //   bench_llama_generation [--model FILE] [--threads N] [--tokens N] [--words N] [--reps N]
 
 #include "BenchModels.h"
+#include "CpuVariant.h"
 #include "LlamaContext.h"
 #include "Logger.h"
 #include "SummaryPresets.h"
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -25,8 +29,17 @@ struct Run
 {
     double firstTokenMs = 0;
     double tokensPerSecond = 0;
+    double firstTokenCpuMs = 0; // the same two in CPU time of the process
+    double tokensPerCpuSecond = 0;
     int tokens = 0;
 };
+
+qint64 cpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 double median(std::vector<double> values)
 {
@@ -64,6 +77,8 @@ Run bareLoop(llama_model *model, const std::string &prompt, const LlamaParams &p
 
     QElapsedTimer timer;
     timer.start();
+    const qint64 cpuStart = cpuNs();
+    qint64 firstCpu = 0;
     std::vector<llama_token> t(prompt.size() + 16);
     const int n = llama_tokenize(vocab, prompt.data(), int32_t(prompt.size()), t.data(), int32_t(t.size()), true, true);
     t.resize(size_t(std::max(n, 0)));
@@ -74,13 +89,19 @@ Run bareLoop(llama_model *model, const std::string &prompt, const LlamaParams &p
     for (int i = 0; i < tokens; ++i) {
         llama_token token = llama_sampler_sample(chain, ctx, -1);
         llama_token_to_piece(vocab, token, piece, sizeof piece, 0, false);
-        if (i == 0) firstNs = timer.nsecsElapsed();
+        if (i == 0) {
+            firstNs = timer.nsecsElapsed();
+            firstCpu = cpuNs();
+        }
         llama_decode(ctx, llama_batch_get_one(&token, 1));
     }
     const qint64 endNs = timer.nsecsElapsed();
+    const qint64 endCpu = cpuNs();
     run.firstTokenMs = firstNs / 1e6;
     run.tokens = tokens;
     run.tokensPerSecond = (tokens - 1) / ((endNs - firstNs) / 1e9);
+    run.firstTokenCpuMs = (firstCpu - cpuStart) / 1e6;
+    run.tokensPerCpuSecond = (tokens - 1) / ((endCpu - firstCpu) / 1e9);
     llama_sampler_free(chain);
     llama_free(ctx);
     return run;
@@ -90,18 +111,25 @@ Run ours(LlamaContext &llama, const std::vector<LlamaMessage> &messages, const L
 {
     Run run;
     QElapsedTimer timer;
-    qint64 firstNs = 0;
+    qint64 firstNs = 0, firstCpu = 0;
     int pieces = 0;
     QString output, error;
     timer.start();
+    const qint64 cpuStart = cpuNs();
     llama.generate(messages, p, [&](const QString &) {
-        if (pieces++ == 0) firstNs = timer.nsecsElapsed();
+        if (pieces++ == 0) {
+            firstNs = timer.nsecsElapsed();
+            firstCpu = cpuNs();
+        }
         return true;
     }, output, error);
     const qint64 endNs = timer.nsecsElapsed();
+    const qint64 endCpu = cpuNs();
     run.tokens = llama.lastGeneratedTokens();
     run.firstTokenMs = firstNs / 1e6;
     run.tokensPerSecond = (run.tokens - 1) / ((endNs - firstNs) / 1e9);
+    run.firstTokenCpuMs = (firstCpu - cpuStart) / 1e6;
+    run.tokensPerCpuSecond = (run.tokens - 1) / ((endCpu - firstCpu) / 1e9);
     if (!error.isEmpty()) std::fprintf(stderr, "generate failed: %s\n", qPrintable(error));
     return run;
 }
@@ -161,7 +189,7 @@ int main(int argc, char **argv)
                                                  true, buffer.data(), int32_t(buffer.size()));
     const std::string prompt = std::string(buffer.data(), size_t(length)) + "<think>\n\n</think>\n\n";
 
-    std::vector<double> oursTps, bareTps, oursFirst, bareFirst;
+    std::vector<double> oursTps, bareTps, oursFirst, bareFirst, oursCpuTps, bareCpuTps, oursCpuFirst, bareCpuFirst;
     for (int r = 0; r < reps; ++r) {
         const Run b = bareLoop(bare, prompt, params, nCtx, tokens);
         const Run o = ours(llama, messages, params);
@@ -169,6 +197,10 @@ int main(int argc, char **argv)
         oursTps.push_back(o.tokensPerSecond);
         bareFirst.push_back(b.firstTokenMs);
         oursFirst.push_back(o.firstTokenMs);
+        bareCpuTps.push_back(b.tokensPerCpuSecond);
+        oursCpuTps.push_back(o.tokensPerCpuSecond);
+        bareCpuFirst.push_back(b.firstTokenCpuMs);
+        oursCpuFirst.push_back(o.firstTokenCpuMs);
         std::printf("rep %d: ours %.2f tok/s (%d tokens, first after %.0f ms)  bare %.2f tok/s (first after %.0f ms)\n",
                     r + 1, o.tokensPerSecond, o.tokens, o.firstTokenMs, b.tokensPerSecond, b.firstTokenMs);
     }
@@ -179,6 +211,13 @@ int main(int argc, char **argv)
     std::printf("generation: ours %.2f tok/s, bare llama.cpp %.2f tok/s, ratio %.3f\n", median(oursTps),
                 median(bareTps), median(oursTps) / median(bareTps));
     std::printf("prefill (time to first token): ours %.0f ms, bare %.0f ms\n", median(oursFirst), median(bareFirst));
+    std::printf("prompt: ours %.1f tok/s, bare %.1f tok/s\n", promptTokens / (median(oursFirst) / 1e3),
+                promptTokens / (median(bareFirst) / 1e3));
+    std::printf("CPU time: generation ours %.2f tok/s, bare %.2f tok/s, ratio %.3f; prompt ours %.1f tok/s, bare %.1f "
+                "tok/s\n",
+                median(oursCpuTps), median(bareCpuTps), median(oursCpuTps) / median(bareCpuTps),
+                promptTokens / (median(oursCpuFirst) / 1e3), promptTokens / (median(bareCpuFirst) / 1e3));
+    std::printf("CPU variant: %s\n", qPrintable(CpuVariant::description()));
     llamaBackendFree();
     return 0;
 }

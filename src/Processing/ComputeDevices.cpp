@@ -1,5 +1,6 @@
 #include "ComputeDevices.h"
 
+#include "CpuVariant.h"
 #include "EnginePolicy.h"
 #include "Logger.h"
 
@@ -126,11 +127,19 @@ QString loadBackends()
                 break;
             }
         }
+        // The CPU module first and by our own choice: ggml's would load every CPU module of the
+        // folder and pick one by CPUID alone.
+        CpuVariant::load(folder);
         if (folder.isEmpty()) {
             MORVID_LOG_WARNING(QStringLiteral("ComputeDevices: no folder of GPU back ends found; only the CPU is available"));
             return;
         }
-        ggml_backend_load_all_from_path(QFile::encodeName(folder).constData());
+        const QDir dir(folder);
+        for (const QString &file : dir.entryList({QStringLiteral("libggml-*.so")}, QDir::Files)) {
+            if (file.startsWith(QLatin1String("libggml-cpu")) || file.startsWith(QLatin1String("libggml-base")))
+                continue;
+            ggml_backend_load(QFile::encodeName(dir.absoluteFilePath(file)).constData());
+        }
     });
     return folder;
 }

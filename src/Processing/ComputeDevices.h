@@ -64,10 +64,11 @@ public:
     virtual bool starts(const Device &device) const = 0;
 };
 
-// Loads ggml's run-time back-end modules (the Vulkan module) once per process, from the folder
-// "ggml-backends" beside the executable when it exists, else from the folder the build was
-// configured with. Returns the folder used ("" when neither exists). Called on first use of the
-// registry too; main calls it while it prepares the inference libraries.
+// Loads ggml's run-time back-end modules once per process, from the folder "ggml-backends" beside
+// the executable when it exists, else from the folder the build was configured with: the CPU
+// module that fits the processor (CpuVariant) and the GPU modules (Vulkan). Returns the folder used
+// ("" when neither exists). Called on first use of the registry and before either engine loads a
+// model; main calls it while it prepares the inference libraries.
 QString loadBackends();
 
 // Replaces the registry (nullptr: ggml's again) and forgets the start cache. For tests.

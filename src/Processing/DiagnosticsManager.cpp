@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "ComputeDevices.h"
+#include "CpuVariant.h"
 #include "EnginePolicy.h"
 #include "Logger.h"
 #include "SystemResources.h"
@@ -127,6 +128,8 @@ QString DiagnosticsManager::systemReport(const QString &folder) const
     lines << QStringLiteral("os: %1 (%2, kernel %3)")
                  .arg(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture(), QSysInfo::kernelVersion());
     lines << QStringLiteral("cpu_threads: %1").arg(QThread::idealThreadCount());
+    const QString cpuVariant = CpuVariant::description();
+    lines << QStringLiteral("cpu_variant: %1").arg(cpuVariant.isEmpty() ? QStringLiteral("not loaded") : cpuVariant);
     lines << QStringLiteral("ram_gib: %1").arg(double(totalPhysicalMemoryBytes()) / double(quint64(1) << 30), 0, 'f', 1);
 
     const QString disabled = EnginePolicy::disabledBackend();

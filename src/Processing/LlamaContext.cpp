@@ -99,6 +99,15 @@ int sequenceLength(unsigned char lead)
     return 0;
 }
 
+// A function of ggml's CPU back end, looked up through its registry: the CPU code is a module
+// loaded at run time (CpuVariant), so the program does not link against it.
+template <typename Function>
+Function cpuFunction(const char *name)
+{
+    ggml_backend_dev_t cpu = ggml_backend_dev_by_type(GGML_BACKEND_DEVICE_TYPE_CPU);
+    ggml_backend_reg_t reg = cpu ? ggml_backend_dev_backend_reg(cpu) : nullptr;
+    return reg ? reinterpret_cast<Function>(ggml_backend_reg_get_proc_address(reg, name)) : nullptr;
+}
 
 } // namespace
 
@@ -152,6 +161,8 @@ std::vector<int> contextSizeLadder(int requestedTokens)
 
 void llamaBackendInit()
 {
+    // ggml's CPU code is a loadable module: without it no model loads.
+    ComputeDevices::loadBackends();
     llama_backend_init();
 }
 
@@ -186,7 +197,11 @@ QString Utf8StreamDecoder::push(const QByteArray &bytes)
 void LlamaModelDeleter::operator()(llama_model *model) const { llama_model_free(model); }
 void LlamaContextDeleter::operator()(llama_context *context) const { llama_free(context); }
 void LlamaSamplerDeleter::operator()(llama_sampler *sampler) const { llama_sampler_free(sampler); }
-void GgmlThreadPoolDeleter::operator()(ggml_threadpool *pool) const { ggml_threadpool_free(pool); }
+void GgmlThreadPoolDeleter::operator()(ggml_threadpool *pool) const
+{
+    if (auto freePool = cpuFunction<void (*)(ggml_threadpool *)>("ggml_threadpool_free"))
+        freePool(pool);
+}
 
 // --- LlamaContext -------------------------------------------------------------------------------
 
@@ -384,7 +399,8 @@ bool LlamaContext::createContext(const LlamaParams &p, int requestedTokens, QStr
         ggml_threadpool_params poolParams = ggml_threadpool_params_default(threads);
         poolParams.prio = GGML_SCHED_PRIO_LOW;
         poolParams.poll = 0;
-        m_threadPool.reset(ggml_threadpool_new(&poolParams));
+        if (auto newPool = cpuFunction<ggml_threadpool *(*)(ggml_threadpool_params *)>("ggml_threadpool_new"))
+            m_threadPool.reset(newPool(&poolParams));
         if (m_threadPool) m_threadPoolThreads = threads;
     }
     if (m_threadPool) {

@@ -321,6 +321,7 @@ bool WhisperEngine::loadModel(QString &error)
 
     setLastRun(m_activeBackend.isEmpty() ? QStringLiteral("cpu") : m_activeBackend, reason);
 
+    ComputeDevices::loadBackends(); // the CPU module, which every model needs
     whisper_context_params contextParams = whisper_context_default_params();
     contextParams.use_gpu = !m_activeBackend.isEmpty();
     if (contextParams.use_gpu)
@@ -1091,6 +1092,7 @@ void whisperLogCallback(int level, const char *text, void *)
 
 bool runWhisperDeviceTest(int gpuDevice, const QString &modelPath)
 {
+    ComputeDevices::loadBackends();
     whisper_context_params contextParams = whisper_context_default_params();
     contextParams.use_gpu = true;
     contextParams.gpu_device = gpuDevice;

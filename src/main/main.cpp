@@ -11,6 +11,7 @@
 #include "ChatWiring.h"
 #include "ComputeDeviceWiring.h"
 #include "ComputeDevices.h"
+#include "CpuVariant.h"
 #include "CrashReporter.h"
 #include "DatabaseManager.h"
 #include "DbKeyProvider.h"
@@ -124,6 +125,7 @@ void logStartBanner()
     logInfo(u"Morvid Desktop Application Starting"_s);
     logInfo(u"Version: %1"_s.arg(kAppVersion));
     logInfo(u"Dependencies: %1"_s.arg(linkedDependencyVersions()));
+    logInfo(u"CPU variant: %1"_s.arg(CpuVariant::description()));
     logInfo(rule);
 }
 

@@ -1,6 +1,8 @@
 // The diagnostics export: a real folder under the test environment's application-data location,
 // zipped by the program and checked with unzip.
 #include "AppSettings.h"
+#include "ComputeDevices.h"
+#include "CpuVariant.h"
 #include "DiagnosticsManager.h"
 #include "EnginePolicy.h"
 
@@ -84,6 +86,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
         QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
         QCoreApplication::setApplicationName(u"MorvidDiagnosticsTest"_s);
+        ComputeDevices::loadBackends(); // the CPU variant the summary names
     }
 
     void init()
@@ -131,7 +134,7 @@ private slots:
         const QStringList lines = QString::fromUtf8(system.readAll()).split(u'\n');
         QCOMPARE(lines.value(0), u"Morvid diagnostics"_s);
         const QStringList keys{u"generated"_s,   u"app_version"_s,  u"build"_s,          u"os"_s,
-                               u"cpu_threads"_s, u"ram_gib"_s,      u"gpu_fallback"_s,   u"previous_session_unclean"_s,
+                               u"cpu_threads"_s, u"cpu_variant"_s, u"ram_gib"_s,      u"gpu_fallback"_s,   u"previous_session_unclean"_s,
                                u"previous_stage"_s, u"previous_version"_s, u"current_stage"_s, u"model"_s};
         for (int i = 0; i < keys.size(); ++i)
             QVERIFY2(lines.value(i + 1).startsWith(keys[i] + u": "_s), qPrintable(lines.value(i + 1)));
@@ -139,12 +142,14 @@ private slots:
         QVERIFY(QRegularExpression(u"^generated: \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$"_s).match(lines[1]).hasMatch());
         QCOMPARE(lines[2], u"app_version: 1.1.8"_s);
         QCOMPARE(lines[3], u"build: direct"_s);
-        QVERIFY(QRegularExpression(u"^ram_gib: \\d+\\.\\d$"_s).match(lines[6]).hasMatch());
-        QCOMPARE(lines[7], u"gpu_fallback: vulkan (The app stopped unexpectedly during 'whisper-run-vulkan')"_s);
-        QCOMPARE(lines[8], u"previous_session_unclean: stopped (updater)"_s);
-        QCOMPARE(lines[9], u"previous_stage: llama-run-vulkan"_s);
-        QCOMPARE(lines[10], u"previous_version: 1.1.7"_s);
-        QCOMPARE(lines[12], u"model: ggml-small.bin (2 MB)"_s);
+        QVERIFY(!CpuVariant::inUse().isEmpty());
+        QCOMPARE(lines[6], u"cpu_variant: "_s + CpuVariant::description());
+        QVERIFY(QRegularExpression(u"^ram_gib: \\d+\\.\\d$"_s).match(lines[7]).hasMatch());
+        QCOMPARE(lines[8], u"gpu_fallback: vulkan (The app stopped unexpectedly during 'whisper-run-vulkan')"_s);
+        QCOMPARE(lines[9], u"previous_session_unclean: stopped (updater)"_s);
+        QCOMPARE(lines[10], u"previous_stage: llama-run-vulkan"_s);
+        QCOMPARE(lines[11], u"previous_version: 1.1.7"_s);
+        QCOMPARE(lines[13], u"model: ggml-small.bin (2 MB)"_s);
     }
 
     void settingsCopyCarriesNoSecrets()

@@ -157,6 +157,35 @@ private slots:
         QCOMPARE(output, QStringLiteral("**Summary:** The team agreed on the budget."));
     }
 
+    // The weight types of the catalogue's models, on the CPU module chosen for this processor
+    // (q4_0 and q4_K take ggml's repacked and, where enabled, AMX paths).
+    void quantisedModelsAnswer_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("q4_0") << QStringLiteral("q4_0");
+        QTest::newRow("q4_K") << QStringLiteral("q4_K");
+        QTest::newRow("q8_0") << QStringLiteral("q8_0");
+    }
+    void quantisedModelsAnswer()
+    {
+        QFETCH(QString, type);
+        ggufgen::ModelShape shape;
+        shape.matrixType = type.toStdString();
+        shape.nEmbd = 256; // q4_K packs rows of 256 weights
+        shape.nFf = 512;
+        const QString answer = QStringLiteral("**Summary:** The team agreed on the budget.");
+        const QString model = m_models.answering(QStringLiteral("chat-") + type, answer, false, shape);
+        QVERIFY2(!model.isEmpty(), qPrintable(m_models.error()));
+        LlamaContext llama;
+        QString output, error;
+        QVERIFY2(llama.generate(chat(QStringLiteral("Summarize this."), QStringLiteral("You are terse.")), cpuParams(model),
+                                {}, output, error),
+                 qPrintable(error));
+        QCOMPARE(output, answer);
+        QVERIFY(llama.generate(chat(QStringLiteral("And the follow-up?")), cpuParams(model), {}, output, error));
+        QCOMPARE(output, answer);
+    }
+
     void splitCharacterReachesOnTokenOnce()
     {
         LlamaContext llama;

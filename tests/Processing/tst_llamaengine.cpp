@@ -120,6 +120,32 @@ private slots:
 
     void cleanupTestCase() { llamaBackendFree(); }
 
+    // The summary engine on the weight types of the catalogue's models.
+    void quantisedSummaries_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("q4_0") << QStringLiteral("q4_0");
+        QTest::newRow("q4_K") << QStringLiteral("q4_K");
+        QTest::newRow("q8_0") << QStringLiteral("q8_0");
+    }
+    void quantisedSummaries()
+    {
+        QFETCH(QString, type);
+        ggufgen::ModelShape shape;
+        shape.matrixType = type.toStdString();
+        shape.nEmbd = 256; // q4_K packs rows of 256 weights
+        shape.nFf = 512;
+        const QString model = m_models.answering(QStringLiteral("summary-") + type, kMeetingAnswer, false, shape);
+        QVERIFY2(!model.isEmpty(), qPrintable(m_models.error()));
+        LlamaEngine engine(config(model));
+        QSignalSpy completed(&engine, &LlamaEngine::summaryCompleted);
+        QSignalSpy failed(&engine, &LlamaEngine::summaryFailed);
+        engine.summarize(task(transcript(20)));
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(completed.count(), 1);
+        QCOMPARE(completed.first().at(1).toString(), kMeetingAnswer);
+    }
+
     void chunkBudget_data()
     {
         QTest::addColumn<bool>("wide");

@@ -382,6 +382,36 @@ private slots:
         QVERIFY(engine.isModelLoaded());
     }
 
+    // The weight types of the speech models: float16 and quantised ones, on the CPU module
+    // chosen for this processor.
+    void modelWeightTypes_data()
+    {
+        QTest::addColumn<QString>("quantisation");
+        QTest::newRow("f16") << QString();
+        QTest::newRow("q8_0") << u"q8_0"_s;
+        QTest::newRow("q5_0") << u"q5_0"_s;
+    }
+    void modelWeightTypes()
+    {
+        QFETCH(QString, quantisation);
+        WhisperModelShape shape = WhisperModelShape::tiny();
+        shape.quantisation = quantisation;
+        WhisperConfig config = cpuConfig();
+        config.modelPath = m_dir.filePath(u"ggml-tiny-%1.bin"_s.arg(quantisation.isEmpty() ? u"f16"_s : quantisation));
+        QVERIFY(WhisperModelGenerator::write(config.modelPath, shape));
+        config.language = u"en"_s;
+        const QString clip = m_dir.filePath(u"short-speech.wav"_s);
+        if (!QFileInfo::exists(clip))
+            QVERIFY(whisperfixtures::writeWav(clip, whisperfixtures::speech(m_dir.path(), 0.5, 4.0)));
+        WhisperEngine engine(config);
+        RunRecorder run(engine);
+        engine.transcribe(taskFor(clip));
+        QCOMPARE(run.endings(), 1);
+        QVERIFY2(run.events.last() == u"completed"_s, qPrintable(run.error));
+        QVERIFY(!run.result.text.isEmpty());
+        QVERIFY(!run.result.segments.isEmpty());
+    }
+
     void failureTexts()
     {
         WhisperConfig config = cpuConfig();

@@ -133,6 +133,7 @@ private slots:
                                   u"Morvid Desktop Application Starting"_s,
                                   u"Version: 1.1.8"_s,
                                   u"Dependencies: whisper.cpp "_s,
+                                  u"CPU variant: "_s,
                                   u"Storage directory: "_s,
                                   u"startup: services ready at"_s,
                                   u"startup: QML loaded at"_s,
@@ -145,6 +146,8 @@ private slots:
         }
         QVERIFY(!log.contains(u"uncleanly"_s));
         QCOMPARE(log.count(kFirstFrame), 1);
+        // The banner names the CPU code that was loaded, with the instruction sets it uses.
+        QVERIFY2(QRegularExpression(u"CPU variant: [a-z0-9]+ \\(\\S"_s).match(log).hasMatch(), qPrintable(log));
 
         // The libraries this program really runs with, as they name themselves.
         const QString dependencies = log.section(u"Dependencies: "_s, 1).section(u'\n', 0, 0);

@@ -105,6 +105,7 @@ struct Tensor
     float stddev = 0.0f;
     std::int64_t scaledRowsFrom = -1; // rows (outermost index) from here on are multiplied...
     float rowScale = 1.0f; // ...by this
+    ggml_type quantised = GGML_TYPE_COUNT; // a two-dimensional weight of a quantised model
 };
 
 void writeTensor(Writer &out, const Tensor &t, Random &random)
@@ -114,7 +115,8 @@ void writeTensor(Writer &out, const Tensor &t, Random &random)
         count *= n;
     out.i32(std::int32_t(t.ne.size()));
     out.i32(std::int32_t(t.name.size()));
-    out.i32(t.half ? 1 : 0);
+    const bool quantise = t.quantised != GGML_TYPE_COUNT;
+    out.i32(quantise ? std::int32_t(t.quantised) : t.half ? 1 : 0);
     for (const auto n : t.ne)
         out.i32(n);
     out.raw(t.name.data(), qint64(t.name.size()));
@@ -123,6 +125,7 @@ void writeTensor(Writer &out, const Tensor &t, Random &random)
     constexpr std::int64_t kChunk = 1 << 20;
     std::vector<float> values;
     std::vector<ggml_fp16_t> halves;
+    std::vector<char> quantised;
     for (std::int64_t done = 0; done < count && out.ok(); done += kChunk) {
         const std::int64_t n = std::min(kChunk, count - done);
         values.resize(size_t(n));
@@ -154,7 +157,12 @@ void writeTensor(Writer &out, const Tensor &t, Random &random)
             }
             }
         }
-        if (t.half) {
+        if (quantise) {
+            // Chunks hold whole rows: the row lengths (the model's widths) divide the chunk size.
+            quantised.resize(ggml_row_size(t.quantised, n));
+            ggml_quantize_chunk(t.quantised, values.data(), quantised.data(), 0, n / t.ne[0], t.ne[0], nullptr);
+            out.raw(quantised.data(), qint64(quantised.size()));
+        } else if (t.half) {
             halves.resize(values.size());
             ggml_fp32_to_fp16_row(values.data(), halves.data(), std::int64_t(values.size()));
             out.raw(halves.data(), qint64(halves.size() * sizeof(ggml_fp16_t)));
@@ -340,6 +348,25 @@ bool write(const QString &path, const WhisperModelShape &shape, QString *error)
         || shape.audioLayers <= 0 || shape.textLayers <= 0 || shape.vocab < kFileVocabulary)
         return fail(QStringLiteral("invalid model dimensions"));
 
+    // ggml's file type for the header and the tensor type of the quantised weights.
+    int fileType = shape.f16 ? 1 : 0;
+    ggml_type matrixType = GGML_TYPE_COUNT;
+    if (!shape.quantisation.isEmpty()) {
+        static const struct { const char *name; int fileType; ggml_type type; } kinds[] = {
+            {"q4_0", GGML_FTYPE_MOSTLY_Q4_0, GGML_TYPE_Q4_0},
+            {"q5_0", GGML_FTYPE_MOSTLY_Q5_0, GGML_TYPE_Q5_0},
+            {"q8_0", GGML_FTYPE_MOSTLY_Q8_0, GGML_TYPE_Q8_0},
+        };
+        for (const auto &kind : kinds) {
+            if (shape.quantisation == QLatin1String(kind.name)) {
+                fileType = kind.fileType;
+                matrixType = kind.type;
+            }
+        }
+        if (matrixType == GGML_TYPE_COUNT || !shape.f16)
+            return fail(QStringLiteral("unsupported quantisation: %1").arg(shape.quantisation));
+    }
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
@@ -347,7 +374,7 @@ bool write(const QString &path, const WhisperModelShape &shape, QString *error)
     out.u32(kGgmlMagic);
     for (const int v : {shape.vocab, shape.audioCtx, shape.audioState, shape.audioHeads, shape.audioLayers,
                         shape.textCtx, shape.textState, shape.textHeads, shape.textLayers, shape.mels,
-                        shape.f16 ? 1 : 0})
+                        fileType})
         out.i32(v);
 
     const std::vector<float> filters = melFilters(shape.mels);
@@ -363,8 +390,11 @@ bool write(const QString &path, const WhisperModelShape &shape, QString *error)
     }
 
     Random random(shape.seed);
-    for (const Tensor &t : tensorsOf(shape))
+    for (Tensor &t : tensorsOf(shape)) {
+        if (t.half && t.ne.size() == 2)
+            t.quantised = matrixType;
         writeTensor(out, t, random);
+    }
 
     if (!out.ok() || !file.commit())
         return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));

@@ -8,8 +8,9 @@
 // Layout: magic 0x67676d6c; eleven int32 hyper-parameters; the 80 x 201 Slaney mel filter bank;
 // the vocabulary (50257 entries, so whisper.cpp counts it as multilingual and adds the special,
 // language and timestamp tokens up to n_vocab); then every tensor by its PyTorch name with its
-// dimensions in ggml order. Two-dimensional and convolution weights are float16 when f16 is set;
-// vectors, convolution biases and both positional embeddings stay float32.
+// dimensions in ggml order. Two-dimensional and convolution weights are float16 when f16 is set
+// (the two-dimensional ones may be quantised instead); vectors, convolution biases and both
+// positional embeddings stay float32.
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,9 @@ struct WhisperModelShape
     int textLayers = 1;
     int mels = 80;
     bool f16 = true;
+    // "q8_0", "q5_0" or "q4_0": the two-dimensional weights in that quantisation, as whisper.cpp's
+    // quantised models have them (the convolutions stay float16). Empty: f16 decides.
+    QString quantisation;
     std::uint64_t seed = 1;
 
     // Shape of the decoder. Plain random weights make a decoder that repeats its input token;

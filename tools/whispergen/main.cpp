@@ -1,6 +1,7 @@
 // morvid-whispergen: writes a whisper.cpp model with random weights.
 //   morvid-whispergen <output.bin> [tiny|small] [--seed N] [--text-layers N] [--text-ctx N]
 //     [--embedding-std X] [--mlp-gain X] [--output-gain X] [--self-attention] [--f32]
+//     [--quantise q8_0|q5_0|q4_0]
 
 #include "WhisperModelGenerator.h"
 
@@ -15,7 +16,8 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     if (args.isEmpty() || args.first().startsWith(QLatin1Char('-'))) {
         err << "usage: morvid-whispergen <output.bin> [tiny|small] [--seed N] [--text-layers N] [--text-ctx N]"
-               " [--embedding-std X] [--mlp-gain X] [--output-gain X] [--self-attention] [--f32]\n";
+               " [--embedding-std X] [--mlp-gain X] [--output-gain X] [--self-attention] [--f32]"
+               " [--quantise q8_0|q5_0|q4_0]\n";
         return 2;
     }
     const QString output = args.takeFirst();
@@ -48,6 +50,8 @@ int main(int argc, char **argv)
             shape.selfAttention = true;
         } else if (arg == QLatin1String("--state") && !args.isEmpty()) {
             shape.audioState = shape.textState = args.takeFirst().toInt();
+        } else if (arg == QLatin1String("--quantise") && !args.isEmpty()) {
+            shape.quantisation = args.takeFirst();
         } else if (arg == QLatin1String("--f32")) {
             shape.f16 = false;
         } else {
