@@ -94,6 +94,10 @@ public:
     // The pipeline's road: applies the turns kept for the recording with its fresh transcript
     // segments (word times allow splitting); returns the number of speakers written.
     int applyPendingWith(int recordingId, const QList<TranscriptionSegment> &transcriptSegments);
+    // Drops the turns kept for the recording, if any. A stored status "running" that no run of
+    // this manager stands behind any more (a kept result dropped, or a run of an earlier process
+    // that ended with it) becomes "none", so the recording does not look busy for ever.
+    void discardPending(int recordingId);
 
     static constexpr int kShutdownWaitMs = 15000;
 

@@ -23,6 +23,8 @@
 #include "Logger.h"
 #include "LlamaContext.h"
 #include "ModelSetupManager.h"
+#include "ProcessingQueueManager.h"
+#include "ProcessingWiring.h"
 #include "RecordingManager.h"
 #include "RecordingModel.h"
 #include "RecordingProxyModel.h"
@@ -254,7 +256,7 @@ void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, AudioMan
     context->setContextProperty(u"recordingProxyModel"_s, recordingProxyModel);
     context->setContextProperty(u"transcriptionManager"_s, transcriptionManager);
     context->setContextProperty(u"summaryManager"_s, summaryManager);
-    // processingQueueManager,
+    // processingQueueManager (published by main beside the queue),
     context->setContextProperty(u"recordsDir"_s, recordsDir);
     // analyticsManager, notificationManager, updateChecker,
     context->setContextProperty(u"modelSetupManager"_s, modelSetup);
@@ -425,6 +427,8 @@ int main(int argc, char *argv[])
     DiarizationManager diarizationManager;
     diarizationManager.setRecordingManager(&recordingManager);
     diarizationManager.setModelSetupManager(&modelSetup);
+    ProcessingQueueManager processingQueue(&recordingManager, &transcriptionManager, &summaryManager);
+    wireProcessingQueue(processingQueue, diarizationManager, modelSetup, settings);
 
     // Part files of a recording the previous run could not finish; each one is reported through
     // recordingFinished once the event loop runs, after the connection below exists.
@@ -433,6 +437,8 @@ int main(int argc, char *argv[])
     // thread, and the store keeps the FFmpeg program for every later probe.
     QTimer::singleShot(0, &recordingManager,
                        [&recordingManager] { recordingManager.backfillDurationsAsync(AudioConverter::ffmpegPath()); });
+    // Resumes what an interrupted run left and queues what waits.
+    processingQueue.startProcessing();
     QObject::connect(
         &audioManager, &AudioManager::recordingFinished, &audioManager,
         [&recordingManager, &audioManager](const QString &filePath, int durationSeconds) {
@@ -443,6 +449,7 @@ int main(int argc, char *argv[])
     setUpQuickControlsStyle();
     logInfo(u"startup: services ready at %1 ms"_s.arg(elapsedMs()));
     QQmlApplicationEngine engine; // destroyed first, before every object it shows
+    publishProcessingQueue(engine.rootContext(), &processingQueue);
     loadMainWindow(engine, app, settings, guard.server(), &audioManager, &recordingManager, &recordingModel,
                    &recordingProxyModel, library.location.recordsDir, &diagnostics, &diarizationManager, &textExporter,
                    &modelSetup, &transcriptionManager, &summaryManager);
