@@ -34,7 +34,9 @@ struct RecordingList
 
 void setSystemSleepBlocked(bool awake)
 {
-    static platform::SleepInhibitor inhibitor;
+    // Never destroyed: the bus connection must not be torn down after the application; the
+    // process's end closes a lock that is still held.
+    static platform::SleepInhibitor &inhibitor = *new platform::SleepInhibitor;
     static bool unavailableLogged = false;
     if (awake) {
         QString error;

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A machine whose clocks the test moves: wall and boot time always advance, awake time only
@@ -51,16 +53,16 @@ private slots:
     // Each step: "run N" or "sleep N" (seconds; a sample is taken after each), "mark" sets `since`.
     void sleepSince_data()
     {
-        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("steps"); // "run N", "sleep N", "jump N" (seconds) or "mark"
         QTest::addColumn<int>("asleep");
-        QTest::newRow("ten minutes asleep") << QStringList{"run 60", "mark", "run 30", "sleep 600", "run 30"} << 600;
-        QTest::newRow("no sleep") << QStringList{"run 60", "mark", "run 300"} << 0;
-        QTest::newRow("four seconds count as none") << QStringList{"mark", "run 60", "sleep 4", "run 60"} << 0;
-        QTest::newRow("short sleeps add up") << QStringList{"mark", "sleep 3", "run 60", "sleep 3", "run 1"} << 6;
+        QTest::newRow("ten minutes asleep") << QString(u"run 60,mark,run 30,sleep 600,run 30"_s).split(u',') << 600;
+        QTest::newRow("no sleep") << QString(u"run 60,mark,run 300"_s).split(u',') << 0;
+        QTest::newRow("four seconds count as none") << QString(u"mark,run 60,sleep 4,run 60"_s).split(u',') << 0;
+        QTest::newRow("short sleeps add up") << QString(u"mark,sleep 3,run 60,sleep 3,run 1"_s).split(u',') << 6;
         QTest::newRow("sleep before the mark is not counted")
-            << QStringList{"run 10", "sleep 900", "run 10", "mark", "run 60", "sleep 120"} << 120;
+            << QString(u"run 10,sleep 900,run 10,mark,run 60,sleep 120"_s).split(u',') << 120;
         // Wall-clock jumps are no sleep: only boot time against awake time counts.
-        QTest::newRow("wall clock forward") << QStringList{"mark", "run 10", "jump 3600", "run 10"} << 0;
+        QTest::newRow("wall clock forward") << QString(u"mark,run 10,jump 3600,run 10"_s).split(u',') << 0;
     }
     void sleepSince()
     {
