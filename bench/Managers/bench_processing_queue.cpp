@@ -61,6 +61,8 @@ bool waitFor(Condition condition, int timeoutMs)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Lortex Labs"));
+    QCoreApplication::setApplicationName(QStringLiteral("Morvid"));
     const QStringList args = app.arguments();
     const QString mode = args.value(1, QStringLiteral("overhead"));
     const bool memoryMode = mode == QLatin1String("memory");
@@ -77,7 +79,7 @@ int main(int argc, char **argv)
     LibraryPaths::setLibraryRoot(lib.folder(QString()));
     GeneratedModels models;
     const QString whisperModel = whisperfixtures::tinyModel(dir.path());
-    const QString llamaModel = models.answering(QStringLiteral("summary"), QStringLiteral("The team agreed on the budget."));
+    const QString llamaModel = models.answering(QStringLiteral("summary"), QStringLiteral("**Summary:** Budget agreed; launch moved to March."));
     const QString speech = dir.filePath(QStringLiteral("speech.wav"));
     if (whisperModel.isEmpty() || llamaModel.isEmpty()
         || !whisperfixtures::writeWav(speech, whisperfixtures::speech(dir.path(), 1.0, seconds))) {
@@ -87,6 +89,7 @@ int main(int argc, char **argv)
 
     ModelSetupManager setup;
     setup.setOnline(false);
+    setup.checkStatus();
     copyReplacing(whisperModel, setup.resolvedPathForVariant(QStringLiteral("whisper_model")));
     copyReplacing(llamaModel, setup.resolvedPathForVariant(QStringLiteral("llama_model")));
     copyReplacing(dialogue::segmentationModel(), ModelCatalogue::segmentationPath());

@@ -35,7 +35,7 @@ namespace {
 
 constexpr int kRunTimeoutMs = 120000;
 const QString kKey = u"5f0c2d8e9a1b4c7d6e3f2a1b0c9d8e7f6a5b4c3d2e1f0a9b8c7d6e5f4a3b2c1d"_s;
-const QString kSummary = u"The team agreed on the budget and the launch date."_s;
+const QString kSummary = u"**Summary:** Budget agreed; launch moved to March."_s; // no token twice
 
 bool copyReplacing(const QString &from, const QString &to)
 {
@@ -132,12 +132,13 @@ private slots:
         QVERIFY(!m_whisperModel.isEmpty());
         QVERIFY2(m_models.ready(), qPrintable(m_models.error()));
         m_llamaModel = m_models.answering(u"summary"_s, kSummary);
-        QVERIFY(!m_llamaModel.isEmpty());
+        QVERIFY2(!m_llamaModel.isEmpty(), qPrintable(m_models.error()));
 
         // Every model where model setup installs it.
         m_setup = std::make_unique<ModelSetupManager>();
         m_setup->setOnline(false);
-        QVERIFY(copyReplacing(m_whisperModel, installedPath(u"whisper_model"_s)));
+        m_setup->checkStatus(); // the catalogue, and with it where each model goes
+        QVERIFY2(copyReplacing(m_whisperModel, installedPath(u"whisper_model"_s)), qPrintable(installedPath(u"whisper_model"_s)));
         QVERIFY(copyReplacing(m_llamaModel, installedPath(u"llama_model"_s)));
         QVERIFY(copyReplacing(dialogue::segmentationModel(), ModelCatalogue::segmentationPath()));
         QVERIFY(copyReplacing(dialogue::embeddingModel(), ModelCatalogue::camPlusPlusPath()));
@@ -280,6 +281,7 @@ private slots:
         QSignalSpy ready(m_queue.get(), &ProcessingQueueManager::transcriptionReady);
         QSignalSpy summarized(m_queue.get(), &ProcessingQueueManager::summaryReady);
         QSignalSpy completed(m_queue.get(), &ProcessingQueueManager::recordingProcessingCompleted);
+        QSignalSpy failed(m_queue.get(), &ProcessingQueueManager::recordingProcessingFailed);
         QSignalSpy stages(m_queue.get(), &ProcessingQueueManager::currentStageChanged);
 
         audio.setCaptureMode(4);
@@ -296,9 +298,11 @@ private slots:
             QVERIFY(others.waitForEnd(30000));
         }
         audio.setIsActive(false);
-        QTRY_VERIFY_WITH_TIMEOUT(id > 0, 60000);
+        QVERIFY(QTest::qWaitFor([&] { return id > 0; }, 60000));
 
-        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, kRunTimeoutMs);
+        QVERIFY(QTest::qWaitFor([&] { return completed.size() + failed.size() > 0; }, kRunTimeoutMs));
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(completed.size(), 1);
         QCOMPARE(completed.at(0).at(0).toInt(), id);
         QCOMPARE(m_statuses.value(id), (QStringList{u"pending"_s, u"transcribing"_s, u"diarizing"_s, u"summarizing"_s,
                                                     u"completed"_s, u"none"_s}));
@@ -323,7 +327,7 @@ private slots:
         QVERIFY(!m->getTimecodes(id).isEmpty());
         QCOMPARE(m->diarizationStatus(id), u"done"_s);
         // The title follows the summary, after the run.
-        QTRY_VERIFY_WITH_TIMEOUT(column(id, u"title"_s) != u"Meeting - today"_s, 60000);
+        QVERIFY(QTest::qWaitFor([&] { return column(id, u"title"_s) != u"Meeting - today"_s; }, 60000));
         QVERIFY(!column(id, u"title"_s).isEmpty());
         QCOMPARE(m_queue->progressEntryCount(), 0);
         QVERIFY(!m_queue->isProcessing());
@@ -437,7 +441,7 @@ private slots:
         QCOMPARE(m->peekRerunRequest(current).value(u"stage"_s).toString(), u"transcription"_s);
 
         // The run itself, once the engine has stored a checkpoint.
-        QTRY_VERIFY_WITH_TIMEOUT(!m->transcriptCheckpoint(current).segments.isEmpty(), kRunTimeoutMs);
+        QVERIFY(QTest::qWaitFor([&] { return !m->transcriptCheckpoint(current).segments.isEmpty(); }, kRunTimeoutMs));
         m_queue->cancelRecording(current);
         QCOMPARE(m_queue->runStats().cancelledStage, u"transcription"_s);
         QCOMPARE(m->getProcessingStatus(current), u"cancelled"_s);
@@ -645,6 +649,8 @@ int main(int argc, char **argv)
     // No logind here: the queue must say so once and work on.
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/system_bus_socket");
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+    QCoreApplication::setApplicationName(u"Morvid"_s);
     TestProcessingQueue test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

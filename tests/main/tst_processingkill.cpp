@@ -142,7 +142,7 @@ private slots:
         shape.nLayer = 4;
         shape.nEmbd = 256;
         shape.nFf = 1024;
-        const QString llama = m_models.answering(u"summary"_s, u"The team agreed on the budget."_s, false, shape);
+        const QString llama = m_models.answering(u"summary"_s, u"**Summary:** Budget agreed; launch moved to March."_s, false, shape);
         QVERIFY(!llama.isEmpty());
         QVERIFY(copyReplacing(llama, models + u"/Qwen3.5-2B-Q4_K_M.gguf"_s));
         QVERIFY(copyReplacing(dialogue::segmentationModel(), models + u"/diarization/pyannote-segmentation-3.0.onnx"_s));
