@@ -11,6 +11,7 @@
 #include "CrashReporter.h"
 #include "DatabaseManager.h"
 #include "DbKeyProvider.h"
+#include "DecodingOverride.h"
 #include "DiagnosticsManager.h"
 #include "DiarizationManager.h"
 #include "EnginePolicy.h"
@@ -198,6 +199,7 @@ void prepareEngines()
 {
     registerTranscriptionMetaTypes();
     qRegisterMetaType<LlamaParams>();
+    applyDecodingOverride();
     installWhisperLogHandler();
     installLlamaLogHandlers();
     llamaBackendInit();
