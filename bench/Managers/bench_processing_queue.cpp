@@ -71,6 +71,8 @@ int main(int argc, char **argv)
 
     whisper_log_set([](ggml_log_level, const char *, void *) {}, nullptr);
     registerTranscriptionMetaTypes();
+    // Random weights: the fallback ladder would only burn time, in the queue and bare alike.
+    WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecoding);
     installLlamaLogHandlers();
     llamaBackendInit();
     QTemporaryDir dir;
@@ -101,6 +103,7 @@ int main(int argc, char **argv)
     settings->setAutoDiarize(!memoryMode);
     settings->setAutoSummarize(!memoryMode);
     settings->setAutoTitles(!memoryMode);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     TranscriptionManager transcription;
     transcription.setComputeDevice(QStringLiteral("cpu"));
     transcription.setLanguage(QStringLiteral("en"));
