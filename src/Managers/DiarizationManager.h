@@ -96,6 +96,10 @@ public:
     // the library could not store them (the old speakers and timecodes stay, the status becomes
     // "failed" and lastError says so).
     int applyPendingWith(int recordingId, const QList<TranscriptionSegment> &transcriptSegments);
+    // Drops the turns kept for the recording, if any. A stored status "running" that no run of
+    // this manager stands behind any more (a kept result dropped, or a run of an earlier process
+    // that ended with it) becomes "none", so the recording does not look busy for ever.
+    void discardPending(int recordingId);
 
     static constexpr int kShutdownWaitMs = 15000;
 

@@ -182,3 +182,12 @@ int DiarizationManager::applyPending(int recordingId)
 {
     return applyPendingWith(recordingId, {});
 }
+
+void DiarizationManager::discardPending(int recordingId)
+{
+    m_pendingTurns.remove(recordingId);
+    if (!m_recordingManager || recordingId == m_currentRecordingId)
+        return;
+    if (m_recordingManager->diarizationStatus(recordingId) == QLatin1String("running"))
+        m_recordingManager->setDiarizationStatus(recordingId, QStringLiteral("none"));
+}

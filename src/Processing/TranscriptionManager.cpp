@@ -247,6 +247,12 @@ void TranscriptionManager::releaseModelIfIdle()
         QMetaObject::invokeMethod(m_worker, &TranscriptionWorker::releaseModelIfIdle, Qt::QueuedConnection);
 }
 
+QString TranscriptionManager::configuredModelPath() const
+{
+    QReadLocker lock(&m_configLock);
+    return m_config.modelPath;
+}
+
 QString TranscriptionManager::getTaskStatus(const QString &taskId) const
 {
     QReadLocker lock(&m_tasksLock);

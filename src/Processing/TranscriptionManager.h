@@ -38,6 +38,8 @@ public:
     void setComputeDevice(const QString &setting);
     // Frees the speech model when the worker is idle with nothing queued.
     void releaseModelIfIdle();
+    // The speech model file that tasks without a model of their own use; any thread.
+    QString configuredModelPath() const;
 
     int queueSize() const;
     bool isProcessing() const;

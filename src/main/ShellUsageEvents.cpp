@@ -8,6 +8,7 @@
 #include "GpuProbe.h"
 #include "InstallIdentity.h"
 #include "ModelSetupManager.h"
+#include "ProcessingQueueManager.h"
 #include "Recording.h"
 #include "RecordingManager.h"
 
@@ -292,4 +293,20 @@ void connectShellUsageEvents(ShellUsageEvents &events, AudioManager &audio, Mode
     QObject::connect(&audio, &AudioManager::recordingDiscarded, &events, &ShellUsageEvents::trackRecordingDiscarded);
     QObject::connect(&modelSetup, &ModelSetupManager::isDownloadingChanged, &events,
                      &ShellUsageEvents::trackModelDownloads);
+}
+
+void connectProcessingUsageEvents(ShellUsageEvents &events, ProcessingQueueManager &queue)
+{
+    events.setProcessingFigures([&queue] { return ProcessingFigures::from(queue.runStats()); });
+    events.setCancelledStage([&queue] { return queue.cancelledStage(); });
+    QObject::connect(&queue, &ProcessingQueueManager::modelsUnavailable, &events,
+                     &ShellUsageEvents::trackProcessingPaused);
+    QObject::connect(&queue, &ProcessingQueueManager::transcriptSaved, &events,
+                     &ShellUsageEvents::trackTranscriptReady);
+    QObject::connect(&queue, &ProcessingQueueManager::recordingCancelled, &events,
+                     &ShellUsageEvents::trackRecordingCancelled);
+    QObject::connect(&queue, &ProcessingQueueManager::recordingProcessingCompleted, &events,
+                     &ShellUsageEvents::trackProcessingCompleted);
+    QObject::connect(&queue, &ProcessingQueueManager::recordingProcessingFailed, &events,
+                     [&events](int recordingId, const QString &) { events.trackProcessingFailed(recordingId); });
 }

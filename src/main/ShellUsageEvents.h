@@ -15,6 +15,7 @@
 #include <functional>
 
 class AnalyticsManager;
+class ProcessingQueueManager;
 class AppSettings;
 class AudioManager;
 class CrashUploader;
@@ -61,7 +62,7 @@ struct ProcessingFigures
         f.whisperModel = s.whisperModel;
         f.summaryBackend = s.summaryBackend;
         f.summaryError = s.summaryError;
-        f.charsPerSpeechMin = s.charsPerSpeechMin;
+        f.charsPerSpeechMin = s.charsPerSpeechMinute;
         f.totalSeconds = s.totalSeconds;
         f.modelsWaitSeconds = s.modelsWaitSeconds;
         f.queueWaitSeconds = s.queueWaitSeconds;
@@ -139,3 +140,7 @@ private:
 // added (both direct).
 void connectShellUsageEvents(ShellUsageEvents &events, AudioManager &audio, ModelSetupManager &modelSetup,
                              RecordingManager &recordings);
+
+// The processing queue's figures and outcomes as usage events: paused for models, transcript
+// ready, cancelled, completed and failed runs. The queue must outlive nothing that calls back.
+void connectProcessingUsageEvents(ShellUsageEvents &events, ProcessingQueueManager &queue);

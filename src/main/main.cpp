@@ -15,6 +15,7 @@
 #include "CrashReporter.h"
 #include "DatabaseManager.h"
 #include "DbKeyProvider.h"
+#include "DecodingOverride.h"
 #include "DependencyVersions.h"
 #include "DiagnosticsManager.h"
 #include "DiarizationManager.h"
@@ -34,6 +35,8 @@
 #include "NotificationManager.h"
 #include "OnlineServices.h"
 #include "UpdateChecker.h"
+#include "ProcessingQueueManager.h"
+#include "ProcessingWiring.h"
 #include "RecordingManager.h"
 #include "RecordingModel.h"
 #include "RecordingProxyModel.h"
@@ -256,7 +259,7 @@ void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, AudioMan
     context->setContextProperty(u"recordingProxyModel"_s, recordingProxyModel);
     context->setContextProperty(u"transcriptionManager"_s, transcriptionManager);
     context->setContextProperty(u"summaryManager"_s, summaryManager);
-    // processingQueueManager,
+    // processingQueueManager (published by main beside the queue),
     context->setContextProperty(u"recordsDir"_s, recordsDir);
     // analyticsManager, notificationManager, updateChecker,
     context->setContextProperty(u"modelSetupManager"_s, modelSetup);
@@ -366,6 +369,7 @@ int main(int argc, char *argv[])
     removeOldMemoryDumpsOnce();
     applyEnginePolicyVerdict(previous);
     DiagnosticsManager diagnostics(previous, kAppVersion, u"direct"_s);
+    applyDecodingOverride();
     prepareEngines(QStringLiteral(__FILE__));
     UpdateChecker updateChecker(kAppVersion);
     startUpdateChecks(updateChecker, settings);
@@ -437,6 +441,9 @@ int main(int argc, char *argv[])
     DiarizationManager diarizationManager;
     diarizationManager.setRecordingManager(&recordingManager);
     diarizationManager.setModelSetupManager(&modelSetup);
+    ProcessingQueueManager processingQueue(&recordingManager, &transcriptionManager, &summaryManager);
+    wireProcessingQueue(processingQueue, diarizationManager, modelSetup, settings);
+    connectProcessingUsageEvents(usageEvents, processingQueue);
     // The chat is the last service object (thread "ChatWorker").
     ChatEngine chatEngine(modelSetup.llamaModelPath());
     wireChat(chatEngine, recordingManager, modelSetup);
@@ -448,6 +455,8 @@ int main(int argc, char *argv[])
     // thread, and the store keeps the FFmpeg program for every later probe.
     QTimer::singleShot(0, &recordingManager,
                        [&recordingManager] { recordingManager.backfillDurationsAsync(AudioConverter::ffmpegPath()); });
+    // Resumes what an interrupted run left and queues what waits.
+    processingQueue.startProcessing();
     QObject::connect(
         &audioManager, &AudioManager::recordingFinished, &audioManager,
         [&recordingManager, &audioManager](const QString &filePath, int durationSeconds) {
@@ -467,6 +476,7 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine; // destroyed first, before every object it shows
     publishOnlineServices(engine.rootContext(), &analyticsManager, &notificationManager, &updateChecker);
     publishChat(engine, &chatEngine);
+    publishProcessingQueue(engine.rootContext(), &processingQueue);
     loadMainWindow(engine, app, settings, guard.server(), &audioManager, &recordingManager, &recordingModel,
                    &recordingProxyModel, library.location.recordsDir, &diagnostics, &diarizationManager, &textExporter,
                    &modelSetup, &transcriptionManager, &summaryManager);

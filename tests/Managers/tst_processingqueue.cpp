@@ -1,0 +1,659 @@
+// The processing queue on a real encrypted library and the real engines on generated models:
+// whisper.cpp (tools/whispergen), llama.cpp (tools/ggufgen) and sherpa-onnx (the generated speaker
+// models), with model setup finding them where it installs models. The first test records through
+// the test environment's PulseAudio server; the others feed generated speech files.
+
+#include "AppSettings.h"
+#include "AudioFinalizer.h"
+#include "AudioManager.h"
+#include "DiarizationManager.h"
+#include "DialogueFixtures.h"
+#include "GeneratedModels.h"
+#include "LibraryPaths.h"
+#include "LlamaContext.h"
+#include "LogCapture.h"
+#include "LoudnessSidecar.h"
+#include "ModelCatalogue.h"
+#include "ModelSetupManager.h"
+#include "ProcessingQueueManager.h"
+#include "SoundServerFixtures.h"
+#include "SummaryManager.h"
+#include "TestLibrary.h"
+#include "TranscriptionManager.h"
+#include "WhisperFixtures.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kRunTimeoutMs = 120000;
+const QString kKey = u"5f0c2d8e9a1b4c7d6e3f2a1b0c9d8e7f6a5b4c3d2e1f0a9b8c7d6e5f4a3b2c1d"_s;
+const QString kSummary = u"**Summary:** Budget agreed; launch moved to March."_s; // no token twice
+
+bool copyReplacing(const QString &from, const QString &to)
+{
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
+
+} // namespace
+
+class TestProcessingQueue : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<LogCapture> m_log;
+    std::unique_ptr<TestLibrary> m_lib;
+    RecordingManager *m = nullptr;
+    GeneratedModels m_models;
+    QString m_whisperModel; // the generated model, kept aside to be put in place again
+    QString m_llamaModel;
+    QString m_speech;       // 8 s of espeak-ng speech, 16 kHz WAV
+    std::unique_ptr<ModelSetupManager> m_setup;
+    std::unique_ptr<TranscriptionManager> m_transcription;
+    std::unique_ptr<SummaryManager> m_summaries;
+    std::unique_ptr<DiarizationManager> m_diarization;
+    std::unique_ptr<ProcessingQueueManager> m_queue;
+    QHash<int, QStringList> m_statuses; // each recording's processing status, as the library answered
+    int m_files = 0;
+
+    QString installedPath(const QString &id) const { return m_setup->resolvedPathForVariant(id); }
+
+    // A recording whose audio is a fresh copy of `source` (not queued).
+    int addRecording(const QString &source = QString())
+    {
+        const QString from = source.isEmpty() ? m_speech : source;
+        const QString path = m_lib->folder(u"Records/rec%1_record.%2"_s.arg(++m_files).arg(QFileInfo(from).suffix()));
+        if (!copyReplacing(from, path))
+            return -1;
+        return m->addRecording(u"Recording %1"_s.arg(m_files), path, 8, true);
+    }
+
+    QString column(int id, const QString &name)
+    {
+        return m_lib->value(u"SELECT %1 FROM recordings WHERE id = %2"_s.arg(name).arg(id)).toString();
+    }
+
+    void recordStatus(int id)
+    {
+        const QString status = m->getProcessingStatus(id);
+        QStringList &list = m_statuses[id];
+        if (list.isEmpty() || list.last() != status)
+            list << status;
+    }
+
+    bool waitUntilIdle(int timeoutMs = kRunTimeoutMs)
+    {
+        return QTest::qWaitFor([this] { return !m_queue->isProcessing(); }, timeoutMs);
+    }
+
+    void setModelPresent(const QString &id, bool present)
+    {
+        const QString path = installedPath(id);
+        const QString source = id == u"llama_model"_s ? m_llamaModel : m_whisperModel;
+        if (present)
+            QVERIFY(copyReplacing(source, path));
+        else
+            QFile::remove(path);
+        m_setup->checkStatus();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_log = std::make_unique<LogCapture>(m_dir.filePath(u"test.log"_s));
+        qInstallMessageHandler(Logger::messageHandler);
+        registerTranscriptionMetaTypes();
+        installLlamaLogHandlers();
+        llamaBackendInit();
+        WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecoding);
+
+        m_lib = std::make_unique<TestLibrary>(kKey);
+        QVERIFY(m_lib->isOpen());
+        m = m_lib->manager.get();
+        QVERIFY(m_lib->value(u"PRAGMA cipher_version"_s).isValid()); // encrypted SQLCipher file
+        LibraryPaths::setLibraryRoot(m_lib->folder(QString()));
+        connect(m, &RecordingManager::recordingUpdated, this, &TestProcessingQueue::recordStatus);
+        connect(m, &RecordingManager::processingMarked, this, &TestProcessingQueue::recordStatus);
+
+        m_speech = m_dir.filePath(u"speech.wav"_s);
+        QVERIFY(whisperfixtures::writeWav(m_speech, whisperfixtures::speech(m_dir.path(), 0.5, 8.0)));
+        m_whisperModel = whisperfixtures::tinyModel(m_dir.path());
+        QVERIFY(!m_whisperModel.isEmpty());
+        QVERIFY2(m_models.ready(), qPrintable(m_models.error()));
+        m_llamaModel = m_models.answering(u"summary"_s, kSummary);
+        QVERIFY2(!m_llamaModel.isEmpty(), qPrintable(m_models.error()));
+
+        // Every model where model setup installs it.
+        m_setup = std::make_unique<ModelSetupManager>();
+        m_setup->setOnline(false);
+        m_setup->checkStatus(); // the catalogue, and with it where each model goes
+        QVERIFY2(copyReplacing(m_whisperModel, installedPath(u"whisper_model"_s)), qPrintable(installedPath(u"whisper_model"_s)));
+        QVERIFY(copyReplacing(m_llamaModel, installedPath(u"llama_model"_s)));
+        QVERIFY(copyReplacing(dialogue::segmentationModel(), ModelCatalogue::segmentationPath()));
+        QVERIFY(copyReplacing(dialogue::embeddingModel(), ModelCatalogue::camPlusPlusPath()));
+        m_setup->checkStatus();
+        QVERIFY(m_setup->isRoleReady(u"whisper"_s));
+        QVERIFY(m_setup->isRoleReady(u"llama"_s));
+
+        AppSettings::instance()->setComputeDevice(u"cpu"_s);
+        m_transcription = std::make_unique<TranscriptionManager>();
+        m_transcription->setComputeDevice(u"cpu"_s);
+        m_transcription->setLanguage(u"en"_s);
+        m_transcription->setMaxThreads(2);
+        m_transcription->setModelPath(m_setup->whisperModelPath());
+        m_summaries = std::make_unique<SummaryManager>();
+        m_summaries->setComputeDevice(u"cpu"_s);
+        m_summaries->setModelPath(m_setup->llamaModelPath());
+        m_summaries->setMaxThreads(2);
+        m_summaries->setMaxTokens(48);
+        m_summaries->setTemperature(0.0f);
+        m_diarization = std::make_unique<DiarizationManager>();
+        m_diarization->setRecordingManager(m);
+        m_diarization->setModelSetupManager(m_setup.get());
+        QVERIFY(m_diarization->ready());
+
+        m_queue = std::make_unique<ProcessingQueueManager>(m, m_transcription.get(), m_summaries.get());
+        m_queue->setDiarizationManager(m_diarization.get());
+        m_queue->setModelSetupManager(m_setup.get());
+        m_queue->setFallbackLanguage(u"en"_s);
+    }
+
+    void cleanupTestCase()
+    {
+        m_queue.reset();
+        m_diarization.reset();
+        m_summaries.reset();
+        m_transcription.reset();
+        m_setup.reset();
+        m_lib.reset();
+    }
+
+    void init()
+    {
+        AppSettings *settings = AppSettings::instance();
+        settings->setAutoTranscribe(true);
+        settings->setAutoDiarize(true);
+        settings->setAutoSummarize(true);
+        settings->setAutoTitles(true);
+        m_statuses.clear();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(waitUntilIdle());
+        // Whatever a test left queued does not leak into the next one.
+        for (Recording *r : m->getRecordingsQueuedForProcessing()) {
+            m->cancelProcessing(r->id());
+            delete r;
+        }
+        for (const int id : m->getRecordingIdsByStatus(u"summary_pending"_s))
+            m->updateProcessingStatus(id, u"none"_s);
+        QCOMPARE(m_queue->progressEntryCount() <= 1, true); // at most a cancelled entry
+    }
+
+    // --- Tables ---------------------------------------------------------------------------------
+
+    void transcriptionFailureReasons_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no speech") << u"No speech found in this recording"_s << u"no_speech"_s;
+        QTest::newRow("no text") << u"Transcription produced no text"_s << u"no_text"_s;
+        QTest::newRow("the words inside a longer text")
+            << u"Whisper: No speech found in this recording (VAD)"_s << u"transcription_engine"_s;
+        QTest::newRow("other") << u"Failed to load model"_s << u"transcription_engine"_s;
+    }
+    void transcriptionFailureReasons()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, reason);
+        QCOMPARE(ProcessingQueueManager::transcriptionFailureReason(message), reason);
+    }
+
+    void summaryErrorClasses_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("errorClass");
+        QTest::newRow("model load") << u"Failed to load llama model: /m/q.gguf"_s << u"model_load"_s;
+        QTest::newRow("context before load") << u"The prompt does not fit the context; Failed to load llama model"_s
+                                             << u"context_alloc"_s;
+        QTest::newRow("limit") << u"The text is too long: it exceeds the context"_s << u"context_limit"_s;
+        QTest::newRow("tokenize") << u"Tokenization failed"_s << u"tokenize"_s;
+        QTest::newRow("prompt tokenize") << u"Prompt tokenization produced no tokens"_s << u"tokenize"_s;
+        QTest::newRow("truncated") << u"The model file looks truncated"_s << u"model_truncated"_s;
+        QTest::newRow("input file") << u"Cannot open input file x"_s << u"input_file"_s;
+        QTest::newRow("cancelled") << u"Summary cancelled"_s << u"cancelled"_s;
+        QTest::newRow("case matters") << u"failed to load LLAMA model"_s << u"other"_s;
+        QTest::newRow("none") << u"Something else went wrong"_s << u"other"_s;
+    }
+    void summaryErrorClasses()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, errorClass);
+        QCOMPARE(ProcessingQueueManager::summaryErrorClass(message), errorClass);
+    }
+
+    void figuresAndLanguage()
+    {
+        QCOMPARE(ProcessingQueueManager::charsPerSpeechMinute(1000, 120.0), 500);
+        QCOMPARE(ProcessingQueueManager::charsPerSpeechMinute(1000, 0.5), -1);
+        QCOMPARE(ProcessingQueueManager::charsPerSpeechMinute(10, 7.0), 85); // truncated toward zero
+        QCOMPARE(ProcessingQueueManager::fallbackLanguageFor(u"system"_s, u"de_DE"_s), u"de"_s);
+        QCOMPARE(ProcessingQueueManager::fallbackLanguageFor(u"system"_s, u"C"_s), QString());
+        QCOMPARE(ProcessingQueueManager::fallbackLanguageFor(QString(), u"fr_CA"_s), u"fr"_s);
+        QCOMPARE(ProcessingQueueManager::fallbackLanguageFor(u" PT_br"_s, u"de_DE"_s), u"pt"_s);
+        QCOMPARE(ProcessingQueueManager::fallbackLanguageFor(u"ja"_s, u"de_DE"_s), u"ja"_s);
+    }
+
+    // --- The whole road -------------------------------------------------------------------------
+
+    void recordedMeetingGoesAllTheWay()
+    {
+        if (!fixtures::inSoundTestEnvironment())
+            QSKIP("needs the test environment's PulseAudio server (scripts/test-env.sh)");
+        fixtures::SteadySoundServer steady({u"speakers"_s, u"mic_feed"_s}, {u"virtual_mic"_s});
+        const QString mine = m_dir.filePath(u"mine.wav"_s);
+        const QString theirs = m_dir.filePath(u"theirs.wav"_s);
+        QVERIFY(fixtures::speech(mine, whisperfixtures::sentences().at(0), 16000));
+        QVERIFY(fixtures::speech(theirs, whisperfixtures::sentences().at(1), 16000));
+
+        AudioManager audio;
+        audio.setStorageDirectory(m_lib->folder(u"Records"_s));
+        // The shell adds the finished recording; the main window then marks it for processing.
+        int id = -1;
+        connect(&audio, &AudioManager::recordingFinished, this, [&](const QString &path, int seconds) {
+            id = m->addRecording(u"Meeting - today"_s, path, seconds, true);
+            m->markForProcessingByFilePath(path);
+        });
+        QSignalSpy live(m_queue.get(), &ProcessingQueueManager::liveSegmentsAdded);
+        QSignalSpy saved(m_queue.get(), &ProcessingQueueManager::transcriptSaved);
+        QSignalSpy ready(m_queue.get(), &ProcessingQueueManager::transcriptionReady);
+        QSignalSpy summarized(m_queue.get(), &ProcessingQueueManager::summaryReady);
+        QSignalSpy completed(m_queue.get(), &ProcessingQueueManager::recordingProcessingCompleted);
+        QSignalSpy failed(m_queue.get(), &ProcessingQueueManager::recordingProcessingFailed);
+        QSignalSpy stages(m_queue.get(), &ProcessingQueueManager::currentStageChanged);
+
+        audio.setCaptureMode(4);
+        audio.startMonitoring();
+        audio.setIsCanceled(false);
+        audio.setIsPause(false);
+        audio.setIsActive(true);
+        {
+            fixtures::TonePlayer me(mine, u"mic_feed"_s);
+            QVERIFY(me.waitForEnd(30000));
+        }
+        {
+            fixtures::TonePlayer others(theirs, u"speakers"_s);
+            QVERIFY(others.waitForEnd(30000));
+        }
+        audio.setIsActive(false);
+        QVERIFY(QTest::qWaitFor([&] { return id > 0; }, 60000));
+
+        QVERIFY(QTest::qWaitFor([&] { return completed.size() + failed.size() > 0; }, kRunTimeoutMs));
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(completed.size(), 1);
+        QCOMPARE(completed.at(0).at(0).toInt(), id);
+        QCOMPARE(m_statuses.value(id), (QStringList{u"pending"_s, u"transcribing"_s, u"diarizing"_s, u"summarizing"_s,
+                                                    u"completed"_s, u"none"_s}));
+        QVERIFY(!live.isEmpty());
+        const QVariantMap first = live.at(0).at(1).toList().value(0).toMap();
+        QVERIFY(first.contains(u"startTime"_s) && first.contains(u"endTime"_s) && !first.value(u"text"_s).toString().isEmpty());
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.at(0).at(1).toBool(), false);
+        QCOMPARE(ready.size(), 1);
+        QCOMPARE(summarized.size(), 1);
+        QStringList stageWords;
+        for (const QList<QVariant> &s : std::as_const(stages))
+            stageWords << s.at(0).toString();
+        // The run's end, then the queue's own stop.
+        QCOMPARE(stageWords, (QStringList{u"transcription"_s, u"diarization"_s, u"summary"_s, u"idle"_s, u"idle"_s}));
+
+        const std::unique_ptr<Recording> row(m->getRecording(id));
+        QVERIFY(!row->transcription().isEmpty());
+        QVERIFY(!row->summary().isEmpty());
+        QCOMPARE(column(id, u"failure_reason"_s), QString());
+        QCOMPARE(column(id, u"needs_processing"_s).toInt(), 0);
+        QVERIFY(!m->getTimecodes(id).isEmpty());
+        QCOMPARE(m->diarizationStatus(id), u"done"_s);
+        // The title follows the summary, after the run.
+        QVERIFY(QTest::qWaitFor([&] { return column(id, u"title"_s) != u"Meeting - today"_s; }, 60000));
+        QVERIFY(!column(id, u"title"_s).isEmpty());
+        QCOMPARE(m_queue->progressEntryCount(), 0);
+        QVERIFY(!m_queue->isProcessing());
+    }
+
+    // --- Scheduling ---------------------------------------------------------------------------------
+
+    // A first pass puts its summary off while another recording waits for its transcription; the
+    // put-off summary is written once the queue has run out of transcriptions.
+    void summaryPutOffWhileATranscriptionWaits()
+    {
+        AppSettings::instance()->setAutoDiarize(false);
+        const int a = addRecording();
+        const int b = addRecording();
+        QSignalSpy summarized(m_queue.get(), &ProcessingQueueManager::summaryReady);
+        m->markForProcessing(a); // starts the queue: a is being transcribed before b is marked
+        m->markForProcessing(b);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(m_statuses.value(a), (QStringList{u"pending"_s, u"transcribing"_s, u"completed"_s, u"none"_s,
+                                                   u"summary_pending"_s, u"pending"_s, u"summarizing"_s,
+                                                   u"completed"_s, u"none"_s}));
+        QCOMPARE(m_statuses.value(b), (QStringList{u"pending"_s, u"transcribing"_s, u"summarizing"_s, u"completed"_s,
+                                                   u"none"_s}));
+        QCOMPARE(summarized.size(), 2);
+        QCOMPARE(summarized.at(0).at(0).toInt(), b);
+        QVERIFY(!std::unique_ptr<Recording>(m->getRecording(a))->summary().isEmpty());
+    }
+
+    void summaryPutOffWhileTheLanguageModelIsMissing()
+    {
+        setModelPresent(u"llama_model"_s, false);
+        const int id = addRecording();
+        m->markForProcessing(id);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(m->getProcessingStatus(id), u"summary_pending"_s);
+        QVERIFY(std::unique_ptr<Recording>(m->getRecording(id))->summary().isEmpty());
+        QVERIFY(!m_statuses.value(id).contains(u"summarizing"_s));
+
+        // Model setup reports the model ready: the shell queues the put-off summaries and starts.
+        setModelPresent(u"llama_model"_s, true);
+        m_queue->queueDeferredSummaries();
+        m_queue->startProcessing();
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(m->getProcessingStatus(id), u"none"_s);
+        QVERIFY(!std::unique_ptr<Recording>(m->getRecording(id))->summary().isEmpty());
+    }
+
+    void summariesOffEndTheRunAfterTheTranscript()
+    {
+        AppSettings::instance()->setAutoSummarize(false);
+        AppSettings::instance()->setAutoDiarize(false);
+        const int id = addRecording();
+        m->markForProcessing(id);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(m_statuses.value(id), (QStringList{u"pending"_s, u"transcribing"_s, u"completed"_s, u"none"_s}));
+        QVERIFY(std::unique_ptr<Recording>(m->getRecording(id))->summary().isEmpty());
+    }
+
+    // A recording that only needs its summary goes ahead of one that waits for the speech model;
+    // then the queue pauses with the waiting one untouched.
+    void summaryOnlyGoesAheadOfAMissingSpeechModel()
+    {
+        setModelPresent(u"whisper_model"_s, false);
+        const int waiting = addRecording();
+        const int summaryOnly = addRecording();
+        m->updateTranscription(summaryOnly, u"We talked about the budget."_s);
+        QSignalSpy unavailable(m_queue.get(), &ProcessingQueueManager::modelsUnavailable);
+        QSignalSpy state(m_queue.get(), &ProcessingQueueManager::processingStateChanged);
+        QSignalSpy summarized(m_queue.get(), &ProcessingQueueManager::summaryReady);
+        m->markForProcessing(waiting);
+        m->markForProcessing(summaryOnly);
+        QVERIFY(waitUntilIdle());
+        setModelPresent(u"whisper_model"_s, true);
+
+        QCOMPARE(summarized.size(), 1);
+        QCOMPARE(summarized.at(0).at(0).toInt(), summaryOnly);
+        QCOMPARE(unavailable.size(), 2); // the first mark found nothing ready, and so did the end
+        QCOMPARE(unavailable.last().at(0).toString(), u"models_missing"_s);
+        QCOMPARE(state.last().at(0).toBool(), false);
+        QCOMPARE(m_statuses.value(waiting), QStringList{u"pending"_s});
+        QCOMPARE(column(waiting, u"needs_processing"_s).toInt(), 1);
+        QVERIFY(!column(waiting, u"queued_at"_s).isEmpty());
+        QCOMPARE(m_queue->runStats().pass, u"summary_only"_s);
+        // The waiting one goes on once the model is back.
+        m_queue->startProcessing();
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(m->getProcessingStatus(waiting), u"none"_s);
+    }
+
+    void queuedCancelLeavesTheCurrentRunAlone()
+    {
+        AppSettings::instance()->setAutoSummarize(false);
+        const QString longSpeech = m_dir.filePath(u"long.wav"_s);
+        QVERIFY(whisperfixtures::writeWav(longSpeech, whisperfixtures::speech(m_dir.path(), 0.5, 40.0)));
+        const int current = addRecording(longSpeech);
+        QSignalSpy cancelled(m_queue.get(), &ProcessingQueueManager::recordingCancelled);
+        m->requestRerun(current, u"transcription"_s); // starts the queue on it
+        const int queued = addRecording();
+        m->markForProcessing(queued);
+        QCOMPARE(m_queue->currentRecordingId(), current);
+        QCOMPARE(m_queue->currentStage(), u"transcription"_s);
+
+        m_queue->cancelRecording(queued);
+        QCOMPARE(cancelled.size(), 1);
+        QCOMPARE(m->getProcessingStatus(queued), u"cancelled"_s);
+        QCOMPARE(m_queue->getRecordingStage(queued), u"cancelled"_s);
+        QCOMPARE(m_queue->runStats().cancelledStage, u"queued"_s);
+        QCOMPARE(m_queue->currentRecordingId(), current);
+        QCOMPARE(m_queue->currentStage(), u"transcription"_s);
+        QCOMPARE(m->getProcessingStatus(current), u"transcribing"_s);
+        QCOMPARE(m->peekRerunRequest(current).value(u"stage"_s).toString(), u"transcription"_s);
+
+        // The run itself, once the engine has stored a checkpoint.
+        QVERIFY(QTest::qWaitFor([&] { return !m->transcriptCheckpoint(current).segments.isEmpty(); }, kRunTimeoutMs));
+        m_queue->cancelRecording(current);
+        QCOMPARE(m_queue->runStats().cancelledStage, u"transcription"_s);
+        QCOMPARE(m->getProcessingStatus(current), u"cancelled"_s);
+        QVERIFY(m->transcriptCheckpoint(current).segments.isEmpty());
+        QVERIFY(m->peekRerunRequest(current).isEmpty());
+        QVERIFY(!m_queue->isProcessing());
+        QVERIFY(std::unique_ptr<Recording>(m->getRecording(current))->transcription().isEmpty());
+    }
+
+    // --- Failures -------------------------------------------------------------------------------
+
+    void failedRunsLeaveTheirReason_data()
+    {
+        QTest::addColumn<QString>("audio"); // "missing" or "corrupt"
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stage"); // current stage while the failure is announced
+        QTest::newRow("audio missing") << u"missing"_s << u"audio_missing"_s << u"Audio file not found: "_s
+                                       << u"idle"_s;
+        QTest::newRow("not audio at all") << u"corrupt"_s << u"audio_convert"_s
+                                          << u"Failed to convert audio file to WAV: "_s << u"transcription"_s;
+    }
+    void failedRunsLeaveTheirReason()
+    {
+        QFETCH(QString, audio);
+        QFETCH(QString, reason);
+        QFETCH(QString, message);
+        QFETCH(QString, stage);
+        const QString garbage = m_dir.filePath(u"garbage.wav"_s);
+        QFile file(garbage);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        const int id = addRecording(garbage);
+        const QString path = std::unique_ptr<Recording>(m->getRecording(id))->filePath();
+        if (audio == u"missing"_s)
+            QFile::remove(path);
+
+        int seenId = -1;
+        QString seenStage;
+        QString seenStatus;
+        const auto connection = connect(m_queue.get(), &ProcessingQueueManager::recordingProcessingFailed, this,
+                                        [&](int, const QString &) {
+                                            seenId = m_queue->currentRecordingId();
+                                            seenStage = m_queue->currentStage();
+                                            seenStatus = m->getProcessingStatus(id);
+                                        });
+        QSignalSpy failed(m_queue.get(), &ProcessingQueueManager::recordingProcessingFailed);
+        m->markForProcessing(id);
+        QVERIFY(waitUntilIdle());
+        disconnect(connection);
+
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(1).toString(), message + path);
+        QCOMPARE(seenId, id);
+        QCOMPARE(seenStage.isEmpty() ? u"idle"_s : seenStage, stage);
+        QCOMPARE(seenStatus, u"failed"_s); // written before the announcement
+        QCOMPARE(column(id, u"failure_reason"_s), reason);
+        QCOMPARE(column(id, u"needs_processing"_s).toInt(), 0);
+        QVERIFY(m_lib->value(u"SELECT queued_at IS NULL FROM recordings WHERE id = %1"_s.arg(id)).toBool());
+        QCOMPARE(m_queue->runStats().failureReason, reason);
+        QCOMPARE(m_queue->getRecordingStage(id), u"waiting"_s); // the entry went with the run
+        if (audio == u"missing"_s)
+            QCOMPARE(m_queue->runStats().transcribeSeconds, -1);
+        else
+            QVERIFY(QFileInfo::exists(path)); // the user's file is never removed
+    }
+
+    // --- Re-runs and resumption -----------------------------------------------------------------
+
+    void rerunsKeepTheEarlierResults()
+    {
+        AppSettings::instance()->setAutoDiarize(false);
+        const int id = addRecording();
+        m->markForProcessing(id);
+        QVERIFY(waitUntilIdle());
+        const QString firstTranscript = std::unique_ptr<Recording>(m->getRecording(id))->transcription();
+        QVERIFY(!firstTranscript.isEmpty());
+        QCOMPARE(m->getArchivedResults(id, u"transcription"_s).size(), 0);
+
+        // A transcription re-run: the summary cannot be asked for while it runs.
+        QVERIFY(m_queue->rerunTranscription(id, u"whisper_model"_s, u"en"_s));
+        QCOMPARE(m_queue->currentRecordingId(), id);
+        QVERIFY(!m_queue->rerunSummary(id));
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(m->getArchivedResults(id, u"transcription"_s).size(), 1);
+        QCOMPARE(m->getArchivedResults(id, u"summary"_s).size(), 1); // a re-run writes a new summary
+        QCOMPARE(m->resultModelId(id, u"transcription"_s), u"whisper_model"_s);
+        QCOMPARE(m_queue->runStats().rerun, true);
+        QVERIFY(m->peekRerunRequest(id).isEmpty());
+
+        // A summary re-run as another preset.
+        QVERIFY(m_queue->rerunSummary(id, QString(), u"interview"_s));
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(m->getArchivedResults(id, u"summary"_s).size(), 2);
+        QCOMPARE(m->summaryPreset(id), u"interview"_s);
+        QCOMPARE(m_queue->runStats().pass, u"summary_only"_s);
+        QCOMPARE(m->getProcessingStatus(id), u"none"_s);
+    }
+
+    // Speaker names given to the previous transcript's speakers reach the new ones; the two-channel
+    // side file splits the transcript into "me" and "others".
+    void speakerNamesSurviveANewTranscript()
+    {
+        AppSettings::instance()->setAutoDiarize(false);
+        AppSettings::instance()->setAutoSummarize(false);
+        const int id = addRecording();
+        const QString audio = std::unique_ptr<Recording>(m->getRecording(id))->filePath();
+        // The microphone speaks over the first half, the other side over the second.
+        std::vector<float> levels;
+        for (int b = 0; b < 400; ++b) {
+            const bool firstHalf = b < 200;
+            levels.push_back(firstHalf ? 0.3f + 0.01f * float(b % 7) : 0.002f);
+            levels.push_back(firstHalf ? 0.001f : 0.3f + 0.01f * float(b % 5));
+        }
+        QDir().mkpath(LibraryPaths::sidecarsDir());
+        QVERIFY(writeLoudnessSidecar(AudioFinalizer::loudnessSidecarPath(audio), 2, 0, levels));
+        m->markForProcessing(id);
+        QVERIFY(waitUntilIdle());
+
+        // label -> {speaker id, display name, segments}
+        auto speakerTable = [&] {
+            QMap<QString, QVariantList> table;
+            for (const QVariant &v : m->getSpeakers(id)) {
+                const QVariantMap s = v.toMap();
+                const int speakerId = s.value(u"id"_s).toInt();
+                int segments = 0;
+                for (const QVariant &t : m->getTimecodes(id))
+                    segments += t.toMap().value(u"speakerId"_s).toInt() == speakerId ? 1 : 0;
+                table.insert(s.value(u"label"_s).toString(),
+                             {speakerId, s.value(u"displayName"_s).toString(), segments});
+            }
+            return table;
+        };
+        const QMap<QString, QVariantList> before = speakerTable();
+        QCOMPARE(before.keys(), (QStringList{u"me"_s, u"others"_s}));
+        QCOMPARE(m_lib->value(u"SELECT group_concat(DISTINCT source) FROM speakers WHERE recording_id = %1"_s.arg(id))
+                     .toString(),
+                 u"channel"_s);
+        // Anna is whoever speaks in more segments.
+        const QString annaLabel = before.value(u"me"_s).at(2).toInt() >= before.value(u"others"_s).at(2).toInt()
+                                      ? u"me"_s : u"others"_s;
+        QVERIFY(before.value(annaLabel).at(2).toInt() > 0);
+        QVERIFY(m->renameSpeaker(before.value(annaLabel).at(0).toInt(), u"Anna"_s));
+
+        QVERIFY(m_queue->rerunTranscription(id, QString()));
+        QVERIFY(waitUntilIdle());
+        const QMap<QString, QVariantList> after = speakerTable();
+        QCOMPARE(after.keys(), (QStringList{u"me"_s, u"others"_s}));
+        QVERIFY(after.value(annaLabel).at(0).toInt() != before.value(annaLabel).at(0).toInt()); // new speakers
+        QCOMPARE(after.value(annaLabel).at(1).toString(), u"Anna"_s);
+        const QString otherLabel = annaLabel == u"me"_s ? u"others"_s : u"me"_s;
+        QCOMPARE(after.value(otherLabel).at(1).toString(), QString());
+
+        // A one-channel side file clears them.
+        QVERIFY(writeLoudnessSidecar(AudioFinalizer::loudnessSidecarPath(audio), 1, 0, std::vector<float>(200, 0.2f)));
+        QVERIFY(m_queue->rerunTranscription(id, QString()));
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(m->getSpeakers(id).size(), 0);
+    }
+
+    // What an ended process left: rows in a stage are queued again; a speaker run that died with it
+    // no longer shows as running; each resumed row ends completed.
+    void startResumesInterruptedRows()
+    {
+        const int summarizing = addRecording();
+        m->updateTranscription(summarizing, u"The quarterly budget review."_s);
+        m->updateProcessingStatus(summarizing, u"summarizing"_s);
+        const int diarizing = addRecording();
+        m->updateTranscription(diarizing, u"The new office in Lisbon."_s);
+        m->updateProcessingStatus(diarizing, u"diarizing"_s);
+        m->setDiarizationStatus(diarizing, u"running"_s);
+        m_log->takeLines();
+
+        m_queue->startProcessing();
+        QVERIFY(waitUntilIdle());
+        const QStringList lines = m_log->takeLines();
+        QVERIFY(LogCapture::containsLine(lines, u"Resuming interrupted recording ID: %1 status: \"summarizing\""_s.arg(summarizing)));
+        for (const int id : {summarizing, diarizing}) {
+            QCOMPARE(m->getProcessingStatus(id), u"none"_s);
+            QVERIFY(!std::unique_ptr<Recording>(m->getRecording(id))->summary().isEmpty());
+        }
+        QCOMPARE(m->diarizationStatus(diarizing), u"none"_s);
+    }
+
+    void noLogindIsReportedOnce()
+    {
+        // main() pointed the system bus at nothing.
+        m_log->takeLines();
+        for (int i = 0; i < 3; ++i) {
+            m_queue->startProcessing();
+            QVERIFY(waitUntilIdle());
+        }
+        const QString text = m_log->takeLines().join(u'\n');
+        QCOMPARE(text.count(u"cannot block system sleep"_s), 0); // already reported by an earlier run
+        QVERIFY(!text.contains(u"system sleep blocked while working"_s));
+        QFile log(m_dir.filePath(u"test.log"_s));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(log.readAll()).count(u"cannot block system sleep, logind did not answer"_s), 1);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // No logind here: the queue must say so once and work on.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/system_bus_socket");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+    QCoreApplication::setApplicationName(u"Morvid"_s);
+    TestProcessingQueue test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_processingqueue.moc"
