@@ -37,7 +37,7 @@ struct RunStats
 {
     QString failureReason, convertError, suspectReason, pass, backend, backendFallbackReason, whisperModel,
         summaryBackend, summaryError;
-    int charsPerSpeechMin = -1, totalSeconds = -1, modelsWaitSeconds = -1, queueWaitSeconds = -1,
+    int charsPerSpeechMinute = -1, totalSeconds = -1, modelsWaitSeconds = -1, queueWaitSeconds = -1,
         transcribeSeconds = -1, suspendedSeconds = -1, firstSegmentSeconds = -1;
     bool rerun = false, clockSuspect = false, retried = false, liveViewed = false;
 };
