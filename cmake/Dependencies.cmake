@@ -5,6 +5,16 @@ set(MORVID_DEPS_PREFIX "" CACHE PATH "Prefix holding the pinned third-party buil
 if(MORVID_DEPS_PREFIX)
   list(PREPEND CMAKE_PREFIX_PATH "${MORVID_DEPS_PREFIX}")
 endif()
+# A build folder configured against another prefix (a new dependency recipe) must not keep the
+# old prefix's libraries and folders from its cache.
+if(DEFINED _MORVID_DEPS_PREFIX_SEEN AND NOT _MORVID_DEPS_PREFIX_SEEN STREQUAL MORVID_DEPS_PREFIX)
+  foreach(_stale ggml_DIR llama_DIR whisper_DIR SQLCIPHER_INCLUDE_DIR SQLCIPHER_LIBRARY SHERPA_ONNX_C_API_LIBRARY
+                 MORVID_GGML_BACKEND_DIR MORVID_QWEN3_TOKENIZER_DIR MORVID_SILERO_ONNX MORVID_SILERO_GGML
+                 MORVID_TEST_CACHE_DIR)
+    unset(${_stale} CACHE)
+  endforeach()
+endif()
+set(_MORVID_DEPS_PREFIX_SEEN "${MORVID_DEPS_PREFIX}" CACHE INTERNAL "")
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS
   Core Gui Widgets Network Sql Qml Quick QuickControls2 Concurrent Multimedia PrintSupport LinguistTools Test QuickTest)
