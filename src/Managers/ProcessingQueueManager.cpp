@@ -236,10 +236,10 @@ void ProcessingQueueManager::processNext()
     }
 }
 
-void ProcessingQueueManager::stopProcessing()
+// Drops the live view and whatever the current run has in flight: a conversion, a transcription
+// task, a summary task and the converted audio.
+void ProcessingQueueManager::abandonCurrentWork()
 {
-    if (!m_isProcessing)
-        return;
     resetLiveView();
     if (m_convertingRecordingId >= 0) {
         m_convertingRecordingId = -1;
@@ -256,6 +256,13 @@ void ProcessingQueueManager::stopProcessing()
         m_summaryManager->cancelTask(taskId);
     }
     removeTempWav();
+}
+
+void ProcessingQueueManager::stopProcessing()
+{
+    if (!m_isProcessing)
+        return;
+    abandonCurrentWork();
 
     // The stopped recording keeps its row status, which makes the next start resume it; its
     // progress entry goes (the next choice makes a new one).
@@ -350,22 +357,7 @@ void ProcessingQueueManager::cancelRecording(int recordingId)
     }
 
     dropSpeakerWork(recordingId);
-    resetLiveView();
-    if (m_convertingRecordingId >= 0) {
-        m_convertingRecordingId = -1;
-        m_converter.cancel();
-    }
-    if (!m_transcriptionTaskId.isEmpty()) {
-        const QString taskId = m_transcriptionTaskId;
-        m_transcriptionTaskId.clear();
-        m_transcriptionManager->cancelTask(taskId);
-    }
-    if (!m_summaryTaskId.isEmpty()) {
-        const QString taskId = m_summaryTaskId;
-        m_summaryTaskId.clear();
-        m_summaryManager->cancelTask(taskId);
-    }
-    removeTempWav();
+    abandonCurrentWork();
     m_recordingManager->clearTranscriptCheckpoint(recordingId);
     m_recordingManager->cancelProcessing(recordingId);
     m_recordingManager->clearRerunRequest(recordingId);

@@ -143,6 +143,7 @@ private slots:
     void onSummaryTaskFailed(const QString &taskId, const QString &errorMessage);
 
 private:
+    void abandonCurrentWork();
     // Queue and run ends.
     void processNext();
     void completeCurrent(const QString &statusOverride);

@@ -131,6 +131,17 @@ inline QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Writes a small stand-in file for every catalogue entry not named.
+inline void installAllBut(ModelSetupManager &manager, const QStringList &missing)
+{
+    for (const ModelItem &item : manager.catalogue()) {
+        if (!missing.contains(item.id))
+            writeFile(item.filePath, item.id.toUtf8());
+    }
+    manager.checkStatus();
+    QVERIFY(!manager.isDownloading());
+}
+
 // The server's model list answer: {"models": {key: {...}}}.
 inline LoopbackHttpServer::Route configRoute(const QJsonObject &models)
 {

@@ -254,17 +254,6 @@ private slots:
     }
 
 private:
-    // Writes a small stand-in file for every catalogue entry not named.
-    void installAllBut(ModelSetupManager &manager, const QStringList &missing)
-    {
-        for (const ModelItem &item : manager.catalogue()) {
-            if (!missing.contains(item.id))
-                writeFile(item.filePath, item.id.toUtf8());
-        }
-        manager.checkStatus();
-        QVERIFY(!manager.isDownloading());
-    }
-
     LoopbackHttpServer m_server;
 };
 
