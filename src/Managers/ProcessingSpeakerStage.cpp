@@ -6,6 +6,7 @@
 #include "AppSettings.h"
 #include "DiarizationManager.h"
 #include "Logger.h"
+#include "ProcessingTestHold.h"
 #include "RecordingManager.h"
 
 #include <QSet>
@@ -39,6 +40,7 @@ void ProcessingQueueManager::waitForSpeakers(int recordingId)
     m_currentStage = QStringLiteral("diarization");
     setEntryStage(recordingId, m_currentStage);
     m_recordingManager->updateProcessingStatus(recordingId, QStringLiteral("diarizing"));
+    holdForTestIfAsked(QStringLiteral("diarizing"), recordingId);
     emit currentStageChanged(m_currentStage);
 }
 

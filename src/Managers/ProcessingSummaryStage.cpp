@@ -6,6 +6,7 @@
 #include "AppSettings.h"
 #include "ComputeDevices.h"
 #include "Logger.h"
+#include "ProcessingTestHold.h"
 #include "Recording.h"
 #include "RecordingManager.h"
 #include "SummaryManager.h"
@@ -82,6 +83,7 @@ void ProcessingQueueManager::startSummary(Recording *recording)
     const QString backend = llamaBackendForDevice(AppSettings::instance()->computeDevice());
     m_runStats.summaryBackend = backend.isEmpty() ? QStringLiteral("cpu") : backend;
     m_recordingManager->updateProcessingStatus(id, QStringLiteral("summarizing"));
+    holdForTestIfAsked(QStringLiteral("summarizing"), id);
     emit currentStageChanged(m_currentStage);
     emit summaryProgressChanged(0);
 

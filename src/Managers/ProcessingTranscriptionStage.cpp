@@ -10,6 +10,7 @@
 #include "Logger.h"
 #include "LoudnessSidecar.h"
 #include "ModelSetupManager.h"
+#include "ProcessingTestHold.h"
 #include "Recording.h"
 #include "RecordingManager.h"
 #include "SpeakerAttribution.h"
@@ -168,8 +169,8 @@ void ProcessingQueueManager::onTranscriptionTaskCheckpoint(const QString &taskId
 {
     if (taskId != m_transcriptionTaskId || taskId.isEmpty())
         return;
-    if (m_currentRecordingId > 0)
-        m_recordingManager->saveTranscriptCheckpoint(m_currentRecordingId, batch);
+    if (m_currentRecordingId > 0 && m_recordingManager->saveTranscriptCheckpoint(m_currentRecordingId, batch))
+        holdForTestIfAsked(QStringLiteral("transcribing"), m_currentRecordingId);
 }
 
 QVariantList ProcessingQueueManager::appendLiveSegments(const QString &taskId,

@@ -1,8 +1,10 @@
 // The real program killed (SIGKILL) while it transcribes, while it waits for speakers and while it
 // summarizes a recording, then started again: the recording ends completed with the transcript
 // that an uninterrupted run of the same program on the same model gives, and its run is finished
-// once. The library is encrypted with the key in the test session's Secret Service; the engines
-// run on generated models placed where model setup installs them.
+// once. Each start is told (MORVID_TEST_HOLD_STAGE) to stop for good once it has stored the stage
+// it is killed in, so no kill depends on how fast the engines are. The library is encrypted with
+// the key in the test session's Secret Service; the engines run on generated models placed where
+// model setup installs them.
 
 #include "DatabaseManager.h"
 #include "DialogueFixtures.h"
@@ -66,10 +68,14 @@ class TestProcessingKill : public QObject
     }
     QString status(int id) { return value(u"SELECT processing_status FROM recordings WHERE id = %1"_s.arg(id)); }
 
-    void start()
+    // Starts the program; with a hold ("<status>:<recording id>") it stops once it has stored that stage.
+    void start(const QString &hold = QString())
     {
+        QProcessEnvironment env = m_env;
+        if (!hold.isEmpty())
+            env.insert(u"MORVID_TEST_HOLD_STAGE"_s, hold);
         m_program = std::make_unique<QProcess>();
-        m_program->setProcessEnvironment(m_env);
+        m_program->setProcessEnvironment(env);
         m_program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_program->setStandardOutputFile(QProcess::nullDevice());
         m_program->start(QStringLiteral(MORVID_PROGRAM), {});
@@ -93,9 +99,16 @@ class TestProcessingKill : public QObject
                 return true;
             if (m_program && m_program->state() == QProcess::NotRunning)
                 return condition();
-            QThread::msleep(3);
+            QThread::msleep(20);
         }
         return false;
+    }
+
+    // Waits until the n-th start says it holds the recording at the stage; the stage is stored by then.
+    bool waitForHold(int n, int recordingId, const QString &stage)
+    {
+        const QString line = u"[Queue] recording %1 held at %2 until the process is killed"_s.arg(recordingId).arg(stage);
+        return waitFor([&] { return runLog(n).contains(line); });
     }
 
     void quit()
@@ -184,32 +197,28 @@ private slots:
 
         // Start 1: the reference runs through; the second recording is killed while it is being
         // transcribed, once part of it is kept.
-        start();
-        QVERIFY2(waitFor([&] {
-                     return !value(u"SELECT COALESCE(transcription, '') FROM recordings WHERE id = %1"_s.arg(reference))
-                                 .isEmpty();
-                 }),
-                 qPrintable(runLog(0)));
-        QVERIFY2(waitFor([&] {
-                     return value(u"SELECT count(*) FROM transcript_checkpoint_segments WHERE recording_id = %1"_s.arg(killed))
-                                .toInt()
-                            > 0;
-                 }),
-                 qPrintable(status(killed)));
+        start(u"transcribing:%1"_s.arg(killed));
+        QVERIFY2(waitForHold(0, killed, u"transcribing"_s), qPrintable(runLog(0)));
+        QVERIFY(!value(u"SELECT COALESCE(transcription, '') FROM recordings WHERE id = %1"_s.arg(reference)).isEmpty());
+        QVERIFY(value(u"SELECT count(*) FROM transcript_checkpoint_segments WHERE recording_id = %1"_s.arg(killed)).toInt()
+                > 0);
+        QCOMPARE(value(u"SELECT COALESCE(transcription, '') FROM recordings WHERE id = %1"_s.arg(killed)), QString());
         QCOMPARE(status(killed), u"transcribing"_s);
         kill();
 
         // Start 2: the transcription resumes from the kept part; killed while it waits for speakers.
-        start();
-        QVERIFY2(waitFor([&] { return status(killed) == u"diarizing"_s; }), qPrintable(status(killed)));
+        start(u"diarizing:%1"_s.arg(killed));
+        QVERIFY2(waitForHold(1, killed, u"diarizing"_s), qPrintable(runLog(1)));
+        QCOMPARE(status(killed), u"diarizing"_s);
         kill();
         QVERIFY(runLog(1).contains(u"Resuming interrupted recording ID: 2 status: \"transcribing\""_s));
         QVERIFY(runLog(1).contains(u"kept from the run that was cut short"_s));
 
         // Start 3: the stored transcript is not redone; killed while it is summarized.
         const QString transcript = value(u"SELECT transcription FROM recordings WHERE id = %1"_s.arg(killed));
-        start();
-        QVERIFY2(waitFor([&] { return status(killed) == u"summarizing"_s; }), qPrintable(status(killed)));
+        start(u"summarizing:%1"_s.arg(killed));
+        QVERIFY2(waitForHold(2, killed, u"summarizing"_s), qPrintable(runLog(2)));
+        QCOMPARE(status(killed), u"summarizing"_s);
         kill();
         QVERIFY(runLog(2).contains(u"Resuming interrupted recording ID: 2 status: \"diarizing\""_s));
 
