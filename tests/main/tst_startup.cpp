@@ -323,6 +323,7 @@ private slots:
         if (!runtimeDir)
             inst.dropRuntimeDir();
         auto app = inst.start();
+        QVERIFY(app->waitForStarted());
         QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
 
         const QFileInfo socket(inst.socketPath());
