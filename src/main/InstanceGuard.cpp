@@ -3,14 +3,43 @@
 #include "Logger.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QThread>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 InstanceGuard::InstanceGuard() = default;
+
+// On Unix the segment's key file and a plain server name both land in the shared temporary folder:
+// another user's instance would hold the guard for everyone and could be told to quit. The user id
+// keeps each user's guard apart, and the socket goes to the user's private runtime folder.
+QString InstanceGuard::segmentKey(const QString &applicationName)
+{
+#ifdef Q_OS_UNIX
+    return applicationName + "_Instance_"_L1 + QString::number(::getuid());
+#else
+    return applicationName + "_Instance"_L1;
+#endif
+}
+
+QString InstanceGuard::serverName(const QString &applicationName)
+{
+#ifdef Q_OS_UNIX
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtimeDir.isEmpty() && QFileInfo(runtimeDir).isDir())
+        return runtimeDir + u'/' + applicationName + "_IPC"_L1;
+    return applicationName + "_IPC_"_L1 + QString::number(::getuid());
+#else
+    return applicationName + "_IPC"_L1;
+#endif
+}
 
 InstanceGuard::~InstanceGuard()
 {
@@ -30,12 +59,12 @@ bool InstanceGuard::tryCreateSegment()
 InstanceGuard::Outcome InstanceGuard::take(const QStringList &arguments)
 {
     const QString name = QCoreApplication::applicationName();
-    m_serverName = name + "_IPC"_L1;
+    m_serverName = serverName(name);
     const QStringList options = arguments.mid(1);
     const bool quit = options.contains(u"--quit"_s);
     const bool relaunch = options.contains(u"--relaunch"_s);
 
-    m_segment = std::make_unique<QSharedMemory>(name + "_Instance"_L1);
+    m_segment = std::make_unique<QSharedMemory>(segmentKey(name));
     bool created = tryCreateSegment();
     for (int waited = 0, attempt = 0; !created && relaunch && attempt < kRelaunchWaitMs / kRelaunchRetryMs
                                       && waited < kRelaunchWaitMs;
@@ -54,6 +83,8 @@ InstanceGuard::Outcome InstanceGuard::take(const QStringList &arguments)
 
     QLocalServer::removeServer(m_serverName);
     m_server = std::make_unique<QLocalServer>();
+    // Only this user may connect: nobody else can raise or quit the instance.
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
     m_server->listen(m_serverName);
     return Outcome::Continue;
 }
@@ -85,6 +116,7 @@ void handleInstanceMessage(QLocalServer *server, QQmlApplicationEngine *engine)
                 QCoreApplication::quit();
             return;
         }
+        MORVID_LOG_INFO(u"Raise requested by another instance"_s);
     }
     const QList<QObject *> roots = engine->rootObjects();
     if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first())) {

@@ -1,8 +1,9 @@
 #pragma once
 
-// One running instance per application name. The running instance holds a 1-byte shared-memory
-// segment "<name>_Instance" and listens on the local server "<name>_IPC"; a second process sends
-// it one UTF-8 word per connection ("quit" for --quit, else "raise") and ends with exit code 0.
+// One running instance per application name and user. The running instance holds a 1-byte
+// shared-memory segment (segmentKey) and listens on a local server only its user may reach
+// (serverName); a second process sends it one UTF-8 word per connection ("quit" for --quit, else
+// "raise") and ends with exit code 0.
 // With --relaunch a new process first waits for the old instance to let go, as long as the old
 // instance's shutdown can take (kRelaunchWaitMs).
 //
@@ -30,6 +31,12 @@ public:
 
     // arguments: the process arguments, the program name first.
     Outcome take(const QStringList &arguments);
+
+    // "<name>_Instance"; on Unix followed by "_<user id>".
+    static QString segmentKey(const QString &applicationName);
+    // "<name>_IPC"; on Unix a socket in $XDG_RUNTIME_DIR when that folder exists, else
+    // "<name>_IPC_<user id>" in the temporary folder.
+    static QString serverName(const QString &applicationName);
 
     // The running instance's server; null until take() returned Continue.
     QLocalServer *server() const { return m_server.get(); }
@@ -60,5 +67,5 @@ private:
 
 // Handles one pending connection of the server: "quit" (after trimming) calls
 // quitFromCommandLine() on the main window, or quits the event loop when there is none; anything
-// else shows, raises and activates the main window.
+// else is logged and shows, raises and activates the main window.
 void handleInstanceMessage(QLocalServer *server, QQmlApplicationEngine *engine);

@@ -132,6 +132,7 @@ private slots:
         m_env.insert(u"XDG_DATA_HOME"_s, m_root.filePath(u"data"_s));
         m_env.insert(u"XDG_CACHE_HOME"_s, m_root.filePath(u"cache"_s));
         m_env.insert(u"TMPDIR"_s, m_root.filePath(u"tmp"_s));
+        m_env.insert(u"XDG_RUNTIME_DIR"_s, m_root.path()); // the single-instance socket
         m_env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         m_env.insert(u"MORVID_WHISPER_DECODING"_s, u"greedy"_s); // random weights: no fallback ladder
 

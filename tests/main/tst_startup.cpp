@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -15,14 +17,17 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int kStartTimeoutMs = 30000;
 
-// One private installation: home, settings, data and temporary folders of its own (the
-// single-instance key and socket live in the temporary folder, so tests never see each other).
+// One private installation: home, settings, data, runtime and temporary folders of its own (the
+// single-instance key lives in the temporary folder and its socket in the runtime folder, so tests
+// never see each other).
 class Installation
 {
 public:
@@ -36,11 +41,22 @@ public:
         m_env.insert(u"XDG_DATA_HOME"_s, m_root.filePath(u"data"_s));
         m_env.insert(u"XDG_CACHE_HOME"_s, m_root.filePath(u"cache"_s));
         m_env.insert(u"TMPDIR"_s, m_root.filePath(u"tmp"_s));
+        m_env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir());
         m_env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     }
 
     QString configDir() const { return m_root.filePath(u"config"_s); }
     QString tmpDir() const { return m_root.filePath(u"tmp"_s); }
+    QString runtimeDir() const { return m_root.path(); } // private (0700) like a real one
+    // Where the running instance listens: in the runtime folder, or without one under a name of
+    // the user's own in the temporary folder.
+    QString socketPath() const
+    {
+        if (m_env.contains(u"XDG_RUNTIME_DIR"_s))
+            return runtimeDir() + "/Morvid_IPC"_L1;
+        return tmpDir() + "/Morvid_IPC_"_L1 + QString::number(::getuid());
+    }
+    void dropRuntimeDir() { m_env.remove(u"XDG_RUNTIME_DIR"_s); }
     QString appDataDir() const { return m_root.filePath(u"data/Lortex Labs/Morvid"_s); }
     QString lockPath() const { return appDataDir() + "/session.lock"_L1; }
     QString logPath() const
@@ -105,6 +121,21 @@ bool waitForRunLog(const Installation &inst, int run, const QString &text)
 }
 
 const QString kFirstFrame = u"startup: first frame at"_s;
+const QString kRaiseLogged = u"[INFO    ] [InstanceGuard.cpp] Raise requested by another instance"_s;
+const QString kQuitLogged = u"[INFO    ] [InstanceGuard.cpp] Quit requested from the command line"_s;
+
+// Writes raw bytes to the running instance as a second process would, then lets go.
+bool sendRaw(const QString &server, const QByteArray &bytes)
+{
+    QLocalSocket socket;
+    socket.connectToServer(server);
+    if (!socket.waitForConnected(5000))
+        return false;
+    socket.write(bytes);
+    const bool written = bytes.isEmpty() || socket.waitForBytesWritten(5000);
+    socket.disconnectFromServer();
+    return written;
+}
 
 } // namespace
 
@@ -276,6 +307,55 @@ private slots:
         }
     }
 
+    // The running instance's socket is its user's alone (no other user may connect, even in the
+    // shared temporary folder); what it reads is trimmed and compared with "quit" exactly, anything
+    // else raises the window.
+    void messagesToTheRunningInstance_data()
+    {
+        QTest::addColumn<bool>("runtimeDir");
+        QTest::newRow("socket in the runtime folder") << true;
+        QTest::newRow("no runtime folder") << false;
+    }
+    void messagesToTheRunningInstance()
+    {
+        QFETCH(bool, runtimeDir);
+        Installation inst;
+        if (!runtimeDir)
+            inst.dropRuntimeDir();
+        auto app = inst.start();
+        QVERIFY(app->waitForStarted());
+        QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
+
+        const QFileInfo socket(inst.socketPath());
+        QVERIFY2(socket.exists(), qPrintable(socket.filePath()));
+        QCOMPARE(socket.ownerId(), ::getuid());
+        QCOMPARE(socket.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                         | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+
+        // A second start of the program raises the first, which logs it.
+        QCOMPARE(inst.run({}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(inst.runLog(0).count(kRaiseLogged), 1, kStartTimeoutMs);
+
+        int raises = 1;
+        for (const QByteArray &notQuit : {QByteArray("QUIT"), QByteArray("raise"), QByteArray(), QByteArray("quit now"),
+                                          QByteArray("qu it")}) {
+            QVERIFY(sendRaw(inst.socketPath(), notQuit));
+            ++raises;
+            QTRY_COMPARE_WITH_TIMEOUT(inst.runLog(0).count(kRaiseLogged), raises, kStartTimeoutMs);
+            QVERIFY2(app->state() == QProcess::Running, notQuit.constData());
+        }
+        QVERIFY(!inst.runLog(0).contains(kQuitLogged));
+        QCOMPARE(inst.runCount(), 1);
+
+        QVERIFY(sendRaw(inst.socketPath(), " quit\n"));
+        QVERIFY(app->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(app->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app->exitCode(), 0);
+        QCOMPARE(inst.runLog(0).count(kQuitLogged), 1);
+        QVERIFY(!QFile::exists(inst.lockPath()));
+    }
+
     // The old instance may take longer than 30 s to stop its threads (each manager waits up to
     // 15 s for its own): the relaunched program keeps waiting and takes over when it is gone.
     void relaunchOutlastsALongShutdown()
@@ -285,7 +365,7 @@ private slots:
         // temporary folder.
         const QByteArray tmpBefore = qgetenv("TMPDIR");
         qputenv("TMPDIR", inst.tmpDir().toUtf8());
-        QSharedMemory holder(u"Morvid_Instance"_s);
+        QSharedMemory holder(u"Morvid_Instance_"_s + QString::number(::getuid()));
         const bool held = holder.create(1);
         qputenv("TMPDIR", tmpBefore);
         QVERIFY2(held, qPrintable(holder.errorString()));
