@@ -194,9 +194,11 @@ private slots:
         for (const int value : std::as_const(values))
             if (next < milestones.size() && value == milestones.at(next)) ++next;
         QVERIFY2(next == milestones.size(), qPrintable(QStringLiteral("progress: %1").arg(numbers(values))));
-        // Nothing goes back but the merge step.
+        // Progress goes back exactly once: from the last chunk's 100 to the merge's 95.
+        QList<QPair<int, int>> backwards;
         for (qsizetype k = 1; k < values.size(); ++k)
-            QVERIFY2(values[k] >= values[k - 1] || (values[k - 1] == 100 && values[k] == 95), qPrintable(numbers(values)));
+            if (values[k] < values[k - 1]) backwards.append({values[k - 1], values[k]});
+        QVERIFY2((backwards == QList<QPair<int, int>>{{100, 95}}), qPrintable(numbers(values)));
         QCOMPARE(values.mid(values.size() - 2), (QList<int>{95, 100}));
         const int after1 = int(values.indexOf(33));
         const int after2 = int(values.indexOf(66));

@@ -233,9 +233,11 @@ private slots:
         QVERIFY2(!raw.contains(u"+0x"_s), qPrintable(raw));
         QCOMPARE(raw.contains(u"\nframes:\n0x"_s), backtrace);
         QCOMPARE(raw.contains(u"\nmodules:\n"_s), backtrace);
-        if (backtrace)
-            QVERIFY2(raw.contains(u" tst_crashcapture\n"_s) || action == "abort" || action == "ggml-abort",
-                     qPrintable(raw));
+        // A fault in our own code lists the test program among the mappings; an abort's stack
+        // may hold only the C library's code.
+        const bool abortAction = action == "abort" || action == "ggml-abort";
+        if (backtrace && !abortAction)
+            QVERIFY2(raw.contains(u" tst_crashcapture\n"_s), qPrintable(raw));
         const QDateTime written = QFileInfo(record).lastModified();
 
         // The next start finds the lock, blames the crashing thread's stage and the record, and
