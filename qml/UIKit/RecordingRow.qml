@@ -228,7 +228,8 @@ Rectangle {
     function _openMenu() {
         const menu = rowMenuComponent.createObject(overflowButton)
         _lastMenu = menu
-        menu.popup()
+        // Under the overflow button, its right edge on the button's, wherever the click landed.
+        menu.popup(overflowButton, overflowButton.width - menu.width, overflowButton.height)
         return menu
     }
 
