@@ -8,6 +8,9 @@
 #include "DatabaseManager.h"
 #include "DiagnosticsManager.h"
 #include "InstallIdentity.h"
+#include "ModelItem.h"
+#include "NotificationManager.h"
+#include "ModelSetupManager.h"
 #include "LogCapture.h"
 #include "QmlEngineSetup.h"
 #include "Recording.h"
@@ -286,6 +289,60 @@ private slots:
         QCOMPARE(object->property("published").toBool(), true);
         QVERIFY(object->property("devices").value<QObject *>());
         QVERIFY(object->property("apps").value<QObject *>());
+    }
+
+    // Offline mode switched on while everything talks to the loopback server: the model download
+    // in flight is cancelled, statistics stop, minidumps stop and stored ones go, notice polling
+    // stops and the crash upload due 5000 ms after start never starts; the server hears nothing
+    // more. Switched off again, statistics and polling come back.
+    void offlineModeReachesEveryService()
+    {
+        AppSettings *settings = AppSettings::instance();
+        settings->setSendCrashReports(true);
+        settings->setNotifyTransactional(true);
+        QDir().mkpath(CrashReporter::crashesDir());
+        writeFile(CrashReporter::crashesDir() + u"/crash_2026-01-01_10-00-00.txt"_s, "crash: abort\n");
+        writeFile(CrashReporter::crashesDir() + u"/crash_2026-01-01_10-00-00.txt.dmp"_s, "dump");
+        LoopbackHttpServer::Route slow;
+        slow.patternSize = 64 << 20;
+        slow.bytesPerSecond = 64 << 10;
+        m_server.setRoute(u"/v2/notifications"_s, statusRoute(404));
+        m_server.setRoute(u"/v2/crashes"_s, statusRoute(202));
+
+        Run run;
+        ServiceObjects &services = *run.services;
+        for (const ModelItem &item : services.modelSetupManager->catalogue())
+            m_server.setRoute(QUrl(item.url).path(), slow);
+        services.modelSetupManager->autoStartDownloads();
+        QTRY_VERIFY_WITH_TIMEOUT(services.modelSetupManager->isDownloading(), 10000);
+        services.notificationManager->pollNow();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_server.requests(u"/v2/notifications"_s).isEmpty(), 10000);
+        QVERIFY(services.notificationManager->isPolling());
+        QVERIFY(CrashReporter::minidumpsEnabled());
+
+        settings->setOfflineMode(true);
+        QVERIFY(!services.modelSetupManager->isDownloading());
+        QVERIFY(!services.notificationManager->isPolling());
+        QVERIFY(!CrashReporter::minidumpsEnabled());
+        QVERIFY(!QFile::exists(CrashReporter::crashesDir() + u"/crash_2026-01-01_10-00-00.txt.dmp"_s));
+        const qsizetype heard = m_server.requests().size();
+        const qsizetype queued = services.analyticsManager->queuedEvents().size();
+        services.analyticsManager->track(u"while_offline"_s);
+        services.analyticsManager->flush();
+        services.notificationManager->pollNow();
+        QTest::qWait(6000); // past the crash upload's start at 5000 ms
+        QCOMPARE(m_server.requests().size(), heard);
+        QCOMPARE(services.analyticsManager->queuedEvents().size(), queued);
+        QVERIFY(m_server.requests(u"/v2/crashes"_s).isEmpty());
+
+        settings->setOfflineMode(false);
+        QVERIFY(services.notificationManager->isPolling());
+        QVERIFY(CrashReporter::minidumpsEnabled());
+        services.analyticsManager->track(u"back_online"_s);
+        QCOMPARE(eventsNamed(*services.analyticsManager, u"back_online"_s).size(), 1);
+        QVERIFY(eventsNamed(*services.analyticsManager, u"while_offline"_s).isEmpty());
+        settings->setSendCrashReports(false);
+        settings->setNotifyTransactional(false);
     }
 
     // A main file that cannot give a root object ends the event loop with -1 once it runs.
