@@ -5,6 +5,8 @@
 
 #include "AnalyticsManager.h"
 #include "AppSettings.h"
+#include "AudioManager.h"
+#include "ProcessingQueueManager.h"
 #include "DatabaseManager.h"
 #include "DiagnosticsManager.h"
 #include "InstallIdentity.h"
@@ -28,6 +30,8 @@
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -343,6 +347,65 @@ private slots:
         QVERIFY(eventsNamed(*services.analyticsManager, u"while_offline"_s).isEmpty());
         settings->setSendCrashReports(false);
         settings->setNotifyTransactional(false);
+    }
+
+    // The queue's "ready" signals become local notices titled from the library (empty for a
+    // recording that is gone); a finished recording is added, titled after the recorded
+    // application or the kind of recording, with "recording_completed" recorded first.
+    void readyNoticesAndFinishedRecordings()
+    {
+        AppSettings::instance()->setNotifyProcessing(true);
+        Run run;
+        ServiceObjects &services = *run.services;
+        services.notificationManager->setApplicationActive([] { return false; });
+        QSignalSpy notices(services.notificationManager.get(), &NotificationManager::showRequested);
+        const int id = services.recordingManager->addRecording(u"Weekly sync"_s, u"/gone/w.wav"_s, 10);
+        QVERIFY(id > 0);
+        emit services.processingQueueManager->transcriptionReady(id);
+        emit services.processingQueueManager->summaryReady(id);
+        emit services.processingQueueManager->summaryReady(id + 100);
+        QCOMPARE(notices.size(), 3);
+        QCOMPARE(notices.at(0).at(1).toInt(), id);
+        QCOMPARE(notices.at(0).at(2).toString(), u"Transcript is ready"_s);
+        QCOMPARE(notices.at(0).at(3).toString(), u"Weekly sync"_s);
+        QCOMPARE(notices.at(1).at(2).toString(), u"Summary is ready"_s);
+        QCOMPARE(notices.at(2).at(3).toString(), u"Click to open the recording."_s);
+
+        AudioManager &audio = *services.audioManager;
+        RecordingManager &library = *services.recordingManager;
+        auto idOf = [&run](const QString &path) {
+            QSqlQuery query(run.library.db());
+            query.prepare(u"SELECT id FROM recordings WHERE file_path = ?"_s);
+            query.addBindValue(path);
+            return query.exec() && query.next() ? query.value(0).toInt() : 0;
+        };
+        bool completedFirst = false;
+        QObject::connect(&audio, &AudioManager::recordingFinished, &audio, [&](const QString &path, int) {
+            // Runs after start-up's own handlers: the event is recorded and the row is there.
+            const QList<QJsonObject> completed = eventsNamed(*services.analyticsManager, u"recording_completed"_s);
+            completedFirst = !completed.isEmpty() && idOf(path) > 0;
+        });
+        const QString records = run.library.folder(u"Records"_s);
+        struct Case { int mode; QString appName; QString file; QString title; };
+        const QList<Case> cases{{AppSettings::MicOnly, QString(), u"a_record.wav"_s, u"Recording - "_s},
+                                {AppSettings::ScreenCaptureOnly, QString(), u"b_record.wav"_s, u"Meeting - "_s},
+                                {AppSettings::ScreenCaptureAndMic, QString(), u"c_record.wav"_s, u"Meeting - "_s},
+                                {AppSettings::MicOnly, u"Zoom"_s, u"d_record.wav"_s, u"Zoom - "_s}};
+        for (const Case &c : cases) {
+            audio.setCaptureMode(c.mode);
+            audio.setAppName(c.appName);
+            completedFirst = false;
+            emit audio.recordingFinished(records + u'/' + c.file, 42);
+            QVERIFY2(completedFirst, qPrintable(c.file));
+            const std::unique_ptr<Recording> row(library.getRecording(idOf(records + u'/' + c.file)));
+            QVERIFY(row);
+            QVERIFY2(QRegularExpression(u"^"_s + QRegularExpression::escape(c.title) + u"\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"_s)
+                         .match(row->title())
+                         .hasMatch(),
+                     qPrintable(row->title()));
+            QCOMPARE(row->durationSeconds(), 42);
+        }
+        QCOMPARE(eventsNamed(*services.analyticsManager, u"recording_completed"_s).size(), cases.size());
     }
 
     // A main file that cannot give a root object ends the event loop with -1 once it runs.
