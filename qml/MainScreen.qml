@@ -760,7 +760,6 @@ ApplicationWindow {
                     Layout.fillHeight: true
                     visible: mainWindow.currentScreen === "home"
                     color: Colors.white
-                    color: Colors.white
 
                     ColumnLayout {
                         anchors.fill: parent
