@@ -27,6 +27,7 @@
 #include "LibraryLocationCheck.h"
 #include "LibraryLocationDialogs.h"
 #include "LibraryStartup.h"
+#include "LocalFileUrls.h"
 #include "Logger.h"
 #include "LlamaContext.h"
 #include "ModelSetupManager.h"
@@ -264,6 +265,7 @@ void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, AudioMan
     // analyticsManager, notificationManager, updateChecker,
     context->setContextProperty(u"modelSetupManager"_s, modelSetup);
     context->setContextProperty(u"textExporter"_s, textExporter);
+    context->setContextProperty(u"localFiles"_s, new LocalFileUrls(&engine));
     // chatEngine, macAudioSetupManager.
 
     qmlRegisterType<AppSettings>("Lortex", 1, 0, "AppSettings");
