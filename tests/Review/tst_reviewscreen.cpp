@@ -7,6 +7,7 @@
 #include "CrashReporter.h"
 #include "DiagnosticsManager.h"
 #include "DiarizationManager.h"
+#include "FilePermissions.h"
 #include "LibraryPaths.h"
 #include "LocalFileUrls.h"
 #include "LoopbackHttpServer.h"
@@ -229,7 +230,8 @@ private:
     TestLibrary *m_lib;
     RecordingManager *m;
     QString m_scratch;
-    int m_files = 0;
+    // Across the test files of the process: the library keeps one row per audio file.
+    static inline int m_files = 0;
 };
 
 class ReviewSetup : public QObject
@@ -240,7 +242,11 @@ public slots:
     void applicationAvailable()
     {
         prepareQuickTestApplication();
+        QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+        QCoreApplication::setApplicationName(u"Morvid"_s);
         registerTranscriptionMetaTypes();
+        // Root writes through permission bits; a read-only export folder must refuse as for a user.
+        dropFilePermissionOverride();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
