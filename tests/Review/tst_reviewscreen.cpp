@@ -42,6 +42,20 @@ bool copyReplacing(const QString &from, const QString &to)
     return QFile::copy(from, to);
 }
 
+// Every log message of the process, so that a test can read what the screen logged.
+QStringList &capturedMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+QtMessageHandler previousHandler = nullptr;
+void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    capturedMessages() << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 QString runTool(const QString &program, const QStringList &args, int timeoutMs = 120000)
 {
     QProcess process;
@@ -179,6 +193,28 @@ public:
     Q_INVOKABLE QString column(int id, const QString &name)
     {
         return m_lib->value(u"SELECT %1 FROM recordings WHERE id = %2"_s.arg(name).arg(id)).toString();
+    }
+
+    Q_INVOKABLE bool removeFile(const QString &path) { return QFile::remove(path); }
+
+    // Log messages are kept from here to endCapture(), over the test framework's own handler
+    // (installed when a test file starts), which still sees every message.
+    Q_INVOKABLE void captureLog()
+    {
+        capturedMessages().clear();
+        previousHandler = qInstallMessageHandler(captureMessage);
+    }
+    Q_INVOKABLE void endCapture() { qInstallMessageHandler(previousHandler); }
+
+    // The last log message kept that contains `needle`, or an empty text.
+    Q_INVOKABLE QString loggedSince(const QString &needle) const
+    {
+        const QStringList &all = capturedMessages();
+        for (auto it = all.crbegin(); it != all.crend(); ++it) {
+            if (it->contains(needle))
+                return *it;
+        }
+        return QString();
     }
 
     Q_INVOKABLE bool deleteRow(int id) { return m->deleteRecording(id, false); }
