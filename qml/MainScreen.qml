@@ -639,24 +639,24 @@ ApplicationWindow {
                             iconSource: "qrc:/Images/General/MicrophoneRecording.png"
                             title: qsTr("Record Microphone")
                             detail: qsTr("Capture from your microphone")
-                            action: "mic"
-                            onTriggered: mainWindow.runNewRecordingAction(action)
+                            kind: "mic"
+                            onTriggered: mainWindow.runNewRecordingAction(kind)
                         }
                         NewRecordingEntry {
                             objectName: "recordFromAppItem"
                             iconSource: "qrc:/Images/General/AppRecording.png"
                             title: qsTr("Record from App")
                             detail: qsTr("Record audio from any app")
-                            action: "app"
-                            onTriggered: mainWindow.runNewRecordingAction(action)
+                            kind: "app"
+                            onTriggered: mainWindow.runNewRecordingAction(kind)
                         }
                         NewRecordingEntry {
                             objectName: "importFilesItem"
                             iconSource: "qrc:/Images/General/FolderSettings.png"
                             title: qsTr("Import Files")
                             detail: qsTr("Add audio or video files")
-                            action: "import"
-                            onTriggered: mainWindow.runNewRecordingAction(action)
+                            kind: "import"
+                            onTriggered: mainWindow.runNewRecordingAction(kind)
                         }
                     }
                 }
@@ -759,7 +759,6 @@ ApplicationWindow {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     visible: mainWindow.currentScreen === "home"
-                    color: Colors.white
                     color: Colors.white
 
                     ColumnLayout {
@@ -1522,7 +1521,7 @@ ApplicationWindow {
         property string iconSource
         property string title
         property string detail
-        property string action
+        property string kind
         width: ListView.view ? ListView.view.width : implicitWidth
         implicitHeight: 62
         contentItem: RowLayout {
