@@ -205,7 +205,7 @@ TestCase {
         mainTest.setPreviousSessionCrashed(data.crashed)
         appSettings.sendCrashReports = data.send
         win = createWindow()
-        compare(item("crashReportDialog").opened, data.shown)
+        compare(item("crashReportDialog").visible, data.shown)
     }
 
     // Without a tray the close button minimises; with one it hides. Neither ends the program.
