@@ -194,6 +194,16 @@ public:
         m_context->setContextProperty(u"diagnosticsManager"_s, m_services->diagnostics.get());
     }
 
+    // Where pictures of the window go (build/screenshots), created on demand.
+    Q_INVOKABLE QString screenshotPath(const QString &name) const
+    {
+        const QString folder = QStringLiteral(MORVID_BINARY_DIR "/screenshots");
+        QDir().mkpath(folder);
+        return folder + u"/"_s + name;
+    }
+
+    Q_INVOKABLE bool removeFile(const QString &path) { return QFile::remove(path); }
+
     Q_INVOKABLE bool fileExists(const QString &path) const { return QFile::exists(path); }
     Q_INVOKABLE QString scratch() const { return m_scratch; }
 
