@@ -410,6 +410,10 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Lydfilen til denne optagelse blev ikke fundet.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Talerne kunne ikke gemmes i biblioteket.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -1016,6 +1020,396 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>Close</source>
         <translation>Luk</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 t %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementer</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Tilføj filer</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Tilføj lyd- eller videofiler</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Efter titel</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Optagelsen kan ikke starte</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Optag fra din mikrofon</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Tjek transskriptionen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Opret</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Slet mappe</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Slet optagelse</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Slet »%1«?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Varighed</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Eksportér diagnosticering</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Mappen blev ikke omdøbt</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Mappenavn, f.eks. Jobsamtaler</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Gittervisning</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Talere identificeres</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identificerer talere...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importér lyd</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importér filer</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>I kø...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Lad Morvid være åben</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Listevisning</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Lokal transskription</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid kan skrive et resumé, så snart en transskription er klar. Hvis du kun har brug for teksten, for eksempel for at redigere eller anonymisere den først, kan du lave et resumé senere med ét klik. Du kan ændre dette i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid kunne ikke skrive optagelsen til sin lagermappe. Kontrollér, at mappen findes, at du må skrive i den, og at der er ledig plads på disken.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid blev ikke lukket korrekt</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid identificerer talerne i en optagelse. Transskriptionen er gemt. Hvis du afslutter nu, identificeres talerne igen, næste gang du åbner Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid identificerer talerne i en optagelse. Transskriptionen er gemt. Hvis du afslutter nu, stopper det, og du kan starte det igen fra optagelsen.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid henter stadig sine AI-modeller. Optagelser, der venter på dem, transskriberes, så snart overførslen er færdig. Hvis du afslutter nu, sættes overførslen på pause og fortsætter, næste gang du åbner Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid er stadig i gang med at transskribere eller opsummere en optagelse. Hvis du afslutter nu, stopper det og starter igen, næste gang du åbner Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mappe</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Ny optagelse</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nyeste først</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Uden resumé</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Uden transskription</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Ingen optagelser i denne mappe endnu. Nye optagelser og importer havner her, mens mappen er valgt, og du kan flytte en optagelse hertil fra dens &quot;...&quot;-menu.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Morvid modtog ingen lyd, så optagelsen blev ikke gemt. Kontrollér den mikrofon, der er valgt i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Nej, det gør jeg selv</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Ikke behandlet</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ikke nu</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Endnu ikke transskriberet</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Ikke transskriberet</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Intet blev optaget</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Ældste først</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Behandlet</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Behandling i gang</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Afslut alligevel</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Klar til at optage</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Optag mikrofon</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Optag et stemmenotat, eller importér lyd. Morvid gemmer det lokalt og starter transskription og resumé automatisk.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Optag lyd fra enhver app</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Optagelsen blev ikke gemt</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Optagelsen er ikke i biblioteket</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Navn på optagelse</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Omdøb mappe</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Omdøb optagelse</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Gemmer optagelse...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Søg i titler, transskriptioner og resuméer...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Nogle optagelser venter på AI-modellerne. De transskriberes, når modellerne er installeret, næste gang du åbner Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Start stemmenotat</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Start med én privat optagelse</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Opsummerer...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Resumé efter overførsel</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Resumé mislykkedes</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Mappen er tom.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Den seneste session sluttede uventet. Du kan eksportere appens logfiler og nedbrudsrapporter til en mappe og sende den til support. Optagelser, transskriptioner og resuméer kommer aldrig med.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Optagelsen blev gemt, men Morvid kunne ikke føje den til biblioteket. Lydfilen ligger her:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Der findes allerede en mappe med navnet »%1«.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Dette sletter optagelsen og dens lydfil permanent. Handlingen kan ikke fortrydes.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transskriberer...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Transskription mislykkedes</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transskriptioner</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transskriptioner venter</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Venter på modeller (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Venter på modeller</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Skal der skrives et resumé efter hver transskription?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Ja, automatisk</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle optagelser</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mappe</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afslut</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Optag fra app</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Optagelse</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Dens %n optagelse bliver i dit bibliotek, uden mappe.</numerusform>
+            <numerusform>Dens %n optagelser bliver i dit bibliotek, uden mappe.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -410,6 +410,10 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Die Audiodatei dieser Aufnahme wurde nicht gefunden.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Die Sprecher konnten nicht in der Bibliothek gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -1016,6 +1020,396 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Audio- oder Videodateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Nach Titel</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Aufnahme kann nicht starten</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Vom Mikrofon aufnehmen</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Transkript prüfen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Ordner löschen</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Aufnahme löschen</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>„%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Diagnosedaten exportieren</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Ordner nicht umbenannt</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Ordnername, z. B. Vorstellungsgespräche</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Rasteransicht</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Sprecher werden erkannt</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Sprecher werden erkannt...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Audio importieren</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Dateien importieren</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>In der Warteschlange...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Morvid geöffnet lassen</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Listenansicht</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Lokale Transkription</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid kann eine Zusammenfassung schreiben, sobald ein Transkript fertig ist. Wenn du nur den Text brauchst, etwa um ihn erst zu bearbeiten oder zu anonymisieren, kannst du die Zusammenfassung später mit einem Klick erstellen. Du kannst das in den Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid konnte die Aufnahme nicht in seinen Speicherordner schreiben. Prüfe, ob der Ordner existiert, ob du darin schreiben darfst und ob auf dem Datenträger noch Platz frei ist.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid wurde nicht ordnungsgemäß beendet</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid erkennt gerade die Sprecher in einer Aufnahme. Das Transkript ist gespeichert. Wenn du jetzt beendest, werden die Sprecher beim nächsten Start von Morvid erneut erkannt.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid erkennt gerade die Sprecher in einer Aufnahme. Das Transkript ist gespeichert. Wenn du jetzt beendest, bricht das ab, und du kannst es in der Aufnahme erneut starten.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid lädt noch seine KI-Modelle herunter. Aufnahmen, die darauf warten, werden transkribiert, sobald der Download fertig ist. Wenn du jetzt beendest, wird der Download angehalten und beim nächsten Start von Morvid fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid transkribiert oder fasst noch eine Aufnahme zusammen. Wenn du jetzt beendest, bricht das ab und beginnt beim nächsten Start von Morvid von Neuem.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Neue Aufnahme</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Neueste zuerst</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Ohne Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Ohne Transkript</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Noch keine Aufnahmen in diesem Ordner. Neue Aufnahmen und Importe landen hier, solange er ausgewählt ist, und du kannst eine Aufnahme über ihr Menü „...“ hierher verschieben.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Bei Morvid ist kein Ton angekommen, daher wurde die Aufnahme nicht gespeichert. Prüfe das in den Einstellungen gewählte Mikrofon.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Nein, das mache ich selbst</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Nicht verarbeitet</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Noch nicht transkribiert</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Nicht transkribiert</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Nichts aufgenommen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Älteste zuerst</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Verarbeitet</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Verarbeitung läuft</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Bereit zur Aufnahme</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Mikrofon aufnehmen</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Nimm eine Sprachnotiz auf oder importiere Audio. Morvid speichert sie lokal und startet Transkript und Zusammenfassung automatisch.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Ton aus beliebigen Apps aufnehmen</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Aufnahme nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Aufnahme nicht in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Name der Aufnahme</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Ordner umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Aufnahme umbenennen</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Aufnahme wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Titel, Transkripte und Zusammenfassungen durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Einige Aufnahmen warten auf die KI-Modelle. Sie werden transkribiert, sobald die Modelle installiert sind, beim nächsten Start von Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Sprachnotiz starten</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Beginne mit einer privaten Aufnahme</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Wird zusammengefasst...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Zusammenfassung nach Download</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Zusammenfassung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Der Ordner ist leer.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Die letzte Sitzung wurde unerwartet beendet. Du kannst die Protokolle und Absturzberichte der App in einen Ordner exportieren und ihn an den Support schicken. Aufnahmen, Transkripte und Zusammenfassungen sind nie enthalten.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Die Aufnahme wurde gespeichert, aber Morvid konnte sie nicht zur Bibliothek hinzufügen. Die Audiodatei liegt hier:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Es gibt bereits einen Ordner namens „%1“.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Die Aufnahme und ihre Audiodatei werden endgültig gelöscht. Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Wird transkribiert...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Transkription fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transkriptionen</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transkripte stehen noch aus</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Wartet auf Modelle (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Wartet auf Modelle</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Nach jeder Transkription eine Zusammenfassung schreiben?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Ja, automatisch</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Kein Ordner</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Von App aufnehmen</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Die %n Aufnahme darin bleibt ohne Ordner in deiner Bibliothek.</numerusform>
+            <numerusform>Die %n Aufnahmen darin bleiben ohne Ordner in deiner Bibliothek.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -410,6 +410,10 @@ Archivo: %1
         <source>The audio file of this recording was not found.</source>
         <translation>No se encontró el archivo de audio de esta grabación.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>No se han podido guardar los hablantes en la biblioteca.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -1016,6 +1020,396 @@ Archivo: %1
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Añadir archivos</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Añadir archivos de audio o vídeo</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Por título</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>No se puede iniciar la grabación</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Grabar desde su micrófono</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Revisar transcripción</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Eliminar carpeta</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Eliminar grabación</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>¿Eliminar «%1»?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exportar diagnóstico</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Carpeta no renombrada</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Nombre de la carpeta, p. ej. Entrevistas de trabajo</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Vista de cuadrícula</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identificando hablantes</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identificando hablantes...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importar audio</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importar archivos</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>En cola...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Mantener Morvid abierto</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vista de lista</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Transcripción local</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid puede escribir un resumen en cuanto una transcripción esté lista. Si solo necesita el texto, por ejemplo para editarlo o anonimizarlo antes, puede generar un resumen más tarde con un clic. Puede cambiar esto en Ajustes.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid no pudo escribir la grabación en su carpeta de almacenamiento. Compruebe que la carpeta existe, que tiene permiso de escritura y que hay espacio libre en el disco.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid no se cerró correctamente</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid está identificando a los hablantes de una grabación. Su transcripción está guardada. Si sale ahora, los hablantes se identificarán de nuevo la próxima vez que abra Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid está identificando a los hablantes de una grabación. Su transcripción está guardada. Si sale ahora, el proceso se detiene y podrá iniciarlo de nuevo desde la grabación.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid todavía está descargando sus modelos de IA. Las grabaciones que los esperan se transcribirán en cuanto termine la descarga. Si sale ahora, la descarga se pausará y continuará la próxima vez que abra Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid todavía está transcribiendo o resumiendo una grabación. Si sale ahora, se detendrá y volverá a empezar la próxima vez que abra Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Nueva grabación</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Más recientes primero</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Sin resumen</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Sin transcripción</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Todavía no hay grabaciones en esta carpeta. Las nuevas grabaciones e importaciones se guardan aquí mientras esté seleccionada, y puede mover una grabación aquí desde su menú «...».</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>No llegó ningún sonido a Morvid, así que la grabación no se guardó. Compruebe el micrófono elegido en Ajustes.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>No, lo haré yo</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Sin procesar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Aún sin transcribir</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Sin transcribir</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>No se grabó nada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Más antiguas primero</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Procesadas</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Procesamiento en curso</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Listo para grabar</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Grabar micrófono</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Grabe una nota de voz o importe audio. Morvid la guarda localmente y empieza la transcripción y el resumen automáticamente.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Grabar el audio de cualquier aplicación</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Grabación no guardada</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>La grabación no está en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Nombre de la grabación</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Renombrar carpeta</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Renombrar grabación</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Guardando grabación...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Buscar en títulos, transcripciones y resúmenes...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Algunas grabaciones esperan los modelos de IA. Se transcribirán cuando los modelos estén instalados, la próxima vez que abra Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Iniciar nota de voz</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Empiece con una grabación privada</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Resumiendo...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Resumen tras la descarga</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Error en el resumen</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>La carpeta está vacía.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>La última sesión terminó de forma inesperada. Puede exportar los registros y los informes de fallos de la aplicación a una carpeta y enviarla al soporte. Nunca se incluyen grabaciones, transcripciones ni resúmenes.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>La grabación se guardó, pero Morvid no pudo añadirla a la biblioteca. El archivo de audio se conserva aquí:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Ya existe una carpeta llamada «%1».</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Se eliminarán para siempre la grabación y su archivo de audio. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transcribiendo...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Error en la transcripción</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transcripciones</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Hay transcripciones pendientes</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Esperando modelos (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Esperando modelos</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>¿Escribir un resumen después de cada transcripción?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Sí, automáticamente</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Todas las grabaciones</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Sin carpeta</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Grabar desde la aplicación</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Su %n grabación se queda en la biblioteca, sin carpeta.</numerusform>
+            <numerusform>Sus %n grabaciones se quedan en la biblioteca, sin carpeta.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

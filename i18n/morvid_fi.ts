@@ -410,6 +410,10 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Tämän tallenteen äänitiedostoa ei löytynyt.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Puhujia ei voitu tallentaa kirjastoon.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -1016,6 +1020,396 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>Close</source>
         <translation>Sulje</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 kohdetta</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Lisää tiedostoja</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Lisää ääni- tai videotiedostoja</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Kaikki</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Otsikon mukaan</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Tallennusta ei voi aloittaa</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Tallenna mikrofonista</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Tarkista litterointi</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Luo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Päivämäärä</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Poista kansio</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Poista tallenne</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Poistetaanko ”%1”?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Kesto</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Vie diagnostiikkatiedot</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Suodatin</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Kansiota ei nimetty uudelleen</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Kansion nimi, esim. Työhaastattelut</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Ruudukkonäkymä</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Puhujia tunnistetaan</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Tunnistetaan puhujia...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Tuo ääntä</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Tuo tiedostoja</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>Jonossa...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Pidä Morvid auki</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Luettelonäkymä</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Paikallinen litterointi</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid voi kirjoittaa tiivistelmän heti, kun litterointi on valmis. Jos tarvitset vain tekstin, esimerkiksi muokataksesi tai anonymisoidaksesi sen ensin, voit luoda tiivistelmän myöhemmin yhdellä napsautuksella. Voit muuttaa tätä asetuksissa.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid ei voinut kirjoittaa tallennetta tallennuskansioonsa. Tarkista, että kansio on olemassa, että sinulla on siihen kirjoitusoikeus ja että levyllä on vapaata tilaa.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid ei sulkeutunut oikein</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid tunnistaa tallenteen puhujia. Litterointi on tallennettu. Jos lopetat nyt, puhujat tunnistetaan uudelleen, kun avaat Morvidin seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid tunnistaa tallenteen puhujia. Litterointi on tallennettu. Jos lopetat nyt, tunnistus keskeytyy, ja voit aloittaa sen uudelleen tallenteesta.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid lataa vielä tekoälymallejaan. Niitä odottavat tallenteet litteroidaan heti, kun lataus on valmis. Jos lopetat nyt, lataus keskeytyy ja jatkuu, kun avaat Morvidin seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid litteroi tai tiivistää vielä tallennetta. Jos lopetat nyt, työ keskeytyy ja alkaa uudelleen, kun avaat Morvidin seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Uusi kansio</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Uusi tallenne</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Uusimmat ensin</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Ei tiivistelmää</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Ei litterointia</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Tässä kansiossa ei ole vielä tallenteita. Uudet tallenteet ja tuonnit tulevat tänne, kun kansio on valittuna, ja voit siirtää tallenteen tänne sen ”...”-valikosta.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Morvid ei saanut ääntä, joten tallennetta ei tallennettu. Tarkista asetuksissa valittu mikrofoni.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Ei, teen sen itse</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Käsittelemättömät</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ei nyt</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Ei vielä litteroitu</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Ei litteroitu</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Mitään ei tallennettu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Vanhimmat ensin</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Käsitellyt</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Käsittely on kesken</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Lopeta silti</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Valmis tallentamaan</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Tallenna mikrofoni</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Tallenna ääniviesti tai tuo ääntä. Morvid tallentaa sen paikallisesti ja aloittaa litteroinnin ja tiivistelmän automaattisesti.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Tallenna ääntä mistä tahansa sovelluksesta</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Tallennetta ei tallennettu</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Tallenne ei ole kirjastossa</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Tallenteen nimi</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Nimeä kansio uudelleen</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Nimeä tallenne uudelleen</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Tallennetaan tallennetta...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Hae otsikoista, litteroinneista ja tiivistelmistä...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Osa tallenteista odottaa tekoälymalleja. Ne litteroidaan, kun mallit on asennettu, kun avaat Morvidin seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Aloita ääniviesti</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Aloita yhdellä yksityisellä tallenteella</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Tila</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Tiivistetään...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Tiivistelmä latauksen jälkeen</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Tiivistelmä epäonnistui</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Kansio on tyhjä.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Edellinen istunto päättyi odottamatta. Voit viedä sovelluksen lokit ja kaatumistiedot kansioon ja lähettää sen tukeen. Tallenteita, litterointeja ja tiivistelmiä ei koskaan sisällytetä.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Tallenne tallennettiin, mutta Morvid ei voinut lisätä sitä kirjastoon. Äänitiedosto on tallessa täällä:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Kansio nimeltä ”%1” on jo olemassa.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Tämä poistaa tallenteen ja sen äänitiedoston pysyvästi. Toimintoa ei voi kumota.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Otsikko</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Litteroidaan...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Litterointi epäonnistui</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Litteroinnit</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Litterointeja odottaa</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Odottaa malleja (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Odottaa malleja</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Kirjoitetaanko tiivistelmä jokaisen litteroinnin jälkeen?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Kyllä, automaattisesti</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Kaikki tallenteet</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ei kansiota</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Tallenna ohjelmasta</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Tallenne</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Nimeä uudelleen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Sen %n tallenne jää kirjastoosi ilman kansiota.</numerusform>
+            <numerusform>Sen %n tallennetta jää kirjastoosi ilman kansiota.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -410,6 +410,10 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Le fichier audio de cet enregistrement est introuvable.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Impossible d’enregistrer les intervenants dans la bibliothèque.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -1016,6 +1020,396 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Ajouter des fichiers audio ou vidéo</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Par titre</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Impossible de démarrer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Enregistrer depuis votre micro</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Vérifier la transcription</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Supprimer le dossier</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Supprimer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Supprimer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exporter les diagnostics</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Dossier non renommé</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Nom du dossier, p. ex. Entretiens d&apos;embauche</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Vue en grille</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identification des intervenants</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identification des intervenants...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importer un audio</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importer des fichiers</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>En file d&apos;attente...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Garder Morvid ouvert</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vue en liste</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Transcription locale</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid peut rédiger un résumé dès qu&apos;une transcription est prête. Si vous n&apos;avez besoin que du texte, par exemple pour le modifier ou l&apos;anonymiser d&apos;abord, vous pourrez générer un résumé plus tard en un clic. Vous pouvez modifier ce choix dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid n&apos;a pas pu écrire l&apos;enregistrement dans son dossier de stockage. Vérifiez que le dossier existe, que vous pouvez y écrire et que le disque dispose d&apos;espace libre.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid ne s&apos;est pas fermé correctement</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid identifie les intervenants d&apos;un enregistrement. Sa transcription est enregistrée. Si vous quittez maintenant, les intervenants seront identifiés à nouveau la prochaine fois que vous ouvrirez Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid identifie les intervenants d&apos;un enregistrement. Sa transcription est enregistrée. Si vous quittez maintenant, l&apos;opération s&apos;arrête et vous pourrez la relancer depuis l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid télécharge encore ses modèles d&apos;IA. Les enregistrements qui les attendent seront transcrits dès la fin du téléchargement. Si vous quittez maintenant, le téléchargement est mis en pause et reprendra la prochaine fois que vous ouvrirez Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid transcrit ou résume encore un enregistrement. Si vous quittez maintenant, l&apos;opération s&apos;arrête et reprendra la prochaine fois que vous ouvrirez Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Nouvel enregistrement</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Plus récents d&apos;abord</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Sans résumé</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Sans transcription</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Aucun enregistrement dans ce dossier pour l&apos;instant. Les nouveaux enregistrements et imports y sont placés tant qu&apos;il est sélectionné, et vous pouvez y déplacer un enregistrement depuis son menu « ... ».</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Aucun son n&apos;est parvenu à Morvid, l&apos;enregistrement n&apos;a donc pas été conservé. Vérifiez le micro choisi dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Non, je le ferai moi-même</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Non traités</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Pas encore transcrit</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Non transcrit</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Rien n&apos;a été enregistré</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Plus anciens d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Traités</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Traitement en cours</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Prêt à enregistrer</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Enregistrer le micro</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Enregistrez une note vocale ou importez un audio. Morvid le conserve sur votre ordinateur et lance automatiquement la transcription et le résumé.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Enregistrer le son de n&apos;importe quelle app</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Enregistrement non sauvegardé</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Enregistrement absent de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Nom de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Renommer le dossier</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Renommer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Enregistrement en cours de sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Rechercher dans les titres, transcriptions et résumés...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Certains enregistrements attendent les modèles d&apos;IA. Ils seront transcrits une fois les modèles installés, la prochaine fois que vous ouvrirez Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Démarrer une note vocale</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Commencez par un enregistrement privé</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Résumé en cours...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Résumé après téléchargement</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Échec du résumé</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Le dossier est vide.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>La dernière session s&apos;est terminée de façon inattendue. Vous pouvez exporter les journaux et rapports de plantage de l&apos;application dans un dossier et l&apos;envoyer au support. Les enregistrements, transcriptions et résumés n&apos;y figurent jamais.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>L&apos;enregistrement a été sauvegardé, mais Morvid n&apos;a pas pu l&apos;ajouter à la bibliothèque. Le fichier audio est conservé ici :</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Un dossier nommé « %1 » existe déjà.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>L&apos;enregistrement et son fichier audio seront définitivement supprimés. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transcription en cours...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Échec de la transcription</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transcriptions</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Des transcriptions sont en attente</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>En attente des modèles (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>En attente des modèles</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Rédiger un résumé après chaque transcription ?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Oui, automatiquement</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Tous les enregistrements</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Aucun dossier</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Enregistrer depuis l&apos;application</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Son %n enregistrement reste dans votre bibliothèque, sans dossier.</numerusform>
+            <numerusform>Ses %n enregistrements restent dans votre bibliothèque, sans dossier.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

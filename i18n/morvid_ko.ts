@@ -410,6 +410,10 @@ Would you like to choose a different storage location?</source>
         <source>The audio file of this recording was not found.</source>
         <translation>이 녹음의 오디오 파일을 찾을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>화자를 라이브러리에 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -1015,6 +1019,395 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1시간 %2분</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1개 항목</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>오디오 또는 동영상 파일 추가</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>제목순</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>녹음을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>마이크에서 녹음</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>전사본 확인</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>만들기</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>폴더 삭제</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>녹음 삭제</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>&apos;%1&apos;을(를) 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>진단 정보 내보내기</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>필터</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>폴더 이름을 바꾸지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>폴더 이름(예: 채용 면접)</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>격자 보기</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>화자 식별 중</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>화자 식별 중...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>오디오 가져오기</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>파일 가져오기</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>대기 중...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Morvid 계속 열어 두기</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>목록 보기</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - 로컬 전사</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>전사가 완료되는 즉시 Morvid가 요약을 작성할 수 있습니다. 먼저 텍스트를 편집하거나 익명화하는 등 텍스트만 필요하다면 나중에 클릭 한 번으로 요약을 만들 수 있습니다. 이 설정은 설정에서 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid가 녹음을 저장 폴더에 쓰지 못했습니다. 폴더가 있는지, 쓰기 권한이 있는지, 디스크에 여유 공간이 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid가 제대로 종료되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid가 녹음의 화자를 식별하고 있습니다. 전사본은 저장되었습니다. 지금 종료하면 다음에 Morvid를 열 때 화자를 다시 식별합니다.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid가 녹음의 화자를 식별하고 있습니다. 전사본은 저장되었습니다. 지금 종료하면 식별이 중단되며, 녹음에서 다시 시작할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid가 아직 AI 모델을 다운로드하고 있습니다. 모델을 기다리는 녹음은 다운로드가 끝나는 즉시 전사됩니다. 지금 종료하면 다운로드가 일시 중지되고 다음에 Morvid를 열 때 계속됩니다.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid가 아직 녹음을 전사하거나 요약하고 있습니다. 지금 종료하면 작업이 중단되고 다음에 Morvid를 열 때 다시 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>새 녹음</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>최신순</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>요약 없음</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>전사 없음</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>이 폴더에는 아직 녹음이 없습니다. 이 폴더가 선택되어 있는 동안 새 녹음과 가져온 파일이 여기에 들어가며, 녹음의 &quot;...&quot; 메뉴에서 녹음을 여기로 옮길 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Morvid에 소리가 들어오지 않아 녹음을 저장하지 않았습니다. 설정에서 선택한 마이크를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>아니요, 직접 할게요</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>처리 안 됨</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>아직 전사되지 않음</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>전사 안 됨</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>녹음된 내용이 없습니다</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>오래된순</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>처리됨</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>그래도 종료</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>녹음 준비 완료</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>마이크 녹음</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>음성 메모를 녹음하거나 오디오를 가져오세요. Morvid가 로컬에 저장하고 전사와 요약을 자동으로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>모든 앱의 오디오 녹음</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>녹음이 저장되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>녹음이 라이브러리에 없습니다</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>녹음 이름</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>폴더 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>녹음 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>녹음 저장 중...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>제목, 전사본, 요약 검색...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>AI 모델을 기다리는 녹음이 있습니다. 다음에 Morvid를 열 때 모델이 설치되면 전사됩니다.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>음성 메모 시작</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>비공개 녹음 하나로 시작하세요</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>요약 중...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>다운로드 후 요약</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>요약 실패</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>폴더가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>지난 세션이 예기치 않게 종료되었습니다. 앱의 로그와 충돌 기록을 폴더로 내보내 지원팀에 보낼 수 있습니다. 녹음, 전사본, 요약은 절대 포함되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>녹음은 저장되었지만 Morvid가 라이브러리에 추가하지 못했습니다. 오디오 파일은 다음 위치에 있습니다:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>&apos;%1&apos; 폴더가 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>녹음과 오디오 파일이 영구적으로 삭제됩니다. 이 작업은 되돌릴 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>전사 중...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>전사 실패</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>전사</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>전사가 대기 중입니다</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>모델 대기 중 (%1%)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>모델 대기 중</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>전사할 때마다 요약을 작성할까요?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>예, 자동으로</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>모든 녹음</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>폴더 없음</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>앱에서 녹음</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>녹음</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>이 폴더의 녹음 %n개는 폴더 없이 라이브러리에 남습니다.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

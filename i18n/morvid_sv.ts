@@ -410,6 +410,10 @@ Vill du välja en annan lagringsplats?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Ljudfilen för den här inspelningen hittades inte.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Talarna kunde inte sparas i biblioteket.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -1016,6 +1020,396 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>Close</source>
         <translation>Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 objekt</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Lägg till filer</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Lägg till ljud- eller videofiler</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Efter titel</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Det går inte att starta inspelningen</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Spela in från mikrofonen</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Kontrollera transkriptionen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Skapa</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Ta bort mapp</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Ta bort inspelning</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Ta bort ”%1”?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Längd</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exportera diagnostik</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Mappen bytte inte namn</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Mappnamn, t.ex. Anställningsintervjuer</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Rutnätsvy</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identifierar talare</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identifierar talare...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importera ljud</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importera filer</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>I kö...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Låt Morvid vara öppet</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Listvy</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Lokal transkription</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid kan skriva en sammanfattning så snart en transkription är klar. Om du bara behöver texten, till exempel för att redigera eller anonymisera den först, kan du skapa en sammanfattning senare med ett klick. Du kan ändra detta i Inställningar.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid kunde inte skriva inspelningen till sin lagringsmapp. Kontrollera att mappen finns, att du får skriva i den och att det finns ledigt utrymme på disken.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid stängdes inte korrekt</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid identifierar talarna i en inspelning. Transkriptionen är sparad. Om du avslutar nu identifieras talarna igen nästa gång du öppnar Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid identifierar talarna i en inspelning. Transkriptionen är sparad. Om du avslutar nu avbryts detta, och du kan starta det igen från inspelningen.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid laddar fortfarande ned sina AI-modeller. Inspelningar som väntar på dem transkriberas så snart nedladdningen är klar. Om du avslutar nu pausas nedladdningen och fortsätter nästa gång du öppnar Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid transkriberar eller sammanfattar fortfarande en inspelning. Om du avslutar nu avbryts det och börjar om nästa gång du öppnar Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mapp</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Ny inspelning</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nyaste först</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Utan sammanfattning</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Utan transkription</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Inga inspelningar i den här mappen ännu. Nya inspelningar och importer hamnar här medan mappen är vald, och du kan flytta hit en inspelning från dess ”...”-meny.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Inget ljud nådde Morvid, så inspelningen sparades inte. Kontrollera mikrofonen som är vald i Inställningar.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Nej, jag gör det själv</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Ej bearbetade</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Inte nu</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Inte transkriberad än</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Inte transkriberad</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Inget spelades in</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Äldsta först</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Bearbetade</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Bearbetning pågår</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Avsluta ändå</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Redo att spela in</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Spela in mikrofon</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Spela in en röstanteckning eller importera ljud. Morvid sparar den lokalt och startar transkription och sammanfattning automatiskt.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Spela in ljud från valfri app</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Inspelningen sparades inte</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Inspelningen finns inte i biblioteket</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Inspelningens namn</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Byt namn på mapp</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Byt namn på inspelning</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Sparar inspelning...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Sök i titlar, transkriptioner och sammanfattningar...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Några inspelningar väntar på AI-modellerna. De transkriberas när modellerna är installerade, nästa gång du öppnar Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Starta röstanteckning</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Börja med en privat inspelning</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Sammanfattar...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Sammanfattning efter nedladdning</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Sammanfattningen misslyckades</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Mappen är tom.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Den senaste sessionen avslutades oväntat. Du kan exportera appens loggar och kraschrapporter till en mapp och skicka den till supporten. Inspelningar, transkriptioner och sammanfattningar ingår aldrig.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Inspelningen sparades, men Morvid kunde inte lägga till den i biblioteket. Ljudfilen finns här:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Det finns redan en mapp som heter ”%1”.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Inspelningen och dess ljudfil tas bort permanent. Åtgärden kan inte ångras.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transkriberar...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Transkriptionen misslyckades</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transkriptioner</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transkriptioner väntar</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Väntar på modeller (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Väntar på modeller</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Skriva en sammanfattning efter varje transkription?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Ja, automatiskt</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alla inspelningar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Radera</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mapp</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Spela in från app</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Inspelning</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Dess %n inspelning blir kvar i biblioteket, utan mapp.</numerusform>
+            <numerusform>Dess %n inspelningar blir kvar i biblioteket, utan mapp.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
