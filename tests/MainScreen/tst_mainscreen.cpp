@@ -218,6 +218,7 @@ public:
             return false;
         setup->checkStatus();
         m_services->transcription->setModelPath(setup->whisperModelPath());
+        m_services->queue->startProcessing();
         return setup->isRoleReady(u"whisper"_s);
     }
 
