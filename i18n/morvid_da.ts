@@ -410,6 +410,10 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Lydfilen til denne optagelse blev ikke fundet.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Talerne kunne ikke gemmes i biblioteket.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,309 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transskriberer… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Forbereder lyden…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Optagelsen blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Denne optagelse findes ikke længere i dit bibliotek.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 er ikke hentet endnu. Cirka %2 MB hentes, før transskriptionen starter.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Talerne identificeres igen. Navne, du har givet dem, bevares, hvor stemmerne passer.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Eksporten mislykkedes</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Filen kunne ikke skrives. Vælg en anden mappe eller et andet filnavn, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Kunne ikke omdøbe</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Den nye titel kunne ikke gemmes. Optagelsen beholder sin tidligere titel.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Føj til mappe</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Eksporterer…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportér</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Eksportér til TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Medtag AI-chat (%n valgt)</numerusform>
+            <numerusform>Medtag AI-chat (%n valgt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Medtag AI-chat</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Ren tekst (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-chat</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Skjul resumé og chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Vis resumé og chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Omdøb taler</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Talerens navn</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Kør transskriptionen igen?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Kør igen</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Denne optagelse transskriberes igen med %1, og der skrives et nyt resumé ud fra resultatet. Den nuværende transskription bevares og kan stadig læses under Tidligere transskriptioner, så du kan sammenligne de to modeller.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Denne optagelse transskriberes igen med %1. Den nuværende transskription bevares og kan stadig læses under Tidligere transskriptioner, så du kan sammenligne de to modeller.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Erstat din redigerede transskription?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Kør igen og erstat</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Du har redigeret denne transskription i hånden. En ny kørsel med %1 erstatter det, der vises, med en ny transskription. Din redigerede version slettes ikke. Den bevares sammen med den model, der lavede den, under Tidligere transskriptioner, men den vil ikke længere være den version, der vises eller eksporteres.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Gem som PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Gem som Word-dokument</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-dokumenter (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Gem som ren tekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Gem som Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-filer (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>En GPU-indstilling blev stoppet, efter at appen lukkede uventet under brug. Du kan prøve den igen i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Der skrives intet resumé. Du kan oprette et bagefter.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisk (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — stoppet efter et nedbrud</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transskribér igen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transskribér</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Tale-til-tekst-model</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installeret</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB at hente</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Behandlingsenhed</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Talt sprog</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 af %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Kunne ikke hente %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Henter %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Venter på, at %1 bliver færdig med at hente. Derefter kommer %2, og så starter transskriptionen.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Transskriptionen starter automatisk, når modellen er klar. Du kan skjule dette vindue og bruge appen imens.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Annuller hentning</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skjul</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Tidligere transskriptioner</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Gemt, da denne optagelse blev kørt igen med en anden model, så du kan sammenligne dem.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (med dine rettelser)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skjul</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,10 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Die Audiodatei dieser Aufnahme wurde nicht gefunden.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Die Sprecher konnten nicht in der Bibliothek gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,309 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transkribiere… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Audio wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Aufnahme nicht gefunden</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Diese Aufnahme ist nicht mehr in deiner Bibliothek.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 ist noch nicht heruntergeladen. Vor Beginn der Transkription werden etwa %2 MB geladen.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Die Sprecher werden neu erkannt. Von dir vergebene Namen bleiben erhalten, wo die Stimmen übereinstimmen.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Die Datei konnte nicht geschrieben werden. Wähle einen anderen Ordner oder Dateinamen und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Umbenennen nicht möglich</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Der neue Titel konnte nicht gespeichert werden. Die Aufnahme behält ihren bisherigen Titel.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Zu Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportiere…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Als TXT, PDF, MD exportieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>KI-Chat einbeziehen (%n ausgewählt)</numerusform>
+            <numerusform>KI-Chat einbeziehen (%n ausgewählt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>KI-Chat einbeziehen</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Nur Text (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>KI-Chat</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Zusammenfassung &amp; Chat ausblenden</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Zusammenfassung &amp; Chat einblenden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Sprecher umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Name des Sprechers</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Transkription erneut ausführen?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Erneut ausführen</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Diese Aufnahme wird mit %1 erneut transkribiert, und aus dem Ergebnis wird eine neue Zusammenfassung geschrieben. Das aktuelle Transkript bleibt erhalten und unter „Frühere Transkripte“ lesbar, sodass du die beiden Modelle vergleichen kannst.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Diese Aufnahme wird mit %1 erneut transkribiert. Das aktuelle Transkript bleibt erhalten und unter „Frühere Transkripte“ lesbar, sodass du die beiden Modelle vergleichen kannst.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Dein bearbeitetes Transkript ersetzen?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Erneut ausführen und ersetzen</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Du hast dieses Transkript von Hand bearbeitet. Eine erneute Ausführung mit %1 ersetzt den angezeigten Text durch eine neue Transkription. Deine bearbeitete Fassung wird nicht gelöscht. Sie bleibt zusammen mit dem Modell, das sie erzeugt hat, unter „Frühere Transkripte“ erhalten, ist aber nicht mehr die angezeigte oder exportierte Fassung.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Als Word-Dokument speichern</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-Dokumente (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Als reinen Text speichern</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Als Markdown speichern</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-Dateien (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Eine GPU-Option wurde gestoppt, nachdem die App bei ihrer Nutzung unerwartet beendet wurde. Du kannst sie in den Einstellungen erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Es wird keine Zusammenfassung geschrieben. Du kannst sie danach erstellen.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisch (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – nach einem Absturz gestoppt</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Erneut transkribieren</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkribieren</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Sprache-zu-Text-Modell</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB Download</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Verarbeitungsgerät</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Gesprochene Sprache</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 von %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>%1 konnte nicht heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Warte, bis %1 heruntergeladen ist. Danach folgt %2, dann beginnt die Transkription.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Die Transkription beginnt automatisch, sobald das Modell bereit ist. Du kannst dieses Fenster ausblenden und die App inzwischen weiter nutzen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Download abbrechen</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Frühere Transkripte</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Aufbewahrt, als diese Aufnahme mit einem anderen Modell erneut ausgeführt wurde, damit du sie vergleichen kannst.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (mit deinen Änderungen)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

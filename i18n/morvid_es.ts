@@ -410,6 +410,10 @@ Archivo: %1
         <source>The audio file of this recording was not found.</source>
         <translation>No se encontró el archivo de audio de esta grabación.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>No se han podido guardar los hablantes en la biblioteca.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,309 @@ Archivo: %1
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transcribiendo… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Preparando el audio…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>No se encontró la grabación</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Esta grabación ya no está en tu biblioteca.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 aún no se ha descargado. Se descargarán unos %2 MB antes de que empiece la transcripción.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Los hablantes se identificarán de nuevo. Los nombres que les diste se conservan donde coinciden las voces.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Error al exportar</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>No se pudo escribir el archivo. Elige otra carpeta u otro nombre de archivo e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>No se pudo cambiar el nombre</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>No se pudo guardar el nuevo título. La grabación conserva su título anterior.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Añadir a carpeta</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportando…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Exportar a TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Incluir chat de IA (%n seleccionado)</numerusform>
+            <numerusform>Incluir chat de IA (%n seleccionados)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Incluir chat de IA</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Texto sin formato (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat de IA</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Ocultar resumen y chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Mostrar resumen y chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Cambiar nombre del hablante</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nombre del hablante</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>¿Volver a transcribir?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Volver a ejecutar</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Esta grabación se transcribirá de nuevo con %1 y se escribirá un nuevo resumen a partir del resultado. La transcripción actual se conserva y sigue disponible en Transcripciones anteriores, para que puedas comparar los dos modelos.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Esta grabación se transcribirá de nuevo con %1. La transcripción actual se conserva y sigue disponible en Transcripciones anteriores, para que puedas comparar los dos modelos.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>¿Reemplazar tu transcripción editada?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Volver a ejecutar y reemplazar</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Has editado esta transcripción a mano. Volver a ejecutarla con %1 reemplaza lo que ves por una transcripción nueva. Tu versión editada no se elimina: se conserva, junto con el modelo que la produjo, en Transcripciones anteriores, pero dejará de ser la versión que se muestra o se exporta.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Guardar como documento de Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Documentos de Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Guardar como texto sin formato</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Guardar como Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Archivos Markdown (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Se detuvo una opción de GPU después de que la aplicación se cerrara inesperadamente mientras la usaba. Puedes volver a probarla en Ajustes.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>No se escribirá ningún resumen. Puedes generarlo después.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automático (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1): detenida tras un fallo</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Volver a transcribir</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcribir</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modelo de voz a texto</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Descarga de %1 MB</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Dispositivo de procesamiento</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Idioma hablado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 de %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>No se pudo descargar %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Descargando %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Esperando a que termine la descarga de %1. Después se descargará %2 y empezará la transcripción.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>La transcripción empezará automáticamente cuando el modelo esté listo. Puedes ocultar esta ventana y seguir usando la aplicación mientras tanto.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Cancelar descarga</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Transcripciones anteriores</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Se guardaron al volver a procesar esta grabación con otro modelo, para que puedas compararlas.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (incluye tus cambios)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,10 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Tämän tallenteen äänitiedostoa ei löytynyt.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Puhujia ei voitu tallentaa kirjastoon.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,309 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>Cancel</source>
         <translation>Kumoa</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Litteroidaan… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Valmistellaan ääntä…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Tallennetta ei löytynyt</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Tämä tallenne ei ole enää kirjastossasi.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 ei ole vielä ladattu. Noin %2 Mt ladataan ennen litteroinnin alkua.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Puhujat tunnistetaan uudelleen. Antamasi nimet säilyvät, kun äänet vastaavat toisiaan.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Vienti epäonnistui</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Tiedostoa ei voitu kirjoittaa. Valitse toinen kansio tai tiedostonimi ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Nimeäminen epäonnistui</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Uutta otsikkoa ei voitu tallentaa. Tallenne säilyttää aiemman otsikkonsa.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Lisää kansioon</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Viedään…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Vie</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Vie muotoon TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Sisällytä tekoälykeskustelu (%n valittu)</numerusform>
+            <numerusform>Sisällytä tekoälykeskustelu (%n valittu)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Sisällytä tekoälykeskustelu</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Pelkkä teksti (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Tekoälykeskustelu</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Piilota yhteenveto ja keskustelu</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Näytä yhteenveto ja keskustelu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Nimeä puhuja uudelleen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Nimeä uudelleen</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Puhujan nimi</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Litteroidaanko uudelleen?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Suorita uudelleen</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Tämä tallenne litteroidaan uudelleen mallilla %1, ja tuloksesta kirjoitetaan uusi yhteenveto. Nykyinen litterointi säilyy ja on luettavissa kohdassa Aiemmat litteroinnit, joten voit verrata malleja.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Tämä tallenne litteroidaan uudelleen mallilla %1. Nykyinen litterointi säilyy ja on luettavissa kohdassa Aiemmat litteroinnit, joten voit verrata malleja.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Korvataanko muokattu litterointisi?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Suorita uudelleen ja korvaa</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Olet muokannut tätä litterointia käsin. Uusi ajo mallilla %1 korvaa näytöllä olevan tekstin uudella litteroinnilla. Muokattua versiotasi ei poisteta. Se säilyy tuottaneen mallin kanssa kohdassa Aiemmat litteroinnit, mutta sitä ei enää näytetä eikä viedä.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Tallenna PDF-tiedostona</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-tiedostot (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Tallenna Word-asiakirjana</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-asiakirjat (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Tallenna pelkkänä tekstinä</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstitiedostot (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Tallenna Markdown-tiedostona</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-tiedostot (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>GPU-vaihtoehto pysäytettiin, koska sovellus sulkeutui odottamatta sitä käytettäessä. Voit kokeilla sitä uudelleen asetuksissa.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Yhteenvetoa ei kirjoiteta. Voit luoda sen jälkeenpäin.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automaattinen (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaattinen</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>Suoritin (CPU)</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – pysäytetty kaatumisen jälkeen</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Litteroi uudelleen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Litteroi</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Puheentunnistusmalli</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Asennettu</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 Mt ladattavaa</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Käsittelylaite</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Puhuttu kieli</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 / %3 Mt</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Mallin %1 lataus epäonnistui</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Ladataan %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Odotetaan, että %1 on ladattu. Sen jälkeen ladataan %2, ja litterointi alkaa.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Litterointi alkaa automaattisesti, kun malli on valmis. Voit piilottaa tämän ikkunan ja jatkaa sovelluksen käyttöä sillä välin.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Peruuta lataus</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Piilota</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Aiemmat litteroinnit</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Säilytetty, kun tämä tallenne ajettiin uudelleen toisella mallilla, jotta voit verrata niitä.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (sisältää muokkauksesi)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Piilota</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Näytä</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,10 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Le fichier audio de cet enregistrement est introuvable.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Impossible d’enregistrer les intervenants dans la bibliothèque.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,309 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transcription… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Préparation de l’audio…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Enregistrement introuvable</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Cet enregistrement ne se trouve plus dans votre bibliothèque.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 n’a pas encore été téléchargé. Environ %2 Mo seront téléchargés avant le début de la transcription.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Les intervenants seront de nouveau identifiés. Les noms que vous leur avez donnés sont conservés lorsque les voix correspondent.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Échec de l’exportation</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Impossible d’écrire le fichier. Choisissez un autre dossier ou un autre nom de fichier, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Impossible de renommer</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Le nouveau titre n’a pas pu être enregistré. L’enregistrement garde son titre précédent.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Ajouter à un dossier</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportation…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Exporter en TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Inclure le chat IA (%n sélectionné)</numerusform>
+            <numerusform>Inclure le chat IA (%n sélectionnés)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Inclure le chat IA</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Texte brut (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat IA</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Masquer le résumé et le chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Afficher le résumé et le chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Renommer l’intervenant</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nom de l’intervenant</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Relancer la transcription ?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Relancer</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Cet enregistrement sera de nouveau transcrit avec %1, et un nouveau résumé sera rédigé à partir du résultat. La transcription actuelle est conservée et reste lisible dans Transcriptions précédentes, pour comparer les deux modèles.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Cet enregistrement sera de nouveau transcrit avec %1. La transcription actuelle est conservée et reste lisible dans Transcriptions précédentes, pour comparer les deux modèles.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Remplacer votre transcription modifiée ?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Relancer et remplacer</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Vous avez modifié cette transcription à la main. Relancer avec %1 remplace ce qui est affiché par une nouvelle transcription. Votre version modifiée n’est pas supprimée : elle est conservée, avec le modèle qui l’a produite, dans Transcriptions précédentes, mais ce ne sera plus la version affichée ni exportée.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Enregistrer en document Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Documents Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Enregistrer en texte brut</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Enregistrer en Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Fichiers Markdown (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Une option GPU a été arrêtée après une fermeture inattendue de l’application pendant son utilisation. Vous pouvez la réessayer dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Aucun résumé n’est rédigé. Vous pourrez en générer un ensuite.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatique (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>Processeur (CPU)</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — arrêté après un plantage</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transcrire à nouveau</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrire</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modèle de reconnaissance vocale</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installé</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 Mo à télécharger</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Appareil de traitement</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Langue parlée</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 sur %3 Mo</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Impossible de télécharger %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Téléchargement de %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>En attente de la fin du téléchargement de %1. %2 suivra, puis la transcription commencera.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>La transcription commencera automatiquement dès que le modèle sera prêt. Vous pouvez masquer cette fenêtre et continuer à utiliser l’application en attendant.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Annuler le téléchargement</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Transcriptions précédentes</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Conservées lorsque cet enregistrement a été relancé avec un autre modèle, pour que vous puissiez les comparer.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (avec vos modifications)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,10 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Il file audio di questa registrazione non è stato trovato.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Non è stato possibile salvare gli interlocutori nella libreria.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,309 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Trascrizione… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Preparazione dell’audio…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Registrazione non trovata</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Questa registrazione non è più nella tua libreria.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 non è ancora stato scaricato. Verranno scaricati circa %2 MB prima che inizi la trascrizione.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Gli interlocutori vengono identificati di nuovo. I nomi che hai assegnato restano dove le voci corrispondono.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Impossibile scrivere il file. Scegli un’altra cartella o un altro nome e riprova.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Impossibile rinominare</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Impossibile salvare il nuovo titolo. La registrazione mantiene il titolo precedente.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Aggiungi a cartella</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Esportazione…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Esporta in TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Includi chat IA (%n selezionato)</numerusform>
+            <numerusform>Includi chat IA (%n selezionati)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Includi chat IA</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Testo semplice (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat IA</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Nascondi riepilogo e chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Mostra riepilogo e chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Rinomina interlocutore</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nome dell’interlocutore</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Ripetere la trascrizione?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Questa registrazione verrà trascritta di nuovo con %1 e dal risultato verrà scritto un nuovo riepilogo. La trascrizione attuale viene conservata e resta leggibile in Trascrizioni precedenti, così puoi confrontare i due modelli.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Questa registrazione verrà trascritta di nuovo con %1. La trascrizione attuale viene conservata e resta leggibile in Trascrizioni precedenti, così puoi confrontare i due modelli.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Sostituire la trascrizione modificata?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Ripeti e sostituisci</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Hai modificato questa trascrizione a mano. Ripeterla con %1 sostituisce ciò che vedi con una nuova trascrizione. La tua versione modificata non viene eliminata: resta, insieme al modello che l’ha prodotta, in Trascrizioni precedenti, ma non sarà più la versione mostrata o esportata.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Salva come documento Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Documenti Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Salva come testo semplice</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Salva come Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>File Markdown (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Un’opzione GPU è stata fermata dopo una chiusura imprevista dell’app durante il suo utilizzo. Puoi riprovarla nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Non viene scritto alcun riepilogo. Puoi generarlo in seguito.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatico (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — fermata dopo un arresto anomalo</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Trascrivi di nuovo</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Trascrivi</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modello di trascrizione vocale</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installato</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB da scaricare</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Dispositivo di elaborazione</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Lingua parlata</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 di %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Impossibile scaricare %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Download di %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>In attesa che finisca il download di %1. Seguirà %2, poi inizierà la trascrizione.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>La trascrizione inizierà automaticamente quando il modello sarà pronto. Puoi nascondere questa finestra e continuare a usare l’app nel frattempo.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Annulla download</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Trascrizioni precedenti</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Conservate quando questa registrazione è stata rielaborata con un altro modello, così puoi confrontarle.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (con le tue modifiche)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,10 @@ Would you like to choose a different storage location?</source>
         <source>The audio file of this recording was not found.</source>
         <translation>この録音の音声ファイルが見つかりません。</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>話者をライブラリに保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,308 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>文字起こし中… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>音声を準備しています…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>録音が見つかりません</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>この録音はライブラリにありません。</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 はまだダウンロードされていません。文字起こしの開始前に約 %2 MB を取得します。</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>話者をもう一度識別します。声が一致する話者には、付けた名前がそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>書き出しに失敗しました</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>ファイルを書き込めませんでした。別のフォルダーまたはファイル名を選んで、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>名前を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>新しいタイトルを保存できませんでした。録音は以前のタイトルのままです。</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>フォルダーに追加</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>書き出し中…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>TXT、PDF、MD に書き出し</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>AI チャットを含める（%n 件選択）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>AI チャットを含める</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF（.pdf）</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word（.docx）</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>テキスト（.txt）</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown（.md）</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI チャット</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>要約とチャットを隠す</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>要約とチャットを表示</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>話者の名前を変更</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>話者の名前</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>文字起こしをやり直しますか？</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>この録音を %1 でもう一度文字起こしし、その結果から新しい要約を作成します。現在の文字起こしは「以前の文字起こし」に残り、2 つのモデルを比較できます。</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>この録音を %1 でもう一度文字起こしします。現在の文字起こしは「以前の文字起こし」に残り、2 つのモデルを比較できます。</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>編集した文字起こしを置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>やり直して置き換える</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>この文字起こしは手動で編集されています。%1 でやり直すと、表示中の内容が新しい文字起こしに置き換わります。編集したバージョンは削除されず、作成したモデルと一緒に「以前の文字起こし」に残りますが、表示や書き出しには使われなくなります。</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF として保存</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Word 文書として保存</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word 文書 (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>テキストとして保存</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Markdown として保存</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown ファイル (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>GPU の使用中にアプリが予期せず終了したため、その GPU オプションを停止しました。設定でもう一度試せます。</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>要約は作成されません。後から作成できます。</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>自動（%1）</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU（%1）— クラッシュ後に停止</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU（%1）</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>もう一度文字起こし</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>文字起こし</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>音声認識モデル</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB のダウンロード</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>処理デバイス</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>話されている言語</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 / %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>%1 をダウンロードできませんでした</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 をダウンロード中</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>%1 のダウンロード完了を待っています。その後 %2 をダウンロードし、文字起こしを開始します。</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>モデルの準備ができると文字起こしが自動的に始まります。その間、このウィンドウを隠してアプリを使い続けられます。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>ダウンロードをキャンセル</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隠す</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>以前の文字起こし</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>この録音を別のモデルでやり直したときに保存されたものです。比較に使えます。</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation>（編集を含む）</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隠す</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>

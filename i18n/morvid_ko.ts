@@ -410,6 +410,10 @@ Would you like to choose a different storage location?</source>
         <source>The audio file of this recording was not found.</source>
         <translation>이 녹음의 오디오 파일을 찾을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>화자를 라이브러리에 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,308 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>전사 중… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>오디오 준비 중…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>녹음을 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>이 녹음은 더 이상 보관함에 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1은(는) 아직 다운로드되지 않았습니다. 전사를 시작하기 전에 약 %2MB를 받습니다.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>화자를 다시 식별합니다. 목소리가 일치하면 지정한 이름이 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>내보내기 실패</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>파일을 쓸 수 없습니다. 다른 폴더나 파일 이름을 선택한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>이름을 바꿀 수 없음</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>새 제목을 저장할 수 없습니다. 녹음은 이전 제목을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>폴더에 추가</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>내보내는 중…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>TXT, PDF, MD로 내보내기</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>AI 채팅 포함(%n개 선택)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>AI 채팅 포함</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF(.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word(.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>일반 텍스트(.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown(.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI 채팅</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>요약 및 채팅 숨기기</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>요약 및 채팅 표시</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>화자 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>화자 이름</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>전사를 다시 실행할까요?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>이 녹음을 %1(으)로 다시 전사하고 그 결과로 새 요약을 작성합니다. 현재 전사본은 보관되며 &apos;이전 전사본&apos;에서 계속 읽을 수 있으므로 두 모델을 비교할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>이 녹음을 %1(으)로 다시 전사합니다. 현재 전사본은 보관되며 &apos;이전 전사본&apos;에서 계속 읽을 수 있으므로 두 모델을 비교할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>편집한 전사본을 바꿀까요?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>다시 실행하고 바꾸기</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>이 전사본을 직접 편집했습니다. %1(으)로 다시 실행하면 화면의 내용이 새 전사본으로 바뀝니다. 편집한 버전은 삭제되지 않고 이를 만든 모델과 함께 &apos;이전 전사본&apos;에 보관되지만, 더 이상 표시되거나 내보내지지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF로 저장</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 파일 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Word 문서로 저장</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word 문서 (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>일반 텍스트로 저장</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>텍스트 파일 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Markdown으로 저장</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown 파일 (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>GPU 옵션을 사용하던 중 앱이 예기치 않게 종료되어 해당 옵션을 중지했습니다. 설정에서 다시 시도할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>요약은 작성되지 않습니다. 나중에 생성할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>자동(%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU(%1) — 충돌 후 중지됨</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU(%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>다시 전사</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>전사</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>음성 인식 모델</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>설치됨</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1MB 다운로드</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>처리 장치</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>말하는 언어</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2/%3MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>%1을(를) 다운로드할 수 없음</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>%1의 다운로드가 끝나기를 기다리는 중입니다. 이어서 %2을(를) 받은 후 전사를 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>모델이 준비되면 전사가 자동으로 시작됩니다. 그동안 이 창을 숨기고 앱을 계속 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>다운로드 취소</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>숨기기</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>이전 전사본</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>이 녹음을 다른 모델로 다시 실행할 때 보관된 전사본으로, 서로 비교할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (편집 내용 포함)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>숨기기</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,10 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Fant ikke lydfilen til dette opptaket.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Talerne kunne ikke lagres i biblioteket.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,309 @@ Vil du velge en annen lagringsplassering?</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transkriberer… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Forbereder lyden…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Fant ikke opptaket</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Dette opptaket finnes ikke lenger i biblioteket ditt.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 er ikke lastet ned ennå. Omtrent %2 MB hentes før transkriberingen starter.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Talerne identifiseres på nytt. Navn du har gitt dem, beholdes der stemmene stemmer overens.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Eksporten mislyktes</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Filen kunne ikke skrives. Velg en annen mappe eller et annet filnavn, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Kunne ikke gi nytt navn</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Den nye tittelen kunne ikke lagres. Opptaket beholder den forrige tittelen.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Legg til i mappe</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Eksporterer…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksporter</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Eksporter til TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Ta med KI-chat (%n valgt)</numerusform>
+            <numerusform>Ta med KI-chat (%n valgt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Ta med KI-chat</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Ren tekst (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>KI-chat</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Skjul sammendrag og chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Vis sammendrag og chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Gi taleren nytt navn</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Gi nytt navn</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Talerens navn</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Kjøre transkriberingen på nytt?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Kjør på nytt</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Dette opptaket transkriberes på nytt med %1, og et nytt sammendrag skrives ut fra resultatet. Den nåværende transkripsjonen beholdes og kan fortsatt leses under Tidligere transkripsjoner, slik at du kan sammenligne de to modellene.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Dette opptaket transkriberes på nytt med %1. Den nåværende transkripsjonen beholdes og kan fortsatt leses under Tidligere transkripsjoner, slik at du kan sammenligne de to modellene.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Erstatte den redigerte transkripsjonen?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Kjør på nytt og erstatt</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Du har redigert denne transkripsjonen for hånd. En ny kjøring med %1 erstatter det som vises, med en ny transkripsjon. Den redigerte versjonen din slettes ikke. Den beholdes sammen med modellen som laget den, under Tidligere transkripsjoner, men den blir ikke lenger vist eller eksportert.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Lagre som PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Lagre som Word-dokument</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-dokumenter (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Lagre som ren tekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Lagre som Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-filer (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Et GPU-alternativ ble stoppet etter at appen lukket seg uventet mens det var i bruk. Du kan prøve det igjen i Innstillinger.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Det skrives ikke noe sammendrag. Du kan lage et etterpå.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisk (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – stoppet etter et krasj</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkriber på nytt</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkriber</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Tale-til-tekst-modell</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installert</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB å laste ned</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Behandlingsenhet</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Talt språk</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 av %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Kunne ikke laste ned %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Laster ned %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Venter på at %1 blir ferdig lastet ned. Deretter kommer %2, og så starter transkriberingen.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Transkriberingen starter automatisk når modellen er klar. Du kan skjule dette vinduet og bruke appen i mellomtiden.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Avbryt nedlasting</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skjul</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Tidligere transkripsjoner</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Tatt vare på da dette opptaket ble kjørt på nytt med en annen modell, slik at du kan sammenligne dem.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (med endringene dine)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skjul</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
     </message>
 </context>
 <context>

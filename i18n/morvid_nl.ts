@@ -410,6 +410,10 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Het audiobestand van deze opname is niet gevonden.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>De sprekers konden niet in de bibliotheek worden opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,309 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transcriberen… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Audio voorbereiden…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Opname niet gevonden</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Deze opname staat niet meer in je bibliotheek.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 is nog niet gedownload. Voordat het transcriberen begint, wordt ongeveer %2 MB opgehaald.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Sprekers worden opnieuw herkend. Namen die je ze gaf, blijven behouden waar de stemmen overeenkomen.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Exporteren mislukt</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Het bestand kon niet worden geschreven. Kies een andere map of bestandsnaam en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Naam wijzigen mislukt</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>De nieuwe titel kon niet worden opgeslagen. De opname houdt haar vorige titel.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Aan map toevoegen</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exporteren…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Exporteren naar TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>AI-chat meenemen (%n geselecteerd)</numerusform>
+            <numerusform>AI-chat meenemen (%n geselecteerd)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>AI-chat meenemen</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Platte tekst (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-chat</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Samenvatting en chat verbergen</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Samenvatting en chat tonen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Spreker hernoemen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Naam van de spreker</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Transcriptie opnieuw uitvoeren?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Opnieuw uitvoeren</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Deze opname wordt opnieuw getranscribeerd met %1 en op basis van het resultaat wordt een nieuwe samenvatting geschreven. De huidige transcriptie blijft bewaard en leesbaar onder Eerdere transcripties, zodat je de twee modellen kunt vergelijken.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Deze opname wordt opnieuw getranscribeerd met %1. De huidige transcriptie blijft bewaard en leesbaar onder Eerdere transcripties, zodat je de twee modellen kunt vergelijken.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Je bewerkte transcriptie vervangen?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Opnieuw uitvoeren en vervangen</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Je hebt deze transcriptie met de hand bewerkt. Opnieuw uitvoeren met %1 vervangt wat je ziet door een nieuwe transcriptie. Je bewerkte versie wordt niet verwijderd. Ze blijft, samen met het model dat haar maakte, bewaard onder Eerdere transcripties, maar is niet langer de versie die wordt getoond of geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Opslaan als Word-document</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-documenten (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Opslaan als platte tekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstbestanden (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Opslaan als Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-bestanden (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Een GPU-optie is gestopt nadat de app onverwacht sloot tijdens het gebruik ervan. Je kunt het opnieuw proberen in Instellingen.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Er wordt geen samenvatting geschreven. Je kunt er achteraf een maken.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisch (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — gestopt na een crash</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Opnieuw transcriberen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcriberen</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Spraak-naar-tekstmodel</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB downloaden</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Verwerkingsapparaat</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Gesproken taal</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 van %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>%1 kon niet worden gedownload</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 downloaden</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Wachten tot %1 klaar is met downloaden. Daarna volgt %2 en begint het transcriberen.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Het transcriberen begint automatisch zodra het model klaar is. Je kunt dit venster verbergen en de app intussen blijven gebruiken.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Download annuleren</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Verbergen</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Eerdere transcripties</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Bewaard toen deze opname opnieuw werd verwerkt met een ander model, zodat je ze kunt vergelijken.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (met je bewerkingen)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Verbergen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,10 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Nie znaleziono pliku dźwiękowego tego nagrania.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Nie udało się zapisać mówców w bibliotece.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,310 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transkrypcja… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Przygotowywanie dźwięku…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Nie znaleziono nagrania</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Tego nagrania nie ma już w Twojej bibliotece.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 nie został jeszcze pobrany. Przed rozpoczęciem transkrypcji zostanie pobrane około %2 MB.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Rozmówcy zostaną ponownie rozpoznani. Nadane przez Ciebie nazwy zostaną zachowane tam, gdzie głosy się zgadzają.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Nie można zapisać pliku. Wybierz inny folder lub inną nazwę pliku i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Nie można zmienić nazwy</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Nie można zapisać nowego tytułu. Nagranie zachowuje poprzedni tytuł.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Dodaj do folderu</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Eksportowanie…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Eksportuj do TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Dołącz czat AI (%n wybrany)</numerusform>
+            <numerusform>Dołącz czat AI (%n wybrane)</numerusform>
+            <numerusform>Dołącz czat AI (%n wybranych)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Dołącz czat AI</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Zwykły tekst (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Czat AI</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Ukryj podsumowanie i czat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Pokaż podsumowanie i czat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Zmień nazwę rozmówcy</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nazwa rozmówcy</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Ponowić transkrypcję?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>To nagranie zostanie ponownie przetranskrybowane modelem %1, a na podstawie wyniku powstanie nowe podsumowanie. Obecna transkrypcja zostanie zachowana i będzie dostępna w sekcji Poprzednie transkrypcje, aby można było porównać oba modele.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>To nagranie zostanie ponownie przetranskrybowane modelem %1. Obecna transkrypcja zostanie zachowana i będzie dostępna w sekcji Poprzednie transkrypcje, aby można było porównać oba modele.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Zastąpić edytowaną transkrypcję?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Ponów i zastąp</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Ta transkrypcja została przez Ciebie ręcznie zmieniona. Ponowienie z modelem %1 zastąpi to, co widać, nową transkrypcją. Twoja wersja nie zostanie usunięta. Zostanie zachowana razem z modelem, który ją utworzył, w sekcji Poprzednie transkrypcje, ale nie będzie już wyświetlana ani eksportowana.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Zapisz jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Zapisz jako dokument Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Dokumenty Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Zapisz jako zwykły tekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Zapisz jako Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Pliki Markdown (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Opcja GPU została wyłączona po nieoczekiwanym zamknięciu aplikacji podczas jej używania. Możesz spróbować ponownie w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Podsumowanie nie zostanie napisane. Możesz je wygenerować później.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatycznie (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>Procesor (CPU)</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — wyłączony po awarii</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkrybuj ponownie</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkrybuj</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Model zamiany mowy na tekst</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Zainstalowany</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB do pobrania</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Urządzenie przetwarzające</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Język wypowiedzi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 z %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Nie można pobrać %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Pobieranie %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Oczekiwanie na zakończenie pobierania %1. Następnie zostanie pobrany %2 i rozpocznie się transkrypcja.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Transkrypcja rozpocznie się automatycznie, gdy model będzie gotowy. W tym czasie możesz ukryć to okno i dalej korzystać z aplikacji.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Anuluj pobieranie</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ukryj</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Poprzednie transkrypcje</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Zachowane, gdy to nagranie przetworzono ponownie innym modelem, aby można je było porównać.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (z Twoimi zmianami)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ukryj</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,10 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>O ficheiro de áudio desta gravação não foi encontrado.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Não foi possível guardar os oradores na biblioteca.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,309 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>A transcrever… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>A preparar o áudio…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Gravação não encontrada</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Esta gravação já não está na sua biblioteca.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 ainda não foi transferido. Cerca de %2 MB serão transferidos antes de a transcrição começar.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Os oradores são identificados novamente. Os nomes que lhes deu mantêm-se onde as vozes coincidem.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Falha na exportação</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Não foi possível escrever o ficheiro. Escolha outra pasta ou outro nome de ficheiro e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Não foi possível mudar o nome</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Não foi possível guardar o novo título. A gravação mantém o título anterior.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Adicionar a pasta</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>A exportar…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Exportar para TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Incluir chat de IA (%n selecionado)</numerusform>
+            <numerusform>Incluir chat de IA (%n selecionados)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Incluir chat de IA</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Texto simples (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat de IA</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Ocultar resumo e chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Mostrar resumo e chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Mudar o nome do orador</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Mudar o nome</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nome do orador</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Repetir a transcrição?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Esta gravação será transcrita novamente com %1 e será escrito um novo resumo a partir do resultado. A transcrição atual é mantida e continua legível em Transcrições anteriores, para poder comparar os dois modelos.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Esta gravação será transcrita novamente com %1. A transcrição atual é mantida e continua legível em Transcrições anteriores, para poder comparar os dois modelos.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Substituir a transcrição editada?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Repetir e substituir</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Editou esta transcrição à mão. Repetir com %1 substitui o que está no ecrã por uma nova transcrição. A sua versão editada não é eliminada. Fica guardada, juntamente com o modelo que a produziu, em Transcrições anteriores, mas deixará de ser a versão mostrada ou exportada.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Ficheiros PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Guardar como documento Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Documentos Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Guardar como texto simples</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Ficheiros de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Guardar como Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Ficheiros Markdown (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Uma opção de GPU foi parada depois de a aplicação fechar inesperadamente enquanto a usava. Pode tentar novamente nas Definições.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Não é escrito nenhum resumo. Pode gerar um depois.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automático (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — parada após uma falha</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transcrever novamente</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrever</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modelo de voz para texto</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB a transferir</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Dispositivo de processamento</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Língua falada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 de %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Não foi possível transferir %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>A transferir %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>A aguardar que %1 termine de transferir. Segue-se %2 e depois começa a transcrição.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>A transcrição começa automaticamente quando o modelo estiver pronto. Pode ocultar esta janela e continuar a usar a aplicação entretanto.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Cancelar transferência</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Transcrições anteriores</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Guardadas quando esta gravação foi repetida com outro modelo, para as poder comparar.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (inclui as suas edições)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>

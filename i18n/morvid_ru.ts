@@ -410,6 +410,10 @@ Would you like to choose a different storage location?</source>
         <source>The audio file of this recording was not found.</source>
         <translation>Аудиофайл этой записи не найден.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Не удалось сохранить говорящих в библиотеке.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,310 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Транскрипция… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Подготовка аудио…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Запись не найдена</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Этой записи больше нет в вашей библиотеке.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 ещё не загружена. Перед началом транскрипции будет загружено около %2 МБ.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Говорящие будут определены заново. Заданные вами имена сохранятся там, где совпадают голоса.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Не удалось экспортировать</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Не удалось записать файл. Выберите другую папку или другое имя файла и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Не удалось переименовать</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Не удалось сохранить новое название. У записи остаётся прежнее название.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Добавить в папку</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Экспорт…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Экспорт в TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Включить чат ИИ (%n выбран)</numerusform>
+            <numerusform>Включить чат ИИ (%n выбрано)</numerusform>
+            <numerusform>Включить чат ИИ (%n выбрано)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Включить чат ИИ</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Обычный текст (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Чат ИИ</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Скрыть сводку и чат</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Показать сводку и чат</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Переименовать говорящего</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Имя говорящего</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Повторить транскрипцию?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Эта запись будет заново транскрибирована с помощью %1, и по результату будет написана новая сводка. Текущая транскрипция сохранится и останется доступной в разделе «Предыдущие транскрипции», чтобы вы могли сравнить две модели.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Эта запись будет заново транскрибирована с помощью %1. Текущая транскрипция сохранится и останется доступной в разделе «Предыдущие транскрипции», чтобы вы могли сравнить две модели.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Заменить отредактированную транскрипцию?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Повторить и заменить</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Вы редактировали эту транскрипцию вручную. Повторный запуск с %1 заменит текст на экране новой транскрипцией. Ваша версия не будет удалена: она сохранится вместе с создавшей её моделью в разделе «Предыдущие транскрипции», но больше не будет показываться и экспортироваться.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Сохранить как PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Сохранить как документ Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Документы Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Сохранить как обычный текст</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Сохранить как Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Файлы Markdown (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Вариант GPU отключён после неожиданного закрытия приложения во время его использования. Вы можете попробовать снова в настройках.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Сводка не будет написана. Её можно создать позже.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Автоматически (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>ЦП</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — остановлен после сбоя</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Транскрибировать снова</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Транскрибировать</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Модель распознавания речи</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Установлена</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Загрузка %1 МБ</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Устройство обработки</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Язык речи</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 из %3 МБ</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Не удалось загрузить %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Загрузка %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Ожидание окончания загрузки %1. Затем будет загружена %2, и начнётся транскрипция.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Транскрипция начнётся автоматически, когда модель будет готова. Пока можно скрыть это окно и продолжать пользоваться приложением.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Отменить загрузку</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Предыдущие транскрипции</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Сохранены при повторной обработке записи другой моделью, чтобы их можно было сравнить.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (с вашими правками)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,10 @@ Vill du välja en annan lagringsplats?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Ljudfilen för den här inspelningen hittades inte.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Talarna kunde inte sparas i biblioteket.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,309 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transkriberar… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Förbereder ljudet…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Inspelningen hittades inte</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Den här inspelningen finns inte längre i ditt bibliotek.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 har inte laddats ned än. Cirka %2 MB hämtas innan transkriberingen börjar.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Talarna identifieras igen. Namn du har gett dem behålls där rösterna stämmer överens.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Exporten misslyckades</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Filen kunde inte skrivas. Välj en annan mapp eller ett annat filnamn och försök igen.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Det gick inte att byta namn</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Den nya titeln kunde inte sparas. Inspelningen behåller sin tidigare titel.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Lägg till i mapp</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exporterar…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Exportera till TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Ta med AI-chatt (%n vald)</numerusform>
+            <numerusform>Ta med AI-chatt (%n valda)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Ta med AI-chatt</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Oformaterad text (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-chatt</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Dölj sammanfattning och chatt</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Visa sammanfattning och chatt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Byt namn på talare</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Talarens namn</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Kör transkriberingen igen?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Kör igen</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Inspelningen transkriberas igen med %1, och en ny sammanfattning skrivs utifrån resultatet. Den nuvarande transkriptionen behålls och går att läsa under Tidigare transkriptioner, så att du kan jämföra de två modellerna.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Inspelningen transkriberas igen med %1. Den nuvarande transkriptionen behålls och går att läsa under Tidigare transkriptioner, så att du kan jämföra de två modellerna.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Ersätta din redigerade transkription?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Kör igen och ersätt</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Du har redigerat den här transkriptionen för hand. En ny körning med %1 ersätter det som visas med en ny transkription. Din redigerade version tas inte bort. Den behålls tillsammans med modellen som skapade den under Tidigare transkriptioner, men den är inte längre den version som visas eller exporteras.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Spara som PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Spara som Word-dokument</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-dokument (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Spara som oformaterad text</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Spara som Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-filer (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Ett GPU-alternativ stoppades efter att appen stängdes oväntat när det användes. Du kan prova igen i Inställningar.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Ingen sammanfattning skrivs. Du kan skapa en efteråt.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatiskt (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – stoppad efter en krasch</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkribera igen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkribera</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Tal-till-text-modell</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installerad</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB att ladda ned</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Bearbetningsenhet</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Talat språk</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 av %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Det gick inte att ladda ned %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Laddar ned %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Väntar på att %1 ska laddas ned klart. Därefter kommer %2, och sedan börjar transkriberingen.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Transkriberingen börjar automatiskt när modellen är klar. Du kan dölja det här fönstret och fortsätta använda appen under tiden.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Avbryt nedladdning</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Dölj</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Tidigare transkriptioner</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Sparade när inspelningen kördes igen med en annan modell, så att du kan jämföra dem.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (med dina ändringar)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Dölj</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
