@@ -32,6 +32,20 @@ TestCase {
         return found
     }
 
+    // Rows and cards once the view has laid out what changed.
+    function rowAt(i) {
+        const view = item("libraryList")
+        view.forceLayout()
+        return view.itemAtIndex(i)
+    }
+
+    function cardAt(i) {
+        const view = item("libraryGrid")
+        view.forceLayout()
+        const cell = view.itemAtIndex(i)
+        return cell ? findChild(cell, "recordingCard") : null
+    }
+
     function clickButton(dialog, name) {
         const button = findChild(dialog, name)
         verify(button !== null)
@@ -41,10 +55,10 @@ TestCase {
     }
 
     function rowTitles() {
-        const repeater = item("listRepeater")
+        const repeater = item("libraryList")
         const titles = []
         for (let i = 0; i < repeater.count; ++i)
-            titles.push(repeater.itemAt(i).title)
+            titles.push(rowAt(i).title)
         return titles
     }
 
@@ -85,8 +99,8 @@ TestCase {
 
         // The row appears with the window's title and is queued; the summary question comes once.
         tryCompare(win, "hasNoRecordings", false, 60000)
-        tryCompare(item("listRepeater"), "count", 1)
-        const row = () => item("listRepeater").itemAt(0)
+        tryCompare(item("libraryList"), "count", 1)
+        const row = () => rowAt(0)
         tryVerify(() => /^Recording - \d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/.test(row().title), 10000, row().title)
         const summaryQuestion = item("summaryQuestionDialog")
         tryCompare(summaryQuestion, "opened", true, 10000)
@@ -127,7 +141,7 @@ TestCase {
         // Two more recordings (the import's own walk belongs to the import's tests).
         mainTest.addRecording("Quarterly budget review", 600)
         mainTest.addRecording("Lisbon office planning", 1200)
-        tryCompare(item("listRepeater"), "count", 3)
+        tryCompare(item("libraryList"), "count", 3)
 
         // A folder from the header menu; the new, empty folder is shown with its hint.
         mouseClick(item("folderButton"))
@@ -146,15 +160,15 @@ TestCase {
         compare(item("folderButton").text, "plans")
         const folderId = win.libraryFolderId
         verify(folderId > 0)
-        tryCompare(item("listRepeater"), "count", 0)
+        tryCompare(item("libraryList"), "count", 0)
         verify(item("emptyFolderHint").visible)
 
         // Back to all recordings; one recording moves into the folder from its row.
         win.setLibraryFolder(-1)
-        tryCompare(item("listRepeater"), "count", 3)
+        tryCompare(item("libraryList"), "count", 3)
         const lisbon = rowTitles().indexOf("Lisbon office planning")
         verify(lisbon >= 0)
-        item("listRepeater").itemAt(lisbon).moveToFolder(folderId)
+        rowAt(lisbon).moveToFolder(folderId)
         tryVerify(() => win.folderList.length === 1 && win.folderList[0].count === 1)
 
         // Filter by the folder from the header menu.
@@ -169,42 +183,42 @@ TestCase {
         compare(entries.length, 1)
         mouseClick(entries[0])
         tryCompare(win, "libraryFolderId", folderId)
-        tryCompare(item("listRepeater"), "count", 1)
+        tryCompare(item("libraryList"), "count", 1)
         compare(rowTitles(), ["Lisbon office planning"])
         win.setLibraryFolder(-1)
-        tryCompare(item("listRepeater"), "count", 3)
+        tryCompare(item("libraryList"), "count", 3)
 
         // Search by a word of a title.
         mouseClick(item("searchInput"))
         for (const key of [Qt.Key_B, Qt.Key_U, Qt.Key_D, Qt.Key_G, Qt.Key_E, Qt.Key_T])
             keyClick(key)
         tryCompare(item("mainProxyModel"), "searchText", "budget", 5000)
-        tryCompare(item("listRepeater"), "count", 1)
+        tryCompare(item("libraryList"), "count", 1)
         compare(rowTitles(), ["Quarterly budget review"])
         keyClick(Qt.Key_Escape)
-        tryCompare(item("listRepeater"), "count", 3)
+        tryCompare(item("libraryList"), "count", 3)
 
         // The grid, kept across a restart of the window.
         mouseClick(item("gridViewButton"))
-        tryCompare(item("gridRepeater"), "count", 3)
+        tryCompare(item("libraryGrid"), "count", 3)
         win.destroy()
         win = null
         wait(0)
         win = createWindow()
-        tryCompare(item("gridRepeater"), "count", 3)
-        compare(item("listRepeater").count, 0)
+        tryCompare(item("libraryGrid"), "count", 3)
+        compare(item("libraryList").count, 0)
 
         // Delete a recording from its card; its audio file goes with it.
-        const card = item("gridRepeater").itemAt(0)
+        const card = cardAt(0)
         const doomedTitle = card.title
         card.deleteClicked()
         const deleteDialog = item("deleteConfirmDialog")
         tryCompare(deleteDialog, "opened", true)
         clickButton(deleteDialog, "dialogConfirmButton")
-        tryCompare(item("gridRepeater"), "count", 2)
+        tryCompare(item("libraryGrid"), "count", 2)
         for (let i = 0; i < 2; ++i)
-            verify(item("gridRepeater").itemAt(i).title !== doomedTitle)
+            verify(cardAt(i).title !== doomedTitle)
         mouseClick(item("listViewButton"))
-        tryCompare(item("listRepeater"), "count", 2)
+        tryCompare(item("libraryList"), "count", 2)
     }
 }
