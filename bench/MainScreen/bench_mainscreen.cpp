@@ -131,18 +131,20 @@ void measure(int size, QTextStream &out)
     q.exec(u"UPDATE recordings SET processing_status = 'transcribing' WHERE id = %1"_s.arg(id));
     clock.restart();
     emit services.library->manager->recordingUpdated(id);
-    const qint64 changeMs = untilDrawn(window, [&] {
+    const bool changed = untilDrawn(window, [&] {
         QQuickItem *row = rowAt(repeater, index);
         return row && row->property("statusText").toString() == u"Transcribing..."_s;
-    });
+    }) >= 0;
+    const qint64 changeMs = changed ? clock.elapsed() : -1;
 
     QQuickItem *first = rowAt(repeater, 0);
     clock.restart();
     services.model->refresh();
-    const qint64 reloadMs = untilDrawn(window, [&] {
+    const bool reloaded = untilDrawn(window, [&] {
         QQuickItem *row = rowAt(repeater, 0);
         return repeater->property("count").toInt() == size && row && row != first;
-    });
+    }) >= 0;
+    const qint64 reloadMs = reloaded ? clock.elapsed() : -1;
 
     out << size << " recordings: show " << showMs << " ms (load " << loadMs << " ms), memory " << qRound(after)
         << " MB (+" << qRound(after - before) << " MB), one status change " << changeMs << " ms, reload "
