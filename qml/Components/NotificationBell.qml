@@ -70,9 +70,11 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        // A press outside the open list closes it before this click arrives; remember that.
+        // A press on the bell is a press outside the open list, which closes it before the bell
+        // sees the press: that press must not open it again.
+        property bool closedByThisPress: false
         property bool wasOpen: false
-        onPressed: wasOpen = notificationsPopup.opened
+        onPressed: wasOpen = notificationsPopup.opened || closedByThisPress
         onClicked: {
             if (notificationsPopup.opened)
                 notificationsPopup.close()
@@ -99,6 +101,10 @@ Rectangle {
         y: bellButton.height + 8
         padding: 1
 
+        onAboutToHide: {
+            bellMouse.closedByThisPress = true
+            Qt.callLater(() => bellMouse.closedByThisPress = false)
+        }
         onClosed: notificationManager.markAllRead()
 
         background: Rectangle {

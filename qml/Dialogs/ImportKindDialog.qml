@@ -18,6 +18,8 @@ AppDialog {
     property int speakerCount: 0
     property int folderId: 0
 
+    readonly property alias importSettings: importSettings
+
     // The readable files waiting for the answer (set by the import before openFor).
     property var pendingFiles: []
 

@@ -5,6 +5,7 @@
 // service on the session bus that records what it is asked to show.
 #include "AnalyticsManager.h"
 #include "AppSettings.h"
+#include "AudioConverter.h"
 #include "AudioManager.h"
 #include "DesktopNotifications.h"
 #include "DiarizationManager.h"
@@ -16,6 +17,7 @@
 #include "RecordingModel.h"
 #include "RecordingProxyModel.h"
 #include "SoundServerFixtures.h"
+#include "SoundSettingsLauncher.h"
 #include "SummaryManager.h"
 #include "TestLibrary.h"
 #include "TranscriptionManager.h"
@@ -95,7 +97,7 @@ public:
     }
 
     // A real media file of the kind named by its extension (wav, flac, mp3, m4a, mp4, mkv), or
-    // "video_only.mp4" (no sound track), "damaged.mp3" (random bytes), "notes.txt"; with a base name.
+    // "video_only.mp4" (no sound track), "damaged.wav" (not sound at all), "notes.txt"; with a base name.
     Q_INVOKABLE QUrl media(const QString &name)
     {
         const QString path = QDir(m_media).filePath(name);
@@ -110,7 +112,7 @@ public:
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly))
                 return {};
-            file.write(ext == u"txt"_s ? QByteArray("meeting notes\n") : QByteArray(4096, '\x5a'));
+            file.write(ext == u"txt"_s ? QByteArray("meeting notes\n") : QByteArray("RIFX this is not a sound file at all\n").repeated(64));
             return QUrl::fromLocalFile(path);
         } else {
             args << u"-f"_s << u"lavfi"_s << u"-i"_s << u"sine=frequency=440:duration=2"_s;
@@ -255,6 +257,8 @@ public slots:
         // Each test file gets a fresh engine: the services are made once and shared.
         if (!m_library) {
             m_library = std::make_unique<TestLibrary>();
+            // As the program does at start: the store keeps the FFmpeg program for its probes.
+            m_library->manager->backfillDurationsAsync(AudioConverter::ffmpegPath());
             m_analytics = std::make_unique<AnalyticsManager>(u"1.0.0"_s, u"dev-1"_s, DatabaseManager::connectionName());
             m_analytics->setEnabled(true);
             m_modelSetup = std::make_unique<ModelSetupManager>();
@@ -304,6 +308,7 @@ public slots:
         context->setContextProperty(u"processingQueueManager"_s, m_queue.get());
         context->setContextProperty(u"diarizationManager"_s, m_diarization.get());
         context->setContextProperty(u"desktopNotifications"_s, m_desktop.get());
+        context->setContextProperty(u"soundSettings"_s, new SoundSettingsLauncher(engine));
         context->setContextProperty(u"partsTest"_s,
                                     new PartsTest(helper, m_server.get(), m_noticeServer.get(), m_notifications.get(),
                                                   m_analytics.get(), engine));
