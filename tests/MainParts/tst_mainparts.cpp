@@ -261,6 +261,10 @@ public slots:
             m_library->manager->backfillDurationsAsync(AudioConverter::ffmpegPath());
             m_analytics = std::make_unique<AnalyticsManager>(u"1.0.0"_s, u"dev-1"_s, DatabaseManager::connectionName());
             m_analytics->setEnabled(true);
+            // Nothing is sent during the run: the cases read the events waiting in the library.
+            AnalyticsManager::Timings sendNever;
+            sendNever.sendDelayMs = 24 * 3600 * 1000;
+            m_analytics->setTimings(sendNever);
             m_modelSetup = std::make_unique<ModelSetupManager>();
             m_modelSetup->setOnline(false);
             m_modelSetup->checkStatus();
