@@ -789,7 +789,6 @@ ApplicationWindow {
                     Layout.fillHeight: true
                     visible: mainWindow.currentScreen === "home"
                     color: Colors.white
-                    color: Colors.white
 
                     ColumnLayout {
                         anchors.fill: parent

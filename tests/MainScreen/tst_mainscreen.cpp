@@ -15,7 +15,6 @@
 #include "ModelSetupManager.h"
 #include "NotificationManager.h"
 #include "ProcessingQueueManager.h"
-#include "ProcessingWiring.h"
 #include "QuickTestSupport.h"
 #include "RecordingManager.h"
 #include "RecordingModel.h"
@@ -268,7 +267,10 @@ public slots:
         s.diarization->setModelSetupManager(s.modelSetup.get());
         s.queue = std::make_unique<ProcessingQueueManager>(s.library->manager.get(), s.transcription.get(),
                                                            s.summaries.get());
-        wireProcessingQueue(*s.queue, *s.diarization, *s.modelSetup, settings);
+        s.queue->setDiarizationManager(s.diarization.get());
+        s.queue->setModelSetupManager(s.modelSetup.get());
+        ProcessingQueueManager *queue = s.queue.get();
+        QObject::connect(s.modelSetup.get(), &ModelSetupManager::pathsResolved, queue, [queue] { queue->startProcessing(); });
         s.queue->setFallbackLanguage(u"en"_s);
         s.chat = std::make_unique<ChatEngine>(s.modelSetup->llamaModelPath());
         s.diagnostics = std::make_unique<DiagnosticsManager>(CrashReporter::PreviousSession(), kVersion, u"direct"_s);
