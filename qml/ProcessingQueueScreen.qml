@@ -177,7 +177,9 @@ Rectangle {
             border.color: Colors.borderLight
 
             ColumnLayout {
-                anchors.fill: parent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 anchors.margins: 24
                 spacing: 20
 
@@ -259,7 +261,6 @@ Rectangle {
                     stageStatus: item.aiStatus
                     stageProgress: item.aiProgress
                 }
-                Item { Layout.fillHeight: true }
             }
         }
     }

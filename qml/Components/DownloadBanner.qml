@@ -18,7 +18,7 @@ Rectangle {
     signal setupRequested()
 
     readonly property bool downloading: setup !== null && setup.isDownloading
-    readonly property bool offline: appSettings.offlineMode
+    property bool offline: appSettings.offlineMode
     // Halves up, as a person rounds.
     readonly property int percent: setup === null ? 0 : Math.floor(setup.totalProgress * 100 + 0.5)
     readonly property string messageText: {

@@ -96,11 +96,19 @@ Rectangle {
         modal: false
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         width: 360
-        height: Math.min(notificationsList.contentHeight + 2, 440)
+        height: Math.min(notificationsList.contentHeight + 2, 440, room)
         x: bellButton.width - width
         y: bellButton.height + 8
         padding: 1
 
+        // In a small window the list ends above the window's bottom edge and scrolls.
+        property real room: 440
+
+        onAboutToShow: {
+            const window = bellButton.Window.window
+            if (window)
+                room = Math.max(120, window.height - bellButton.mapToItem(null, 0, bellButton.height + 8).y - 8)
+        }
         onAboutToHide: {
             bellMouse.closedByThisPress = true
             Qt.callLater(() => bellMouse.closedByThisPress = false)
@@ -179,6 +187,7 @@ Rectangle {
                     Text {
                         objectName: "noticeDate"
                         width: parent.width
+                        visible: text.length > 0
                         text: bellButton.noticeDate(entry.modelData.createdAt)
                         font.family: Typography.fontFamily
                         font.pixelSize: Typography.captionSize

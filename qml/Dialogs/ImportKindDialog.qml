@@ -91,58 +91,78 @@ AppDialog {
         property string lastKind: "meeting"
     }
 
+    // What the window leaves for the kind cards; in a small window they scroll.
+    readonly property real cardsRoom: Math.max(120, (parent ? parent.height : 800) - 340)
+
     extraContent: [
-        Repeater {
-            model: root.importKinds
+        Flickable {
+            id: cardsArea
+            objectName: "kindCards"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(cardsColumn.implicitHeight, root.cardsRoom)
+            contentHeight: cardsColumn.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { policy: cardsArea.contentHeight > cardsArea.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
 
-            Rectangle {
-                id: card
+            ColumnLayout {
+                id: cardsColumn
+                width: cardsArea.width - (cardsArea.contentHeight > cardsArea.height ? 12 : 0)
+                spacing: 8
 
-                required property var modelData
-                readonly property bool selected: root.kind === modelData.id
+                Repeater {
+                    model: root.importKinds
 
-                objectName: "kindCard_" + modelData.id
-                Layout.fillWidth: true
-                implicitHeight: kindText.implicitHeight + 16
-                radius: 8
-                color: selected ? Colors.iconBackground : "transparent"
-                border.width: 1
-                border.color: selected ? Colors.blue : Colors.border
+                    Rectangle {
+                        id: card
 
-                ColumnLayout {
-                    id: kindText
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.leftMargin: 12
-                    anchors.rightMargin: 12
-                    spacing: 2
+                        required property var modelData
+                        readonly property bool selected: root.kind === modelData.id
 
-                    Text {
+                        objectName: "kindCard_" + modelData.id
                         Layout.fillWidth: true
-                        text: card.modelData.name
-                        textFormat: Text.PlainText
-                        font.family: Typography.fontFamily
-                        font.pixelSize: Typography.bodySize
-                        font.weight: card.selected ? Font.DemiBold : Font.Normal
-                        color: Colors.textPrimary
-                        elide: Text.ElideRight
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        text: card.modelData.detail
-                        textFormat: Text.PlainText
-                        font.family: Typography.fontFamily
-                        font.pixelSize: Typography.captionSize
-                        color: Colors.textSecondary
-                        wrapMode: Text.Wrap
-                    }
-                }
+                        implicitHeight: kindText.implicitHeight + 16
+                        radius: 8
+                        color: selected ? Colors.iconBackground : "transparent"
+                        border.width: 1
+                        border.color: selected ? Colors.blue : Colors.border
 
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.selectKind(card.modelData.id)
+                        ColumnLayout {
+                            id: kindText
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.leftMargin: 12
+                            anchors.rightMargin: 12
+                            spacing: 2
+
+                            Text {
+                                Layout.fillWidth: true
+                                text: card.modelData.name
+                                textFormat: Text.PlainText
+                                font.family: Typography.fontFamily
+                                font.pixelSize: Typography.bodySize
+                                font.weight: card.selected ? Font.DemiBold : Font.Normal
+                                color: Colors.textPrimary
+                                elide: Text.ElideRight
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: card.modelData.detail
+                                textFormat: Text.PlainText
+                                font.family: Typography.fontFamily
+                                font.pixelSize: Typography.captionSize
+                                color: Colors.textSecondary
+                                wrapMode: Text.Wrap
+                            }
+                        }
+
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.selectKind(card.modelData.id)
+                        }
+                    }
                 }
             }
         },

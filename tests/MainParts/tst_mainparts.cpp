@@ -216,7 +216,39 @@ public:
         return paths;
     }
 
-    Q_INVOKABLE bool trayHostRunning() const { return qEnvironmentVariableIsSet("MORVID_TRAY_HOST"); }
+    Q_INVOKABLE bool trayHostRunning() const { return qEnvironmentVariable("MORVID_TRAY_HOST") == u"1"_s; }
+
+    // Whether the tray host's panel holds a window of this program (the embedded icon).
+    Q_INVOKABLE bool iconInTrayPanel() const
+    {
+        QProcess tree;
+        tree.start(u"xwininfo"_s, {u"-root"_s, u"-tree"_s});
+        if (!tree.waitForFinished(10000))
+            return false;
+        const QStringList lines = QString::fromLocal8Bit(tree.readAllStandardOutput()).split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!lines.at(i).contains(u"(\"panel\" \"trayer\")"_s))
+                continue;
+            const qsizetype indent = lines.at(i).indexOf(u'0');
+            for (qsizetype j = i + 1; j < lines.size(); ++j) {
+                const qsizetype inner = lines.at(j).indexOf(u"0x"_s);
+                if (inner >= 0 && inner <= indent)
+                    break;
+                if (lines.at(j).contains(u"(\"tst_mainparts\""_s, Qt::CaseInsensitive))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // Where a screenshot of this run goes (build/screenshots), or "" unless MORVID_SHOTS is 1.
+    Q_INVOKABLE QString shotPath(const QString &name) const
+    {
+        if (qEnvironmentVariable("MORVID_SHOTS") != u"1"_s)
+            return {};
+        QDir().mkpath(QStringLiteral(MORVID_BINARY_DIR "/screenshots"));
+        return QStringLiteral(MORVID_BINARY_DIR "/screenshots/") + name;
+    }
 
 private:
     QuickTestHelper *m_helper;

@@ -113,7 +113,7 @@ TestCase {
         compare(findChild(first, "noticeTitle").text, "Model update <b>ready</b>")
         compare(findChild(first, "noticeTitle").textFormat, Text.PlainText)
         compare(findChild(first, "noticeBody").visible, false)
-        compare(findChild(first, "noticeDate").text, "")
+        compare(findChild(first, "noticeDate").visible, false)
         compare(notificationManager.unreadCount, 2)
         // The bell closes the open list; everything is read.
         mouseClick(bell)

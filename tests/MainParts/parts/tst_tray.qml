@@ -68,6 +68,8 @@ TestCase {
     function test_available() {
         compare(tray.available, partsTest.trayHostRunning())
         verify(tray.visible)
+        if (partsTest.trayHostRunning())
+            tryVerify(() => partsTest.iconInTrayPanel(), 10000, "the icon sits in the tray host's panel")
     }
 
     function test_onboardingNotCompleted() {
