@@ -301,6 +301,8 @@ public slots:
         settings->setOfflineMode(true);
         settings->setComputeDevice(u"cpu"_s);
         settings->setAutoSummarizeAsked(false);
+        // The one-time notification question (it follows the summary question) stays out of these cases.
+        settings->setNotificationsConsentAsked(true);
 
         s.library = std::make_unique<TestLibrary>(u"0a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8f9"_s);
         LibraryPaths::setLibraryRoot(s.library->folder(QString()));
