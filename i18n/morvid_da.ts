@@ -720,6 +720,294 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
 </context>
 <context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Interview</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Spørgsmål og svar, som regel to personer</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Forelæsning</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Et foredrag eller en undervisningstime, mest én taler</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Talememo</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Dine egne noter, én taler</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Møde</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Flere personer i samtale</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Noget andet</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Bruger din standardtype af resumé</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Hvad er disse %1 optagelser?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Hvad er denne optagelse?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Det afgør, hvilken slags resumé Morvid laver, og hvor mange talere den leder efter. Du kan ændre begge dele senere.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importér</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Optagelse</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Antal talere</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Mappe</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mappe</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Vælg lydfiler, der skal tilføjes</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Lyd- og videofiler (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Disse filer kan ikke importeres</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Denne fil kan ikke importeres</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Disse filer kan ikke importeres. Understøttet: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Slip lyd- eller videofiler her for at transskribere dem</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importér de andre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…og %1 mere</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>den har intet lydspor</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>lyden er i et format, Morvid ikke kan afkode (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>filen findes ikke længere</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>det er ikke en lyd- eller videofil, Morvid kan læse, eller den er beskadiget</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Filer kopieret</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>%1 fil(er) kunne ikke kopieres</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Importerer…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Transskriptioner kan laves nu. AI-downloaden gøres færdig (%1%); resuméer tilføjes, når den er klar.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Talemodellen downloades (%1%). Du kan optage nu; transskriptionen starter automatisk.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>AI-modellerne er ikke installeret endnu. Du kan optage nu, men transskriptionen starter først, når de er.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Download af AI-modellen stoppede. Tjek din internetforbindelse, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Prøv igen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Gør opsætningen færdig</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Optag talenote</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Optag møde</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stop optagelse</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afslut</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifikationer</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Slå notifikationer til?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid kan give dig besked, når en transskription eller et resumé er klar, mens du er i en anden app, og når en bedre AI-model er klar til denne computer. Du kan altid ændre det under Indstillinger.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Slå til</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ikke nu</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Send mig også tips, nyheder og tilbud</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Behandlingskø</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementer</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Søg efter titel eller dato...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Ældste først</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nyeste først</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Whisper-transskription</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI-resumé</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Fuldført</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislykkedes</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Behandles</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Færdig</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Venter</translation>
+    </message>
+</context>
+<context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>

@@ -720,6 +720,294 @@ Archivo: %1
     </message>
 </context>
 <context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Entrevista</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Preguntas y respuestas, normalmente dos personas</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Clase magistral</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Una charla o clase, casi siempre una persona</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Nota de voz</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Tus propias notas, una persona</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Reunión</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Varias personas conversando</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Otra cosa</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Usa tu tipo de resumen predeterminado</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>¿Qué son estas %1 grabaciones?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>¿Qué es esta grabación?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Esto elige el tipo de resumen y cuántas personas busca Morvid. Puedes cambiar ambas cosas más tarde.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Número de personas</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Sin carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Selecciona los archivos de audio que quieres añadir</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Archivos de audio y vídeo (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>No se pueden importar estos archivos</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>No se puede importar este archivo</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Estos archivos no se pueden importar. Formatos admitidos: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Suelta archivos de audio o vídeo para transcribirlos</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importar los demás</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…y %1 más</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>no tiene pista de sonido</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>su sonido está en un formato que Morvid no puede decodificar (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>el archivo ya no está ahí</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>no es un archivo de audio o vídeo que Morvid pueda leer, o está dañado</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Archivos copiados</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>No se pudieron copiar %1 archivo(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Importando…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Las transcripciones ya funcionan. Terminando la descarga de la IA (%1%); los resúmenes se añadirán cuando acabe.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Descargando el modelo de voz (%1%). Ya puedes grabar; las transcripciones empezarán solas.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Los modelos de IA aún no están instalados. Ya puedes grabar, pero las transcripciones no empezarán hasta que lo estén.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>La descarga del modelo de IA se detuvo. Comprueba tu conexión a internet e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Terminar la configuración</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Grabar nota de voz</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Grabar reunión</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Detener grabación</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>¿Activar las notificaciones?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid puede avisarte cuando una transcripción o un resumen esté listo mientras usas otra aplicación, y cuando haya un modelo de IA mejor para este ordenador. Puedes cambiarlo cuando quieras en Ajustes.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Envíame también consejos, novedades y ofertas</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Cola de procesamiento</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Buscar por título o fecha...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Más antiguas primero</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Más recientes primero</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Transcripción de Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Resumen de IA</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Procesando</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+</context>
+<context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>

@@ -720,6 +720,294 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
 </context>
 <context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Haastattelu</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Kysymyksiä ja vastauksia, yleensä kaksi henkilöä</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Luento</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Esitelmä tai oppitunti, enimmäkseen yksi puhuja</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Äänimuistio</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Omat muistiinpanosi, yksi puhuja</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Kokous</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Useita ihmisiä keskustelemassa</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Jotain muuta</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Käyttää oletusarvoista tiivistelmätyyppiäsi</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Mitä nämä %1 tallennetta ovat?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Mikä tämä tallenne on?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Tämä valitsee tiivistelmän tyypin ja sen, montako puhujaa Morvid etsii. Voit muuttaa molempia myöhemmin.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Tuo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Tallenne</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Puhujien määrä</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaattinen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Kansio</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ei kansiota</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Valitse lisättävät äänitiedostot</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Ääni- ja videotiedostot (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Näitä tiedostoja ei voi tuoda</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Tätä tiedostoa ei voi tuoda</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Näitä tiedostoja ei voi tuoda. Tuetut: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Pudota ääni- tai videotiedostoja litteroitaviksi</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Tuo muut</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…ja %1 muuta</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>siinä ei ole ääniraitaa</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>sen ääni on muodossa, jota Morvid ei osaa purkaa (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>tiedostoa ei enää ole</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>se ei ole Morvidin luettavissa oleva ääni- tai videotiedosto, tai se on vioittunut</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Tiedostot kopioitu</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>%1 tiedoston kopiointi epäonnistui</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Tuodaan…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Litteroinnit ovat valmiina. Tekoälyn lataus viimeistellään (%1 %); tiivistelmät lisätään, kun se on valmis.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Puhemallia ladataan (%1 %). Voit jo tallentaa; litterointi alkaa automaattisesti.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Tekoälymalleja ei ole vielä asennettu. Voit tallentaa jo nyt, mutta litterointi alkaa vasta, kun ne on asennettu.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Tekoälymallin lataus pysähtyi. Tarkista internetyhteys ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Lisätiedot</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Viimeistele käyttöönotto</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Tallenna äänimuistiinpano</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Tallenna kokous</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Lopeta tallennus</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Ilmoitukset</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Otetaanko ilmoitukset käyttöön?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid voi kertoa, kun litterointi tai tiivistelmä on valmis sinun ollessasi toisessa sovelluksessa, ja kun tälle tietokoneelle on saatavilla parempi tekoälymalli. Voit muuttaa tätä milloin tahansa asetuksista.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Ota käyttöön</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ei nyt</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Lähetä minulle myös vinkkejä, uutisia ja tarjouksia</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Käsittelyjono</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 kohdetta</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Hae otsikon tai päivämäärän mukaan...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Vanhin ensin</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Uusin ensin</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Whisper-litterointi</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Tekoälytiivistelmä</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Valmis</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Epäonnistui</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Käsitellään</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Valmis</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Odottaa</translation>
+    </message>
+</context>
+<context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>

@@ -720,6 +720,294 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
 </context>
 <context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Entretien</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Questions et réponses, généralement deux personnes</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Une conférence ou un cours, surtout un intervenant</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Mémo vocal</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Vos propres notes, un seul intervenant</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Plusieurs personnes qui discutent</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Autre chose</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Utilise votre type de résumé par défaut</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Que sont ces %1 enregistrements ?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Qu’est-ce que cet enregistrement ?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Cela détermine le type de résumé et le nombre d’intervenants que Morvid recherche. Vous pourrez modifier les deux plus tard.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Nombre d’intervenants</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Aucun dossier</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Sélectionner les fichiers audio à ajouter</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Fichiers audio et vidéo (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Impossible d’importer ces fichiers</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Impossible d’importer ce fichier</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Ces fichiers ne peuvent pas être importés. Formats pris en charge : %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Déposez des fichiers audio ou vidéo pour les transcrire</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importer les autres</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…et %1 de plus</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>il n’a pas de piste audio</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>son audio est dans un format que Morvid ne sait pas décoder (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>le fichier n’existe plus</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>ce n’est pas un fichier audio ou vidéo lisible par Morvid, ou il est endommagé</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Fichiers copiés</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Échec de la copie de %1 fichier(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Importation…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Les transcriptions sont prêtes. Fin du téléchargement de l’IA (%1%) ; les résumés seront ajoutés ensuite.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Téléchargement du modèle vocal (%1%). Vous pouvez déjà enregistrer ; les transcriptions démarreront automatiquement.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Les modèles d’IA ne sont pas encore installés. Vous pouvez enregistrer, mais les transcriptions ne démarreront qu’après.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Le téléchargement du modèle d’IA s’est arrêté. Vérifiez votre connexion Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Terminer la configuration</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Enregistrer une note vocale</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Enregistrer une réunion</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Arrêter l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Activer les notifications ?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid peut vous prévenir quand une transcription ou un résumé est prêt pendant que vous êtes dans une autre app, et quand un meilleur modèle d’IA est disponible pour cet ordinateur. Vous pouvez changer cela à tout moment dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>M’envoyer aussi des astuces, des nouveautés et des offres</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>File de traitement</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Rechercher par titre ou date...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Plus anciens d’abord</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Plus récents d’abord</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Transcription Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Résumé IA</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+</context>
+<context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>

@@ -720,6 +720,294 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
 </context>
 <context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Intervista</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Domande e risposte, di solito due persone</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Lezione</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Un intervento o una lezione, per lo più un solo relatore</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Memo vocale</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Le tue note, un solo relatore</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Riunione</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Più persone che discutono</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Usa il tipo di riepilogo predefinito</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Cosa sono queste %1 registrazioni?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Che cos’è questa registrazione?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Determina il tipo di riepilogo e quanti relatori cerca Morvid. Puoi cambiare entrambi in seguito.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Numero di relatori</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Nessuna cartella</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Seleziona i file audio da aggiungere</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>File audio e video (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Impossibile importare questi file</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Impossibile importare questo file</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Questi file non possono essere importati. Formati supportati: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Trascina qui file audio o video per trascriverli</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importa gli altri</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…e altri %1</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>non ha una traccia audio</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>il suo audio è in un formato che Morvid non sa decodificare (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>il file non c’è più</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>non è un file audio o video che Morvid può leggere, oppure è danneggiato</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>File copiati</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Impossibile copiare %1 file</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Importazione…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Le trascrizioni sono pronte. Completamento del download dell’IA (%1%); i riepiloghi verranno aggiunti al termine.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Download del modello vocale (%1%). Puoi già registrare; le trascrizioni partiranno automaticamente.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>I modelli di IA non sono ancora installati. Puoi già registrare, ma le trascrizioni partiranno solo dopo.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Il download del modello di IA si è interrotto. Controlla la connessione a Internet e riprova.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Completa la configurazione</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Registra nota vocale</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Registra riunione</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Interrompi registrazione</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifiche</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Attivare le notifiche?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid può avvisarti quando una trascrizione o un riepilogo è pronto mentre sei in un’altra app, e quando è disponibile un modello di IA migliore per questo computer. Puoi cambiarlo in qualsiasi momento nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Inviami anche suggerimenti, novità e offerte</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Coda di elaborazione</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementi</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Cerca per titolo o data...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Prima i meno recenti</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Prima i più recenti</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Trascrizione Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Riepilogo IA</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In elaborazione</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+</context>
+<context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>

@@ -720,6 +720,294 @@ Would you like to choose a different storage location?</source>
     </message>
 </context>
 <context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>インタビュー</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>質疑応答。通常は2人</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>講義</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>講演や授業。主に話し手は1人</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>ボイスメモ</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>自分用のメモ。話し手は1人</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>会議</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>複数人での話し合い</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>既定の要約タイプを使います</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>この%1件の録音は何ですか？</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>この録音は何ですか？</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>要約の種類と、Morvid が探す話し手の人数が決まります。どちらも後で変更できます。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>話し手の人数</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>フォルダーなし</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>追加する音声ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>音声・動画ファイル (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>これらのファイルはインポートできません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>このファイルはインポートできません</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>これらのファイルはインポートできません。対応形式: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>音声・動画ファイルをドロップして文字起こし</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>残りをインポート</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…ほか%1件</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>音声トラックがありません</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>Morvid がデコードできない音声形式です (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>ファイルがもうありません</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>Morvid が読める音声・動画ファイルではないか、破損しています</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>ファイルのコピー</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>%1 件のファイルをコピーできませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>インポート中…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>文字起こしは使えます。AI のダウンロードを完了中です (%1%)。終わると要約が追加されます。</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>音声モデルをダウンロード中です (%1%)。録音はすぐにできます。文字起こしは自動で始まります。</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>AI モデルはまだインストールされていません。録音はできますが、文字起こしはインストール後に始まります。</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>AI モデルのダウンロードが止まりました。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>セットアップを完了</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>ボイスメモを録音</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>会議を録音</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>録音を停止</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>通知をオンにしますか？</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>別のアプリを使っている間に文字起こしや要約ができたときや、このコンピューターに合うより良い AI モデルが用意できたときに、Morvid がお知らせします。設定でいつでも変更できます。</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>オンにする</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>今はしない</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>ヒントやお知らせ、特典も受け取る</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>処理キュー</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 件</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>タイトルまたは日付で検索...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>古い順</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>新しい順</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Whisper 文字起こし</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI 要約</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+</context>
+<context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>

@@ -720,6 +720,294 @@ Would you like to choose a different storage location?</source>
     </message>
 </context>
 <context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>인터뷰</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>질문과 답변, 보통 두 사람</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>강의</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>강연이나 수업, 주로 한 명의 화자</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>음성 메모</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>나의 메모, 한 명의 화자</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>회의</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>여러 사람의 토론</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>기본 요약 유형을 사용합니다</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>이 녹음 %1개는 어떤 녹음인가요?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>어떤 녹음인가요?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>요약 유형과 Morvid가 찾을 화자 수가 정해집니다. 둘 다 나중에 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>녹음</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>화자 수</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>폴더 없음</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>추가할 오디오 파일 선택</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>오디오 및 동영상 파일 (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>이 파일들을 가져올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>이 파일을 가져올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>이 파일들은 가져올 수 없습니다. 지원 형식: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>오디오나 동영상 파일을 놓으면 텍스트로 변환합니다</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>나머지 가져오기</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…외 %1개</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>오디오 트랙이 없습니다</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>Morvid가 디코딩할 수 없는 오디오 형식입니다 (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>파일이 더 이상 없습니다</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>Morvid가 읽을 수 있는 오디오나 동영상 파일이 아니거나 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>파일 복사</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>파일 %1개를 복사하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>가져오는 중…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>텍스트 변환을 사용할 수 있습니다. AI 다운로드를 마무리하는 중입니다(%1%). 완료되면 요약이 추가됩니다.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>음성 모델을 다운로드하는 중입니다(%1%). 지금 녹음할 수 있으며 텍스트 변환은 자동으로 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>AI 모델이 아직 설치되지 않았습니다. 지금 녹음할 수는 있지만 텍스트 변환은 설치 후에 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>AI 모델 다운로드가 중단되었습니다. 인터넷 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>자세히</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>설정 마치기</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>음성 메모 녹음</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>회의 녹음</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>녹음 중지</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>알림</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>알림을 켤까요?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>다른 앱을 사용하는 동안 텍스트 변환이나 요약이 준비되면, 그리고 이 컴퓨터에 더 나은 AI 모델이 준비되면 Morvid가 알려 드립니다. 설정에서 언제든지 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>팁, 소식, 혜택도 받기</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>처리 대기열</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1개 항목</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>제목이나 날짜로 검색...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>오래된 순</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>최신 순</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Whisper 텍스트 변환</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI 요약</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>대기 중</translation>
+    </message>
+</context>
+<context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>

@@ -720,6 +720,294 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     </message>
 </context>
 <context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Interview</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Vragen en antwoorden, meestal twee personen</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>College</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Een lezing of les, meestal één spreker</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Spraakmemo</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Je eigen notities, één spreker</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Vergadering</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Meerdere mensen in gesprek</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Iets anders</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Gebruikt je standaard samenvattingstype</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Wat zijn deze %1 opnames?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Wat is deze opname?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Dit bepaalt het soort samenvatting en hoeveel sprekers Morvid zoekt. Je kunt beide later wijzigen.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Aantal sprekers</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Geen map</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Selecteer audiobestanden om toe te voegen</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Audio- en videobestanden (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Deze bestanden kunnen niet worden geïmporteerd</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Dit bestand kan niet worden geïmporteerd</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Deze bestanden kunnen niet worden geïmporteerd. Ondersteund: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Zet audio- of videobestanden hier neer om ze te transcriberen</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>De andere importeren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…en nog %1</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>het heeft geen geluidsspoor</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>het geluid heeft een formaat dat Morvid niet kan decoderen (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>het bestand is er niet meer</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>het is geen audio- of videobestand dat Morvid kan lezen, of het is beschadigd</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Bestanden gekopieerd</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Kopiëren van %1 bestand(en) mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Importeren…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Transcripties zijn klaar voor gebruik. De AI-download wordt afgerond (%1%); samenvattingen volgen zodra die klaar is.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Het spraakmodel wordt gedownload (%1%). Je kunt nu al opnemen; transcripties starten vanzelf.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>De AI-modellen zijn nog niet geïnstalleerd. Je kunt nu opnemen, maar transcripties starten pas daarna.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Het downloaden van het AI-model is gestopt. Controleer je internetverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Installatie voltooien</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Spraaknotitie opnemen</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Vergadering opnemen</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Opname stoppen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Meldingen</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Meldingen inschakelen?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid kan je laten weten wanneer een transcriptie of samenvatting klaar is terwijl je in een andere app bent, en wanneer er een beter AI-model voor deze computer klaarstaat. Je kunt dit altijd wijzigen in Instellingen.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Niet nu</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Stuur me ook tips, nieuws en aanbiedingen</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Verwerkingswachtrij</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Zoeken op titel of datum...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Oudste eerst</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nieuwste eerst</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Whisper-transcriptie</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI-samenvatting</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wacht</translation>
+    </message>
+</context>
+<context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>

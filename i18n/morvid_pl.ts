@@ -720,6 +720,294 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     </message>
 </context>
 <context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Wywiad</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Pytania i odpowiedzi, zwykle dwie osoby</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Wykład</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Wykład lub zajęcia, głównie jeden mówca</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Notatka głosowa</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Twoje własne notatki, jeden mówca</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Spotkanie</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Rozmowa kilku osób</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Coś innego</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Używa domyślnego typu podsumowania</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Czym są te nagrania (%1)?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Czym jest to nagranie?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Od tego zależy rodzaj podsumowania i liczba mówców, których szuka Morvid. Oba ustawienia możesz później zmienić.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Nagranie</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Liczba mówców</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Bez folderu</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Wybierz pliki audio do dodania</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Pliki audio i wideo (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Nie można zaimportować tych plików</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Nie można zaimportować tego pliku</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Tych plików nie można zaimportować. Obsługiwane: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Upuść pliki audio lub wideo, aby je przepisać</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importuj pozostałe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…i %1 więcej</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>nie ma ścieżki dźwiękowej</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>dźwięk jest w formacie, którego Morvid nie umie zdekodować (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>plik już nie istnieje</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>to nie jest plik audio ani wideo, który Morvid potrafi odczytać, albo jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Skopiowane pliki</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Nie udało się skopiować plików: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Importowanie…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Transkrypcje są gotowe. Kończenie pobierania AI (%1%); podsumowania zostaną dodane po zakończeniu.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Pobieranie modelu mowy (%1%). Możesz już nagrywać; transkrypcje uruchomią się automatycznie.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Modele AI nie są jeszcze zainstalowane. Możesz już nagrywać, ale transkrypcje ruszą dopiero po ich instalacji.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Pobieranie modelu AI zostało przerwane. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Dokończ konfigurację</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Nagraj notatkę głosową</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Nagraj spotkanie</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Zatrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Powiadomienia</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Włączyć powiadomienia?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid może dać Ci znać, gdy transkrypcja lub podsumowanie będzie gotowe, a Ty korzystasz z innej aplikacji, oraz gdy dla tego komputera będzie dostępny lepszy model AI. Możesz to zmienić w każdej chwili w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Włącz</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nie teraz</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Wysyłaj mi też porady, nowości i oferty</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Kolejka przetwarzania</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Elementy: %1</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Szukaj według tytułu lub daty...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Najstarsze najpierw</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Najnowsze najpierw</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Transkrypcja Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Podsumowanie AI</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Ukończono</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Oczekuje</translation>
+    </message>
+</context>
+<context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>

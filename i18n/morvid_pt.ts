@@ -720,6 +720,294 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
 </context>
 <context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Entrevista</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Perguntas e respostas, geralmente duas pessoas</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Palestra</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Uma palestra ou aula, geralmente uma pessoa</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Memorando de voz</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Suas próprias anotações, uma pessoa</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Reunião</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Várias pessoas conversando</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Outra coisa</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Usa seu tipo de resumo padrão</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>O que são estas %1 gravações?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>O que é esta gravação?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Isso define o tipo de resumo e quantas pessoas o Morvid procura. Você pode mudar as duas coisas depois.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Número de pessoas</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Sem pasta</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Selecione os arquivos de áudio para adicionar</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Arquivos de áudio e vídeo (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Não é possível importar estes arquivos</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Não é possível importar este arquivo</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Estes arquivos não podem ser importados. Formatos aceitos: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Solte arquivos de áudio ou vídeo para transcrevê-los</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importar os outros</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…e mais %1</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>não tem faixa de áudio</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>o áudio está em um formato que o Morvid não consegue decodificar (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>o arquivo não está mais lá</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>não é um arquivo de áudio ou vídeo que o Morvid consiga ler, ou está danificado</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Arquivos copiados</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Não foi possível copiar %1 arquivo(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Importando…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>As transcrições já funcionam. Concluindo o download da IA (%1%); os resumos serão adicionados quando terminar.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Baixando o modelo de voz (%1%). Você já pode gravar; as transcrições começam automaticamente.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Os modelos de IA ainda não estão instalados. Você já pode gravar, mas as transcrições só começam depois.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>O download do modelo de IA parou. Verifique sua conexão com a internet e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Concluir a configuração</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Gravar nota de voz</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Gravar reunião</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Parar gravação</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificações</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Ativar notificações?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>O Morvid pode avisar quando uma transcrição ou um resumo estiver pronto enquanto você usa outro app, e quando houver um modelo de IA melhor para este computador. Você pode mudar isso a qualquer momento nas Configurações.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Envie-me também dicas, novidades e ofertas</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Fila de processamento</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 itens</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Pesquisar por título ou data...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Mais antigas primeiro</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Mais recentes primeiro</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Transcrição do Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Resumo de IA</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processando</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+</context>
+<context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>

@@ -720,6 +720,294 @@ Would you like to choose a different storage location?</source>
     </message>
 </context>
 <context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Интервью</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Вопросы и ответы, обычно два человека</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Лекция</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Доклад или занятие, в основном один докладчик</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Голосовая заметка</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Ваши собственные заметки, один говорящий</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Встреча</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Обсуждение нескольких человек</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Используется ваш тип сводки по умолчанию</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Что это за записи (%1)?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Что это за запись?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>От этого зависят тип сводки и число говорящих, которых ищет Morvid. И то и другое можно изменить позже.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Число говорящих</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Без папки</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Выберите аудиофайлы для добавления</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Аудио- и видеофайлы (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Не удаётся импортировать эти файлы</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Не удаётся импортировать этот файл</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Эти файлы нельзя импортировать. Поддерживаются: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Перетащите аудио- или видеофайлы, чтобы расшифровать их</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Импортировать остальные</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…и ещё %1</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>в нём нет звуковой дорожки</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>звук в формате, который Morvid не может декодировать (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>файла больше нет</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>это не аудио- или видеофайл, который может прочитать Morvid, или он повреждён</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Копирование файлов</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Не удалось скопировать файлов: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Импорт…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Расшифровка уже работает. Загрузка ИИ завершается (%1%); сводки появятся, когда она закончится.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Загружается речевая модель (%1%). Записывать можно уже сейчас; расшифровка начнётся автоматически.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Модели ИИ ещё не установлены. Записывать можно уже сейчас, но расшифровка начнётся только после установки.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Загрузка модели ИИ остановилась. Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Завершить настройку</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Записать голосовую заметку</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Записать встречу</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Включить уведомления?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid может сообщать, когда расшифровка или сводка готова, пока вы работаете в другом приложении, и когда для этого компьютера готова более подходящая модель ИИ. Это можно в любой момент изменить в настройках.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Не сейчас</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Присылать также советы, новости и предложения</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Очередь обработки</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Элементов: %1</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Поиск по названию или дате...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Сначала старые</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Сначала новые</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Расшифровка Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Сводка ИИ</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Обработка</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Ожидание</translation>
+    </message>
+</context>
+<context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>

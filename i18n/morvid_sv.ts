@@ -720,6 +720,294 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
 </context>
 <context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Intervju</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Frågor och svar, oftast två personer</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Föreläsning</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Ett föredrag eller en lektion, mest en talare</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Röstmemo</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Dina egna anteckningar, en talare</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Möte</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Flera personer som diskuterar</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Något annat</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Använder din standardtyp av sammanfattning</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Vad är de här %1 inspelningarna?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Vad är det här för inspelning?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Det här avgör vilken sorts sammanfattning och hur många talare Morvid letar efter. Du kan ändra båda senare.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Inspelning</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Antal talare</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Mapp</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mapp</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Välj ljudfiler att lägga till</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Ljud- och videofiler (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>De här filerna kan inte importeras</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Den här filen kan inte importeras</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>De här filerna kan inte importeras. Format som stöds: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Släpp ljud- eller videofiler här för att transkribera dem</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importera de andra</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…och %1 till</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>den har inget ljudspår</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>ljudet är i ett format som Morvid inte kan avkoda (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>filen finns inte längre</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>det är inte en ljud- eller videofil som Morvid kan läsa, eller så är den skadad</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Filer kopierade</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Det gick inte att kopiera %1 fil(er)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Importerar…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Transkriptioner fungerar redan. AI-nedladdningen slutförs (%1 %); sammanfattningar läggs till när den är klar.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Talmodellen laddas ned (%1 %). Du kan spela in nu; transkriptionen startar automatiskt.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>AI-modellerna är inte installerade än. Du kan spela in nu, men transkriptionen startar först när de är det.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Nedladdningen av AI-modellen avbröts. Kontrollera internetanslutningen och försök igen.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Slutför konfigurationen</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Spela in röstanteckning</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Spela in möte</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stoppa inspelning</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Aviseringar</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Slå på aviseringar?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid kan meddela dig när en transkription eller sammanfattning är klar medan du är i en annan app, och när en bättre AI-modell finns för den här datorn. Du kan ändra det när som helst i Inställningar.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Slå på</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Inte nu</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Skicka mig även tips, nyheter och erbjudanden</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Bearbetningskö</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 objekt</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Sök på titel eller datum...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Äldst först</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nyast först</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Whisper-transkription</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI-sammanfattning</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bearbetas</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klart</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Väntar</translation>
+    </message>
+</context>
+<context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>
