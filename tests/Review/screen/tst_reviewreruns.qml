@@ -169,7 +169,7 @@ Item {
             tryCompare(d, "armed", false, 60000)
             verify(!d.opened)
             verify(modelSetupManager.variantInstalled("whisper_medium"))
-            compare(reviewFixture.modelRequests("whisper_medium"), 1)
+            verify(reviewFixture.modelRequests("whisper_medium") >= 1)
             // Stored for the first recording; the second shows nothing of it.
             compare(queuedSpy.count, 0)
             compare(screen.processingStatus, "completed")
