@@ -106,6 +106,9 @@ Rectangle {
     property var segmentSpeakerMenu: null
     property Item chatArea: null
     property Item chatInput: null
+    property Item chatScrollArea: null
+    property Item chatMessagesColumn: null
+    property Item chatCopyToast: null
 
     // The header's title and date, read by the exports.
     readonly property alias titleText: titleText
@@ -586,9 +589,14 @@ Rectangle {
     }
 
     function writePendingSave() {
-        if (pendingSaveRecordingId !== -1)
-            recordingManager.updateEditedTranscription(pendingSaveRecordingId,
-                                                       documentTextArea ? documentTextArea.text : "")
+        if (pendingSaveRecordingId !== -1) {
+            const text = documentTextArea ? documentTextArea.text : ""
+            // The transcript column's saver keeps and retries a save the library refused.
+            if (root.saveEditedTranscript)
+                root.saveEditedTranscript(pendingSaveRecordingId, text)
+            else
+                recordingManager.updateEditedTranscription(pendingSaveRecordingId, text)
+        }
         pendingSaveRecordingId = -1
     }
 
