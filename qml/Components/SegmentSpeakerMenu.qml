@@ -44,11 +44,13 @@ Menu {
         delegate: MenuItem {
             required property int speakerId
             required property string name
+            // Rows being removed are evaluated once more after the menu let them go.
+            readonly property bool current: menu !== null && speakerId === menu.speakerId
             objectName: "speakerEntry_" + speakerId
             text: name
-            height: menu.itemHeight
-            font.weight: speakerId === menu.speakerId ? Font.DemiBold : Font.Normal
-            onTriggered: if (speakerId !== menu.speakerId) menu.assign(speakerId)
+            height: 32
+            font.weight: current ? Font.DemiBold : Font.Normal
+            onTriggered: if (!current) menu.assign(speakerId)
         }
         onObjectAdded: function(index, object) { menu.insertItem(index, object) }
         onObjectRemoved: function(index, object) { menu.removeItem(object) }

@@ -1,0 +1,202 @@
+// The review screen's transcript column, on the real screen over real services: a library in a
+// temporary folder, the processing queue, model setup (offline) with the generated speaker models
+// installed, the real speaker identification, chat engine and exporter; recordings play real FLAC
+// files through Qt Multimedia on the test environment's sound server. The cases are cases/tst_*.qml.
+#include "AppSettings.h"
+#include "ChatEngine.h"
+#include "ChatWiring.h"
+#include "DiagnosticsManager.h"
+#include "DiarizationManager.h"
+#include "DialogueFixtures.h"
+#include "LibraryPaths.h"
+#include "LocalFileUrls.h"
+#include "ModelCatalogue.h"
+#include "ModelSetupManager.h"
+#include "ProcessingQueueManager.h"
+#include "QuickTestSupport.h"
+#include "SoundServerFixtures.h"
+#include "SoundSettingsLauncher.h"
+#include "SummaryManager.h"
+#include "TestLibrary.h"
+#include "TranscriptionManager.h"
+#include "export/TextExporter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQuickTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// What the cases need beyond the services: audio files, direct statements on the library, and
+// pictures of the screen for looking at.
+class ReviewTestHelper : public QObject
+{
+    Q_OBJECT
+
+public:
+    ReviewTestHelper(TestLibrary *library, const QString &dir, QObject *parent)
+        : QObject(parent)
+        , m_library(library)
+        , m_dir(dir)
+    {
+    }
+
+    // A FLAC copy of the two-voice dialogue (about 36 s) under `fileName` in the library's
+    // records folder; its path, or empty when it could not be made.
+    Q_INVOKABLE QString dialogueFlac(const QString &fileName)
+    {
+        const QString wav = m_dir + u"/dialogue.wav"_s;
+        if (!QFile::exists(wav) && !dialogue::writeDialogue(wav, dialogue::twoVoices(), &m_turns))
+            return {};
+        const QString folder = m_library->folder(u"Records"_s);
+        QDir().mkpath(folder);
+        const QString path = folder + u'/' + fileName;
+        if (!QFile::exists(path) && !dialogue::runTool(u"sox"_s, {wav, path}))
+            return {};
+        return path;
+    }
+
+    // The dialogue's turns as {start, end, low} in seconds, in order (after dialogueFlac).
+    Q_INVOKABLE QVariantList dialogueTurns() const
+    {
+        QVariantList out;
+        for (const dialogue::Turn &t : m_turns)
+            out << QVariantMap{{u"start"_s, t.start}, {u"end"_s, t.end}, {u"low"_s, t.low}};
+        return out;
+    }
+
+    Q_INVOKABLE bool exec(const QString &sql) { return m_library->exec(sql); }
+    Q_INVOKABLE QVariant value(const QString &sql) { return m_library->value(sql); }
+
+    Q_INVOKABLE void setFailureReason(int recordingId, const QString &reason)
+    {
+        m_library->manager->setFailureReason(recordingId, reason);
+    }
+
+    // The stored edit of a recording's transcript; "<null>" when none is stored.
+    Q_INVOKABLE QString storedEdit(int recordingId)
+    {
+        const QVariant v = m_library->value(u"SELECT edited_transcription FROM recordings WHERE id = %1"_s.arg(recordingId));
+        return v.isNull() ? u"<null>"_s : v.toString();
+    }
+
+    // Saves a picture of the window into build/screenshots/<name>.png.
+    Q_INVOKABLE bool saveShot(QQuickItem *item, const QString &name)
+    {
+        if (!item || !item->window())
+            return false;
+        const QString folder = QStringLiteral(MORVID_BINARY_DIR "/screenshots");
+        QDir().mkpath(folder);
+        const QImage image = item->window()->grabWindow();
+        return !image.isNull() && image.save(folder + u'/' + name + u".png"_s);
+    }
+
+private:
+    TestLibrary *m_library;
+    QString m_dir;
+    QList<dialogue::Turn> m_turns;
+};
+
+class ReviewTranscriptSetup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        prepareQuickTestApplication();
+        qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        if (fixtures::inSoundTestEnvironment() && !m_steady)
+            m_steady = std::make_unique<fixtures::SteadySoundServer>(QStringList{u"speakers"_s}, QStringList{});
+        QuickTestHelper *helper = prepareQuickTestEngine(engine);
+        m_library = std::make_unique<TestLibrary>();
+        LibraryPaths::setLibraryRoot(m_library->folder(QString()));
+        RecordingManager *library = m_library->manager.get();
+
+        // Model setup offline, with the generated speaker models where it installs them.
+        m_setup = std::make_unique<ModelSetupManager>();
+        m_setup->setOnline(false);
+        m_setup->checkStatus();
+        for (const auto &[from, to] : {std::pair{dialogue::segmentationModel(), ModelCatalogue::segmentationPath()},
+                                       std::pair{dialogue::embeddingModel(), ModelCatalogue::camPlusPlusPath()}}) {
+            QDir().mkpath(QFileInfo(to).absolutePath());
+            QFile::remove(to);
+            QFile::copy(from, to);
+        }
+        m_setup->checkStatus();
+
+        AppSettings *settings = AppSettings::instance();
+        settings->setAutoTranscribe(false);
+        m_transcription = std::make_unique<TranscriptionManager>();
+        m_summaries = std::make_unique<SummaryManager>();
+        m_diarization = std::make_unique<DiarizationManager>();
+        m_diarization->setRecordingManager(library);
+        m_diarization->setModelSetupManager(m_setup.get());
+        m_queue = std::make_unique<ProcessingQueueManager>(library, m_transcription.get(), m_summaries.get());
+        m_queue->setDiarizationManager(m_diarization.get());
+        m_queue->setModelSetupManager(m_setup.get());
+        m_chat = std::make_unique<ChatEngine>(m_setup->llamaModelPath());
+        wireChat(*m_chat, *library, *m_setup);
+        m_exporter = std::make_unique<TextExporter>();
+        m_diagnostics = std::make_unique<DiagnosticsManager>(CrashReporter::PreviousSession{}, u"1.0.0"_s, u"direct"_s);
+
+        QQmlContext *context = engine->rootContext();
+        context->setContextProperty(u"appSettings"_s, settings);
+        context->setContextProperty(u"recordingManager"_s, library);
+        context->setContextProperty(u"modelSetupManager"_s, m_setup.get());
+        context->setContextProperty(u"transcriptionManager"_s, m_transcription.get());
+        context->setContextProperty(u"summaryManager"_s, m_summaries.get());
+        context->setContextProperty(u"diarizationManager"_s, m_diarization.get());
+        context->setContextProperty(u"processingQueueManager"_s, m_queue.get());
+        context->setContextProperty(u"chatEngine"_s, m_chat.get());
+        context->setContextProperty(u"textExporter"_s, m_exporter.get());
+        context->setContextProperty(u"diagnosticsManager"_s, m_diagnostics.get());
+        context->setContextProperty(u"localFiles"_s, new LocalFileUrls(engine));
+        context->setContextProperty(u"soundSettings"_s, new SoundSettingsLauncher(engine));
+        context->setContextProperty(u"reviewTest"_s,
+                                    new ReviewTestHelper(m_library.get(), helper->makeFolder(u"fixtures"_s), engine));
+    }
+
+    void cleanupTestCase()
+    {
+        m_chat.reset();
+        m_queue.reset();
+        m_diarization.reset();
+        m_summaries.reset();
+        m_transcription.reset();
+        m_diagnostics.reset();
+        m_exporter.reset();
+        m_setup.reset();
+        m_library.reset();
+        m_steady.reset();
+    }
+
+private:
+    std::unique_ptr<fixtures::SteadySoundServer> m_steady;
+    std::unique_ptr<TestLibrary> m_library;
+    std::unique_ptr<ModelSetupManager> m_setup;
+    std::unique_ptr<TranscriptionManager> m_transcription;
+    std::unique_ptr<SummaryManager> m_summaries;
+    std::unique_ptr<DiarizationManager> m_diarization;
+    std::unique_ptr<ProcessingQueueManager> m_queue;
+    std::unique_ptr<ChatEngine> m_chat;
+    std::unique_ptr<TextExporter> m_exporter;
+    std::unique_ptr<DiagnosticsManager> m_diagnostics;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_reviewtranscript, ReviewTranscriptSetup)
+
+#include "tst_reviewtranscript.moc"
