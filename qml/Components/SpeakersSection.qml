@@ -74,24 +74,41 @@ ColumnLayout {
         color: Colors.textSecondary
     }
 
-    RowLayout {
+    // Wraps onto a second line where the column is too narrow for the whole row.
+    Flow {
         objectName: "speakersRunRow"
         Layout.fillWidth: true
         visible: speakersSection.canRun
         spacing: 12
 
         Text {
+            height: 40
+            verticalAlignment: Text.AlignVCenter
             text: qsTr("Number of speakers")
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
             color: Colors.textSecondary
         }
-        AppComboBox {
-            id: speakerCountCombo
-            objectName: "speakerCountCombo"
-            Layout.preferredWidth: 130
-            model: [qsTr("Automatic"), "1", "2", "3", "4", "5", "6", "7", "8"]
-            onActivated: recordingManager.setSpeakerCount(speakersSection.recordingId, currentIndex)
+        Item {
+            width: speakerCountCombo.width
+            height: 40
+
+            AppComboBox {
+                id: speakerCountCombo
+                objectName: "speakerCountCombo"
+                anchors.verticalCenter: parent.verticalCenter
+                // 130, or wider where "Automatic" is a longer word.
+                width: Math.max(130, automaticMetrics.advanceWidth + leftPadding + rightPadding
+                                     + (indicator ? indicator.width : 0) + 8)
+                model: [qsTr("Automatic"), "1", "2", "3", "4", "5", "6", "7", "8"]
+                onActivated: recordingManager.setSpeakerCount(speakersSection.recordingId, currentIndex)
+
+                TextMetrics {
+                    id: automaticMetrics
+                    font: speakerCountCombo.font
+                    text: speakerCountCombo.model[0]
+                }
+            }
         }
         AppButton {
             objectName: "identifySpeakersButton"
@@ -102,15 +119,14 @@ ColumnLayout {
         }
         Text {
             objectName: "diarizationBusyText"
-            Layout.fillWidth: true
+            height: 40
+            verticalAlignment: Text.AlignVCenter
             visible: diarizationManager.running
-            elide: Text.ElideRight
             text: qsTr("Busy with another recording")
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
             color: Colors.textSecondary
         }
-        Item { Layout.fillWidth: !diarizationManager.running }
     }
 
     Text {

@@ -24,12 +24,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQuickTest>
 
 #include <memory>
@@ -82,6 +79,12 @@ public:
         m_library->manager->setFailureReason(recordingId, reason);
     }
 
+    // The model stored as having made a recording's result ("transcription", "summary").
+    Q_INVOKABLE bool setResultModel(int recordingId, const QString &kind, const QString &modelId)
+    {
+        return m_library->manager->setResultModel(recordingId, kind, modelId);
+    }
+
     // The stored edit of a recording's transcript; "<null>" when none is stored.
     Q_INVOKABLE QString storedEdit(int recordingId)
     {
@@ -89,15 +92,11 @@ public:
         return v.isNull() ? u"<null>"_s : v.toString();
     }
 
-    // Saves a picture of the window into build/screenshots/<name>.png.
-    Q_INVOKABLE bool saveShot(QQuickItem *item, const QString &name)
+    // The folder for pictures of the screen: build/screenshots/.
+    Q_INVOKABLE QString shotsDir() const
     {
-        if (!item || !item->window())
-            return false;
         const QString folder = QStringLiteral(MORVID_BINARY_DIR "/screenshots");
-        QDir().mkpath(folder);
-        const QImage image = item->window()->grabWindow();
-        return !image.isNull() && image.save(folder + u'/' + name + u".png"_s);
+        return QDir().mkpath(folder) ? folder : QString();
     }
 
 private:

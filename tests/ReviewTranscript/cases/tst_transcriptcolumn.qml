@@ -110,9 +110,12 @@ TestCase {
     }
 
     function init() {
+        // No hover or pop-up of the previous case may take this one's clicks.
+        mouseMove(testCase, 1, 1)
         // A dialog of the previous case that is still closing would take the clicks.
         tryVerify(() => !screen.speakerRenameDialog.visible && !screen.transcribeDialog.visible
-                        && !screen.segmentSpeakerMenu.visible, 5000)
+                        && !screen.rerunDialog.visible && !screen.segmentSpeakerMenu.visible
+                        && !findChild(screen, "rerunMenu").visible, 5000)
         if (screen.currentRecordingId !== callId)
             screen.loadRecording(callId)
         screen.activeTab = 0
@@ -242,6 +245,71 @@ TestCase {
         verify(toggle.visible)
     }
 
+    // ---- Header ------------------------------------------------------------------------------
+
+    function menuEntries(menu) {
+        const out = []
+        for (let i = 0; i < menu.count; ++i) {
+            const e = menu.itemAt(i)
+            if (e.visible)
+                out.push(e instanceof MenuSeparator ? "---" : e.text + (e.font.weight === Font.DemiBold ? "*" : ""))
+        }
+        return out
+    }
+
+    function test_headerModelCaptionRerunMenuAndCancel() {
+        const id = addCall()
+        verify(reviewTest.setResultModel(id, "transcription", "whisper_large_v3_turbo"))
+        screen.loadRecording(id)
+        const caption = item("modelCaption")
+        verify(caption.visible && caption.enabled)
+        compare(item("modelCaptionText").text, "Transcribed with Whisper Large")
+        compare(item("modelCaptionToolTip").text,
+                "Transcribed with Whisper Large v3 Turbo. Click to re-run with another model.")
+        waitForRendering(caption)
+        tryVerify(() => caption.width > 0, 2000)
+        const label = item("modelCaptionText")
+        verify(caption.width === Math.max(150, caption.naturalWidth) && label.implicitWidth <= label.width,
+               "the chip is as wide as its content: " + caption.width + " / " + caption.naturalWidth)
+
+        mouseClick(caption)
+        const menu = findChild(caption, "rerunMenu")
+        tryVerify(() => menu.opened, 3000)
+        const names = modelSetupManager.whisperVariants.map(v => v.name + (v.id === "whisper_large_v3_turbo" ? "*" : ""))
+        compare(menuEntries(menu), ["Transcribe again...", "---"].concat(names))
+        verify(menu.width >= caption.width)
+        // A model entry asks to re-run with that model (and its download size when missing).
+        const small = modelSetupManager.whisperVariants[0]
+        mouseClick(findChild(menu, "variantEntry_" + small.id))
+        tryVerify(() => screen.rerunDialog.opened, 3000)
+        compare(screen.pendingRerunModelId, small.id)
+        compare(screen.pendingRerunDownloadMB, small.installed ? 0 : small.sizeMB)
+        screen.rerunDialog.close()
+        tryVerify(() => !screen.rerunDialog.visible, 3000)
+
+        // A model the catalogue does not know shows its id; no entry is bold.
+        verify(reviewTest.setResultModel(id, "transcription", "my-own-model"))
+        screen.loadRecording(id)
+        compare(item("modelCaptionText").text, "Transcribed with my-own-model")
+        mouseClick(caption)
+        tryVerify(() => menu.opened, 3000)
+        verify(menuEntries(menu).every(e => !e.endsWith("*")))
+        menu.close()
+        tryVerify(() => !menu.visible, 3000)
+
+        // Queued: the "Cancel" link shows, the chip is dimmed; cancelling goes through the queue.
+        const link = item("cancelPassLink")
+        verify(!link.visible)
+        verify(recordingManager.updateProcessingStatus(id, "pending"))
+        tryVerify(() => link.visible, 3000)
+        verify(!caption.enabled)
+        compare(caption.opacity, 0.5)
+        mouseClick(link)
+        tryCompare(screen, "processingStatus", "cancelled", 5000)
+        verify(!link.visible)
+        verify(caption.enabled)
+    }
+
     // ---- Not transcribed ---------------------------------------------------------------------
 
     function test_notTranscribedMessages_data() {
@@ -338,7 +406,7 @@ TestCase {
     }
 
     function test_identificationRefusedOrFailedShowsTheErrorLine() {
-        mouseClick(item("tab2"))
+        screen.activeTab = 2
         screen.diarizationError = ""
         // The real manager refuses a recording whose audio file is gone: nothing changes here.
         const missingId = recordingManager.addRecording("Gone", "/nonexistent/gone.flac", 10)
