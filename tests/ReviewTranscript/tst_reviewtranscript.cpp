@@ -4,7 +4,6 @@
 // files through Qt Multimedia on the test environment's sound server. The cases are cases/tst_*.qml.
 #include "AppSettings.h"
 #include "ChatEngine.h"
-#include "ChatWiring.h"
 #include "DiagnosticsManager.h"
 #include "DiarizationManager.h"
 #include "DialogueFixtures.h"
@@ -148,7 +147,7 @@ public slots:
         m_queue->setDiarizationManager(m_diarization.get());
         m_queue->setModelSetupManager(m_setup.get());
         m_chat = std::make_unique<ChatEngine>(m_setup->llamaModelPath());
-        wireChat(*m_chat, *library, *m_setup);
+        m_chat->setRecordingManager(library);
         m_exporter = std::make_unique<TextExporter>();
         m_diagnostics = std::make_unique<DiagnosticsManager>(CrashReporter::PreviousSession{}, u"1.0.0"_s, u"direct"_s);
 
