@@ -18,6 +18,8 @@
 #include "SummaryManager.h"
 #include "TestLibrary.h"
 #include "TranscriptionManager.h"
+#include "TranscriptionTypes.h"
+#include "WhisperFixtures.h"
 #include "export/TextExporter.h"
 
 #include <QDir>
@@ -68,6 +70,19 @@ public:
         for (const dialogue::Turn &t : m_turns)
             out << QVariantMap{{u"start"_s, t.start}, {u"end"_s, t.end}, {u"low"_s, t.low}};
         return out;
+    }
+
+    // Spoken English sentences (espeak-ng) of at least `seconds` as a WAV file in the records
+    // folder; its path, or empty on failure.
+    Q_INVOKABLE QString speechWav(const QString &fileName, double seconds)
+    {
+        const QString folder = m_library->folder(u"Records"_s);
+        QDir().mkpath(folder);
+        const QString path = folder + u'/' + fileName;
+        if (QFile::exists(path))
+            return path;
+        const std::vector<float> samples = whisperfixtures::speech(m_dir, 0.6, seconds);
+        return !samples.empty() && whisperfixtures::writeWav(path, samples) ? path : QString();
     }
 
     Q_INVOKABLE bool exec(const QString &sql) { return m_library->exec(sql); }
@@ -124,10 +139,17 @@ public slots:
         LibraryPaths::setLibraryRoot(m_library->folder(QString()));
         RecordingManager *library = m_library->manager.get();
 
-        // Model setup offline, with the generated speaker models where it installs them.
+        // Model setup offline, with the generated speech and speaker models where it installs
+        // them.
+        registerTranscriptionMetaTypes();
+        WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecoding);
         m_setup = std::make_unique<ModelSetupManager>();
         m_setup->setOnline(false);
         m_setup->checkStatus();
+        const QString whisper = whisperfixtures::tinyModel(helper->makeFolder(u"models"_s));
+        const QString whisperTarget = m_setup->resolvedPathForVariant(u"whisper_model"_s);
+        QDir().mkpath(QFileInfo(whisperTarget).absolutePath());
+        QFile::copy(whisper, whisperTarget);
         for (const auto &[from, to] : {std::pair{dialogue::segmentationModel(), ModelCatalogue::segmentationPath()},
                                        std::pair{dialogue::embeddingModel(), ModelCatalogue::camPlusPlusPath()}}) {
             QDir().mkpath(QFileInfo(to).absolutePath());
@@ -138,7 +160,13 @@ public slots:
 
         AppSettings *settings = AppSettings::instance();
         settings->setAutoTranscribe(false);
+        settings->setAutoSummarize(false);
+        settings->setComputeDevice(u"cpu"_s);
         m_transcription = std::make_unique<TranscriptionManager>();
+        m_transcription->setComputeDevice(u"cpu"_s);
+        m_transcription->setLanguage(u"en"_s);
+        m_transcription->setMaxThreads(2);
+        m_transcription->setModelPath(m_setup->whisperModelPath());
         m_summaries = std::make_unique<SummaryManager>();
         m_diarization = std::make_unique<DiarizationManager>();
         m_diarization->setRecordingManager(library);
@@ -146,6 +174,7 @@ public slots:
         m_queue = std::make_unique<ProcessingQueueManager>(library, m_transcription.get(), m_summaries.get());
         m_queue->setDiarizationManager(m_diarization.get());
         m_queue->setModelSetupManager(m_setup.get());
+        m_queue->setFallbackLanguage(u"en"_s);
         m_chat = std::make_unique<ChatEngine>(m_setup->llamaModelPath());
         m_chat->setRecordingManager(library);
         m_exporter = std::make_unique<TextExporter>();

@@ -530,6 +530,65 @@ TestCase {
         compare(caption.text, "All changes are saved automatically")
     }
 
+    // ---- Live transcript -----------------------------------------------------------------------
+
+    property var liveSnapshot: null
+    Connections {
+        target: processingQueueManager
+        // Looks once the screen's own handler of the same signal has run.
+        function onLiveSegmentsAdded(recordingId, segments) {
+            if (testCase.liveSnapshot === null && testCase.screen)
+                Qt.callLater(testCase.takeLiveSnapshot)
+        }
+    }
+
+    function takeLiveSnapshot() {
+        if (liveSnapshot !== null)
+            return
+        liveSnapshot = {
+                rows: screen.liveModel.count,
+                liveVisible: screen.liveListView.visible,
+                savedVisible: screen.transcriptListView.visible,
+                progressVisible: findChild(screen, "liveProgressRow").visible,
+                status: findChild(screen, "liveStatusText").text,
+                searchToggle: findChild(screen, "searchToggle").visible,
+                liveDocument: screen.liveDocumentText.text,
+                liveDocumentShown: screen.liveDocumentShown,
+                documentReadOnly: screen.liveDocumentText.readOnly
+        }
+    }
+
+    function test_liveTranscriptShowsAsItIsWrittenThenTheSavedOne() {
+        const path = reviewTest.speechWav("Standup.wav", 80)
+        verify(path !== "", "the speech was written")
+        const id = recordingManager.addRecording("Standup", path, 80)
+        screen.loadRecording(id)
+        compare(item("notTranscribedMessage").text, "This recording has not been transcribed yet.")
+        liveSnapshot = null
+        verify(recordingManager.markForProcessing(id))
+        processingQueueManager.startProcessing()
+        tryVerify(() => screen.liveActive, 60000, "the pass started writing this transcript")
+        verify(item("liveProgressRow").visible)
+        verify(/^(Preparing the audio…|Transcribing… \d+%)$/.test(item("liveStatusText").text), item("liveStatusText").text)
+
+        tryVerify(() => liveSnapshot !== null, 180000, "live text arrived")
+        verify(liveSnapshot.rows > 0, JSON.stringify(liveSnapshot) + " live " + screen.liveActive + " " + screen.visible + " " + screen.liveModel.count)
+        verify(liveSnapshot.liveVisible && !liveSnapshot.savedVisible, "the live rows cover the saved list")
+        verify(liveSnapshot.progressVisible)
+        verify(!liveSnapshot.searchToggle, "no search while the text is written")
+        verify(/^Transcribing… \d+%$/.test(liveSnapshot.status) || liveSnapshot.status === "Preparing the audio…")
+
+        // The Document tab's live text grows from the same segments, read-only.
+        verify(liveSnapshot.liveDocumentShown && liveSnapshot.documentReadOnly)
+        compare(liveSnapshot.liveDocument.length > 0, true)
+
+        tryVerify(() => !screen.liveActive, 300000, "the pass ended")
+        tryVerify(() => screen.transcriptSegmentsModel.length > 0, 10000, "the saved transcript replaced the live text")
+        verify(screen.transcriptListView.visible && !screen.liveListView.visible)
+        verify(!item("liveProgressRow").visible)
+        tryVerify(() => !processingQueueManager.isProcessing, 300000)
+    }
+
     // ---- Notices -----------------------------------------------------------------------------
 
     function test_notices() {
