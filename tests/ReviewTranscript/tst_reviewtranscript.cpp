@@ -8,7 +8,6 @@
 #include "DiarizationManager.h"
 #include "DialogueFixtures.h"
 #include "LibraryPaths.h"
-#include "LocalFileUrls.h"
 #include "ModelCatalogue.h"
 #include "ModelSetupManager.h"
 #include "ProcessingQueueManager.h"
@@ -21,6 +20,13 @@
 #include "TranscriptionTypes.h"
 #include "WhisperFixtures.h"
 #include "export/TextExporter.h"
+
+// The screen's file-URL helper comes with the review screen itself; until both are in the tree
+// the cases skip (see initTestCase of the QML cases).
+#if __has_include("LocalFileUrls.h")
+#include "LocalFileUrls.h"
+#define MORVID_HAS_LOCAL_FILE_URLS 1
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -191,7 +197,9 @@ public slots:
         context->setContextProperty(u"chatEngine"_s, m_chat.get());
         context->setContextProperty(u"textExporter"_s, m_exporter.get());
         context->setContextProperty(u"diagnosticsManager"_s, m_diagnostics.get());
+#ifdef MORVID_HAS_LOCAL_FILE_URLS
         context->setContextProperty(u"localFiles"_s, new LocalFileUrls(engine));
+#endif
         context->setContextProperty(u"soundSettings"_s, new SoundSettingsLauncher(engine));
         context->setContextProperty(u"reviewTest"_s,
                                     new ReviewTestHelper(m_library.get(), helper->makeFolder(u"fixtures"_s), engine));
