@@ -22,10 +22,9 @@
 #include "export/TextExporter.h"
 
 // The screen's file-URL helper comes with the review screen itself; until both are in the tree
-// the cases skip (see initTestCase of the QML cases).
-#if __has_include("LocalFileUrls.h")
+// the cases skip (see init() of the QML cases). CMake defines MORVID_HAS_LOCAL_FILE_URLS.
+#ifdef MORVID_HAS_LOCAL_FILE_URLS
 #include "LocalFileUrls.h"
-#define MORVID_HAS_LOCAL_FILE_URLS 1
 #endif
 
 #include <QDir>
