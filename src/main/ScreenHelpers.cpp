@@ -1,5 +1,6 @@
 #include "ScreenHelpers.h"
 
+#include "LocalFileUrls.h"
 #include "SoundSettingsLauncher.h"
 
 #include <QQmlApplicationEngine>
@@ -11,4 +12,5 @@ void publishScreenHelpers(QQmlApplicationEngine &engine)
     // The system's sound settings, opened from the recording settings.
     context->setContextProperty(QStringLiteral("soundSettings"), new SoundSettingsLauncher(&engine));
     // One line per helper below; an object's parent is the engine, so it goes with the window.
+    context->setContextProperty(QStringLiteral("localFiles"), new LocalFileUrls(&engine));
 }
