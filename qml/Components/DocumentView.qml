@@ -21,7 +21,7 @@ ColumnLayout {
     // dropped the stored edit, and says so when it could not.
     function resetToOriginal() {
         if (root)
-            resetFailed = !root.resetDocumentToOriginal()
+            resetFailed = root.resetDocumentToOriginal() === false
     }
 
     objectName: "documentView"
