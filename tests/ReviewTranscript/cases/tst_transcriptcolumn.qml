@@ -159,6 +159,26 @@ TestCase {
         tryVerify(() => Math.abs(player.position - player.duration * 0.75) < 1500, 5000,
                   "seeked to about three quarters: " + player.position)
         compare(item("elapsedText").text, screen.formatTime(player.position))
+
+        // Dragging the handle during playback moves playback along and leaves it playing.
+        mouseClick(item("playButton"))
+        tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+        const handleX = slider.visualPosition * (slider.width - 12) + 6
+        mouseDrag(slider, handleX, slider.height / 2, slider.width * 0.25 - handleX, 0)
+        tryVerify(() => Math.abs(player.position - player.duration * 0.25) < 2500, 5000,
+                  "the drag seeked back to about a quarter: " + player.position)
+        compare(player.playbackState, MediaPlayer.PlayingState)
+        player.pause()
+
+        // A recording whose audio is gone says nothing on the bar, which keeps its values.
+        const duration = item("durationText").text
+        const to = slider.to
+        const goneId = recordingManager.addRecording("Gone too", "/nonexistent/gone-too.flac", 10)
+        screen.loadRecording(goneId)
+        tryVerify(() => player.error !== MediaPlayer.NoError || player.mediaStatus === MediaPlayer.InvalidMedia, 10000)
+        compare(item("durationText").text, duration)
+        compare(slider.to, to)
+        screen.loadRecording(callId)
     }
 
     function test_clickOnARowPlaysFromItsStart() {
@@ -494,6 +514,18 @@ TestCase {
         compare(reviewTest.storedEdit(callId), "<null>")
         compare(area.text, screen.collectOriginalTranscriptText())
         verify(!item("resetButton").visible)
+
+        // Typing and opening another recording at once saves the text to the first one.
+        area.forceActiveFocus()
+        area.cursorPosition = area.length
+        keyClick(Qt.Key_Z)
+        screen.loadRecording(emptyId)
+        verify(reviewTest.storedEdit(callId).endsWith("z"))
+        compare(reviewTest.storedEdit(emptyId), "<null>")
+        screen.loadRecording(callId)
+        verify(area.text.endsWith("z") && item("resetButton").visible)
+        mouseClick(item("resetButton"))
+        compare(reviewTest.storedEdit(callId), "<null>")
     }
 
     function test_failedSaveIsKeptRetriedAndShown() {
