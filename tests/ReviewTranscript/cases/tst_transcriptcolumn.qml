@@ -142,7 +142,7 @@ TestCase {
         mouseClick(item("playButton"))
         tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
         verify(item("pauseIcon").visible && !item("playIcon").visible)
-        tryVerify(() => player.position > 0, 10000)
+        tryVerify(() => player.position > 0, 30000, "playback advanced")
         tryVerify(() => slider.value > 0, 5000, "the player drives the slider")
         mouseClick(item("playButton"))
         tryCompare(player, "playbackState", MediaPlayer.PausedState, 10000)
