@@ -38,6 +38,7 @@ Item {
     }
 
     ColumnLayout {
+        id: contentColumn
         anchors.fill: parent
         anchors.leftMargin: 40
         anchors.rightMargin: column.sidebarShown ? 20 : 40
@@ -62,6 +63,7 @@ Item {
         TranscriptHeader {
             root: column.root
             searchInput: searchBar.input
+            availableWidth: contentColumn.width
         }
 
         LiveProgressRow {

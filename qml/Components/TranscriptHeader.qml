@@ -12,6 +12,9 @@ GridLayout {
     property var root: null
     // The search bar's field, focused when the toggle opens the search.
     property Item searchInput: null
+    // The column's width for the header; the layout's own width cannot be used, since a row
+    // too wide for the column widens the layout to its minimum.
+    property real availableWidth: width
 
     readonly property var variants: typeof modelSetupManager !== "undefined" && modelSetupManager
                                     ? modelSetupManager.whisperVariants : []
@@ -39,8 +42,9 @@ GridLayout {
     // at the right do not fit in one row, those items go to a second row.
     readonly property real fullTabsWidth: timestampsMetrics.advanceWidth + documentMetrics.advanceWidth
                                           + speakersMetrics.advanceWidth + 3 * 20 + 2 * 8
-    readonly property bool compactTabs: width > 0 && width < fullTabsWidth
-    readonly property bool twoRows: width > 0 && width < fullTabsWidth + trailingRow.implicitWidth + columnSpacing
+    readonly property bool compactTabs: availableWidth > 0 && availableWidth < fullTabsWidth
+    readonly property bool twoRows: availableWidth > 0
+                                    && availableWidth < fullTabsWidth + trailingRow.implicitWidth + columnSpacing
 
     objectName: "transcriptHeader"
     Layout.fillWidth: true
