@@ -1700,4 +1700,223 @@ Vil du vælge en anden lagerplacering?</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Søg i transskriptionen...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Denne transskription ligner ikke talen i optagelsen, så der blev ikke skrevet et resumé. Sproget blev sandsynligvis registreret forkert. Transskribér igen, og vælg det talte sprog.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transskribér igen</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Den nye transskription mislykkedes, så den tidligere transskription blev bevaret.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Teksten vises, efterhånden som den genkendes. Du kan redigere den, når transskriptionen er klar.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Transskriberer igen...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identificerer talere...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Skriver resumé...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Behandler...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transskriberet med %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Tidsstempler</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Talere</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transskriberet med %1. Klik for at køre igen med en anden model.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Tidligere transskriptioner (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transskribér igen...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Mig</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Mig</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Ny taler</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Omdøb “%1”…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Denne optagelse er ikke blevet transskriberet endnu.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Der blev ikke fundet tale i denne fil. Den indeholder måske kun musik, støj eller stilhed: afspil den for at tjekke.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Der blev ikke fundet tale i denne optagelse. Hvis nogen talte, opfangede mikrofonen det ikke: tjek, at den ikke er slået fra, og at den rigtige mikrofon er valgt i lydindstillingerne.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid kunne ikke læse lyden i denne fil. Den er måske beskadiget eller i et format, som Morvid ikke kan afkode.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transskriptionen mislykkedes. Du kan prøve igen, for eksempel med en anden model eller på CPU&apos;en.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Seneste</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transskribering er i gang...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofonindstillinger</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transskribér</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Dine ændringer kunne ikke gemmes. Morvid bliver ved med at prøve.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Den oprindelige transskription kunne ikke gendannes. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alle ændringer gemmes automatisk</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Gendan originalen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Ingen transskription tilgængelig</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identificerer talere %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Denne optagelse blev transskriberet uden identifikation af talere. Du kan køre den nu; det tager et par minutter og sker i baggrunden.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Talere identificeres automatisk, mens en optagelse transskriberes. Klik på en taler for at give den et navn.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Antal talere</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identificér talere</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identificér igen</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Optaget af en anden optagelse</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Identifikation af talere mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Resuméet blev skrevet uden talernes navne.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Generér resumé igen</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmenter · %2</translation>
+    </message>
+</context>
 </TS>

@@ -1700,4 +1700,223 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Transkript durchsuchen...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Dieses Transkript passt nicht zur Sprache in der Aufnahme, daher wurde keine Zusammenfassung geschrieben. Die Sprache wurde wahrscheinlich falsch erkannt. Transkribieren Sie erneut und wählen Sie die gesprochene Sprache.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Erneut transkribieren</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Die erneute Transkription ist fehlgeschlagen, daher wurde das bisherige Transkript behalten.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Der Text erscheint, während er erkannt wird. Sie können ihn bearbeiten, sobald das Transkript fertig ist.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Wird neu transkribiert...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Sprecher werden erkannt...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Zusammenfassung wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Wird verarbeitet...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transkribiert mit %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Sprecher</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transkribiert mit %1. Klicken, um es mit einem anderen Modell erneut auszuführen.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Frühere Transkripte (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Erneut transkribieren...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Ich</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Ich</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Neuer Sprecher</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>„%1“ umbenennen…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Diese Aufnahme wurde noch nicht transkribiert.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>In dieser Datei wurde keine Sprache gefunden. Sie enthält vielleicht nur Musik, Rauschen oder Stille: Spielen Sie sie zur Kontrolle ab.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>In dieser Aufnahme wurde keine Sprache gefunden. Falls jemand gesprochen hat, hat das Mikrofon es nicht aufgenommen: Prüfen Sie, ob es stummgeschaltet ist und ob in den Audioeinstellungen das richtige Mikrofon gewählt ist.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid konnte den Ton in dieser Datei nicht lesen. Sie ist vielleicht beschädigt oder in einem Format, das Morvid nicht dekodieren kann.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Die Transkription ist fehlgeschlagen. Sie können es erneut versuchen, zum Beispiel mit einem anderen Modell oder auf der CPU.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Neueste</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transkription läuft...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofoneinstellungen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkribieren</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Ihre Änderungen konnten nicht gespeichert werden. Morvid versucht es weiter.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Das ursprüngliche Transkript konnte nicht wiederhergestellt werden. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alle Änderungen werden automatisch gespeichert</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Auf Original zurücksetzen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Kein Transkript vorhanden</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Sprecher werden erkannt: %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Diese Aufnahme wurde ohne Sprechererkennung transkribiert. Sie können sie jetzt ausführen; das dauert einige Minuten und läuft im Hintergrund.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Sprecher werden beim Transkribieren einer Aufnahme automatisch erkannt. Klicken Sie auf einen Sprecher, um ihm einen Namen zu geben.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Anzahl der Sprecher</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Sprecher erkennen</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Erneut erkennen</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Mit einer anderen Aufnahme beschäftigt</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Sprechererkennung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Die Zusammenfassung wurde ohne Sprechernamen geschrieben.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Zusammenfassung neu erstellen</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 Abschnitte · %2</translation>
+    </message>
+</context>
 </TS>

@@ -1700,4 +1700,223 @@ Would you like to choose a different storage location?</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Search transcript...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transcribe again</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Transcribing again failed, so the previous transcript was kept.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Re-transcribing...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identifying speakers...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Writing summary...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Processing...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transcribed with %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Timestamps</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Speakers</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transcribed with %1. Click to re-run with another model.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Previous transcripts (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transcribe again...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Me</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>New speaker</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Rename “%1”…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>This recording has not been transcribed yet.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>No speech was found in this file. It may contain only music, noise or silence: play it to check.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transcription failed. You can try again, for example with another model or on the CPU.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Latest</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcribing is in progress...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Microphone settings</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcribe</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Your changes could not be saved. Morvid keeps trying.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>The original transcript could not be restored. Try again.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>All changes are saved automatically</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Reset to original</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>No transcript available</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identifying speakers %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Number of speakers</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identify speakers</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identify again</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Busy with another recording</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Speaker identification failed: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>The summary was written without speaker names.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Regenerate summary</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segments · %2</translation>
+    </message>
+</context>
 </TS>

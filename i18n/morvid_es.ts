@@ -1700,4 +1700,223 @@ Archivo: %1
         </translation>
     </message>
 </context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Buscar en la transcripción...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Esta transcripción no parece corresponder a lo que se dice en la grabación, así que no se escribió ningún resumen. Probablemente el idioma se detectó mal. Vuelve a transcribir y elige el idioma hablado.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Volver a transcribir</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>La nueva transcripción falló, así que se conservó la anterior.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>El texto aparece a medida que se reconoce. Podrás editarlo cuando la transcripción esté lista.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Retranscribiendo...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identificando hablantes...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Escribiendo el resumen...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Procesando...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transcrito con %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Marcas de tiempo</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Hablantes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transcrito con %1. Haz clic para repetirlo con otro modelo.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Transcripciones anteriores (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Volver a transcribir...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Yo</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Yo</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nuevo hablante</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Cambiar el nombre de «%1»…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Esta grabación aún no se ha transcrito.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>No se encontró voz en este archivo. Puede que solo contenga música, ruido o silencio: reprodúcelo para comprobarlo.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>No se encontró voz en esta grabación. Si alguien habló, el micrófono no lo captó: comprueba que no esté silenciado y que el micrófono correcto esté elegido en la configuración de sonido.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid no pudo leer el audio de este archivo. Puede estar dañado o en un formato que Morvid no puede descodificar.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>La transcripción falló. Puedes volver a intentarlo, por ejemplo con otro modelo o en la CPU.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Lo último</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcripción en curso...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Configuración del micrófono</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcribir</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>No se pudieron guardar los cambios. Morvid sigue intentándolo.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>No se pudo restaurar la transcripción original. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Todos los cambios se guardan automáticamente</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Restablecer el original</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>No hay transcripción disponible</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identificando hablantes %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Esta grabación se transcribió sin identificar a los hablantes. Puedes hacerlo ahora; tarda unos minutos y se realiza en segundo plano.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Los hablantes se identifican automáticamente al transcribir una grabación. Haz clic en un hablante para ponerle nombre.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Número de hablantes</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identificar hablantes</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Volver a identificar</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Ocupado con otra grabación</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>La identificación de hablantes falló: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>El resumen se escribió sin los nombres de los hablantes.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Volver a generar el resumen</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmentos · %2</translation>
+    </message>
+</context>
 </TS>

@@ -1700,4 +1700,223 @@ Haluatko valita toisen tallennussijainnin?</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Hae litteroinnista...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Tämä litterointi ei näytä vastaavan tallenteen puhetta, joten yhteenvetoa ei kirjoitettu. Kieli tunnistettiin luultavasti väärin. Litteroi uudelleen ja valitse puhuttu kieli.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Litteroi uudelleen</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Uudelleenlitterointi epäonnistui, joten aiempi litterointi säilytettiin.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Teksti ilmestyy sitä mukaa kuin se tunnistetaan. Voit muokata sitä, kun litterointi on valmis.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Litteroidaan uudelleen...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Tunnistetaan puhujia...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Kirjoitetaan yhteenvetoa...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Käsitellään...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Litteroitu mallilla %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Aikaleimat</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Asiakirja</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Puhujat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Litteroitu mallilla %1. Napsauta ajaaksesi uudelleen toisella mallilla.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Aiemmat litteroinnit (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Litteroi uudelleen...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Minä</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Minä</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Uusi puhuja</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Nimeä ”%1” uudelleen…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Tätä tallennetta ei ole vielä litteroitu.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Tiedostosta ei löytynyt puhetta. Se voi sisältää vain musiikkia, kohinaa tai hiljaisuutta: toista se tarkistaaksesi.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Tallenteesta ei löytynyt puhetta. Jos joku puhui, mikrofoni ei tallentanut sitä: tarkista, ettei se ole mykistetty ja että ääniasetuksissa on valittu oikea mikrofoni.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid ei pystynyt lukemaan tämän tiedoston ääntä. Se voi olla vioittunut tai muodossa, jota Morvid ei osaa purkaa.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Litterointi epäonnistui. Voit yrittää uudelleen esimerkiksi toisella mallilla tai suorittimella.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Uusimmat</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Litterointi on käynnissä...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofonin asetukset</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Litteroi</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Muutoksiasi ei voitu tallentaa. Morvid yrittää edelleen.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Alkuperäistä litterointia ei voitu palauttaa. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Kaikki muutokset tallennetaan automaattisesti</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Palauta alkuperäinen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Litterointia ei ole saatavilla</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Tunnistetaan puhujia %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Tämä tallenne litteroitiin ilman puhujien tunnistusta. Voit suorittaa sen nyt; se kestää muutaman minuutin ja toimii taustalla.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Puhujat tunnistetaan automaattisesti, kun tallenne litteroidaan. Napsauta puhujaa nimetäksesi hänet.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Puhujien määrä</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaattinen</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Tunnista puhujat</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Tunnista uudelleen</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Varattu toiselle tallenteelle</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Puhujien tunnistus epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Yhteenveto kirjoitettiin ilman puhujien nimiä.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Luo yhteenveto uudelleen</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 jaksoa · %2</translation>
+    </message>
+</context>
 </TS>

@@ -1700,4 +1700,223 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Rechercher dans la transcription...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Cette transcription ne ressemble pas à ce qui est dit dans l&apos;enregistrement, aucun résumé n&apos;a donc été rédigé. La langue a probablement été mal détectée. Relancez la transcription et choisissez la langue parlée.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Retranscrire</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>La nouvelle transcription a échoué, la transcription précédente a donc été conservée.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Le texte s&apos;affiche au fur et à mesure de la reconnaissance. Vous pourrez le modifier une fois la transcription prête.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Retranscription...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identification des intervenants...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Rédaction du résumé...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Traitement...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transcrit avec %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Horodatage</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Intervenants</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transcrit avec %1. Cliquez pour relancer avec un autre modèle.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Transcriptions précédentes (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Retranscrire...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Moi</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Moi</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nouvel intervenant</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Renommer « %1 »…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Cet enregistrement n&apos;a pas encore été transcrit.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Aucune parole n&apos;a été trouvée dans ce fichier. Il ne contient peut-être que de la musique, du bruit ou du silence : écoutez-le pour vérifier.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Aucune parole n&apos;a été trouvée dans cet enregistrement. Si quelqu&apos;un a parlé, le micro ne l&apos;a pas capté : vérifiez qu&apos;il n&apos;est pas coupé et que le bon micro est choisi dans les paramètres de son.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid n&apos;a pas pu lire l&apos;audio de ce fichier. Il est peut-être endommagé ou dans un format que Morvid ne sait pas décoder.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>La transcription a échoué. Vous pouvez réessayer, par exemple avec un autre modèle ou sur le processeur.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Dernier</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcription en cours...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Paramètres du micro</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrire</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Vos modifications n&apos;ont pas pu être enregistrées. Morvid continue d&apos;essayer.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>La transcription d&apos;origine n&apos;a pas pu être restaurée. Réessayez.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Toutes les modifications sont enregistrées automatiquement</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Rétablir l&apos;original</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Aucune transcription disponible</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identification des intervenants %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Cet enregistrement a été transcrit sans identification des intervenants. Vous pouvez la lancer maintenant ; elle prend quelques minutes et s&apos;exécute en arrière-plan.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Les intervenants sont identifiés automatiquement pendant la transcription. Cliquez sur un intervenant pour lui donner un nom.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Nombre d&apos;intervenants</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identifier les intervenants</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identifier à nouveau</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Occupé avec un autre enregistrement</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>L&apos;identification des intervenants a échoué : %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Le résumé a été rédigé sans les noms des intervenants.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Régénérer le résumé</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segments · %2</translation>
+    </message>
+</context>
 </TS>

@@ -1700,4 +1700,223 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Cerca nella trascrizione...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Questa trascrizione non sembra corrispondere al parlato della registrazione, quindi non è stato scritto alcun riepilogo. Probabilmente la lingua è stata rilevata in modo errato. Trascrivi di nuovo e scegli la lingua parlata.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Trascrivi di nuovo</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>La nuova trascrizione non è riuscita, quindi è stata mantenuta quella precedente.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Il testo compare man mano che viene riconosciuto. Potrai modificarlo quando la trascrizione sarà pronta.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Nuova trascrizione...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identificazione dei parlanti...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Scrittura del riepilogo...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Elaborazione...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Trascritto con %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Marcatempo</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Parlanti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Trascritto con %1. Fai clic per ripetere con un altro modello.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Trascrizioni precedenti (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Trascrivi di nuovo...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Io</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Io</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nuovo parlante</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Rinomina «%1»…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Questa registrazione non è ancora stata trascritta.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>In questo file non è stato trovato parlato. Potrebbe contenere solo musica, rumore o silenzio: riproducilo per controllare.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>In questa registrazione non è stato trovato parlato. Se qualcuno ha parlato, il microfono non l&apos;ha captato: controlla che non sia disattivato e che nelle impostazioni audio sia scelto il microfono giusto.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid non è riuscito a leggere l&apos;audio di questo file. Potrebbe essere danneggiato o in un formato che Morvid non sa decodificare.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>La trascrizione non è riuscita. Puoi riprovare, ad esempio con un altro modello o sulla CPU.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Più recente</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Trascrizione in corso...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Impostazioni del microfono</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Trascrivi</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Non è stato possibile salvare le modifiche. Morvid continua a provare.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Non è stato possibile ripristinare la trascrizione originale. Riprova.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Tutte le modifiche vengono salvate automaticamente</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Ripristina l&apos;originale</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Nessuna trascrizione disponibile</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identificazione dei parlanti %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Questa registrazione è stata trascritta senza identificare i parlanti. Puoi farlo ora: richiede qualche minuto e avviene in background.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>I parlanti vengono identificati automaticamente durante la trascrizione. Fai clic su un parlante per dargli un nome.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Numero di parlanti</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identifica i parlanti</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identifica di nuovo</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Occupato con un&apos;altra registrazione</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Identificazione dei parlanti non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Il riepilogo è stato scritto senza i nomi dei parlanti.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Rigenera il riepilogo</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmenti · %2</translation>
+    </message>
+</context>
 </TS>

@@ -1698,4 +1698,223 @@ Would you like to choose a different storage location?</source>
         </translation>
     </message>
 </context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>文字起こしを検索...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>この文字起こしは録音の音声と一致していないようなので、要約は作成されませんでした。言語の検出が誤っていた可能性があります。話されている言語を選んで、もう一度文字起こししてください。</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>もう一度文字起こし</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>再文字起こしに失敗したため、以前の文字起こしをそのまま残しました。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>認識された順にテキストが表示されます。文字起こしが完了すると編集できます。</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>再文字起こし中...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>話者を識別中...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>要約を作成中...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>処理中...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>%1 で文字起こし</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>ドキュメント</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>話者</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>%1 で文字起こししました。クリックすると別のモデルでやり直せます。</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>以前の文字起こし (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>もう一度文字起こし...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>自分</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>自分</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>新しい話者</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>「%1」の名前を変更…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>この録音はまだ文字起こしされていません。</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>このファイルには音声が見つかりませんでした。音楽、ノイズ、無音だけかもしれません。再生して確認してください。</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>この録音には音声が見つかりませんでした。誰かが話していた場合、マイクが拾えていません。マイクがミュートになっていないか、サウンド設定で正しいマイクが選ばれているか確認してください。</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid はこのファイルの音声を読み込めませんでした。ファイルが壊れているか、Morvid がデコードできない形式の可能性があります。</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>文字起こしに失敗しました。別のモデルや CPU などで再試行できます。</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ 最新</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>文字起こし中です...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>マイクの設定</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>文字起こし</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>変更を保存できませんでした。Morvid は保存を再試行し続けます。</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>元の文字起こしに戻せませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>変更はすべて自動的に保存されます</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>文字起こしはありません</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>話者を識別中 %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>この録音は話者識別なしで文字起こしされました。今すぐ実行できます。数分かかり、バックグラウンドで動作します。</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>話者は録音の文字起こし中に自動的に識別されます。話者をクリックすると名前を付けられます。</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>話者の数</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>話者を識別</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>もう一度識別</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>別の録音を処理中</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>話者識別に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>要約は話者名なしで作成されました。</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>要約を再作成</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 セグメント · %2</translation>
+    </message>
+</context>
 </TS>

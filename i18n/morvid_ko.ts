@@ -1698,4 +1698,223 @@ Would you like to choose a different storage location?</source>
         </translation>
     </message>
 </context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>전사 내용 검색...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>이 전사는 녹음의 음성과 맞지 않는 것 같아 요약을 작성하지 않았습니다. 언어가 잘못 감지되었을 가능성이 높습니다. 사용된 언어를 선택해 다시 전사하세요.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>다시 전사</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>다시 전사하지 못해 이전 전사를 유지했습니다.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>인식되는 대로 텍스트가 표시됩니다. 전사가 완료되면 편집할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>다시 전사하는 중...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>화자 식별 중...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>요약 작성 중...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>처리 중...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>%1(으)로 전사됨</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>타임스탬프</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>문서</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>화자</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>%1(으)로 전사되었습니다. 다른 모델로 다시 실행하려면 클릭하세요.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>이전 전사 (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>다시 전사...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>나</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>나</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>새 화자</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>“%1” 이름 바꾸기…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>이 녹음은 아직 전사되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>이 파일에서 음성을 찾지 못했습니다. 음악, 소음 또는 무음만 있을 수 있으니 재생해서 확인하세요.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>이 녹음에서 음성을 찾지 못했습니다. 누군가 말했다면 마이크가 소리를 받지 못한 것입니다. 마이크가 음소거되지 않았는지, 소리 설정에서 올바른 마이크가 선택되었는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid가 이 파일의 오디오를 읽지 못했습니다. 파일이 손상되었거나 Morvid가 디코딩할 수 없는 형식일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>전사에 실패했습니다. 다른 모델이나 CPU 등으로 다시 시도할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ 최신</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>전사 진행 중...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>마이크 설정</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>전사</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>변경 내용을 저장하지 못했습니다. Morvid가 계속 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>원래 전사를 복원하지 못했습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>모든 변경 내용이 자동으로 저장됩니다</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>원래대로 되돌리기</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>전사 내용이 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>화자 식별 중 %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>이 녹음은 화자 식별 없이 전사되었습니다. 지금 실행할 수 있으며, 몇 분 정도 걸리고 백그라운드에서 진행됩니다.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>화자는 녹음을 전사하는 동안 자동으로 식별됩니다. 화자를 클릭해 이름을 지정하세요.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>화자 수</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>화자 식별</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>다시 식별</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>다른 녹음을 처리하는 중</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>화자 식별 실패: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>요약이 화자 이름 없이 작성되었습니다.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>요약 다시 만들기</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>세그먼트 %1개 · %2</translation>
+    </message>
+</context>
 </TS>

@@ -1700,4 +1700,223 @@ Vil du velge en annen lagringsplassering?</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Søk i transkripsjonen...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Denne transkripsjonen ser ikke ut til å stemme med talen i opptaket, så det ble ikke skrevet noe sammendrag. Språket ble sannsynligvis gjenkjent feil. Transkriber på nytt og velg talespråket.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkriber på nytt</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Ny transkribering mislyktes, så den forrige transkripsjonen ble beholdt.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igjen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Teksten vises etter hvert som den gjenkjennes. Du kan redigere den når transkripsjonen er klar.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Transkriberer på nytt...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identifiserer talere...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Skriver sammendrag...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Behandler...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transkribert med %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Tidsstempler</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Talere</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transkribert med %1. Klikk for å kjøre på nytt med en annen modell.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Tidligere transkripsjoner (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transkriber på nytt...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Meg</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Meg</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Ny taler</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Gi nytt navn til «%1»…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Dette opptaket er ikke transkribert ennå.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Fant ingen tale i denne filen. Den inneholder kanskje bare musikk, støy eller stillhet: spill den av for å sjekke.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Fant ingen tale i dette opptaket. Hvis noen snakket, fanget ikke mikrofonen det opp: sjekk at den ikke er dempet, og at riktig mikrofon er valgt i lydinnstillingene.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid kunne ikke lese lyden i denne filen. Den kan være skadet eller i et format Morvid ikke kan dekode.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transkripsjonen mislyktes. Du kan prøve igjen, for eksempel med en annen modell eller på prosessoren.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nyeste</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transkribering pågår...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofoninnstillinger</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkriber</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Endringene dine kunne ikke lagres. Morvid fortsetter å prøve.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Den opprinnelige transkripsjonen kunne ikke gjenopprettes. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alle endringer lagres automatisk</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Tilbakestill til originalen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Ingen transkripsjon tilgjengelig</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identifiserer talere %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Dette opptaket ble transkribert uten identifisering av talere. Du kan kjøre det nå; det tar noen minutter og skjer i bakgrunnen.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Talere identifiseres automatisk mens et opptak transkriberes. Klikk på en taler for å gi den et navn.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Antall talere</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identifiser talere</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identifiser på nytt</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Opptatt med et annet opptak</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Identifisering av talere mislyktes: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Sammendraget ble skrevet uten navn på talerne.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Lag sammendraget på nytt</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmenter · %2</translation>
+    </message>
+</context>
 </TS>

@@ -1700,4 +1700,223 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Transcript doorzoeken...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Dit transcript lijkt niet op wat er in de opname wordt gezegd, dus er is geen samenvatting geschreven. De taal is waarschijnlijk verkeerd herkend. Transcribeer opnieuw en kies de gesproken taal.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Opnieuw transcriberen</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Opnieuw transcriberen is mislukt, dus het vorige transcript is behouden.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>De tekst verschijnt terwijl hij wordt herkend. Je kunt hem bewerken zodra het transcript klaar is.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Opnieuw transcriberen...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Sprekers herkennen...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Samenvatting schrijven...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Verwerken...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Getranscribeerd met %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Tijdstempels</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Sprekers</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Getranscribeerd met %1. Klik om het opnieuw uit te voeren met een ander model.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Eerdere transcripten (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Opnieuw transcriberen...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Ik</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Ik</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nieuwe spreker</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>‘%1’ hernoemen…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Deze opname is nog niet getranscribeerd.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Er is geen spraak gevonden in dit bestand. Het bevat misschien alleen muziek, ruis of stilte: speel het af om het te controleren.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Er is geen spraak gevonden in deze opname. Als iemand sprak, heeft de microfoon het niet opgevangen: controleer of hij niet gedempt is en of de juiste microfoon is gekozen in de geluidsinstellingen.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid kon de audio in dit bestand niet lezen. Het is misschien beschadigd of in een formaat dat Morvid niet kan decoderen.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transcriberen is mislukt. Je kunt het opnieuw proberen, bijvoorbeeld met een ander model of op de CPU.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nieuwste</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcriberen is bezig...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Microfooninstellingen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcriberen</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Je wijzigingen konden niet worden opgeslagen. Morvid blijft het proberen.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Het oorspronkelijke transcript kon niet worden hersteld. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alle wijzigingen worden automatisch opgeslagen</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Origineel herstellen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Geen transcript beschikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Sprekers herkennen %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Deze opname is getranscribeerd zonder sprekerherkenning. Je kunt die nu uitvoeren; het duurt een paar minuten en gebeurt op de achtergrond.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Sprekers worden automatisch herkend terwijl een opname wordt getranscribeerd. Klik op een spreker om die een naam te geven.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Aantal sprekers</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Sprekers herkennen</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Opnieuw herkennen</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Bezig met een andere opname</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Sprekerherkenning mislukt: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>De samenvatting is geschreven zonder namen van sprekers.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Samenvatting opnieuw maken</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmenten · %2</translation>
+    </message>
+</context>
 </TS>

@@ -1702,4 +1702,223 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Szukaj w transkrypcji...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Ta transkrypcja nie wygląda na mowę z nagrania, więc nie utworzono podsumowania. Język został prawdopodobnie błędnie rozpoznany. Transkrybuj ponownie i wybierz język mówiony.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkrybuj ponownie</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Ponowna transkrypcja nie powiodła się, więc zachowano poprzednią.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Tekst pojawia się w miarę rozpoznawania. Możesz go edytować, gdy transkrypcja będzie gotowa.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Ponowna transkrypcja...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Rozpoznawanie mówców...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Pisanie podsumowania...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Przetwarzanie...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transkrybowano za pomocą %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Znaczniki czasu</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Mówcy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transkrybowano za pomocą %1. Kliknij, aby uruchomić ponownie z innym modelem.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Poprzednie transkrypcje (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transkrybuj ponownie...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nowy mówca</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Zmień nazwę „%1”…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>To nagranie nie zostało jeszcze przetranskrybowane.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>W tym pliku nie znaleziono mowy. Może zawierać tylko muzykę, szum lub ciszę: odtwórz go, aby sprawdzić.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>W tym nagraniu nie znaleziono mowy. Jeśli ktoś mówił, mikrofon tego nie nagrał: sprawdź, czy nie jest wyciszony i czy w ustawieniach dźwięku wybrano właściwy mikrofon.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid nie może odczytać dźwięku z tego pliku. Może być uszkodzony albo w formacie, którego Morvid nie potrafi zdekodować.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transkrypcja nie powiodła się. Możesz spróbować ponownie, na przykład z innym modelem lub na procesorze.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Najnowsze</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Trwa transkrypcja...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Ustawienia mikrofonu</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkrybuj</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Nie udało się zapisać zmian. Morvid próbuje dalej.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Nie udało się przywrócić oryginalnej transkrypcji. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Wszystkie zmiany są zapisywane automatycznie</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Przywróć oryginał</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Brak transkrypcji</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Rozpoznawanie mówców %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>To nagranie przetranskrybowano bez rozpoznawania mówców. Możesz je uruchomić teraz; potrwa kilka minut i działa w tle.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Mówcy są rozpoznawani automatycznie podczas transkrypcji nagrania. Kliknij mówcę, aby nadać mu nazwę.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Liczba mówców</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Rozpoznaj mówców</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Rozpoznaj ponownie</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Zajęte innym nagraniem</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Rozpoznawanie mówców nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Podsumowanie powstało bez nazw mówców.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Wygeneruj podsumowanie ponownie</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>Segmenty: %1 · %2</translation>
+    </message>
+</context>
 </TS>

@@ -1700,4 +1700,223 @@ Pretende escolher outra localização de armazenamento?</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Pesquisar na transcrição...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Esta transcrição não parece corresponder à fala da gravação, por isso nenhum resumo foi escrito. O idioma provavelmente foi detectado de forma errada. Transcreva novamente e escolha o idioma falado.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transcrever novamente</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>A nova transcrição falhou, por isso a transcrição anterior foi mantida.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>O texto aparece à medida que é reconhecido. Poderá editá-lo quando a transcrição estiver pronta.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>A transcrever novamente...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>A identificar oradores...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>A escrever o resumo...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>A processar...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transcrito com %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Marcas de tempo</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Oradores</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transcrito com %1. Clique para executar novamente com outro modelo.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Transcrições anteriores (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transcrever novamente...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Eu</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Eu</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Novo orador</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Mudar o nome de “%1”…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Esta gravação ainda não foi transcrita.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Não foi encontrada fala neste ficheiro. Pode conter apenas música, ruído ou silêncio: reproduza-o para verificar.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Não foi encontrada fala nesta gravação. Se alguém falou, o microfone não captou: verifique se não está silenciado e se o microfone certo está escolhido nas definições de som.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>O Morvid não conseguiu ler o áudio deste ficheiro. Pode estar danificado ou num formato que o Morvid não consegue descodificar.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>A transcrição falhou. Pode tentar novamente, por exemplo com outro modelo ou no CPU.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Mais recente</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcrição em curso...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Definições do microfone</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrever</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Não foi possível guardar as alterações. O Morvid continua a tentar.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Não foi possível restaurar a transcrição original. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Todas as alterações são guardadas automaticamente</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Repor o original</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Nenhuma transcrição disponível</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>A identificar oradores %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Esta gravação foi transcrita sem identificação de oradores. Pode executá-la agora; demora alguns minutos e funciona em segundo plano.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Os oradores são identificados automaticamente enquanto uma gravação é transcrita. Clique num orador para lhe dar um nome.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Número de oradores</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identificar oradores</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identificar novamente</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Ocupado com outra gravação</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>A identificação de oradores falhou: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>O resumo foi escrito sem os nomes dos oradores.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Gerar o resumo novamente</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmentos · %2</translation>
+    </message>
+</context>
 </TS>

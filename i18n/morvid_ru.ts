@@ -1702,4 +1702,223 @@ Would you like to choose a different storage location?</source>
         </translation>
     </message>
 </context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Поиск по расшифровке...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Эта расшифровка не похожа на речь в записи, поэтому краткое содержание не составлено. Вероятно, язык был определён неверно. Расшифруйте запись заново и выберите язык речи.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Расшифровать заново</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Повторная расшифровка не удалась, поэтому сохранена прежняя.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Текст появляется по мере распознавания. Его можно будет изменить, когда расшифровка будет готова.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Повторная расшифровка...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Определение спикеров...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Составление краткого содержания...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Обработка...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Расшифровано с помощью %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Таймкоды</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Документ</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Спикеры</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Расшифровано с помощью %1. Нажмите, чтобы повторить с другой моделью.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Предыдущие расшифровки (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Расшифровать заново...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Я</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Я</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Новый спикер</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Переименовать «%1»…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Эта запись ещё не расшифрована.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>В этом файле не найдено речи. Возможно, в нём только музыка, шум или тишина: воспроизведите его, чтобы проверить.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>В этой записи не найдено речи. Если кто-то говорил, микрофон этого не уловил: проверьте, что он не выключен и что в настройках звука выбран нужный микрофон.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid не удалось прочитать звук в этом файле. Возможно, он повреждён или в формате, который Morvid не умеет декодировать.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Расшифровка не удалась. Можно попробовать снова, например с другой моделью или на процессоре.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Последнее</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Идёт расшифровка...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Настройки микрофона</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Расшифровать</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Не удалось сохранить изменения. Morvid продолжает попытки.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Не удалось восстановить исходную расшифровку. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Все изменения сохраняются автоматически</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Вернуть исходный текст</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Расшифровки нет</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Определение спикеров %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Эта запись расшифрована без определения спикеров. Его можно запустить сейчас: это займёт несколько минут и пройдёт в фоновом режиме.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Спикеры определяются автоматически во время расшифровки записи. Нажмите на спикера, чтобы дать ему имя.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Число спикеров</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Определить спикеров</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Определить заново</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Занято другой записью</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Не удалось определить спикеров: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Краткое содержание составлено без имён спикеров.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Составить заново</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>Фрагментов: %1 · %2</translation>
+    </message>
+</context>
 </TS>

@@ -1700,4 +1700,223 @@ Vill du välja en annan lagringsplats?</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Sök i transkriptionen...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Den här transkriptionen ser inte ut att motsvara talet i inspelningen, så ingen sammanfattning skrevs. Språket identifierades troligen fel. Transkribera igen och välj det talade språket.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkribera igen</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Den nya transkriberingen misslyckades, så den tidigare transkriptionen behölls.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Försök igen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Texten visas allteftersom den känns igen. Du kan redigera den när transkriptionen är klar.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Transkriberar igen...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identifierar talare...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Skriver sammanfattning...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Bearbetar...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transkriberad med %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Tidsstämplar</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Talare</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transkriberad med %1. Klicka för att köra igen med en annan modell.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Tidigare transkriptioner (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transkribera igen...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Jag</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Jag</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Ny talare</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Byt namn på ”%1”…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Den här inspelningen har inte transkriberats än.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Inget tal hittades i den här filen. Den kanske bara innehåller musik, brus eller tystnad: spela upp den för att kontrollera.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Inget tal hittades i den här inspelningen. Om någon talade fångade mikrofonen inte upp det: kontrollera att den inte är avstängd och att rätt mikrofon är vald i ljudinställningarna.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid kunde inte läsa ljudet i den här filen. Den kan vara skadad eller i ett format som Morvid inte kan avkoda.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transkriberingen misslyckades. Du kan försöka igen, till exempel med en annan modell eller på processorn.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Senaste</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transkribering pågår...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofoninställningar</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkribera</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Dina ändringar kunde inte sparas. Morvid fortsätter att försöka.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Den ursprungliga transkriptionen kunde inte återställas. Försök igen.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alla ändringar sparas automatiskt</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Återställ originalet</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Ingen transkription tillgänglig</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identifierar talare %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Den här inspelningen transkriberades utan identifiering av talare. Du kan köra den nu; det tar några minuter och sker i bakgrunden.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Talare identifieras automatiskt när en inspelning transkriberas. Klicka på en talare för att ge den ett namn.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Antal talare</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identifiera talare</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identifiera igen</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Upptagen med en annan inspelning</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Identifieringen av talare misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Sammanfattningen skrevs utan talarnas namn.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Skapa sammanfattningen igen</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segment · %2</translation>
+    </message>
+</context>
 </TS>

@@ -589,14 +589,8 @@ Rectangle {
     }
 
     function writePendingSave() {
-        if (pendingSaveRecordingId !== -1) {
-            const text = documentTextArea ? documentTextArea.text : ""
-            // The transcript column's saver keeps and retries a save the library refused.
-            if (root.saveEditedTranscript)
-                root.saveEditedTranscript(pendingSaveRecordingId, text)
-            else
-                recordingManager.updateEditedTranscription(pendingSaveRecordingId, text)
-        }
+        if (pendingSaveRecordingId !== -1)
+            saveEditedTranscript(pendingSaveRecordingId, documentTextArea ? documentTextArea.text : "")
         pendingSaveRecordingId = -1
     }
 
@@ -610,18 +604,24 @@ Rectangle {
     function discardTranscriptSave() {
         autoSaveTimer.stop()
         pendingSaveRecordingId = -1
+        dropFailedTranscriptSave(currentRecordingId)
     }
 
     // "Reset to original" of the Document view.
     function resetDocumentToOriginal() {
+        // The view shows the original only once the stored edit is gone; otherwise the edit
+        // would come back on the next load while the screen said it was reset.
+        if (!recordingManager.clearEditedTranscription(currentRecordingId))
+            return false
         autoSaveTimer.stop()
         pendingSaveRecordingId = -1
-        recordingManager.clearEditedTranscription(currentRecordingId)
+        dropFailedTranscriptSave(currentRecordingId)
         documentTextChanging = true
         if (documentTextArea)
             documentTextArea.text = collectOriginalTranscriptText()
         documentTextChanging = false
         currentRecordingHasEdits = false
+        return true
     }
 
     Timer {
@@ -1556,6 +1556,50 @@ Rectangle {
     property alias exportChip: exportChip
 
     // Transcript column: root functions
+
+    // Edits whose save failed, by recording id, retried until the library takes them, so that a
+    // failed write never loses what the user typed; the Document view says so meanwhile.
+    property var failedTranscriptSaves: ({})
+    readonly property bool transcriptSaveFailing: Object.keys(failedTranscriptSaves).length > 0
+
+    // Stores `text` as the recording's edit; on failure keeps it for the retry timer.
+    function saveEditedTranscript(recordingId, text) {
+        const ok = recordingManager.updateEditedTranscription(recordingId, text)
+        const failed = Object.assign({}, failedTranscriptSaves)
+        if (ok)
+            delete failed[recordingId]
+        else
+            failed[recordingId] = text
+        failedTranscriptSaves = failed
+        if (transcriptSaveFailing)
+            transcriptSaveRetryTimer.start()
+        else
+            transcriptSaveRetryTimer.stop()
+        return ok
+    }
+
+    // Forgets a failed save of a recording whose edit was reset or replaced by a new transcript.
+    function dropFailedTranscriptSave(recordingId) {
+        if (failedTranscriptSaves[recordingId] === undefined)
+            return
+        const failed = Object.assign({}, failedTranscriptSaves)
+        delete failed[recordingId]
+        failedTranscriptSaves = failed
+        if (!transcriptSaveFailing)
+            transcriptSaveRetryTimer.stop()
+    }
+
+    Timer {
+        id: transcriptSaveRetryTimer
+        objectName: "transcriptSaveRetryTimer"
+        interval: 3000
+        repeat: true
+        onTriggered: {
+            const failed = root.failedTranscriptSaves
+            for (const id of Object.keys(failed))
+                root.saveEditedTranscript(Number(id), failed[id])
+        }
+    }
 
     // Chat panel: root functions
 
