@@ -9,12 +9,13 @@
 #include "QuickTestSupport.h"
 #include "SummaryManager.h"
 #include "TestLibrary.h"
-#include "TextExporter.h"
+#include "export/TextExporter.h"
 #include "TranscriptionManager.h"
 
 #include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QObject>
 #include <QQmlContext>
@@ -66,6 +67,13 @@ public:
         return data ? data->formats() : QStringList();
     }
     Q_INVOKABLE void setClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+
+    // Where pictures of the panel go for a person to look at (never compared).
+    Q_INVOKABLE QString screenshotPath(const QString &name) const
+    {
+        QDir().mkpath(QStringLiteral(MORVID_BINARY_DIR "/screenshots/reviewchat"));
+        return QStringLiteral(MORVID_BINARY_DIR "/screenshots/reviewchat/") + name + u".png"_s;
+    }
 
     Q_INVOKABLE QStringList openedUrls() const { return m_opened; }
     Q_INVOKABLE void clearOpenedUrls() { m_opened.clear(); }
