@@ -18,6 +18,8 @@ TestCase {
     property int budget: -1
     property int folderId: -1
     property string answer: ""
+    property string answering: ""
+    property string endless: ""
     property var streamedLengths: []
 
     Component {
@@ -42,14 +44,31 @@ TestCase {
         return found
     }
 
+    // A turn as the repeater holds it now (replaced delegates linger until deleted).
+    function turn(index) {
+        const found = item("chatTurns").itemAt(index)
+        verify(found !== null, "no turn " + index)
+        return found
+    }
+
+    // Laid out and drawn before the test points at them.
+    function showTurns(turns) {
+        screen.setChatMessages(turns)
+        waitForRendering(screen)
+    }
+
     function initTestCase() {
         folderId = recordingManager.createFolder("Clients")
         planning = chatTest.addRecording("Planning", "Me: The launch moves to May.", "The **launch** moves.")
         launch = chatTest.addRecording("Launch review", "Others: May it is.", "", folderId)
         budget = chatTest.addRecording("Budget", "Me: Budget is fine.", "", folderId)
-        answer = "The launch moved to May [#" + launch + ", #" + budget + "] as agreed [#" + launch + "]."
-        chatTest.useModel(chatTest.answeringModel("answering", answer))
-        screen = createTemporaryObject(hostComponent, testCase)
+        // A generated model says each of its tokens once, so the answer repeats none.
+        answer = "Launch moved to May [#" + launch + ", #" + budget + "]."
+        answering = chatTest.answeringModel("answering", answer)
+        endless = chatTest.answeringModel("endless", " alpha beta gamma delta", true)
+        verify(answering !== "" && endless !== "", chatTest.modelError())
+        chatTest.useModel(answering)
+        screen = hostComponent.createObject(testCase)
         verify(screen !== null)
         screen.loadRecording(planning)
     }
@@ -71,15 +90,24 @@ TestCase {
     }
 
     function test_questionStreamsAndCitesRecordings() {
+        const row = item("thinkingRow")
+        const waiting = []
+        const watch = () => { if (row.visible) waiting.push(row.text) }
+        row.textChanged.connect(watch)
+        const lengths = []
+        const count = () => lengths.push(screen.chatMessagesModel.length)
+        screen.chatMessagesModelChanged.connect(count)
         ask("  When is the launch?  ")
-        // The question shows at once, trimmed, and the composer is empty.
-        compare(screen.chatMessagesModel.length, 1)
+        watch()
+        // The question showed at once, trimmed, and the composer is empty.
         compare(screen.chatMessagesModel[0].content, "When is the launch?")
         compare(item("chatInput").text, "")
-        compare(item("thinkingRow").text.indexOf("Reading the transcript"), 0)
-        compare(item("chatInput").enabled, !chatEngine.loading)
         tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
         compare(screen.chatMessagesModel[1].content, answer)
+        row.textChanged.disconnect(watch)
+        screen.chatMessagesModelChanged.disconnect(count)
+        compare(lengths, [1, 2])
+        compare(waiting[0], "Reading the transcript.")
         // The answer came piece by piece.
         verify(streamedLengths.length > 3, "pieces: " + streamedLengths.length)
         compare(screen.chatArea.streamingContent, "")
@@ -114,14 +142,22 @@ TestCase {
         compare(input.text, "first\ns")
         // Ctrl+Enter on the keypad sends, with the line break kept inside the question.
         keyClick(Qt.Key_Enter, Qt.ControlModifier | Qt.KeypadModifier)
-        compare(screen.chatMessagesModel.length, 1)
         compare(screen.chatMessagesModel[0].content, "first\ns")
-        // Enter while the answer is being written sends nothing and keeps the text.
+        tryVerify(() => !chatEngine.generating, 60000)
+        // Enter while an answer is being written (one that never ends) sends nothing and keeps the text.
+        chatTest.useModel(endless)
+        screen.setChatMessages([])
+        ask("Talk")
+        tryVerify(() => screen.chatArea.streamingContent.length > 10, 60000)
+        input.forceActiveFocus()
         input.text = "more"
         keyClick(Qt.Key_Return)
         compare(screen.chatMessagesModel.length, 1)
+        compare(input.text, "more")
+        chatEngine.stopGeneration()
         tryVerify(() => !chatEngine.generating, 60000)
         compare(input.text, "more")
+        chatTest.useModel(answering)
     }
 
     function test_composerHeightIsClamped() {
@@ -158,14 +194,14 @@ TestCase {
     }
 
     function test_stopKeepsWhatWasWritten() {
-        chatTest.useModel(chatTest.answeringModel("endless", " alpha beta gamma delta", true))
+        chatTest.useModel(endless)
         ask("Talk")
         tryVerify(() => screen.chatArea.streamingContent.length > 40, 60000)
         compare(item("chatSendIcon").source.toString(), "qrc:/Images/General/StopLight.svg")
         mouseClick(item("chatSendButton"))
         tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
         verify(screen.chatMessagesModel[1].content.indexOf("alpha beta") >= 0)
-        chatTest.useModel(chatTest.answeringModel("answering", answer))
+        chatTest.useModel(answering)
     }
 
     function test_errorIsShownNotStored() {
@@ -176,16 +212,16 @@ TestCase {
                 "Error: The AI model could not be loaded. Check the AI Models section in Settings.")
         screen.loadRecording(planning)
         compare(screen.chatMessagesModel.length, 0)
-        chatTest.useModel(chatTest.answeringModel("answering", answer))
+        chatTest.useModel(answering)
     }
 
     function test_linksOpenOnlyForWebAndMail() {
-        screen.setChatMessages([{ role: "user", content: "**x** [y](file:///etc/passwd)" },
+        showTurns([{ role: "user", content: "**x** [y](file:///etc/passwd)" },
                                 { role: "assistant", content: "See [a](https://example.com)" }])
         // A question shows its Markdown characters as typed.
-        compare(findChild(item("chatTurn_0"), "userText").text, "**x** [y](file:///etc/passwd)")
-        compare(findChild(item("chatTurn_0"), "userText").textFormat, Text.PlainText)
-        const text = findChild(item("chatTurn_1"), "assistantText")
+        compare(findChild(turn(0), "userText").text, "**x** [y](file:///etc/passwd)")
+        compare(findChild(turn(0), "userText").textFormat, Text.PlainText)
+        const text = findChild(turn(1), "assistantText")
         for (const link of ["https://example.com", "file:///etc/passwd", "smb://host/share", "mailto:a@example.com",
                             "ms-settings:privacy-microphone", "http://example.org/x", "relative/page.html"])
             text.linkActivated(link)
@@ -197,9 +233,9 @@ TestCase {
     }
 
     function test_imagesNeverReachTheText() {
-        screen.setChatMessages([{ role: "user", content: "q" },
+        showTurns([{ role: "user", content: "q" },
                                 { role: "assistant", content: "A ![chart](http://127.0.0.1:9/c.png) B ![r][ref] <img src=\"file:///etc/x.png\">\n\n[ref]: file:///tmp/r.png" }])
-        const shown = findChild(item("chatTurn_1"), "assistantText").text
+        const shown = findChild(turn(1), "assistantText").text
         verify(shown.indexOf("![") < 0 && shown.toLowerCase().indexOf("<img") < 0, shown)
         verify(shown.indexOf("A chart B r") === 0, shown)
         screen.summaryContent = "Sum ![pic](file:///etc/p.png)\nnext"
@@ -208,12 +244,12 @@ TestCase {
     }
 
     function test_copying() {
-        screen.setChatMessages([{ role: "user", content: "q" }, { role: "assistant", content: "a *md*" },
+        showTurns([{ role: "user", content: "q" }, { role: "assistant", content: "a *md*" },
                                 { role: "user", content: "q2" }, { role: "assistant", content: "a2" }])
         // The answer's Copy pill: the stored Markdown, no prefix.
-        const pill = findChild(item("chatTurn_1"), "copyPill")
+        const pill = findChild(turn(1), "copyPill")
         mouseMove(pill)
-        tryCompare(findChild(item("chatTurn_1"), "copyRow"), "opacity", 1)
+        tryCompare(findChild(turn(1), "copyRow"), "opacity", 1)
         mouseClick(pill)
         tryVerify(() => chatTest.clipboardText() === "a *md*", 5000)
         compare(item("chatCopyToastText").text, "1 message copied")
@@ -241,16 +277,17 @@ TestCase {
     }
 
     function test_selectionMode() {
-        screen.setChatMessages([{ role: "user", content: "q" }, { role: "assistant", content: "a" },
+        showTurns([{ role: "user", content: "q" }, { role: "assistant", content: "a" },
                                 { role: "user", content: "q2" }, { role: "assistant", content: "a2" }])
+        verify(item("selectLink").visible)
         mouseClick(item("selectLink"))
         verify(screen.chatSelectionMode)
         compare(item("selectionCountLabel").text, "Click the questions and answers you need")
         compare(item("selectionCopyPill").opacity, 0.4)
         verify(!item("chatContextNote").visible)
         // Clicks on turns: a plain click, then a Shift range; the summary's circle too.
-        mouseClick(item("chatTurn_1"))
-        mouseClick(item("chatTurn_3"), 5, 5, Qt.LeftButton, Qt.ShiftModifier)
+        mouseClick(turn(1))
+        mouseClick(turn(3), 5, 5, Qt.LeftButton, Qt.ShiftModifier)
         compare(screen.sortedChatSelection(), [1, 2, 3])
         mouseClick(item("summaryTurn"), 5, 5, Qt.LeftButton, Qt.ShiftModifier)
         compare(screen.sortedChatSelection(), [-1, 0, 1, 2, 3])
@@ -262,7 +299,7 @@ TestCase {
         compare(screen.chatSelectionCount, 0)
         // Unticking the only picked item leaves the mode; Escape outside the mode does nothing.
         screen.enterChatSelectionAt(2)
-        mouseClick(item("chatTurn_2"))
+        mouseClick(turn(2))
         verify(!screen.chatSelectionMode)
         // The export narrows to the picked turns.
         screen.includeChatInExport = true
@@ -298,12 +335,14 @@ TestCase {
         ask("Where was May decided?")
         watch()
         tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
+        waitForRendering(screen)
         row.textChanged.disconnect(watch)
         // The first waiting text names what the engine gathered for the answer.
         const titles = chatEngine.searchedRecordings
         verify(titles.length > 0)
         compare(seen[0], "Reading " + titles.length + (titles.length === 1 ? " recording: " : " recordings: ") + titles.join(", ") + ".")
         // Clear questions empties the list and the store.
+        waitForRendering(screen)
         mouseClick(item("clearQuestionsLink"))
         compare(screen.chatMessagesModel.length, 0)
         compare(recordingManager.getChatMessages(planning).length, 0)

@@ -33,10 +33,12 @@ TestCase {
         const other = chatTest.addRecording("Quarterly planning with the design team", "Me: We agreed.", "")
         meeting = chatTest.addRecording("Product sync", "Me: The launch moves to May. Others: Agreed.",
                                         "## Decisions\n- The **launch** moves to May.\n- Budget stays as planned.\n\nNext check-in: Friday.")
-        const answer = "The launch moved to **May** because the vendor needs two more weeks [#" + other + ", #" + meeting + "].\n\n"
-                     + "- Ana owns the vendor contract\n- Ben updates the roadmap"
+        // A generated model says each of its tokens once, so the answer repeats none.
+        const answer = "Launch moved to **May** because our vendor needs two extra weeks; Ana owns contracts [#" + other
+                     + ", #" + meeting + "]"
         finishing = chatTest.answeringModel("shots", answer)
-        streamingModel = chatTest.answeringModel("shotsStream", " The team agreed to move the launch to May, and Ana will", true)
+        streamingModel = chatTest.answeringModel("shotsStream", " Our team agreed to move launch dates, and Ana will", true)
+        verify(finishing !== "" && streamingModel !== "", chatTest.modelError())
     }
 
     property string finishing: ""

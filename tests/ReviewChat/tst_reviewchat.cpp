@@ -34,6 +34,11 @@ class ChatFixture : public QObject
 
 public:
     explicit ChatFixture(QObject *parent = nullptr) : QObject(parent) {}
+    ~ChatFixture() override
+    {
+        for (const QString &scheme : m_schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
 
     // A model whose greedy answer is `answer` (again and again with `loops`).
     Q_INVOKABLE QString answeringModel(const QString &name, const QString &answer, bool loops = false)
@@ -42,6 +47,7 @@ public:
         shape.contextLength = 8192;
         return models.answering(name, answer, loops, shape);
     }
+    Q_INVOKABLE QString modelError() const { return models.error(); }
     Q_INVOKABLE void useModel(const QString &path) { chat->setModelPath(path); }
 
     Q_INVOKABLE int addRecording(const QString &title, const QString &transcript, const QString &summary = QString(),
@@ -80,9 +86,9 @@ public:
 
     Q_INVOKABLE void setUp()
     {
-        const QStringList schemes{u"http"_s, u"https"_s, u"mailto"_s, u"file"_s, u"smb"_s, u"ftp"_s, u"qrc"_s,
+        m_schemes = QStringList{u"http"_s, u"https"_s, u"mailto"_s, u"file"_s, u"smb"_s, u"ftp"_s, u"qrc"_s,
                                   u"javascript"_s, u"ms-settings"_s, u"morvid"_s, u"data"_s};
-        for (const QString &scheme : schemes)
+        for (const QString &scheme : m_schemes)
             QDesktopServices::setUrlHandler(scheme, this, "openUrl");
     }
 
@@ -95,6 +101,7 @@ public slots:
 
 private:
     QStringList m_opened;
+    QStringList m_schemes;
 };
 
 class ReviewChatSetup : public QObject
