@@ -25,15 +25,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The streaming slot of the panel: the same Text, width and bindings, inside a Flickable kept at
-// its end as the panel keeps it while it follows the answer.
+// The streaming slot of the panel: its streaming text at the panel's width, inside a Flickable
+// kept at its end as the panel keeps it while it follows the answer. `whole` renders the same
+// text the way a finished answer is shown, in one Markdown text.
 const char *const kScene = R"(
 import QtQuick
 import "qrc:/Qml/UIKit"
+import "qrc:/Qml/Components"
 import "qrc:/Qml/Components/ChatText.js" as ChatText
 Flickable {
     id: view
     property string streamingContent: ""
+    property string whole: ""
     property bool generating: true
     anchors.fill: parent
     contentWidth: width
@@ -43,15 +46,20 @@ Flickable {
     Column {
         id: column
         x: 16; y: 12; width: view.width - 32
+        ChatStreamingText {
+            width: parent.width
+            content: view.streamingContent
+            caret: view.generating
+            clean: markdown => ChatText.withoutImages(markdown, textExporter.withHardLineBreaks)
+        }
         Text {
             width: parent.width
-            text: ChatText.withoutImages(view.streamingContent, textExporter.withHardLineBreaks) + (view.generating ? " \u258D" : "")
+            text: ChatText.withoutImages(view.whole, textExporter.withHardLineBreaks)
             textFormat: Text.MarkdownText
             wrapMode: Text.Wrap
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize
             lineHeight: 1.5
-            color: Colors.textPrimary
         }
     }
 }
@@ -128,8 +136,8 @@ int main(int argc, char **argv)
     const QStringList pieces = answerPieces(tokens);
     const QString whole = pieces.join(QString());
 
-    QQuickView view;
     TextExporter exporter;
+    QQuickView view;
     view.engine()->rootContext()->setContextProperty(u"textExporter"_s, &exporter);
     // The panel's column at the default window size: 35 % of 1200 less its margins.
     view.resize(380, 700);
@@ -154,10 +162,11 @@ int main(int argc, char **argv)
         streamed += pieces.at(i);
         root->setProperty("streamingContent", streamed);
     }));
-    // The finished answer rendered once, from an empty view each time.
+    // The finished answer rendered once, as a finished turn shows it, from an empty view each time.
     root->setProperty("generating", false);
+    root->setProperty("streamingContent", QString());
     const std::vector<double> alternating = frames(view, 20, [&](int i) {
-        root->setProperty("streamingContent", i % 2 ? whole : QString());
+        root->setProperty("whole", i % 2 ? whole : QString());
     });
     std::vector<double> whole_frames;
     for (size_t i = 1; i < alternating.size(); i += 2)

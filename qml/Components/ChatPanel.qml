@@ -95,6 +95,11 @@ ColumnLayout {
                 chatEngine.sendMessage(question)
             }
 
+            function openLink(link) {
+                if (ChatText.isOpenableLink(link))
+                    Qt.openUrlExternally(link)
+            }
+
             // The engine's signals reach the list only while this area is on screen.
             function signalsLetThrough() {
                 const screen = chatSidebar.root
@@ -117,6 +122,7 @@ ColumnLayout {
 
                 ChatScopeRow {
                     objectName: "chatScopeRow"
+                    Layout.fillWidth: true
                     Layout.leftMargin: 16
                     Layout.topMargin: 10
                     Layout.rightMargin: 12
@@ -210,26 +216,17 @@ ColumnLayout {
                                 objectName: "streamingSlot"
                                 width: parent.width
                                 visible: chatArea.streaming
-                                height: !visible ? 0 : streamingText.visible ? streamingText.implicitHeight : thinkingRow.implicitHeight
+                                height: !visible ? 0 : streamingText.visible ? streamingText.height : thinkingRow.implicitHeight
 
-                                Text {
+                                ChatStreamingText {
                                     id: streamingText
                                     objectName: "streamingText"
                                     width: parent.width
                                     visible: !chatArea.waiting
-                                    text: visible ? chatSidebar.root.withoutImages(chatArea.streamingContent)
-                                                    + (chatArea.cursorOn && chatEngine.generating ? " \u258D" : "")
-                                                  : ""
-                                    textFormat: Text.MarkdownText
-                                    wrapMode: Text.Wrap
-                                    font.family: Typography.fontFamily
-                                    font.pixelSize: Typography.bodySize
-                                    lineHeight: 1.5
-                                    color: Colors.textPrimary
-                                    onLinkActivated: link => {
-                                        if (ChatText.isOpenableLink(link))
-                                            Qt.openUrlExternally(link)
-                                    }
+                                    content: visible ? chatArea.streamingContent : ""
+                                    caret: chatArea.cursorOn && chatEngine.generating
+                                    clean: chatSidebar.root ? chatSidebar.root.withoutImages : (markdown => markdown)
+                                    onLinkActivated: link => chatArea.openLink(link)
                                 }
 
                                 Text {

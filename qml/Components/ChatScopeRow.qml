@@ -4,8 +4,9 @@ import "../UIKit"
 
 // What questions are asked about: this recording, its folder (only while it is in one) or the
 // whole library. The scope itself lives in the chat engine; a chip takes no click while an
-// answer is being written, so the scope of a question stays fixed until its answer ends.
-Row {
+// answer is being written, so the scope of a question stays fixed until its answer ends. The
+// chips wrap when the panel is narrow.
+Flow {
     id: scopeRow
 
     readonly property var entries: [

@@ -85,8 +85,10 @@ TestCase {
         chatTest.useModel(finishing)
         ask(question)
         tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
-        mouseMove(findChild(item("chatTurn_1"), "assistantText"))
-        tryCompare(findChild(item("chatTurn_1"), "copyRow"), "opacity", 1)
+        waitForRendering(screen)
+        mouseMove(screen, 1, 1)
+        mouseMove(findChild(item("chatTurns").itemAt(1), "assistantText"))
+        tryCompare(findChild(item("chatTurns").itemAt(1), "copyRow"), "opacity", 1)
         snap(prefix + "3_finished")
 
         screen.enterChatSelectionAt(1)
