@@ -20,6 +20,7 @@ TestCase {
     property string answer: ""
     property string answering: ""
     property string endless: ""
+    property string thinking: ""
     property var streamedLengths: []
 
     Component {
@@ -66,7 +67,8 @@ TestCase {
         answer = "Launch moved to May [#" + launch + ", #" + budget + "]."
         answering = chatTest.answeringModel("answering", answer)
         endless = chatTest.answeringModel("endless", " alpha beta gamma delta", true)
-        verify(answering !== "" && endless !== "", chatTest.modelError())
+        thinking = chatTest.answeringModel("thinking", "<think>Weighing it.</think>\n\nFriday.")
+        verify(answering !== "" && endless !== "" && thinking !== "", chatTest.modelError())
         chatTest.useModel(answering)
         screen = hostComponent.createObject(testCase)
         verify(screen !== null)
@@ -74,6 +76,8 @@ TestCase {
     }
 
     function init() {
+        // Away from every chip, so that no tooltip of the last test stays up.
+        mouseMove(screen, 1, screen.height - 1)
         chatEngine.scope = "recording"
         screen.loadRecording(planning)
         chatEngine.clearHistory()
@@ -126,6 +130,34 @@ TestCase {
         verify(item("chatEmptyState").visible)
         screen.loadRecording(planning)
         compare(screen.chatMessagesModel.length, 2)
+    }
+
+    function test_reasoningNeverShows() {
+        chatTest.useModel(thinking)
+        const seen = []
+        const watch = () => seen.push(screen.chatArea.streamingContent)
+        screen.chatArea.streamingContentChanged.connect(watch)
+        ask("Which day?")
+        tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
+        screen.chatArea.streamingContentChanged.disconnect(watch)
+        verify(seen.length > 0)
+        for (const text of seen)
+            verify(text.indexOf("think") < 0 && text.indexOf("Weighing") < 0, text)
+        compare(screen.chatMessagesModel[1].content, "Friday.")
+        chatTest.useModel(answering)
+    }
+
+    function test_hiddenPanelLearnsTheAnswerOnReload() {
+        screen.chatPanelVisible = false
+        screen.chatArea.submit("When is the launch?")
+        compare(screen.chatMessagesModel.length, 1)
+        tryVerify(() => !chatEngine.generating && recordingManager.getChatMessages(planning).length === 2, 60000)
+        // The engine finished and stored the answer; the hidden panel did not add it.
+        compare(screen.chatMessagesModel.length, 1)
+        screen.chatPanelVisible = true
+        screen.loadRecording(planning)
+        compare(screen.chatMessagesModel.length, 2)
+        compare(screen.chatMessagesModel[1].content, answer)
     }
 
     function test_keys() {
