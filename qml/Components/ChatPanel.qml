@@ -171,8 +171,9 @@ ColumnLayout {
                         }
 
                         onMovementStarted: chatArea.followTail = false
+                        // Computed here: the atEnd binding may not have seen this change yet.
                         onContentYChanged: {
-                            if (atEnd || contentHeight <= height)
+                            if (contentY + height >= contentHeight - 1 || contentHeight <= height)
                                 chatArea.followTail = true
                         }
                         onContentHeightChanged: {

@@ -236,6 +236,58 @@ TestCase {
         chatTest.useModel(answering)
     }
 
+    function test_scrollingUpStopsFollowing() {
+        // A short window, so that a few lines of answer outgrow the list.
+        screen.height = 420
+        chatTest.useModel(endless)
+        ask("Talk")
+        const view = item("chatScrollArea")
+        tryVerify(() => view.contentHeight > view.height + 120, 120000)
+        tryVerify(() => view.atEnd)
+        verify(screen.chatArea.followTail)
+        verify(!item("latestPill").visible)
+        // The user drags the list down to read back: following stops and the pill shows.
+        mouseDrag(view, view.width / 2, 40, 0, 160)
+        tryVerify(() => !screen.chatArea.followTail)
+        tryVerify(() => item("latestPill").visible)
+        tryVerify(() => !view.moving)
+        const kept = view.contentY
+        const height = view.contentHeight
+        tryVerify(() => view.contentHeight > height + 40, 60000)
+        compare(view.contentY, kept)
+        // The pill jumps to the end and follows again.
+        mouseClick(item("latestPill"))
+        verify(screen.chatArea.followTail)
+        tryVerify(() => view.atEnd)
+        verify(!item("latestPill").visible)
+        chatEngine.stopGeneration()
+        tryVerify(() => !chatEngine.generating, 60000)
+        chatTest.useModel(answering)
+        screen.height = testCase.height
+    }
+
+    function test_turnMenuOffersThePairOnceAnswered() {
+        showTurns([{ role: "user", content: "q" }, { role: "user", content: "q2" }, { role: "assistant", content: "a2" }])
+        const menu = screen.chatMessageMenu
+        mouseClick(turn(0), 10, 10, Qt.RightButton)
+        tryCompare(menu, "opened", true)
+        compare(menu.turnIndex, 0)
+        verify(!findChild(menu.contentItem, "menuCopyPair") || !menu.pair)
+        compare(menu.pair, null)
+        menu.close()
+        tryCompare(menu, "opened", false)
+        mouseClick(turn(1), turn(1).width - 10, 10, Qt.RightButton)
+        tryCompare(menu, "opened", true)
+        compare(menu.pair, [1, 2])
+        menu.close()
+        tryCompare(menu, "opened", false)
+        // In selection mode a right click opens nothing.
+        screen.enterChatSelection()
+        mouseClick(turn(2), 10, 10, Qt.RightButton)
+        verify(!menu.opened)
+        screen.exitChatSelection()
+    }
+
     function test_errorIsShownNotStored() {
         chatTest.useModel("/nonexistent/model.gguf")
         ask("Anything?")
@@ -280,8 +332,9 @@ TestCase {
                                 { role: "user", content: "q2" }, { role: "assistant", content: "a2" }])
         // The answer's Copy pill: the stored Markdown, no prefix.
         const pill = findChild(turn(1), "copyPill")
-        mouseMove(pill)
-        tryCompare(findChild(turn(1), "copyRow"), "opacity", 1)
+        const row = findChild(turn(1), "copyRow")
+        let step = 0
+        tryVerify(() => { mouseMove(pill, 6 + (step++ % 4), 6); return row.opacity === 1 })
         mouseClick(pill)
         tryVerify(() => chatTest.clipboardText() === "a *md*", 5000)
         compare(item("chatCopyToastText").text, "1 message copied")
