@@ -10,7 +10,7 @@ TestCase {
     width: 1200
     height: 800
     visible: true
-    when: windowShown
+    when: windowShown && loader.status === Loader.Ready
 
     property var screen: null
     property int planning: -1
@@ -23,12 +23,12 @@ TestCase {
     property string thinking: ""
     property var streamedLengths: []
 
-    Component {
-        id: hostComponent
-        ChatHost {
-            width: testCase.width
-            height: testCase.height
-        }
+    // The real review screen, as the main window loads it.
+    Loader {
+        id: loader
+        width: testCase.width
+        height: testCase.height
+        source: "qrc:/Qml/RecordingReviewScreen.qml"
     }
 
     Connections {
@@ -70,7 +70,7 @@ TestCase {
         thinking = chatTest.answeringModel("thinking", "<think>Weighing it.</think>\n\nFriday.")
         verify(answering !== "" && endless !== "" && thinking !== "", chatTest.modelError())
         chatTest.useModel(answering)
-        screen = hostComponent.createObject(testCase)
+        screen = loader.item
         verify(screen !== null)
         screen.loadRecording(planning)
     }
@@ -238,7 +238,7 @@ TestCase {
 
     function test_scrollingUpStopsFollowing() {
         // A short window, so that a few lines of answer outgrow the list.
-        screen.height = 420
+        loader.height = 420
         chatTest.useModel(endless)
         ask("Talk")
         const view = item("chatScrollArea")
@@ -263,7 +263,7 @@ TestCase {
         chatEngine.stopGeneration()
         tryVerify(() => !chatEngine.generating, 60000)
         chatTest.useModel(answering)
-        screen.height = testCase.height
+        loader.height = testCase.height
     }
 
     function test_turnMenuOffersThePairOnceAnswered() {
@@ -272,7 +272,6 @@ TestCase {
         mouseClick(turn(0), 10, 10, Qt.RightButton)
         tryCompare(menu, "opened", true)
         compare(menu.turnIndex, 0)
-        verify(!findChild(menu.contentItem, "menuCopyPair") || !menu.pair)
         compare(menu.pair, null)
         menu.close()
         tryCompare(menu, "opened", false)
@@ -453,7 +452,7 @@ TestCase {
         screen.summaryPending = data.pending
         screen.summaryRewriting = data.rewriting
         screen.processingStatus = data.status
-        screen.segmentCount = data.segments
+        screen.setTranscriptSegments(data.segments > 0 ? [{ startTime: 0, endTime: 5, text: "Hello" }] : [])
         compare(item("summaryTurn").visible, data.visible)
         compare(item("summaryOffer").visible, data.offer)
         compare(item("summaryWritingLine").visible, data.writing)
@@ -468,7 +467,7 @@ TestCase {
         screen.summaryPending = false
         screen.summaryRewriting = false
         screen.processingStatus = "completed"
-        screen.segmentCount = 0
+        screen.setTranscriptSegments([{ startTime: 0, endTime: 5, text: "Hello" }])
         screen.summaryContent = "The **launch** moves."
     }
 

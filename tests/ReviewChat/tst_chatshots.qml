@@ -15,8 +15,8 @@ TestCase {
     property int meeting: -1
 
     Component {
-        id: hostComponent
-        ChatHost {}
+        id: screenComponent
+        Loader { source: "qrc:/Qml/RecordingReviewScreen.qml" }
     }
 
     function item(name) {
@@ -61,8 +61,9 @@ TestCase {
 
     function test_shots(data) {
         uiTest.setLanguage(data.language)
-        screen = createTemporaryObject(hostComponent, shots, { width: data.w, height: data.h })
-        verify(screen !== null)
+        const loader = createTemporaryObject(screenComponent, shots, { width: data.w, height: data.h })
+        tryCompare(loader, "status", Loader.Ready)
+        screen = loader.item
         chatEngine.scope = "recording"
         screen.loadRecording(meeting)
         chatEngine.clearHistory()
