@@ -1180,6 +1180,18 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Markdown files (*.md)</source>
         <translation>Markdown-filer (*.md)</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumé</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Spørgsmål:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>Svar:</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1917,6 +1929,225 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>%1 segments · %2</source>
         <translation>%1 segmenter · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Denne optagelse</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Denne mappe</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle optagelser</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Svar ud fra optagelserne i &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Lang optagelse: svarene bygger på resuméet og de passager, der er mest relevante for hvert spørgsmål.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vælg</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Ryd spørgsmål</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Klik på de spørgsmål og svar, du har brug for</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n valgt</numerusform>
+            <numerusform>%n valgt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Vælg alle</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Spørg om dette møde…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Du kan spørge, når transskriptionen er klar…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transskribér denne optagelse for at stille spørgsmål om den</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n besked kopieret</numerusform>
+            <numerusform>%n beskeder kopieret</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopiér spørgsmål og svar</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Vælg beskeder</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Resumé</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Intet resumé endnu. Det skrives ud fra din redigerede transskription.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Intet resumé endnu.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Lav resumé</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Skriver resuméet</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Skriver et nyt resumé</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Opsummer igen som</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Spørg om alt i alle dine optagelser</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Spørg om alt i optagelserne i &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Spørg om alt i dette møde</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid finder de optagelser, der passer til dit spørgsmål, og henviser til dem. Alt bliver på denne computer.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Svarene kommer kun fra optagelserne i denne mappe, med henvisning til dem, der blev brugt. Alt bliver på denne computer.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Svarene kommer fra transskriptionen og bliver på denne computer.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Resumé og chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Opsummer de vigtigste beslutninger</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Hvilke opgaver blev aftalt?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Hvilke spørgsmål blev ikke afklaret?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Hvad forpligtede hver deltager sig til?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Tænker</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Læser %n optagelse: %1</numerusform>
+            <numerusform>Læser %n optagelser: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Søger i dine optagelser</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Læser transskriptionen</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nyeste</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fejl: %1</translation>
     </message>
 </context>
 </TS>

@@ -1180,6 +1180,18 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>Markdown files (*.md)</source>
         <translation>Markdown-Dateien (*.md)</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>F:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1917,6 +1929,225 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <message>
         <source>%1 segments · %2</source>
         <translation>%1 Abschnitte · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Diese Aufnahme</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Dieser Ordner</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Antworten aus den Aufnahmen in „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Lange Aufnahme: Die Antworten stützen sich auf die Zusammenfassung und die für jede Frage wichtigsten Passagen.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Fragen löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Klicken Sie auf die Fragen und Antworten, die Sie brauchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n ausgewählt</numerusform>
+            <numerusform>%n ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Fragen Sie zu diesem Meeting…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Sie können fragen, sobald das Transkript fertig ist…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transkribieren Sie diese Aufnahme, um Fragen dazu zu stellen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n Nachricht kopiert</numerusform>
+            <numerusform>%n Nachrichten kopiert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Frage und Antwort kopieren</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Nachrichten auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Noch keine Zusammenfassung. Sie wird aus Ihrem bearbeiteten Transkript erstellt.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Noch keine Zusammenfassung.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Zusammenfassung erstellen</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Zusammenfassung wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Neue Zusammenfassung wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Erneut zusammenfassen als</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Fragen Sie alles zu all Ihren Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Fragen Sie alles zu den Aufnahmen in „%1“</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Fragen Sie alles zu diesem Meeting</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid findet die Aufnahmen, die zu Ihrer Frage passen, und nennt sie als Quellen. Alles bleibt auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Die Antworten stammen nur aus den Aufnahmen dieses Ordners, die verwendeten werden genannt. Alles bleibt auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Die Antworten stammen aus dem Transkript und bleiben auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Zusammenfassung &amp; Chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Die wichtigsten Entscheidungen zusammenfassen</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Welche Aufgaben wurden vereinbart?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Welche Fragen sind offen geblieben?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Wozu hat sich jede teilnehmende Person verpflichtet?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Denkt nach</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Lese %n Aufnahme: %1</numerusform>
+            <numerusform>Lese %n Aufnahmen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Durchsuche Ihre Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Lese das Transkript</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Neueste</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
     </message>
 </context>
 </TS>

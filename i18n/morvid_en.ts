@@ -1180,6 +1180,18 @@ Would you like to choose a different storage location?</translation>
         <source>Markdown files (*.md)</source>
         <translation>Markdown files (*.md)</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1917,6 +1929,225 @@ Would you like to choose a different storage location?</translation>
     <message>
         <source>%1 segments · %2</source>
         <translation>%1 segments · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>This recording</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>This folder</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>All recordings</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Answer from the recordings in &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Long recording: answers use the summary and the passages most relevant to each question.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Clear questions</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Click the questions and answers you need</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Ask about this meeting…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>You can ask once the transcript is ready…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transcribe this recording to ask about it</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n message copied</numerusform>
+            <numerusform>%n messages copied</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copy question and answer</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Select messages</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>No summary yet. It will be written from your edited transcript.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>No summary yet.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Generate summary</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Writing the summary</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Writing a new summary</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Summarize again as</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Ask anything about all your recordings</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Ask anything about the recordings in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Ask anything about this meeting</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Answers come from the transcript and stay on this computer.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Summary &amp; chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Summarize the key decisions</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>What were the action items?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Which questions were left open?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>What did each participant commit to?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Thinking</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Reading %n recording: %1</numerusform>
+            <numerusform>Reading %n recordings: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Searching your recordings</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Reading the transcript</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Latest</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
     </message>
 </context>
 </TS>

@@ -1180,6 +1180,18 @@ Archivo: %1
         <source>Markdown files (*.md)</source>
         <translation>Archivos Markdown (*.md)</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>P:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>R:</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1917,6 +1929,225 @@ Archivo: %1
     <message>
         <source>%1 segments · %2</source>
         <translation>%1 segmentos · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Esta grabación</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Esta carpeta</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Todas las grabaciones</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Responder a partir de las grabaciones de «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Grabación larga: las respuestas usan el resumen y los pasajes más relevantes para cada pregunta.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Borrar preguntas</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Haz clic en las preguntas y respuestas que necesites</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n seleccionado</numerusform>
+            <numerusform>%n seleccionados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Pregunta sobre esta reunión…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Podrás preguntar cuando la transcripción esté lista…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transcribe esta grabación para hacer preguntas sobre ella</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n mensaje copiado</numerusform>
+            <numerusform>%n mensajes copiados</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copiar pregunta y respuesta</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Seleccionar mensajes</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Aún no hay resumen. Se escribirá a partir de tu transcripción editada.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Aún no hay resumen.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Generar resumen</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Escribiendo el resumen</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Escribiendo un resumen nuevo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Resumir de nuevo como</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Pregunta lo que quieras sobre todas tus grabaciones</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Pregunta lo que quieras sobre las grabaciones de «%1»</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Pregunta lo que quieras sobre esta reunión</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid encuentra las grabaciones que encajan con tu pregunta y las cita. Todo se queda en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Las respuestas salen solo de las grabaciones de esta carpeta y citan las que se usaron. Todo se queda en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Las respuestas salen de la transcripción y se quedan en este ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Resumen y chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Resume las decisiones clave</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>¿Cuáles fueron las tareas pendientes?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>¿Qué preguntas quedaron abiertas?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>¿A qué se comprometió cada participante?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Pensando</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Leyendo %n grabación: %1</numerusform>
+            <numerusform>Leyendo %n grabaciones: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Buscando en tus grabaciones</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Leyendo la transcripción</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Lo último</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
     </message>
 </context>
 </TS>

@@ -1180,6 +1180,18 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Markdown files (*.md)</source>
         <translation>Markdown-tiedostot (*.md)</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Yhteenveto</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>K:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>V:</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1917,6 +1929,225 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>%1 segments · %2</source>
         <translation>%1 jaksoa · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Tämä tallenne</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Tämä kansio</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Kaikki tallenteet</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Vastaa kansion ”%1” tallenteista</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Pitkä tallenne: vastaukset perustuvat yhteenvetoon ja kunkin kysymyksen kannalta olennaisimpiin kohtiin.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Valitse</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Tyhjennä kysymykset</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Napsauta tarvitsemiasi kysymyksiä ja vastauksia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n valittu</numerusform>
+            <numerusform>%n valittu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Valitse kaikki</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Kysy tästä kokouksesta…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Voit kysyä, kun litterointi on valmis…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Litteroi tämä tallenne, niin voit kysyä siitä</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n viesti kopioitu</numerusform>
+            <numerusform>%n viestiä kopioitu</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopioi kysymys ja vastaus</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Valitse viestejä</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Yhteenveto</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Yhteenvetoa ei vielä ole. Se kirjoitetaan muokkaamastasi litteroinnista.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Yhteenvetoa ei vielä ole.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Luo yhteenveto</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Kirjoitetaan yhteenvetoa</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Kirjoitetaan uutta yhteenvetoa</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Tee yhteenveto uudelleen muodossa</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Kysy mitä tahansa kaikista tallenteistasi</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Kysy mitä tahansa kansion ”%1” tallenteista</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Kysy mitä tahansa tästä kokouksesta</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid etsii kysymykseesi sopivat tallenteet ja viittaa niihin. Kaikki pysyy tällä tietokoneella.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Vastaukset tulevat vain tämän kansion tallenteista, ja käytettyihin viitataan. Kaikki pysyy tällä tietokoneella.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Vastaukset tulevat litteroinnista ja pysyvät tällä tietokoneella.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Yhteenveto ja chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Tiivistä tärkeimmät päätökset</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Mitkä olivat toimenpiteet?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Mitkä kysymykset jäivät avoimiksi?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Mihin kukin osallistuja sitoutui?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Mietitään</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Luetaan %n tallennetta: %1</numerusform>
+            <numerusform>Luetaan %n tallennetta: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Haetaan tallenteistasi</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Luetaan litterointia</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Uusimmat</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Virhe: %1</translation>
     </message>
 </context>
 </TS>

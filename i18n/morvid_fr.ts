@@ -1180,6 +1180,18 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Markdown files (*.md)</source>
         <translation>Fichiers Markdown (*.md)</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Q :</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>R :</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1917,6 +1929,225 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>%1 segments · %2</source>
         <translation>%1 segments · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Cet enregistrement</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Ce dossier</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Tous les enregistrements</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Répondre à partir des enregistrements de « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Enregistrement long : les réponses s’appuient sur le résumé et les passages les plus pertinents pour chaque question.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Effacer les questions</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Cliquez sur les questions et réponses dont vous avez besoin</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n sélectionné</numerusform>
+            <numerusform>%n sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Posez une question sur cette réunion…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Vous pourrez poser vos questions une fois la transcription prête…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transcrivez cet enregistrement pour poser des questions à son sujet</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n message copié</numerusform>
+            <numerusform>%n messages copiés</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copier la question et la réponse</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Sélectionner des messages</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Pas encore de résumé. Il sera rédigé à partir de votre transcription modifiée.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Pas encore de résumé.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Générer un résumé</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Rédaction du résumé</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Rédaction d’un nouveau résumé</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Résumer à nouveau en tant que</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Posez n’importe quelle question sur tous vos enregistrements</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Posez n’importe quelle question sur les enregistrements de « %1 »</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Posez n’importe quelle question sur cette réunion</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid trouve les enregistrements qui correspondent à votre question et les cite. Tout reste sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Les réponses proviennent uniquement des enregistrements de ce dossier, avec les sources citées. Tout reste sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Les réponses proviennent de la transcription et restent sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Résumé et discussion</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Résumer les décisions clés</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Quelles étaient les actions à mener ?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Quelles questions sont restées ouvertes ?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>À quoi chaque participant s’est-il engagé ?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Réflexion</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Lecture de %n enregistrement : %1</numerusform>
+            <numerusform>Lecture de %n enregistrements : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Recherche dans vos enregistrements</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Lecture de la transcription</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Plus récent</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
     </message>
 </context>
 </TS>

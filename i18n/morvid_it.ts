@@ -1180,6 +1180,18 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Markdown files (*.md)</source>
         <translation>File Markdown (*.md)</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>D:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>R:</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1917,6 +1929,225 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     <message>
         <source>%1 segments · %2</source>
         <translation>%1 segmenti · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Questa registrazione</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Questa cartella</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Tutte le registrazioni</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Rispondi in base alle registrazioni in «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Registrazione lunga: le risposte usano il riepilogo e i passaggi più pertinenti a ogni domanda.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Cancella domande</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Fai clic sulle domande e risposte che ti servono</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selezionato</numerusform>
+            <numerusform>%n selezionati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Chiedi di questa riunione…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Potrai fare domande quando la trascrizione sarà pronta…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Trascrivi questa registrazione per fare domande</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n messaggio copiato</numerusform>
+            <numerusform>%n messaggi copiati</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copia domanda e risposta</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Seleziona messaggi</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Nessun riepilogo ancora. Verrà scritto dalla trascrizione modificata.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Nessun riepilogo ancora.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Genera riepilogo</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Scrittura del riepilogo</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Scrittura di un nuovo riepilogo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Riassumi di nuovo come</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Chiedi qualsiasi cosa su tutte le tue registrazioni</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Chiedi qualsiasi cosa sulle registrazioni in «%1»</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Chiedi qualsiasi cosa su questa riunione</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid trova le registrazioni pertinenti alla tua domanda e le cita. Tutto resta su questo computer.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Le risposte provengono solo dalle registrazioni di questa cartella, con quelle usate citate. Tutto resta su questo computer.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Le risposte provengono dalla trascrizione e restano su questo computer.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Riepilogo e chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Riassumi le decisioni principali</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Quali erano le azioni da svolgere?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Quali domande sono rimaste aperte?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>A cosa si è impegnato ogni partecipante?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Sto pensando</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Lettura di %n registrazione: %1</numerusform>
+            <numerusform>Lettura di %n registrazioni: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Ricerca nelle tue registrazioni</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Lettura della trascrizione</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Più recenti</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
     </message>
 </context>
 </TS>

@@ -1179,6 +1179,18 @@ Would you like to choose a different storage location?</source>
         <source>Markdown files (*.md)</source>
         <translation>Markdown ファイル (*.md)</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>質問:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>回答:</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1915,6 +1927,222 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>%1 segments · %2</source>
         <translation>%1 セグメント · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>この録音</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>このフォルダー</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>すべての録音</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>「%1」の録音から回答</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>長い録音です。回答には要約と、各質問に最も関連する箇所が使われます。</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>質問を消去</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>必要な質問と回答をクリックしてください</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n 件選択</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>この会議について質問…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>文字起こしが完了したら質問できます…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>質問するには、この録音を文字起こししてください</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n 件のメッセージをコピーしました</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>質問と回答をコピー</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>メッセージを選択</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>要約はまだありません。編集した文字起こしから作成されます。</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>要約はまだありません。</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>要約を作成</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>要約を作成中</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>新しい要約を作成中</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>別の形式で再要約</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>すべての録音について何でも質問できます</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>「%1」の録音について何でも質問できます</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>この会議について何でも質問できます</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid は質問に合う録音を探して出典として示します。すべてこのコンピューター内で処理されます。</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>回答はこのフォルダーの録音だけから作られ、使われた録音が示されます。すべてこのコンピューター内で処理されます。</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>回答は文字起こしから作られ、このコンピューターの外には出ません。</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>要約とチャット</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>主な決定事項をまとめて</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>アクションアイテムは何でしたか？</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>未解決の質問はどれですか？</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>各参加者は何を約束しましたか？</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>考え中</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>%n 件の録音を読み込み中: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>録音を検索中</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>文字起こしを読み込み中</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ 最新</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>エラー: %1</translation>
     </message>
 </context>
 </TS>

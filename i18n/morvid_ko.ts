@@ -1179,6 +1179,18 @@ Would you like to choose a different storage location?</source>
         <source>Markdown files (*.md)</source>
         <translation>Markdown 파일 (*.md)</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>질문:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>답변:</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1915,6 +1927,222 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>%1 segments · %2</source>
         <translation>세그먼트 %1개 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>이 녹음</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>이 폴더</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>모든 녹음</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>&quot;%1&quot;의 녹음에서 답변</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>긴 녹음: 답변에는 요약과 각 질문에 가장 관련 있는 구간이 사용됩니다.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>질문 지우기</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>필요한 질문과 답변을 클릭하세요</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n개 선택됨</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>이 회의에 대해 질문하세요…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>녹취록이 준비되면 질문할 수 있습니다…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>질문하려면 이 녹음을 먼저 텍스트로 변환하세요</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>메시지 %n개를 복사했습니다</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>질문과 답변 복사</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>메시지 선택</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>아직 요약이 없습니다. 편집한 녹취록으로 작성됩니다.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>아직 요약이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>요약 생성</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>요약 작성 중</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>새 요약 작성 중</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>다른 형식으로 다시 요약</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>모든 녹음에 대해 무엇이든 물어보세요</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>&quot;%1&quot;의 녹음에 대해 무엇이든 물어보세요</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>이 회의에 대해 무엇이든 물어보세요</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid가 질문에 맞는 녹음을 찾아 출처로 표시합니다. 모든 데이터는 이 컴퓨터에 남습니다.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>답변은 이 폴더의 녹음에서만 나오며 사용된 녹음이 표시됩니다. 모든 데이터는 이 컴퓨터에 남습니다.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>답변은 녹취록에서 나오며 이 컴퓨터에만 남습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>요약 및 채팅</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>주요 결정 사항 요약</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>실행 항목은 무엇이었나요?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>어떤 질문이 미해결로 남았나요?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>각 참가자는 무엇을 약속했나요?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>생각하는 중</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>녹음 %n개 읽는 중: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>녹음 검색 중</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>녹취록 읽는 중</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ 최신</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>오류: %1</translation>
     </message>
 </context>
 </TS>

@@ -1180,6 +1180,18 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Markdown files (*.md)</source>
         <translation>Markdown-filer (*.md)</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sammendrag</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Spørsmål:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>Svar:</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1917,6 +1929,225 @@ Vil du velge en annen lagringsplassering?</translation>
     <message>
         <source>%1 segments · %2</source>
         <translation>%1 segmenter · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Dette opptaket</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Denne mappen</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle opptak</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Svar ut fra opptakene i «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Langt opptak: svarene bygger på sammendraget og de delene som er mest relevante for hvert spørsmål.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Velg</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Fjern spørsmål</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Klikk på spørsmålene og svarene du trenger</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n valgt</numerusform>
+            <numerusform>%n valgt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Velg alle</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Spør om dette møtet…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Du kan spørre når transkripsjonen er klar…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transkriber dette opptaket for å stille spørsmål om det</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n melding kopiert</numerusform>
+            <numerusform>%n meldinger kopiert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopier spørsmål og svar</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Velg meldinger</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Sammendrag</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Ingen sammendrag ennå. Det skrives ut fra den redigerte transkripsjonen din.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Ingen sammendrag ennå.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Lag sammendrag</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Skriver sammendraget</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Skriver et nytt sammendrag</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Oppsummer på nytt som</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Spør om hva som helst i alle opptakene dine</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Spør om hva som helst i opptakene i «%1»</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Spør om hva som helst i dette møtet</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid finner opptakene som passer til spørsmålet ditt, og viser til dem. Alt blir på denne datamaskinen.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Svarene kommer bare fra opptakene i denne mappen, og de som ble brukt, vises. Alt blir på denne datamaskinen.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Svarene kommer fra transkripsjonen og blir på denne datamaskinen.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Sammendrag og chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Oppsummer de viktigste beslutningene</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Hvilke oppgaver ble avtalt?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Hvilke spørsmål ble ikke avklart?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Hva forpliktet hver deltaker seg til?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Tenker</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Leser %n opptak: %1</numerusform>
+            <numerusform>Leser %n opptak: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Søker i opptakene dine</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Leser transkripsjonen</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nyeste</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Feil: %1</translation>
     </message>
 </context>
 </TS>

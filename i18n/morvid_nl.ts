@@ -1180,6 +1180,18 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>Markdown files (*.md)</source>
         <translation>Markdown-bestanden (*.md)</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>V:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1917,6 +1929,225 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <message>
         <source>%1 segments · %2</source>
         <translation>%1 segmenten · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Deze opname</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Deze map</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle opnamen</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Antwoorden op basis van de opnamen in ‘%1’</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Lange opname: antwoorden gebruiken de samenvatting en de passages die het meest relevant zijn voor elke vraag.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Vragen wissen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Klik op de vragen en antwoorden die je nodig hebt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n geselecteerd</numerusform>
+            <numerusform>%n geselecteerd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Stel een vraag over deze vergadering…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Je kunt vragen stellen zodra de transcriptie klaar is…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transcribeer deze opname om er vragen over te stellen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n bericht gekopieerd</numerusform>
+            <numerusform>%n berichten gekopieerd</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Vraag en antwoord kopiëren</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Berichten selecteren</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Nog geen samenvatting. Die wordt geschreven op basis van je bewerkte transcriptie.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Nog geen samenvatting.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Samenvatting maken</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Samenvatting wordt geschreven</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Nieuwe samenvatting wordt geschreven</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Opnieuw samenvatten als</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Vraag alles over al je opnamen</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Vraag alles over de opnamen in ‘%1’</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Vraag alles over deze vergadering</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid zoekt de opnamen die bij je vraag passen en verwijst ernaar. Alles blijft op deze computer.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Antwoorden komen alleen uit de opnamen in deze map, met verwijzing naar de gebruikte. Alles blijft op deze computer.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Antwoorden komen uit de transcriptie en blijven op deze computer.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Samenvatting en chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Vat de belangrijkste besluiten samen</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Wat waren de actiepunten?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Welke vragen bleven open?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Waartoe heeft elke deelnemer zich verbonden?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Aan het nadenken</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>%n opname lezen: %1</numerusform>
+            <numerusform>%n opnamen lezen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Je opnamen doorzoeken</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Transcriptie lezen</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nieuwste</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fout: %1</translation>
     </message>
 </context>
 </TS>

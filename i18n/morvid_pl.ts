@@ -1181,6 +1181,18 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Markdown files (*.md)</source>
         <translation>Pliki Markdown (*.md)</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>P:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>O:</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1919,6 +1931,228 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>%1 segments · %2</source>
         <translation>Segmenty: %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>To nagranie</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Ten folder</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Wszystkie nagrania</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Odpowiedzi na podstawie nagrań z „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Długie nagranie: odpowiedzi korzystają z podsumowania i fragmentów najbardziej związanych z każdym pytaniem.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Zaznacz</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Wyczyść pytania</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Kliknij potrzebne pytania i odpowiedzi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n zaznaczony</numerusform>
+            <numerusform>%n zaznaczone</numerusform>
+            <numerusform>%n zaznaczonych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Zapytaj o to spotkanie…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Możesz zadawać pytania, gdy transkrypcja będzie gotowa…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Wykonaj transkrypcję tego nagrania, aby o nie zapytać</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>Skopiowano %n wiadomość</numerusform>
+            <numerusform>Skopiowano %n wiadomości</numerusform>
+            <numerusform>Skopiowano %n wiadomości</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopiuj pytanie i odpowiedź</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Zaznacz wiadomości</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Brak podsumowania. Zostanie napisane na podstawie edytowanej transkrypcji.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Brak podsumowania.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Utwórz podsumowanie</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Piszę podsumowanie</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Piszę nowe podsumowanie</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Podsumuj ponownie jako</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Zapytaj o cokolwiek we wszystkich nagraniach</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Zapytaj o cokolwiek w nagraniach z „%1”</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Zapytaj o cokolwiek na temat tego spotkania</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid znajduje nagrania pasujące do pytania i je cytuje. Wszystko zostaje na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Odpowiedzi pochodzą tylko z nagrań w tym folderze, a użyte są cytowane. Wszystko zostaje na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Odpowiedzi pochodzą z transkrypcji i zostają na tym komputerze.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Podsumowanie i czat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Podsumuj najważniejsze decyzje</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Jakie były zadania do wykonania?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Które pytania pozostały otwarte?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Do czego zobowiązał się każdy uczestnik?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Myślę</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Czytam %n nagranie: %1</numerusform>
+            <numerusform>Czytam %n nagrania: %1</numerusform>
+            <numerusform>Czytam %n nagrań: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Przeszukuję nagrania</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Czytam transkrypcję</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Najnowsze</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Błąd: %1</translation>
     </message>
 </context>
 </TS>

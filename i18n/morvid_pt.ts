@@ -1180,6 +1180,18 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Markdown files (*.md)</source>
         <translation>Ficheiros Markdown (*.md)</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>P:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>R:</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1917,6 +1929,225 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>%1 segments · %2</source>
         <translation>%1 segmentos · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Esta gravação</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Esta pasta</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Todas as gravações</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Responder com base nas gravações em «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Gravação longa: as respostas usam o resumo e as passagens mais relevantes para cada pergunta.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Limpar perguntas</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Clique nas perguntas e respostas de que precisa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selecionado</numerusform>
+            <numerusform>%n selecionados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Pergunte sobre esta reunião…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Poderá perguntar quando a transcrição estiver pronta…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transcreva esta gravação para fazer perguntas sobre ela</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n mensagem copiada</numerusform>
+            <numerusform>%n mensagens copiadas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copiar pergunta e resposta</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Selecionar mensagens</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Ainda não há resumo. Será escrito a partir da sua transcrição editada.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Ainda não há resumo.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Gerar resumo</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>A escrever o resumo</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>A escrever um novo resumo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Resumir novamente como</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Pergunte o que quiser sobre todas as suas gravações</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Pergunte o que quiser sobre as gravações em «%1»</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Pergunte o que quiser sobre esta reunião</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>O Morvid encontra as gravações que correspondem à sua pergunta e cita-as. Tudo fica neste computador.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>As respostas vêm apenas das gravações desta pasta, com as utilizadas citadas. Tudo fica neste computador.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>As respostas vêm da transcrição e ficam neste computador.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Resumo e chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Resumir as decisões principais</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Quais foram as ações a realizar?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Que perguntas ficaram em aberto?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Com o que se comprometeu cada participante?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>A pensar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>A ler %n gravação: %1</numerusform>
+            <numerusform>A ler %n gravações: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>A pesquisar nas suas gravações</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>A ler a transcrição</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Mais recente</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
     </message>
 </context>
 </TS>

@@ -1181,6 +1181,18 @@ Would you like to choose a different storage location?</source>
         <source>Markdown files (*.md)</source>
         <translation>Файлы Markdown (*.md)</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Краткое содержание</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>В:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>О:</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1919,6 +1931,228 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>%1 segments · %2</source>
         <translation>Фрагментов: %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Эта запись</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Эта папка</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Все записи</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Ответы по записям из папки «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Длинная запись: ответы опираются на краткое содержание и фрагменты, наиболее важные для каждого вопроса.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Очистить вопросы</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Нажмите на нужные вопросы и ответы</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>Выбран %n</numerusform>
+            <numerusform>Выбрано %n</numerusform>
+            <numerusform>Выбрано %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Спросите об этой встрече…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Вопросы можно задать, когда расшифровка будет готова…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Расшифруйте эту запись, чтобы задавать по ней вопросы</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>Скопировано %n сообщение</numerusform>
+            <numerusform>Скопировано %n сообщения</numerusform>
+            <numerusform>Скопировано %n сообщений</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Копировать вопрос и ответ</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Выбрать сообщения</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Краткое содержание</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Краткого содержания пока нет. Оно будет составлено по отредактированной расшифровке.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Краткого содержания пока нет.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Составить краткое содержание</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Составляется краткое содержание</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Составляется новое краткое содержание</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Пересоставить как</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Спрашивайте что угодно обо всех своих записях</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Спрашивайте что угодно о записях в папке «%1»</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Спрашивайте что угодно об этой встрече</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid находит записи, подходящие к вашему вопросу, и ссылается на них. Всё остаётся на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Ответы строятся только по записям этой папки со ссылками на использованные. Всё остаётся на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Ответы строятся по расшифровке и остаются на этом компьютере.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Краткое содержание и чат</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Кратко изложи ключевые решения</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Какие были задачи?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Какие вопросы остались открытыми?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Что пообещал каждый участник?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Думаю</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Читаю %n запись: %1</numerusform>
+            <numerusform>Читаю %n записи: %1</numerusform>
+            <numerusform>Читаю %n записей: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Ищу в ваших записях</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Читаю расшифровку</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Новые</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Ошибка: %1</translation>
     </message>
 </context>
 </TS>

@@ -1180,6 +1180,18 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Markdown files (*.md)</source>
         <translation>Markdown-filer (*.md)</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sammanfattning</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>F:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>S:</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1917,6 +1929,225 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>%1 segments · %2</source>
         <translation>%1 segment · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Den här inspelningen</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Den här mappen</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alla inspelningar</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Svara utifrån inspelningarna i ”%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Lång inspelning: svaren bygger på sammanfattningen och de avsnitt som är mest relevanta för varje fråga.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Markera</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Rensa frågor</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Klicka på de frågor och svar du behöver</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n markerad</numerusform>
+            <numerusform>%n markerade</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Fråga om det här mötet…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Du kan fråga när transkriptionen är klar…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transkribera inspelningen för att ställa frågor om den</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n meddelande kopierat</numerusform>
+            <numerusform>%n meddelanden kopierade</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopiera fråga och svar</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Markera meddelanden</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Sammanfattning</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Ingen sammanfattning än. Den skrivs utifrån din redigerade transkription.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Ingen sammanfattning än.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Skapa sammanfattning</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Skriver sammanfattningen</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Skriver en ny sammanfattning</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Sammanfatta igen som</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Fråga vad du vill om alla dina inspelningar</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Fråga vad du vill om inspelningarna i ”%1”</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Fråga vad du vill om det här mötet</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid hittar inspelningarna som passar din fråga och hänvisar till dem. Allt stannar på den här datorn.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Svaren kommer bara från inspelningarna i den här mappen, med hänvisning till de som användes. Allt stannar på den här datorn.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Svaren kommer från transkriptionen och stannar på den här datorn.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Sammanfattning och chatt</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Sammanfatta de viktigaste besluten</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Vilka åtgärdspunkter fanns?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Vilka frågor lämnades öppna?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Vad åtog sig varje deltagare?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Tänker</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Läser %n inspelning: %1</numerusform>
+            <numerusform>Läser %n inspelningar: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Söker i dina inspelningar</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Läser transkriptionen</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Senaste</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fel: %1</translation>
     </message>
 </context>
 </TS>
