@@ -87,7 +87,19 @@ Rectangle {
                 break
             }
         }
-        languageCombo.currentIndex = index
+        reselect(languageCombo, index)
+    }
+
+    function reloadTranslatedLists() {
+        spokenLanguages = transcriptionManager.spokenLanguages()
+        summaryPresets = summaryManager.presets()
+    }
+
+    // Sets a combo box's entry after its list was replaced. The combo box keeps the old entry's text
+    // when the index stays the same, so it passes through "none" first.
+    function reselect(combo, index) {
+        combo.currentIndex = -1
+        combo.currentIndex = index
     }
 
     function scrollToModels() {
@@ -169,8 +181,9 @@ Rectangle {
         target: appSettings
         function onAppLanguageChanged() {
             root.syncLanguageSelection()
-            root.spokenLanguages = transcriptionManager.spokenLanguages()
-            root.summaryPresets = summaryManager.presets()
+            // QML hears the signal before the program installs the new catalogue: read the
+            // services' translated lists once that has happened.
+            Qt.callLater(root.reloadTranslatedLists)
         }
     }
 
@@ -186,7 +199,7 @@ Rectangle {
         id: section
         property string sectionTitle: ""
         property string sectionIcon: ""
-        default property alias content: contentArea.children
+        default property alias content: contentArea.data
 
         spacing: 16
         Layout.fillWidth: true
@@ -240,7 +253,7 @@ Rectangle {
         property string label: ""
         property string description: ""
         property string labelIcon: ""
-        default property alias content: extraContent.children
+        default property alias content: extraContent.data
 
         spacing: 4
         Layout.fillWidth: true
@@ -642,9 +655,9 @@ Rectangle {
                             model: diagnosticsManager.computeDevices.map(d => ({ id: d.id, label: root.computeDeviceLabel(d) }))
 
                             function sync() {
-                                currentIndex = root.indexOfEntry(model, "id", appSettings.computeDevice)
+                                root.reselect(computeDeviceCombo, root.indexOfEntry(model, "id", appSettings.computeDevice))
                             }
-                            onModelChanged: sync()
+                            onModelChanged: Qt.callLater(sync)
                             Component.onCompleted: sync()
                             onActivated: index => {
                                 appSettings.computeDevice = model[index].id
@@ -737,7 +750,7 @@ Rectangle {
                             model: root.spokenLanguages
                             textRole: "name"
                             valueRole: "code"
-                            onModelChanged: currentIndex = root.indexOfEntry(model, "code", appSettings.transcriptionLanguage)
+                            onModelChanged: Qt.callLater(() => root.reselect(spokenLanguageCombo, root.indexOfEntry(model, "code", appSettings.transcriptionLanguage)))
                             Component.onCompleted: currentIndex = root.indexOfEntry(model, "code", appSettings.transcriptionLanguage)
                             onActivated: index => {
                                 appSettings.transcriptionLanguage = model[index].code
@@ -798,7 +811,7 @@ Rectangle {
                             model: root.summaryPresets
                             textRole: "name"
                             valueRole: "id"
-                            onModelChanged: currentIndex = root.indexOfEntry(model, "id", appSettings.summaryPreset)
+                            onModelChanged: Qt.callLater(() => root.reselect(presetCombo, root.indexOfEntry(model, "id", appSettings.summaryPreset)))
                             Component.onCompleted: currentIndex = root.indexOfEntry(model, "id", appSettings.summaryPreset)
                             onActivated: index => {
                                 appSettings.summaryPreset = model[index].id
@@ -858,7 +871,8 @@ Rectangle {
                             model: root.languageOptions
                             textRole: "label"
                             valueRole: "code"
-                            onModelChanged: root.syncLanguageSelection()
+                            // The combo box settles its own index after a new list; the stored choice wins afterwards.
+                            onModelChanged: Qt.callLater(root.syncLanguageSelection)
                             Component.onCompleted: root.syncLanguageSelection()
                             onActivated: index => {
                                 const code = root.languageOptions[index].code

@@ -124,6 +124,14 @@ public:
         return int(path.isEmpty() ? m_server->requests().size() : m_server->requests(path).size());
     }
 
+    Q_INVOKABLE QStringList requestPaths() const
+    {
+        QStringList out;
+        for (const LoopbackHttpServer::Request &request : m_server->requests())
+            out << QString::fromUtf8(request.method + ' ' + request.path);
+        return out;
+    }
+
     // The user-preference store and the default store as a fresh reader sees them on disk.
     Q_INVOKABLE QVariant iniValue(const QString &key) const
     {
@@ -298,6 +306,14 @@ public slots:
         CrashReporter::PreviousSession previous;
         auto *diagnostics = new DiagnosticsManager(previous, u"1.1.8"_s, u"direct"_s, engine);
         auto *modelSetup = new ModelSetupManager(engine);
+        // Offline mode reaches model setup as main wires it.
+        modelSetup->setOnline(!settings->offlineMode());
+        QObject::connect(settings, &AppSettings::offlineModeChanged, modelSetup, [modelSetup, settings] {
+            const bool offline = settings->offlineMode();
+            modelSetup->setOnline(!offline);
+            if (offline)
+                modelSetup->cancelDownloads();
+        });
         modelSetup->checkStatus();
         auto *updateChecker = new UpdateChecker(u"1.1.8"_s, engine);
         Updater::instance()->setPrompt([](const Updater::Offer &) { return false; });

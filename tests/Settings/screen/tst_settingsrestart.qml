@@ -22,12 +22,13 @@ Item {
         when: windowShown
 
         function find(item, name) {
-            if (!item)
+            if (!item || typeof item !== "object")
                 return null
             if (item.objectName === name)
                 return item
-            for (let i = 0; i < item.children.length; ++i) {
-                const found = find(item.children[i], name)
+            const kids = item.data !== undefined ? item.data : (item.children !== undefined ? item.children : [])
+            for (let i = 0; i < kids.length; ++i) {
+                const found = find(kids[i], name)
                 if (found)
                     return found
             }
@@ -68,7 +69,8 @@ Item {
             page.chooseStorageFolder(appSettings.localFileUrl(target))
             const dialog = find(page, "moveLibraryDialog")
             tryVerify(() => dialog.opened)
-            dialog.confirmed("")
+            mouseClick(find(dialog.contentItem, "dialogConfirmButton"))
+            tryVerify(() => !dialog.visible)
             compare(appSettings.pendingStorageDirectory, target)
 
             settingsTest.setRestartProgram(settingsTest.program())

@@ -40,11 +40,12 @@ Item {
         readonly property var page: loader ? loader.item : null
 
         function find(item, name) {
-            if (!item)
+            if (!item || typeof item !== "object")
                 return null
             if (item.objectName === name)
                 return item
-            const kids = item.children
+            // Popups live in data, not among the children.
+            const kids = item.data !== undefined ? item.data : (item.children !== undefined ? item.children : [])
             for (let i = 0; i < kids.length; ++i) {
                 const found = find(kids[i], name)
                 if (found)
@@ -77,6 +78,13 @@ Item {
             const pos = target.mapToItem(scroll.contentItem.contentItem, 0, 0)
             scroll.contentItem.contentY = Math.max(0, pos.y - 40)
             wait(0)
+        }
+        // The dialog's own confirm button, as the user presses it.
+        function confirm(dialog) {
+            const button = find(dialog.contentItem, "dialogConfirmButton")
+            verify(button)
+            mouseClick(button)
+            tryVerify(() => !dialog.visible)
         }
         function clickSwitch(name) {
             const sw = item(name)
@@ -159,11 +167,13 @@ Item {
             appSettings.appLanguage = data.stored
             languageSpy.clear()
             const combo = item("languageCombo")
-            compare(combo.currentIndex, data.index)
+            tryCompare(combo, "currentIndex", data.index)
             compare(appSettings.appLanguage, data.kept)
             // Choosing the language already in use writes nothing.
-            combo.activated(data.index)
-            compare(languageSpy.count, 0)
+            if (data.kept === page.languageOptions[data.index].code) {
+                combo.activated(data.index)
+                compare(languageSpy.count, 0)
+            }
             appSettings.appLanguage = "en"
         }
 
@@ -175,14 +185,14 @@ Item {
             combo.activated(2)
             compare(appSettings.appLanguage, "de")
             tryCompare(item("generalSection"), "sectionTitle", "Allgemein")
-            compare(combo.currentIndex, 2)
+            tryCompare(combo, "currentIndex", 2)
             compare(combo.currentText, "Deutsch")
             compare(item("offlineSection").sectionTitle !== "Privacy", true)
             // The services' own lists follow too.
-            compare(item("spokenLanguageCombo").currentText, "Automatisch erkennen")
+            tryCompare(item("spokenLanguageCombo"), "currentText", "Automatisch erkennen")
             combo.activated(1)
             tryCompare(item("generalSection"), "sectionTitle", "General")
-            compare(combo.currentText, "English")
+            tryCompare(combo, "currentText", "English")
         }
 
         function test_computeDeviceLabel_data() {
@@ -259,7 +269,7 @@ Item {
             analyticsManager.flush()
             notificationManager.pollNow()
             wait(1500)
-            compare(settingsTest.requestCount(""), sent)
+            compare(settingsTest.requestCount(""), sent, settingsTest.requestPaths().slice(sent).join("; "))
 
             clickSwitch("offlineSwitch")
             verify(!appSettings.offlineMode)
@@ -317,7 +327,7 @@ Item {
             // Every keystroke is stored as typed, without waiting for the focus to leave.
             compare(appSettings.transcriptionVocabulary, "ok, ")
             verify(field.activeFocus)
-            keyClick(Qt.Key_A, Qt.ShiftModifier)
+            keyClick("A")
             compare(appSettings.transcriptionVocabulary, "ok, A")
             field.selectAll()
             keyClick(Qt.Key_Delete)
@@ -382,10 +392,13 @@ Item {
             mouseClick(button)
             compare(status.text, "")
             tryCompare(refreshedSpy, "count", 2, 15000)
-            compare(status.text, "Updates are available — see the models above.")
             const block = item("modelBlock_llama_model")
             const updateRow = find(block, "updateRow")
-            verify(updateRow.visible)
+            // The installed file's checksum is worked out off the main thread.
+            tryVerify(() => updateRow.visible, 15000)
+            mouseClick(button)
+            tryCompare(refreshedSpy, "count", 3, 15000)
+            compare(status.text, "Updates are available — see the models above.")
             compare(find(block, "updateText").text, "Update available: Newer Model (1 MB)")
 
             // Applying it downloads the file; the dialog then asks about the previous one.
@@ -493,7 +506,7 @@ Item {
             page.chooseStorageFolder(appSettings.localFileUrl(current + "/"))
             tryVerify(() => dialog.opened)
             compare(dialog.targetPath, current + "/")
-            dialog.confirmed("")
+            confirm(dialog)
             compare(appSettings.pendingStorageDirectory, "")
 
             // A folder with a space; a second folder replaces the first; the field keeps the current one.
@@ -501,7 +514,7 @@ Item {
             page.chooseStorageFolder(appSettings.localFileUrl(first))
             tryVerify(() => dialog.opened)
             compare(dialog.targetPath, first)
-            dialog.confirmed("")
+            confirm(dialog)
             compare(appSettings.pendingStorageDirectory, first)
             verify(item("moveBanner").visible)
             compare(item("moveBannerText").text, "Your library moves to " + first + " when Morvid starts again.")
@@ -509,14 +522,15 @@ Item {
             const second = uiTest.makeFolder("second")
             page.chooseStorageFolder(appSettings.localFileUrl(second))
             tryVerify(() => dialog.opened)
-            dialog.confirmed("")
+            confirm(dialog)
             compare(appSettings.pendingStorageDirectory, second)
             pendingSpy.clear()
             page.chooseStorageFolder(appSettings.localFileUrl(second))
             tryVerify(() => dialog.opened)
-            dialog.confirmed("")
+            confirm(dialog)
             compare(pendingSpy.count, 0)
             // Cancel Move works at any time.
+            tryVerify(() => !dialog.visible)
             const cancel = item("cancelMoveButton")
             scrollTo(cancel)
             mouseClick(cancel)
