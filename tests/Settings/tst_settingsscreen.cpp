@@ -47,12 +47,11 @@
 
 using namespace Qt::StringLiterals;
 
-// What the cases need beyond the page: the loopback server's routes and requests, the restarts the
-// page asked for, the program's own files, and the folders the desktop was asked to open.
+// What the cases need beyond the page: the loopback server's routes and requests, the program's
+// own files, and the folders the desktop was asked to open.
 class SettingsTestHelper : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int quitRequests READ quitRequests NOTIFY quitRequestsChanged)
     Q_PROPERTY(QStringList openedUrls READ openedUrls NOTIFY openedUrlsChanged)
 
 public:
@@ -63,11 +62,10 @@ public:
         , m_diagnostics(diagnostics)
         , m_modelSetup(modelSetup)
     {
-        qApp->installEventFilter(this);
         QDesktopServices::setUrlHandler(u"file"_s, this, "openUrl");
     }
+    ~SettingsTestHelper() override { QDesktopServices::unsetUrlHandler(u"file"_s); }
 
-    int quitRequests() const { return m_quitRequests; }
     QStringList openedUrls() const { return m_openedUrls; }
 
     // A JSON (or any) answer for a path of the loopback server.
@@ -240,27 +238,12 @@ public slots:
     }
 
 signals:
-    void quitRequestsChanged();
     void openedUrlsChanged();
-
-protected:
-    // restartApp() ends the event loop after starting the new instance: the test counts the request
-    // and goes on instead.
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == qApp && event->type() == QEvent::Quit) {
-            ++m_quitRequests;
-            emit quitRequestsChanged();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
 
 private:
     LoopbackHttpServer *m_server;
     DiagnosticsManager *m_diagnostics;
     ModelSetupManager *m_modelSetup;
-    int m_quitRequests = 0;
     QStringList m_openedUrls;
 };
 

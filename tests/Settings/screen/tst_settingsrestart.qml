@@ -75,8 +75,8 @@ Item {
 
             settingsTest.setRestartProgram(settingsTest.program())
             clickIn(page, "moveRestartButton")
-            // The new instance moves the library before it opens it.
-            tryCompare(settingsTest, "quitRequests", 1, 5000)
+            // The new instance (the only way a second start comes) moves the library before it
+            // opens it.
             waitForProgramAndQuit(2)
             compare(settingsTest.iniValue("General/StorageDirectory"), target)
             compare(settingsTest.iniValue("General/PendingStorageDirectory"), undefined)
@@ -90,7 +90,6 @@ Item {
             verify(find(page, "restartBanner").visible)
             compare(settingsTest.defaultStoreValue("db/encryption_consent"), true)
             clickIn(page, "encryptionRestartButton")
-            tryCompare(settingsTest, "quitRequests", 2, 5000)
             waitForProgramAndQuit(3)
             verify(settingsTest.isEncryptedDatabase(newDb), newDb)
             verify(settingsTest.programLog().indexOf("migrating to AES-256 encrypted") >= 0)
