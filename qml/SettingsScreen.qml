@@ -248,7 +248,9 @@ Rectangle {
         }
     }
 
-    component SettingRow: ColumnLayout {
+    // A row's parts are stacked by a positioner: a layout here gave wrapped descriptions stale
+    // heights, so the controls below them drifted.
+    component SettingRow: Column {
         id: row
         property string label: ""
         property string description: ""
@@ -259,7 +261,7 @@ Rectangle {
         Layout.fillWidth: true
 
         RowLayout {
-            Layout.fillWidth: true
+            width: row.width
             spacing: 8
             Image {
                 visible: row.labelIcon !== ""
@@ -284,7 +286,7 @@ Rectangle {
         Text {
             objectName: "rowDescription"
             visible: row.description !== ""
-            Layout.fillWidth: true
+            width: row.width
             text: row.description
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize
@@ -294,7 +296,7 @@ Rectangle {
         ColumnLayout {
             id: extraContent
             visible: children.length > 0
-            Layout.fillWidth: true
+            width: row.width
             spacing: 0
         }
     }
@@ -349,6 +351,8 @@ Rectangle {
 
     Rectangle {
         id: header
+        // Above the scrolled content, which may paint a control's shadow past its edge.
+        z: 1
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
@@ -583,7 +587,7 @@ Rectangle {
                             { id: "diar_embedding_call", label: qsTr("Speaker Voice Model for Calls") }
                         ]
 
-                        delegate: ColumnLayout {
+                        delegate: Column {
                             id: modelBlock
                             required property var modelData
                             readonly property string itemId: modelData.id
@@ -596,6 +600,7 @@ Rectangle {
                             spacing: 8
 
                             SettingRow {
+                                width: modelBlock.width
                                 label: modelBlock.modelData.label
                                 description: modelBlock.item
                                              ? qsTr("%1 (%2 MB)").arg(modelBlock.item.name).arg(modelBlock.item.sizeMB)
@@ -604,7 +609,7 @@ Rectangle {
                             RowLayout {
                                 objectName: "updateRow"
                                 visible: modelBlock.stale
-                                Layout.fillWidth: true
+                                width: modelBlock.width
                                 spacing: 12
                                 SettingText {
                                     objectName: "updateText"
@@ -629,7 +634,7 @@ Rectangle {
                             ProgressBar {
                                 objectName: "modelProgress"
                                 visible: modelBlock.status === 1
-                                Layout.fillWidth: true
+                                width: modelBlock.width
                                 from: 0
                                 to: 1
                                 value: { modelSetupManager.items; return modelSetupManager.itemProgress(modelBlock.itemId) }

@@ -152,6 +152,15 @@ public:
     }
 
     Q_INVOKABLE void setRestartProgram(const QString &program) { AppSettings::instance()->setRestartProgram(program); }
+    // Where screenshots go: the build folder's "screenshots/settings".
+    Q_INVOKABLE QString screenshotDir() const
+    {
+        const QString dir = QStringLiteral(MORVID_BINARY_DIR) + u"/screenshots/settings"_s;
+        QDir().mkpath(dir);
+        return dir;
+    }
+    // The test's image saving does not overwrite: an older picture goes first.
+    Q_INVOKABLE void removeFile(const QString &path) const { QFile::remove(path); }
     Q_INVOKABLE QString program() const { return QStringLiteral(MORVID_PROGRAM); }
     Q_INVOKABLE QString appDataDir() const
     {
