@@ -250,54 +250,62 @@ Rectangle {
 
     // A row's parts are stacked by a positioner: a layout here gave wrapped descriptions stale
     // heights, so the controls below them drifted.
-    component SettingRow: Column {
+    component SettingRow: Item {
         id: row
         property string label: ""
         property string description: ""
         property string labelIcon: ""
         default property alias content: extraContent.data
 
-        spacing: 4
+        // The wrapper keeps the layout's width and the parts' widths apart: a positioner whose
+        // implicit width followed its own width would never settle in a layout.
         Layout.fillWidth: true
+        implicitHeight: rowParts.height
 
-        RowLayout {
+        Column {
+            id: rowParts
             width: row.width
-            spacing: 8
-            Image {
-                visible: row.labelIcon !== ""
-                source: row.labelIcon
-                Layout.preferredWidth: 18
-                Layout.preferredHeight: 18
-                Layout.alignment: Qt.AlignVCenter
-                sourceSize: Qt.size(36, 36)
-                fillMode: Image.PreserveAspectFit
+            spacing: 4
+
+            RowLayout {
+                width: row.width
+                spacing: 8
+                Image {
+                    visible: row.labelIcon !== ""
+                    source: row.labelIcon
+                    Layout.preferredWidth: 18
+                    Layout.preferredHeight: 18
+                    Layout.alignment: Qt.AlignVCenter
+                    sourceSize: Qt.size(36, 36)
+                    fillMode: Image.PreserveAspectFit
+                }
+                Text {
+                    objectName: "rowLabel"
+                    Layout.fillWidth: true
+                    text: row.label
+                    font.family: Typography.fontFamily
+                    font.pixelSize: Typography.bodySize
+                    font.weight: Font.DemiBold
+                    color: Colors.textPrimary
+                    wrapMode: Text.Wrap
+                }
             }
             Text {
-                objectName: "rowLabel"
-                Layout.fillWidth: true
-                text: row.label
+                objectName: "rowDescription"
+                visible: row.description !== ""
+                width: row.width
+                text: row.description
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.bodySize
-                font.weight: Font.DemiBold
-                color: Colors.textPrimary
-                wrapMode: Text.Wrap
+                color: Colors.textSecondary
+                wrapMode: Text.WordWrap
             }
-        }
-        Text {
-            objectName: "rowDescription"
-            visible: row.description !== ""
-            width: row.width
-            text: row.description
-            font.family: Typography.fontFamily
-            font.pixelSize: Typography.bodySize
-            color: Colors.textSecondary
-            wrapMode: Text.WordWrap
-        }
-        ColumnLayout {
-            id: extraContent
-            visible: children.length > 0
-            width: row.width
-            spacing: 0
+            ColumnLayout {
+                id: extraContent
+                visible: children.length > 0
+                width: row.width
+                spacing: 0
+            }
         }
     }
 
@@ -587,7 +595,7 @@ Rectangle {
                             { id: "diar_embedding_call", label: qsTr("Speaker Voice Model for Calls") }
                         ]
 
-                        delegate: Column {
+                        delegate: Item {
                             id: modelBlock
                             required property var modelData
                             readonly property string itemId: modelData.id
@@ -597,47 +605,53 @@ Rectangle {
                             readonly property bool stale: { modelSetupManager.items; return modelSetupManager.itemStale(itemId) }
                             objectName: "modelBlock_" + itemId
                             Layout.fillWidth: true
+                            implicitHeight: blockParts.height
+
+                            Column {
+                            id: blockParts
+                            width: modelBlock.width
                             spacing: 8
 
-                            SettingRow {
-                                width: modelBlock.width
-                                label: modelBlock.modelData.label
-                                description: modelBlock.item
-                                             ? qsTr("%1 (%2 MB)").arg(modelBlock.item.name).arg(modelBlock.item.sizeMB)
-                                             : qsTr("Not installed")
-                            }
-                            RowLayout {
-                                objectName: "updateRow"
-                                visible: modelBlock.stale
-                                width: modelBlock.width
-                                spacing: 12
-                                SettingText {
-                                    objectName: "updateText"
-                                    text: {
-                                        modelSetupManager.items
-                                        return qsTr("Update available: %1 (%2 MB)")
-                                            .arg(modelSetupManager.itemAvailableName(modelBlock.itemId))
-                                            .arg(modelSetupManager.itemAvailableSizeMB(modelBlock.itemId))
+                                SettingRow {
+                                    width: modelBlock.width
+                                    label: modelBlock.modelData.label
+                                    description: modelBlock.item
+                                                 ? qsTr("%1 (%2 MB)").arg(modelBlock.item.name).arg(modelBlock.item.sizeMB)
+                                                 : qsTr("Not installed")
+                                }
+                                RowLayout {
+                                    objectName: "updateRow"
+                                    visible: modelBlock.stale
+                                    width: modelBlock.width
+                                    spacing: 12
+                                    SettingText {
+                                        objectName: "updateText"
+                                        text: {
+                                            modelSetupManager.items
+                                            return qsTr("Update available: %1 (%2 MB)")
+                                                .arg(modelSetupManager.itemAvailableName(modelBlock.itemId))
+                                                .arg(modelSetupManager.itemAvailableSizeMB(modelBlock.itemId))
+                                        }
+                                        textFormat: Text.PlainText
+                                        color: Colors.textSecondary
                                     }
-                                    textFormat: Text.PlainText
-                                    color: Colors.textSecondary
+                                    AppButton {
+                                        objectName: "applyUpdateButton"
+                                        buttonType: AppButton.ButtonType.Secondary
+                                        text: modelBlock.status === 1 || modelBlock.status === 2 ? qsTr("Updating…")
+                                                                                                : qsTr("Apply Update")
+                                        enabled: !modelSetupManager.isDownloading
+                                        onClicked: modelSetupManager.applyAvailableUpdate(modelBlock.itemId)
+                                    }
                                 }
-                                AppButton {
-                                    objectName: "applyUpdateButton"
-                                    buttonType: AppButton.ButtonType.Secondary
-                                    text: modelBlock.status === 1 || modelBlock.status === 2 ? qsTr("Updating…")
-                                                                                            : qsTr("Apply Update")
-                                    enabled: !modelSetupManager.isDownloading
-                                    onClicked: modelSetupManager.applyAvailableUpdate(modelBlock.itemId)
+                                ProgressBar {
+                                    objectName: "modelProgress"
+                                    visible: modelBlock.status === 1
+                                    width: modelBlock.width
+                                    from: 0
+                                    to: 1
+                                    value: { modelSetupManager.items; return modelSetupManager.itemProgress(modelBlock.itemId) }
                                 }
-                            }
-                            ProgressBar {
-                                objectName: "modelProgress"
-                                visible: modelBlock.status === 1
-                                width: modelBlock.width
-                                from: 0
-                                to: 1
-                                value: { modelSetupManager.items; return modelSetupManager.itemProgress(modelBlock.itemId) }
                             }
                         }
                     }
