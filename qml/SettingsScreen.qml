@@ -260,6 +260,8 @@ Rectangle {
         // The wrapper keeps the layout's width and the parts' widths apart: a positioner whose
         // implicit width followed its own width would never settle in a layout.
         Layout.fillWidth: true
+        // Never zero: a layout whose items are all of size zero is not laid out again.
+        implicitWidth: 200
         implicitHeight: rowParts.height
 
         Column {
@@ -605,6 +607,7 @@ Rectangle {
                             readonly property bool stale: { modelSetupManager.items; return modelSetupManager.itemStale(itemId) }
                             objectName: "modelBlock_" + itemId
                             Layout.fillWidth: true
+                            implicitWidth: 200
                             implicitHeight: blockParts.height
 
                             Column {
