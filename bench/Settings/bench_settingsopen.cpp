@@ -4,7 +4,8 @@
 // so the page is compiled and built from nothing as on its first visit. Run under the test
 // environment's X server:
 //   scripts/test-env.sh build/bench/Settings/bench_settingsopen [runs]
-// Prints every run and the median, with the share spent creating the page (compile and build).
+// Prints every run (the page's creation, its first frame, and an empty window's frame for
+// comparison) and the median first open.
 
 #include "AppSettings.h"
 #include "AudioDeviceModel.h"
@@ -78,14 +79,18 @@ int main(int argc, char *argv[])
         QQuickWindow window;
         window.resize(1200, 800);
         window.show();
-        // An empty window on screen first, as the main window is when the page is opened.
-        {
+        // An empty window on screen first, as the main window is when the page is opened; then one
+        // more frame of it, the cost of any frame on this display.
+        QElapsedTimer frameClock;
+        for (int frame = 0; frame < 2; ++frame) {
+            frameClock.start();
             QEventLoop loop;
             QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
             window.update();
             QTimer::singleShot(10000, &loop, &QEventLoop::quit);
             loop.exec();
         }
+        const double emptyFrame = frameClock.nsecsElapsed() / 1e6;
 
         QElapsedTimer clock;
         clock.start();
@@ -104,7 +109,10 @@ int main(int argc, char *argv[])
         loop.exec();
         const double shown = clock.nsecsElapsed() / 1e6;
         totals.push_back(shown);
-        out << u"run %1: created in %2 ms, first frame at %3 ms"_s.arg(run + 1).arg(created, 0, 'f', 1).arg(shown, 0, 'f', 1)
+        out << u"run %1: created in %2 ms, first frame at %3 ms (an empty frame: %4 ms)"_s.arg(run + 1)
+                   .arg(created, 0, 'f', 1)
+                   .arg(shown, 0, 'f', 1)
+                   .arg(emptyFrame, 0, 'f', 1)
             << Qt::endl;
         delete page;
     }
