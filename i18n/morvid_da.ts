@@ -2150,4 +2150,491 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Fejl: %1</translation>
     </message>
 </context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engelsk</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tysk</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Fransk</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spansk</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugisisk</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisk</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlandsk</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svensk</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dansk</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norsk</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finsk</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polsk</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiensk</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japansk</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreansk</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisk (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – stoppet efter et nedbrud</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>GPU&apos;en bruges ikke, fordi appen lukkede uventet, mens den brugte den. CPU&apos;en bruges i stedet.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>GPU (%1) bruges ikke, fordi appen lukkede uventet, mens den brugte den. De andre muligheder virker stadig.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installeret</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB at downloade</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Serveren kunne ikke nås. Tjek din forbindelse, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Der er opdateringer – se modellerne ovenfor.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Dine modeller er opdaterede.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Der er ingen opdateringsoplysninger lige nu.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privatliv</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Opret aldrig forbindelse til internettet</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Så længe dette er slået til, opretter Morvid ingen forbindelse på egen hånd: ingen søgning efter opdateringer, ingen brugsstatistik, ingen nedbrudsrapporter og ingen notifikationer. Modeller downloades kun, når du klikker for at downloade dem, fra den offentlige modelhub.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>AI-modeller</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Tale til tekst-model</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Større modeller transskriberer mere præcist, men tager længere tid og kræver mere hukommelse.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (ældre)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Opsummeringsmodel</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Model til talersegmentering</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Stemmemodel for talere</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Stemmemodel for talere i opkald</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Ikke installeret</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Opdatering tilgængelig: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Opdaterer…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Anvend opdatering</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Behandlingsenhed</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Hvor transskription og opsummeringer kører. En ændring gælder fra næste optagelse.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Hvor transskriptionen kører. Opsummeringer og chat bruger altid CPU&apos;en på denne enhed.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igen</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Modelliste</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Søg på serveren efter nyere versioner af AI-modellerne.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Tjekker...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Opdater modellisten</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transskription</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Transskriber nye optagelser automatisk</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Start transskriptionen, så snart en optagelse er gemt eller en fil er tilføjet. Slå fra for først at vælge model og behandlingsenhed for hver optagelse.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Talt sprog</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Genkendes som standard ud fra talen. Vælg et sprog, hvis dine optagelser altid er på det, eller hvis genkendelsen valgte forkert.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Eget ordforråd</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Navne, produktudtryk og forkortelser, som transskriptionen skal stave på din måde, adskilt med kommaer eller ét pr. linje. Gælder nye transskriptioner og gentranskriptioner.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>f.eks. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Opsummering</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Skriv en opsummering automatisk</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Skriv en opsummering efter hver transskription. Slå fra for kun at få transskriptionen; du kan lave en opsummering senere, for eksempel efter at have redigeret transskriptionen.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Standardtype for opsummering</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Hvordan nye opsummeringer skrives. Enhver optagelse kan opsummeres igen med en anden type fra dens opsummeringspanel.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Egne instruktioner</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Fortæl modellen, hvilken slags noter den skal skrive, for eksempel: &quot;Skriv hver kundeforespørgsel op, og hvem der stillede den.&quot; Opsummeringen skrives på optagelsens sprog.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Beskriv de noter, du ønsker...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Navngiv optagelser automatisk</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Erstat titler som &quot;Recording - 2026-10-02 14:30&quot; med en kort titel baseret på opsummeringen. Titler, du selv har skrevet, ændres aldrig.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Appens sprog</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Vælg visningssprog for appen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Opdateringer</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnosticering</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Eksportér logfiler og nedbrudsoplysninger til en mappe, du kan sende til support. Optagelser, transskriptioner og opsummeringer kommer aldrig med.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Eksportér diagnosticering</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Send nedbrudsrapporter automatisk</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Slået fra, så længe offlinetilstand er slået til.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Når appen stopper uventet, sendes en kort rapport ved næste start: hvad appen lavede, typen af nedbrud og stacksporet. Aldrig optagelser, transskriptioner, opsummeringer eller chat.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Send anonym brugsstatistik</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Hjælp med at finde ud af, hvor folk går i stå: hvilke skærme og knapper du bruger, din appversion, dit system og sprog samt computerens hukommelse, processor og grafikkortklasse. Sendes med et tilfældigt enheds-id, aldrig med optagelser, transskriptioner, opsummeringer eller chat.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Genkend de enkelte talere automatisk</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Opdel de andre deltagere i Taler 1, 2, … mens hver optagelse transskriberes. Kører på denne computer; slå fra for at spare CPU-tid på lange optagelser.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifikationer</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transskription og opsummering klar</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Når en optagelse er færdigbehandlet, mens du er i en anden app. Klik for at åbne den.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Appnyheder</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Vigtige nyheder om Morvid, f.eks. nye versioner og nye AI-modeller til denne computer.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Nyheder og tilbud</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Lejlighedsvise nyheder om Morvids produkter. Forbliver slået fra, medmindre du slår det til.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Filstier</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Mappe til optagelser</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Hvor lydfiler gemmes</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Gennemse</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Dit bibliotek flyttes til %1, når Morvid starter igen.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Du kan genstarte, når den aktuelle optagelse eller transskription er færdig.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Genstart nu</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Annuller flytning</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Lydindstillinger</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Inputenhed til optagelse</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sikkerhed</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Fuld databasekryptering</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Krypterer din optagelsesdatabase med AES-256. En unik nøgle oprettes og gemmes sikkert i systemets nøglering. Systemet beder dig måske om adgang til nøgleringen – det er forventet. Ændringer træder i kraft, når Morvid er genstartet.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Slået til</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Slået fra</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Genstart Morvid for at anvende ændringen af krypteringen.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Vælg mappe til optagelser</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Flyt biblioteket</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid flytter dine optagelser, transskriptioner og opsummeringer til %1, når appen starter igen, og sletter dem derefter fra den nuværende mappe.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flyt</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Opdatering installeret</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Slet den tidligere model? Det frigør cirka %1 MB.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behold</translation>
+    </message>
+</context>
 </TS>

@@ -2150,4 +2150,491 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <translation>Fehler: %1</translation>
     </message>
 </context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dänisch</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norwegisch</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnisch</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisch (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – nach einem Absturz angehalten</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>Die GPU wird nicht verwendet, weil die App bei ihrer Nutzung unerwartet beendet wurde. Stattdessen wird die CPU verwendet.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>GPU (%1) wird nicht verwendet, weil die App bei ihrer Nutzung unerwartet beendet wurde. Die anderen Optionen funktionieren weiterhin.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB Download</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Der Server ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Updates sind verfügbar – siehe die Modelle oben.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Ihre Modelle sind auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Derzeit sind keine Update-Informationen verfügbar.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Datenschutz</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Nie mit dem Internet verbinden</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Solange dies aktiviert ist, stellt Morvid von sich aus keine Verbindung her: keine Update-Prüfungen, keine Nutzungsstatistiken, keine Absturzberichte und keine Benachrichtigungen. Modelle werden nur heruntergeladen, wenn Sie dafür klicken, und zwar vom öffentlichen Modell-Hub.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>KI-Modelle</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Sprache-zu-Text-Modell</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Größere Modelle transkribieren genauer, brauchen aber länger und mehr Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (veraltet)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Zusammenfassungsmodell</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Modell zur Sprechersegmentierung</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Stimmmodell für Sprecher</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Stimmmodell für Sprecher in Anrufen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Nicht installiert</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Update verfügbar: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Wird aktualisiert…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Update anwenden</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Verarbeitungsgerät</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Wo Transkription und Zusammenfassungen laufen. Eine Änderung gilt ab der nächsten Aufnahme.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Wo die Transkription läuft. Zusammenfassungen und Chat nutzen auf diesem Gerät immer die CPU.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Modellliste</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Auf dem Server nach neueren Versionen der KI-Modelle suchen.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Modellliste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkription</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Neue Aufnahmen automatisch transkribieren</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Die Transkription startet, sobald eine Aufnahme gespeichert oder eine Datei hinzugefügt wird. Schalten Sie dies aus, um für jede Aufnahme zuerst Modell und Verarbeitungsgerät zu wählen.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Gesprochene Sprache</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Wird standardmäßig aus der Sprache erkannt. Wählen Sie eine Sprache, wenn Ihre Aufnahmen immer in dieser Sprache sind oder die Erkennung falsch lag.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Eigenes Vokabular</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Namen, Produktbegriffe und Abkürzungen, die die Transkription in Ihrer Schreibweise verwenden soll, durch Kommas getrennt oder einer pro Zeile. Gilt für neue Transkriptionen und erneute Transkriptionen.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>z. B. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Automatisch zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Nach jeder Transkription eine Zusammenfassung schreiben. Schalten Sie dies aus, um nur das Transkript zu erhalten; eine Zusammenfassung können Sie später erstellen, etwa nachdem Sie das Transkript bearbeitet haben.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Standard-Zusammenfassungstyp</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Wie neue Zusammenfassungen geschrieben werden. Jede Aufnahme kann im Zusammenfassungsbereich erneut mit einem anderen Typ zusammengefasst werden.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Eigene Anweisungen</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Sagen Sie dem Modell, welche Art von Notizen es schreiben soll, zum Beispiel: &quot;Liste jede Kundenanfrage auf und wer sie gestellt hat.&quot; Die Zusammenfassung wird in der Sprache der Aufnahme geschrieben.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Beschreiben Sie die gewünschten Notizen...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Aufnahmen automatisch benennen</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Titel wie &quot;Recording - 2026-10-02 14:30&quot; durch einen kurzen Titel auf Grundlage der Zusammenfassung ersetzen. Selbst eingegebene Titel werden nie geändert.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Anwendungssprache</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Anzeigesprache der App wählen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Protokolle und Absturzberichte in einen Ordner exportieren, den Sie an den Support senden können. Aufnahmen, Transkripte und Zusammenfassungen sind nie enthalten.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Diagnose exportieren</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Absturzberichte automatisch senden</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Aus, solange der Offline-Modus aktiv ist.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Nach einem unerwarteten Beenden der App beim nächsten Start einen kurzen Bericht senden: was die App gerade tat, die Art des Absturzes und den Stacktrace. Nie Aufnahmen, Transkripte, Zusammenfassungen oder Chats.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Anonyme Nutzungsstatistiken senden</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Helfen Sie herauszufinden, wo Menschen nicht weiterkommen: welche Bildschirme und Schaltflächen Sie nutzen, Ihre App-Version, Ihr System und Ihre Sprache sowie Arbeitsspeicher, Prozessor und Grafikkartenklasse Ihres Computers. Gesendet mit einer zufälligen Geräte-ID, nie mit Aufnahmen, Transkripten, Zusammenfassungen oder Chats.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Einzelne Sprecher automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Die anderen Teilnehmer beim Transkribieren jeder Aufnahme in Sprecher 1, 2, … aufteilen. Läuft auf diesem Computer; schalten Sie es aus, um bei langen Aufnahmen CPU-Zeit zu sparen.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transkript und Zusammenfassung fertig</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Wenn eine Aufnahme fertig verarbeitet ist, während Sie in einer anderen App sind. Zum Öffnen klicken.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>App-Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Wichtige Neuigkeiten zu Morvid, etwa neue Versionen und neue KI-Modelle für diesen Computer.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Neuigkeiten und Angebote</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Gelegentliche Neuigkeiten zu Morvid-Produkten. Bleibt aus, bis Sie es einschalten.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Dateipfade</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Aufnahmeverzeichnis</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Wo Audiodateien gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Ihre Bibliothek wird beim nächsten Start von Morvid nach %1 verschoben.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Sie können neu starten, sobald die aktuelle Aufnahme oder Transkription abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Verschieben abbrechen</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Audioeinstellungen</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Eingabegerät für Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Vollständige Datenbankverschlüsselung</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Verschlüsselt Ihre Aufnahmedatenbank mit AES-256. Ein eindeutiger Schlüssel wird erzeugt und sicher im Schlüsselbund Ihres Systems gespeichert. Möglicherweise fragt das System nach Zugriff auf den Schlüsselbund – das ist erwartet. Änderungen werden nach einem Neustart von Morvid wirksam.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Starten Sie Morvid neu, um die Änderung der Verschlüsselung anzuwenden.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Aufnahmeverzeichnis auswählen</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Bibliothek verschieben</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid verschiebt Ihre Aufnahmen, Transkripte und Zusammenfassungen beim nächsten Start nach %1 und löscht sie dann aus dem aktuellen Ordner.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Update installiert</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Das vorherige Modell löschen? Dadurch werden etwa %1 MB frei.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+</context>
 </TS>

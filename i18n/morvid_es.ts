@@ -2150,4 +2150,491 @@ Archivo: %1
         <translation>Error: %1</translation>
     </message>
 </context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ruso</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Neerlandés</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danés</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Noruego</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finés</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polaco</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automático (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1): detenida tras un fallo</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>La GPU no se usa porque la app se cerró inesperadamente mientras la usaba. En su lugar se usa la CPU.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>La GPU (%1) no se usa porque la app se cerró inesperadamente mientras la usaba. Las demás opciones siguen funcionando.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Descarga de %1 MB</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>No se pudo conectar con el servidor. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Hay actualizaciones disponibles: consulta los modelos de arriba.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Tus modelos están actualizados.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>No hay información de actualizaciones disponible en este momento.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacidad</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>No conectarse nunca a Internet</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Mientras esté activado, Morvid no establece ninguna conexión por su cuenta: ni búsqueda de actualizaciones, ni estadísticas de uso, ni informes de fallos, ni notificaciones. Los modelos solo se descargan cuando haces clic para descargarlos, desde el repositorio público de modelos.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>Modelos de IA</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modelo de voz a texto</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Los modelos más grandes transcriben con más precisión, pero tardan más y necesitan más memoria.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (antiguo)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Modelo de resúmenes</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Modelo de segmentación de hablantes</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Modelo de voz de hablantes</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Modelo de voz de hablantes para llamadas</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>No instalado</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Actualización disponible: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Aplicar actualización</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Dispositivo de procesamiento</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Dónde se ejecutan la transcripción y los resúmenes. Un cambio se aplica a partir de la próxima grabación.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Dónde se ejecuta la transcripción. Los resúmenes y el chat siempre usan la CPU en este dispositivo.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Lista de modelos</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Buscar en el servidor versiones más recientes de los modelos de IA.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Comprobando...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Actualizar lista de modelos</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcripción</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Transcribir automáticamente las grabaciones nuevas</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Empieza a transcribir en cuanto se guarda una grabación o se añade un archivo. Desactívalo para elegir primero el modelo y el dispositivo de procesamiento de cada grabación.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Idioma hablado</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Se detecta a partir del habla de forma predeterminada. Elige un idioma si tus grabaciones siempre están en él o si la detección se equivocó.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Vocabulario personalizado</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Nombres, términos de productos y siglas que la transcripción debe escribir a tu manera, separados por comas o uno por línea. Se aplica a las transcripciones nuevas y a las repetidas.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>p. ej. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Escribir un resumen automáticamente</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Escribir un resumen después de cada transcripción. Desactívalo para obtener solo la transcripción; puedes generar un resumen más tarde, por ejemplo después de editar la transcripción.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Tipo de resumen predeterminado</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Cómo se escriben los resúmenes nuevos. Cualquier grabación puede resumirse de nuevo con otro tipo desde su panel de resumen.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Instrucciones personalizadas</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Dile al modelo qué tipo de notas escribir, por ejemplo: &quot;Enumera cada petición de cliente y quién la hizo.&quot; El resumen se escribe en el idioma de la grabación.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Describe las notas que quieres...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Poner nombre a las grabaciones automáticamente</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Sustituir títulos como &quot;Recording - 2026-10-02 14:30&quot; por un título breve basado en el resumen. Los títulos que hayas escrito tú nunca se cambian.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Idioma de la aplicación</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Elige el idioma de la app</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Exporta los registros y los informes de fallos a una carpeta que puedes enviar al soporte. Nunca se incluyen grabaciones, transcripciones ni resúmenes.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exportar diagnóstico</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Enviar informes de fallos automáticamente</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Desactivado mientras el modo sin conexión esté activo.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Si la app se detiene inesperadamente, enviar un breve informe en el siguiente inicio: qué estaba haciendo la app, el tipo de fallo y la traza de la pila. Nunca grabaciones, transcripciones, resúmenes ni chats.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Enviar estadísticas de uso anónimas</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Ayuda a descubrir dónde se atasca la gente: qué pantallas y botones usas, tu versión de la app, tu sistema e idioma, y la memoria, el procesador y el tipo de tarjeta gráfica de tu ordenador. Se envían con un ID de dispositivo aleatorio, nunca con grabaciones, transcripciones, resúmenes ni chats.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Identificar automáticamente a cada hablante</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Separar a los demás participantes en Hablante 1, 2, … mientras se transcribe cada grabación. Se ejecuta en este ordenador; desactívalo para ahorrar tiempo de CPU en grabaciones largas.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transcripción y resumen listos</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Cuando una grabación termina de procesarse mientras estás en otra app. Haz clic para abrirla.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Novedades de la app</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Noticias importantes sobre Morvid, como nuevas versiones y nuevos modelos de IA para este ordenador.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Noticias y ofertas</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Noticias ocasionales sobre los productos de Morvid. Permanece desactivado a menos que lo actives.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Rutas de archivos</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Carpeta de grabaciones</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Dónde se guardan los archivos de audio</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Tu biblioteca se moverá a %1 cuando Morvid vuelva a iniciarse.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Podrás reiniciar cuando termine la grabación o transcripción en curso.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Reiniciar ahora</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Cancelar traslado</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ajustes de audio</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Dispositivo de entrada para grabar</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Cifrado completo de la base de datos</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Cifra tu base de datos de grabaciones con AES-256. Se genera una clave única que se guarda de forma segura en el llavero del sistema. Puede que el sistema te pida acceso al llavero; es lo esperado. Los cambios se aplican después de reiniciar Morvid.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Reinicia Morvid para aplicar el cambio de cifrado.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Seleccionar carpeta de grabaciones</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Mover biblioteca</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid moverá tus grabaciones, transcripciones y resúmenes a %1 cuando vuelva a iniciarse y después los borrará de la carpeta actual.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Actualización instalada</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>¿Eliminar el modelo anterior? Así se liberan unos %1 MB.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+</context>
 </TS>

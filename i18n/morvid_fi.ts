@@ -2150,4 +2150,491 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Virhe: %1</translation>
     </message>
 </context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Järjestelmän oletus</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>englanti</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>saksa</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>ranska</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>espanja</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>portugali</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>venäjä</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>hollanti</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>ruotsi</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>tanska</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>norja</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>suomi</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>puola</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>italia</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>japani</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>korea</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automaattinen (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaattinen</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – pysäytetty kaatumisen jälkeen</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>GPU:ta ei käytetä, koska sovellus sulkeutui odottamatta sitä käyttäessään. Sen sijaan käytetään CPU:ta.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>GPU:ta (%1) ei käytetä, koska sovellus sulkeutui odottamatta sitä käyttäessään. Muut vaihtoehdot toimivat edelleen.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Asennettu</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Lataus %1 Mt</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Palvelimeen ei saatu yhteyttä. Tarkista yhteys ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Päivityksiä on saatavilla – katso mallit yllä.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Mallisi ovat ajan tasalla.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Päivitystietoja ei ole juuri nyt saatavilla.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Yksityisyys</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Älä koskaan muodosta yhteyttä internetiin</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Kun tämä on käytössä, Morvid ei muodosta yhteyksiä omin päin: ei päivitystarkistuksia, käyttötilastoja, kaatumisraportteja eikä ilmoituksia. Mallit ladataan vain, kun napsautat niiden latausta, julkisesta mallikeskuksesta.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>Tekoälymallit</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Puheentunnistusmalli</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Suuremmat mallit litteroivat tarkemmin, mutta ovat hitaampia ja tarvitsevat enemmän muistia.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (vanha)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Yhteenvetomalli</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Puhujien segmentointimalli</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Puhujien äänimalli</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Puhujien äänimalli puheluille</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 Mt)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Ei asennettu</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Päivitys saatavilla: %1 (%2 Mt)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Päivitetään…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Ota päivitys käyttöön</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Käsittelylaite</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Missä litterointi ja yhteenvedot ajetaan. Muutos koskee seuraavasta tallenteesta alkaen.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Missä litterointi ajetaan. Yhteenvedot ja keskustelu käyttävät tällä laitteella aina CPU:ta.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Malliluettelo</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Etsi palvelimelta tekoälymallien uudempia versioita.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Tarkistetaan...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Päivitä malliluettelo</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Litterointi</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Litteroi uudet tallenteet automaattisesti</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Aloita litterointi heti, kun tallenne on tallennettu tai tiedosto lisätty. Poista käytöstä, jos haluat valita ensin mallin ja käsittelylaitteen jokaiselle tallenteelle.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Puhuttu kieli</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Tunnistetaan oletuksena puheesta. Valitse kieli, jos tallenteesi ovat aina samalla kielellä tai jos tunnistus valitsi väärin.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Oma sanasto</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Nimet, tuotetermit ja lyhenteet, jotka litteroinnin tulee kirjoittaa haluamallasi tavalla, pilkuilla eroteltuina tai yksi riviä kohden. Koskee uusia litterointeja ja uudelleenlitterointeja.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>esim. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Yhteenveto</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Kirjoita yhteenveto automaattisesti</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Kirjoita yhteenveto jokaisen litteroinnin jälkeen. Poista käytöstä, jos haluat pelkän litteroinnin; voit luoda yhteenvedon myöhemmin, esimerkiksi muokattuasi litterointia.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Yhteenvedon oletustyyppi</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Miten uudet yhteenvedot kirjoitetaan. Minkä tahansa tallenteen voi tiivistää uudelleen toisella tyypillä sen yhteenvetopaneelista.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Omat ohjeet</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Kerro mallille, millaisia muistiinpanoja sen pitää kirjoittaa, esimerkiksi: &quot;Luettele jokainen asiakkaan pyyntö ja kuka sen esitti.&quot; Yhteenveto kirjoitetaan tallenteen kielellä.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Kuvaile haluamasi muistiinpanot...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Nimeä tallenteet automaattisesti</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Korvaa otsikot kuten &quot;Recording - 2026-10-02 14:30&quot; lyhyellä, yhteenvetoon perustuvalla otsikolla. Itse kirjoittamiasi otsikoita ei koskaan muuteta.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Yleiset</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Sovelluksen kieli</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Valitse sovelluksen näyttökieli</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Päivitykset</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versio %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Tarkista päivitykset</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Vianmääritys</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Vie lokit ja kaatumistiedot kansioon, jonka voit lähettää tukeen. Tallenteita, litterointeja ja yhteenvetoja ei koskaan sisällytetä.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Vie vianmääritystiedot</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Lähetä kaatumisraportit automaattisesti</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Pois käytöstä, kun offline-tila on käytössä.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Kun sovellus pysähtyy odottamatta, lähetä seuraavalla käynnistyskerralla lyhyt raportti: mitä sovellus teki, kaatumisen tyyppi ja pinojäljitys. Ei koskaan tallenteita, litterointeja, yhteenvetoja tai keskusteluja.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Lähetä nimettömiä käyttötilastoja</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Auta selvittämään, missä ihmiset juuttuvat: mitä näkymiä ja painikkeita käytät, sovellusversiosi, järjestelmäsi ja kielesi sekä tietokoneesi muisti, suoritin ja näytönohjaimen luokka. Lähetetään satunnaisella laitetunnuksella, ei koskaan tallenteiden, litterointien, yhteenvetojen tai keskustelujen kanssa.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Tunnista yksittäiset puhujat automaattisesti</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Jaa muut osallistujat puhujiksi 1, 2, … jokaisen tallenteen litteroinnin aikana. Toimii tällä tietokoneella; poista käytöstä säästääksesi CPU-aikaa pitkissä tallenteissa.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Ilmoitukset</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Litterointi ja yhteenveto valmiina</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Kun tallenteen käsittely valmistuu, kun olet toisessa sovelluksessa. Avaa se napsauttamalla.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Sovelluksen uutiset</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Tärkeitä uutisia Morvidista, kuten uusia versioita ja uusia tekoälymalleja tälle tietokoneelle.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Uutiset ja tarjoukset</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Satunnaisia uutisia Morvidin tuotteista. Pysyy pois käytöstä, ellet ota sitä käyttöön.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Tiedostopolut</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Tallennekansio</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Mihin äänitiedostot tallennetaan</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Selaa</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Kirjastosi siirretään kohteeseen %1, kun Morvid käynnistyy seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Voit käynnistää uudelleen, kun nykyinen tallennus tai litterointi on valmis.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Käynnistä uudelleen nyt</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Peruuta siirto</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ääniasetukset</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofoni</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Tallennuksen syöttölaite</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Suojaus</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Tietokannan täysi salaus</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Salaa tallennetietokantasi AES-256:lla. Yksilöllinen avain luodaan ja säilytetään turvallisesti järjestelmäsi avainnipussa. Järjestelmä voi pyytää lupaa avainnipun käyttöön – se on odotettua. Muutokset tulevat voimaan, kun Morvid käynnistetään uudelleen.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Käytössä</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Pois käytöstä</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Käynnistä Morvid uudelleen, jotta salauksen muutos tulee voimaan.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Valitse tallennekansio</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Siirrä kirjasto</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid siirtää tallenteesi, litterointisi ja yhteenvetosi kohteeseen %1 seuraavalla käynnistyskerralla ja poistaa ne sitten nykyisestä kansiosta.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Siirrä</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Päivitys asennettu</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Poistetaanko edellinen malli? Näin vapautuu noin %1 Mt.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Säilytä</translation>
+    </message>
+</context>
 </TS>

@@ -2150,4 +2150,491 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <translation>Erreur : %1</translation>
     </message>
 </context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Suédois</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danois</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norvégien</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnois</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polonais</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatique (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — arrêté après un plantage</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>Le GPU n’est pas utilisé, car l’app s’est fermée de manière inattendue pendant son utilisation. Le CPU est utilisé à la place.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>Le GPU (%1) n’est pas utilisé, car l’app s’est fermée de manière inattendue pendant son utilisation. Les autres options fonctionnent toujours.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installé</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Téléchargement de %1 Mo</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Impossible de joindre le serveur. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Des mises à jour sont disponibles — voir les modèles ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Vos modèles sont à jour.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Aucune information de mise à jour n’est disponible pour le moment.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Ne jamais se connecter à Internet</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Tant que cette option est activée, Morvid n’établit aucune connexion de lui-même : aucune recherche de mises à jour, aucune statistique d’utilisation, aucun rapport de plantage et aucune notification. Les modèles ne sont téléchargés que lorsque vous cliquez pour les télécharger, depuis le hub public de modèles.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>Modèles d’IA</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modèle de transcription</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Les modèles plus grands transcrivent plus précisément, mais prennent plus de temps et demandent plus de mémoire.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (ancien)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Modèle de résumé</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Modèle de segmentation des intervenants</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Modèle vocal des intervenants</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Modèle vocal des intervenants pour les appels</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 Mo)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Non installé</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Mise à jour disponible : %1 (%2 Mo)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Mise à jour…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Appliquer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Appareil de traitement</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Où s’exécutent la transcription et les résumés. Un changement s’applique à partir du prochain enregistrement.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Où s’exécute la transcription. Les résumés et le chat utilisent toujours le CPU sur cet appareil.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Liste des modèles</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Chercher sur le serveur des versions plus récentes des modèles d’IA.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Mettre à jour la liste des modèles</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcription</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Transcrire automatiquement les nouveaux enregistrements</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Lancer la transcription dès qu’un enregistrement est sauvegardé ou qu’un fichier est ajouté. Désactivez pour choisir d’abord le modèle et l’appareil de traitement de chaque enregistrement.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Langue parlée</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Détectée à partir de la parole par défaut. Choisissez une langue si vos enregistrements sont toujours dans cette langue, ou si la détection s’est trompée.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Vocabulaire personnalisé</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Noms, termes de produits et sigles que la transcription doit écrire à votre façon, séparés par des virgules ou un par ligne. S’applique aux nouvelles transcriptions et aux retranscriptions.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>p. ex. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Écrire un résumé automatiquement</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Écrire un résumé après chaque transcription. Désactivez pour n’obtenir que la transcription ; vous pourrez générer un résumé plus tard, par exemple après avoir modifié la transcription.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Type de résumé par défaut</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Comment les nouveaux résumés sont rédigés. Chaque enregistrement peut être résumé à nouveau avec un autre type depuis son panneau de résumé.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Instructions personnalisées</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Dites au modèle quel type de notes rédiger, par exemple : &quot;Liste chaque demande de client avec la personne qui l’a faite.&quot; Le résumé est rédigé dans la langue de l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Décrivez les notes souhaitées...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Nommer les enregistrements automatiquement</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Remplacer les titres comme &quot;Recording - 2026-10-02 14:30&quot; par un titre court fondé sur le résumé. Les titres que vous avez saisis vous-même ne sont jamais modifiés.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Langue de l’application</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Choisissez la langue d’affichage de l’app</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Exporter les journaux et les rapports de plantage dans un dossier que vous pouvez envoyer au support. Les enregistrements, transcriptions et résumés n’y figurent jamais.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exporter le diagnostic</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Envoyer automatiquement les rapports de plantage</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Désactivé tant que le mode hors ligne est activé.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Après un arrêt inattendu de l’app, envoyer un court rapport au prochain lancement : ce que faisait l’app, le type de plantage et la pile d’appels. Jamais d’enregistrements, de transcriptions, de résumés ni de chat.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Envoyer des statistiques d’utilisation anonymes</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Aidez-nous à comprendre où les gens bloquent : quels écrans et boutons vous utilisez, votre version de l’app, votre système et votre langue, ainsi que la mémoire, le processeur et la classe de carte graphique de votre ordinateur. Envoyé avec un identifiant d’appareil aléatoire, jamais avec des enregistrements, transcriptions, résumés ou chats.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Identifier automatiquement chaque intervenant</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Répartir les autres participants en Intervenant 1, 2, … pendant la transcription de chaque enregistrement. S’exécute sur cet ordinateur ; désactivez pour économiser du temps CPU sur les longs enregistrements.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transcription et résumé prêts</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Quand un enregistrement a fini d’être traité pendant que vous êtes dans une autre app. Cliquez pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Nouveautés de l’app</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Informations importantes sur Morvid, comme les nouvelles versions et les nouveaux modèles d’IA pour cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Actualités et offres</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Actualités occasionnelles sur les produits Morvid. Reste désactivé tant que vous ne l’activez pas.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Chemins des fichiers</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Dossier des enregistrements</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Où les fichiers audio sont enregistrés</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Votre bibliothèque sera déplacée vers %1 au prochain démarrage de Morvid.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Vous pourrez redémarrer une fois l’enregistrement ou la transcription en cours terminé.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Redémarrer maintenant</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Annuler le déplacement</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Paramètres audio</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Périphérique d’entrée pour l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Chiffrement complet de la base de données</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Chiffre votre base de données d’enregistrements avec AES-256. Une clé unique est générée et conservée en sécurité dans le trousseau de votre système. Le système peut vous demander l’accès au trousseau — c’est normal. Les changements prennent effet après le redémarrage de Morvid.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Redémarrez Morvid pour appliquer le changement de chiffrement.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Choisir le dossier des enregistrements</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Déplacer la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid déplacera vos enregistrements, transcriptions et résumés vers %1 au prochain démarrage, puis les supprimera du dossier actuel.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Mise à jour installée</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Supprimer le modèle précédent ? Cela libère environ %1 Mo.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+</context>
 </TS>

@@ -2150,4 +2150,491 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Errore: %1</translation>
     </message>
 </context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Predefinita di sistema</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portoghese</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Olandese</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svedese</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danese</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norvegese</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finlandese</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polacco</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatico (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — fermata dopo un arresto anomalo</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>La GPU non viene usata perché l’app si è chiusa inaspettatamente mentre la usava. Al suo posto viene usata la CPU.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>La GPU (%1) non viene usata perché l’app si è chiusa inaspettatamente mentre la usava. Le altre opzioni funzionano ancora.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installato</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Download di %1 MB</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Impossibile raggiungere il server. Controlla la connessione e riprova.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Sono disponibili aggiornamenti: vedi i modelli qui sopra.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>I tuoi modelli sono aggiornati.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Al momento non sono disponibili informazioni sugli aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Non connettersi mai a internet</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Finché questa opzione è attiva, Morvid non effettua alcuna connessione di sua iniziativa: niente controllo degli aggiornamenti, statistiche d’uso, segnalazioni di arresti anomali o notifiche. I modelli vengono scaricati solo quando fai clic per scaricarli, dall’hub pubblico dei modelli.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>Modelli IA</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modello di trascrizione vocale</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>I modelli più grandi trascrivono con più precisione, ma richiedono più tempo e più memoria.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (precedente)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Modello di riepilogo</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Modello di segmentazione dei parlanti</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Modello vocale dei parlanti</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Modello vocale dei parlanti per le chiamate</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Non installato</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Aggiornamento disponibile: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Aggiornamento…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Applica aggiornamento</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Dispositivo di elaborazione</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Dove vengono eseguiti trascrizione e riepiloghi. Una modifica vale dalla prossima registrazione.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Dove viene eseguita la trascrizione. Riepiloghi e chat usano sempre la CPU su questo dispositivo.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Elenco dei modelli</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Cerca sul server versioni più recenti dei modelli IA.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Verifica in corso...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Aggiorna elenco modelli</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Trascrizione</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Trascrivi automaticamente le nuove registrazioni</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Avvia la trascrizione non appena una registrazione viene salvata o un file viene aggiunto. Disattiva per scegliere prima il modello e il dispositivo di elaborazione di ogni registrazione.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Lingua parlata</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Rilevata dal parlato per impostazione predefinita. Scegli una lingua se le tue registrazioni sono sempre in quella lingua o se il rilevamento ha sbagliato.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Vocabolario personalizzato</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Nomi, termini di prodotto e sigle che la trascrizione deve scrivere a modo tuo, separati da virgole o uno per riga. Vale per le nuove trascrizioni e per quelle ripetute.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>ad es. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Scrivi automaticamente un riepilogo</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Scrive un riepilogo dopo ogni trascrizione. Disattiva per avere solo la trascrizione; potrai generare un riepilogo in seguito, ad esempio dopo aver modificato la trascrizione.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Tipo di riepilogo predefinito</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Come vengono scritti i nuovi riepiloghi. Ogni registrazione può essere riassunta di nuovo con un altro tipo dal suo pannello di riepilogo.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Istruzioni personalizzate</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Indica al modello che tipo di note scrivere, ad esempio: &quot;Elenca ogni richiesta dei clienti con chi l’ha fatta.&quot; Il riepilogo è scritto nella lingua della registrazione.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Descrivi le note che desideri...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Assegna automaticamente un nome alle registrazioni</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Sostituisce titoli come &quot;Recording - 2026-10-02 14:30&quot; con un titolo breve basato sul riepilogo. I titoli che hai scritto tu non vengono mai modificati.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Lingua dell’applicazione</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Scegli la lingua di visualizzazione dell’app</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Controlla aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Esporta log e segnalazioni di arresti anomali in una cartella da inviare all’assistenza. Registrazioni, trascrizioni e riepiloghi non sono mai inclusi.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Esporta diagnostica</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Invia automaticamente le segnalazioni di arresti anomali</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Disattivato finché la modalità offline è attiva.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Dopo un arresto inatteso dell’app, invia un breve rapporto all’avvio successivo: cosa stava facendo l’app, il tipo di arresto e lo stack trace. Mai registrazioni, trascrizioni, riepiloghi o chat.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Invia statistiche d’uso anonime</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Aiuta a capire dove le persone si bloccano: quali schermate e pulsanti usi, la versione dell’app, il sistema e la lingua, e la memoria, il processore e la classe della scheda grafica del tuo computer. Inviate con un ID dispositivo casuale, mai con registrazioni, trascrizioni, riepiloghi o chat.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Identifica automaticamente i singoli parlanti</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Suddivide gli altri partecipanti in Parlante 1, 2, … durante la trascrizione di ogni registrazione. Viene eseguito su questo computer; disattiva per risparmiare tempo di CPU sulle registrazioni lunghe.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifiche</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Trascrizione e riepilogo pronti</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Quando l’elaborazione di una registrazione termina mentre sei in un’altra app. Fai clic per aprirla.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Novità dell’app</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Notizie importanti su Morvid, come nuove versioni e nuovi modelli IA per questo computer.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Notizie e offerte</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Notizie occasionali sui prodotti Morvid. Resta disattivato finché non lo attivi.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Percorsi dei file</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Cartella delle registrazioni</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Dove vengono salvati i file audio</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>La tua libreria verrà spostata in %1 al prossimo avvio di Morvid.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Potrai riavviare quando la registrazione o la trascrizione in corso sarà terminata.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Riavvia ora</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Annulla spostamento</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Impostazioni audio</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Dispositivo di ingresso per la registrazione</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicurezza</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Crittografia completa del database</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Crittografa il database delle registrazioni con AES-256. Viene generata una chiave univoca, custodita in modo sicuro nel portachiavi del sistema. Il sistema potrebbe chiederti l’accesso al portachiavi: è normale. Le modifiche hanno effetto dopo il riavvio di Morvid.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Attivata</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disattivata</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Riavvia Morvid per applicare la modifica della crittografia.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Seleziona la cartella delle registrazioni</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Sposta libreria</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid sposterà registrazioni, trascrizioni e riepiloghi in %1 al prossimo avvio, poi li eliminerà dalla cartella attuale.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Sposta</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Aggiornamento installato</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Eliminare il modello precedente? Si liberano circa %1 MB.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Mantieni</translation>
+    </message>
+</context>
 </TS>

@@ -2145,4 +2145,491 @@ Would you like to choose a different storage location?</source>
         <translation>오류: %1</translation>
     </message>
 </context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>시스템 기본값</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>영어</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>독일어</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>프랑스어</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>스페인어</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>포르투갈어</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>러시아어</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>네덜란드어</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>스웨덴어</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>덴마크어</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>노르웨이어</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>핀란드어</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>폴란드어</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>이탈리아어</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>일본어</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>자동(%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU(%1) — 충돌 후 중지됨</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU(%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>사용 중에 앱이 예기치 않게 종료되어 GPU를 사용하지 않습니다. 대신 CPU를 사용합니다.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>사용 중에 앱이 예기치 않게 종료되어 GPU(%1)를 사용하지 않습니다. 다른 옵션은 계속 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>설치됨</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1MB 다운로드</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>서버에 연결할 수 없습니다. 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>업데이트가 있습니다 — 위의 모델을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>모델이 최신 상태입니다.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>현재 업데이트 정보가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>개인정보</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>인터넷에 연결하지 않음</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>켜져 있는 동안 Morvid는 스스로 연결하지 않습니다. 업데이트 확인, 사용 통계, 충돌 보고서, 알림이 모두 중지됩니다. 모델은 다운로드를 클릭할 때만 공개 모델 허브에서 다운로드됩니다.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>AI 모델</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>음성 인식 모델</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>큰 모델일수록 더 정확하게 받아쓰지만 시간이 더 걸리고 메모리가 더 필요합니다.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1(이전 버전)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>요약 모델</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>화자 분할 모델</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>화자 음성 모델</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>통화용 화자 음성 모델</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1(%2MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>설치되지 않음</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>업데이트 있음: %1(%2MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>업데이트 중…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>업데이트 적용</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>처리 장치</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>받아쓰기와 요약이 실행되는 곳입니다. 변경 사항은 다음 녹음부터 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>받아쓰기가 실행되는 곳입니다. 이 기기에서 요약과 채팅은 항상 CPU를 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>모델 목록</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>서버에서 AI 모델의 최신 버전을 확인합니다.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>확인 중...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>모델 목록 업데이트</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>받아쓰기</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>새 녹음 자동 받아쓰기</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>녹음이 저장되거나 파일이 추가되면 바로 받아쓰기를 시작합니다. 끄면 녹음마다 먼저 모델과 처리 장치를 선택할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>음성 언어</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>기본적으로 음성에서 감지합니다. 녹음이 항상 같은 언어이거나 감지가 잘못된 경우 언어를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>사용자 어휘</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>받아쓰기에서 원하는 대로 표기할 이름, 제품 용어, 약어입니다. 쉼표로 구분하거나 한 줄에 하나씩 입력하세요. 새 받아쓰기와 다시 받아쓰기에 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>예: Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>요약 자동 작성</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>받아쓰기가 끝날 때마다 요약을 작성합니다. 끄면 받아쓰기만 받으며, 예를 들어 받아쓰기를 편집한 뒤 나중에 요약을 만들 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>기본 요약 유형</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>새 요약을 작성하는 방식입니다. 모든 녹음은 요약 패널에서 다른 유형으로 다시 요약할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>사용자 지침</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>모델에게 어떤 메모를 쓸지 알려 주세요. 예: &quot;고객 요청을 모두 나열하고 누가 요청했는지 적어 줘.&quot; 요약은 녹음의 언어로 작성됩니다.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>원하는 메모를 설명하세요...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>녹음 이름 자동 지정</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>&quot;Recording - 2026-10-02 14:30&quot; 같은 제목을 요약을 바탕으로 한 짧은 제목으로 바꿉니다. 직접 입력한 제목은 바뀌지 않습니다.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>앱 언어</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>앱의 표시 언어 선택</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>버전 %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>진단</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>로그와 충돌 기록을 지원팀에 보낼 수 있는 폴더로 내보냅니다. 녹음, 받아쓰기, 요약은 포함되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>진단 정보 내보내기</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>충돌 보고서 자동 전송</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>오프라인 모드가 켜져 있는 동안 꺼집니다.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>앱이 예기치 않게 중지되면 다음 실행 시 짧은 보고서를 보냅니다. 앱이 하던 작업, 충돌 유형, 스택 추적이 포함됩니다. 녹음, 받아쓰기, 요약, 채팅은 절대 보내지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>익명 사용 통계 보내기</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>사용자가 어디서 막히는지 파악하는 데 도움을 주세요. 사용한 화면과 버튼, 앱 버전, 시스템과 언어, 컴퓨터의 메모리·프로세서·그래픽 카드 등급을 보냅니다. 무작위 기기 ID와 함께 보내며 녹음, 받아쓰기, 요약, 채팅은 절대 보내지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>개별 화자 자동 식별</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>각 녹음을 받아쓰는 동안 다른 참가자를 화자 1, 2, …로 나눕니다. 이 컴퓨터에서 실행되며, 긴 녹음에서 CPU 시간을 아끼려면 끄세요.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>받아쓰기 및 요약 완료</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>다른 앱을 사용하는 동안 녹음 처리가 끝나면 알려 줍니다. 클릭하면 열립니다.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>앱 소식</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>새 버전, 이 컴퓨터용 새 AI 모델 등 Morvid에 관한 중요한 소식입니다.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>뉴스 및 혜택</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Morvid 제품에 관한 가끔씩의 소식입니다. 직접 켜지 않으면 꺼진 상태로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>파일 경로</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>녹음 폴더</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>오디오 파일이 저장되는 위치</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Morvid를 다시 시작하면 라이브러리가 %1(으)로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>현재 녹음이나 받아쓰기가 끝나면 다시 시작할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>지금 다시 시작</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>이동 취소</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>오디오 설정</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>녹음에 사용할 입력 장치</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>보안</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>데이터베이스 전체 암호화</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>녹음 데이터베이스를 AES-256으로 암호화합니다. 고유한 키가 생성되어 시스템 키체인에 안전하게 보관됩니다. 키체인 접근을 요청하는 시스템 창이 나타날 수 있으며 이는 정상입니다. 변경 사항은 Morvid를 다시 시작한 후 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>암호화 변경 사항을 적용하려면 Morvid를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>녹음 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>라이브러리 이동</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid는 다음에 시작할 때 녹음, 받아쓰기, 요약을 %1(으)로 옮긴 다음 현재 폴더에서 삭제합니다.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>업데이트 설치됨</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>이전 모델을 삭제할까요? 약 %1MB가 확보됩니다.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>유지</translation>
+    </message>
+</context>
 </TS>

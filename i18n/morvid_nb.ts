@@ -2150,4 +2150,491 @@ Vil du velge en annen lagringsplassering?</translation>
         <translation>Feil: %1</translation>
     </message>
 </context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engelsk</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tysk</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Fransk</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spansk</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugisisk</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisk</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlandsk</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svensk</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dansk</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norsk</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finsk</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polsk</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiensk</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japansk</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreansk</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisk (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – stoppet etter et krasj</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>GPU-en brukes ikke fordi appen lukket seg uventet mens den brukte den. CPU-en brukes i stedet.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>GPU (%1) brukes ikke fordi appen lukket seg uventet mens den brukte den. De andre alternativene virker fortsatt.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installert</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB å laste ned</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Fikk ikke kontakt med serveren. Sjekk tilkoblingen og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Oppdateringer er tilgjengelige – se modellene ovenfor.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Modellene dine er oppdatert.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Ingen oppdateringsinformasjon er tilgjengelig akkurat nå.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Personvern</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Koble aldri til internett</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Så lenge dette er på, kobler Morvid seg aldri til på egen hånd: ingen oppdateringssjekk, ingen bruksstatistikk, ingen krasjrapporter og ingen varsler. Modeller lastes bare ned når du klikker for å laste dem ned, fra den offentlige modellhuben.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>AI-modeller</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Tale-til-tekst-modell</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Større modeller transkriberer mer nøyaktig, men bruker lengre tid og trenger mer minne.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (eldre)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Oppsummeringsmodell</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Modell for talersegmentering</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Stemmemodell for talere</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Stemmemodell for talere i samtaler</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Ikke installert</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Oppdatering tilgjengelig: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Oppdaterer…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Installer oppdatering</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Behandlingsenhet</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Hvor transkripsjon og oppsummeringer kjører. En endring gjelder fra neste opptak.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Hvor transkripsjonen kjører. Oppsummeringer og chat bruker alltid CPU-en på denne enheten.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Modelliste</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Se etter nyere versjoner av AI-modellene på serveren.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Sjekker...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Oppdater modellisten</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkripsjon</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Transkriber nye opptak automatisk</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Start transkripsjonen så snart et opptak er lagret eller en fil er lagt til. Slå av for å velge modell og behandlingsenhet for hvert opptak først.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Talespråk</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Gjenkjennes fra talen som standard. Velg et språk hvis opptakene dine alltid er på det språket, eller hvis gjenkjenningen valgte feil.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Egen ordliste</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Navn, produktbegreper og forkortelser som transkripsjonen skal stave på din måte, skilt med komma eller ett per linje. Gjelder nye transkripsjoner og nye kjøringer av transkripsjonen.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>f.eks. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Oppsummering</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Skriv en oppsummering automatisk</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Skriv en oppsummering etter hver transkripsjon. Slå av for å få bare transkripsjonen; du kan lage en oppsummering senere, for eksempel etter at du har redigert transkripsjonen.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Standard oppsummeringstype</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Hvordan nye oppsummeringer skrives. Ethvert opptak kan oppsummeres på nytt med en annen type fra oppsummeringspanelet.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Egne instruksjoner</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Fortell modellen hva slags notater den skal skrive, for eksempel: &quot;List opp hver kundeforespørsel og hvem som kom med den.&quot; Oppsummeringen skrives på opptakets språk.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Beskriv notatene du vil ha...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Gi opptak navn automatisk</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Erstatt titler som &quot;Recording - 2026-10-02 14:30&quot; med en kort tittel basert på oppsummeringen. Titler du har skrevet selv, endres aldri.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Appspråk</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Velg visningsspråk for appen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Oppdateringer</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versjon %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Se etter oppdateringer</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostikk</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Eksporter logger og krasjposter til en mappe du kan sende til kundestøtte. Opptak, transkripsjoner og oppsummeringer er aldri med.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Eksporter diagnostikk</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Send krasjrapporter automatisk</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Av så lenge frakoblet modus er på.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Når appen stopper uventet, sendes en kort rapport ved neste oppstart: hva appen holdt på med, typen krasj og stabelsporingen. Aldri opptak, transkripsjoner, oppsummeringer eller chat.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Send anonym bruksstatistikk</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Hjelp oss å finne ut hvor folk står fast: hvilke skjermer og knapper du bruker, appversjon, system og språk, og datamaskinens minne, prosessor og grafikkortklasse. Sendes med en tilfeldig enhets-ID, aldri med opptak, transkripsjoner, oppsummeringer eller chat.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Gjenkjenn enkelttalere automatisk</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Del de andre deltakerne inn i Taler 1, 2, … mens hvert opptak transkriberes. Kjører på denne datamaskinen; slå av for å spare CPU-tid på lange opptak.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Varsler</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transkripsjon og oppsummering klar</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Når et opptak er ferdig behandlet mens du er i en annen app. Klikk for å åpne det.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Appnyheter</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Viktige nyheter om Morvid, som nye versjoner og nye AI-modeller for denne datamaskinen.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Nyheter og tilbud</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Nyheter om Morvid-produkter av og til. Forblir av med mindre du slår det på.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Filbaner</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Mappe for opptak</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Hvor lydfiler lagres</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bla gjennom</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Biblioteket ditt flyttes til %1 når Morvid starter igjen.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Du kan starte på nytt når det pågående opptaket eller transkripsjonen er ferdig.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Start på nytt nå</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Avbryt flytting</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Lydinnstillinger</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Inndataenhet for opptak</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sikkerhet</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Full databasekryptering</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Krypterer opptaksdatabasen med AES-256. En unik nøkkel lages og lagres trygt i systemets nøkkelring. Systemet kan be om tilgang til nøkkelringen – det er forventet. Endringer trer i kraft etter at Morvid er startet på nytt.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktivert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktivert</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Start Morvid på nytt for å ta i bruk endringen av krypteringen.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Velg mappe for opptak</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Flytt biblioteket</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid flytter opptak, transkripsjoner og oppsummeringer til %1 når appen starter igjen, og sletter dem deretter fra den nåværende mappen.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flytt</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Oppdatering installert</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Slette den forrige modellen? Det frigjør omtrent %1 MB.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behold</translation>
+    </message>
+</context>
 </TS>

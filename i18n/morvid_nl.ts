@@ -2150,4 +2150,491 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>Fout: %1</translation>
     </message>
 </context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Systeemstandaard</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engels</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Duits</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Frans</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spaans</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugees</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Zweeds</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Deens</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Noors</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Fins</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Pools</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiaans</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japans</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreaans</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisch (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — gestopt na een crash</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>De GPU wordt niet gebruikt omdat de app onverwacht werd afgesloten terwijl die hem gebruikte. In plaats daarvan wordt de CPU gebruikt.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>GPU (%1) wordt niet gebruikt omdat de app onverwacht werd afgesloten terwijl die hem gebruikte. De andere opties werken nog steeds.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB downloaden</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Kan de server niet bereiken. Controleer je verbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Er zijn updates beschikbaar — zie de modellen hierboven.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Je modellen zijn up-to-date.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Er is op dit moment geen update-informatie beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Nooit verbinding maken met internet</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Zolang dit aan staat, maakt Morvid uit zichzelf geen verbinding: geen updatecontroles, geen gebruiksstatistieken, geen crashrapporten en geen meldingen. Modellen worden alleen gedownload als je erop klikt om ze te downloaden, van de openbare modelhub.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>AI-modellen</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Spraak-naar-tekstmodel</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Grotere modellen transcriberen nauwkeuriger, maar doen er langer over en hebben meer geheugen nodig.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (verouderd)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Samenvattingsmodel</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Model voor sprekersegmentatie</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Stemmodel voor sprekers</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Stemmodel voor sprekers in gesprekken</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Update beschikbaar: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Bijwerken…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Update toepassen</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Verwerkingsapparaat</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Waar transcriptie en samenvattingen draaien. Een wijziging geldt vanaf de volgende opname.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Waar transcriptie draait. Samenvattingen en chat gebruiken op dit apparaat altijd de CPU.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Modellenlijst</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Op de server zoeken naar nieuwere versies van de AI-modellen.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Controleren...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Modellenlijst bijwerken</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcriptie</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Nieuwe opnamen automatisch transcriberen</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Start de transcriptie zodra een opname is opgeslagen of een bestand is toegevoegd. Zet dit uit om voor elke opname eerst het model en het verwerkingsapparaat te kiezen.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Gesproken taal</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Wordt standaard uit de spraak herkend. Kies een taal als je opnamen altijd in die taal zijn of als de herkenning de verkeerde koos.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Eigen woordenlijst</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Namen, producttermen en afkortingen die de transcriptie op jouw manier moet spellen, gescheiden door komma&apos;s of één per regel. Geldt voor nieuwe transcripties en hertranscripties.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>bijv. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Automatisch een samenvatting schrijven</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Schrijf na elke transcriptie een samenvatting. Zet dit uit om alleen het transcript te krijgen; je kunt later een samenvatting maken, bijvoorbeeld nadat je het transcript hebt bewerkt.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Standaard samenvattingstype</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Hoe nieuwe samenvattingen worden geschreven. Elke opname kan via het samenvattingspaneel opnieuw worden samengevat met een ander type.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Eigen instructies</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Vertel het model wat voor notities het moet schrijven, bijvoorbeeld: &quot;Noem elk klantverzoek en wie erom vroeg.&quot; De samenvatting wordt geschreven in de taal van de opname.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Beschrijf de notities die je wilt...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Opnamen automatisch een naam geven</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Vervang titels zoals &quot;Recording - 2026-10-02 14:30&quot; door een korte titel op basis van de samenvatting. Titels die je zelf hebt getypt, worden nooit gewijzigd.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Taal van de app</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Kies de weergavetaal van de app</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Exporteer logboeken en crashgegevens naar een map die je naar support kunt sturen. Opnamen, transcripties en samenvattingen worden nooit meegenomen.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Diagnose exporteren</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Crashrapporten automatisch verzenden</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Uit zolang de offlinemodus aan staat.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Stuur na een onverwachte stop van de app bij de volgende start een kort rapport: wat de app aan het doen was, het type crash en de stacktrace. Nooit opnamen, transcripties, samenvattingen of chats.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Anonieme gebruiksstatistieken verzenden</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Help uitzoeken waar mensen vastlopen: welke schermen en knoppen je gebruikt, je app-versie, systeem en taal, en het geheugen, de processor en de klasse van de videokaart van je computer. Verzonden met een willekeurige apparaat-ID, nooit met opnamen, transcripties, samenvattingen of chats.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Afzonderlijke sprekers automatisch herkennen</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Verdeel de andere deelnemers in Spreker 1, 2, … terwijl elke opname wordt getranscribeerd. Draait op deze computer; zet dit uit om CPU-tijd te besparen bij lange opnamen.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Meldingen</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transcript en samenvatting klaar</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Wanneer een opname klaar is met verwerken terwijl je in een andere app bent. Klik om hem te openen.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>App-nieuws</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Belangrijk nieuws over Morvid, zoals nieuwe versies en nieuwe AI-modellen voor deze computer.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Nieuws en aanbiedingen</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Af en toe nieuws over Morvid-producten. Blijft uit tenzij je het aanzet.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Bestandspaden</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Opnamemap</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Waar audiobestanden worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Je bibliotheek wordt naar %1 verplaatst wanneer Morvid opnieuw start.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Je kunt opnieuw starten zodra de huidige opname of transcriptie klaar is.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Nu opnieuw starten</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Verplaatsen annuleren</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Audio-instellingen</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfoon</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Invoerapparaat voor opnemen</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Beveiliging</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Volledige databaseversleuteling</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Versleutelt je opnamedatabase met AES-256. Er wordt een unieke sleutel gemaakt en veilig bewaard in de sleutelhanger van je systeem. Mogelijk vraagt het systeem om toegang tot de sleutelhanger — dat is de bedoeling. Wijzigingen gaan in nadat Morvid opnieuw is gestart.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Ingeschakeld</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Start Morvid opnieuw om de wijziging van de versleuteling toe te passen.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Opnamemap selecteren</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Bibliotheek verplaatsen</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid verplaatst je opnamen, transcripties en samenvattingen naar %1 wanneer het opnieuw start en verwijdert ze daarna uit de huidige map.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verplaatsen</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Update geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Het vorige model verwijderen? Dit maakt ongeveer %1 MB vrij.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behouden</translation>
+    </message>
+</context>
 </TS>

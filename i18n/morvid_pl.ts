@@ -2155,4 +2155,491 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>Błąd: %1</translation>
     </message>
 </context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Domyślny systemowy</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Niemiecki</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francuski</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Hiszpański</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugalski</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Rosyjski</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niderlandzki</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Szwedzki</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Duński</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norweski</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Fiński</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Włoski</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japoński</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreański</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatycznie (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — zatrzymany po awarii</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>GPU nie jest używany, ponieważ aplikacja nieoczekiwanie zamknęła się podczas jego używania. Zamiast niego używany jest CPU.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>GPU (%1) nie jest używany, ponieważ aplikacja nieoczekiwanie zamknęła się podczas jego używania. Pozostałe opcje nadal działają.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Zainstalowano</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Do pobrania %1 MB</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Nie można połączyć się z serwerem. Sprawdź połączenie i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Dostępne są aktualizacje — zobacz modele powyżej.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Twoje modele są aktualne.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Informacje o aktualizacjach nie są teraz dostępne.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Prywatność</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Nigdy nie łącz się z internetem</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Gdy to jest włączone, Morvid nie nawiązuje żadnych połączeń z własnej inicjatywy: bez sprawdzania aktualizacji, statystyk użycia, raportów o awariach i powiadomień. Modele są pobierane tylko wtedy, gdy klikniesz, aby je pobrać, z publicznego repozytorium modeli.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>Modele AI</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Model mowy na tekst</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Większe modele transkrybują dokładniej, ale działają dłużej i potrzebują więcej pamięci.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (starszy)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Model podsumowań</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Model segmentacji mówców</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Model głosu mówców</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Model głosu mówców dla rozmów</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Nie zainstalowano</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Dostępna aktualizacja: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Aktualizowanie…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Zastosuj aktualizację</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Urządzenie przetwarzające</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Gdzie działają transkrypcja i podsumowania. Zmiana obowiązuje od następnego nagrania.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Gdzie działa transkrypcja. Podsumowania i czat zawsze używają CPU na tym urządzeniu.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Lista modeli</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Sprawdź na serwerze nowsze wersje modeli AI.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Sprawdzanie...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Aktualizuj listę modeli</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkrypcja</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Automatycznie transkrybuj nowe nagrania</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Rozpoczyna transkrypcję zaraz po zapisaniu nagrania lub dodaniu pliku. Wyłącz, aby najpierw wybrać model i urządzenie przetwarzające dla każdego nagrania.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Język mówiony</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Domyślnie rozpoznawany z mowy. Wybierz język, jeśli Twoje nagrania są zawsze w tym języku lub jeśli rozpoznawanie wybrało błędnie.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Własne słownictwo</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Nazwy, terminy produktowe i skróty, które transkrypcja ma zapisywać po Twojemu, oddzielone przecinkami lub po jednym w wierszu. Dotyczy nowych transkrypcji i ponownych transkrypcji.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>np. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Automatycznie pisz podsumowanie</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Pisze podsumowanie po każdej transkrypcji. Wyłącz, aby otrzymać tylko transkrypcję; podsumowanie możesz wygenerować później, na przykład po edycji transkrypcji.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Domyślny typ podsumowania</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Jak pisane są nowe podsumowania. Każde nagranie można podsumować ponownie innym typem w jego panelu podsumowania.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Własne instrukcje</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Powiedz modelowi, jakie notatki ma pisać, na przykład: &quot;Wypisz każdą prośbę klienta i kto ją zgłosił.&quot; Podsumowanie jest pisane w języku nagrania.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Opisz notatki, których potrzebujesz...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Automatycznie nazywaj nagrania</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Zastępuje tytuły takie jak &quot;Recording - 2026-10-02 14:30&quot; krótkim tytułem opartym na podsumowaniu. Tytuły wpisane przez Ciebie nigdy nie są zmieniane.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Język aplikacji</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Wybierz język wyświetlania aplikacji</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualizacje</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostyka</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Eksportuj dzienniki i zapisy awarii do folderu, który możesz wysłać do pomocy technicznej. Nagrania, transkrypcje i podsumowania nigdy nie są dołączane.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Eksportuj diagnostykę</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Automatycznie wysyłaj raporty o awariach</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Wyłączone, gdy tryb offline jest włączony.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Po nieoczekiwanym zatrzymaniu aplikacji wysyła przy następnym uruchomieniu krótki raport: co robiła aplikacja, typ awarii i ślad stosu. Nigdy nagrań, transkrypcji, podsumowań ani czatu.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Wysyłaj anonimowe statystyki użycia</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Pomóż ustalić, gdzie ludzie napotykają trudności: których ekranów i przycisków używasz, wersja aplikacji, system i język oraz pamięć, procesor i klasa karty graficznej komputera. Wysyłane z losowym identyfikatorem urządzenia, nigdy z nagraniami, transkrypcjami, podsumowaniami ani czatem.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Automatycznie rozpoznawaj poszczególnych mówców</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Dzieli pozostałych uczestników na Mówcę 1, 2, … podczas transkrypcji każdego nagrania. Działa na tym komputerze; wyłącz, aby oszczędzić czas CPU przy długich nagraniach.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Powiadomienia</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transkrypcja i podsumowanie gotowe</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Gdy przetwarzanie nagrania skończy się, gdy jesteś w innej aplikacji. Kliknij, aby je otworzyć.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Nowości w aplikacji</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Ważne wiadomości o Morvid, takie jak nowe wersje i nowe modele AI dla tego komputera.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Wiadomości i oferty</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Okazjonalne wiadomości o produktach Morvid. Pozostaje wyłączone, dopóki go nie włączysz.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Ścieżki plików</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Folder nagrań</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Gdzie zapisywane są pliki audio</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Twoja biblioteka zostanie przeniesiona do %1 przy następnym uruchomieniu Morvid.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Możesz uruchomić ponownie, gdy bieżące nagranie lub transkrypcja się zakończy.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Uruchom ponownie teraz</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Anuluj przeniesienie</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ustawienia dźwięku</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Urządzenie wejściowe do nagrywania</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Bezpieczeństwo</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Pełne szyfrowanie bazy danych</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Szyfruje bazę danych nagrań algorytmem AES-256. Tworzony jest unikalny klucz, bezpiecznie przechowywany w pęku kluczy systemu. System może poprosić o dostęp do pęku kluczy — to normalne. Zmiany zaczną obowiązywać po ponownym uruchomieniu Morvid.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Uruchom ponownie Morvid, aby zastosować zmianę szyfrowania.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Wybierz folder nagrań</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Przenieś bibliotekę</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid przeniesie Twoje nagrania, transkrypcje i podsumowania do %1 przy następnym uruchomieniu, a następnie usunie je z bieżącego folderu.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Przenieś</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Zainstalowano aktualizację</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Usunąć poprzedni model? Zwolni to około %1 MB.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Zachowaj</translation>
+    </message>
+</context>
 </TS>

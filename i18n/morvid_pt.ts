@@ -2150,4 +2150,491 @@ Pretende escolher outra localização de armazenamento?</translation>
         <translation>Erro: %1</translation>
     </message>
 </context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Padrão do sistema</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemão</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Neerlandês</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dinamarquês</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norueguês</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finlandês</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polonês</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonês</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automático (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — parada após uma falha</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>A GPU não é usada porque o app fechou inesperadamente enquanto a usava. A CPU é usada no lugar dela.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>A GPU (%1) não é usada porque o app fechou inesperadamente enquanto a usava. As outras opções continuam funcionando.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Download de %1 MB</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Não foi possível acessar o servidor. Verifique sua conexão e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Há atualizações disponíveis — veja os modelos acima.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Seus modelos estão atualizados.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Nenhuma informação de atualização disponível no momento.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacidade</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Nunca conectar à internet</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Enquanto isto estiver ativado, o Morvid não faz nenhuma conexão por conta própria: nada de verificação de atualizações, estatísticas de uso, relatórios de falhas ou notificações. Os modelos só são baixados quando você clica para baixá-los, do repositório público de modelos.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>Modelos de IA</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modelo de fala para texto</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Modelos maiores transcrevem com mais precisão, mas demoram mais e precisam de mais memória.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (antigo)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Modelo de resumo</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Modelo de segmentação de falantes</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Modelo de voz dos falantes</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Modelo de voz dos falantes para chamadas</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Não instalado</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Atualização disponível: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Atualizando…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Aplicar atualização</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Dispositivo de processamento</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Onde a transcrição e os resumos são executados. Uma alteração vale a partir da próxima gravação.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Onde a transcrição é executada. Resumos e chat sempre usam a CPU neste dispositivo.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Lista de modelos</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Procurar no servidor versões mais novas dos modelos de IA.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Atualizar lista de modelos</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcrição</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Transcrever novas gravações automaticamente</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Inicia a transcrição assim que uma gravação é salva ou um arquivo é adicionado. Desative para escolher primeiro o modelo e o dispositivo de processamento de cada gravação.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Idioma falado</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Detectado a partir da fala por padrão. Escolha um idioma se suas gravações estiverem sempre nele ou se a detecção errou.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Vocabulário personalizado</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Nomes, termos de produtos e siglas que a transcrição deve escrever do seu jeito, separados por vírgulas ou um por linha. Vale para novas transcrições e retranscrições.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>ex.: Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Escrever um resumo automaticamente</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Escreve um resumo após cada transcrição. Desative para obter só a transcrição; você pode gerar um resumo depois, por exemplo após editar a transcrição.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Tipo de resumo padrão</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Como os novos resumos são escritos. Qualquer gravação pode ser resumida de novo com outro tipo no painel de resumo.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Instruções personalizadas</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Diga ao modelo que tipo de notas escrever, por exemplo: &quot;Liste cada pedido de cliente e quem o fez.&quot; O resumo é escrito no idioma da gravação.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Descreva as notas que você quer...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Nomear gravações automaticamente</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Substitui títulos como &quot;Recording - 2026-10-02 14:30&quot; por um título curto baseado no resumo. Títulos que você mesmo digitou nunca são alterados.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Idioma do aplicativo</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Escolha o idioma de exibição do app</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Exporta registros e relatórios de falhas para uma pasta que você pode enviar ao suporte. Gravações, transcrições e resumos nunca são incluídos.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exportar diagnóstico</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Enviar relatórios de falhas automaticamente</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Desativado enquanto o modo offline estiver ativado.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Depois que o app parar inesperadamente, envia um breve relatório na próxima abertura: o que o app estava fazendo, o tipo de falha e o rastreamento de pilha. Nunca gravações, transcrições, resumos ou chat.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Enviar estatísticas de uso anônimas</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Ajude a descobrir onde as pessoas travam: quais telas e botões você usa, sua versão do app, sistema e idioma, e a memória, o processador e a classe da placa de vídeo do seu computador. Enviado com um ID de dispositivo aleatório, nunca com gravações, transcrições, resumos ou chat.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Identificar cada falante automaticamente</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Separa os outros participantes em Falante 1, 2, … enquanto cada gravação é transcrita. Roda neste computador; desative para economizar tempo de CPU em gravações longas.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificações</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transcrição e resumo prontos</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Quando uma gravação termina de ser processada enquanto você está em outro app. Clique para abri-la.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Novidades do app</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Notícias importantes sobre o Morvid, como novas versões e novos modelos de IA para este computador.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Notícias e ofertas</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Notícias ocasionais sobre os produtos Morvid. Fica desativado, a menos que você o ative.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Caminhos de arquivos</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Pasta de gravações</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Onde os arquivos de áudio são salvos</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Sua biblioteca será movida para %1 quando o Morvid iniciar novamente.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Você poderá reiniciar quando a gravação ou transcrição atual terminar.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Reiniciar agora</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Cancelar mudança</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Configurações de áudio</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfone</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Dispositivo de entrada para gravação</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Segurança</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Criptografia completa do banco de dados</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Criptografa seu banco de dados de gravações com AES-256. Uma chave única é gerada e guardada com segurança no chaveiro do sistema. O sistema pode pedir acesso ao chaveiro — isso é esperado. As alterações valem depois de reiniciar o Morvid.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Reinicie o Morvid para aplicar a mudança de criptografia.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Selecionar pasta de gravações</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Mover biblioteca</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>O Morvid moverá suas gravações, transcrições e resumos para %1 quando iniciar novamente e depois os excluirá da pasta atual.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Atualização instalada</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Excluir o modelo anterior? Isso libera cerca de %1 MB.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Manter</translation>
+    </message>
+</context>
 </TS>

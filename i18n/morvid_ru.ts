@@ -2155,4 +2155,491 @@ Would you like to choose a different storage location?</source>
         <translation>Ошибка: %1</translation>
     </message>
 </context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Французский</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Португальский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Нидерландский</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Шведский</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Датский</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Норвежский</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Финский</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Польский</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Итальянский</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японский</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Корейский</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Автоматически (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>ЦП</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>ГП (%1) — остановлен после сбоя</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>ГП (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>ГП не используется, потому что приложение неожиданно закрылось во время работы с ним. Вместо него используется ЦП.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>ГП (%1) не используется, потому что приложение неожиданно закрылось во время работы с ним. Остальные варианты по-прежнему работают.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Установлено</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Загрузка %1 МБ</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Не удалось связаться с сервером. Проверьте подключение и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Доступны обновления — см. модели выше.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Ваши модели актуальны.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Сведения об обновлениях сейчас недоступны.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Конфиденциальность</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Никогда не подключаться к интернету</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Пока этот параметр включён, Morvid сам не устанавливает никаких соединений: никаких проверок обновлений, статистики использования, отчётов о сбоях и уведомлений. Модели загружаются только по вашему нажатию, из общедоступного хранилища моделей.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>Модели ИИ</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Модель распознавания речи</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Более крупные модели распознают точнее, но работают дольше и требуют больше памяти.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (устаревшая)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Модель для сводок</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Модель сегментации говорящих</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Голосовая модель говорящих</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Голосовая модель говорящих для звонков</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 МБ)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Не установлено</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Доступно обновление: %1 (%2 МБ)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Обновление…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Установить обновление</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Устройство обработки</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Где выполняются расшифровка и сводки. Изменение действует со следующей записи.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Где выполняется расшифровка. Сводки и чат на этом устройстве всегда используют ЦП.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Список моделей</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Проверить на сервере более новые версии моделей ИИ.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Обновить список моделей</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Расшифровка</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Автоматически расшифровывать новые записи</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Начинать расшифровку сразу после сохранения записи или добавления файла. Отключите, чтобы сначала выбирать модель и устройство обработки для каждой записи.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Язык речи</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>По умолчанию определяется по речи. Выберите язык, если ваши записи всегда на нём или если определение ошиблось.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Свой словарь</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Имена, названия продуктов и сокращения, которые расшифровка должна писать по-вашему, через запятую или по одному в строке. Применяется к новым и повторным расшифровкам.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>например, Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Автоматически составлять сводку</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Составлять сводку после каждой расшифровки. Отключите, чтобы получать только расшифровку; сводку можно создать позже, например после правки расшифровки.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Тип сводки по умолчанию</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Как составляются новые сводки. Любую запись можно пересоставить с другим типом на её панели сводки.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Свои инструкции</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Объясните модели, какие заметки нужны, например: &quot;Перечисли все запросы клиентов и кто их задал.&quot; Сводка пишется на языке записи.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Опишите, какие заметки вам нужны...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Автоматически называть записи</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Заменять названия вида &quot;Recording - 2026-10-02 14:30&quot; коротким названием по сводке. Названия, которые вы ввели сами, никогда не меняются.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Язык приложения</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Выберите язык интерфейса приложения</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Обновления</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Экспортировать журналы и записи о сбоях в папку, которую можно отправить в поддержку. Записи, расшифровки и сводки никогда не включаются.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Экспортировать диагностику</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Автоматически отправлять отчёты о сбоях</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Выключено, пока включён автономный режим.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>После неожиданной остановки приложения при следующем запуске отправляется краткий отчёт: что делало приложение, тип сбоя и трассировка стека. Никогда не отправляются записи, расшифровки, сводки и чаты.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Отправлять анонимную статистику использования</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Помогите понять, где у людей возникают трудности: какие экраны и кнопки вы используете, версия приложения, система и язык, а также объём памяти, процессор и класс видеокарты компьютера. Отправляется со случайным идентификатором устройства, никогда — с записями, расшифровками, сводками или чатами.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Автоматически различать говорящих</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Разделять остальных участников на говорящих 1, 2, … во время расшифровки каждой записи. Работает на этом компьютере; отключите, чтобы экономить время ЦП на длинных записях.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Расшифровка и сводка готовы</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Когда обработка записи завершается, пока вы в другом приложении. Нажмите, чтобы открыть её.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Новости приложения</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Важные новости о Morvid, например новые версии и новые модели ИИ для этого компьютера.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Новости и предложения</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Время от времени новости о продуктах Morvid. Остаётся выключенным, пока вы его не включите.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Пути к файлам</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Папка записей</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Где сохраняются аудиофайлы</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Ваша библиотека будет перемещена в %1 при следующем запуске Morvid.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Перезапустить можно будет после завершения текущей записи или расшифровки.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Отменить перемещение</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Настройки звука</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Устройство ввода для записи</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Безопасность</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Полное шифрование базы данных</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Шифрует базу данных записей по алгоритму AES-256. Создаётся уникальный ключ, который надёжно хранится в связке ключей системы. Система может запросить доступ к связке ключей — это ожидаемо. Изменения вступают в силу после перезапуска Morvid.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Перезапустите Morvid, чтобы применить изменение шифрования.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Выберите папку записей</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Переместить библиотеку</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>При следующем запуске Morvid переместит ваши записи, расшифровки и сводки в %1, а затем удалит их из текущей папки.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Обновление установлено</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Удалить предыдущую модель? Освободится около %1 МБ.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Оставить</translation>
+    </message>
+</context>
 </TS>

@@ -2150,4 +2150,491 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Fel: %1</translation>
     </message>
 </context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engelska</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tyska</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Franska</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanska</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugisiska</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ryska</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederländska</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svenska</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danska</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norska</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finska</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polska</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienska</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanska</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanska</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatiskt (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – stoppad efter en krasch</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>GPU:n används inte eftersom appen stängdes oväntat medan den användes. CPU:n används i stället.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>GPU (%1) används inte eftersom appen stängdes oväntat medan den användes. De andra alternativen fungerar fortfarande.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installerad</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB att ladda ned</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Det gick inte att nå servern. Kontrollera anslutningen och försök igen.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Uppdateringar finns – se modellerna ovan.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Dina modeller är uppdaterade.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Ingen uppdateringsinformation finns just nu.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Integritet</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Anslut aldrig till internet</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Så länge detta är på ansluter Morvid aldrig på eget initiativ: inga uppdateringskontroller, ingen användningsstatistik, inga kraschrapporter och inga aviseringar. Modeller laddas bara ned när du klickar för att ladda ned dem, från den öppna modellhubben.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>AI-modeller</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Tal till text-modell</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Större modeller transkriberar mer exakt men tar längre tid och kräver mer minne.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (äldre)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Sammanfattningsmodell</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Modell för talarsegmentering</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Röstmodell för talare</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Röstmodell för talare i samtal</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Inte installerad</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Uppdatering finns: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Uppdaterar…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Installera uppdatering</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Bearbetningsenhet</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Var transkribering och sammanfattningar körs. En ändring gäller från nästa inspelning.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Var transkriberingen körs. Sammanfattningar och chatt använder alltid CPU:n på den här enheten.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Modellista</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Sök på servern efter nyare versioner av AI-modellerna.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Kontrollerar...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Uppdatera modellistan</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkribering</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Transkribera nya inspelningar automatiskt</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Starta transkriberingen så snart en inspelning sparas eller en fil läggs till. Stäng av för att först välja modell och bearbetningsenhet för varje inspelning.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Talat språk</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Identifieras från talet som standard. Välj ett språk om dina inspelningar alltid är på det språket eller om identifieringen valde fel.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Egen ordlista</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Namn, produkttermer och förkortningar som transkriberingen ska stava på ditt sätt, åtskilda med kommatecken eller ett per rad. Gäller nya transkriberingar och omtranskriberingar.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>t.ex. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sammanfattning</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Skriv en sammanfattning automatiskt</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Skriv en sammanfattning efter varje transkribering. Stäng av för att bara få transkriptionen; du kan skapa en sammanfattning senare, till exempel efter att ha redigerat transkriptionen.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Standardtyp för sammanfattning</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Hur nya sammanfattningar skrivs. Varje inspelning kan sammanfattas igen med en annan typ från dess sammanfattningspanel.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Egna instruktioner</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Berätta för modellen vilken sorts anteckningar den ska skriva, till exempel: &quot;Lista varje kundönskemål och vem som framförde det.&quot; Sammanfattningen skrivs på inspelningens språk.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Beskriv anteckningarna du vill ha...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Namnge inspelningar automatiskt</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Ersätt titlar som &quot;Recording - 2026-10-02 14:30&quot; med en kort titel baserad på sammanfattningen. Titlar du själv har skrivit ändras aldrig.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allmänt</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Appens språk</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Välj visningsspråk för appen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Uppdateringar</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostik</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Exportera loggar och kraschposter till en mapp som du kan skicka till supporten. Inspelningar, transkriptioner och sammanfattningar tas aldrig med.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exportera diagnostik</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Skicka kraschrapporter automatiskt</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Av så länge offlineläget är på.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Om appen stoppas oväntat skickas en kort rapport vid nästa start: vad appen gjorde, typen av krasch och stackspårningen. Aldrig inspelningar, transkriptioner, sammanfattningar eller chatt.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Skicka anonym användningsstatistik</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Hjälp oss se var folk kör fast: vilka skärmar och knappar du använder, din appversion, ditt system och språk samt datorns minne, processor och grafikkortsklass. Skickas med ett slumpmässigt enhets-ID, aldrig med inspelningar, transkriptioner, sammanfattningar eller chatt.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Identifiera enskilda talare automatiskt</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Dela upp de andra deltagarna i Talare 1, 2, … medan varje inspelning transkriberas. Körs på den här datorn; stäng av för att spara CPU-tid vid långa inspelningar.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Aviseringar</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transkription och sammanfattning klara</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>När en inspelning har bearbetats klart medan du är i en annan app. Klicka för att öppna den.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Appnyheter</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Viktiga nyheter om Morvid, till exempel nya versioner och nya AI-modeller för den här datorn.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Nyheter och erbjudanden</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Enstaka nyheter om Morvids produkter. Förblir av om du inte slår på det.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Filsökvägar</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Mapp för inspelningar</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Där ljudfiler sparas</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bläddra</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Ditt bibliotek flyttas till %1 när Morvid startar igen.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Du kan starta om när den pågående inspelningen eller transkriberingen är klar.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Starta om nu</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Avbryt flytt</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ljudinställningar</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Indataenhet för inspelning</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Säkerhet</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Fullständig databaskryptering</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Krypterar din inspelningsdatabas med AES-256. En unik nyckel skapas och förvaras säkert i systemets nyckelring. Systemet kan be om åtkomst till nyckelringen – det är väntat. Ändringar gäller efter att Morvid har startats om.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiverad</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Inaktiverad</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Starta om Morvid för att tillämpa ändringen av krypteringen.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Välj mapp för inspelningar</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Flytta biblioteket</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid flyttar dina inspelningar, transkriptioner och sammanfattningar till %1 när appen startar igen och tar sedan bort dem från den nuvarande mappen.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flytta</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Uppdatering installerad</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Ta bort den tidigare modellen? Det frigör cirka %1 MB.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behåll</translation>
+    </message>
+</context>
 </TS>
