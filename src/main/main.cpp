@@ -29,6 +29,7 @@
 #include "LibraryStartup.h"
 #include "Logger.h"
 #include "LlamaContext.h"
+#include "LocalModelFiles.h"
 #include "ModelSetupManager.h"
 #include "AnalyticsManager.h"
 #include "CrashUploader.h"
@@ -263,6 +264,7 @@ void publishToQml(QQmlApplicationEngine &engine, AppSettings *settings, AudioMan
     context->setContextProperty(u"recordsDir"_s, recordsDir);
     // analyticsManager, notificationManager, updateChecker,
     context->setContextProperty(u"modelSetupManager"_s, modelSetup);
+    context->setContextProperty(u"localModelFiles"_s, new LocalModelFiles(modelSetup, &engine));
     context->setContextProperty(u"textExporter"_s, textExporter);
     // chatEngine, macAudioSetupManager.
 
