@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtMultimedia
-import UIKit
+import "UIKit"
 
 // The tour a new user sees first: four steps over the main window, each with a picture or a
 // silent clip of the program, and on the first step the choice between two speech models while

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
-import UIKit
+import "UIKit"
 
 // The first-run overlay that installs the local models: a dimmed backdrop and a dark card with
 // every catalogue model, the overall progress, the notices and the Later/Close, Cancel and Start
@@ -171,29 +171,35 @@ Item {
                 wrapMode: Text.WordWrap
             }
 
-            ListView {
+            Flickable {
                 id: modelList
                 objectName: "setupModelList"
                 Layout.topMargin: 20
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.preferredHeight: contentHeight
-                Layout.minimumHeight: Math.min(contentHeight, 60)
+                Layout.preferredHeight: modelColumn.implicitHeight
+                Layout.minimumHeight: Math.min(modelColumn.implicitHeight, 60)
+                contentHeight: modelColumn.implicitHeight
                 clip: true
-                spacing: 2
                 interactive: contentHeight > height
                 boundsBehavior: Flickable.StopAtBounds
-                // A count, not the list itself: the rows stay while progress updates the entries.
-                model: modelSetupManager.items.length
                 ScrollBar.vertical: ScrollBar { policy: modelList.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
 
+                Column {
+                    id: modelColumn
+                    width: modelList.width
+                    spacing: 2
+
+                    Repeater {
+                // A count, not the list itself: the rows stay while progress updates the entries.
+                model: modelSetupManager.items.length
                 delegate: Rectangle {
                     id: row
                     required property int index
                     readonly property var entry: modelSetupManager.items[index] || ({})
                     readonly property int status: entry.status === undefined ? 0 : entry.status
                     objectName: "setupRow_" + (entry.id || "")
-                    width: ListView.view.width
+                    width: modelColumn.width
                     height: rowColumn.implicitHeight + 20
                     radius: 8
                     color: index % 2 === 0 ? "#1E1E1E" : "#222222"
@@ -288,6 +294,8 @@ Item {
                                 color: Colors.info
                             }
                         }
+                    }
+                }
                     }
                 }
             }

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -72,8 +74,6 @@ public:
     // object with nothing sent yet. `recommended` stands in for the hardware profile.
     Q_INVOKABLE void reset(const QStringList &installed, const QString &recommended = u"whisper_model"_s)
     {
-        delete m_setup;
-        delete m_analytics;
         const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QDir(appData + u"/models"_s).removeRecursively();
         QDir().mkpath(appData + u"/models/diarization"_s);
@@ -82,13 +82,17 @@ public:
         store.sync();
         m_server.clearRequests();
 
-        m_setup = new ModelSetupManager(this);
+        // The new objects are published before the old ones go, so that no binding of a screen
+        // still alive sees a null service.
+        ModelSetupManager *previousSetup = std::exchange(m_setup, new ModelSetupManager(this));
+        AnalyticsManager *previousAnalytics = m_analytics;
         ModelSetupManager::Timings timings;
         timings.retryDelayScale = 0.001;
         timings.minimumUnverifiedShare = 0; // small stand-ins for models of hundreds of MB
         m_setup->setTimings(timings);
         m_setup->setWhisperRecommendation([recommended] { return recommended; });
         m_setup->setOnline(false); // nothing starts on its own: the screens start it
+        m_setup->checkStatus();    // builds the catalogue
         for (const ModelItem &item : m_setup->catalogue()) {
             if (installed.contains(item.id))
                 writeModel(item.filePath, 1024);
@@ -103,6 +107,12 @@ public:
         context->setContextProperty(u"modelSetupManager"_s, m_setup);
         context->setContextProperty(u"localModelFiles"_s, new LocalModelFiles(m_setup, m_setup));
         context->setContextProperty(u"analyticsManager"_s, m_analytics);
+        if (previousSetup) {
+            previousSetup->cancelDownloads();
+            previousSetup->deleteLater();
+        }
+        if (previousAnalytics)
+            previousAnalytics->deleteLater();
         m_settings->setOnboardingCompleted(false);
         m_settings->setAppLanguage(u"system"_s);
     }

@@ -10,6 +10,7 @@
 
 #include "Translations.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <QImageWriter>
 #include <QProcess>
 #include <QQmlContext>
+#include <QScreen>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -66,6 +68,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
+    // The tour shows the pictures at about half their size: the screens are laid out at 960 x 600
+    // and drawn 1.5 times larger, so their text stays readable in the tour.
+    qputenv("QT_SCALE_FACTOR", "1.5");
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(u"Material"_s);
 
@@ -81,7 +86,7 @@ int main(int argc, char **argv)
 
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(kWidth, kHeight);
+    view.resize(int(kWidth / 1.5), int(kHeight / 1.5));
     view.setColor(Qt::white);
     // The recorder strip reads the audio manager; the scene drives this one through its timeline.
     auto *audio = new QQmlPropertyMap(&view);
@@ -93,6 +98,9 @@ int main(int argc, char **argv)
     view.setSource(QUrl::fromLocalFile(scene));
     if (view.status() != QQuickView::Ready || !view.rootObject())
         return fail(u"cannot load "_s + scene);
+    // The pointer stays outside the window, so no card shows its hover look.
+    view.setPosition(200, 120);
+    QCursor::setPos(view.screen(), QPoint(2, 2));
     view.show();
     settle(300);
 

@@ -11,7 +11,6 @@ Item {
         id: setupComponent
         Item {
             id: host
-            property alias screen: overlay
             property int clicksBeneath: 0
             anchors.fill: parent
             // What lies beneath the overlay in the main window: it must get no click.

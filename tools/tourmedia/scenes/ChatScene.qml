@@ -14,21 +14,20 @@ Rectangle {
 
     TopBar { id: bar; width: parent.width; t: scene.t; query: scene.t.query }
 
-    RowLayout {
+    Item {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 24
-        spacing: 24
+        anchors.margins: 16
 
         ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.preferredWidth: 5
+            id: rows
+            width: (parent.width - 16) * 0.5
+            height: parent.height
             spacing: 12
             Repeater {
-                model: scene.t.cards.slice(0, 4)
+                model: scene.t.cards.slice(0, 5)
                 delegate: RecordingRow {
                     required property var modelData
                     Layout.fillWidth: true
@@ -39,18 +38,19 @@ Rectangle {
                     statusText: modelData[4]
                     hasTranscription: true
                     hasSummary: true
-                    dateWidth: 130
+                    dateWidth: 0
                     statusWidth: 0
-                    durationWidth: 80
+                    durationWidth: 60
                 }
             }
             Item { Layout.fillHeight: true }
         }
 
         Rectangle {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.preferredWidth: 4
+            anchors.left: rows.right
+            anchors.leftMargin: 16
+            anchors.right: parent.right
+            height: parent.height
             radius: 12
             color: Colors.white
             border.width: 1
@@ -58,8 +58,8 @@ Rectangle {
 
             ColumnLayout {
                 anchors.fill: parent
-                anchors.margins: 24
-                spacing: 16
+                anchors.margins: 18
+                spacing: 12
 
                 RowLayout {
                     Layout.fillWidth: true
@@ -72,23 +72,22 @@ Rectangle {
                         font.weight: Font.DemiBold
                         color: Colors.textPrimary
                     }
-                    AppButton { text: scene.t.exportLabel; buttonType: AppButton.ButtonType.Secondary }
                 }
                 Rectangle {
                     Layout.alignment: Qt.AlignRight
-                    Layout.maximumWidth: 420
-                    implicitWidth: Math.min(420, qText.implicitWidth + 32)
+                    Layout.maximumWidth: 320
+                    implicitWidth: Math.min(320, qText.implicitWidth + 32)
                     implicitHeight: qText.implicitHeight + 24
                     radius: 12
                     color: Colors.blue
                     Text {
                         id: qText
                         anchors.centerIn: parent
-                        width: Math.min(implicitWidth, 388)
+                        width: Math.min(implicitWidth, 288)
                         text: scene.t.question
                         wrapMode: Text.WordWrap
                         font.family: Typography.fontFamily
-                        font.pixelSize: 15
+                        font.pixelSize: 14
                         color: Colors.white
                     }
                 }
@@ -111,7 +110,7 @@ Rectangle {
                             text: scene.t.answer
                             wrapMode: Text.WordWrap
                             font.family: Typography.fontFamily
-                            font.pixelSize: 15
+                            font.pixelSize: 14
                             lineHeight: 1.3
                             color: Colors.textPrimary
                         }
@@ -119,44 +118,23 @@ Rectangle {
                     }
                 }
                 Item { Layout.fillHeight: true }
-            }
-
-            // The export menu, open.
-            Rectangle {
-                anchors.right: parent.right
-                anchors.rightMargin: 24
-                y: 70
-                width: 200
-                height: exportColumn.implicitHeight + 16
-                radius: 10
-                color: Colors.white
-                border.width: 1
-                border.color: Colors.border
-                Column {
-                    id: exportColumn
-                    anchors.centerIn: parent
-                    width: parent.width - 16
+                // Export: the formats a recording leaves the program in.
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    AppButton { text: scene.t.exportLabel; buttonType: AppButton.ButtonType.Secondary; leftPadding: 16; rightPadding: 16 }
                     Repeater {
-                        model: scene.t.exports
-                        delegate: Rectangle {
+                        model: scene.t.exports.slice(0, 3)
+                        delegate: StatusChip {
                             required property string modelData
-                            required property int index
-                            width: exportColumn.width
-                            height: 36
-                            radius: 6
-                            color: index === 0 ? Colors.surfaceLight : "transparent"
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                x: 12
-                                text: modelData
-                                font.family: Typography.fontFamily
-                                font.pixelSize: Typography.bodySize
-                                color: Colors.textPrimary
-                            }
+                            label: modelData
+                            tint: Colors.textSecondary
+                            background: Colors.surfaceLight
                         }
                     }
                 }
             }
+
         }
     }
 }

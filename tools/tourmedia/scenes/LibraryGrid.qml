@@ -11,8 +11,8 @@ Item {
 
     Text {
         id: heading
-        x: 32
-        y: 20
+        x: 24
+        y: 18
         text: t.heading
         font.family: Typography.fontFamily
         font.pixelSize: Typography.sectionHeadingSize
@@ -25,11 +25,11 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.topMargin: 16
-        anchors.leftMargin: 32
-        anchors.rightMargin: 32
-        columns: 3
-        columnSpacing: 16
-        rowSpacing: 16
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        columns: 2
+        columnSpacing: 14
+        rowSpacing: 14
 
         Repeater {
             model: (fresh ? [[t.newTitle, t.liveLines.join(" "), t.today, "00:12", freshStatus]] : []).concat(t.cards).slice(0, 6)

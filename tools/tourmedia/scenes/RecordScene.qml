@@ -49,7 +49,7 @@ Rectangle {
         anchors.top: strip.bottom
         anchors.topMargin: 24
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 880
+        width: Math.min(parent.width - 64, 720)
         height: liveColumn.implicitHeight + 48
         radius: 12
         color: Colors.white
@@ -85,11 +85,11 @@ Rectangle {
                     required property string modelData
                     required property int index
                     Layout.fillWidth: true
-                    Layout.minimumHeight: 26
+                    Layout.minimumHeight: 22
                     text: scene.typed(modelData, 2.6 + index * 2.4)
                     wrapMode: Text.WordWrap
                     font.family: Typography.fontFamily
-                    font.pixelSize: 18
+                    font.pixelSize: 15
                     color: index === 3 || scene.typed(scene.t.liveLines[Math.min(3, index + 1)], 2.6 + (index + 1) * 2.4) === ""
                            ? Colors.textPrimary : Colors.textSecondary
                 }

@@ -26,18 +26,17 @@ Rectangle {
 
     TopBar { id: bar; width: parent.width; t: scene.t }
 
-    RowLayout {
+    Item {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 24
-        spacing: 24
+        anchors.margins: 16
 
         Rectangle {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.preferredWidth: 3
+            id: transcriptPanel
+            width: (parent.width - 16) * 0.58
+            height: parent.height
             radius: 12
             color: Colors.white
             border.width: 1
@@ -45,8 +44,8 @@ Rectangle {
 
             ColumnLayout {
                 anchors.fill: parent
-                anchors.margins: 28
-                spacing: 18
+                anchors.margins: 20
+                spacing: 12
 
                 Text {
                     text: scene.t.transcript
@@ -57,6 +56,7 @@ Rectangle {
                 }
 
                 Repeater {
+                    id: segments
                     model: scene.t.segments
                     delegate: RowLayout {
                         id: segment
@@ -67,7 +67,9 @@ Rectangle {
                         opacity: Math.max(0, Math.min(1, (scene.time - index * 0.4) / 0.3))
 
                         ColumnLayout {
-                            Layout.preferredWidth: 150
+                            Layout.preferredWidth: 104
+                            Layout.minimumWidth: 104
+                            Layout.maximumWidth: 104
                             Layout.alignment: Qt.AlignTop
                             spacing: 4
                             Rectangle {
@@ -100,7 +102,7 @@ Rectangle {
                             text: segment.modelData[2]
                             wrapMode: Text.WordWrap
                             font.family: Typography.fontFamily
-                            font.pixelSize: 17
+                            font.pixelSize: 14
                             lineHeight: 1.3
                             color: Colors.textPrimary
                         }
@@ -113,10 +115,11 @@ Rectangle {
             Rectangle {
                 readonly property bool second: scene.time >= 6.0
                 visible: (scene.time >= 3.0 && scene.time < 5.0) || (scene.time >= 6.0 && scene.time < 7.8)
-                x: 40
-                y: second ? 196 : 120
-                width: 300
-                height: 96
+                readonly property Item anchorSegment: segments.count > 1 ? segments.itemAt(second ? 1 : 0) : null
+                x: 20
+                y: anchorSegment ? anchorSegment.y + 52 : 0
+                width: 260
+                height: 90
                 radius: 10
                 color: Colors.white
                 border.width: 1
@@ -152,9 +155,10 @@ Rectangle {
         }
 
         Rectangle {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.preferredWidth: 2
+            anchors.left: transcriptPanel.right
+            anchors.leftMargin: 16
+            anchors.right: parent.right
+            height: parent.height
             radius: 12
             color: Colors.white
             border.width: 1
@@ -162,8 +166,8 @@ Rectangle {
 
             ColumnLayout {
                 anchors.fill: parent
-                anchors.margins: 28
-                spacing: 16
+                anchors.margins: 20
+                spacing: 12
 
                 RowLayout {
                     spacing: 12
@@ -174,7 +178,7 @@ Rectangle {
                     Text {
                         text: scene.t.summary
                         font.family: Typography.fontFamily
-                        font.pixelSize: Typography.sectionHeadingSize
+                        font.pixelSize: Typography.subheadingSize
                         font.weight: Font.DemiBold
                         color: Colors.textPrimary
                     }
@@ -187,24 +191,25 @@ Rectangle {
                 }
                 Repeater {
                     model: scene.t.bullets
-                    delegate: RowLayout {
+                    delegate: Item {
                         required property string modelData
                         required property int index
                         Layout.fillWidth: true
-                        spacing: 10
+                        implicitHeight: bulletText.implicitHeight
                         visible: scene.time >= 8.8 + index
                         Rectangle {
-                            Layout.alignment: Qt.AlignTop
-                            Layout.topMargin: 9
+                            y: 7
                             width: 6; height: 6; radius: 3
                             color: Colors.green
                         }
                         Text {
-                            Layout.fillWidth: true
+                            id: bulletText
+                            x: 16
+                            width: parent.width - 16
                             text: scene.typed(modelData, 8.8 + index, 70)
                             wrapMode: Text.WordWrap
                             font.family: Typography.fontFamily
-                            font.pixelSize: 16
+                            font.pixelSize: 14
                             lineHeight: 1.3
                             color: Colors.textPrimary
                         }

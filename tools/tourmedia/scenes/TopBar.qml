@@ -37,7 +37,7 @@ Rectangle {
         }
         Item { Layout.fillWidth: true }
         SearchBar {
-            Layout.preferredWidth: 420
+            Layout.preferredWidth: 320
             placeholderText: t.search
             text: query
         }
