@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 
 // The first-run setup overlay on the real model setup, downloading from the loopback server.
@@ -41,6 +42,7 @@ Item {
         function makeScreen() {
             const host = createTemporaryObject(setupComponent, stage)
             verify(host && host.overlay, "the overlay loads from qrc:/Qml/SetupScreen.qml")
+            waitForRendering(host.overlay)
             dismissedSpy.clear()
             dismissedSpy.target = host.overlay
             return host
@@ -56,6 +58,18 @@ Item {
             const child = findChild(item, name)
             verify(child, name)
             return child
+        }
+
+        // Opens the dialog through the row's link, then answers it with a file as the platform
+        // dialog does: the selected file's URL and the accepted signal. (Qt's own non-native
+        // dialog lists no folder under the test's X server, so its list cannot be clicked.)
+        function choose(picker, link, url) {
+            mouseClick(link)
+            tryCompare(picker, "visible", true, 5000)
+            picker.selectedFile = url
+            compare(String(picker.selectedFile), String(url))
+            picker.accepted()
+            picker.close()
         }
 
         function eventsNamed(name) {
@@ -99,6 +113,7 @@ Item {
         // Start again, and every required model installed: the program's paths point at them.
         function test_downloadCancelFailComplete() {
             fixture.serve("llama_model", 4 * 1024 * 1024, 256 * 1024)
+            fixture.refuse("diar_embedding", 500)
             const screen = makeScreen().overlay
             const start = visibleChild(screen, "startButton")
             compare(visibleChild(screen, "startLabel").text, "Start Setup")
@@ -131,9 +146,8 @@ Item {
             verify(visibleChild(llama, "localFileLink").visible)
             verify(!visibleChild(llama, "rowProgress").visible)
 
-            // The hub refuses one speaker model.
+            // The hub still refuses one speaker model.
             fixture.serve("llama_model", 64 * 1024, 0)
-            fixture.refuse("diar_embedding", 500)
             mouseClick(start)
             tryVerify(() => modelSetupManager.itemStatus("diar_embedding") === 4 && !modelSetupManager.isDownloading, 60000)
             const failed = row(screen, "diar_embedding")
@@ -183,22 +197,15 @@ Item {
             const screen = makeScreen().overlay
             const whisperRow = row(screen, "whisper_model")
             const picker = visibleChild(screen, "localFilePicker")
-            mouseClick(visibleChild(whisperRow, "localFileLink"))
+            choose(picker, visibleChild(whisperRow, "localFileLink"), fixture.modelFile("summary.gguf", "GGUF"))
             compare(screen.pendingBrowseId, "whisper_model")
-            tryCompare(picker, "visible", true, 5000)
             compare(picker.title, "Select Whisper model file")
-            picker.selectedFile = fixture.modelFile("summary.gguf", "GGUF")
-            picker.accept()
             compare(visibleChild(screen, "fileProblemText").text,
                     "\"summary.gguf\" is not a Whisper model. Choose a whisper.cpp model file (.bin).")
             verify(visibleChild(screen, "fileProblemText").visible)
             compare(modelSetupManager.itemStatus("whisper_model"), 0)
 
-            mouseClick(visibleChild(whisperRow, "localFileLink"))
-            tryCompare(picker, "visible", true, 5000)
-            const url = fixture.modelFile("ggml small.bin", "lmgg")
-            picker.selectedFile = url
-            picker.accept()
+            choose(picker, visibleChild(whisperRow, "localFileLink"), fixture.modelFile("ggml small.bin", "lmgg"))
             compare(modelSetupManager.itemStatus("whisper_model"), 3)
             verify(!visibleChild(screen, "fileProblemText").visible)
             compare(visibleChild(whisperRow, "statusText").text, "Done")
@@ -206,10 +213,8 @@ Item {
 
             // A speaker model must be an ONNX protobuf.
             const segRow = row(screen, "diar_segmentation")
-            mouseClick(visibleChild(segRow, "localFileLink"))
-            tryCompare(picker, "visible", true, 5000)
-            picker.selectedFile = fixture.modelFile("notes.onnx", "<html>")
-            picker.accept()
+            choose(picker, visibleChild(segRow, "localFileLink"), fixture.modelFile("notes.onnx", "<html>"))
+            compare(screen.pendingBrowseId, "diar_segmentation")
             compare(modelSetupManager.itemStatus("diar_segmentation"), 0)
             verify(visibleChild(screen, "fileProblemText").text.indexOf("notes.onnx") >= 0)
 
