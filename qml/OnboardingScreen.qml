@@ -200,18 +200,23 @@ Item {
                 border.color: Colors.borderLight
                 clip: true
 
-                onClipSourceChanged: {
-                    clipFailed = false
-                    // The player keeps its state across a source change: start the new clip.
-                    if (playing)
-                        clipPlayer.play()
-                }
-                onPlayingChanged: {
+                // One place sets the player's source and state, so that a step change from one
+                // clip to another gives the player the new source before it is started again.
+                function syncPlayer() {
+                    if (String(clipPlayer.source) !== clipSource)
+                        clipPlayer.source = clipSource
                     if (playing)
                         clipPlayer.play()
                     else
                         clipPlayer.stop()
                 }
+
+                onClipSourceChanged: {
+                    clipFailed = false
+                    syncPlayer()
+                }
+                onPlayingChanged: syncPlayer()
+                Component.onCompleted: syncPlayer()
 
                 Image {
                     id: still
@@ -238,7 +243,6 @@ Item {
                 MediaPlayer {
                     id: clipPlayer
                     objectName: "clipPlayer"
-                    source: mediaFrame.clipSource
                     videoOutput: clipOutput
                     loops: MediaPlayer.Infinite
                     onErrorOccurred: mediaFrame.clipFailed = true

@@ -95,9 +95,9 @@ Item {
             for (const lang of ["en", "de", "fr", "ru"]) {
                 appSettings.appLanguage = lang
                 for (let step = 0; step < 4; ++step) {
-                    verify(uiTest.fileExists(tour.stillFor(step).replace("qrc:", "")), tour.stillFor(step))
+                    verify(uiTest.fileExists(tour.stillFor(step).replace("qrc:", ":")), tour.stillFor(step))
                     if (tour.clipFor(step) !== "")
-                        verify(uiTest.fileExists(tour.clipFor(step).replace("qrc:", "")), tour.clipFor(step))
+                        verify(uiTest.fileExists(tour.clipFor(step).replace("qrc:", ":")), tour.clipFor(step))
                 }
             }
         }
@@ -216,7 +216,9 @@ Item {
             verify(!frame.playing)
             mouseClick(child(tour, "primaryButton"))
             verify(frame.playing)
-            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            tryVerify(() => player.playbackState === MediaPlayer.PlayingState || frame.clipFailed, 10000)
+            verify(!frame.clipFailed, player.errorString)
+            compare(player.playbackState, MediaPlayer.PlayingState)
             tryVerify(() => player.hasVideo && output.visible, 10000)
             verify(!frame.clipFailed, player.errorString)
             let pauses = 0
