@@ -180,222 +180,250 @@ Item {
                 }
             }
 
-            Rectangle {
-                id: mediaFrame
-                objectName: "mediaFrame"
-
-                readonly property string clipSource: root.clipFor(root.currentStep)
-                property bool clipFailed: false
-                readonly property bool playing: root.visible && clipSource !== "" && !clipFailed
-
-                Layout.topMargin: 20
+            // Between the header and the footer: on a short window this part scrolls, after the
+            // picture has given way down to its minimum, so the buttons always stay in view.
+            Flickable {
+                id: middle
+                objectName: "onboardingMiddle"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.preferredHeight: width * 10 / 16
-                Layout.maximumHeight: width * 10 / 16
-                Layout.minimumHeight: 120
-                radius: 8
-                color: Colors.surfaceLight
-                border.width: 1
-                border.color: Colors.borderLight
+                Layout.preferredHeight: middleColumn.implicitHeight
+                contentHeight: middleColumn.implicitHeight
                 clip: true
+                interactive: contentHeight > height + 1
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar { policy: middle.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
 
-                // One place sets the player's source and state, so that a step change from one
-                // clip to another gives the player the new source before it is started again.
-                function syncPlayer() {
-                    if (String(clipPlayer.source) !== clipSource)
-                        clipPlayer.source = clipSource
-                    if (playing)
-                        clipPlayer.play()
-                    else
-                        clipPlayer.stop()
-                }
-
-                onClipSourceChanged: {
-                    clipFailed = false
-                    syncPlayer()
-                }
-                onPlayingChanged: syncPlayer()
-                Component.onCompleted: syncPlayer()
-
-                Image {
-                    id: still
-                    objectName: "stepStill"
-                    anchors.fill: parent
-                    anchors.margins: 1
-                    source: root.stillFor(root.currentStep)
-                    fillMode: Image.PreserveAspectFit
-                    asynchronous: true
-                    smooth: true
-                    mipmap: true
-                }
-
-                VideoOutput {
-                    id: clipOutput
-                    objectName: "clipOutput"
-                    anchors.fill: parent
-                    anchors.margins: 1
-                    fillMode: VideoOutput.PreserveAspectFit
-                    visible: mediaFrame.playing && clipPlayer.hasVideo
-                             && clipPlayer.playbackState === MediaPlayer.PlayingState
-                }
-
-                MediaPlayer {
-                    id: clipPlayer
-                    objectName: "clipPlayer"
-                    videoOutput: clipOutput
-                    loops: MediaPlayer.Infinite
-                    onErrorOccurred: mediaFrame.clipFailed = true
-                }
-            }
-
-            Text {
-                objectName: "stepCounter"
-                Layout.topMargin: 20
-                Layout.fillWidth: true
-                text: qsTr("Step %1 of %2").arg(root.currentStep + 1).arg(root.stepCount)
-                font.family: Typography.fontFamily
-                font.pixelSize: Typography.captionSize
-                font.weight: Font.DemiBold
-                color: Colors.green
-            }
-
-            Text {
-                objectName: "stepTitle"
-                Layout.topMargin: 8
-                Layout.fillWidth: true
-                text: root.stepTitle(root.currentStep)
-                wrapMode: Text.WordWrap
-                font.family: Typography.fontFamily
-                font.pixelSize: 24
-                font.weight: Font.DemiBold
-                color: Colors.textPrimary
-            }
-
-            Text {
-                objectName: "stepBody"
-                Layout.topMargin: 10
-                Layout.fillWidth: true
-                Layout.minimumHeight: Math.ceil(4 * Typography.bodySize * Typography.bodyLineHeight)
-                text: root.stepBody(root.currentStep)
-                wrapMode: Text.WordWrap
-                font.family: Typography.fontFamily
-                font.pixelSize: Typography.bodySize
-                lineHeight: Typography.bodyLineHeight
-                color: Colors.textSecondary
-            }
-
-            RowLayout {
-                objectName: "modelChoiceRow"
-                Layout.topMargin: 10
-                Layout.fillWidth: true
-                spacing: 10
-                opacity: root.currentStep === 0 ? 1 : 0
-                enabled: root.currentStep === 0
-
-                Repeater {
-                    model: root.modelChoices
-
-                    delegate: Rectangle {
-                        id: choice
-                        required property var modelData
-                        readonly property var variant: {
-                            modelSetupManager.whisperVariants
-                            return root.variantFor(modelData.id)
-                        }
-                        readonly property bool selected: modelSetupManager.selectedWhisperId === modelData.id
-                        readonly property bool recommended: root.recommendedModel === modelData.id
-                        objectName: "choice_" + modelData.id
-                        visible: variant !== null
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        implicitHeight: choiceColumn.implicitHeight + 20
-                        radius: 8
-                        color: selected ? Colors.iconBackground : "transparent"
-                        border.width: 1
-                        border.color: selected ? Colors.blue : Colors.border
-
-                        Accessible.role: Accessible.RadioButton
-                        Accessible.name: modelData.title + (variant ? ", " + variant.name : "")
-                        Accessible.checked: selected
-                        Accessible.checkable: true
-
-                        Column {
-                            id: choiceColumn
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.leftMargin: 12
-                            anchors.rightMargin: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 2
-
-                            Text {
-                                objectName: "choiceTitle"
-                                width: parent.width
-                                text: choice.recommended ? qsTr("%1 (recommended for this computer)").arg(choice.modelData.title)
-                                                         : choice.modelData.title
-                                elide: Text.ElideRight
-                                font.family: Typography.fontFamily
-                                font.pixelSize: Typography.bodySize
-                                font.weight: choice.selected ? Font.DemiBold : Font.Normal
-                                color: Colors.textPrimary
-                            }
-                            Text {
-                                objectName: "choiceDetail"
-                                width: parent.width
-                                text: !choice.variant ? ""
-                                      : choice.variant.installed ? qsTr("%1, installed").arg(choice.variant.name)
-                                      : qsTr("%1, %2 MB").arg(choice.variant.name).arg(choice.variant.sizeMB)
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.family: Typography.fontFamily
-                                font.pixelSize: Typography.captionSize
-                                color: Colors.textSecondary
-                            }
-                        }
-
-                        MouseArea {
-                            objectName: "choiceArea"
-                            anchors.fill: parent
-                            enabled: !choice.selected
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: root.chooseModel(choice.modelData.id)
-                        }
-                    }
-                }
-            }
-
-            RowLayout {
-                objectName: "downloadRow"
-                Layout.topMargin: 10
-                Layout.fillWidth: true
-                spacing: 10
-                opacity: root.currentStep === 0 && (root.modelsDownloading || root.modelsReady) ? 1 : 0
-
-                Rectangle {
-                    objectName: "downloadBar"
-                    visible: root.modelsDownloading && !root.modelsReady
-                    implicitWidth: 160
-                    implicitHeight: 4
-                    radius: 2
-                    color: Colors.border
+                ColumnLayout {
+                    id: middleColumn
+                    width: middle.width
+                    spacing: 0
 
                     Rectangle {
-                        width: parent.width * Math.max(0, Math.min(1, modelSetupManager.totalProgress))
-                        height: parent.height
-                        radius: 2
+                        id: mediaFrame
+                        objectName: "mediaFrame"
+
+                        readonly property string clipSource: root.clipFor(root.currentStep)
+                        property bool clipFailed: false
+                        readonly property bool playing: root.visible && clipSource !== "" && !clipFailed
+
+                        Layout.topMargin: 20
+                        Layout.fillWidth: true
+                        // The shape of the pictures, shrunk first when the card is short.
+                        readonly property real otherHeights: 20 + 20 + stepCounterText.implicitHeight + 8
+                                                             + stepTitleText.implicitHeight + 10
+                                                             + Math.max(stepBodyText.implicitHeight, stepBodyText.Layout.minimumHeight)
+                                                             + 10 + choiceRow.implicitHeight + 10 + downloadStatusRow.implicitHeight
+                        Layout.preferredHeight: Math.max(120, Math.min(width * 10 / 16, middle.height - otherHeights))
+                        radius: 8
+                        color: Colors.surfaceLight
+                        border.width: 1
+                        border.color: Colors.borderLight
+                        clip: true
+
+                        // One place sets the player's source and state, so that a step change from one
+                        // clip to another gives the player the new source before it is started again.
+                        function syncPlayer() {
+                            if (String(clipPlayer.source) !== clipSource)
+                                clipPlayer.source = clipSource
+                            if (playing)
+                                clipPlayer.play()
+                            else
+                                clipPlayer.stop()
+                        }
+
+                        onClipSourceChanged: {
+                            clipFailed = false
+                            syncPlayer()
+                        }
+                        onPlayingChanged: syncPlayer()
+                        Component.onCompleted: syncPlayer()
+
+                        Image {
+                            id: still
+                            objectName: "stepStill"
+                            anchors.fill: parent
+                            anchors.margins: 1
+                            source: root.stillFor(root.currentStep)
+                            fillMode: Image.PreserveAspectFit
+                            asynchronous: true
+                            smooth: true
+                            mipmap: true
+                        }
+
+                        VideoOutput {
+                            id: clipOutput
+                            objectName: "clipOutput"
+                            anchors.fill: parent
+                            anchors.margins: 1
+                            fillMode: VideoOutput.PreserveAspectFit
+                            visible: mediaFrame.playing && clipPlayer.hasVideo
+                                     && clipPlayer.playbackState === MediaPlayer.PlayingState
+                        }
+
+                        MediaPlayer {
+                            id: clipPlayer
+                            objectName: "clipPlayer"
+                            videoOutput: clipOutput
+                            loops: MediaPlayer.Infinite
+                            onErrorOccurred: mediaFrame.clipFailed = true
+                        }
+                    }
+
+                    Text {
+                        id: stepCounterText
+                        objectName: "stepCounter"
+                        Layout.topMargin: 20
+                        Layout.fillWidth: true
+                        text: qsTr("Step %1 of %2").arg(root.currentStep + 1).arg(root.stepCount)
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.captionSize
+                        font.weight: Font.DemiBold
                         color: Colors.green
                     }
-                }
-                Text {
-                    objectName: "downloadStatus"
-                    Layout.fillWidth: true
-                    text: root.modelsReady ? qsTr("AI models are ready")
-                                           : qsTr("Downloading AI models, %1%").arg(Math.round(modelSetupManager.totalProgress * 100))
-                    elide: Text.ElideRight
-                    font.family: Typography.fontFamily
-                    font.pixelSize: Typography.captionSize
-                    color: Colors.textSecondary
+
+                    Text {
+                        id: stepTitleText
+                        objectName: "stepTitle"
+                        Layout.topMargin: 8
+                        Layout.fillWidth: true
+                        text: root.stepTitle(root.currentStep)
+                        wrapMode: Text.WordWrap
+                        font.family: Typography.fontFamily
+                        font.pixelSize: 24
+                        font.weight: Font.DemiBold
+                        color: Colors.textPrimary
+                    }
+
+                    Text {
+                        id: stepBodyText
+                        objectName: "stepBody"
+                        Layout.topMargin: 10
+                        Layout.fillWidth: true
+                        Layout.minimumHeight: Math.ceil(4 * Typography.bodySize * Typography.bodyLineHeight)
+                        text: root.stepBody(root.currentStep)
+                        wrapMode: Text.WordWrap
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.bodySize
+                        lineHeight: Typography.bodyLineHeight
+                        color: Colors.textSecondary
+                    }
+
+                    RowLayout {
+                        id: choiceRow
+                        objectName: "modelChoiceRow"
+                        Layout.topMargin: 10
+                        Layout.fillWidth: true
+                        spacing: 10
+                        opacity: root.currentStep === 0 ? 1 : 0
+                        enabled: root.currentStep === 0
+
+                        Repeater {
+                            model: root.modelChoices
+
+                            delegate: Rectangle {
+                                id: choice
+                                required property var modelData
+                                readonly property var variant: {
+                                    modelSetupManager.whisperVariants
+                                    return root.variantFor(modelData.id)
+                                }
+                                readonly property bool selected: modelSetupManager.selectedWhisperId === modelData.id
+                                readonly property bool recommended: root.recommendedModel === modelData.id
+                                objectName: "choice_" + modelData.id
+                                visible: variant !== null
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                implicitHeight: choiceColumn.implicitHeight + 20
+                                radius: 8
+                                color: selected ? Colors.iconBackground : "transparent"
+                                border.width: 1
+                                border.color: selected ? Colors.blue : Colors.border
+
+                                Accessible.role: Accessible.RadioButton
+                                Accessible.name: modelData.title + (variant ? ", " + variant.name : "")
+                                Accessible.checked: selected
+                                Accessible.checkable: true
+
+                                Column {
+                                    id: choiceColumn
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    anchors.leftMargin: 12
+                                    anchors.rightMargin: 12
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    spacing: 2
+
+                                    Text {
+                                        objectName: "choiceTitle"
+                                        width: parent.width
+                                        text: choice.recommended ? qsTr("%1 (recommended for this computer)").arg(choice.modelData.title)
+                                                                 : choice.modelData.title
+                                        elide: Text.ElideRight
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: Typography.bodySize
+                                        font.weight: choice.selected ? Font.DemiBold : Font.Normal
+                                        color: Colors.textPrimary
+                                    }
+                                    Text {
+                                        objectName: "choiceDetail"
+                                        width: parent.width
+                                        text: !choice.variant ? ""
+                                              : choice.variant.installed ? qsTr("%1, installed").arg(choice.variant.name)
+                                              : qsTr("%1, %2 MB").arg(choice.variant.name).arg(choice.variant.sizeMB)
+                                        textFormat: Text.PlainText
+                                        elide: Text.ElideRight
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: Typography.captionSize
+                                        color: Colors.textSecondary
+                                    }
+                                }
+
+                                MouseArea {
+                                    objectName: "choiceArea"
+                                    anchors.fill: parent
+                                    enabled: !choice.selected
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: root.chooseModel(choice.modelData.id)
+                                }
+                            }
+                        }
+                    }
+
+                    RowLayout {
+                        id: downloadStatusRow
+                        objectName: "downloadRow"
+                        Layout.topMargin: 10
+                        Layout.fillWidth: true
+                        spacing: 10
+                        opacity: root.currentStep === 0 && (root.modelsDownloading || root.modelsReady) ? 1 : 0
+
+                        Rectangle {
+                            objectName: "downloadBar"
+                            visible: root.modelsDownloading && !root.modelsReady
+                            implicitWidth: 160
+                            implicitHeight: 4
+                            radius: 2
+                            color: Colors.border
+
+                            Rectangle {
+                                width: parent.width * Math.max(0, Math.min(1, modelSetupManager.totalProgress))
+                                height: parent.height
+                                radius: 2
+                                color: Colors.green
+                            }
+                        }
+                        Text {
+                            objectName: "downloadStatus"
+                            Layout.fillWidth: true
+                            text: root.modelsReady ? qsTr("AI models are ready")
+                                                   : qsTr("Downloading AI models, %1%").arg(Math.round(modelSetupManager.totalProgress * 100))
+                            elide: Text.ElideRight
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.captionSize
+                            color: Colors.textSecondary
+                        }
+                    }
                 }
             }
 

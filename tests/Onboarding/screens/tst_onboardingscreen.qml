@@ -266,8 +266,14 @@ Item {
                         waitForRendering(tour)
                         grabImage(host).save(fixture.screenshotDir() + "/OnboardingScreen-step" + (step + 1) + "-" + run[0]
                                              + "-" + size[0] + "x" + size[1] + ".png")
+                        // The buttons stay in view at every size.
+                        const primary = child(tour, "primaryButton")
+                        const bottom = primary.mapToItem(host, 0, primary.height).y
+                        verify(bottom <= size[1], "the primary button ends at " + bottom)
                     }
                 }
+                host.destroy()
+                wait(0)
             }
             uiTest.setLanguage("en")
         }
