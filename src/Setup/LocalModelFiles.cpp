@@ -1,7 +1,7 @@
 #include "LocalModelFiles.h"
 
 #include "ModelFileFormat.h"
-#include "ModelSetupManager.h"
+#include "ModelCatalogue.h"
 
 #include <QFileInfo>
 
@@ -22,18 +22,19 @@ Kind kindFromName(const QString &kind)
 
 } // namespace
 
-LocalModelFiles::LocalModelFiles(const ModelSetupManager *setup, QObject *parent)
+LocalModelFiles::LocalModelFiles(QObject *parent)
     : QObject(parent)
-    , m_setup(setup)
 {
 }
 
 QString LocalModelFiles::fileKind(const QString &id) const
 {
-    const int index = m_setup ? m_setup->indexOf(id) : -1;
-    if (index < 0)
-        return {};
-    switch (ModelFileFormat::kindForPath(m_setup->catalogue().at(index).filePath)) {
+    QString installPath;
+    for (const ModelItem &item : ModelCatalogue::builtIn(QString(), QUrl())) {
+        if (item.id == id)
+            installPath = item.filePath;
+    }
+    switch (ModelFileFormat::kindForPath(installPath)) {
     case Kind::Whisper:
         return QStringLiteral("whisper");
     case Kind::Gguf:

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QUrl>
 
-class ModelSetupManager;
-
 // What the setup screen needs to take a model file the user already has: which kind of file an
 // entry installs (its dialog's title and filter follow it), the local path a file dialog's URL
 // names, and whether a chosen file starts like a model of that kind. Model setup itself takes any
@@ -15,10 +13,10 @@ class LocalModelFiles : public QObject
     Q_OBJECT
 
 public:
-    explicit LocalModelFiles(const ModelSetupManager *setup, QObject *parent = nullptr);
+    explicit LocalModelFiles(QObject *parent = nullptr);
 
     // "whisper" (a whisper.cpp .bin), "gguf" (a language model) or "onnx" (a speaker model) by the
-    // entry's install path; empty for an id the catalogue lacks.
+    // built-in catalogue entry's install path; empty for an id the catalogue lacks.
     Q_INVOKABLE QString fileKind(const QString &id) const;
     // The path a file URL names, percent-decoded ("file:///a/My%20Models/x.bin" -> "/a/My Models/x.bin");
     // empty for anything that is not a local file.
@@ -28,7 +26,4 @@ public:
     // True when the file can be read and its first bytes are those of the kind ("whisper", "gguf",
     // "onnx"); an empty or unknown kind accepts any readable file.
     Q_INVOKABLE bool matchesKind(const QString &path, const QString &kind) const;
-
-private:
-    const ModelSetupManager *m_setup;
 };

@@ -105,7 +105,7 @@ public:
         m_analytics->setTimings(sending);
         QQmlContext *context = m_engine->rootContext();
         context->setContextProperty(u"modelSetupManager"_s, m_setup);
-        context->setContextProperty(u"localModelFiles"_s, new LocalModelFiles(m_setup, m_setup));
+        context->setContextProperty(u"localModelFiles"_s, new LocalModelFiles(m_setup));
         context->setContextProperty(u"analyticsManager"_s, m_analytics);
         if (previousSetup) {
             previousSetup->cancelDownloads();
