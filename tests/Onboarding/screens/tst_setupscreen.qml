@@ -282,6 +282,8 @@ Item {
                 }
                 modelSetupManager.cancelDownloads()
                 uiTest.setLanguage("en")
+                host.destroy()
+                wait(0)
             }
         }
     }
