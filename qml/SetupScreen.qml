@@ -31,7 +31,9 @@ Item {
     }
     readonly property bool downloading: modelSetupManager.isDownloading
     readonly property bool complete: modelSetupManager.allComplete
-    readonly property string pendingKind: localModelFiles.fileKind(pendingBrowseId)
+    // The C++ helper for chosen files (published by the program; absent in hosts that only look).
+    readonly property var files: typeof localModelFiles !== "undefined" ? localModelFiles : null
+    readonly property string pendingKind: files ? files.fileKind(pendingBrowseId) : ""
 
     function formatBytes(bytes) {
         if (bytes < 1024 * 1024)
@@ -89,12 +91,12 @@ Item {
     // (percent-decoded); a file that does not start like a model of the row's kind is refused with
     // a message, since model setup would take any file and transcription would fail on it later.
     function takeChosenFile(url) {
-        if (pendingBrowseId === "")
+        if (pendingBrowseId === "" || !files)
             return
-        const path = localModelFiles.localPath(url)
-        if (!localModelFiles.isFile(path))
+        const path = files.localPath(url)
+        if (!files.isFile(path))
             return
-        if (!localModelFiles.matchesKind(path, pendingKind)) {
+        if (!files.matchesKind(path, pendingKind)) {
             const name = path.substring(path.lastIndexOf("/") + 1)
             if (pendingKind === "whisper")
                 fileProblem = qsTr("\"%1\" is not a Whisper model. Choose a whisper.cpp model file (.bin).").arg(name)
