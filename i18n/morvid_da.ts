@@ -410,6 +410,10 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Lydfilen til denne optagelse blev ikke fundet.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Talerne kunne ikke gemmes i biblioteket.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -919,6 +923,699 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transskriberer… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Forbereder lyden…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Optagelsen blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Denne optagelse findes ikke længere i dit bibliotek.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 er ikke hentet endnu. Cirka %2 MB hentes, før transskriptionen starter.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Talerne identificeres igen. Navne, du har givet dem, bevares, hvor stemmerne passer.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Eksporten mislykkedes</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Filen kunne ikke skrives. Vælg en anden mappe eller et andet filnavn, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Kunne ikke omdøbe</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Den nye titel kunne ikke gemmes. Optagelsen beholder sin tidligere titel.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Føj til mappe</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Eksporterer…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportér</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Eksportér til TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Medtag AI-chat (%n valgt)</numerusform>
+            <numerusform>Medtag AI-chat (%n valgt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Medtag AI-chat</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Ren tekst (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-chat</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Skjul resumé og chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Vis resumé og chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Omdøb taler</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Talerens navn</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Kør transskriptionen igen?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Kør igen</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Denne optagelse transskriberes igen med %1, og der skrives et nyt resumé ud fra resultatet. Den nuværende transskription bevares og kan stadig læses under Tidligere transskriptioner, så du kan sammenligne de to modeller.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Denne optagelse transskriberes igen med %1. Den nuværende transskription bevares og kan stadig læses under Tidligere transskriptioner, så du kan sammenligne de to modeller.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Erstat din redigerede transskription?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Kør igen og erstat</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Du har redigeret denne transskription i hånden. En ny kørsel med %1 erstatter det, der vises, med en ny transskription. Din redigerede version slettes ikke. Den bevares sammen med den model, der lavede den, under Tidligere transskriptioner, men den vil ikke længere være den version, der vises eller eksporteres.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Gem som PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Gem som Word-dokument</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-dokumenter (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Gem som ren tekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Gem som Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-filer (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>En GPU-indstilling blev stoppet, efter at appen lukkede uventet under brug. Du kan prøve den igen i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Der skrives intet resumé. Du kan oprette et bagefter.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisk (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — stoppet efter et nedbrud</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transskribér igen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transskribér</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Tale-til-tekst-model</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installeret</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB at hente</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Behandlingsenhed</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Talt sprog</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 af %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Kunne ikke hente %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Henter %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Venter på, at %1 bliver færdig med at hente. Derefter kommer %2, og så starter transskriptionen.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Transskriptionen starter automatisk, når modellen er klar. Du kan skjule dette vindue og bruge appen imens.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Annuller hentning</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skjul</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Tidligere transskriptioner</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Gemt, da denne optagelse blev kørt igen med en anden model, så du kan sammenligne dem.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (med dine rettelser)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skjul</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 t %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementer</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Tilføj filer</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Tilføj lyd- eller videofiler</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Efter titel</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Optagelsen kan ikke starte</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Optag fra din mikrofon</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Tjek transskriptionen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Opret</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Slet mappe</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Slet optagelse</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Slet »%1«?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Varighed</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Eksportér diagnosticering</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Mappen blev ikke omdøbt</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Mappenavn, f.eks. Jobsamtaler</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Gittervisning</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Talere identificeres</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identificerer talere...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importér lyd</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importér filer</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>I kø...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Lad Morvid være åben</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Listevisning</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Lokal transskription</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid kan skrive et resumé, så snart en transskription er klar. Hvis du kun har brug for teksten, for eksempel for at redigere eller anonymisere den først, kan du lave et resumé senere med ét klik. Du kan ændre dette i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid kunne ikke skrive optagelsen til sin lagermappe. Kontrollér, at mappen findes, at du må skrive i den, og at der er ledig plads på disken.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid blev ikke lukket korrekt</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid identificerer talerne i en optagelse. Transskriptionen er gemt. Hvis du afslutter nu, identificeres talerne igen, næste gang du åbner Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid identificerer talerne i en optagelse. Transskriptionen er gemt. Hvis du afslutter nu, stopper det, og du kan starte det igen fra optagelsen.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid henter stadig sine AI-modeller. Optagelser, der venter på dem, transskriberes, så snart overførslen er færdig. Hvis du afslutter nu, sættes overførslen på pause og fortsætter, næste gang du åbner Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid er stadig i gang med at transskribere eller opsummere en optagelse. Hvis du afslutter nu, stopper det og starter igen, næste gang du åbner Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mappe</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Ny optagelse</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nyeste først</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Uden resumé</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Uden transskription</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Ingen optagelser i denne mappe endnu. Nye optagelser og importer havner her, mens mappen er valgt, og du kan flytte en optagelse hertil fra dens &quot;...&quot;-menu.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Morvid modtog ingen lyd, så optagelsen blev ikke gemt. Kontrollér den mikrofon, der er valgt i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Nej, det gør jeg selv</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Ikke behandlet</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ikke nu</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Endnu ikke transskriberet</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Ikke transskriberet</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Intet blev optaget</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Ældste først</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Behandlet</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Behandling i gang</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Afslut alligevel</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Klar til at optage</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Optag mikrofon</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Optag et stemmenotat, eller importér lyd. Morvid gemmer det lokalt og starter transskription og resumé automatisk.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Optag lyd fra enhver app</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Optagelsen blev ikke gemt</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Optagelsen er ikke i biblioteket</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Navn på optagelse</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Omdøb mappe</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Omdøb optagelse</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Gemmer optagelse...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Søg i titler, transskriptioner og resuméer...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Nogle optagelser venter på AI-modellerne. De transskriberes, når modellerne er installeret, næste gang du åbner Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Start stemmenotat</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Start med én privat optagelse</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Opsummerer...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Resumé efter overførsel</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Resumé mislykkedes</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Mappen er tom.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Den seneste session sluttede uventet. Du kan eksportere appens logfiler og nedbrudsrapporter til en mappe og sende den til support. Optagelser, transskriptioner og resuméer kommer aldrig med.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Optagelsen blev gemt, men Morvid kunne ikke føje den til biblioteket. Lydfilen ligger her:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Der findes allerede en mappe med navnet »%1«.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Dette sletter optagelsen og dens lydfil permanent. Handlingen kan ikke fortrydes.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transskriberer...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Transskription mislykkedes</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transskriptioner</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transskriptioner venter</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Venter på modeller (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Venter på modeller</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Skal der skrives et resumé efter hver transskription?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Ja, automatisk</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle optagelser</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mappe</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afslut</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Optag fra app</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Optagelse</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Dens %n optagelse bliver i dit bibliotek, uden mappe.</numerusform>
+            <numerusform>Dens %n optagelser bliver i dit bibliotek, uden mappe.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -410,6 +410,10 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Die Audiodatei dieser Aufnahme wurde nicht gefunden.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Die Sprecher konnten nicht in der Bibliothek gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -919,6 +923,699 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <message>
         <source>Start</source>
         <translation>Los geht’s</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transkribiere… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Audio wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Aufnahme nicht gefunden</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Diese Aufnahme ist nicht mehr in deiner Bibliothek.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 ist noch nicht heruntergeladen. Vor Beginn der Transkription werden etwa %2 MB geladen.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Die Sprecher werden neu erkannt. Von dir vergebene Namen bleiben erhalten, wo die Stimmen übereinstimmen.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Die Datei konnte nicht geschrieben werden. Wähle einen anderen Ordner oder Dateinamen und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Umbenennen nicht möglich</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Der neue Titel konnte nicht gespeichert werden. Die Aufnahme behält ihren bisherigen Titel.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Zu Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportiere…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Als TXT, PDF, MD exportieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>KI-Chat einbeziehen (%n ausgewählt)</numerusform>
+            <numerusform>KI-Chat einbeziehen (%n ausgewählt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>KI-Chat einbeziehen</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Nur Text (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>KI-Chat</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Zusammenfassung &amp; Chat ausblenden</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Zusammenfassung &amp; Chat einblenden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Sprecher umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Name des Sprechers</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Transkription erneut ausführen?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Erneut ausführen</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Diese Aufnahme wird mit %1 erneut transkribiert, und aus dem Ergebnis wird eine neue Zusammenfassung geschrieben. Das aktuelle Transkript bleibt erhalten und unter „Frühere Transkripte“ lesbar, sodass du die beiden Modelle vergleichen kannst.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Diese Aufnahme wird mit %1 erneut transkribiert. Das aktuelle Transkript bleibt erhalten und unter „Frühere Transkripte“ lesbar, sodass du die beiden Modelle vergleichen kannst.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Dein bearbeitetes Transkript ersetzen?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Erneut ausführen und ersetzen</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Du hast dieses Transkript von Hand bearbeitet. Eine erneute Ausführung mit %1 ersetzt den angezeigten Text durch eine neue Transkription. Deine bearbeitete Fassung wird nicht gelöscht. Sie bleibt zusammen mit dem Modell, das sie erzeugt hat, unter „Frühere Transkripte“ erhalten, ist aber nicht mehr die angezeigte oder exportierte Fassung.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Als Word-Dokument speichern</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-Dokumente (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Als reinen Text speichern</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Als Markdown speichern</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-Dateien (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Eine GPU-Option wurde gestoppt, nachdem die App bei ihrer Nutzung unerwartet beendet wurde. Du kannst sie in den Einstellungen erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Es wird keine Zusammenfassung geschrieben. Du kannst sie danach erstellen.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisch (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – nach einem Absturz gestoppt</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Erneut transkribieren</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkribieren</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Sprache-zu-Text-Modell</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB Download</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Verarbeitungsgerät</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Gesprochene Sprache</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 von %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>%1 konnte nicht heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Warte, bis %1 heruntergeladen ist. Danach folgt %2, dann beginnt die Transkription.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Die Transkription beginnt automatisch, sobald das Modell bereit ist. Du kannst dieses Fenster ausblenden und die App inzwischen weiter nutzen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Download abbrechen</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Frühere Transkripte</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Aufbewahrt, als diese Aufnahme mit einem anderen Modell erneut ausgeführt wurde, damit du sie vergleichen kannst.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (mit deinen Änderungen)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Audio- oder Videodateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Nach Titel</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Aufnahme kann nicht starten</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Vom Mikrofon aufnehmen</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Transkript prüfen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Ordner löschen</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Aufnahme löschen</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>„%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Diagnosedaten exportieren</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Ordner nicht umbenannt</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Ordnername, z. B. Vorstellungsgespräche</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Rasteransicht</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Sprecher werden erkannt</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Sprecher werden erkannt...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Audio importieren</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Dateien importieren</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>In der Warteschlange...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Morvid geöffnet lassen</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Listenansicht</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Lokale Transkription</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid kann eine Zusammenfassung schreiben, sobald ein Transkript fertig ist. Wenn du nur den Text brauchst, etwa um ihn erst zu bearbeiten oder zu anonymisieren, kannst du die Zusammenfassung später mit einem Klick erstellen. Du kannst das in den Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid konnte die Aufnahme nicht in seinen Speicherordner schreiben. Prüfe, ob der Ordner existiert, ob du darin schreiben darfst und ob auf dem Datenträger noch Platz frei ist.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid wurde nicht ordnungsgemäß beendet</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid erkennt gerade die Sprecher in einer Aufnahme. Das Transkript ist gespeichert. Wenn du jetzt beendest, werden die Sprecher beim nächsten Start von Morvid erneut erkannt.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid erkennt gerade die Sprecher in einer Aufnahme. Das Transkript ist gespeichert. Wenn du jetzt beendest, bricht das ab, und du kannst es in der Aufnahme erneut starten.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid lädt noch seine KI-Modelle herunter. Aufnahmen, die darauf warten, werden transkribiert, sobald der Download fertig ist. Wenn du jetzt beendest, wird der Download angehalten und beim nächsten Start von Morvid fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid transkribiert oder fasst noch eine Aufnahme zusammen. Wenn du jetzt beendest, bricht das ab und beginnt beim nächsten Start von Morvid von Neuem.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Neue Aufnahme</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Neueste zuerst</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Ohne Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Ohne Transkript</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Noch keine Aufnahmen in diesem Ordner. Neue Aufnahmen und Importe landen hier, solange er ausgewählt ist, und du kannst eine Aufnahme über ihr Menü „...“ hierher verschieben.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Bei Morvid ist kein Ton angekommen, daher wurde die Aufnahme nicht gespeichert. Prüfe das in den Einstellungen gewählte Mikrofon.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Nein, das mache ich selbst</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Nicht verarbeitet</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Noch nicht transkribiert</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Nicht transkribiert</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Nichts aufgenommen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Älteste zuerst</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Verarbeitet</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Verarbeitung läuft</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Bereit zur Aufnahme</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Mikrofon aufnehmen</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Nimm eine Sprachnotiz auf oder importiere Audio. Morvid speichert sie lokal und startet Transkript und Zusammenfassung automatisch.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Ton aus beliebigen Apps aufnehmen</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Aufnahme nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Aufnahme nicht in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Name der Aufnahme</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Ordner umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Aufnahme umbenennen</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Aufnahme wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Titel, Transkripte und Zusammenfassungen durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Einige Aufnahmen warten auf die KI-Modelle. Sie werden transkribiert, sobald die Modelle installiert sind, beim nächsten Start von Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Sprachnotiz starten</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Beginne mit einer privaten Aufnahme</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Wird zusammengefasst...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Zusammenfassung nach Download</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Zusammenfassung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Der Ordner ist leer.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Die letzte Sitzung wurde unerwartet beendet. Du kannst die Protokolle und Absturzberichte der App in einen Ordner exportieren und ihn an den Support schicken. Aufnahmen, Transkripte und Zusammenfassungen sind nie enthalten.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Die Aufnahme wurde gespeichert, aber Morvid konnte sie nicht zur Bibliothek hinzufügen. Die Audiodatei liegt hier:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Es gibt bereits einen Ordner namens „%1“.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Die Aufnahme und ihre Audiodatei werden endgültig gelöscht. Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Wird transkribiert...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Transkription fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transkriptionen</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transkripte stehen noch aus</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Wartet auf Modelle (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Wartet auf Modelle</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Nach jeder Transkription eine Zusammenfassung schreiben?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Ja, automatisch</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Kein Ordner</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Von App aufnehmen</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Die %n Aufnahme darin bleibt ohne Ordner in deiner Bibliothek.</numerusform>
+            <numerusform>Die %n Aufnahmen darin bleiben ohne Ordner in deiner Bibliothek.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -410,6 +410,10 @@ Would you like to choose a different storage location?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>The audio file of this recording was not found.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>The speakers could not be saved in the library.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -919,6 +923,699 @@ Would you like to choose a different storage location?</translation>
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transcribing… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Preparing the audio…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Recording not found</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>This recording is no longer in your library.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Speakers are identified again. Names you gave them are kept where the voices match.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>The file could not be written. Choose another folder or file name and try again.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Could not rename</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>The new title could not be saved. The recording keeps its previous title.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Add to folder</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exporting…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Export to TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Include AI chat (%n selected)</numerusform>
+            <numerusform>Include AI chat (%n selected)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Include AI chat</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Plain text (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI chat</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Hide summary &amp; chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Show summary &amp; chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Rename Speaker</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Speaker name</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Re-run transcription?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Re-run</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Replace your edited transcript?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Re-run and replace</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Save as Word Document</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word documents (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Save as Plain Text</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Save as Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown files (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>No summary is written. You can generate one afterwards.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatic (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — stopped after a crash</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transcribe again</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcribe</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Speech-to-Text Model</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installed</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB download</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Processing device</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Spoken language</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 of %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Could not download %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Downloading %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Cancel download</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Previous transcripts</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Kept when this recording was re-run with a different model, so you can compare them.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (includes your edits)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Add Files</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Add audio or video files</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>By Title</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Cannot Start Recording</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Capture from your microphone</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Check transcript</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Delete Folder</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Delete Recording</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Delete &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Export diagnostics</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Folder Not Renamed</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Folder name, e.g. Job interviews</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Grid view</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identifying speakers</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identifying speakers...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Import Audio</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Import Files</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>In queue...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Keep Morvid open</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>List view</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Local Transcription</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid did not close properly</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>New Folder</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>New Recording</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Newest First</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>No Summary</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>No Transcription</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>No, I&apos;ll do it myself</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Not Processed</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Not now</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Not transcribed yet</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Not transcribed</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Nothing Was Recorded</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Oldest First</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Processing in progress</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Quit anyway</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Ready to record</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Record Microphone</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Record audio from any app</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Recording Not Saved</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Recording Not in the Library</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Recording name</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Rename Folder</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Rename Recording</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Saving recording...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Search titles, transcripts and summaries...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Start Voice Note</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Start with one private recording</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Summarizing...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Summary after download</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Summary failed</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>The folder is empty.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>There is already a folder called &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>This will permanently delete the recording and its audio file. This action cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transcribing...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Transcription failed</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transcriptions</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transcripts are waiting</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Waiting for models (%1%)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Waiting for models</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Write a summary after each transcription?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Yes, automatically</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>All recordings</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>No folder</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Record from App</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Its %n recording stays in your library, without a folder.</numerusform>
+            <numerusform>Its %n recordings stay in your library, without a folder.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

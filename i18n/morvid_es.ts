@@ -410,6 +410,10 @@ Archivo: %1
         <source>The audio file of this recording was not found.</source>
         <translation>No se encontró el archivo de audio de esta grabación.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>No se han podido guardar los hablantes en la biblioteca.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -919,6 +923,699 @@ Archivo: %1
     <message>
         <source>Start</source>
         <translation>Empezar</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transcribiendo… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Preparando el audio…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>No se encontró la grabación</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Esta grabación ya no está en tu biblioteca.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 aún no se ha descargado. Se descargarán unos %2 MB antes de que empiece la transcripción.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Los hablantes se identificarán de nuevo. Los nombres que les diste se conservan donde coinciden las voces.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Error al exportar</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>No se pudo escribir el archivo. Elige otra carpeta u otro nombre de archivo e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>No se pudo cambiar el nombre</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>No se pudo guardar el nuevo título. La grabación conserva su título anterior.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Añadir a carpeta</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportando…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Exportar a TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Incluir chat de IA (%n seleccionado)</numerusform>
+            <numerusform>Incluir chat de IA (%n seleccionados)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Incluir chat de IA</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Texto sin formato (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat de IA</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Ocultar resumen y chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Mostrar resumen y chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Cambiar nombre del hablante</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nombre del hablante</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>¿Volver a transcribir?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Volver a ejecutar</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Esta grabación se transcribirá de nuevo con %1 y se escribirá un nuevo resumen a partir del resultado. La transcripción actual se conserva y sigue disponible en Transcripciones anteriores, para que puedas comparar los dos modelos.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Esta grabación se transcribirá de nuevo con %1. La transcripción actual se conserva y sigue disponible en Transcripciones anteriores, para que puedas comparar los dos modelos.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>¿Reemplazar tu transcripción editada?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Volver a ejecutar y reemplazar</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Has editado esta transcripción a mano. Volver a ejecutarla con %1 reemplaza lo que ves por una transcripción nueva. Tu versión editada no se elimina: se conserva, junto con el modelo que la produjo, en Transcripciones anteriores, pero dejará de ser la versión que se muestra o se exporta.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Guardar como documento de Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Documentos de Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Guardar como texto sin formato</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Guardar como Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Archivos Markdown (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Se detuvo una opción de GPU después de que la aplicación se cerrara inesperadamente mientras la usaba. Puedes volver a probarla en Ajustes.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>No se escribirá ningún resumen. Puedes generarlo después.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automático (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1): detenida tras un fallo</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Volver a transcribir</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcribir</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modelo de voz a texto</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Descarga de %1 MB</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Dispositivo de procesamiento</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Idioma hablado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 de %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>No se pudo descargar %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Descargando %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Esperando a que termine la descarga de %1. Después se descargará %2 y empezará la transcripción.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>La transcripción empezará automáticamente cuando el modelo esté listo. Puedes ocultar esta ventana y seguir usando la aplicación mientras tanto.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Cancelar descarga</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Transcripciones anteriores</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Se guardaron al volver a procesar esta grabación con otro modelo, para que puedas compararlas.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (incluye tus cambios)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Añadir archivos</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Añadir archivos de audio o vídeo</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Por título</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>No se puede iniciar la grabación</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Grabar desde su micrófono</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Revisar transcripción</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Eliminar carpeta</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Eliminar grabación</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>¿Eliminar «%1»?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exportar diagnóstico</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Carpeta no renombrada</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Nombre de la carpeta, p. ej. Entrevistas de trabajo</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Vista de cuadrícula</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identificando hablantes</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identificando hablantes...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importar audio</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importar archivos</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>En cola...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Mantener Morvid abierto</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vista de lista</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Transcripción local</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid puede escribir un resumen en cuanto una transcripción esté lista. Si solo necesita el texto, por ejemplo para editarlo o anonimizarlo antes, puede generar un resumen más tarde con un clic. Puede cambiar esto en Ajustes.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid no pudo escribir la grabación en su carpeta de almacenamiento. Compruebe que la carpeta existe, que tiene permiso de escritura y que hay espacio libre en el disco.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid no se cerró correctamente</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid está identificando a los hablantes de una grabación. Su transcripción está guardada. Si sale ahora, los hablantes se identificarán de nuevo la próxima vez que abra Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid está identificando a los hablantes de una grabación. Su transcripción está guardada. Si sale ahora, el proceso se detiene y podrá iniciarlo de nuevo desde la grabación.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid todavía está descargando sus modelos de IA. Las grabaciones que los esperan se transcribirán en cuanto termine la descarga. Si sale ahora, la descarga se pausará y continuará la próxima vez que abra Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid todavía está transcribiendo o resumiendo una grabación. Si sale ahora, se detendrá y volverá a empezar la próxima vez que abra Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Nueva grabación</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Más recientes primero</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Sin resumen</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Sin transcripción</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Todavía no hay grabaciones en esta carpeta. Las nuevas grabaciones e importaciones se guardan aquí mientras esté seleccionada, y puede mover una grabación aquí desde su menú «...».</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>No llegó ningún sonido a Morvid, así que la grabación no se guardó. Compruebe el micrófono elegido en Ajustes.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>No, lo haré yo</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Sin procesar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Aún sin transcribir</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Sin transcribir</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>No se grabó nada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Más antiguas primero</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Procesadas</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Procesamiento en curso</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Listo para grabar</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Grabar micrófono</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Grabe una nota de voz o importe audio. Morvid la guarda localmente y empieza la transcripción y el resumen automáticamente.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Grabar el audio de cualquier aplicación</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Grabación no guardada</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>La grabación no está en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Nombre de la grabación</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Renombrar carpeta</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Renombrar grabación</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Guardando grabación...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Buscar en títulos, transcripciones y resúmenes...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Algunas grabaciones esperan los modelos de IA. Se transcribirán cuando los modelos estén instalados, la próxima vez que abra Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Iniciar nota de voz</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Empiece con una grabación privada</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Resumiendo...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Resumen tras la descarga</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Error en el resumen</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>La carpeta está vacía.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>La última sesión terminó de forma inesperada. Puede exportar los registros y los informes de fallos de la aplicación a una carpeta y enviarla al soporte. Nunca se incluyen grabaciones, transcripciones ni resúmenes.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>La grabación se guardó, pero Morvid no pudo añadirla a la biblioteca. El archivo de audio se conserva aquí:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Ya existe una carpeta llamada «%1».</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Se eliminarán para siempre la grabación y su archivo de audio. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transcribiendo...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Error en la transcripción</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transcripciones</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Hay transcripciones pendientes</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Esperando modelos (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Esperando modelos</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>¿Escribir un resumen después de cada transcripción?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Sí, automáticamente</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Todas las grabaciones</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Sin carpeta</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Grabar desde la aplicación</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Su %n grabación se queda en la biblioteca, sin carpeta.</numerusform>
+            <numerusform>Sus %n grabaciones se quedan en la biblioteca, sin carpeta.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

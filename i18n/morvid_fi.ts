@@ -410,6 +410,10 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Tämän tallenteen äänitiedostoa ei löytynyt.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Puhujia ei voitu tallentaa kirjastoon.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -919,6 +923,699 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>Start</source>
         <translation>Aloita</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Litteroidaan… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Valmistellaan ääntä…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Tallennetta ei löytynyt</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Tämä tallenne ei ole enää kirjastossasi.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 ei ole vielä ladattu. Noin %2 Mt ladataan ennen litteroinnin alkua.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Puhujat tunnistetaan uudelleen. Antamasi nimet säilyvät, kun äänet vastaavat toisiaan.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Vienti epäonnistui</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Tiedostoa ei voitu kirjoittaa. Valitse toinen kansio tai tiedostonimi ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Nimeäminen epäonnistui</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Uutta otsikkoa ei voitu tallentaa. Tallenne säilyttää aiemman otsikkonsa.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Lisää kansioon</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Viedään…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Vie</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Vie muotoon TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Sisällytä tekoälykeskustelu (%n valittu)</numerusform>
+            <numerusform>Sisällytä tekoälykeskustelu (%n valittu)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Sisällytä tekoälykeskustelu</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Pelkkä teksti (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Tekoälykeskustelu</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Piilota yhteenveto ja keskustelu</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Näytä yhteenveto ja keskustelu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Nimeä puhuja uudelleen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Nimeä uudelleen</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Puhujan nimi</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Litteroidaanko uudelleen?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Suorita uudelleen</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Tämä tallenne litteroidaan uudelleen mallilla %1, ja tuloksesta kirjoitetaan uusi yhteenveto. Nykyinen litterointi säilyy ja on luettavissa kohdassa Aiemmat litteroinnit, joten voit verrata malleja.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Tämä tallenne litteroidaan uudelleen mallilla %1. Nykyinen litterointi säilyy ja on luettavissa kohdassa Aiemmat litteroinnit, joten voit verrata malleja.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Korvataanko muokattu litterointisi?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Suorita uudelleen ja korvaa</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Olet muokannut tätä litterointia käsin. Uusi ajo mallilla %1 korvaa näytöllä olevan tekstin uudella litteroinnilla. Muokattua versiotasi ei poisteta. Se säilyy tuottaneen mallin kanssa kohdassa Aiemmat litteroinnit, mutta sitä ei enää näytetä eikä viedä.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Tallenna PDF-tiedostona</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-tiedostot (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Tallenna Word-asiakirjana</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-asiakirjat (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Tallenna pelkkänä tekstinä</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstitiedostot (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Tallenna Markdown-tiedostona</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-tiedostot (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>GPU-vaihtoehto pysäytettiin, koska sovellus sulkeutui odottamatta sitä käytettäessä. Voit kokeilla sitä uudelleen asetuksissa.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Yhteenvetoa ei kirjoiteta. Voit luoda sen jälkeenpäin.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automaattinen (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaattinen</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>Suoritin (CPU)</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – pysäytetty kaatumisen jälkeen</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Litteroi uudelleen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Litteroi</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Puheentunnistusmalli</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Asennettu</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 Mt ladattavaa</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Käsittelylaite</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Puhuttu kieli</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 / %3 Mt</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Mallin %1 lataus epäonnistui</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Ladataan %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Odotetaan, että %1 on ladattu. Sen jälkeen ladataan %2, ja litterointi alkaa.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Litterointi alkaa automaattisesti, kun malli on valmis. Voit piilottaa tämän ikkunan ja jatkaa sovelluksen käyttöä sillä välin.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Peruuta lataus</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Piilota</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Aiemmat litteroinnit</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Säilytetty, kun tämä tallenne ajettiin uudelleen toisella mallilla, jotta voit verrata niitä.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (sisältää muokkauksesi)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Piilota</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Näytä</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 kohdetta</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Lisää tiedostoja</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Lisää ääni- tai videotiedostoja</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Kaikki</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Otsikon mukaan</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Tallennusta ei voi aloittaa</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Tallenna mikrofonista</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Tarkista litterointi</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Luo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Päivämäärä</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Poista kansio</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Poista tallenne</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Poistetaanko ”%1”?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Kesto</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Vie diagnostiikkatiedot</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Suodatin</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Kansiota ei nimetty uudelleen</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Kansion nimi, esim. Työhaastattelut</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Ruudukkonäkymä</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Puhujia tunnistetaan</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Tunnistetaan puhujia...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Tuo ääntä</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Tuo tiedostoja</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>Jonossa...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Pidä Morvid auki</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Luettelonäkymä</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Paikallinen litterointi</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid voi kirjoittaa tiivistelmän heti, kun litterointi on valmis. Jos tarvitset vain tekstin, esimerkiksi muokataksesi tai anonymisoidaksesi sen ensin, voit luoda tiivistelmän myöhemmin yhdellä napsautuksella. Voit muuttaa tätä asetuksissa.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid ei voinut kirjoittaa tallennetta tallennuskansioonsa. Tarkista, että kansio on olemassa, että sinulla on siihen kirjoitusoikeus ja että levyllä on vapaata tilaa.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid ei sulkeutunut oikein</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid tunnistaa tallenteen puhujia. Litterointi on tallennettu. Jos lopetat nyt, puhujat tunnistetaan uudelleen, kun avaat Morvidin seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid tunnistaa tallenteen puhujia. Litterointi on tallennettu. Jos lopetat nyt, tunnistus keskeytyy, ja voit aloittaa sen uudelleen tallenteesta.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid lataa vielä tekoälymallejaan. Niitä odottavat tallenteet litteroidaan heti, kun lataus on valmis. Jos lopetat nyt, lataus keskeytyy ja jatkuu, kun avaat Morvidin seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid litteroi tai tiivistää vielä tallennetta. Jos lopetat nyt, työ keskeytyy ja alkaa uudelleen, kun avaat Morvidin seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Uusi kansio</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Uusi tallenne</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Uusimmat ensin</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Ei tiivistelmää</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Ei litterointia</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Tässä kansiossa ei ole vielä tallenteita. Uudet tallenteet ja tuonnit tulevat tänne, kun kansio on valittuna, ja voit siirtää tallenteen tänne sen ”...”-valikosta.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Morvid ei saanut ääntä, joten tallennetta ei tallennettu. Tarkista asetuksissa valittu mikrofoni.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Ei, teen sen itse</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Käsittelemättömät</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ei nyt</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Ei vielä litteroitu</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Ei litteroitu</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Mitään ei tallennettu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Vanhimmat ensin</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Käsitellyt</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Käsittely on kesken</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Lopeta silti</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Valmis tallentamaan</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Tallenna mikrofoni</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Tallenna ääniviesti tai tuo ääntä. Morvid tallentaa sen paikallisesti ja aloittaa litteroinnin ja tiivistelmän automaattisesti.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Tallenna ääntä mistä tahansa sovelluksesta</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Tallennetta ei tallennettu</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Tallenne ei ole kirjastossa</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Tallenteen nimi</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Nimeä kansio uudelleen</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Nimeä tallenne uudelleen</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Tallennetaan tallennetta...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Hae otsikoista, litteroinneista ja tiivistelmistä...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Osa tallenteista odottaa tekoälymalleja. Ne litteroidaan, kun mallit on asennettu, kun avaat Morvidin seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Aloita ääniviesti</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Aloita yhdellä yksityisellä tallenteella</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Tila</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Tiivistetään...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Tiivistelmä latauksen jälkeen</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Tiivistelmä epäonnistui</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Kansio on tyhjä.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Edellinen istunto päättyi odottamatta. Voit viedä sovelluksen lokit ja kaatumistiedot kansioon ja lähettää sen tukeen. Tallenteita, litterointeja ja tiivistelmiä ei koskaan sisällytetä.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Tallenne tallennettiin, mutta Morvid ei voinut lisätä sitä kirjastoon. Äänitiedosto on tallessa täällä:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Kansio nimeltä ”%1” on jo olemassa.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Tämä poistaa tallenteen ja sen äänitiedoston pysyvästi. Toimintoa ei voi kumota.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Otsikko</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Litteroidaan...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Litterointi epäonnistui</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Litteroinnit</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Litterointeja odottaa</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Odottaa malleja (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Odottaa malleja</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Kirjoitetaanko tiivistelmä jokaisen litteroinnin jälkeen?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Kyllä, automaattisesti</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Kaikki tallenteet</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ei kansiota</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Tallenna ohjelmasta</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Tallenne</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Nimeä uudelleen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Sen %n tallenne jää kirjastoosi ilman kansiota.</numerusform>
+            <numerusform>Sen %n tallennetta jää kirjastoosi ilman kansiota.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -410,6 +410,10 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Le fichier audio de cet enregistrement est introuvable.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Impossible d’enregistrer les intervenants dans la bibliothèque.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -919,6 +923,699 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>Start</source>
         <translation>Commencer</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transcription… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Préparation de l’audio…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Enregistrement introuvable</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Cet enregistrement ne se trouve plus dans votre bibliothèque.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 n’a pas encore été téléchargé. Environ %2 Mo seront téléchargés avant le début de la transcription.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Les intervenants seront de nouveau identifiés. Les noms que vous leur avez donnés sont conservés lorsque les voix correspondent.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Échec de l’exportation</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Impossible d’écrire le fichier. Choisissez un autre dossier ou un autre nom de fichier, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Impossible de renommer</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Le nouveau titre n’a pas pu être enregistré. L’enregistrement garde son titre précédent.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Ajouter à un dossier</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportation…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Exporter en TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Inclure le chat IA (%n sélectionné)</numerusform>
+            <numerusform>Inclure le chat IA (%n sélectionnés)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Inclure le chat IA</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Texte brut (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat IA</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Masquer le résumé et le chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Afficher le résumé et le chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Renommer l’intervenant</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nom de l’intervenant</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Relancer la transcription ?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Relancer</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Cet enregistrement sera de nouveau transcrit avec %1, et un nouveau résumé sera rédigé à partir du résultat. La transcription actuelle est conservée et reste lisible dans Transcriptions précédentes, pour comparer les deux modèles.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Cet enregistrement sera de nouveau transcrit avec %1. La transcription actuelle est conservée et reste lisible dans Transcriptions précédentes, pour comparer les deux modèles.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Remplacer votre transcription modifiée ?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Relancer et remplacer</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Vous avez modifié cette transcription à la main. Relancer avec %1 remplace ce qui est affiché par une nouvelle transcription. Votre version modifiée n’est pas supprimée : elle est conservée, avec le modèle qui l’a produite, dans Transcriptions précédentes, mais ce ne sera plus la version affichée ni exportée.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Enregistrer en document Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Documents Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Enregistrer en texte brut</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Enregistrer en Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Fichiers Markdown (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Une option GPU a été arrêtée après une fermeture inattendue de l’application pendant son utilisation. Vous pouvez la réessayer dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Aucun résumé n’est rédigé. Vous pourrez en générer un ensuite.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatique (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>Processeur (CPU)</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — arrêté après un plantage</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transcrire à nouveau</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrire</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modèle de reconnaissance vocale</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installé</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 Mo à télécharger</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Appareil de traitement</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Langue parlée</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 sur %3 Mo</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Impossible de télécharger %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Téléchargement de %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>En attente de la fin du téléchargement de %1. %2 suivra, puis la transcription commencera.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>La transcription commencera automatiquement dès que le modèle sera prêt. Vous pouvez masquer cette fenêtre et continuer à utiliser l’application en attendant.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Annuler le téléchargement</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Transcriptions précédentes</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Conservées lorsque cet enregistrement a été relancé avec un autre modèle, pour que vous puissiez les comparer.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (avec vos modifications)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Ajouter des fichiers audio ou vidéo</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Par titre</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Impossible de démarrer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Enregistrer depuis votre micro</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Vérifier la transcription</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Supprimer le dossier</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Supprimer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Supprimer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exporter les diagnostics</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Dossier non renommé</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Nom du dossier, p. ex. Entretiens d&apos;embauche</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Vue en grille</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identification des intervenants</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identification des intervenants...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importer un audio</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importer des fichiers</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>En file d&apos;attente...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Garder Morvid ouvert</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vue en liste</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Transcription locale</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid peut rédiger un résumé dès qu&apos;une transcription est prête. Si vous n&apos;avez besoin que du texte, par exemple pour le modifier ou l&apos;anonymiser d&apos;abord, vous pourrez générer un résumé plus tard en un clic. Vous pouvez modifier ce choix dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid n&apos;a pas pu écrire l&apos;enregistrement dans son dossier de stockage. Vérifiez que le dossier existe, que vous pouvez y écrire et que le disque dispose d&apos;espace libre.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid ne s&apos;est pas fermé correctement</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid identifie les intervenants d&apos;un enregistrement. Sa transcription est enregistrée. Si vous quittez maintenant, les intervenants seront identifiés à nouveau la prochaine fois que vous ouvrirez Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid identifie les intervenants d&apos;un enregistrement. Sa transcription est enregistrée. Si vous quittez maintenant, l&apos;opération s&apos;arrête et vous pourrez la relancer depuis l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid télécharge encore ses modèles d&apos;IA. Les enregistrements qui les attendent seront transcrits dès la fin du téléchargement. Si vous quittez maintenant, le téléchargement est mis en pause et reprendra la prochaine fois que vous ouvrirez Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid transcrit ou résume encore un enregistrement. Si vous quittez maintenant, l&apos;opération s&apos;arrête et reprendra la prochaine fois que vous ouvrirez Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Nouvel enregistrement</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Plus récents d&apos;abord</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Sans résumé</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Sans transcription</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Aucun enregistrement dans ce dossier pour l&apos;instant. Les nouveaux enregistrements et imports y sont placés tant qu&apos;il est sélectionné, et vous pouvez y déplacer un enregistrement depuis son menu « ... ».</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Aucun son n&apos;est parvenu à Morvid, l&apos;enregistrement n&apos;a donc pas été conservé. Vérifiez le micro choisi dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Non, je le ferai moi-même</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Non traités</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Pas encore transcrit</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Non transcrit</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Rien n&apos;a été enregistré</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Plus anciens d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Traités</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Traitement en cours</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Prêt à enregistrer</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Enregistrer le micro</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Enregistrez une note vocale ou importez un audio. Morvid le conserve sur votre ordinateur et lance automatiquement la transcription et le résumé.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Enregistrer le son de n&apos;importe quelle app</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Enregistrement non sauvegardé</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Enregistrement absent de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Nom de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Renommer le dossier</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Renommer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Enregistrement en cours de sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Rechercher dans les titres, transcriptions et résumés...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Certains enregistrements attendent les modèles d&apos;IA. Ils seront transcrits une fois les modèles installés, la prochaine fois que vous ouvrirez Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Démarrer une note vocale</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Commencez par un enregistrement privé</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Résumé en cours...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Résumé après téléchargement</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Échec du résumé</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Le dossier est vide.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>La dernière session s&apos;est terminée de façon inattendue. Vous pouvez exporter les journaux et rapports de plantage de l&apos;application dans un dossier et l&apos;envoyer au support. Les enregistrements, transcriptions et résumés n&apos;y figurent jamais.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>L&apos;enregistrement a été sauvegardé, mais Morvid n&apos;a pas pu l&apos;ajouter à la bibliothèque. Le fichier audio est conservé ici :</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Un dossier nommé « %1 » existe déjà.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>L&apos;enregistrement et son fichier audio seront définitivement supprimés. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transcription en cours...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Échec de la transcription</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transcriptions</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Des transcriptions sont en attente</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>En attente des modèles (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>En attente des modèles</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Rédiger un résumé après chaque transcription ?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Oui, automatiquement</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Tous les enregistrements</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Aucun dossier</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Enregistrer depuis l&apos;application</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Son %n enregistrement reste dans votre bibliothèque, sans dossier.</numerusform>
+            <numerusform>Ses %n enregistrements restent dans votre bibliothèque, sans dossier.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -410,6 +410,10 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Il file audio di questa registrazione non è stato trovato.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Non è stato possibile salvare gli interlocutori nella libreria.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -919,6 +923,699 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     <message>
         <source>Start</source>
         <translation>Inizia</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Trascrizione… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Preparazione dell’audio…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Registrazione non trovata</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Questa registrazione non è più nella tua libreria.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 non è ancora stato scaricato. Verranno scaricati circa %2 MB prima che inizi la trascrizione.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Gli interlocutori vengono identificati di nuovo. I nomi che hai assegnato restano dove le voci corrispondono.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Impossibile scrivere il file. Scegli un’altra cartella o un altro nome e riprova.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Impossibile rinominare</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Impossibile salvare il nuovo titolo. La registrazione mantiene il titolo precedente.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Aggiungi a cartella</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Esportazione…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Esporta in TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Includi chat IA (%n selezionato)</numerusform>
+            <numerusform>Includi chat IA (%n selezionati)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Includi chat IA</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Testo semplice (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat IA</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Nascondi riepilogo e chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Mostra riepilogo e chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Rinomina interlocutore</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nome dell’interlocutore</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Ripetere la trascrizione?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Questa registrazione verrà trascritta di nuovo con %1 e dal risultato verrà scritto un nuovo riepilogo. La trascrizione attuale viene conservata e resta leggibile in Trascrizioni precedenti, così puoi confrontare i due modelli.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Questa registrazione verrà trascritta di nuovo con %1. La trascrizione attuale viene conservata e resta leggibile in Trascrizioni precedenti, così puoi confrontare i due modelli.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Sostituire la trascrizione modificata?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Ripeti e sostituisci</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Hai modificato questa trascrizione a mano. Ripeterla con %1 sostituisce ciò che vedi con una nuova trascrizione. La tua versione modificata non viene eliminata: resta, insieme al modello che l’ha prodotta, in Trascrizioni precedenti, ma non sarà più la versione mostrata o esportata.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Salva come documento Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Documenti Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Salva come testo semplice</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Salva come Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>File Markdown (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Un’opzione GPU è stata fermata dopo una chiusura imprevista dell’app durante il suo utilizzo. Puoi riprovarla nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Non viene scritto alcun riepilogo. Puoi generarlo in seguito.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatico (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — fermata dopo un arresto anomalo</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Trascrivi di nuovo</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Trascrivi</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modello di trascrizione vocale</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installato</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB da scaricare</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Dispositivo di elaborazione</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Lingua parlata</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 di %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Impossibile scaricare %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Download di %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>In attesa che finisca il download di %1. Seguirà %2, poi inizierà la trascrizione.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>La trascrizione inizierà automaticamente quando il modello sarà pronto. Puoi nascondere questa finestra e continuare a usare l’app nel frattempo.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Annulla download</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Trascrizioni precedenti</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Conservate quando questa registrazione è stata rielaborata con un altro modello, così puoi confrontarle.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (con le tue modifiche)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementi</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Aggiungi file audio o video</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Per titolo</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Impossibile avviare la registrazione</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Registra dal tuo microfono</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Controlla la trascrizione</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Elimina cartella</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Elimina registrazione</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Eliminare «%1»?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Esporta diagnostica</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Cartella non rinominata</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Nome della cartella, ad es. Colloqui di lavoro</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Vista a griglia</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identificazione dei parlanti</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identificazione dei parlanti...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importa audio</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importa file</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>In coda...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Tieni aperto Morvid</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vista a elenco</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Trascrizione locale</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid può scrivere un riassunto appena una trascrizione è pronta. Se ti serve solo il testo, ad esempio per modificarlo o renderlo anonimo prima, puoi generare il riassunto più tardi con un clic. Puoi cambiare questa scelta nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid non è riuscito a scrivere la registrazione nella sua cartella di archiviazione. Controlla che la cartella esista, che tu possa scriverci e che sul disco ci sia spazio libero.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid non si è chiuso correttamente</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid sta identificando i parlanti di una registrazione. La trascrizione è salvata. Se esci ora, i parlanti verranno identificati di nuovo la prossima volta che apri Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid sta identificando i parlanti di una registrazione. La trascrizione è salvata. Se esci ora, l&apos;operazione si interrompe e potrai riavviarla dalla registrazione.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid sta ancora scaricando i suoi modelli di IA. Le registrazioni in attesa verranno trascritte appena il download sarà completato. Se esci ora, il download si mette in pausa e riprende la prossima volta che apri Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid sta ancora trascrivendo o riassumendo una registrazione. Se esci ora, si interrompe e ricomincia la prossima volta che apri Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Nuova registrazione</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Più recenti prima</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Senza riassunto</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Senza trascrizione</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Ancora nessuna registrazione in questa cartella. Le nuove registrazioni e importazioni finiscono qui finché è selezionata, e puoi spostarci una registrazione dal suo menu «...».</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Nessun suono è arrivato a Morvid, quindi la registrazione non è stata salvata. Controlla il microfono scelto nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>No, lo faccio io</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Non elaborate</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Non ancora trascritta</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Non trascritta</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Non è stato registrato nulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Meno recenti prima</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Elaborate</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Elaborazione in corso</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Esci comunque</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Pronto per registrare</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Registra microfono</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Registra una nota vocale o importa un audio. Morvid la salva in locale e avvia automaticamente trascrizione e riassunto.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Registra l&apos;audio di qualsiasi app</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Registrazione non salvata</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Registrazione non presente nella libreria</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Nome della registrazione</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Rinomina cartella</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Rinomina registrazione</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Salvataggio della registrazione...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Cerca in titoli, trascrizioni e riassunti...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Alcune registrazioni attendono i modelli di IA. Verranno trascritte una volta installati i modelli, la prossima volta che apri Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Avvia nota vocale</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Inizia con una registrazione privata</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Riassunto in corso...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Riassunto dopo il download</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Riassunto non riuscito</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>La cartella è vuota.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>L&apos;ultima sessione si è chiusa in modo imprevisto. Puoi esportare i log e i rapporti sugli arresti anomali dell&apos;app in una cartella e inviarla all&apos;assistenza. Registrazioni, trascrizioni e riassunti non sono mai inclusi.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>La registrazione è stata salvata, ma Morvid non è riuscito ad aggiungerla alla libreria. Il file audio si trova qui:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Esiste già una cartella chiamata «%1».</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>La registrazione e il suo file audio verranno eliminati definitivamente. Questa azione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Trascrizione in corso...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Trascrizione non riuscita</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Trascrizioni</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Ci sono trascrizioni in attesa</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>In attesa dei modelli (%1%)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>In attesa dei modelli</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Scrivere un riassunto dopo ogni trascrizione?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Sì, automaticamente</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Tutte le registrazioni</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Nessuna cartella</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Registra da app</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>La sua %n registrazione resta nella libreria, senza cartella.</numerusform>
+            <numerusform>Le sue %n registrazioni restano nella libreria, senza cartella.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

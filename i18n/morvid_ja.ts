@@ -410,6 +410,10 @@ Would you like to choose a different storage location?</source>
         <source>The audio file of this recording was not found.</source>
         <translation>この録音の音声ファイルが見つかりません。</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>話者をライブラリに保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -919,6 +923,697 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Start</source>
         <translation>始める</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>文字起こし中… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>音声を準備しています…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>録音が見つかりません</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>この録音はライブラリにありません。</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 はまだダウンロードされていません。文字起こしの開始前に約 %2 MB を取得します。</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>話者をもう一度識別します。声が一致する話者には、付けた名前がそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>書き出しに失敗しました</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>ファイルを書き込めませんでした。別のフォルダーまたはファイル名を選んで、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>名前を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>新しいタイトルを保存できませんでした。録音は以前のタイトルのままです。</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>フォルダーに追加</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>書き出し中…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>TXT、PDF、MD に書き出し</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>AI チャットを含める（%n 件選択）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>AI チャットを含める</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF（.pdf）</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word（.docx）</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>テキスト（.txt）</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown（.md）</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI チャット</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>要約とチャットを隠す</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>要約とチャットを表示</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>話者の名前を変更</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>話者の名前</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>文字起こしをやり直しますか？</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>この録音を %1 でもう一度文字起こしし、その結果から新しい要約を作成します。現在の文字起こしは「以前の文字起こし」に残り、2 つのモデルを比較できます。</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>この録音を %1 でもう一度文字起こしします。現在の文字起こしは「以前の文字起こし」に残り、2 つのモデルを比較できます。</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>編集した文字起こしを置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>やり直して置き換える</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>この文字起こしは手動で編集されています。%1 でやり直すと、表示中の内容が新しい文字起こしに置き換わります。編集したバージョンは削除されず、作成したモデルと一緒に「以前の文字起こし」に残りますが、表示や書き出しには使われなくなります。</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF として保存</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Word 文書として保存</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word 文書 (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>テキストとして保存</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Markdown として保存</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown ファイル (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>GPU の使用中にアプリが予期せず終了したため、その GPU オプションを停止しました。設定でもう一度試せます。</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>要約は作成されません。後から作成できます。</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>自動（%1）</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU（%1）— クラッシュ後に停止</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU（%1）</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>もう一度文字起こし</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>文字起こし</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>音声認識モデル</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB のダウンロード</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>処理デバイス</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>話されている言語</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 / %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>%1 をダウンロードできませんでした</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 をダウンロード中</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>%1 のダウンロード完了を待っています。その後 %2 をダウンロードし、文字起こしを開始します。</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>モデルの準備ができると文字起こしが自動的に始まります。その間、このウィンドウを隠してアプリを使い続けられます。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>ダウンロードをキャンセル</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隠す</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>以前の文字起こし</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>この録音を別のモデルでやり直したときに保存されたものです。比較に使えます。</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation>（編集を含む）</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隠す</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1時間%2分</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 件</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>音声・動画ファイルを追加</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>タイトル順</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>録音を開始できません</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>マイクから録音</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>文字起こしを確認</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>フォルダを削除</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>録音を削除</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>「%1」を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>診断情報を書き出す</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>フォルダ名を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>フォルダ名(例: 採用面接)</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>グリッド表示</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>話者を識別しています</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>話者を識別中...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>音声を読み込む</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>ファイルを読み込む</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>待機中...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Morvid を開いたままにする</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>リスト表示</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - ローカル文字起こし</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>文字起こしが完了するとすぐに、Morvid が要約を作成できます。先にテキストを編集したり匿名化したりしたいなど、テキストだけが必要な場合は、後からワンクリックで要約を作成できます。この設定は「設定」で変更できます。</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid は録音を保存フォルダに書き込めませんでした。フォルダが存在すること、書き込み権限があること、ディスクに空き容量があることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid が正常に終了しませんでした</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid は録音の話者を識別しています。文字起こしは保存済みです。今終了すると、次回 Morvid を開いたときに話者の識別がやり直されます。</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid は録音の話者を識別しています。文字起こしは保存済みです。今終了すると識別は中止されますが、録音からもう一度開始できます。</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid は AI モデルをまだダウンロードしています。モデルを待っている録音は、ダウンロードが終わり次第文字起こしされます。今終了するとダウンロードは一時停止し、次回 Morvid を開いたときに再開します。</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid はまだ録音の文字起こしまたは要約を行っています。今終了すると処理は中止され、次回 Morvid を開いたときに最初からやり直されます。</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新規フォルダ</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>新規録音</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>新しい順</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>要約なし</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>文字起こしなし</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>このフォルダにはまだ録音がありません。このフォルダを選択している間は、新しい録音や読み込んだファイルがここに入ります。録音の「...」メニューからここへ移動することもできます。</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Morvid に音声が届かなかったため、録音は保存されませんでした。「設定」で選択しているマイクを確認してください。</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>いいえ、自分で行います</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>未処理</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>今はしない</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>まだ文字起こしされていません</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>未文字起こし</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>何も録音されませんでした</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>古い順</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>処理済み</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>処理中です</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>それでも終了</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>録音の準備ができました</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>マイクを録音</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>ボイスメモを録音するか、音声を読み込んでください。Morvid はローカルに保存し、文字起こしと要約を自動で開始します。</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>任意のアプリの音声を録音</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>録音は保存されませんでした</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>録音がライブラリにありません</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>録音の名前</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>フォルダ名を変更</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>録音名を変更</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>録音を保存中...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>タイトル・文字起こし・要約を検索...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>AI モデルを待っている録音があります。次回 Morvid を開いたとき、モデルのインストール後に文字起こしされます。</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>ボイスメモを開始</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>まずはプライベートな録音をひとつ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>要約中...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>ダウンロード後に要約</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>要約に失敗しました</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>フォルダは空です。</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>前回のセッションは予期せず終了しました。アプリのログとクラッシュ記録をフォルダに書き出して、サポートに送ることができます。録音、文字起こし、要約は含まれません。</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>録音は保存されましたが、Morvid はライブラリに追加できませんでした。音声ファイルはここにあります:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>「%1」という名前のフォルダはすでにあります。</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>録音とその音声ファイルが完全に削除されます。この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>文字起こし中...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>文字起こしに失敗しました</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>文字起こし</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>文字起こしが待機中です</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>モデルを待機中 (%1%)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>モデルを待機中</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>文字起こしのたびに要約を作成しますか?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>はい、自動で</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>すべての録音</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>フォルダなし</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>アプリから録音</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>このフォルダの %n 件の録音は、フォルダなしでライブラリに残ります。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

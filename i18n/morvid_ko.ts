@@ -410,6 +410,10 @@ Would you like to choose a different storage location?</source>
         <source>The audio file of this recording was not found.</source>
         <translation>이 녹음의 오디오 파일을 찾을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>화자를 라이브러리에 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -919,6 +923,697 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Start</source>
         <translation>시작</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>전사 중… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>오디오 준비 중…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>녹음을 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>이 녹음은 더 이상 보관함에 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1은(는) 아직 다운로드되지 않았습니다. 전사를 시작하기 전에 약 %2MB를 받습니다.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>화자를 다시 식별합니다. 목소리가 일치하면 지정한 이름이 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>내보내기 실패</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>파일을 쓸 수 없습니다. 다른 폴더나 파일 이름을 선택한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>이름을 바꿀 수 없음</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>새 제목을 저장할 수 없습니다. 녹음은 이전 제목을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>폴더에 추가</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>내보내는 중…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>TXT, PDF, MD로 내보내기</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>AI 채팅 포함(%n개 선택)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>AI 채팅 포함</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF(.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word(.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>일반 텍스트(.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown(.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI 채팅</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>요약 및 채팅 숨기기</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>요약 및 채팅 표시</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>화자 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>화자 이름</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>전사를 다시 실행할까요?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>이 녹음을 %1(으)로 다시 전사하고 그 결과로 새 요약을 작성합니다. 현재 전사본은 보관되며 &apos;이전 전사본&apos;에서 계속 읽을 수 있으므로 두 모델을 비교할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>이 녹음을 %1(으)로 다시 전사합니다. 현재 전사본은 보관되며 &apos;이전 전사본&apos;에서 계속 읽을 수 있으므로 두 모델을 비교할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>편집한 전사본을 바꿀까요?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>다시 실행하고 바꾸기</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>이 전사본을 직접 편집했습니다. %1(으)로 다시 실행하면 화면의 내용이 새 전사본으로 바뀝니다. 편집한 버전은 삭제되지 않고 이를 만든 모델과 함께 &apos;이전 전사본&apos;에 보관되지만, 더 이상 표시되거나 내보내지지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF로 저장</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 파일 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Word 문서로 저장</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word 문서 (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>일반 텍스트로 저장</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>텍스트 파일 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Markdown으로 저장</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown 파일 (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>GPU 옵션을 사용하던 중 앱이 예기치 않게 종료되어 해당 옵션을 중지했습니다. 설정에서 다시 시도할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>요약은 작성되지 않습니다. 나중에 생성할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>자동(%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU(%1) — 충돌 후 중지됨</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU(%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>다시 전사</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>전사</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>음성 인식 모델</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>설치됨</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1MB 다운로드</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>처리 장치</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>말하는 언어</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2/%3MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>%1을(를) 다운로드할 수 없음</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>%1의 다운로드가 끝나기를 기다리는 중입니다. 이어서 %2을(를) 받은 후 전사를 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>모델이 준비되면 전사가 자동으로 시작됩니다. 그동안 이 창을 숨기고 앱을 계속 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>다운로드 취소</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>숨기기</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>이전 전사본</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>이 녹음을 다른 모델로 다시 실행할 때 보관된 전사본으로, 서로 비교할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (편집 내용 포함)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>숨기기</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1시간 %2분</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1개 항목</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>오디오 또는 동영상 파일 추가</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>제목순</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>녹음을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>마이크에서 녹음</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>전사본 확인</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>만들기</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>폴더 삭제</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>녹음 삭제</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>&apos;%1&apos;을(를) 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>진단 정보 내보내기</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>필터</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>폴더 이름을 바꾸지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>폴더 이름(예: 채용 면접)</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>격자 보기</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>화자 식별 중</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>화자 식별 중...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>오디오 가져오기</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>파일 가져오기</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>대기 중...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Morvid 계속 열어 두기</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>목록 보기</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - 로컬 전사</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>전사가 완료되는 즉시 Morvid가 요약을 작성할 수 있습니다. 먼저 텍스트를 편집하거나 익명화하는 등 텍스트만 필요하다면 나중에 클릭 한 번으로 요약을 만들 수 있습니다. 이 설정은 설정에서 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid가 녹음을 저장 폴더에 쓰지 못했습니다. 폴더가 있는지, 쓰기 권한이 있는지, 디스크에 여유 공간이 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid가 제대로 종료되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid가 녹음의 화자를 식별하고 있습니다. 전사본은 저장되었습니다. 지금 종료하면 다음에 Morvid를 열 때 화자를 다시 식별합니다.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid가 녹음의 화자를 식별하고 있습니다. 전사본은 저장되었습니다. 지금 종료하면 식별이 중단되며, 녹음에서 다시 시작할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid가 아직 AI 모델을 다운로드하고 있습니다. 모델을 기다리는 녹음은 다운로드가 끝나는 즉시 전사됩니다. 지금 종료하면 다운로드가 일시 중지되고 다음에 Morvid를 열 때 계속됩니다.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid가 아직 녹음을 전사하거나 요약하고 있습니다. 지금 종료하면 작업이 중단되고 다음에 Morvid를 열 때 다시 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>새 녹음</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>최신순</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>요약 없음</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>전사 없음</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>이 폴더에는 아직 녹음이 없습니다. 이 폴더가 선택되어 있는 동안 새 녹음과 가져온 파일이 여기에 들어가며, 녹음의 &quot;...&quot; 메뉴에서 녹음을 여기로 옮길 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Morvid에 소리가 들어오지 않아 녹음을 저장하지 않았습니다. 설정에서 선택한 마이크를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>아니요, 직접 할게요</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>처리 안 됨</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>아직 전사되지 않음</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>전사 안 됨</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>녹음된 내용이 없습니다</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>오래된순</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>처리됨</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>그래도 종료</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>녹음 준비 완료</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>마이크 녹음</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>음성 메모를 녹음하거나 오디오를 가져오세요. Morvid가 로컬에 저장하고 전사와 요약을 자동으로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>모든 앱의 오디오 녹음</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>녹음이 저장되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>녹음이 라이브러리에 없습니다</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>녹음 이름</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>폴더 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>녹음 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>녹음 저장 중...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>제목, 전사본, 요약 검색...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>AI 모델을 기다리는 녹음이 있습니다. 다음에 Morvid를 열 때 모델이 설치되면 전사됩니다.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>음성 메모 시작</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>비공개 녹음 하나로 시작하세요</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>요약 중...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>다운로드 후 요약</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>요약 실패</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>폴더가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>지난 세션이 예기치 않게 종료되었습니다. 앱의 로그와 충돌 기록을 폴더로 내보내 지원팀에 보낼 수 있습니다. 녹음, 전사본, 요약은 절대 포함되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>녹음은 저장되었지만 Morvid가 라이브러리에 추가하지 못했습니다. 오디오 파일은 다음 위치에 있습니다:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>&apos;%1&apos; 폴더가 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>녹음과 오디오 파일이 영구적으로 삭제됩니다. 이 작업은 되돌릴 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>전사 중...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>전사 실패</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>전사</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>전사가 대기 중입니다</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>모델 대기 중 (%1%)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>모델 대기 중</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>전사할 때마다 요약을 작성할까요?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>예, 자동으로</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>모든 녹음</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>폴더 없음</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>앱에서 녹음</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>녹음</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>이 폴더의 녹음 %n개는 폴더 없이 라이브러리에 남습니다.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

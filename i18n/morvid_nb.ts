@@ -410,6 +410,10 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Fant ikke lydfilen til dette opptaket.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Talerne kunne ikke lagres i biblioteket.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -919,6 +923,699 @@ Vil du velge en annen lagringsplassering?</translation>
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transkriberer… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Forbereder lyden…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Fant ikke opptaket</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Dette opptaket finnes ikke lenger i biblioteket ditt.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 er ikke lastet ned ennå. Omtrent %2 MB hentes før transkriberingen starter.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Talerne identifiseres på nytt. Navn du har gitt dem, beholdes der stemmene stemmer overens.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Eksporten mislyktes</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Filen kunne ikke skrives. Velg en annen mappe eller et annet filnavn, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Kunne ikke gi nytt navn</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Den nye tittelen kunne ikke lagres. Opptaket beholder den forrige tittelen.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Legg til i mappe</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Eksporterer…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksporter</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Eksporter til TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Ta med KI-chat (%n valgt)</numerusform>
+            <numerusform>Ta med KI-chat (%n valgt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Ta med KI-chat</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Ren tekst (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>KI-chat</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Skjul sammendrag og chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Vis sammendrag og chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Gi taleren nytt navn</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Gi nytt navn</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Talerens navn</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Kjøre transkriberingen på nytt?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Kjør på nytt</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Dette opptaket transkriberes på nytt med %1, og et nytt sammendrag skrives ut fra resultatet. Den nåværende transkripsjonen beholdes og kan fortsatt leses under Tidligere transkripsjoner, slik at du kan sammenligne de to modellene.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Dette opptaket transkriberes på nytt med %1. Den nåværende transkripsjonen beholdes og kan fortsatt leses under Tidligere transkripsjoner, slik at du kan sammenligne de to modellene.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Erstatte den redigerte transkripsjonen?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Kjør på nytt og erstatt</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Du har redigert denne transkripsjonen for hånd. En ny kjøring med %1 erstatter det som vises, med en ny transkripsjon. Den redigerte versjonen din slettes ikke. Den beholdes sammen med modellen som laget den, under Tidligere transkripsjoner, men den blir ikke lenger vist eller eksportert.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Lagre som PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Lagre som Word-dokument</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-dokumenter (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Lagre som ren tekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Lagre som Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-filer (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Et GPU-alternativ ble stoppet etter at appen lukket seg uventet mens det var i bruk. Du kan prøve det igjen i Innstillinger.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Det skrives ikke noe sammendrag. Du kan lage et etterpå.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisk (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – stoppet etter et krasj</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkriber på nytt</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkriber</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Tale-til-tekst-modell</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installert</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB å laste ned</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Behandlingsenhet</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Talt språk</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 av %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Kunne ikke laste ned %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Laster ned %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Venter på at %1 blir ferdig lastet ned. Deretter kommer %2, og så starter transkriberingen.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Transkriberingen starter automatisk når modellen er klar. Du kan skjule dette vinduet og bruke appen i mellomtiden.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Avbryt nedlasting</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skjul</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Tidligere transkripsjoner</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Tatt vare på da dette opptaket ble kjørt på nytt med en annen modell, slik at du kan sammenligne dem.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (med endringene dine)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skjul</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 t %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementer</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Legg til filer</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Legg til lyd- eller videofiler</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Etter tittel</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Kan ikke starte opptaket</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Ta opp fra mikrofonen</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Sjekk transkripsjonen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Opprett</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Slett mappe</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Slett opptak</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Slette «%1»?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Varighet</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Eksporter diagnostikk</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Mappen ble ikke gitt nytt navn</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Mappenavn, f.eks. Jobbintervjuer</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Rutenettvisning</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identifiserer talere</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identifiserer talere...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importer lyd</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importer filer</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>I kø...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>La Morvid være åpen</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Listevisning</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Lokal transkripsjon</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid kan skrive et sammendrag så snart en transkripsjon er klar. Hvis du bare trenger teksten, for eksempel for å redigere eller anonymisere den først, kan du lage et sammendrag senere med ett klikk. Du kan endre dette i Innstillinger.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid kunne ikke skrive opptaket til lagringsmappen. Kontroller at mappen finnes, at du har skrivetilgang til den og at disken har ledig plass.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid ble ikke avsluttet riktig</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid identifiserer talerne i et opptak. Transkripsjonen er lagret. Hvis du avslutter nå, identifiseres talerne på nytt neste gang du åpner Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid identifiserer talerne i et opptak. Transkripsjonen er lagret. Hvis du avslutter nå, stopper dette, og du kan starte det igjen fra opptaket.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid laster fortsatt ned AI-modellene sine. Opptak som venter på dem, transkriberes så snart nedlastingen er ferdig. Hvis du avslutter nå, settes nedlastingen på pause og fortsetter neste gang du åpner Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid transkriberer eller oppsummerer fortsatt et opptak. Hvis du avslutter nå, stopper det og starter på nytt neste gang du åpner Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mappe</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Nytt opptak</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nyeste først</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Uten sammendrag</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Uten transkripsjon</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Ingen opptak i denne mappen ennå. Nye opptak og importer havner her mens mappen er valgt, og du kan flytte et opptak hit fra &quot;...&quot;-menyen.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Morvid mottok ingen lyd, så opptaket ble ikke lagret. Kontroller mikrofonen som er valgt i Innstillinger.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Nei, det gjør jeg selv</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Ikke behandlet</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ikke nå</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Ikke transkribert ennå</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Ikke transkribert</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Ingenting ble tatt opp</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Eldste først</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Behandlet</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Behandling pågår</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Avslutt likevel</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Klar til å ta opp</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Ta opp mikrofon</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Ta opp et talenotat eller importer lyd. Morvid lagrer det lokalt og starter transkripsjon og sammendrag automatisk.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Ta opp lyd fra hvilken som helst app</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Opptaket ble ikke lagret</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Opptaket er ikke i biblioteket</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Navn på opptak</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Gi mappen nytt navn</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Gi opptaket nytt navn</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Lagrer opptak...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Søk i titler, transkripsjoner og sammendrag...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Noen opptak venter på AI-modellene. De transkriberes når modellene er installert, neste gang du åpner Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Start talenotat</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Start med ett privat opptak</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Oppsummerer...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Sammendrag etter nedlasting</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Sammendrag mislyktes</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Mappen er tom.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Den forrige økten ble avsluttet uventet. Du kan eksportere appens logger og krasjrapporter til en mappe og sende den til kundestøtte. Opptak, transkripsjoner og sammendrag blir aldri tatt med.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Opptaket ble lagret, men Morvid kunne ikke legge det til i biblioteket. Lydfilen ligger her:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Det finnes allerede en mappe som heter «%1».</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Dette sletter opptaket og lydfilen permanent. Handlingen kan ikke angres.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tittel</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transkriberer...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Transkripsjon mislyktes</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transkripsjoner</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transkripsjoner venter</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Venter på modeller (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Venter på modeller</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Skrive et sammendrag etter hver transkripsjon?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Ja, automatisk</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle opptak</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mappe</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Ta opp fra app</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Opptak</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Gi nytt navn</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Det %n opptaket blir værende i biblioteket, uten mappe.</numerusform>
+            <numerusform>De %n opptakene blir værende i biblioteket, uten mappe.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

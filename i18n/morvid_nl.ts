@@ -410,6 +410,10 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Het audiobestand van deze opname is niet gevonden.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>De sprekers konden niet in de bibliotheek worden opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -919,6 +923,699 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <message>
         <source>Start</source>
         <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transcriberen… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Audio voorbereiden…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Opname niet gevonden</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Deze opname staat niet meer in je bibliotheek.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 is nog niet gedownload. Voordat het transcriberen begint, wordt ongeveer %2 MB opgehaald.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Sprekers worden opnieuw herkend. Namen die je ze gaf, blijven behouden waar de stemmen overeenkomen.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Exporteren mislukt</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Het bestand kon niet worden geschreven. Kies een andere map of bestandsnaam en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Naam wijzigen mislukt</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>De nieuwe titel kon niet worden opgeslagen. De opname houdt haar vorige titel.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Aan map toevoegen</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exporteren…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Exporteren naar TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>AI-chat meenemen (%n geselecteerd)</numerusform>
+            <numerusform>AI-chat meenemen (%n geselecteerd)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>AI-chat meenemen</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Platte tekst (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-chat</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Samenvatting en chat verbergen</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Samenvatting en chat tonen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Spreker hernoemen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Naam van de spreker</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Transcriptie opnieuw uitvoeren?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Opnieuw uitvoeren</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Deze opname wordt opnieuw getranscribeerd met %1 en op basis van het resultaat wordt een nieuwe samenvatting geschreven. De huidige transcriptie blijft bewaard en leesbaar onder Eerdere transcripties, zodat je de twee modellen kunt vergelijken.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Deze opname wordt opnieuw getranscribeerd met %1. De huidige transcriptie blijft bewaard en leesbaar onder Eerdere transcripties, zodat je de twee modellen kunt vergelijken.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Je bewerkte transcriptie vervangen?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Opnieuw uitvoeren en vervangen</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Je hebt deze transcriptie met de hand bewerkt. Opnieuw uitvoeren met %1 vervangt wat je ziet door een nieuwe transcriptie. Je bewerkte versie wordt niet verwijderd. Ze blijft, samen met het model dat haar maakte, bewaard onder Eerdere transcripties, maar is niet langer de versie die wordt getoond of geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Opslaan als Word-document</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-documenten (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Opslaan als platte tekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstbestanden (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Opslaan als Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-bestanden (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Een GPU-optie is gestopt nadat de app onverwacht sloot tijdens het gebruik ervan. Je kunt het opnieuw proberen in Instellingen.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Er wordt geen samenvatting geschreven. Je kunt er achteraf een maken.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisch (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — gestopt na een crash</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Opnieuw transcriberen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcriberen</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Spraak-naar-tekstmodel</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB downloaden</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Verwerkingsapparaat</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Gesproken taal</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 van %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>%1 kon niet worden gedownload</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 downloaden</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Wachten tot %1 klaar is met downloaden. Daarna volgt %2 en begint het transcriberen.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Het transcriberen begint automatisch zodra het model klaar is. Je kunt dit venster verbergen en de app intussen blijven gebruiken.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Download annuleren</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Verbergen</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Eerdere transcripties</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Bewaard toen deze opname opnieuw werd verwerkt met een ander model, zodat je ze kunt vergelijken.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (met je bewerkingen)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Verbergen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 u %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Bestanden toevoegen</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Audio- of videobestanden toevoegen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Op titel</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Opname kan niet starten</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Opnemen via je microfoon</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Transcript controleren</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Aanmaken</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Map verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Opname verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>&quot;%1&quot; verwijderen?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Diagnose exporteren</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Map niet hernoemd</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Mapnaam, bijv. Sollicitatiegesprekken</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Rasterweergave</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Sprekers herkennen</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Sprekers herkennen...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Audio importeren</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Bestanden importeren</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>In de wachtrij...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Morvid open houden</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Lijstweergave</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Lokale transcriptie</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid kan een samenvatting schrijven zodra een transcript klaar is. Heb je alleen de tekst nodig, bijvoorbeeld om die eerst te bewerken of te anonimiseren, dan kun je later met één klik een samenvatting maken. Je kunt dit wijzigen in Instellingen.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid kon de opname niet naar de opslagmap schrijven. Controleer of de map bestaat, of je erin mag schrijven en of er nog ruimte vrij is op de schijf.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid is niet goed afgesloten</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid herkent de sprekers in een opname. Het transcript is opgeslagen. Als je nu afsluit, worden de sprekers opnieuw herkend wanneer je Morvid de volgende keer opent.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid herkent de sprekers in een opname. Het transcript is opgeslagen. Als je nu afsluit, stopt dit en kun je het vanuit de opname opnieuw starten.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid is nog bezig de AI-modellen te downloaden. Opnamen die erop wachten, worden getranscribeerd zodra de download klaar is. Als je nu afsluit, wordt de download gepauzeerd en gaat die verder wanneer je Morvid de volgende keer opent.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid is nog bezig een opname te transcriberen of samen te vatten. Als je nu afsluit, stopt dit en begint het opnieuw wanneer je Morvid de volgende keer opent.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Nieuwe opname</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nieuwste eerst</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Zonder samenvatting</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Zonder transcript</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Nog geen opnamen in deze map. Nieuwe opnamen en imports komen hier terecht zolang de map is geselecteerd, en je kunt een opname hierheen verplaatsen via het menu &quot;...&quot;.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Er kwam geen geluid binnen bij Morvid, dus de opname is niet opgeslagen. Controleer de microfoon die in Instellingen is gekozen.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Nee, dat doe ik zelf</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Niet verwerkt</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Niet nu</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Nog niet getranscribeerd</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Niet getranscribeerd</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Er is niets opgenomen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Oudste eerst</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Verwerkt</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Bezig met verwerken</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Toch afsluiten</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Klaar om op te nemen</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Microfoon opnemen</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Neem een spraaknotitie op of importeer audio. Morvid slaat die lokaal op en start automatisch het transcript en de samenvatting.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Audio van elke app opnemen</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Opname niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Opname staat niet in de bibliotheek</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Naam van de opname</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Map hernoemen</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Opname hernoemen</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Opname opslaan...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Zoek in titels, transcripten en samenvattingen...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Sommige opnamen wachten op de AI-modellen. Ze worden getranscribeerd zodra de modellen zijn geïnstalleerd, de volgende keer dat je Morvid opent.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Spraaknotitie starten</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Begin met één privéopname</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Samenvatten...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Samenvatting na download</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Samenvatting mislukt</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>De map is leeg.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>De vorige sessie is onverwacht beëindigd. Je kunt de logboeken en crashrapporten van de app naar een map exporteren en die naar de ondersteuning sturen. Opnamen, transcripten en samenvattingen worden nooit meegenomen.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>De opname is opgeslagen, maar Morvid kon die niet aan de bibliotheek toevoegen. Het audiobestand staat hier:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Er is al een map met de naam &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Hiermee worden de opname en het audiobestand definitief verwijderd. Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transcriberen...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Transcriptie mislukt</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transcripties</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Er wachten transcripten</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Wachten op modellen (%1%)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Wachten op modellen</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Na elke transcriptie een samenvatting schrijven?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Ja, automatisch</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle opnamen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Geen map</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>App opnemen</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>De %n opname erin blijft in je bibliotheek, zonder map.</numerusform>
+            <numerusform>De %n opnamen erin blijven in je bibliotheek, zonder map.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -410,6 +410,10 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Nie znaleziono pliku dźwiękowego tego nagrania.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Nie udało się zapisać mówców w bibliotece.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -919,6 +923,701 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>Start</source>
         <translation>Zaczynamy</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transkrypcja… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Przygotowywanie dźwięku…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Nie znaleziono nagrania</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Tego nagrania nie ma już w Twojej bibliotece.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 nie został jeszcze pobrany. Przed rozpoczęciem transkrypcji zostanie pobrane około %2 MB.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Rozmówcy zostaną ponownie rozpoznani. Nadane przez Ciebie nazwy zostaną zachowane tam, gdzie głosy się zgadzają.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Nie można zapisać pliku. Wybierz inny folder lub inną nazwę pliku i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Nie można zmienić nazwy</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Nie można zapisać nowego tytułu. Nagranie zachowuje poprzedni tytuł.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Dodaj do folderu</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Eksportowanie…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Eksportuj do TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Dołącz czat AI (%n wybrany)</numerusform>
+            <numerusform>Dołącz czat AI (%n wybrane)</numerusform>
+            <numerusform>Dołącz czat AI (%n wybranych)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Dołącz czat AI</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Zwykły tekst (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Czat AI</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Ukryj podsumowanie i czat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Pokaż podsumowanie i czat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Zmień nazwę rozmówcy</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nazwa rozmówcy</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Ponowić transkrypcję?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>To nagranie zostanie ponownie przetranskrybowane modelem %1, a na podstawie wyniku powstanie nowe podsumowanie. Obecna transkrypcja zostanie zachowana i będzie dostępna w sekcji Poprzednie transkrypcje, aby można było porównać oba modele.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>To nagranie zostanie ponownie przetranskrybowane modelem %1. Obecna transkrypcja zostanie zachowana i będzie dostępna w sekcji Poprzednie transkrypcje, aby można było porównać oba modele.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Zastąpić edytowaną transkrypcję?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Ponów i zastąp</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Ta transkrypcja została przez Ciebie ręcznie zmieniona. Ponowienie z modelem %1 zastąpi to, co widać, nową transkrypcją. Twoja wersja nie zostanie usunięta. Zostanie zachowana razem z modelem, który ją utworzył, w sekcji Poprzednie transkrypcje, ale nie będzie już wyświetlana ani eksportowana.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Zapisz jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Zapisz jako dokument Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Dokumenty Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Zapisz jako zwykły tekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Zapisz jako Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Pliki Markdown (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Opcja GPU została wyłączona po nieoczekiwanym zamknięciu aplikacji podczas jej używania. Możesz spróbować ponownie w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Podsumowanie nie zostanie napisane. Możesz je wygenerować później.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatycznie (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>Procesor (CPU)</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — wyłączony po awarii</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkrybuj ponownie</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkrybuj</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Model zamiany mowy na tekst</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Zainstalowany</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB do pobrania</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Urządzenie przetwarzające</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Język wypowiedzi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 z %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Nie można pobrać %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Pobieranie %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Oczekiwanie na zakończenie pobierania %1. Następnie zostanie pobrany %2 i rozpocznie się transkrypcja.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Transkrypcja rozpocznie się automatycznie, gdy model będzie gotowy. W tym czasie możesz ukryć to okno i dalej korzystać z aplikacji.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Anuluj pobieranie</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ukryj</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Poprzednie transkrypcje</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Zachowane, gdy to nagranie przetworzono ponownie innym modelem, aby można je było porównać.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (z Twoimi zmianami)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ukryj</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Elementy: %1</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Dodaj pliki</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Dodaj pliki audio lub wideo</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Według tytułu</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Nie można rozpocząć nagrywania</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Nagrywaj z mikrofonu</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Sprawdź transkrypcję</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Utwórz</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Usuń folder</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Usuń nagranie</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Usunąć „%1”?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Czas trwania</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Eksportuj diagnostykę</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Nie zmieniono nazwy folderu</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Nazwa folderu, np. Rozmowy o pracę</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Widok siatki</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Rozpoznawanie mówców</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Rozpoznawanie mówców...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importuj audio</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importuj pliki</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>W kolejce...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Nie zamykaj Morvid</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Widok listy</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Lokalna transkrypcja</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid może napisać podsumowanie, gdy tylko transkrypcja będzie gotowa. Jeśli potrzebujesz tylko tekstu, na przykład żeby najpierw go poprawić lub zanonimizować, podsumowanie możesz utworzyć później jednym kliknięciem. Możesz to zmienić w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid nie mógł zapisać nagrania w swoim folderze. Sprawdź, czy folder istnieje, czy masz do niego prawo zapisu i czy na dysku jest wolne miejsce.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid nie zamknął się prawidłowo</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid rozpoznaje mówców w nagraniu. Transkrypcja jest zapisana. Jeśli zakończysz teraz, mówcy zostaną rozpoznani ponownie przy następnym otwarciu Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid rozpoznaje mówców w nagraniu. Transkrypcja jest zapisana. Jeśli zakończysz teraz, proces zostanie przerwany, a możesz go uruchomić ponownie z poziomu nagrania.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid wciąż pobiera modele AI. Nagrania, które na nie czekają, zostaną przetranskrybowane zaraz po zakończeniu pobierania. Jeśli zakończysz teraz, pobieranie zostanie wstrzymane i wznowi się przy następnym otwarciu Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid wciąż transkrybuje lub podsumowuje nagranie. Jeśli zakończysz teraz, proces zostanie przerwany i zacznie się od nowa przy następnym otwarciu Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nowy folder</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Nowe nagranie</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Od najnowszych</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Bez podsumowania</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Bez transkrypcji</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>W tym folderze nie ma jeszcze nagrań. Gdy jest zaznaczony, trafiają tu nowe nagrania i importowane pliki, a nagranie możesz przenieść tutaj z jego menu „...”.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Do Morvid nie dotarł żaden dźwięk, więc nagranie nie zostało zapisane. Sprawdź mikrofon wybrany w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Nie, zrobię to sam</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Nieprzetworzone</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nie teraz</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Jeszcze nieprzetranskrybowane</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Nieprzetranskrybowane</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Nic nie zostało nagrane</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Od najstarszych</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Przetworzone</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Trwa przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Zakończ mimo to</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Gotowe do nagrywania</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Nagraj mikrofon</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Nagraj notatkę głosową lub zaimportuj dźwięk. Morvid zapisze ją lokalnie i automatycznie rozpocznie transkrypcję oraz podsumowanie.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Nagrywaj dźwięk z dowolnej aplikacji</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Nie zapisano nagrania</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Nagrania nie ma w bibliotece</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Nazwa nagrania</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Zmień nazwę folderu</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Zmień nazwę nagrania</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Zapisywanie nagrania...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Szukaj w tytułach, transkrypcjach i podsumowaniach...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Niektóre nagrania czekają na modele AI. Zostaną przetranskrybowane po zainstalowaniu modeli, przy następnym otwarciu Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Rozpocznij notatkę głosową</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Zacznij od jednego prywatnego nagrania</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Podsumowywanie...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Podsumowanie po pobraniu</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Podsumowanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Folder jest pusty.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Ostatnia sesja zakończyła się nieoczekiwanie. Możesz wyeksportować dzienniki i raporty awarii aplikacji do folderu i wysłać go do pomocy technicznej. Nagrania, transkrypcje i podsumowania nigdy nie są dołączane.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Nagranie zostało zapisane, ale Morvid nie mógł dodać go do biblioteki. Plik audio znajduje się tutaj:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Folder o nazwie „%1” już istnieje.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Nagranie i jego plik audio zostaną trwale usunięte. Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transkrybowanie...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Transkrypcja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transkrypcje</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transkrypcje czekają</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Oczekiwanie na modele (%1%)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Oczekiwanie na modele</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Pisać podsumowanie po każdej transkrypcji?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Tak, automatycznie</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Wszystkie nagrania</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Bez folderu</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Nagraj z aplikacji</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Nagranie</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Jego %n nagranie pozostanie w bibliotece, bez folderu.</numerusform>
+            <numerusform>Jego %n nagrania pozostaną w bibliotece, bez folderu.</numerusform>
+            <numerusform>Jego %n nagrań pozostanie w bibliotece, bez folderu.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

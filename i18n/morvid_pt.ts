@@ -410,6 +410,10 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>O ficheiro de áudio desta gravação não foi encontrado.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Não foi possível guardar os oradores na biblioteca.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -919,6 +923,699 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>Start</source>
         <translation>Começar</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>A transcrever… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>A preparar o áudio…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Gravação não encontrada</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Esta gravação já não está na sua biblioteca.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 ainda não foi transferido. Cerca de %2 MB serão transferidos antes de a transcrição começar.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Os oradores são identificados novamente. Os nomes que lhes deu mantêm-se onde as vozes coincidem.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Falha na exportação</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Não foi possível escrever o ficheiro. Escolha outra pasta ou outro nome de ficheiro e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Não foi possível mudar o nome</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Não foi possível guardar o novo título. A gravação mantém o título anterior.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Adicionar a pasta</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>A exportar…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Exportar para TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Incluir chat de IA (%n selecionado)</numerusform>
+            <numerusform>Incluir chat de IA (%n selecionados)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Incluir chat de IA</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Texto simples (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat de IA</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Ocultar resumo e chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Mostrar resumo e chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Mudar o nome do orador</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Mudar o nome</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nome do orador</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Repetir a transcrição?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Esta gravação será transcrita novamente com %1 e será escrito um novo resumo a partir do resultado. A transcrição atual é mantida e continua legível em Transcrições anteriores, para poder comparar os dois modelos.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Esta gravação será transcrita novamente com %1. A transcrição atual é mantida e continua legível em Transcrições anteriores, para poder comparar os dois modelos.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Substituir a transcrição editada?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Repetir e substituir</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Editou esta transcrição à mão. Repetir com %1 substitui o que está no ecrã por uma nova transcrição. A sua versão editada não é eliminada. Fica guardada, juntamente com o modelo que a produziu, em Transcrições anteriores, mas deixará de ser a versão mostrada ou exportada.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Ficheiros PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Guardar como documento Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Documentos Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Guardar como texto simples</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Ficheiros de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Guardar como Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Ficheiros Markdown (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Uma opção de GPU foi parada depois de a aplicação fechar inesperadamente enquanto a usava. Pode tentar novamente nas Definições.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Não é escrito nenhum resumo. Pode gerar um depois.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automático (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — parada após uma falha</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transcrever novamente</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrever</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modelo de voz para texto</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB a transferir</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Dispositivo de processamento</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Língua falada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 de %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Não foi possível transferir %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>A transferir %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>A aguardar que %1 termine de transferir. Segue-se %2 e depois começa a transcrição.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>A transcrição começa automaticamente quando o modelo estiver pronto. Pode ocultar esta janela e continuar a usar a aplicação entretanto.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Cancelar transferência</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Transcrições anteriores</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Guardadas quando esta gravação foi repetida com outro modelo, para as poder comparar.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (inclui as suas edições)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 itens</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Adicionar ficheiros</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Adicionar ficheiros de áudio ou vídeo</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Por título</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Não é possível iniciar a gravação</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Gravar a partir do seu microfone</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Verificar transcrição</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Eliminar pasta</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Eliminar gravação</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Eliminar «%1»?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exportar diagnóstico</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Pasta não renomeada</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Nome da pasta, p. ex. Entrevistas de emprego</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Vista em grelha</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>A identificar oradores</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>A identificar oradores...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importar áudio</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importar ficheiros</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>Na fila...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Manter o Morvid aberto</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vista em lista</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Transcrição local</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>O Morvid pode escrever um resumo assim que uma transcrição estiver pronta. Se só precisa do texto, por exemplo para o editar ou anonimizar primeiro, pode gerar um resumo mais tarde com um clique. Pode alterar isto nas Definições.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>O Morvid não conseguiu gravar a gravação na sua pasta de armazenamento. Verifique se a pasta existe, se tem permissão de escrita e se o disco tem espaço livre.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>O Morvid não fechou corretamente</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>O Morvid está a identificar os oradores de uma gravação. A transcrição está guardada. Se sair agora, os oradores voltam a ser identificados da próxima vez que abrir o Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>O Morvid está a identificar os oradores de uma gravação. A transcrição está guardada. Se sair agora, isto para e pode voltar a iniciá-lo a partir da gravação.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>O Morvid ainda está a transferir os modelos de IA. As gravações que aguardam por eles são transcritas assim que a transferência terminar. Se sair agora, a transferência fica em pausa e continua da próxima vez que abrir o Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>O Morvid ainda está a transcrever ou a resumir uma gravação. Se sair agora, isto para e recomeça da próxima vez que abrir o Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Nova gravação</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Mais recentes primeiro</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Sem resumo</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Sem transcrição</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Ainda não há gravações nesta pasta. As novas gravações e importações ficam aqui enquanto estiver selecionada, e pode mover uma gravação para aqui a partir do menu «...».</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Nenhum som chegou ao Morvid, por isso a gravação não foi guardada. Verifique o microfone escolhido nas Definições.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Não, faço eu</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Não processadas</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Ainda não transcrito</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Não transcrito</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Nada foi gravado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Mais antigas primeiro</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Processadas</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Processamento em curso</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Sair mesmo assim</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Pronto para gravar</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Gravar microfone</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Grave uma nota de voz ou importe áudio. O Morvid guarda-a localmente e inicia a transcrição e o resumo automaticamente.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Gravar áudio de qualquer aplicação</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Gravação não guardada</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Gravação não está na biblioteca</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Nome da gravação</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Renomear pasta</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Renomear gravação</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>A guardar a gravação...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Pesquisar títulos, transcrições e resumos...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Algumas gravações aguardam os modelos de IA. Serão transcritas quando os modelos estiverem instalados, da próxima vez que abrir o Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Iniciar nota de voz</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Comece com uma gravação privada</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>A resumir...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Resumo após a transferência</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>O resumo falhou</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>A pasta está vazia.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>A última sessão terminou inesperadamente. Pode exportar os registos e os relatórios de falhas da aplicação para uma pasta e enviá-la ao suporte. Gravações, transcrições e resumos nunca são incluídos.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>A gravação foi guardada, mas o Morvid não a conseguiu adicionar à biblioteca. O ficheiro de áudio está aqui:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Já existe uma pasta chamada «%1».</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>A gravação e o respetivo ficheiro de áudio serão eliminados permanentemente. Esta ação não pode ser anulada.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>A transcrever...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>A transcrição falhou</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transcrições</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Há transcrições em espera</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>A aguardar modelos (%1%)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>A aguardar modelos</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Escrever um resumo após cada transcrição?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Sim, automaticamente</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Todas as gravações</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Sem pasta</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Gravar do aplicativo</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>A sua %n gravação fica na biblioteca, sem pasta.</numerusform>
+            <numerusform>As suas %n gravações ficam na biblioteca, sem pasta.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -410,6 +410,10 @@ Would you like to choose a different storage location?</source>
         <source>The audio file of this recording was not found.</source>
         <translation>Аудиофайл этой записи не найден.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Не удалось сохранить говорящих в библиотеке.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -919,6 +923,701 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Start</source>
         <translation>Начать</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Транскрипция… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Подготовка аудио…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Запись не найдена</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Этой записи больше нет в вашей библиотеке.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 ещё не загружена. Перед началом транскрипции будет загружено около %2 МБ.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Говорящие будут определены заново. Заданные вами имена сохранятся там, где совпадают голоса.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Не удалось экспортировать</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Не удалось записать файл. Выберите другую папку или другое имя файла и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Не удалось переименовать</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Не удалось сохранить новое название. У записи остаётся прежнее название.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Добавить в папку</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Экспорт…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Экспорт в TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Включить чат ИИ (%n выбран)</numerusform>
+            <numerusform>Включить чат ИИ (%n выбрано)</numerusform>
+            <numerusform>Включить чат ИИ (%n выбрано)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Включить чат ИИ</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Обычный текст (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Чат ИИ</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Скрыть сводку и чат</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Показать сводку и чат</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Переименовать говорящего</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Имя говорящего</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Повторить транскрипцию?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Эта запись будет заново транскрибирована с помощью %1, и по результату будет написана новая сводка. Текущая транскрипция сохранится и останется доступной в разделе «Предыдущие транскрипции», чтобы вы могли сравнить две модели.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Эта запись будет заново транскрибирована с помощью %1. Текущая транскрипция сохранится и останется доступной в разделе «Предыдущие транскрипции», чтобы вы могли сравнить две модели.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Заменить отредактированную транскрипцию?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Повторить и заменить</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Вы редактировали эту транскрипцию вручную. Повторный запуск с %1 заменит текст на экране новой транскрипцией. Ваша версия не будет удалена: она сохранится вместе с создавшей её моделью в разделе «Предыдущие транскрипции», но больше не будет показываться и экспортироваться.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Сохранить как PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Сохранить как документ Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Документы Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Сохранить как обычный текст</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Сохранить как Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Файлы Markdown (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Вариант GPU отключён после неожиданного закрытия приложения во время его использования. Вы можете попробовать снова в настройках.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Сводка не будет написана. Её можно создать позже.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Автоматически (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>ЦП</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — остановлен после сбоя</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Транскрибировать снова</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Транскрибировать</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Модель распознавания речи</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Установлена</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Загрузка %1 МБ</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Устройство обработки</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Язык речи</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 из %3 МБ</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Не удалось загрузить %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Загрузка %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Ожидание окончания загрузки %1. Затем будет загружена %2, и начнётся транскрипция.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Транскрипция начнётся автоматически, когда модель будет готова. Пока можно скрыть это окно и продолжать пользоваться приложением.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Отменить загрузку</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Предыдущие транскрипции</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Сохранены при повторной обработке записи другой моделью, чтобы их можно было сравнить.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (с вашими правками)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Элементов: %1</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Добавить файлы</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Добавить аудио- или видеофайлы</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>По названию</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Не удаётся начать запись</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Запись с микрофона</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Проверьте расшифровку</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Удалить папку</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Удалить запись</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Удалить «%1»?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Экспортировать диагностику</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Папка не переименована</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Имя папки, например «Собеседования»</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Определение говорящих</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Определение говорящих...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Импортировать аудио</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Импортировать файлы</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>В очереди...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Не закрывать Morvid</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid — локальная расшифровка</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid может составлять краткое содержание, как только готова расшифровка. Если вам нужен только текст, например чтобы сначала отредактировать или обезличить его, краткое содержание можно создать позже одним щелчком. Это можно изменить в настройках.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid не удалось записать запись в папку хранения. Проверьте, что папка существует, что у вас есть право записи в неё и что на диске есть свободное место.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid не был закрыт правильно</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid определяет говорящих в записи. Расшифровка сохранена. Если выйти сейчас, говорящие будут определены заново при следующем запуске Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid определяет говорящих в записи. Расшифровка сохранена. Если выйти сейчас, процесс остановится, и его можно будет запустить снова из записи.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid всё ещё загружает модели ИИ. Записи, которые их ждут, будут расшифрованы сразу после окончания загрузки. Если выйти сейчас, загрузка приостановится и продолжится при следующем запуске Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid всё ещё расшифровывает или кратко излагает запись. Если выйти сейчас, работа остановится и начнётся заново при следующем запуске Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Новая запись</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Сначала новые</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Без краткого содержания</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Без расшифровки</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>В этой папке пока нет записей. Пока она выбрана, сюда попадают новые записи и импортированные файлы, а перенести запись сюда можно через её меню «...».</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>В Morvid не поступил звук, поэтому запись не сохранена. Проверьте микрофон, выбранный в настройках.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Нет, я сам</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Необработанные</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Не сейчас</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Ещё не расшифровано</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Не расшифровано</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Ничего не записано</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Сначала старые</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Обработанные</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Идёт обработка</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Всё равно выйти</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Готово к записи</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Запись микрофона</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Запишите голосовую заметку или импортируйте аудио. Morvid сохранит её на компьютере и автоматически начнёт расшифровку и краткое содержание.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Запись звука из любого приложения</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Запись не сохранена</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Записи нет в библиотеке</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Название записи</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Переименовать папку</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Переименовать запись</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Сохранение записи...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Поиск по названиям, расшифровкам и кратким содержаниям...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Некоторые записи ждут моделей ИИ. Они будут расшифрованы после установки моделей при следующем запуске Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Начать голосовую заметку</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Начните с одной личной записи</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Составление краткого содержания...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Краткое содержание после загрузки</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Ошибка краткого содержания</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Папка пуста.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Последний сеанс завершился неожиданно. Вы можете экспортировать журналы и отчёты о сбоях приложения в папку и отправить её в поддержку. Записи, расшифровки и краткие содержания туда никогда не попадают.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Запись сохранена, но Morvid не удалось добавить её в библиотеку. Аудиофайл находится здесь:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Папка «%1» уже существует.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Запись и её аудиофайл будут удалены безвозвратно. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Расшифровка...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Ошибка расшифровки</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Расшифровки</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Расшифровки ожидают</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Ожидание моделей (%1%)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Ожидание моделей</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Составлять краткое содержание после каждой расшифровки?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Да, автоматически</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Все записи</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Без папки</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Запись из приложения</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Её %n запись останется в библиотеке, без папки.</numerusform>
+            <numerusform>Её %n записи останутся в библиотеке, без папки.</numerusform>
+            <numerusform>Её %n записей останутся в библиотеке, без папки.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

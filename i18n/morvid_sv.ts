@@ -410,6 +410,10 @@ Vill du välja en annan lagringsplats?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Ljudfilen för den här inspelningen hittades inte.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Talarna kunde inte sparas i biblioteket.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -919,6 +923,699 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>Start</source>
         <translation>Starta</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transkriberar… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Förbereder ljudet…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Inspelningen hittades inte</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Den här inspelningen finns inte längre i ditt bibliotek.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 har inte laddats ned än. Cirka %2 MB hämtas innan transkriberingen börjar.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Talarna identifieras igen. Namn du har gett dem behålls där rösterna stämmer överens.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Exporten misslyckades</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Filen kunde inte skrivas. Välj en annan mapp eller ett annat filnamn och försök igen.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Det gick inte att byta namn</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Den nya titeln kunde inte sparas. Inspelningen behåller sin tidigare titel.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Lägg till i mapp</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exporterar…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Exportera till TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Ta med AI-chatt (%n vald)</numerusform>
+            <numerusform>Ta med AI-chatt (%n valda)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Ta med AI-chatt</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Oformaterad text (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-chatt</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Dölj sammanfattning och chatt</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Visa sammanfattning och chatt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Byt namn på talare</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Talarens namn</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Kör transkriberingen igen?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Kör igen</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Inspelningen transkriberas igen med %1, och en ny sammanfattning skrivs utifrån resultatet. Den nuvarande transkriptionen behålls och går att läsa under Tidigare transkriptioner, så att du kan jämföra de två modellerna.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Inspelningen transkriberas igen med %1. Den nuvarande transkriptionen behålls och går att läsa under Tidigare transkriptioner, så att du kan jämföra de två modellerna.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Ersätta din redigerade transkription?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Kör igen och ersätt</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Du har redigerat den här transkriptionen för hand. En ny körning med %1 ersätter det som visas med en ny transkription. Din redigerade version tas inte bort. Den behålls tillsammans med modellen som skapade den under Tidigare transkriptioner, men den är inte längre den version som visas eller exporteras.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Spara som PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Spara som Word-dokument</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-dokument (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Spara som oformaterad text</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Spara som Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-filer (*.md)</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Ett GPU-alternativ stoppades efter att appen stängdes oväntat när det användes. Du kan prova igen i Inställningar.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Ingen sammanfattning skrivs. Du kan skapa en efteråt.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatiskt (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – stoppad efter en krasch</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkribera igen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkribera</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Tal-till-text-modell</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installerad</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB att ladda ned</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Bearbetningsenhet</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Talat språk</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 av %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Det gick inte att ladda ned %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Laddar ned %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Väntar på att %1 ska laddas ned klart. Därefter kommer %2, och sedan börjar transkriberingen.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Transkriberingen börjar automatiskt när modellen är klar. Du kan dölja det här fönstret och fortsätta använda appen under tiden.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Avbryt nedladdning</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Dölj</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Tidigare transkriptioner</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Sparade när inspelningen kördes igen med en annan modell, så att du kan jämföra dem.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (med dina ändringar)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Dölj</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 objekt</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Lägg till filer</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Lägg till ljud- eller videofiler</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Efter titel</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Det går inte att starta inspelningen</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Spela in från mikrofonen</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Kontrollera transkriptionen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Skapa</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Ta bort mapp</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Ta bort inspelning</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Ta bort ”%1”?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Längd</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exportera diagnostik</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Mappen bytte inte namn</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Mappnamn, t.ex. Anställningsintervjuer</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Rutnätsvy</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identifierar talare</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identifierar talare...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importera ljud</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importera filer</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>I kö...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Låt Morvid vara öppet</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Listvy</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Lokal transkription</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid kan skriva en sammanfattning så snart en transkription är klar. Om du bara behöver texten, till exempel för att redigera eller anonymisera den först, kan du skapa en sammanfattning senare med ett klick. Du kan ändra detta i Inställningar.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid kunde inte skriva inspelningen till sin lagringsmapp. Kontrollera att mappen finns, att du får skriva i den och att det finns ledigt utrymme på disken.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid stängdes inte korrekt</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid identifierar talarna i en inspelning. Transkriptionen är sparad. Om du avslutar nu identifieras talarna igen nästa gång du öppnar Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid identifierar talarna i en inspelning. Transkriptionen är sparad. Om du avslutar nu avbryts detta, och du kan starta det igen från inspelningen.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid laddar fortfarande ned sina AI-modeller. Inspelningar som väntar på dem transkriberas så snart nedladdningen är klar. Om du avslutar nu pausas nedladdningen och fortsätter nästa gång du öppnar Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid transkriberar eller sammanfattar fortfarande en inspelning. Om du avslutar nu avbryts det och börjar om nästa gång du öppnar Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mapp</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Ny inspelning</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nyaste först</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Utan sammanfattning</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Utan transkription</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Inga inspelningar i den här mappen ännu. Nya inspelningar och importer hamnar här medan mappen är vald, och du kan flytta hit en inspelning från dess ”...”-meny.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Inget ljud nådde Morvid, så inspelningen sparades inte. Kontrollera mikrofonen som är vald i Inställningar.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Nej, jag gör det själv</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Ej bearbetade</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Inte nu</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Inte transkriberad än</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Inte transkriberad</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Inget spelades in</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Äldsta först</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Bearbetade</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Bearbetning pågår</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Avsluta ändå</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Redo att spela in</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Spela in mikrofon</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Spela in en röstanteckning eller importera ljud. Morvid sparar den lokalt och startar transkription och sammanfattning automatiskt.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Spela in ljud från valfri app</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Inspelningen sparades inte</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Inspelningen finns inte i biblioteket</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Inspelningens namn</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Byt namn på mapp</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Byt namn på inspelning</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Sparar inspelning...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Sök i titlar, transkriptioner och sammanfattningar...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Några inspelningar väntar på AI-modellerna. De transkriberas när modellerna är installerade, nästa gång du öppnar Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Starta röstanteckning</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Börja med en privat inspelning</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Sammanfattar...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Sammanfattning efter nedladdning</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Sammanfattningen misslyckades</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Mappen är tom.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Den senaste sessionen avslutades oväntat. Du kan exportera appens loggar och kraschrapporter till en mapp och skicka den till supporten. Inspelningar, transkriptioner och sammanfattningar ingår aldrig.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Inspelningen sparades, men Morvid kunde inte lägga till den i biblioteket. Ljudfilen finns här:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Det finns redan en mapp som heter ”%1”.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Inspelningen och dess ljudfil tas bort permanent. Åtgärden kan inte ångras.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transkriberar...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Transkriptionen misslyckades</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transkriptioner</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transkriptioner väntar</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Väntar på modeller (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Väntar på modeller</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Skriva en sammanfattning efter varje transkription?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Ja, automatiskt</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alla inspelningar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Radera</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mapp</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Spela in från app</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Inspelning</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Dess %n inspelning blir kvar i biblioteket, utan mapp.</numerusform>
+            <numerusform>Dess %n inspelningar blir kvar i biblioteket, utan mapp.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -504,9 +504,9 @@ ApplicationWindow {
                 Item {
                     id: brandImage
                     objectName: "brandImage"
-                    Layout.preferredWidth: 130
+                    // A narrow window keeps the mark and drops the name.
+                    Layout.preferredWidth: mainWindow.width < 760 ? 34 : 130
                     Layout.preferredHeight: 34
-                    Layout.minimumWidth: 34
 
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
@@ -554,6 +554,7 @@ ApplicationWindow {
                     }
                     Text {
                         objectName: "recordingStateText"
+                        visible: mainWindow.width >= 760
                         text: audioManager.isFinalizing ? qsTr("Saving recording...") : qsTr("Ready to record")
                         font.family: Typography.fontFamily
                         font.pixelSize: Typography.captionSize
@@ -639,24 +640,24 @@ ApplicationWindow {
                             iconSource: "qrc:/Images/General/MicrophoneRecording.png"
                             title: qsTr("Record Microphone")
                             detail: qsTr("Capture from your microphone")
-                            action: "mic"
-                            onTriggered: mainWindow.runNewRecordingAction(action)
+                            kind: "mic"
+                            onTriggered: mainWindow.runNewRecordingAction(kind)
                         }
                         NewRecordingEntry {
                             objectName: "recordFromAppItem"
                             iconSource: "qrc:/Images/General/AppRecording.png"
                             title: qsTr("Record from App")
                             detail: qsTr("Record audio from any app")
-                            action: "app"
-                            onTriggered: mainWindow.runNewRecordingAction(action)
+                            kind: "app"
+                            onTriggered: mainWindow.runNewRecordingAction(kind)
                         }
                         NewRecordingEntry {
                             objectName: "importFilesItem"
                             iconSource: "qrc:/Images/General/FolderSettings.png"
                             title: qsTr("Import Files")
                             detail: qsTr("Add audio or video files")
-                            action: "import"
-                            onTriggered: mainWindow.runNewRecordingAction(action)
+                            kind: "import"
+                            onTriggered: mainWindow.runNewRecordingAction(kind)
                         }
                     }
                 }
@@ -814,7 +815,9 @@ ApplicationWindow {
                                     AppButton {
                                         id: folderButton
                                         objectName: "folderButton"
-                                        Layout.maximumWidth: 240
+                                        Layout.fillWidth: true
+                                        Layout.minimumWidth: 80
+                                        Layout.maximumWidth: Math.min(240, Math.ceil(implicitWidth) + 1)
                                         buttonType: AppButton.ButtonType.Secondary
                                         leftPadding: 16
                                         rightPadding: 16
@@ -844,7 +847,7 @@ ApplicationWindow {
                                         id: librarySearch
                                         objectName: "librarySearch"
                                         Layout.fillWidth: true
-                                        Layout.minimumWidth: 120
+                                        Layout.minimumWidth: 100
                                         Layout.preferredHeight: 48
                                         placeholderText: qsTr("Search titles, transcripts and summaries...")
                                         onSearchTextChanged: text => {
@@ -899,6 +902,9 @@ ApplicationWindow {
                                     AppButton {
                                         id: filterButton
                                         objectName: "filterButton"
+                                        Layout.fillWidth: true
+                                        Layout.minimumWidth: 60
+                                        Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                                         buttonType: AppButton.ButtonType.Secondary
                                         leftPadding: 16
                                         rightPadding: 16
@@ -921,6 +927,9 @@ ApplicationWindow {
                                     AppButton {
                                         id: sortButton
                                         objectName: "sortButton"
+                                        Layout.fillWidth: true
+                                        Layout.minimumWidth: 70
+                                        Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                                         property bool sortByDate: true
                                         property bool sortAscending: false
                                         buttonType: AppButton.ButtonType.Secondary
@@ -962,6 +971,9 @@ ApplicationWindow {
 
                                     AppButton {
                                         objectName: "addFilesButton"
+                                        Layout.fillWidth: true
+                                        Layout.minimumWidth: 80
+                                        Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                                         leftPadding: 16
                                         rightPadding: 16
                                         text: qsTr("Add Files")
@@ -1092,9 +1104,28 @@ ApplicationWindow {
                                             Layout.minimumWidth: 160
                                             text: qsTr("Title")
                                         }
-                                        ColumnLabel { Layout.preferredWidth: 150; text: qsTr("Date") }
-                                        ColumnLabel { Layout.preferredWidth: 110; text: qsTr("Duration") }
-                                        ColumnLabel { Layout.preferredWidth: 230; Layout.maximumWidth: 230; text: qsTr("Status") }
+                                        // The same constraints as the row's cells, so a narrow window shrinks both alike.
+                                        ColumnLabel {
+                                            Layout.fillWidth: true
+                                            Layout.preferredWidth: 150
+                                            Layout.minimumWidth: 60
+                                            Layout.maximumWidth: 150
+                                            text: qsTr("Date")
+                                        }
+                                        ColumnLabel {
+                                            Layout.fillWidth: true
+                                            Layout.preferredWidth: 110
+                                            Layout.minimumWidth: 40
+                                            Layout.maximumWidth: 110
+                                            text: qsTr("Duration")
+                                        }
+                                        ColumnLabel {
+                                            Layout.fillWidth: true
+                                            Layout.preferredWidth: 230
+                                            Layout.minimumWidth: 60
+                                            Layout.maximumWidth: 230
+                                            text: qsTr("Status")
+                                        }
                                         Item { Layout.preferredWidth: 28 }
                                     }
 
@@ -1386,6 +1417,8 @@ ApplicationWindow {
         id: summaryQuestionDialog
         objectName: "summaryQuestionDialog"
         z: 200
+        // Room for the two long answers side by side.
+        width: 520
         dismissable: false
         title: qsTr("Write a summary after each transcription?")
         message: qsTr("Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.")
@@ -1521,7 +1554,7 @@ ApplicationWindow {
         property string iconSource
         property string title
         property string detail
-        property string action
+        property string kind
         width: ListView.view ? ListView.view.width : implicitWidth
         implicitHeight: 62
         contentItem: RowLayout {

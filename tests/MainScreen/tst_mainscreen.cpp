@@ -93,10 +93,11 @@ struct MainServices
 class MainScreenTestHost : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int libraryFolderSetting READ libraryFolderSetting NOTIFY never)
 
 public:
-    MainScreenTestHost(MainServices *services, const QString &scratch, QObject *parent)
-        : QObject(parent), m_services(services), m_scratch(scratch)
+    MainScreenTestHost(MainServices *services, QQmlContext *context, const QString &scratch, QObject *parent)
+        : QObject(parent), m_services(services), m_context(context), m_scratch(scratch)
     {
     }
 
@@ -149,10 +150,58 @@ public:
         return ok;
     }
 
-    Q_INVOKABLE bool deleteRow(int id)
+    // Every recording and folder deleted through the library, the model reloaded.
+    Q_INVOKABLE void clearLibrary()
     {
-        return m_services->library->exec(u"DELETE FROM recordings WHERE id = %1"_s.arg(id));
+        RecordingManager *library = m_services->library->manager.get();
+        for (const QVariant &folder : library->folders())
+            library->deleteFolder(folder.toMap().value(u"id"_s).toInt());
+        QSqlQuery q(m_services->library->db());
+        QList<int> ids;
+        if (q.exec(u"SELECT id FROM recordings"_s))
+            while (q.next())
+                ids.append(q.value(0).toInt());
+        for (const int id : ids)
+            library->deleteRecording(id, true);
+        m_services->model->refresh();
     }
+
+    // A row removed behind the library's back, as when the shell's add failed.
+    Q_INVOKABLE bool deleteRowByPath(const QString &path)
+    {
+        QSqlQuery q(m_services->library->db());
+        q.prepare(u"DELETE FROM recordings WHERE file_path = ?"_s);
+        q.addBindValue(path);
+        return q.exec();
+    }
+
+    // A short WAV file in the scratch folder; its path.
+    Q_INVOKABLE QString makeAudioFile(const QString &name, double seconds = 2.0)
+    {
+        const QString path = m_scratch + u"/"_s + name;
+        fixtures::writeSound(path, 16000, 1, std::vector<float>(size_t(seconds * 16000), 0.01f));
+        return path;
+    }
+
+    // Publishes a diagnostics service that saw an unclean end (or a clean one) of the previous
+    // run; windows created afterwards read it.
+    Q_INVOKABLE void setPreviousSessionCrashed(bool crashed)
+    {
+        CrashReporter::PreviousSession previous;
+        previous.unclean = crashed;
+        m_services->diagnostics = std::make_unique<DiagnosticsManager>(previous, kVersion, u"direct"_s);
+        m_context->setContextProperty(u"diagnosticsManager"_s, m_services->diagnostics.get());
+    }
+
+    // Where pictures of the window go (build/screenshots), created on demand.
+    Q_INVOKABLE QString screenshotPath(const QString &name) const
+    {
+        const QString folder = QStringLiteral(MORVID_BINARY_DIR "/screenshots");
+        QDir().mkpath(folder);
+        return folder + u"/"_s + name;
+    }
+
+    Q_INVOKABLE bool removeFile(const QString &path) { return QFile::remove(path); }
 
     Q_INVOKABLE bool fileExists(const QString &path) const { return QFile::exists(path); }
     Q_INVOKABLE QString scratch() const { return m_scratch; }
@@ -195,6 +244,13 @@ public:
         }
     }
 
+    // The stored folder of the library, as the window's settings group writes it.
+    int libraryFolderSetting() const
+    {
+        QSettings settings;
+        return settings.value(u"Library/folderId"_s, -1).toInt();
+    }
+
     Q_INVOKABLE void setLibraryFolderSetting(int folderId)
     {
         QSettings settings;
@@ -202,8 +258,12 @@ public:
         settings.sync();
     }
 
+signals:
+    void never();
+
 private:
     MainServices *m_services;
+    QQmlContext *m_context;
     QString m_scratch;
     int m_fileCounter = 0;
     std::unique_ptr<fixtures::TonePlayer> m_player;
@@ -218,6 +278,10 @@ public slots:
     void applicationAvailable()
     {
         prepareQuickTestApplication();
+        // The names main gives the application: the window's settings groups live under them.
+        QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+        QCoreApplication::setOrganizationDomain(u"lortexlabs.com"_s);
+        QCoreApplication::setApplicationName(u"Morvid"_s);
         registerTranscriptionMetaTypes();
         WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecoding);
     }
@@ -238,7 +302,7 @@ public slots:
         settings->setComputeDevice(u"cpu"_s);
         settings->setAutoSummarizeAsked(false);
 
-        s.library = std::make_unique<TestLibrary>(u"main-screen-key"_s);
+        s.library = std::make_unique<TestLibrary>(u"0a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8f9"_s);
         LibraryPaths::setLibraryRoot(s.library->folder(QString()));
         const QString records = s.library->folder(u"Records"_s);
         QDir().mkpath(records);
@@ -308,7 +372,7 @@ public slots:
         context->setContextProperty(u"chatEngine"_s, s.chat.get());
         context->setContextProperty(u"macAudioSetupManager"_s, nullptr);
         context->setContextProperty(u"mainTest"_s,
-                                    new MainScreenTestHost(m_services.get(), helper->makeFolder(u"scratch"_s), engine));
+                                    new MainScreenTestHost(m_services.get(), context, helper->makeFolder(u"scratch"_s), engine));
 
         qmlRegisterType<AppSettings>("Lortex", 1, 0, "AppSettings");
         qmlRegisterType<ApplicationInfoModel>("Lortex", 1, 0, "AppInfoModel");
