@@ -193,111 +193,111 @@ Item {
                     spacing: 2
 
                     Repeater {
-                // A count, not the list itself: the rows stay while progress updates the entries.
-                model: modelSetupManager.items.length
-                delegate: Rectangle {
-                    id: row
-                    required property int index
-                    readonly property var entry: modelSetupManager.items[index] || ({})
-                    readonly property int status: entry.status === undefined ? 0 : entry.status
-                    objectName: "setupRow_" + (entry.id || "")
-                    width: modelColumn.width
-                    height: rowColumn.implicitHeight + 20
-                    radius: 8
-                    color: index % 2 === 0 ? "#1E1E1E" : "#222222"
+                        // A count, not the list itself: the rows stay while progress updates the entries.
+                        model: modelSetupManager.items.length
+                        delegate: Rectangle {
+                            id: row
+                            required property int index
+                            readonly property var entry: modelSetupManager.items[index] || ({})
+                            readonly property int status: entry.status === undefined ? 0 : entry.status
+                            objectName: "setupRow_" + (entry.id || "")
+                            width: modelColumn.width
+                            height: rowColumn.implicitHeight + 20
+                            radius: 8
+                            color: index % 2 === 0 ? "#1E1E1E" : "#222222"
 
-                    Column {
-                        id: rowColumn
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.leftMargin: 14
-                        anchors.rightMargin: 14
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 6
+                            Column {
+                                id: rowColumn
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                anchors.leftMargin: 14
+                                anchors.rightMargin: 14
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 6
 
-                        RowLayout {
-                            width: parent.width
-                            spacing: 8
+                                RowLayout {
+                                    width: parent.width
+                                    spacing: 8
 
-                            Rectangle {
-                                objectName: "statusDot"
-                                implicitWidth: 8
-                                implicitHeight: 8
-                                radius: 4
-                                color: root.dotColor(row.status)
-                            }
-                            Text {
-                                objectName: "modelName"
-                                Layout.fillWidth: true
-                                text: row.entry.name || ""
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.family: Typography.fontFamily
-                                font.pixelSize: 13
-                                font.weight: Font.Medium
-                                color: "#EEEEEE"
-                            }
-                            Text {
-                                objectName: "statusText"
-                                text: root.statusText(row.entry)
-                                font.family: Typography.fontFamily
-                                font.pixelSize: 11
-                                color: "#777777"
-                            }
-                        }
+                                    Rectangle {
+                                        objectName: "statusDot"
+                                        implicitWidth: 8
+                                        implicitHeight: 8
+                                        radius: 4
+                                        color: root.dotColor(row.status)
+                                    }
+                                    Text {
+                                        objectName: "modelName"
+                                        Layout.fillWidth: true
+                                        text: row.entry.name || ""
+                                        textFormat: Text.PlainText
+                                        elide: Text.ElideRight
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: 13
+                                        font.weight: Font.Medium
+                                        color: "#EEEEEE"
+                                    }
+                                    Text {
+                                        objectName: "statusText"
+                                        text: root.statusText(row.entry)
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: 11
+                                        color: "#777777"
+                                    }
+                                }
 
-                        RowLayout {
-                            width: parent.width
-                            spacing: 8
-                            visible: row.status !== 3
+                                RowLayout {
+                                    width: parent.width
+                                    spacing: 8
+                                    visible: row.status !== 3
 
-                            Text {
-                                objectName: "detailText"
-                                Layout.fillWidth: true
-                                text: row.status === 4 ? qsTr("Error: ") + (row.entry.error || "") : (row.entry.description || "")
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.family: Typography.fontFamily
-                                font.pixelSize: 11
-                                color: row.status === 4 ? Colors.error : "#666666"
-                            }
-                            Text {
-                                objectName: "localFileLink"
-                                visible: row.status !== 1 && row.status !== 2 && row.status !== 3
-                                text: qsTr("or choose local file")
-                                font.family: Typography.fontFamily
-                                font.pixelSize: 11
-                                font.underline: true
-                                color: linkArea.containsMouse ? "#AAAAAA" : "#666666"
-                                Behavior on color { ColorAnimation { duration: 100 } }
+                                    Text {
+                                        objectName: "detailText"
+                                        Layout.fillWidth: true
+                                        text: row.status === 4 ? qsTr("Error: ") + (row.entry.error || "") : (row.entry.description || "")
+                                        textFormat: Text.PlainText
+                                        elide: Text.ElideRight
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: 11
+                                        color: row.status === 4 ? Colors.error : "#666666"
+                                    }
+                                    Text {
+                                        objectName: "localFileLink"
+                                        visible: row.status !== 1 && row.status !== 2 && row.status !== 3
+                                        text: qsTr("or choose local file")
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: 11
+                                        font.underline: true
+                                        color: linkArea.containsMouse ? "#AAAAAA" : "#666666"
+                                        Behavior on color { ColorAnimation { duration: 100 } }
 
-                                MouseArea {
-                                    id: linkArea
-                                    anchors.fill: parent
-                                    hoverEnabled: true
-                                    cursorShape: Qt.PointingHandCursor
-                                    onClicked: root.browseFor(row.entry.id)
+                                        MouseArea {
+                                            id: linkArea
+                                            anchors.fill: parent
+                                            hoverEnabled: true
+                                            cursorShape: Qt.PointingHandCursor
+                                            onClicked: root.browseFor(row.entry.id)
+                                        }
+                                    }
+                                }
+
+                                Rectangle {
+                                    objectName: "rowProgress"
+                                    visible: row.status === 1 || row.status === 2
+                                    width: parent.width
+                                    height: 3
+                                    radius: 1.5
+                                    color: "#333333"
+
+                                    Rectangle {
+                                        width: parent.width * Math.max(0, Math.min(1, row.entry.progress || 0))
+                                        height: parent.height
+                                        radius: 1.5
+                                        color: Colors.info
+                                    }
                                 }
                             }
                         }
-
-                        Rectangle {
-                            objectName: "rowProgress"
-                            visible: row.status === 1 || row.status === 2
-                            width: parent.width
-                            height: 3
-                            radius: 1.5
-                            color: "#333333"
-
-                            Rectangle {
-                                width: parent.width * Math.max(0, Math.min(1, row.entry.progress || 0))
-                                height: parent.height
-                                radius: 1.5
-                                color: Colors.info
-                            }
-                        }
-                    }
-                }
                     }
                 }
             }
