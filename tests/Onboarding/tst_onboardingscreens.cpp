@@ -9,6 +9,7 @@
 #include "QuickTestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -80,6 +81,15 @@ public:
         QSettings store;
         store.remove(u"models"_s);
         store.sync();
+        // What the last case recorded reaches the server before it is forgotten, so that no late
+        // batch lands among the next case's events; then the old object records nothing more.
+        if (m_analytics) {
+            QElapsedTimer clock;
+            clock.start();
+            while ((!m_analytics->queuedEvents().isEmpty() || m_analytics->isSending()) && clock.elapsed() < 20000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            m_analytics->setEnabled(false);
+        }
         m_server.clearRequests();
 
         // The new objects are published before the old ones go, so that no binding of a screen
