@@ -2637,4 +2637,210 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Behold</translation>
     </message>
 </context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Udpakker...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Færdig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislykkedes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>“%1” er ikke en Whisper-model. Vælg en whisper.cpp-modelfil (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>“%1” er ikke en talermodel. Vælg en ONNX-modelfil (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>“%1” er ikke en sprogmodel. Vælg en GGUF-modelfil (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Klargør lokal AI</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid skal bruge lokale modeller for at transskribere og opsummere på denne computer. Opsætningen kører én gang, og dine optagelser forbliver lokale.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fejl: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>eller vælg lokal fil</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Samlet fremskridt</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Nogle modeller kunne ikke hentes. Optagelser venter og transskriberes, når modellerne er her. Prøv igen, eller vælg en fil, du allerede har.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Alle overførsler er færdige – Morvid er helt klar!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senere</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Henter...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Start opsætning</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Vælg Whisper-modelfil</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Vælg talermodelfil</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Vælg Llama/Qwen-modelfil</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-modeller (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Talermodeller (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-modeller (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Hurtigere</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Mere præcis</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Alt kører på denne computer</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Optag, eller træk en fil ind</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>En udskrift med talere og et resumé</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Spørg, søg, eksportér</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Optagelser, udskrifter og resuméer laves og gemmes her.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Optagelser, udskrifter og resuméer laves og gemmes her. AI-modellerne hentes nu; du kan optage imens.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Optagelser, udskrifter og resuméer laves og gemmes her. AI-modellerne hentes, når du starter opsætningen.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Optag din mikrofon, eller et opkald med “Optag fra app”. Lyd- og videofiler kan trækkes ind i vinduet. Første gang beder computeren om adgang til mikrofonen og til skærmoptagelse, når du optager et opkald.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid skelner mellem talerne, og du kan navngive dem. Et resumé er valgfrit: møde, interview, forelæsning eller talememo.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Stil spørgsmål på tværs af dine optagelser, søg i udskrifter, og eksportér til Word eller PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid bliver nyttig med én optagelse</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Spring over</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Trin %1 af %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (anbefales til denne computer)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installeret</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>AI-modellerne er klar</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Henter AI-modeller, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsæt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
 </TS>

@@ -2637,4 +2637,210 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <translation>Behalten</translation>
     </message>
 </context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Wird entpackt...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>„%1“ ist kein Whisper-Modell. Wähle eine whisper.cpp-Modelldatei (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>„%1“ ist kein Sprechermodell. Wähle eine ONNX-Modelldatei (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>„%1“ ist kein Sprachmodell. Wähle eine GGUF-Modelldatei (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Lokale KI vorbereiten</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid braucht lokale Modelle, um auf diesem Computer zu transkribieren und zusammenzufassen. Die Einrichtung läuft einmal, und deine Aufnahmen bleiben lokal.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fehler: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>oder lokale Datei wählen</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Gesamtfortschritt</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Einige Modelle konnten nicht geladen werden. Aufnahmen warten und werden transkribiert, sobald die Modelle da sind. Versuche es erneut oder wähle eine vorhandene Datei.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Alle Downloads abgeschlossen – Morvid ist startklar!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Einrichtung starten</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Whisper-Modelldatei auswählen</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Sprechermodell-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Llama/Qwen-Modelldatei auswählen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-Modelle (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Sprechermodelle (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-Modelle (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Schneller</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Genauer</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Alles läuft auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Aufnehmen oder Datei hineinziehen</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Ein Transkript mit Sprechern und eine Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Fragen, suchen, exportieren</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier. Die KI-Modelle werden gerade geladen; du kannst währenddessen aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier. Die KI-Modelle werden geladen, wenn du die Einrichtung startest.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Nimm dein Mikrofon auf oder ein Gespräch mit „Von App aufnehmen“. Audio- und Videodateien kannst du ins Fenster ziehen. Beim ersten Mal fragt dein Computer nach dem Zugriff aufs Mikrofon und, wenn du ein Gespräch aufnimmst, nach der Bildschirmaufnahme.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid unterscheidet die Sprecher, und du kannst sie benennen. Eine Zusammenfassung ist optional: Besprechung, Interview, Vorlesung oder Sprachnotiz.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Stelle Fragen über alle Aufnahmen hinweg, durchsuche Transkripte und exportiere nach Word oder PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid hilft schon ab der ersten Aufnahme</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (für diesen Computer empfohlen)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installiert</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>Die KI-Modelle sind bereit</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>KI-Modelle werden geladen, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Los geht’s</translation>
+    </message>
+</context>
 </TS>

@@ -2637,4 +2637,210 @@ Archivo: %1
         <translation>Conservar</translation>
     </message>
 </context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Extrayendo...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>«%1» no es un modelo de Whisper. Elige un archivo de modelo de whisper.cpp (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>«%1» no es un modelo de hablantes. Elige un archivo de modelo ONNX (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>«%1» no es un modelo de lenguaje. Elige un archivo de modelo GGUF (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Preparar la IA local</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid necesita modelos locales para transcribir y resumir en este ordenador. La configuración se hace una sola vez y tus grabaciones se quedan en local.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>o elige un archivo local</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progreso total</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Algunos modelos no se pudieron descargar. Las grabaciones esperan y se transcriben cuando los modelos estén aquí. Vuelve a intentarlo o elige un archivo que ya tengas.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Todas las descargas terminadas: ¡Morvid está listo!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Iniciar configuración</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Seleccionar archivo de modelo Whisper</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Seleccionar archivo de modelo de hablantes</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Seleccionar archivo de modelo Llama/Qwen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Modelos Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modelos de hablantes (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Modelos Llama/Qwen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Más rápido</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Más preciso</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Todo se ejecuta en este ordenador</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Graba o arrastra un archivo</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Una transcripción con hablantes y un resumen</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Pregunta, busca, exporta</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí. Los modelos de IA se están descargando; puedes grabar mientras tanto.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí. Los modelos de IA se descargan cuando inicies la configuración.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Graba tu micrófono, o una llamada con «Grabar desde la aplicación». Puedes arrastrar archivos de audio y vídeo a la ventana. La primera vez, tu ordenador pide acceso al micrófono y, si grabas una llamada, a la grabación de pantalla.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid distingue a los hablantes y puedes ponerles nombre. El resumen es opcional: reunión, entrevista, clase o nota de voz.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Haz preguntas sobre todas tus grabaciones, busca dentro de las transcripciones y exporta a Word o PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid resulta útil desde la primera grabación</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (recomendado para este ordenador)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, instalado</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>Los modelos de IA están listos</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Descargando modelos de IA, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+</context>
 </TS>

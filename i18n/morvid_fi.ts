@@ -2637,4 +2637,210 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Säilytä</translation>
     </message>
 </context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 kt</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mt</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Puretaan...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Valmis</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Epäonnistui</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>”%1” ei ole Whisper-malli. Valitse whisper.cpp-mallitiedosto (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>”%1” ei ole puhujamalli. Valitse ONNX-mallitiedosto (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>”%1” ei ole kielimalli. Valitse GGUF-mallitiedosto (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Valmistele paikallinen tekoäly</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid tarvitsee paikalliset mallit litteroidakseen ja tiivistääkseen tällä tietokoneella. Käyttöönotto tehdään kerran, ja tallenteesi pysyvät koneellasi.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Virhe: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>tai valitse paikallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Kokonaisedistyminen</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Joitakin malleja ei voitu ladata. Tallenteet odottavat ja litteroidaan, kun mallit ovat paikalla. Yritä uudelleen tai valitse tiedosto, joka sinulla jo on.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Kaikki lataukset valmiit – Morvid on täysin valmis!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Myöhemmin</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Ladataan...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Aloita käyttöönotto</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Valitse Whisper-mallitiedosto</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Valitse puhujamallin tiedosto</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Valitse Llama/Qwen-mallitiedosto</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-mallit (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Puhujamallit (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-mallit (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Kaikki tiedostot (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Nopeampi</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Tarkempi</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Kaikki toimii tällä tietokoneella</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Tallenna tai pudota tiedosto</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Litterointi puhujineen ja tiivistelmä</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Kysy, hae, vie</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Tallenteet, litteroinnit ja tiivistelmät tehdään ja säilytetään täällä.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Tallenteet, litteroinnit ja tiivistelmät tehdään ja säilytetään täällä. Tekoälymalleja ladataan parhaillaan; voit tallentaa sillä aikaa.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Tallenteet, litteroinnit ja tiivistelmät tehdään ja säilytetään täällä. Tekoälymallit ladataan, kun aloitat käyttöönoton.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Tallenna mikrofonisi tai puhelu toiminnolla ”Tallenna ohjelmasta”. Ääni- ja videotiedostoja voi vetää ikkunaan. Ensimmäisellä kerralla tietokone pyytää lupaa mikrofoniin ja puhelua tallennettaessa näytön tallennukseen.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid erottaa puhujat toisistaan, ja voit nimetä heidät. Tiivistelmä on valinnainen: kokous, haastattelu, luento tai äänimuistio.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Kysy kysymyksiä kaikista tallenteistasi, hae litterointien sisältä ja vie Wordiin tai PDF:ksi.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid on hyödyllinen jo ensimmäisestä tallenteesta</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ohita</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Vaihe %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (suositeltu tälle tietokoneelle)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, asennettu</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 Mt</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>Tekoälymallit ovat valmiina</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Ladataan tekoälymalleja, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Jatka</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Aloita</translation>
+    </message>
+</context>
 </TS>

@@ -2637,4 +2637,210 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <translation>Conserver</translation>
     </message>
 </context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Extraction...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>« %1 » n’est pas un modèle Whisper. Choisissez un fichier de modèle whisper.cpp (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>« %1 » n’est pas un modèle d’intervenants. Choisissez un fichier de modèle ONNX (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>« %1 » n’est pas un modèle de langage. Choisissez un fichier de modèle GGUF (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Préparer l’IA locale</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid a besoin de modèles locaux pour transcrire et résumer sur cet ordinateur. La configuration ne se fait qu’une fois, et vos enregistrements restent en local.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Erreur : </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>ou choisir un fichier local</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progression globale</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Certains modèles n’ont pas pu être téléchargés. Les enregistrements attendent et seront transcrits dès que les modèles seront là. Réessayez, ou choisissez un fichier que vous avez déjà.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Tous les téléchargements sont terminés – Morvid est prêt !</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Téléchargement...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Lancer la configuration</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Sélectionner un fichier de modèle Whisper</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Sélectionner un fichier de modèle d’intervenants</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Sélectionner un fichier de modèle Llama/Qwen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Modèles Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modèles d’intervenants (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Modèles Llama/Qwen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Plus rapide</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Plus précis</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Tout fonctionne sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Enregistrez, ou déposez un fichier</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Une transcription avec les intervenants, et un résumé</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Demandez, cherchez, exportez</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Les modèles d’IA sont en cours de téléchargement ; vous pouvez enregistrer en attendant.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Les modèles d’IA se téléchargent quand vous lancez la configuration.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Enregistrez votre micro, ou un appel avec « Enregistrer depuis l’application ». Vous pouvez glisser des fichiers audio et vidéo dans la fenêtre. La première fois, votre ordinateur demande l’accès au micro et, pour un appel, à l’enregistrement de l’écran.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid distingue les intervenants, et vous pouvez les nommer. Le résumé est facultatif : réunion, entretien, cours ou mémo vocal.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Posez des questions sur l’ensemble de vos enregistrements, cherchez dans les transcriptions et exportez en Word ou PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid devient utile dès le premier enregistrement</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (recommandé pour cet ordinateur)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installé</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 Mo</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>Les modèles d’IA sont prêts</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Téléchargement des modèles d’IA, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+</context>
 </TS>

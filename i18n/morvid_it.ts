@@ -2637,4 +2637,210 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Mantieni</translation>
     </message>
 </context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Estrazione...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>“%1” non è un modello Whisper. Scegli un file di modello whisper.cpp (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>“%1” non è un modello dei parlanti. Scegli un file di modello ONNX (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>“%1” non è un modello linguistico. Scegli un file di modello GGUF (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Prepara l’IA locale</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid ha bisogno di modelli locali per trascrivere e riassumere su questo computer. La configurazione si fa una sola volta e le tue registrazioni restano in locale.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Errore: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>o scegli un file locale</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Avanzamento complessivo</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Alcuni modelli non sono stati scaricati. Le registrazioni attendono e vengono trascritte appena i modelli sono disponibili. Riprova o scegli un file che hai già.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Tutti i download completati: Morvid è pronto!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Download in corso...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Avvia configurazione</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Seleziona il file del modello Whisper</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Seleziona il file del modello dei parlanti</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Seleziona il file del modello Llama/Qwen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Modelli Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modelli dei parlanti (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Modelli Llama/Qwen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Più veloce</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Più preciso</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Tutto funziona su questo computer</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Registra o trascina un file</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Una trascrizione con i parlanti e un riassunto</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Chiedi, cerca, esporta</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Registrazioni, trascrizioni e riassunti vengono creati e conservati qui.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Registrazioni, trascrizioni e riassunti vengono creati e conservati qui. I modelli di IA si stanno scaricando; puoi registrare nel frattempo.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Registrazioni, trascrizioni e riassunti vengono creati e conservati qui. I modelli di IA vengono scaricati quando avvii la configurazione.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Registra il microfono, o una chiamata con “Registra da app”. Puoi trascinare file audio e video nella finestra. La prima volta il computer chiede l’accesso al microfono e, quando registri una chiamata, alla registrazione dello schermo.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid distingue i parlanti e puoi dare loro un nome. Il riassunto è facoltativo: riunione, intervista, lezione o memo vocale.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Fai domande su tutte le tue registrazioni, cerca nelle trascrizioni ed esporta in Word o PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid è utile già dalla prima registrazione</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Passo %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (consigliato per questo computer)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installato</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>I modelli di IA sono pronti</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Download dei modelli di IA, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizia</translation>
+    </message>
+</context>
 </TS>

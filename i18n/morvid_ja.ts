@@ -2632,4 +2632,210 @@ Would you like to choose a different storage location?</source>
         <translation>残す</translation>
     </message>
 </context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>展開中...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>「%1」は Whisper モデルではありません。whisper.cpp のモデルファイル (.bin) を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>「%1」は話者モデルではありません。ONNX モデルファイル (.onnx) を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>「%1」は言語モデルではありません。GGUF モデルファイル (.gguf) を選んでください。</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>ローカル AI を準備</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid がこのコンピューターで文字起こしと要約を行うには、ローカルモデルが必要です。セットアップは一度だけで、録音はこのコンピューターから出ません。</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>エラー: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>またはローカルファイルを選択</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>全体の進行状況</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>一部のモデルをダウンロードできませんでした。録音は待機し、モデルがそろうと文字起こしされます。もう一度試すか、お持ちのファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>すべてのダウンロードが完了しました。Morvid の準備ができました！</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>ダウンロード中...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>セットアップを開始</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Whisper モデルファイルを選択</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>話者モデルファイルを選択</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Llama/Qwen モデルファイルを選択</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper モデル (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>話者モデル (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen モデル (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>高精度</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>すべてこのコンピューターで動きます</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>録音するか、ファイルをドロップ</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>話者付きの文字起こしと要約</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>質問・検索・書き出し</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>録音、文字起こし、要約はここで作られ、ここに保存されます。</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>録音、文字起こし、要約はここで作られ、ここに保存されます。AI モデルをダウンロード中です。その間も録音できます。</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>録音、文字起こし、要約はここで作られ、ここに保存されます。AI モデルはセットアップを開始するとダウンロードされます。</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>マイクを録音するか、「アプリから録音」で通話を録音します。音声や動画のファイルはウィンドウにドラッグできます。初回は、マイクへのアクセスと、通話を録音する場合は画面収録の許可をコンピューターが求めます。</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid は話者を聞き分け、名前を付けることもできます。要約は任意で、会議・インタビュー・講義・ボイスメモから選べます。</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>録音全体に質問し、文字起こしの中を検索し、Word や PDF に書き出せます。</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid は最初の録音から役立ちます</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>ステップ %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1（このコンピューターにおすすめ）</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1、インストール済み</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1、%2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>AI モデルの準備ができました</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>AI モデルをダウンロード中、%1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>始める</translation>
+    </message>
+</context>
 </TS>

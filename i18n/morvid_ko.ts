@@ -2632,4 +2632,210 @@ Would you like to choose a different storage location?</source>
         <translation>유지</translation>
     </message>
 </context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>압축 해제 중...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>“%1”은(는) Whisper 모델이 아닙니다. whisper.cpp 모델 파일(.bin)을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>“%1”은(는) 화자 모델이 아닙니다. ONNX 모델 파일(.onnx)을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>“%1”은(는) 언어 모델이 아닙니다. GGUF 모델 파일(.gguf)을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>로컬 AI 준비</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid가 이 컴퓨터에서 받아쓰기와 요약을 하려면 로컬 모델이 필요합니다. 설정은 한 번만 하면 되고, 녹음은 이 컴퓨터에만 남습니다.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>오류: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>또는 로컬 파일 선택</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>전체 진행률</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>일부 모델을 다운로드하지 못했습니다. 녹음은 대기하다가 모델이 준비되면 받아쓰기됩니다. 다시 시도하거나 이미 가진 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>모든 다운로드 완료 - Morvid가 준비되었습니다!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>다운로드 중...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>설정 시작</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Whisper 모델 파일 선택</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>화자 모델 파일 선택</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Llama/Qwen 모델 파일 선택</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper 모델 (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>화자 모델 (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen 모델 (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>더 빠름</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>더 정확함</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>모든 작업이 이 컴퓨터에서 실행됩니다</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>녹음하거나 파일을 끌어 놓으세요</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>화자가 구분된 받아쓰기와 요약</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>질문, 검색, 내보내기</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>녹음, 받아쓰기, 요약은 모두 여기에서 만들어지고 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>녹음, 받아쓰기, 요약은 모두 여기에서 만들어지고 저장됩니다. AI 모델을 다운로드하는 중입니다. 그동안에도 녹음할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>녹음, 받아쓰기, 요약은 모두 여기에서 만들어지고 저장됩니다. AI 모델은 설정을 시작하면 다운로드됩니다.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>마이크를 녹음하거나 “앱에서 녹음”으로 통화를 녹음하세요. 오디오와 동영상 파일은 창으로 끌어다 놓을 수 있습니다. 처음에는 컴퓨터가 마이크 접근 권한을, 통화를 녹음할 때는 화면 녹화 권한을 요청합니다.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid가 화자를 구분하고, 이름을 붙일 수 있습니다. 요약은 선택 사항입니다: 회의, 인터뷰, 강의 또는 음성 메모.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>모든 녹음에 대해 질문하고, 받아쓰기 안에서 검색하고, Word나 PDF로 내보내세요.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid는 첫 녹음부터 유용합니다</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>%2단계 중 %1단계</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (이 컴퓨터에 권장)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, 설치됨</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>AI 모델이 준비되었습니다</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>AI 모델 다운로드 중, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+</context>
 </TS>

@@ -2637,4 +2637,210 @@ Vil du velge en annen lagringsplassering?</translation>
         <translation>Behold</translation>
     </message>
 </context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Pakker ut...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Ferdig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislyktes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>«%1» er ikke en Whisper-modell. Velg en whisper.cpp-modellfil (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>«%1» er ikke en talermodell. Velg en ONNX-modellfil (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>«%1» er ikke en språkmodell. Velg en GGUF-modellfil (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Klargjør lokal KI</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid trenger lokale modeller for å transkribere og oppsummere på denne datamaskinen. Oppsettet kjøres én gang, og opptakene dine blir værende lokalt.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Feil: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>eller velg lokal fil</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Samlet fremdrift</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Noen modeller kunne ikke lastes ned. Opptak venter og transkriberes når modellene er her. Prøv igjen, eller velg en fil du allerede har.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Alle nedlastinger er fullført – Morvid er helt klar!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senere</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Laster ned...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Start oppsett</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Velg Whisper-modellfil</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Velg talermodellfil</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Velg Llama/Qwen-modellfil</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-modeller (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Talermodeller (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-modeller (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Raskere</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Mer nøyaktig</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Alt kjører på denne datamaskinen</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Ta opp, eller slipp inn en fil</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>En transkripsjon med talere, og et sammendrag</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Spør, søk, eksporter</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Opptak, transkripsjoner og sammendrag lages og lagres her.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Opptak, transkripsjoner og sammendrag lages og lagres her. KI-modellene lastes ned nå; du kan ta opp mens det pågår.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Opptak, transkripsjoner og sammendrag lages og lagres her. KI-modellene lastes ned når du starter oppsettet.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Ta opp mikrofonen, eller en samtale med «Ta opp fra app». Lyd- og videofiler kan dras inn i vinduet. Første gang ber datamaskinen om tilgang til mikrofonen, og til skjermopptak når du tar opp en samtale.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid skiller talerne fra hverandre, og du kan gi dem navn. Et sammendrag er valgfritt: møte, intervju, forelesning eller talenotat.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Still spørsmål på tvers av opptakene, søk i transkripsjoner, og eksporter til Word eller PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid blir nyttig allerede etter ett opptak</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Hopp over</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Trinn %1 av %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (anbefalt for denne datamaskinen)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installert</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>KI-modellene er klare</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Laster ned KI-modeller, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsett</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
 </TS>

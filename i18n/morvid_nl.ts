@@ -2637,4 +2637,210 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>Behouden</translation>
     </message>
 </context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Uitpakken...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>‘%1’ is geen Whisper-model. Kies een whisper.cpp-modelbestand (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>‘%1’ is geen sprekersmodel. Kies een ONNX-modelbestand (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>‘%1’ is geen taalmodel. Kies een GGUF-modelbestand (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Lokale AI voorbereiden</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid heeft lokale modellen nodig om op deze computer te transcriberen en samen te vatten. De installatie gebeurt één keer en je opnamen blijven lokaal.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fout: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>of kies een lokaal bestand</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Totale voortgang</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Sommige modellen konden niet worden gedownload. Opnamen wachten en worden getranscribeerd zodra de modellen er zijn. Probeer het opnieuw of kies een bestand dat je al hebt.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Alle downloads voltooid – Morvid is helemaal klaar!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Downloaden...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Installatie starten</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Whisper-modelbestand kiezen</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Sprekersmodelbestand kiezen</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Llama/Qwen-modelbestand kiezen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-modellen (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Sprekersmodellen (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-modellen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Sneller</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Nauwkeuriger</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Alles draait op deze computer</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Neem op, of sleep een bestand erin</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Een transcript met sprekers, en een samenvatting</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Vragen, zoeken, exporteren</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard. De AI-modellen worden nu gedownload; je kunt intussen opnemen.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard. De AI-modellen worden gedownload zodra je de installatie start.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Neem je microfoon op, of een gesprek met ‘App opnemen’. Audio- en videobestanden kun je naar het venster slepen. De eerste keer vraagt je computer om toegang tot de microfoon, en bij een gesprek om schermopname.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid houdt de sprekers uit elkaar en je kunt ze een naam geven. Een samenvatting is optioneel: vergadering, interview, college of spraakmemo.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Stel vragen over al je opnamen, zoek in transcripten en exporteer naar Word of PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid is al na één opname nuttig</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Overslaan</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Stap %1 van %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (aanbevolen voor deze computer)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>De AI-modellen zijn klaar</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>AI-modellen downloaden, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+</context>
 </TS>

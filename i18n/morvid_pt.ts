@@ -2637,4 +2637,210 @@ Pretende escolher outra localização de armazenamento?</translation>
         <translation>Manter</translation>
     </message>
 </context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Extraindo...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>“%1” não é um modelo Whisper. Escolha um arquivo de modelo do whisper.cpp (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>“%1” não é um modelo de falantes. Escolha um arquivo de modelo ONNX (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>“%1” não é um modelo de linguagem. Escolha um arquivo de modelo GGUF (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Preparar a IA local</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>O Morvid precisa de modelos locais para transcrever e resumir neste computador. A configuração é feita uma vez, e suas gravações ficam no computador.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Erro: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>ou escolha um arquivo local</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progresso geral</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Alguns modelos não puderam ser baixados. As gravações aguardam e são transcritas quando os modelos chegarem. Tente novamente ou escolha um arquivo que você já tem.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Todos os downloads concluídos – o Morvid está pronto!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Baixando...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Iniciar configuração</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Selecionar arquivo de modelo Whisper</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Selecionar arquivo de modelo de falantes</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Selecionar arquivo de modelo Llama/Qwen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Modelos Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modelos de falantes (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Modelos Llama/Qwen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Mais rápido</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Mais preciso</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Tudo roda neste computador</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Grave ou solte um arquivo</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Uma transcrição com falantes e um resumo</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Pergunte, pesquise, exporte</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Gravações, transcrições e resumos são feitos e guardados aqui.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Gravações, transcrições e resumos são feitos e guardados aqui. Os modelos de IA estão sendo baixados; você pode gravar enquanto isso.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Gravações, transcrições e resumos são feitos e guardados aqui. Os modelos de IA são baixados quando você inicia a configuração.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Grave seu microfone, ou uma chamada com “Gravar do aplicativo”. Arquivos de áudio e vídeo podem ser arrastados para a janela. Na primeira vez, o computador pede acesso ao microfone e, ao gravar uma chamada, à gravação de tela.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>O Morvid distingue os falantes, e você pode dar nomes a eles. O resumo é opcional: reunião, entrevista, aula ou nota de voz.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Faça perguntas sobre todas as suas gravações, pesquise nas transcrições e exporte para Word ou PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>O Morvid já é útil desde a primeira gravação</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Etapa %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (recomendado para este computador)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, instalado</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>Os modelos de IA estão prontos</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Baixando modelos de IA, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
+</context>
 </TS>

@@ -2637,4 +2637,210 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Behåll</translation>
     </message>
 </context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Packar upp...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>”%1” är inte en Whisper-modell. Välj en whisper.cpp-modellfil (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>”%1” är inte en talarmodell. Välj en ONNX-modellfil (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>”%1” är inte en språkmodell. Välj en GGUF-modellfil (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Förbered lokal AI</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid behöver lokala modeller för att transkribera och sammanfatta på den här datorn. Installationen görs en gång, och dina inspelningar stannar lokalt.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fel: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>eller välj lokal fil</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Totalt förlopp</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Vissa modeller kunde inte laddas ned. Inspelningar väntar och transkriberas när modellerna finns. Försök igen, eller välj en fil du redan har.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Alla nedladdningar klara – Morvid är redo!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senare</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Laddar ned...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Starta installation</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Välj Whisper-modellfil</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Välj talarmodellfil</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Välj Llama/Qwen-modellfil</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-modeller (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Talarmodeller (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-modeller (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alla filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Snabbare</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Mer exakt</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Allt körs på den här datorn</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Spela in eller släpp en fil</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>En transkription med talare, och en sammanfattning</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Fråga, sök, exportera</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Inspelningar, transkriptioner och sammanfattningar görs och sparas här.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Inspelningar, transkriptioner och sammanfattningar görs och sparas här. AI-modellerna laddas ned nu; du kan spela in under tiden.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Inspelningar, transkriptioner och sammanfattningar görs och sparas här. AI-modellerna laddas ned när du startar installationen.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Spela in mikrofonen, eller ett samtal med ”Spela in från app”. Ljud- och videofiler kan dras in i fönstret. Första gången ber datorn om åtkomst till mikrofonen, och till skärminspelning när du spelar in ett samtal.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid skiljer talarna åt, och du kan namnge dem. En sammanfattning är valfri: möte, intervju, föreläsning eller röstmemo.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Ställ frågor om alla dina inspelningar, sök i transkriptioner och exportera till Word eller PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid gör nytta redan efter en inspelning</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Hoppa över</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Steg %1 av %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (rekommenderas för den här datorn)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installerad</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>AI-modellerna är klara</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Laddar ned AI-modeller, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starta</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "DesktopNotifications.h"
 #include "LocalFileUrls.h"
+#include "LocalModelFiles.h"
 #include "SoundSettingsLauncher.h"
 
 #include <QQmlEngine>
@@ -16,4 +17,6 @@ void publishScreenHelpers(QQmlEngine &engine)
     context->setContextProperty(QStringLiteral("localFiles"), new LocalFileUrls(&engine));
     // The desktop's notification service, where the tray's toasts go.
     context->setContextProperty(QStringLiteral("desktopNotifications"), new platform::DesktopNotifications(&engine));
+    // Checks of a model file the user picks in the setup overlay.
+    context->setContextProperty(QStringLiteral("localModelFiles"), new LocalModelFiles(&engine));
 }
