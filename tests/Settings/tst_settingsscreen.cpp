@@ -12,7 +12,7 @@
 #include "LoopbackHttpServer.h"
 #include "ModelSetupManager.h"
 #include "NotificationManager.h"
-#include "OnlineServices.h"
+#include "ServiceWiring.h"
 #include "ProcessingQueueManager.h"
 #include "QuickTestSupport.h"
 #include "RecordingManager.h"
@@ -310,9 +310,12 @@ public slots:
         auto *updateChecker = new UpdateChecker(u"1.1.8"_s, engine);
         Updater::instance()->setPrompt([](const Updater::Offer &) { return false; });
         auto *analytics = new AnalyticsManager(u"1.1.8"_s, u"dev-1"_s, m_library->db().connectionName(), engine);
-        startUsageStatistics(*analytics, settings);
+        wireUsageStatistics(settings, analytics);
         auto *notifications = new NotificationManager(u"1.1.8"_s, engine);
-        startNotifications(*notifications, settings, u"dev-1"_s, modelSetup, analytics);
+        notifications->setModelSetupManager(modelSetup);
+        notifications->setAnalyticsManager(analytics);
+        notifications->setDeviceId(u"dev-1"_s);
+        wireNotificationSettings(settings, notifications);
         auto *transcription = new TranscriptionManager(engine);
         auto *summaries = new SummaryManager(engine);
         auto *queue = new ProcessingQueueManager(m_library->manager.get(), transcription, summaries, engine);
