@@ -284,7 +284,9 @@ ApplicationWindow {
         function onRecordingFinished(filePath, durationSeconds) {
             mainWindow.lastRecordedFilePath = filePath
             const list = mainWindow.finishedRecordings.slice()
-            list.push({ "filePath": filePath, "durationSeconds": durationSeconds })
+            // The application's name is read now: a recovered recording's name is cleared as soon
+            // as this signal returns, before the deferred step names the recording.
+            list.push({ "filePath": filePath, "durationSeconds": durationSeconds, "appName": audioManager.appName })
             mainWindow.finishedRecordings = list
             mainWindow.bringToFront()
             mainWindow.showScreen("home")
@@ -300,8 +302,8 @@ ApplicationWindow {
         return String(value).trim()
     }
 
-    function defaultRecordedTitle() {
-        const name = normalizeText(audioManager.appName)
+    function defaultRecordedTitle(appName) {
+        const name = normalizeText(appName === undefined ? audioManager.appName : appName)
         return (name !== "" ? name : qsTr("Recording")) + " - " + Qt.formatDateTime(new Date(), "yyyy-MM-dd HH:mm:ss")
     }
 
@@ -310,14 +312,14 @@ ApplicationWindow {
         const list = finishedRecordings
         finishedRecordings = []
         for (let i = 0; i < list.length; ++i)
-            nameFinishedRecording(list[i].filePath, list[i].durationSeconds)
+            nameFinishedRecording(list[i].filePath, list[i].durationSeconds, list[i].appName)
         lastRecordedFilePath = ""
     }
 
-    function nameFinishedRecording(filePath, durationSeconds) {
+    function nameFinishedRecording(filePath, durationSeconds, appName) {
         if (filePath === "")
             return
-        const title = defaultRecordedTitle()
+        const title = defaultRecordedTitle(appName)
         let titleUpdated = recordingManager.updateRecordingTitleByFilePath(filePath, title, true)
         if (!titleUpdated) {
             // The shell's add failed: once more (adding is idempotent by path), else say so.
