@@ -229,6 +229,8 @@ public:
         m_env.insert(u"TMPDIR"_s, m_root.filePath(u"tmp"_s));
         m_env.insert(u"XDG_RUNTIME_DIR"_s, m_root.path()); // the single-instance socket
         m_env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        // Offline: no model download starts (a quit from the command line would ask about it first).
+        QSettings(path(u"config/Lortex/Morvid.ini"_s), QSettings::IniFormat).setValue(u"General/OfflineMode"_s, true);
     }
 
     QString path(const QString &relative) const { return m_root.filePath(relative); }

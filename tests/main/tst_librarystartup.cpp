@@ -168,6 +168,9 @@ public:
         m_env.insert(QStringLiteral("TMPDIR"), m_root.filePath(QStringLiteral("tmp")));
         m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.path()); // the single-instance socket
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Offline: no model download starts (a quit from the command line would ask about it first).
+        QSettings(m_root.filePath(QStringLiteral("config/Lortex/Morvid.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("General/OfflineMode"), true);
     }
 
     QString appDataDir() const { return m_root.filePath(QStringLiteral("data/Lortex Labs/Morvid")); }
