@@ -592,7 +592,9 @@ private slots:
         for (int i = 0; i < 30; ++i) {
             const QString file = oldRoot + u"/Records/take_%1.flac"_s.arg(i);
             writeFile(file, QByteArray(6 << 20, char('a' + i))); // 180 MiB in all: the copy takes a while
-            rows << u"INSERT INTO recordings (title, file_path) VALUES ('take %1', '%2')"_s.arg(i).arg(file);
+            // Done with: rows still to transcribe would make the window ask before a quit.
+            rows << u"INSERT INTO recordings (title, file_path, transcription, processing_status) "
+                    "VALUES ('take %1', '%2', 'Done.', 'completed')"_s.arg(i).arg(file);
         }
         rows << u"COMMIT"_s;
         QVERIFY(testdb::runOn(db, rows));

@@ -783,7 +783,9 @@ private slots:
         QVERIFY(testdb::isPlainSqlite(inst.databasePath()));
         QStringList rows{QStringLiteral("BEGIN")};
         for (int i = 0; i < 200; ++i)
-            rows << QStringLiteral("INSERT INTO recordings (title, file_path) VALUES ('r%1', '/r/%1.flac')").arg(i);
+            // Done with: rows still to transcribe would make the window ask before a quit.
+            rows << QStringLiteral("INSERT INTO recordings (title, file_path, transcription, processing_status) "
+                                   "VALUES ('r%1', '/r/%1.flac', 'Done.', 'completed')").arg(i);
         rows << QStringLiteral("COMMIT");
         QVERIFY(testdb::runOn(inst.databasePath(), rows));
 
