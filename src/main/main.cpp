@@ -193,6 +193,9 @@ int main(int argc, char *argv[])
     // From here on the main window's handler takes the instance messages.
     if (startupMessages->quitRequested()) {
         beginShutdown(settings);
+        armShutdownDeadline(0);
+        services.reset();
+        finishBackgroundWork(0);
         return 0;
     }
     startupMessages.reset();

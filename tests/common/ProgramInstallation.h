@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -37,6 +38,15 @@ public:
         m_env.insert(u"TMPDIR"_s, m_root.filePath(u"tmp"_s));
         m_env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir());
         m_env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        // Offline: no model download starts (a quit from the command line would ask about a
+        // running one first), and nothing leaves this machine.
+        setOffline(true);
+    }
+
+    void setOffline(bool offline) const
+    {
+        QSettings ini(configDir() + "/Lortex/Morvid.ini"_L1, QSettings::IniFormat);
+        ini.setValue(u"General/OfflineMode"_s, offline);
     }
 
     QString configDir() const { return m_root.filePath(u"config"_s); }

@@ -229,6 +229,8 @@ public:
         m_env.insert(u"TMPDIR"_s, m_root.filePath(u"tmp"_s));
         m_env.insert(u"XDG_RUNTIME_DIR"_s, m_root.path()); // the single-instance socket
         m_env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        // Offline: no model download starts (a quit from the command line would ask about it first).
+        QSettings(path(u"config/Lortex/Morvid.ini"_s), QSettings::IniFormat).setValue(u"General/OfflineMode"_s, true);
     }
 
     QString path(const QString &relative) const { return m_root.filePath(relative); }
@@ -590,7 +592,9 @@ private slots:
         for (int i = 0; i < 30; ++i) {
             const QString file = oldRoot + u"/Records/take_%1.flac"_s.arg(i);
             writeFile(file, QByteArray(6 << 20, char('a' + i))); // 180 MiB in all: the copy takes a while
-            rows << u"INSERT INTO recordings (title, file_path) VALUES ('take %1', '%2')"_s.arg(i).arg(file);
+            // Done with: rows still to transcribe would make the window ask before a quit.
+            rows << u"INSERT INTO recordings (title, file_path, transcription, processing_status) "
+                    "VALUES ('take %1', '%2', 'Done.', 'completed')"_s.arg(i).arg(file);
         }
         rows << u"COMMIT"_s;
         QVERIFY(testdb::runOn(db, rows));

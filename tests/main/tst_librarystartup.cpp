@@ -168,6 +168,9 @@ public:
         m_env.insert(QStringLiteral("TMPDIR"), m_root.filePath(QStringLiteral("tmp")));
         m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.path()); // the single-instance socket
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Offline: no model download starts (a quit from the command line would ask about it first).
+        QSettings(m_root.filePath(QStringLiteral("config/Lortex/Morvid.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("General/OfflineMode"), true);
     }
 
     QString appDataDir() const { return m_root.filePath(QStringLiteral("data/Lortex Labs/Morvid")); }
@@ -780,7 +783,9 @@ private slots:
         QVERIFY(testdb::isPlainSqlite(inst.databasePath()));
         QStringList rows{QStringLiteral("BEGIN")};
         for (int i = 0; i < 200; ++i)
-            rows << QStringLiteral("INSERT INTO recordings (title, file_path) VALUES ('r%1', '/r/%1.flac')").arg(i);
+            // Done with: rows still to transcribe would make the window ask before a quit.
+            rows << QStringLiteral("INSERT INTO recordings (title, file_path, transcription, processing_status) "
+                                   "VALUES ('r%1', '/r/%1.flac', 'Done.', 'completed')").arg(i);
         rows << QStringLiteral("COMMIT");
         QVERIFY(testdb::runOn(inst.databasePath(), rows));
 

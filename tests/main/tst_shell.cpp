@@ -136,9 +136,10 @@ private slots:
         Installation inst;
         const QString records = inst.appDataDir() + "/Records"_L1;
         QVERIFY(QDir().mkpath(records));
-        const QString pipe = records + "/stuck.pcm"_L1;
+        const QString pipe = records + "/stuck_pipe.wav"_L1;
         const QString recording = stuck == "pipe"_L1 ? pipe : records + "/list_record.wav"_L1;
         writeFile(recording, QByteArray()); // measured (0 s) when added; replaced afterwards
+        // The row is done with (a row never processed would make the window ask before quitting).
         {
             SqlCipherDriver::registerDriver();
             QSqlDatabase db;
@@ -146,14 +147,17 @@ private slots:
             {
                 RecordingManager library;
                 QVERIFY(library.init(DatabaseManager::connectionName()));
-                QVERIFY(library.addRecording(u"stuck"_s, recording, 0, true) > 0);
+                const int id = library.addRecording(u"stuck"_s, recording, 0, true);
+                QVERIFY(id > 0);
+                QVERIFY(library.updateTranscription(id, u"Done."_s));
+                QVERIFY(library.updateProcessingStatus(id, u"completed"_s));
             }
             DatabaseManager::close(db);
         }
         QVERIFY(QFile::remove(recording));
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         if (stuck == "child"_L1) {
-            writeFile(recording, "ffconcat version 1.0\nfile stuck.pcm\n");
+            writeFile(recording, "ffconcat version 1.0\nfile stuck_pipe.wav\n");
             inst.setEnv(u"MORVID_TEST_SHUTDOWN_LIMIT_MS"_s, u"2000"_s);
         }
 

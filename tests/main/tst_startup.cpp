@@ -53,7 +53,8 @@ private slots:
     {
         Installation inst;
         QCOMPARE(inst.run({u"--quit"_s}), 0);
-        QCOMPARE(inst.filesUnder(inst.configDir()), QStringList());
+        // Only the preferences the test wrote.
+        QCOMPARE(inst.filesUnder(inst.configDir()), QStringList{inst.configDir() + "/Lortex/Morvid.ini"_L1});
         QVERIFY(!QDir(inst.appDataDir()).exists());
     }
 
@@ -156,10 +157,13 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         };
         writeDump(u"crash_old.txt.dmp"_s);
+        // Online: offline mode deletes stored dumps at every start. Model downloads then start
+        // (and a quit would ask about them), so each run is ended by a kill.
+        inst.setOffline(false);
         for (int run = 0; run < 2; ++run) {
             auto app = inst.start();
             QVERIFY(waitForRunLog(inst, run, kFirstFrame));
-            QCOMPARE(inst.run({u"--quit"_s}), 0);
+            app->kill();
             QVERIFY(app->waitForFinished(kStartTimeoutMs));
             if (run == 0) {
                 QVERIFY(!QFile::exists(crashes + "/crash_old.txt.dmp"_L1));
