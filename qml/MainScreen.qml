@@ -770,6 +770,9 @@ ApplicationWindow {
                         Rectangle {
                             id: libraryHeader
                             objectName: "libraryHeader"
+                            // A narrow window turns filter, sort and "Add Files" into icon buttons, so
+                            // the search field keeps its room.
+                            readonly property bool compact: width < 900
                             Layout.fillWidth: true
                             Layout.preferredHeight: mainWindow.hasNoRecordings ? 92 : 140
                             color: Colors.white
@@ -899,9 +902,19 @@ ApplicationWindow {
                                         }
                                     }
 
+                                    HeaderIconButton {
+                                        id: filterIconButton
+                                        objectName: "filterIconButton"
+                                        visible: libraryHeader.compact
+                                        iconSource: "qrc:/Images/General/Filter.svg"
+                                        tip: mainWindow.filterModeLabel(mainProxyModel.filterMode)
+                                        onClicked: filterMenu.popup(filterIconButton, 0, filterIconButton.height)
+                                    }
+
                                     AppButton {
                                         id: filterButton
                                         objectName: "filterButton"
+                                        visible: !libraryHeader.compact
                                         Layout.fillWidth: true
                                         Layout.minimumWidth: 60
                                         Layout.maximumWidth: Math.ceil(implicitWidth) + 1
@@ -924,9 +937,19 @@ ApplicationWindow {
                                         }
                                     }
 
+                                    HeaderIconButton {
+                                        id: sortIconButton
+                                        objectName: "sortIconButton"
+                                        visible: libraryHeader.compact
+                                        iconSource: "qrc:/Images/General/Sort.svg"
+                                        tip: sortButton.text
+                                        onClicked: sortMenu.popup(sortIconButton, 0, sortIconButton.height)
+                                    }
+
                                     AppButton {
                                         id: sortButton
                                         objectName: "sortButton"
+                                        visible: !libraryHeader.compact
                                         Layout.fillWidth: true
                                         Layout.minimumWidth: 70
                                         Layout.maximumWidth: Math.ceil(implicitWidth) + 1
@@ -969,8 +992,18 @@ ApplicationWindow {
                                         }
                                     }
 
+                                    HeaderIconButton {
+                                        objectName: "addFilesIconButton"
+                                        visible: libraryHeader.compact
+                                        primary: true
+                                        iconSource: "qrc:/Images/General/PlusLight.svg"
+                                        tip: qsTr("Add Files")
+                                        onClicked: mainWindow.openImportAudio()
+                                    }
+
                                     AppButton {
                                         objectName: "addFilesButton"
+                                        visible: !libraryHeader.compact
                                         Layout.fillWidth: true
                                         Layout.minimumWidth: 80
                                         Layout.maximumWidth: Math.ceil(implicitWidth) + 1
@@ -1072,8 +1105,9 @@ ApplicationWindow {
                                 ScrollBar.vertical: ScrollBar {}
                                 header: Column {
                                     width: libraryList.width
+                                    topPadding: 20
+                                    bottomPadding: 20
                                     spacing: 20
-                                    Item { width: 1; height: 0 }
                                     Text {
                                         objectName: "emptyFolderHint"
                                         visible: mainProxyModel.count === 0 && mainWindow.libraryFolderId > 0 && mainProxyModel.searchText === ""
@@ -1125,7 +1159,6 @@ ApplicationWindow {
                                         }
                                         Item { Layout.preferredWidth: 28 }
                                     }
-                                    Item { width: 1; height: 0 }
                                 }
                                 footer: Item { width: 1; height: 40 }
                                 delegate: RecordingRow {
@@ -1185,14 +1218,17 @@ ApplicationWindow {
                                 reuseItems: true
                                 leftMargin: 40
                                 rightMargin: 40
-                                cellWidth: Math.floor((width - 80) / 2)
+                                // One column of cards in a narrow window, two otherwise.
+                                readonly property int columns: width < 760 ? 1 : 2
+                                cellWidth: Math.floor((width - 80) / columns)
                                 cellHeight: cardSizer.implicitHeight + 20
                                 model: librarySettings.listMode ? null : mainProxyModel
                                 ScrollBar.vertical: ScrollBar {}
                                 header: Column {
                                     width: libraryGrid.width - 80
+                                    topPadding: 20
+                                    bottomPadding: 20
                                     spacing: 20
-                                    Item { width: 1; height: 0 }
                                     Text {
                                         objectName: "emptyFolderHintGrid"
                                         visible: mainProxyModel.count === 0 && mainWindow.libraryFolderId > 0 && mainProxyModel.searchText === ""
@@ -1206,7 +1242,6 @@ ApplicationWindow {
                                         font.pixelSize: Typography.bodySize
                                         color: Colors.textSecondary
                                     }
-                                    Item { width: 1; height: 0 }
                                 }
                                 footer: Item { width: 1; height: 20 }
                                 delegate: Item {
@@ -1218,8 +1253,8 @@ ApplicationWindow {
                                     RecordingCard {
                                         objectName: "recordingCard"
                                         // 20 px between the two columns.
-                                        x: cardCell.index % 2 === 0 ? 0 : 20
-                                        width: cardCell.width - 20
+                                        x: libraryGrid.columns === 2 && cardCell.index % 2 === 1 ? 10 : 0
+                                        width: libraryGrid.columns === 2 ? cardCell.width - 10 : cardCell.width
                                         title: cardCell.model.title
                                         description: cardCell.model.searchSnippet !== "" ? cardCell.model.searchSnippet
                                                      : (cardCell.model.preview !== "" ? cardCell.model.preview : qsTr("Not transcribed yet"))
@@ -1249,7 +1284,7 @@ ApplicationWindow {
                             RecordingCard {
                                 id: cardSizer
                                 visible: false
-                                width: libraryGrid.cellWidth - 20
+                                width: libraryGrid.columns === 2 ? libraryGrid.cellWidth - 10 : libraryGrid.cellWidth
                                 title: "M"
                                 description: "M"
                                 date: "M"
@@ -1621,6 +1656,43 @@ ApplicationWindow {
                 }
             }
         }
+    }
+
+    // A square button of the library header with an icon and a tool tip, for narrow windows.
+    component HeaderIconButton: Rectangle {
+        id: iconButton
+        property string iconSource
+        property string tip
+        property bool primary: false
+        signal clicked()
+        implicitWidth: 40
+        implicitHeight: 40
+        Layout.preferredWidth: 40
+        Layout.preferredHeight: 40
+        radius: 8
+        color: primary ? (iconMouse.containsMouse ? Qt.darker(Colors.green, 1.08) : Colors.green)
+                       : (iconMouse.containsMouse ? Colors.surfaceLight : Colors.white)
+        border.width: primary ? 0 : 1
+        border.color: Colors.border
+        Image {
+            anchors.centerIn: parent
+            width: 18
+            height: 18
+            source: iconButton.iconSource
+            sourceSize.width: 36
+            sourceSize.height: 36
+            fillMode: Image.PreserveAspectFit
+        }
+        MouseArea {
+            id: iconMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: iconButton.clicked()
+        }
+        ToolTip.visible: iconMouse.containsMouse && tip !== ""
+        ToolTip.delay: 600
+        ToolTip.text: tip
     }
 
     component ColumnLabel: Text {
