@@ -38,6 +38,16 @@ ApplicationWindow {
     // The recording last opened, as text; nothing is drawn as selected.
     property string selectedRecordingId: ""
 
+    // The window's parts that components outside this file reach through the window.
+    property alias settingsScreenLoader: settingsScreenLoader
+    property alias reviewScreenLoader: reviewScreenLoader
+    property alias recordingToolbar: recordingToolbar
+    property alias summaryQuestionDialog: summaryQuestionDialog
+    property alias folderNameDialog: folderNameDialog
+    property alias librarySettings: librarySettings
+    property alias mainProxyModel: mainProxyModel
+    property alias processingProxyModel: processingProxyModel
+
     // Ends the program; a test puts its own function here.
     property var quitAction: function () { Qt.quit() }
 
