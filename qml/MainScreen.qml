@@ -647,7 +647,7 @@ ApplicationWindow {
 
                         NewRecordingEntry {
                             objectName: "recordMicrophoneItem"
-                            iconSource: "qrc:/Images/General/MicrophoneRecording.png"
+                            iconSource: "qrc:/Images/Menu/Microphone.png"
                             title: qsTr("Record Microphone")
                             detail: qsTr("Capture from your microphone")
                             kind: "mic"
@@ -655,7 +655,7 @@ ApplicationWindow {
                         }
                         NewRecordingEntry {
                             objectName: "recordFromAppItem"
-                            iconSource: "qrc:/Images/General/AppRecording.png"
+                            iconSource: "qrc:/Images/Menu/AppAudio.png"
                             title: qsTr("Record from App")
                             detail: qsTr("Record audio from any app")
                             kind: "app"
