@@ -357,12 +357,14 @@ ApplicationWindow {
             maybeAskAboutNotifications()
     }
 
-    // The notification question; the notifications part of the window fills this in.
+    // The notification question (NotificationCenter).
     function maybeAskAboutNotifications() {
+        notificationCenter.maybeAskAboutNotifications()
     }
 
-    // The import of audio and video files; the import part of the window fills this in.
+    // The import of audio and video files (ImportController).
     function openImportAudio() {
+        importController.openImportAudio()
     }
 
     // --- Folders --------------------------------------------------------------------------------
@@ -673,6 +675,11 @@ ApplicationWindow {
                 }
 
                 // Notifications bell: the notifications part of the window goes here.
+                NotificationBell {
+                    id: bellButton
+                    Layout.preferredWidth: 38
+                    Layout.preferredHeight: 38
+                }
 
                 Rectangle {
                     id: settingsToggle
@@ -707,6 +714,21 @@ ApplicationWindow {
         }
 
         // Mini player strip and model download banner: the banner part of the window goes here.
+        MiniPlayerStrip {
+            id: miniAudioPlayer
+            objectName: "miniAudioPlayer"
+            Layout.fillWidth: true
+            reviewLoader: reviewScreenLoader
+        }
+        DownloadBanner {
+            id: downloadBanner
+            objectName: "downloadBanner"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+            currentScreen: mainWindow.currentScreen
+            onboardingShown: onboardingScreen.visible
+            onSetupRequested: mainWindow.setupDismissed = false
+        }
 
         // Content area.
         Rectangle {
@@ -752,6 +774,13 @@ ApplicationWindow {
                 }
 
                 // Import strip: the import part of the window goes here.
+                ImportStrip {
+                    objectName: "importStrip"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                    importer: importController
+                    onHome: mainWindow.currentScreen === "home"
+                }
 
                 RecordingToolbar {
                     id: recordingToolbar
@@ -1403,6 +1432,28 @@ ApplicationWindow {
     }
 
     // Import, tray, banner, notifications: the other parts of the window add their items here.
+    ImportController {
+        id: importController
+        objectName: "importController"
+        anchors.fill: parent
+        folderList: mainWindow.folderList
+        libraryFolderId: mainWindow.libraryFolderId
+        onImportQueued: mainWindow.maybeAskAboutSummary()
+    }
+    TrayIcon {
+        id: sysTrayIcon
+        window: mainWindow
+        recordingToolbar: recordingToolbar
+    }
+    Binding { target: mainWindow; property: "trayAvailable"; value: sysTrayIcon.available }
+    property alias lastToastNotificationId: sysTrayIcon.lastToastNotificationId
+    property alias lastToastRecordingId: sysTrayIcon.lastToastRecordingId
+    NotificationCenter {
+        id: notificationCenter
+        window: mainWindow
+        tray: sysTrayIcon
+    }
+    // The processing queue screen (ProcessingQueueScreen.qml) is not shown by this window.
 
     // --- Dialogs ----------------------------------------------------------------------------------
 

@@ -14,13 +14,13 @@
 #include "DiagnosticsManager.h"
 #include "DiarizationManager.h"
 #include "LibraryPaths.h"
-#include "LocalFileUrls.h"
 #include "ModelSetupManager.h"
 #include "NotificationManager.h"
 #include "ProcessingQueueManager.h"
 #include "RecordingManager.h"
 #include "RecordingModel.h"
 #include "RecordingProxyModel.h"
+#include "ScreenHelpers.h"
 #include "SummaryManager.h"
 #include "TestLibrary.h"
 #include "TranscriptionManager.h"
@@ -59,6 +59,9 @@ struct MainServices
         using namespace Qt::StringLiterals;
         AppSettings *settings = AppSettings::instance();
         settings->setOnboardingCompleted(true);
+        // The one-time notification question (it follows the summary question) stays out of the
+        // window's cases; the cases about it ask for it themselves.
+        settings->setNotificationsConsentAsked(true);
         settings->setOfflineMode(true);
         settings->setComputeDevice(u"cpu"_s);
         settings->setAutoSummarizeAsked(false);
@@ -138,7 +141,7 @@ struct MainServices
         context->setContextProperty(u"textExporter"_s, exporter.get());
         context->setContextProperty(u"chatEngine"_s, chat.get());
         context->setContextProperty(u"macAudioSetupManager"_s, nullptr);
-        context->setContextProperty(u"localFiles"_s, new LocalFileUrls(context->engine()));
+        publishScreenHelpers(*context->engine());
         static bool registered = false;
         if (!registered) {
             registered = true;
