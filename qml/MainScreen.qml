@@ -38,6 +38,16 @@ ApplicationWindow {
     // The recording last opened, as text; nothing is drawn as selected.
     property string selectedRecordingId: ""
 
+    // The window's parts that components outside this file reach through the window.
+    property alias settingsScreenLoader: settingsScreenLoader
+    property alias reviewScreenLoader: reviewScreenLoader
+    property alias recordingToolbar: recordingToolbar
+    property alias summaryQuestionDialog: summaryQuestionDialog
+    property alias folderNameDialog: folderNameDialog
+    property alias librarySettings: librarySettings
+    property alias mainProxyModel: mainProxyModel
+    property alias processingProxyModel: processingProxyModel
+
     // Ends the program; a test puts its own function here.
     property var quitAction: function () { Qt.quit() }
 
@@ -641,7 +651,7 @@ ApplicationWindow {
 
                         NewRecordingEntry {
                             objectName: "recordMicrophoneItem"
-                            iconSource: "qrc:/Images/General/MicrophoneRecording.png"
+                            iconSource: "qrc:/Images/Menu/Microphone.png"
                             title: qsTr("Record Microphone")
                             detail: qsTr("Capture from your microphone")
                             kind: "mic"
@@ -649,7 +659,7 @@ ApplicationWindow {
                         }
                         NewRecordingEntry {
                             objectName: "recordFromAppItem"
-                            iconSource: "qrc:/Images/General/AppRecording.png"
+                            iconSource: "qrc:/Images/Menu/AppAudio.png"
                             title: qsTr("Record from App")
                             detail: qsTr("Record audio from any app")
                             kind: "app"
@@ -801,6 +811,9 @@ ApplicationWindow {
                         Rectangle {
                             id: libraryHeader
                             objectName: "libraryHeader"
+                            // A narrow window turns filter, sort and "Add Files" into icon buttons, so
+                            // the search field keeps its room.
+                            readonly property bool compact: width < 900
                             Layout.fillWidth: true
                             Layout.preferredHeight: mainWindow.hasNoRecordings ? 92 : 140
                             color: Colors.white
@@ -930,9 +943,19 @@ ApplicationWindow {
                                         }
                                     }
 
+                                    HeaderIconButton {
+                                        id: filterIconButton
+                                        objectName: "filterIconButton"
+                                        visible: libraryHeader.compact
+                                        iconSource: "qrc:/Images/General/Filter.svg"
+                                        tip: mainWindow.filterModeLabel(mainProxyModel.filterMode)
+                                        onClicked: filterMenu.popup(filterIconButton, 0, filterIconButton.height)
+                                    }
+
                                     AppButton {
                                         id: filterButton
                                         objectName: "filterButton"
+                                        visible: !libraryHeader.compact
                                         Layout.fillWidth: true
                                         Layout.minimumWidth: 60
                                         Layout.maximumWidth: Math.ceil(implicitWidth) + 1
@@ -955,9 +978,19 @@ ApplicationWindow {
                                         }
                                     }
 
+                                    HeaderIconButton {
+                                        id: sortIconButton
+                                        objectName: "sortIconButton"
+                                        visible: libraryHeader.compact
+                                        iconSource: "qrc:/Images/General/Sort.svg"
+                                        tip: sortButton.text
+                                        onClicked: sortMenu.popup(sortIconButton, 0, sortIconButton.height)
+                                    }
+
                                     AppButton {
                                         id: sortButton
                                         objectName: "sortButton"
+                                        visible: !libraryHeader.compact
                                         Layout.fillWidth: true
                                         Layout.minimumWidth: 70
                                         Layout.maximumWidth: Math.ceil(implicitWidth) + 1
@@ -1000,8 +1033,18 @@ ApplicationWindow {
                                         }
                                     }
 
+                                    HeaderIconButton {
+                                        objectName: "addFilesIconButton"
+                                        visible: libraryHeader.compact
+                                        primary: true
+                                        iconSource: "qrc:/Images/General/PlusLight.svg"
+                                        tip: qsTr("Add Files")
+                                        onClicked: mainWindow.openImportAudio()
+                                    }
+
                                     AppButton {
                                         objectName: "addFilesButton"
+                                        visible: !libraryHeader.compact
                                         Layout.fillWidth: true
                                         Layout.minimumWidth: 80
                                         Layout.maximumWidth: Math.ceil(implicitWidth) + 1
@@ -1103,8 +1146,9 @@ ApplicationWindow {
                                 ScrollBar.vertical: ScrollBar {}
                                 header: Column {
                                     width: libraryList.width
+                                    topPadding: 20
+                                    bottomPadding: 20
                                     spacing: 20
-                                    Item { width: 1; height: 0 }
                                     Text {
                                         objectName: "emptyFolderHint"
                                         visible: mainProxyModel.count === 0 && mainWindow.libraryFolderId > 0 && mainProxyModel.searchText === ""
@@ -1156,7 +1200,6 @@ ApplicationWindow {
                                         }
                                         Item { Layout.preferredWidth: 28 }
                                     }
-                                    Item { width: 1; height: 0 }
                                 }
                                 footer: Item { width: 1; height: 40 }
                                 delegate: RecordingRow {
@@ -1216,14 +1259,17 @@ ApplicationWindow {
                                 reuseItems: true
                                 leftMargin: 40
                                 rightMargin: 40
-                                cellWidth: Math.floor((width - 80) / 2)
+                                // One column of cards in a narrow window, two otherwise.
+                                readonly property int columns: width < 760 ? 1 : 2
+                                cellWidth: Math.floor((width - 80) / columns)
                                 cellHeight: cardSizer.implicitHeight + 20
                                 model: librarySettings.listMode ? null : mainProxyModel
                                 ScrollBar.vertical: ScrollBar {}
                                 header: Column {
                                     width: libraryGrid.width - 80
+                                    topPadding: 20
+                                    bottomPadding: 20
                                     spacing: 20
-                                    Item { width: 1; height: 0 }
                                     Text {
                                         objectName: "emptyFolderHintGrid"
                                         visible: mainProxyModel.count === 0 && mainWindow.libraryFolderId > 0 && mainProxyModel.searchText === ""
@@ -1237,7 +1283,6 @@ ApplicationWindow {
                                         font.pixelSize: Typography.bodySize
                                         color: Colors.textSecondary
                                     }
-                                    Item { width: 1; height: 0 }
                                 }
                                 footer: Item { width: 1; height: 20 }
                                 delegate: Item {
@@ -1249,8 +1294,8 @@ ApplicationWindow {
                                     RecordingCard {
                                         objectName: "recordingCard"
                                         // 20 px between the two columns.
-                                        x: cardCell.index % 2 === 0 ? 0 : 20
-                                        width: cardCell.width - 20
+                                        x: libraryGrid.columns === 2 && cardCell.index % 2 === 1 ? 10 : 0
+                                        width: libraryGrid.columns === 2 ? cardCell.width - 10 : cardCell.width
                                         title: cardCell.model.title
                                         description: cardCell.model.searchSnippet !== "" ? cardCell.model.searchSnippet
                                                      : (cardCell.model.preview !== "" ? cardCell.model.preview : qsTr("Not transcribed yet"))
@@ -1280,7 +1325,7 @@ ApplicationWindow {
                             RecordingCard {
                                 id: cardSizer
                                 visible: false
-                                width: libraryGrid.cellWidth - 20
+                                width: libraryGrid.columns === 2 ? libraryGrid.cellWidth - 10 : libraryGrid.cellWidth
                                 title: "M"
                                 description: "M"
                                 date: "M"
@@ -1674,6 +1719,43 @@ ApplicationWindow {
                 }
             }
         }
+    }
+
+    // A square button of the library header with an icon and a tool tip, for narrow windows.
+    component HeaderIconButton: Rectangle {
+        id: iconButton
+        property string iconSource
+        property string tip
+        property bool primary: false
+        signal clicked()
+        implicitWidth: 40
+        implicitHeight: 40
+        Layout.preferredWidth: 40
+        Layout.preferredHeight: 40
+        radius: 8
+        color: primary ? (iconMouse.containsMouse ? Qt.darker(Colors.green, 1.08) : Colors.green)
+                       : (iconMouse.containsMouse ? Colors.surfaceLight : Colors.white)
+        border.width: primary ? 0 : 1
+        border.color: Colors.border
+        Image {
+            anchors.centerIn: parent
+            width: 18
+            height: 18
+            source: iconButton.iconSource
+            sourceSize.width: 36
+            sourceSize.height: 36
+            fillMode: Image.PreserveAspectFit
+        }
+        MouseArea {
+            id: iconMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: iconButton.clicked()
+        }
+        ToolTip.visible: iconMouse.containsMouse && tip !== ""
+        ToolTip.delay: 600
+        ToolTip.text: tip
     }
 
     component ColumnLabel: Text {

@@ -34,6 +34,12 @@ set(_images
   "General/SpeechModel.svg|audio-waveform|14|#4A5565|"
   "General/ViewGrid.svg|layout-grid|18|#4A5565|"
   "General/ViewList.svg|list|18|#4A5565|"
+  # The New Recording menu: what each entry records.
+  "Menu/Microphone.png|mic|64|#4A5565|"
+  "Menu/AppAudio.png|audio-lines|64|#4A5565|"
+  # The library header's compact filter and sort buttons (narrow windows).
+  "General/Filter.svg|funnel|18|#4A5565|"
+  "General/Sort.svg|arrow-down-up|18|#4A5565|"
   # The empty library's invitation: a green microphone on its light green tile.
   "Library/VoiceNote.png|mic|96|#16A34A|"
   # The program's logo and its tray icon: white sound lines on the accent blue.

@@ -62,7 +62,7 @@ struct MainServices
         // The one-time notification question (it follows the summary question) stays out of the
         // window's cases; the cases about it ask for it themselves.
         settings->setNotificationsConsentAsked(true);
-        settings->setOfflineMode(true);
+        settings->setOfflineMode(false); // the setting only: model setup itself stays offline below
         settings->setComputeDevice(u"cpu"_s);
         settings->setAutoSummarizeAsked(false);
 

@@ -205,6 +205,9 @@ TestCase {
         recordingManager.setRecordingFolder(inFolder, folder)
         mainTest.addRecording("Outside", 10)
         tryCompare(item("libraryList"), "count", 2)
+        // The header grows to its controls row once the library has recordings.
+        tryCompare(item("libraryHeader"), "height", 140)
+        waitForRendering(win.contentItem)
         mouseClick(item("folderButton"))
         const menu = item("libraryFolderMenu")
         tryCompare(menu, "opened", true)

@@ -207,6 +207,10 @@ TestCase {
         const writes = []
         const watcher = function () { writes.push({ text: proxy.searchText, at: Date.now() }) }
         proxy.searchTextChanged.connect(watcher)
+        // The debounce restarts on each change of the field's text.
+        let lastChange = 0
+        const typed = function () { lastChange = Date.now() }
+        item("librarySearch").searchTextChanged.connect(typed)
         mouseClick(item("searchInput"))
         const firstKey = Date.now()
         keyClick(Qt.Key_B)
@@ -214,8 +218,10 @@ TestCase {
         keyClick(Qt.Key_D)
         const lastKey = Date.now()
         tryCompare(proxy, "searchText", "bud", 3000)
+        item("librarySearch").searchTextChanged.disconnect(typed)
         const last = writes[writes.length - 1]
-        verify(last.at - lastKey >= 190, "written " + (last.at - lastKey) + " ms after the last key")
+        // A coarse timer may fire up to 5 % early.
+        verify(last.at - lastChange >= 190, "written " + (last.at - lastChange) + " ms after the last change")
         if (lastKey - firstKey < 150)
             compare(writes.length, 1)
         tryCompare(item("libraryList"), "count", 1)

@@ -59,6 +59,12 @@ TestCase {
         compare(win.height, 800)
         compare(win.currentScreen, "home")
         compare(item("topBar").height, 72)
+        // Components outside the window reach these through it.
+        compare(win.settingsScreenLoader, item("settingsScreenLoader"))
+        compare(win.reviewScreenLoader, item("reviewScreenLoader"))
+        compare(win.recordingToolbar, item("recordingToolbar"))
+        compare(win.summaryQuestionDialog, item("summaryQuestionDialog"))
+        compare(win.mainProxyModel, item("mainProxyModel"))
     }
 
     // Two opens before the build: only the second is loaded, once, when the build completes.

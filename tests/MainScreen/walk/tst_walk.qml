@@ -144,6 +144,7 @@ TestCase {
         tryCompare(item("libraryList"), "count", 3)
 
         // A folder from the header menu; the new, empty folder is shown with its hint.
+        waitForRendering(win.contentItem)
         mouseClick(item("folderButton"))
         const folderMenu = item("libraryFolderMenu")
         tryCompare(folderMenu, "opened", true)
