@@ -62,12 +62,19 @@ Rectangle {
 
     color: Colors.white
 
-    Component.onCompleted: {
-        if (recordingProxyModel) {
+    // Queued rows only, oldest queued first: set once the screen is built and has its proxy.
+    property bool built: false
+    function showQueue() {
+        if (built && recordingProxyModel) {
             recordingProxyModel.filterMode = 1
             recordingProxyModel.setSortByField("queuedAt", true)
         }
     }
+    Component.onCompleted: {
+        built = true
+        showQueue()
+    }
+    onRecordingProxyModelChanged: showQueue()
 
     component ProcessingStage: RowLayout {
         id: stage

@@ -45,8 +45,10 @@ void DesktopNotifications::connectSignals()
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
         const QDBusPendingReply<QStringList> reply = *w;
-        if (!reply.isError())
+        if (!reply.isError()) {
             m_bodyMarkup = reply.value().contains(u"body-markup"_s);
+            m_capabilitiesKnown = true;
+        }
         w->deleteLater();
     });
 }

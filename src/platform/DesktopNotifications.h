@@ -23,6 +23,8 @@ public:
 
     // Whether a notification service is running or can be started on the bus.
     bool isAvailable() const;
+    // Whether the server has said if it reads markup (until then bodies go escaped).
+    bool capabilitiesKnown() const { return m_capabilitiesKnown; }
 
     // Shows a notice with the application's name and icon; it replaces the notice this object
     // showed last. The title and body are plain text (markup in them is escaped). Returns at once.
@@ -42,6 +44,7 @@ private:
     QDBusConnection m_bus;
     uint m_lastId = 0;
     bool m_bodyMarkup = true; // until the server says otherwise, the safe form
+    bool m_capabilitiesKnown = false;
 };
 
 } // namespace platform

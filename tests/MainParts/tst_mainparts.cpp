@@ -37,6 +37,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSettings>
 #include <QtQuickTest>
 
@@ -196,23 +197,31 @@ public:
     // The user clicks the newest notice on the desktop.
     Q_INVOKABLE void clickNewestNotice() { emit m_notices->ActionInvoked(m_notices->lastId, u"default"_s); }
 
-    // Usage events recorded since the last call: [{name, properties}].
+    // Usage events recorded since the last call: [{name, properties}]. Events stay queued (the
+    // server takes none), so each is told apart by its name, time and uptime.
     Q_INVOKABLE QVariantList takeEvents()
     {
         QVariantList events;
-        const QList<QJsonObject> queued = m_analytics->queuedEvents();
-        for (qsizetype i = m_seenEvents; i < queued.size(); ++i)
-            events.append(QVariantMap{{u"name"_s, queued.at(i).value(u"name"_s).toString()},
-                                      {u"properties"_s, queued.at(i).value(u"properties"_s).toObject().toVariantMap()}});
-        m_seenEvents = queued.size();
+        for (const QJsonObject &event : m_analytics->queuedEvents()) {
+            const QString key = event.value(u"name"_s).toString() + u'|' + event.value(u"occurred_at"_s).toString()
+                                + u'|' + QString::number(event.value(u"uptime_ms"_s).toDouble(), 'f', 0);
+            if (m_seenEvents.contains(key))
+                continue;
+            m_seenEvents.insert(key);
+            events.append(QVariantMap{{u"name"_s, event.value(u"name"_s).toString()},
+                                      {u"properties"_s, event.value(u"properties"_s).toObject().toVariantMap()}});
+        }
         return events;
     }
 
+    // The requests that went to the model hub (the vendor API's "/v2/..." paths left out).
     Q_INVOKABLE QStringList hubRequests() const
     {
         QStringList paths;
-        for (const auto &request : m_server->requests())
-            paths << QString::fromUtf8(request.path);
+        for (const auto &request : m_server->requests()) {
+            if (!request.path.startsWith("/v2/"))
+                paths << QString::fromUtf8(request.path);
+        }
         return paths;
     }
 
@@ -258,7 +267,7 @@ private:
     AnalyticsManager *m_analytics;
     QString m_media;
     std::unique_ptr<QMimeData> m_lastMime;
-    qsizetype m_seenEvents = 0;
+    QSet<QString> m_seenEvents;
 };
 
 class MainPartsSetup : public QObject
@@ -280,11 +289,19 @@ public slots:
                                                                      QStringList{u"virtual_mic"_s});
         QuickTestHelper *helper = prepareQuickTestEngine(engine);
         QSettings().clear();
-        m_server = std::make_unique<LoopbackHttpServer>();
-        m_server->listen();
-        const QByteArray base = m_server->url(QString()).toString().toUtf8();
-        qputenv("MORVID_API_BASE_URL", base);
-        qputenv("MORVID_MODEL_HUB_URL", base);
+        // One server for the whole run: the model catalogue keeps the hub address it was made with.
+        if (!m_server) {
+            m_server = std::make_unique<LoopbackHttpServer>();
+            m_server->listen();
+            const QByteArray base = m_server->url(QString()).toString().toUtf8();
+            qputenv("MORVID_API_BASE_URL", base);
+            qputenv("MORVID_MODEL_HUB_URL", base);
+            // The server takes no usage event during the run (it never answers): the cases read
+            // the events waiting in the library.
+            LoopbackHttpServer::Route silent;
+            silent.silent = true;
+            m_server->setRoute(u"/v2/analytics/events"_s, silent);
+        }
 
         // Each test file gets a fresh engine: the services are made once and shared.
         if (!m_library) {
@@ -293,10 +310,6 @@ public slots:
             m_library->manager->backfillDurationsAsync(AudioConverter::ffmpegPath());
             m_analytics = std::make_unique<AnalyticsManager>(u"1.0.0"_s, u"dev-1"_s, DatabaseManager::connectionName());
             m_analytics->setEnabled(true);
-            // Nothing is sent during the run: the cases read the events waiting in the library.
-            AnalyticsManager::Timings sendNever;
-            sendNever.sendDelayMs = 24 * 3600 * 1000;
-            m_analytics->setTimings(sendNever);
             m_modelSetup = std::make_unique<ModelSetupManager>();
             m_modelSetup->setOnline(false);
             m_modelSetup->checkStatus();

@@ -7,11 +7,16 @@
 #include "SoundServerFixtures.h"
 #include "WhisperFixtures.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QJsonObject>
+#include <QMimeData>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QtQuickTest>
 
@@ -123,6 +128,28 @@ public:
         const QString path = m_scratch + u"/"_s + name;
         fixtures::writeSound(path, 16000, 1, std::vector<float>(size_t(seconds * 16000), 0.01f));
         return path;
+    }
+
+    // Files dragged from outside and dropped at the centre of `item`'s window, as the platform
+    // delivers a drop; whether the window accepted it.
+    Q_INVOKABLE bool dropFiles(QQuickItem *item, const QStringList &paths)
+    {
+        QQuickWindow *window = item ? item->window() : nullptr;
+        if (!window)
+            return false;
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls << QUrl::fromLocalFile(path);
+        mime.setUrls(urls);
+        const QPoint centre(window->width() / 2, window->height() / 2);
+        QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QDragMoveEvent move(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &move);
+        QDropEvent drop(QPointF(centre), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &drop);
+        return drop.isAccepted();
     }
 
     // Publishes a diagnostics service that saw an unclean end (or a clean one) of the previous
@@ -257,6 +284,13 @@ private:
     std::unique_ptr<MainServices> m_services;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(tst_mainscreen, MainScreenSetup)
+// A QApplication, as in the program: the tray icon needs one where the desktop offers no tray
+// service of its own (an XEmbed tray host such as trayer).
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    MainScreenSetup setup;
+    return quick_test_main_with_setup(argc, argv, "tst_mainscreen", QUICK_TEST_SOURCE_DIR, &setup);
+}
 
 #include "tst_mainscreen.moc"

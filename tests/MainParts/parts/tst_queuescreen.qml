@@ -109,8 +109,9 @@ TestCase {
         const proxy = createTemporaryObject(proxyComponent, testCase, { sourceModel: recordingModel })
         const id = recordingManager.addRecording("Animated", "/records/anim.wav", 10)
         recordingManager.markForProcessing(id)
+        // A proxy given after the screen was built is set to the queue too.
         screen.recordingProxyModel = proxy
-        proxy.filterMode = 1
+        compare(proxy.filterMode, 1)
         tryVerify(() => findChild(screen, "queueCard_" + id) !== null)
         const stage = findChild(findChild(screen, "queueCard_" + id), "whisperStage")
         stage.stageStatus = "processing"

@@ -217,7 +217,8 @@ TestCase {
     // Without a tray the close button minimises; with one it hides. Neither ends the program.
     function test_closeHidesOrMinimises() {
         win = createWindow()
-        compare(win.trayAvailable, false)
+        // The case without a tray, whatever the test's desktop offers (Parts checks the binding).
+        win.trayAvailable = false
         win.close()
         tryVerify(() => win.visibility === 3 /* Window.Minimized */ || !win.active, 5000)
         verify(win.visible, "still reachable")

@@ -1,0 +1,86 @@
+import QtQuick
+import QtTest
+
+// The import, tray, notification and banner parts in their places on the real window: a drop of
+// two files becomes two recordings, the tray decides what closing does, the banner leads back to
+// the setup, the bell waits for notices.
+TestCase {
+    id: testCase
+    name: "Parts"
+    when: windowShown
+
+    property var win: null
+
+    function createWindow() {
+        const component = Qt.createComponent("qrc:/Qml/MainScreen.qml")
+        verify(component.status === Component.Ready, component.errorString())
+        const w = component.createObject(null)
+        verify(w !== null)
+        w.quitAction = function () {}
+        tryVerify(() => w.visible && w.contentItem.width > 0, 10000)
+        waitForRendering(w.contentItem)
+        return w
+    }
+
+    function item(name) {
+        const found = findChild(win, name)
+        verify(found !== null, "no item " + name)
+        return found
+    }
+
+    function init() {
+        mainTest.clearLibrary()
+        appSettings.autoTranscribe = true
+        appSettings.autoSummarizeAsked = true
+        win = createWindow()
+    }
+
+    function cleanup() {
+        win.destroy()
+        win = null
+    }
+
+    function test_dropTwoFiles() {
+        const before = recordingModel.count
+        verify(mainTest.dropFiles(win.contentItem, [mainTest.makeAudioFile("Team call.wav"),
+                                                    mainTest.makeAudioFile("Lecture notes.flac.wav")]))
+        const kinds = item("importKindDialog")
+        tryCompare(kinds, "opened", true, 60000)
+        compare(kinds.fileCount, 2)
+        mouseClick(findChild(kinds, "dialogConfirmButton"))
+        tryCompare(recordingModel, "count", before + 2, 60000)
+        tryCompare(item("importController"), "importBusy", false, 30000)
+        compare(mainTest.events("recording_started").filter(e => e.source === "import").length, 2)
+    }
+
+    // With a tray host (MORVID_TRAY_HOST=1) closing hides the window behind the icon; without
+    // one it minimises, so the window stays reachable.
+    function test_trayDecidesClosing() {
+        const host = uiTest.env("MORVID_TRAY_HOST") === "1"
+        compare(win.trayAvailable, host)
+        win.close()
+        if (host) {
+            tryCompare(win, "visible", false, 10000)
+        } else {
+            tryCompare(win, "visibility", Window.Minimized, 10000)
+            verify(win.visible)
+        }
+    }
+
+    function test_partsInPlace() {
+        // Offline with no model: the banner offers the way back to the setup.
+        const banner = item("downloadBanner")
+        verify(banner.visible)
+        compare(findChild(banner, "bannerSetupLink").text, "Finish setup")
+        win.setupDismissed = true
+        mouseClick(findChild(banner, "bannerSetupLink"))
+        compare(win.setupDismissed, false)
+        // No notice yet: no bell; no player yet: no strip.
+        compare(item("bellButton").visible, false)
+        compare(item("miniAudioPlayer").visible, false)
+        // The stubs the window calls reach the parts.
+        win.openImportAudio()
+        tryCompare(findChild(win, "addFilesDialog"), "visible", true)
+        findChild(win, "addFilesDialog").close()
+    }
+}
