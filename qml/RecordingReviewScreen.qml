@@ -1076,7 +1076,10 @@ Rectangle {
                 }
 
                 ColumnLayout {
+                    // Takes what the back button and the chips leave, down to a small minimum.
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 100
+                    Layout.minimumWidth: 100
                     Layout.alignment: Qt.AlignVCenter
                     spacing: 2
 
@@ -1177,6 +1180,7 @@ Rectangle {
                         Text {
                             id: dateText
                             objectName: "dateText"
+                            Layout.minimumWidth: implicitWidth
                             textFormat: Text.PlainText
                             font.family: Typography.fontFamily
                             font.pixelSize: Typography.captionSize
@@ -1188,7 +1192,10 @@ Rectangle {
                             objectName: "folderChip"
                             Layout.preferredHeight: folderRow.implicitHeight + 6
                             Layout.preferredWidth: Math.min(260, folderRow.implicitWidth + 14)
-                            Layout.maximumWidth: 260
+                            Layout.maximumWidth: Math.min(260, folderRow.implicitWidth + 14)
+                            Layout.fillWidth: true
+                            // On a narrow window the folder name is elided before the header overflows.
+                            Layout.minimumWidth: Math.min(80, folderRow.implicitWidth + 14)
                             radius: 6
                             border.width: 1
                             border.color: Colors.borderLight
@@ -1465,6 +1472,7 @@ Rectangle {
         id: rerunDialog
         objectName: "rerunDialog"
         parent: Overlay.overlay
+        width: Math.min(460, parent.width - 40)
         title: qsTr("Re-run transcription?")
         confirmText: qsTr("Re-run")
         message: root.rerunMessage(appSettings.autoSummarize
@@ -1479,6 +1487,7 @@ Rectangle {
         id: rerunEditedDialog
         objectName: "rerunEditedDialog"
         parent: Overlay.overlay
+        width: Math.min(460, parent.width - 40)
         title: qsTr("Replace your edited transcript?")
         confirmText: qsTr("Re-run and replace")
         destructive: true

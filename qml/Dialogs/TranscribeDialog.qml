@@ -307,6 +307,9 @@ Dialog {
                 objectName: "transcribeCancelButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                // Two buttons share the row: long translations need the room more than the margins.
+                leftPadding: 12
+                rightPadding: 12
                 buttonType: AppButton.ButtonType.Secondary
                 text: qsTr("Cancel")
                 onClicked: dialog.close()
@@ -315,6 +318,9 @@ Dialog {
                 objectName: "transcribeConfirmButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                // Two buttons share the row: long translations need the room more than the margins.
+                leftPadding: 12
+                rightPadding: 12
                 enabled: dialog.selectedVariant() !== null
                 opacity: enabled ? 1 : 0.5
                 text: qsTr("Transcribe")

@@ -261,6 +261,14 @@ public:
         return QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     }
 
+    // Where a screenshot of this test goes: build/screenshots/<name>.png.
+    Q_INVOKABLE QString shotPath(const QString &name) const
+    {
+        const QString dir = QStringLiteral(MORVID_BINARY_DIR) + u"/screenshots"_s;
+        QDir().mkpath(dir);
+        return dir + u"/"_s + name + u".png"_s;
+    }
+
     Q_INVOKABLE QString pdfText(const QString &path) { return runTool(u"pdftotext"_s, {path, u"-"_s}); }
 
     // The DOCX opened by LibreOffice and written back as plain text.
