@@ -35,6 +35,8 @@ Dialog {
                 modelId = recommended
         }
         deviceCombo.sync()
+        // The language names follow the interface language, which may have changed since.
+        languageCombo.model = transcriptionManager.spokenLanguages()
         languageCombo.sync()
     }
 
