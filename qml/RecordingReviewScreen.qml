@@ -7,6 +7,7 @@ import Qt.labs.settings
 import "UIKit"
 import "Components"
 import "Dialogs"
+import "Components/ChatText.js" as ChatText
 
 // The review screen: one recording of the library with its header, player, transcript (saved or
 // being written), speakers, summary and chat. The main window builds it once and only shows and
@@ -589,14 +590,8 @@ Rectangle {
     }
 
     function writePendingSave() {
-        if (pendingSaveRecordingId !== -1) {
-            const text = documentTextArea ? documentTextArea.text : ""
-            // The transcript column's saver keeps and retries a save the library refused.
-            if (root.saveEditedTranscript)
-                root.saveEditedTranscript(pendingSaveRecordingId, text)
-            else
-                recordingManager.updateEditedTranscription(pendingSaveRecordingId, text)
-        }
+        if (pendingSaveRecordingId !== -1)
+            saveEditedTranscript(pendingSaveRecordingId, documentTextArea ? documentTextArea.text : "")
         pendingSaveRecordingId = -1
     }
 
@@ -610,18 +605,24 @@ Rectangle {
     function discardTranscriptSave() {
         autoSaveTimer.stop()
         pendingSaveRecordingId = -1
+        dropFailedTranscriptSave(currentRecordingId)
     }
 
     // "Reset to original" of the Document view.
     function resetDocumentToOriginal() {
+        // The view shows the original only once the stored edit is gone; otherwise the edit
+        // would come back on the next load while the screen said it was reset.
+        if (!recordingManager.clearEditedTranscription(currentRecordingId))
+            return false
         autoSaveTimer.stop()
         pendingSaveRecordingId = -1
-        recordingManager.clearEditedTranscription(currentRecordingId)
+        dropFailedTranscriptSave(currentRecordingId)
         documentTextChanging = true
         if (documentTextArea)
             documentTextArea.text = collectOriginalTranscriptText()
         documentTextChanging = false
         currentRecordingHasEdits = false
+        return true
     }
 
     Timer {
@@ -818,16 +819,10 @@ Rectangle {
         return String(text).replace(/[\\`*_{}\[\]()#+\-.!>~|]/g, "\\$&")
     }
 
+    // Every image, inline, by reference or as HTML, is reduced to its alt text: shown Markdown
+    // never reads a local file or asks the network.
     function withoutImages(md) {
-        if (md === undefined || md === null || md.length === 0)
-            return md
-        let text = md
-        if (text.indexOf("!") >= 0 || text.indexOf("<") >= 0) {
-            text = text.replace(/!\[([^\]]*)\]\([^)]*\)/g, "$1")
-            text = text.replace(/!\[([^\]]*)\]\[[^\]]*\]/g, "$1")
-            text = text.replace(/<img\b[^>]*>/gi, "")
-        }
-        return textExporter.withHardLineBreaks(text)
+        return ChatText.withoutImages(md, textExporter.withHardLineBreaks)
     }
 
     // Accepting one of the four save dialogs: the six texts are taken now.
@@ -1566,10 +1561,217 @@ Rectangle {
 
     // Transcript column: root functions
 
+    // Edits whose save failed, by recording id, retried until the library takes them, so that a
+    // failed write never loses what the user typed; the Document view says so meanwhile.
+    property var failedTranscriptSaves: ({})
+    readonly property bool transcriptSaveFailing: Object.keys(failedTranscriptSaves).length > 0
+
+    // Stores `text` as the recording's edit; on failure keeps it for the retry timer.
+    function saveEditedTranscript(recordingId, text) {
+        const ok = recordingManager.updateEditedTranscription(recordingId, text)
+        const failed = Object.assign({}, failedTranscriptSaves)
+        if (ok)
+            delete failed[recordingId]
+        else
+            failed[recordingId] = text
+        failedTranscriptSaves = failed
+        if (transcriptSaveFailing)
+            transcriptSaveRetryTimer.start()
+        else
+            transcriptSaveRetryTimer.stop()
+        return ok
+    }
+
+    // Forgets a failed save of a recording whose edit was reset or replaced by a new transcript.
+    function dropFailedTranscriptSave(recordingId) {
+        if (failedTranscriptSaves[recordingId] === undefined)
+            return
+        const failed = Object.assign({}, failedTranscriptSaves)
+        delete failed[recordingId]
+        failedTranscriptSaves = failed
+        if (!transcriptSaveFailing)
+            transcriptSaveRetryTimer.stop()
+    }
+
+    Timer {
+        id: transcriptSaveRetryTimer
+        objectName: "transcriptSaveRetryTimer"
+        interval: 3000
+        repeat: true
+        onTriggered: {
+            const failed = root.failedTranscriptSaves
+            for (const id of Object.keys(failed))
+                root.saveEditedTranscript(Number(id), failed[id])
+        }
+    }
+
     // Chat panel: root functions
 
-    // Minimal until the chat panel completes it: the chat turns, replaced whole.
+    // Turn selection: the picked items keyed by index ("-1" the summary), replaced whole on every
+    // change so that the bindings that read them follow.
+    readonly property int chatSummaryIndex: -1
+    readonly property int chatNoAnchor: -2
+    property bool chatSelectionMode: false
+    property var chatSelection: ({})
+    property int chatSelectionAnchor: -2
+    readonly property int chatSelectionCount: ChatText.selectionKeys(chatSelection).length
+    readonly property int selectableChatCount: (chatMessagesModel || []).length + (summaryContent !== "" ? 1 : 0)
+    readonly property int selectedChatTurnCount: ChatText.selectedTurnCount(chatSelection)
+
+    property Item chatScrollArea: null
+    property Item chatMessagesColumn: null
+    property Item chatCopyToast: null
+    // The system clipboard is reached through a hidden plain-text editor.
+    readonly property TextEdit clipboardProxy: TextEdit {
+        parent: root
+        visible: false
+        textFormat: TextEdit.PlainText
+    }
+    readonly property ChatMessageMenu chatMessageMenu: ChatMessageMenu {
+        parent: root
+        root: root
+    }
+    readonly property Timer chatCopyToastTimer: Timer {
+        interval: 1500
+        onTriggered: {
+            if (root.chatCopyToast)
+                root.chatCopyToast.opacity = 0
+        }
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.chatSelectionMode && root.visible
+        onActivated: root.exitChatSelection()
+    }
+
+    // Replacing the conversation ends selection mode: indices into the old turns mean nothing now.
     function setChatMessages(messages) {
-        chatMessagesModel = messages ? messages.slice() : []
+        exitChatSelection()
+        chatMessagesModel = messages ? Array.prototype.slice.call(messages) : []
+    }
+
+    function appendChatMessage(role, content) {
+        if (content === undefined || content === null || String(content).trim() === "")
+            return
+        const turns = chatMessagesModel ? Array.prototype.slice.call(chatMessagesModel) : []
+        turns.push({ role: role, content: content })
+        chatMessagesModel = turns
+    }
+
+    // Deferred, so that the list first takes in what was just added.
+    function scrollChatToEnd() {
+        Qt.callLater(scrollChatToEndNow)
+    }
+
+    function scrollChatToEndNow() {
+        if (!chatScrollArea)
+            return
+        chatScrollArea.contentY = Math.max(0, chatScrollArea.contentHeight - chatScrollArea.height)
+    }
+
+    function copyTextToClipboard(text) {
+        if (text === undefined || text === null || String(text).trim() === "")
+            return false
+        clipboardProxy.text = text
+        clipboardProxy.forceActiveFocus()
+        clipboardProxy.selectAll()
+        clipboardProxy.copy()
+        clipboardProxy.deselect()
+        return true
+    }
+
+    function showChatCopyToast(count) {
+        if (!chatCopyToast)
+            return
+        chatCopyToast.messageCount = count
+        chatCopyToast.opacity = 1
+        chatCopyToastTimer.restart()
+    }
+
+    function copySummaryToClipboard() {
+        if (summaryContent !== "")
+            copyChatMessageToClipboard(summaryContent)
+    }
+
+    function copyChatMessageToClipboard(text) {
+        if (copyTextToClipboard(text))
+            showChatCopyToast(1)
+    }
+
+    function chatPairIndices(index) {
+        return ChatText.pairIndices(chatMessagesModel, index)
+    }
+
+    function chatMessagesAsText(indices) {
+        return ChatText.messagesAsText(chatMessagesModel, summaryContent, indices,
+                                       { summary: qsTr("Summary"), question: qsTr("Q:"), answer: qsTr("A:") },
+                                       withoutImages)
+    }
+
+    function copyChatIndicesToClipboard(indices) {
+        if (!indices || indices.length === 0)
+            return
+        if (copyTextToClipboard(chatMessagesAsText(indices)))
+            showChatCopyToast(indices.length)
+    }
+
+    function collectChatMarkdown() {
+        return ChatText.chatMarkdown(chatMessagesModel, sortedChatSelection(), withoutImages)
+    }
+
+    function exportChatMarkdown() {
+        return includeChatInExport ? collectChatMarkdown() : ""
+    }
+
+    function enterChatSelection() {
+        chatSelection = {}
+        chatSelectionAnchor = chatNoAnchor
+        chatSelectionMode = true
+    }
+
+    function enterChatSelectionAt(index) {
+        const picked = {}
+        picked[String(index)] = true
+        chatSelection = picked
+        chatSelectionAnchor = index
+        chatSelectionMode = true
+    }
+
+    function exitChatSelection() {
+        chatSelectionMode = false
+        chatSelection = {}
+        chatSelectionAnchor = chatNoAnchor
+    }
+
+    function isChatMessageSelected(index) {
+        return chatSelection[String(index)] === true
+    }
+
+    function toggleChatSelection(index, extend) {
+        const next = ChatText.toggled(chatSelection, chatSelectionAnchor, index, extend)
+        chatSelectionAnchor = next.anchor
+        chatSelection = next.selection
+        if (ChatText.selectionKeys(next.selection).length === 0)
+            exitChatSelection()
+    }
+
+    function selectAllChatMessages() {
+        const all = ChatText.allSelected((chatMessagesModel || []).length, summaryContent !== "")
+        chatSelection = all.selection
+        chatSelectionAnchor = all.anchor
+        chatSelectionMode = true
+    }
+
+    function sortedChatSelection() {
+        return ChatText.sortedSelection(chatSelection)
+    }
+
+    function copySelectedChatMessages() {
+        const indices = sortedChatSelection()
+        if (indices.length === 0)
+            return
+        copyChatIndicesToClipboard(indices)
+        exitChatSelection()
     }
 }
