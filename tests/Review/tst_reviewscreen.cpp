@@ -207,6 +207,21 @@ public:
         return q.exec() && q.numRowsAffected() == 1;
     }
 
+    // The recording's audio becomes a file no decoder reads.
+    Q_INVOKABLE bool replaceAudioWithGarbage(int id)
+    {
+        const QString path = m_lib->folder(u"Records/garbage%1.wav"_s.arg(++m_files));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(4096, 'x')) != 4096)
+            return false;
+        file.close();
+        QSqlQuery q(m_lib->db());
+        q.prepare(u"UPDATE recordings SET file_path = ? WHERE id = ?"_s);
+        q.addBindValue(path);
+        q.addBindValue(id);
+        return q.exec() && q.numRowsAffected() == 1;
+    }
+
     Q_INVOKABLE QString column(int id, const QString &name)
     {
         return m_lib->value(u"SELECT %1 FROM recordings WHERE id = %2"_s.arg(name).arg(id)).toString();
@@ -371,6 +386,7 @@ public slots:
         context->setContextProperty(u"processingQueueManager"_s, m_queue.get());
         context->setContextProperty(u"modelSetupManager"_s, m_setup.get());
         context->setContextProperty(u"transcriptionManager"_s, m_transcription.get());
+        context->setContextProperty(u"summaryManager"_s, m_summaries.get());
         context->setContextProperty(u"diarizationManager"_s, m_diarization.get());
         context->setContextProperty(u"diagnosticsManager"_s, m_diagnostics.get());
         context->setContextProperty(u"chatEngine"_s, m_chat.get());

@@ -300,5 +300,26 @@ Item {
             compare(screen.processingStatus, "pending")
             compare(screen.pendingRerunLanguage, "")
         }
+
+        // A failed pass over a recording that has a transcript fills rerunError, also while the
+        // screen is hidden; a first transcription that fails does not.
+        function test_failedRerunIsReported() {
+            const id = reviewFixture.addFinished("Broken audio", oldTranscript)
+            verify(reviewFixture.replaceAudioWithGarbage(id))
+            screen.loadRecording(id)
+            screen.visible = false
+            screen.queueRerunFor(id, "whisper_model", "")
+            tryVerify(() => screen.rerunError.length > 0, 120000, "the failure reached the screen")
+            screen.visible = true
+            compare(screen.transcriptSegmentsModel[0].text, "The old words.")
+            tryVerify(() => reviewFixture.queueIdle(), 120000)
+            const first = reviewFixture.addBare("Broken first pass")
+            verify(reviewFixture.replaceAudioWithGarbage(first))
+            screen.loadRecording(first)
+            compare(screen.rerunError, "")
+            screen.queueRerunFor(first, "whisper_model", "")
+            tryVerify(() => reviewFixture.queueIdle() && reviewFixture.column(first, "processing_status") === "failed", 120000)
+            compare(screen.rerunError, "")
+        }
     }
 }

@@ -35,9 +35,16 @@ Item {
             wait(300)
         }
 
-        function initTestCase() {
-            if (uiTest.env("MORVID_SHOTS").length === 0)
+        readonly property bool wanted: uiTest.env("MORVID_SHOTS").length > 0
+
+        function init() {
+            if (!wanted)
                 skip("set MORVID_SHOTS=1 to write the screenshots")
+        }
+
+        function initTestCase() {
+            if (!wanted)
+                return
             const segments = [
                 { start: 0, end: 4, text: "Welcome to the quarterly review.", speaker: "me" },
                 { start: 4, end: 9, text: "Thanks, let us start with the budget.", speaker: "speaker_1" }]
