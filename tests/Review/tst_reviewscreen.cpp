@@ -222,6 +222,14 @@ public:
         return q.exec() && q.numRowsAffected() == 1;
     }
 
+    // Title changes refused by the database itself (a trigger), or allowed again.
+    Q_INVOKABLE bool refuseTitleChanges(bool refuse)
+    {
+        return refuse ? m_lib->exec(u"CREATE TRIGGER refuse_titles BEFORE UPDATE OF title ON recordings "
+                                    u"BEGIN SELECT RAISE(ABORT, 'titles are locked'); END"_s)
+                      : m_lib->exec(u"DROP TRIGGER IF EXISTS refuse_titles"_s);
+    }
+
     Q_INVOKABLE QString column(int id, const QString &name)
     {
         return m_lib->value(u"SELECT %1 FROM recordings WHERE id = %2"_s.arg(name).arg(id)).toString();
@@ -299,8 +307,9 @@ public:
     }
 
     // The loopback server answers the catalogue's address of model `id` with the generated
-    // whisper model at `bytesPerSecond`, or with `status` when it is not 200.
-    Q_INVOKABLE void serveModel(const QString &id, int bytesPerSecond, int status = 200)
+    // whisper model at `bytesPerSecond` (0: at once), or with `status` when it is not 200; its
+    // model list announces the file's hash, or another one when `wrongHash`.
+    Q_INVOKABLE void serveModel(const QString &id, int bytesPerSecond, int status = 200, bool wrongHash = false)
     {
         LoopbackHttpServer::Route route;
         route.status = status;
@@ -312,7 +321,8 @@ public:
         // The server's model list announces the file's hash and size, as it does for real models.
         QFile file(whisperModel);
         file.open(QIODevice::ReadOnly);
-        const QString sha = QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+        const QString sha = wrongHash ? QString(64, u'0')
+                                      : QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
         const qint64 megabytes = (file.size() + ModelCatalogue::kBytesPerMB - 1) / ModelCatalogue::kBytesPerMB;
         const QString serverKey = id == u"whisper_model"_s ? u"whisper"_s : id;
         LoopbackHttpServer::Route config;

@@ -179,7 +179,8 @@ Item {
 
         function test_failedDownloadReopensAndCloseQueuesNothing() {
             reviewFixture.removeModel("whisper_large_v3_turbo")
-            reviewFixture.serveModel("whisper_large_v3_turbo", 0, 404)
+            // The file arrives but does not match the hash the server announced.
+            reviewFixture.serveModel("whisper_large_v3_turbo", 0, 200, true)
             const id = reviewFixture.addFinished("Fails", oldTranscript)
             screen.loadRecording(id)
             screen.askRerunTranscription("whisper_large_v3_turbo", "Whisper Large v3 Turbo", 1600)
@@ -191,6 +192,7 @@ Item {
             tryCompare(d, "failed", true, 120000)
             tryCompare(d, "opened", true)                          // back to show the failure
             compare(findChild(d, "downloadTitle").text, "Could not download Whisper Large v3 Turbo")
+            compare(findChild(d, "downloadMessage").text, "Downloaded file failed integrity check")
             verify(!findChild(d, "downloadProgressBar").visible)
             compare(findChild(d, "downloadLeftButton").text, "Close")
             mouseClick(findChild(d, "downloadLeftButton"))
