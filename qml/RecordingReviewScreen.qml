@@ -1404,20 +1404,22 @@ Rectangle {
         }
 
         // ---- Content: transcript column and the summary & chat panel ----
-        RowLayout {
+        // Placed by hand rather than by a row layout: the panel's content would otherwise claim
+        // the width the transcript column is due. The panel keeps its own outer margins.
+        Item {
             id: contentRow
             objectName: "contentRow"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 0
 
             TranscriptColumn {
                 id: transcriptColumn
                 objectName: "transcriptColumn"
                 root: root
-                Layout.fillHeight: true
-                Layout.fillWidth: !root.chatPanelVisible
-                Layout.preferredWidth: root.chatPanelVisible ? contentRow.width * 0.65 : contentRow.width
+                x: 0
+                y: 0
+                width: root.chatPanelVisible ? Math.round(contentRow.width * 0.65) : contentRow.width
+                height: contentRow.height
             }
 
             ChatPanel {
@@ -1425,9 +1427,10 @@ Rectangle {
                 objectName: "chatPanel"
                 root: root
                 visible: root.chatPanelVisible
-                Layout.fillHeight: true
-                Layout.fillWidth: true
-                Layout.preferredWidth: contentRow.width * 0.35
+                x: transcriptColumn.width
+                y: 30
+                width: Math.max(0, contentRow.width - transcriptColumn.width - 40)
+                height: Math.max(0, contentRow.height - 34)
             }
         }
     }
