@@ -579,13 +579,6 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
 </context>
 <context>
-    <name>DiarizationManager</name>
-    <message>
-        <source>The speakers could not be saved in the library.</source>
-        <translation>Talerne kunne ikke gemmes i biblioteket.</translation>
-    </message>
-</context>
-<context>
     <name>Dates</name>
     <message>
         <source>MMM d, yyyy</source>

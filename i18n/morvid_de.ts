@@ -579,13 +579,6 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
 </context>
 <context>
-    <name>DiarizationManager</name>
-    <message>
-        <source>The speakers could not be saved in the library.</source>
-        <translation>Die Sprecher konnten nicht in der Bibliothek gespeichert werden.</translation>
-    </message>
-</context>
-<context>
     <name>Dates</name>
     <message>
         <source>MMM d, yyyy</source>

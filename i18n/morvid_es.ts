@@ -579,13 +579,6 @@ Archivo: %1
     </message>
 </context>
 <context>
-    <name>DiarizationManager</name>
-    <message>
-        <source>The speakers could not be saved in the library.</source>
-        <translation>No se han podido guardar los hablantes en la biblioteca.</translation>
-    </message>
-</context>
-<context>
     <name>Dates</name>
     <message>
         <source>MMM d, yyyy</source>

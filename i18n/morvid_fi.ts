@@ -579,13 +579,6 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
 </context>
 <context>
-    <name>DiarizationManager</name>
-    <message>
-        <source>The speakers could not be saved in the library.</source>
-        <translation>Puhujia ei voitu tallentaa kirjastoon.</translation>
-    </message>
-</context>
-<context>
     <name>Dates</name>
     <message>
         <source>MMM d, yyyy</source>

@@ -579,13 +579,6 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
 </context>
 <context>
-    <name>DiarizationManager</name>
-    <message>
-        <source>The speakers could not be saved in the library.</source>
-        <translation>Impossible d’enregistrer les intervenants dans la bibliothèque.</translation>
-    </message>
-</context>
-<context>
     <name>Dates</name>
     <message>
         <source>MMM d, yyyy</source>

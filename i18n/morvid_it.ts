@@ -579,13 +579,6 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
 </context>
 <context>
-    <name>DiarizationManager</name>
-    <message>
-        <source>The speakers could not be saved in the library.</source>
-        <translation>Non è stato possibile salvare gli interlocutori nella libreria.</translation>
-    </message>
-</context>
-<context>
     <name>Dates</name>
     <message>
         <source>MMM d, yyyy</source>

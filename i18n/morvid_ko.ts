@@ -579,13 +579,6 @@ Would you like to choose a different storage location?</source>
     </message>
 </context>
 <context>
-    <name>DiarizationManager</name>
-    <message>
-        <source>The speakers could not be saved in the library.</source>
-        <translation>화자를 라이브러리에 저장할 수 없습니다.</translation>
-    </message>
-</context>
-<context>
     <name>Dates</name>
     <message>
         <source>MMM d, yyyy</source>

@@ -579,13 +579,6 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
 </context>
 <context>
-    <name>DiarizationManager</name>
-    <message>
-        <source>The speakers could not be saved in the library.</source>
-        <translation>Talerne kunne ikke lagres i biblioteket.</translation>
-    </message>
-</context>
-<context>
     <name>Dates</name>
     <message>
         <source>MMM d, yyyy</source>

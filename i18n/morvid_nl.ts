@@ -579,13 +579,6 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     </message>
 </context>
 <context>
-    <name>DiarizationManager</name>
-    <message>
-        <source>The speakers could not be saved in the library.</source>
-        <translation>De sprekers konden niet in de bibliotheek worden opgeslagen.</translation>
-    </message>
-</context>
-<context>
     <name>Dates</name>
     <message>
         <source>MMM d, yyyy</source>

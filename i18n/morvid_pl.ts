@@ -579,13 +579,6 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     </message>
 </context>
 <context>
-    <name>DiarizationManager</name>
-    <message>
-        <source>The speakers could not be saved in the library.</source>
-        <translation>Nie udało się zapisać mówców w bibliotece.</translation>
-    </message>
-</context>
-<context>
     <name>Dates</name>
     <message>
         <source>MMM d, yyyy</source>

@@ -579,13 +579,6 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
 </context>
 <context>
-    <name>DiarizationManager</name>
-    <message>
-        <source>The speakers could not be saved in the library.</source>
-        <translation>Talarna kunde inte sparas i biblioteket.</translation>
-    </message>
-</context>
-<context>
     <name>Dates</name>
     <message>
         <source>MMM d, yyyy</source>
