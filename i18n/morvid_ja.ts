@@ -1134,7 +1134,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Re-run and replace</source>
-        <translation>やり直して置き換える</translation>
+        <translation>置き換える</translation>
     </message>
     <message>
         <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>

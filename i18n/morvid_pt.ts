@@ -1135,7 +1135,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Re-run and replace</source>
-        <translation>Repetir e substituir</translation>
+        <translation>Substituir</translation>
     </message>
     <message>
         <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>

@@ -107,9 +107,6 @@ Rectangle {
     property var segmentSpeakerMenu: null
     property Item chatArea: null
     property Item chatInput: null
-    property Item chatScrollArea: null
-    property Item chatMessagesColumn: null
-    property Item chatCopyToast: null
 
     // The header's title and date, read by the exports.
     readonly property alias titleText: titleText
@@ -1071,7 +1068,10 @@ Rectangle {
                 }
 
                 ColumnLayout {
+                    // Takes what the back button and the chips leave, down to a small minimum.
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 100
+                    Layout.minimumWidth: 100
                     Layout.alignment: Qt.AlignVCenter
                     spacing: 2
 
@@ -1172,6 +1172,7 @@ Rectangle {
                         Text {
                             id: dateText
                             objectName: "dateText"
+                            Layout.minimumWidth: implicitWidth
                             textFormat: Text.PlainText
                             font.family: Typography.fontFamily
                             font.pixelSize: Typography.captionSize
@@ -1183,7 +1184,10 @@ Rectangle {
                             objectName: "folderChip"
                             Layout.preferredHeight: folderRow.implicitHeight + 6
                             Layout.preferredWidth: Math.min(260, folderRow.implicitWidth + 14)
-                            Layout.maximumWidth: 260
+                            Layout.maximumWidth: Math.min(260, folderRow.implicitWidth + 14)
+                            Layout.fillWidth: true
+                            // On a narrow window the folder name is elided before the header overflows.
+                            Layout.minimumWidth: Math.min(80, folderRow.implicitWidth + 14)
                             radius: 6
                             border.width: 1
                             border.color: Colors.borderLight
@@ -1400,20 +1404,22 @@ Rectangle {
         }
 
         // ---- Content: transcript column and the summary & chat panel ----
-        RowLayout {
+        // Placed by hand rather than by a row layout: the panel's content would otherwise claim
+        // the width the transcript column is due. The panel keeps its own outer margins.
+        Item {
             id: contentRow
             objectName: "contentRow"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 0
 
             TranscriptColumn {
                 id: transcriptColumn
                 objectName: "transcriptColumn"
                 root: root
-                Layout.fillHeight: true
-                Layout.fillWidth: !root.chatPanelVisible
-                Layout.preferredWidth: root.chatPanelVisible ? contentRow.width * 0.65 : contentRow.width
+                x: 0
+                y: 0
+                width: root.chatPanelVisible ? Math.round(contentRow.width * 0.65) : contentRow.width
+                height: contentRow.height
             }
 
             ChatPanel {
@@ -1421,9 +1427,10 @@ Rectangle {
                 objectName: "chatPanel"
                 root: root
                 visible: root.chatPanelVisible
-                Layout.fillHeight: true
-                Layout.fillWidth: true
-                Layout.preferredWidth: contentRow.width * 0.35
+                x: transcriptColumn.width
+                y: 30
+                width: Math.max(0, contentRow.width - transcriptColumn.width - 40)
+                height: Math.max(0, contentRow.height - 34)
             }
         }
     }
@@ -1460,6 +1467,7 @@ Rectangle {
         id: rerunDialog
         objectName: "rerunDialog"
         parent: Overlay.overlay
+        width: Math.min(460, parent.width - 40)
         title: qsTr("Re-run transcription?")
         confirmText: qsTr("Re-run")
         message: root.rerunMessage(appSettings.autoSummarize
@@ -1474,6 +1482,7 @@ Rectangle {
         id: rerunEditedDialog
         objectName: "rerunEditedDialog"
         parent: Overlay.overlay
+        width: Math.min(460, parent.width - 40)
         title: qsTr("Replace your edited transcript?")
         confirmText: qsTr("Re-run and replace")
         destructive: true

@@ -137,6 +137,7 @@ Dialog {
                                     buttonType: AppButton.ButtonType.Tertiary
                                     leftPadding: 12
                                     rightPadding: 12
+                                    Layout.minimumWidth: implicitWidth
                                     text: card.expanded ? qsTr("Hide") : qsTr("Show")
                                     onClicked: card.expanded = !card.expanded
                                 }

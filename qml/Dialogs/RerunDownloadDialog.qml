@@ -170,6 +170,9 @@ Dialog {
                 objectName: "downloadLeftButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                // Two buttons share the row: long translations need the room more than the margins.
+                leftPadding: 12
+                rightPadding: 12
                 buttonType: AppButton.ButtonType.Secondary
                 text: dialog.failed ? qsTr("Close") : qsTr("Cancel download")
                 onClicked: {
@@ -182,6 +185,9 @@ Dialog {
                 objectName: "downloadRightButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                // Two buttons share the row: long translations need the room more than the margins.
+                leftPadding: 12
+                rightPadding: 12
                 text: dialog.failed ? qsTr("Try again") : qsTr("Hide")
                 onClicked: {
                     if (dialog.failed) {

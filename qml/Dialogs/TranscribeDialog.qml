@@ -35,6 +35,8 @@ Dialog {
                 modelId = recommended
         }
         deviceCombo.sync()
+        // The language names follow the interface language, which may have changed since.
+        languageCombo.model = transcriptionManager.spokenLanguages()
         languageCombo.sync()
     }
 
@@ -307,6 +309,9 @@ Dialog {
                 objectName: "transcribeCancelButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                // Two buttons share the row: long translations need the room more than the margins.
+                leftPadding: 12
+                rightPadding: 12
                 buttonType: AppButton.ButtonType.Secondary
                 text: qsTr("Cancel")
                 onClicked: dialog.close()
@@ -315,6 +320,9 @@ Dialog {
                 objectName: "transcribeConfirmButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                // Two buttons share the row: long translations need the room more than the margins.
+                leftPadding: 12
+                rightPadding: 12
                 enabled: dialog.selectedVariant() !== null
                 opacity: enabled ? 1 : 0.5
                 text: qsTr("Transcribe")

@@ -207,6 +207,29 @@ public:
         return q.exec() && q.numRowsAffected() == 1;
     }
 
+    // The recording's audio becomes a file no decoder reads.
+    Q_INVOKABLE bool replaceAudioWithGarbage(int id)
+    {
+        const QString path = m_lib->folder(u"Records/garbage%1.wav"_s.arg(++m_files));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(4096, 'x')) != 4096)
+            return false;
+        file.close();
+        QSqlQuery q(m_lib->db());
+        q.prepare(u"UPDATE recordings SET file_path = ? WHERE id = ?"_s);
+        q.addBindValue(path);
+        q.addBindValue(id);
+        return q.exec() && q.numRowsAffected() == 1;
+    }
+
+    // Title changes refused by the database itself (a trigger), or allowed again.
+    Q_INVOKABLE bool refuseTitleChanges(bool refuse)
+    {
+        return refuse ? m_lib->exec(u"CREATE TRIGGER refuse_titles BEFORE UPDATE OF title ON recordings "
+                                    u"BEGIN SELECT RAISE(ABORT, 'titles are locked'); END"_s)
+                      : m_lib->exec(u"DROP TRIGGER IF EXISTS refuse_titles"_s);
+    }
+
     Q_INVOKABLE QString column(int id, const QString &name)
     {
         return m_lib->value(u"SELECT %1 FROM recordings WHERE id = %2"_s.arg(name).arg(id)).toString();
@@ -261,6 +284,14 @@ public:
         return QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     }
 
+    // Where a screenshot of this test goes: build/screenshots/<name>.png.
+    Q_INVOKABLE QString shotPath(const QString &name) const
+    {
+        const QString dir = QStringLiteral(MORVID_BINARY_DIR) + u"/screenshots"_s;
+        QDir().mkpath(dir);
+        return dir + u"/"_s + name + u".png"_s;
+    }
+
     Q_INVOKABLE QString pdfText(const QString &path) { return runTool(u"pdftotext"_s, {path, u"-"_s}); }
 
     // The DOCX opened by LibreOffice and written back as plain text.
@@ -276,8 +307,9 @@ public:
     }
 
     // The loopback server answers the catalogue's address of model `id` with the generated
-    // whisper model at `bytesPerSecond`, or with `status` when it is not 200.
-    Q_INVOKABLE void serveModel(const QString &id, int bytesPerSecond, int status = 200)
+    // whisper model at `bytesPerSecond` (0: at once), or with `status` when it is not 200; its
+    // model list announces the file's hash, or another one when `wrongHash`.
+    Q_INVOKABLE void serveModel(const QString &id, int bytesPerSecond, int status = 200, bool wrongHash = false)
     {
         LoopbackHttpServer::Route route;
         route.status = status;
@@ -289,7 +321,8 @@ public:
         // The server's model list announces the file's hash and size, as it does for real models.
         QFile file(whisperModel);
         file.open(QIODevice::ReadOnly);
-        const QString sha = QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+        const QString sha = wrongHash ? QString(64, u'0')
+                                      : QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
         const qint64 megabytes = (file.size() + ModelCatalogue::kBytesPerMB - 1) / ModelCatalogue::kBytesPerMB;
         const QString serverKey = id == u"whisper_model"_s ? u"whisper"_s : id;
         LoopbackHttpServer::Route config;
@@ -363,6 +396,7 @@ public slots:
         context->setContextProperty(u"processingQueueManager"_s, m_queue.get());
         context->setContextProperty(u"modelSetupManager"_s, m_setup.get());
         context->setContextProperty(u"transcriptionManager"_s, m_transcription.get());
+        context->setContextProperty(u"summaryManager"_s, m_summaries.get());
         context->setContextProperty(u"diarizationManager"_s, m_diarization.get());
         context->setContextProperty(u"diagnosticsManager"_s, m_diagnostics.get());
         context->setContextProperty(u"chatEngine"_s, m_chat.get());

@@ -170,5 +170,20 @@ Item {
             mouseClick(chip)
             compare(screen.chatPanelVisible, before)
         }
+
+        // Each format entry opens its save dialog on the proposed file in the home folder.
+        function test_menuEntryProposesTheFile() {
+            screen.loadRecording(reviewFixture.addFinished("Team: plan?", meeting))
+            mouseClick(findChild(screen, "exportChip"))
+            const menu = findChild(screen, "exportMenu")
+            tryCompare(menu, "opened", true)
+            const entry = findChild(screen, "exportDocxItem")
+            mouseClick(entry)
+            const dialog = screen.exportDocxDialog
+            tryVerify(() => String(dialog.selectedFile).endsWith("/Team_ plan_.docx"), 5000, String(dialog.selectedFile))
+            verify(!menu.opened)
+            dialog.reject()
+            compare(finishedSpy.count, 0)
+        }
     }
 }

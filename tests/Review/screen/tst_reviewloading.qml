@@ -251,5 +251,39 @@ Item {
             verify(variants.length > 0)
             compare(screen.modelDisplayName(variants[0].id), variants[0].name)
         }
+
+        function test_12_segmentMenuAndRename() {
+            const id = reviewFixture.addFinished("Menu", finishedSegments)
+            screen.loadRecording(id)
+            screen.segmentSpeakerMenu = menuProbe
+            menuProbe.opened = 0
+            const named = screen.transcriptSegmentsModel[2]
+            screen.openSegmentSpeakerMenu(named)
+            compare(menuProbe.opened, 1)
+            compare(menuProbe.timecodeId, named.timecodeId)
+            compare(menuProbe.speakerId, named.speakerId)
+            compare(menuProbe.speakerName, "Speaker 1")
+            screen.openSegmentSpeakerMenu(screen.transcriptSegmentsModel[3])
+            compare(menuProbe.speakerId, -1)
+            compare(menuProbe.speakerName, "")
+            // While a new transcript is on its way the menu stays shut.
+            recordingManager.updateProcessingStatus(id, "transcribing")
+            compare(screen.processingStatus, "transcribing")
+            screen.openSegmentSpeakerMenu(named)
+            compare(menuProbe.opened, 2)
+            recordingManager.updateProcessingStatus(id, "completed")
+            // Renaming goes to the library; the reload follows its signal.
+            const dialog = screen.speakerRenameDialog
+            dialog.pendingSpeakerId = named.speakerId
+            dialog.inputValue = "Speaker 1"
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            const field = findChild(dialog, "dialogInput")
+            field.text = "  Ann  "
+            mouseClick(findChild(dialog, "dialogConfirmButton"))
+            compare(dialog.pendingSpeakerId, -1)
+            compare(screen.transcriptSegmentsModel[2].speakerName, "Ann")
+            verify(documentArea.text.indexOf("Ann: Shall we start?") >= 0, documentArea.text)
+        }
     }
 }

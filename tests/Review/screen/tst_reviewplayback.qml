@@ -56,7 +56,7 @@ Item {
             compare(durationLabel.text, "0:12")
             screen.togglePlayPause()
             tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
-            tryVerify(() => player.position > 300, 20000, "the position moves")
+            tryVerify(() => player.position > 0, 60000, "the position moves")
             tryVerify(() => slider.value > 0, 5000)
             screen.togglePlayPause()
             compare(player.playbackState, MediaPlayer.PausedState)

@@ -179,7 +179,8 @@ Item {
 
         function test_failedDownloadReopensAndCloseQueuesNothing() {
             reviewFixture.removeModel("whisper_large_v3_turbo")
-            reviewFixture.serveModel("whisper_large_v3_turbo", 0, 404)
+            // The file arrives but does not match the hash the server announced.
+            reviewFixture.serveModel("whisper_large_v3_turbo", 0, 200, true)
             const id = reviewFixture.addFinished("Fails", oldTranscript)
             screen.loadRecording(id)
             screen.askRerunTranscription("whisper_large_v3_turbo", "Whisper Large v3 Turbo", 1600)
@@ -191,6 +192,7 @@ Item {
             tryCompare(d, "failed", true, 120000)
             tryCompare(d, "opened", true)                          // back to show the failure
             compare(findChild(d, "downloadTitle").text, "Could not download Whisper Large v3 Turbo")
+            compare(findChild(d, "downloadMessage").text, "Downloaded file failed integrity check")
             verify(!findChild(d, "downloadProgressBar").visible)
             compare(findChild(d, "downloadLeftButton").text, "Close")
             mouseClick(findChild(d, "downloadLeftButton"))
@@ -299,6 +301,27 @@ Item {
             compare(queuedSpy.count, 1)
             compare(screen.processingStatus, "pending")
             compare(screen.pendingRerunLanguage, "")
+        }
+
+        // A failed pass over a recording that has a transcript fills rerunError, also while the
+        // screen is hidden; a first transcription that fails does not.
+        function test_failedRerunIsReported() {
+            const id = reviewFixture.addFinished("Broken audio", oldTranscript)
+            verify(reviewFixture.replaceAudioWithGarbage(id))
+            screen.loadRecording(id)
+            screen.visible = false
+            screen.queueRerunFor(id, "whisper_model", "")
+            tryVerify(() => screen.rerunError.length > 0, 120000, "the failure reached the screen")
+            screen.visible = true
+            compare(screen.transcriptSegmentsModel[0].text, "The old words.")
+            tryVerify(() => reviewFixture.queueIdle(), 120000)
+            const first = reviewFixture.addBare("Broken first pass")
+            verify(reviewFixture.replaceAudioWithGarbage(first))
+            screen.loadRecording(first)
+            compare(screen.rerunError, "")
+            screen.queueRerunFor(first, "whisper_model", "")
+            tryVerify(() => reviewFixture.queueIdle() && reviewFixture.column(first, "processing_status") === "failed", 120000)
+            compare(screen.rerunError, "")
         }
     }
 }

@@ -226,5 +226,24 @@ Item {
             compare(newFolderSpy.count, 1)
             compare(newFolderSpy.signalArguments[0][0], id)
         }
+
+        // A title the library cannot store is not shown as if it were: the old one comes back
+        // and the user is told.
+        function test_refusedRenameRevertsTheTitle() {
+            const id = reviewFixture.addFinished("Stored title", segments(["x"]))
+            screen.loadRecording(id)
+            verify(reviewFixture.refuseTitleChanges(true))
+            startEditing()
+            titleField().text = "Never stored"
+            keyClick(Qt.Key_Return)
+            verify(reviewFixture.refuseTitleChanges(false))
+            compare(screen.titleText.text, "Stored title")
+            compare(reviewFixture.column(id, "title"), "Stored title")
+            const notice = findChild(screen, "noticeDialog")
+            tryCompare(notice, "opened", true)
+            compare(notice.title, "Could not rename")
+            notice.close()
+            tryCompare(notice, "visible", false)
+        }
     }
 }

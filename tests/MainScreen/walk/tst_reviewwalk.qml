@@ -1,0 +1,89 @@
+import QtQuick
+import QtTest
+
+// The user's road through the review screen inside the real main window: a row of the library
+// opens the recording, its title, date and transcript show, the title is renamed in the header,
+// the summary panel is hidden and shown, and the back button returns to the library, whose row
+// carries the new title.
+TestCase {
+    id: testCase
+    name: "ReviewWalk"
+    when: windowShown
+
+    property var win: null
+
+    function item(name) {
+        const found = findChild(win, name)
+        verify(found !== null, "no item " + name)
+        return found
+    }
+
+    function initTestCase() {
+        mainTest.clearLibrary()
+        verify(mainTest.installSpeechModel(), "the generated speech model is in place")
+        const component = Qt.createComponent("qrc:/Qml/MainScreen.qml")
+        verify(component.status === Component.Ready, component.errorString())
+        win = component.createObject(null)
+        verify(win !== null)
+        win.quitAction = function () {}
+        tryVerify(() => win.visible && win.contentItem.width > 0, 10000)
+        waitForRendering(win.contentItem)
+        win.requestActivate()
+        tryCompare(win, "active", true, 10000)
+    }
+
+    function cleanupTestCase() {
+        if (win)
+            win.destroy()
+    }
+
+    function test_openRenameAndGoBack() {
+        const id = mainTest.addRecording("Weekly sync", 90)
+        verify(mainTest.setColumns(id, "completed", "We agreed on the launch date.", "Launch agreed.", ""))
+        const list = item("libraryList")
+        tryCompare(list, "count", 1)
+        // This library has no language or speaker models: the user sets that up later.
+        win.setupDismissed = true
+        tryCompare(item("setupOverlay"), "visible", false)
+        list.forceLayout()
+        const row = list.itemAtIndex(0)
+        verify(row !== null)
+        mouseClick(row, row.width * 0.3, row.height / 2)
+
+        const loader = item("reviewScreenLoader")
+        tryCompare(loader, "status", Loader.Ready, 20000)
+        tryCompare(loader, "visible", true, 20000)
+        const screen = loader.item
+        tryCompare(screen, "currentRecordingId", id, 10000)
+        compare(screen.titleText.text, "Weekly sync")
+        verify(screen.dateText.text.length > 0)
+        compare(screen.transcriptSegmentsModel.length, 1)
+        compare(screen.summaryContent, "Launch agreed.")
+
+        // Rename in place.
+        const title = findChild(screen, "titleText")
+        mouseClick(title, 10, title.height / 2)
+        const field = findChild(screen, "titleField")
+        tryCompare(field, "activeFocus", true)
+        field.selectAll()
+        for (const key of [Qt.Key_P, Qt.Key_L, Qt.Key_A, Qt.Key_N])
+            keyClick(key)
+        keyClick(Qt.Key_Return)
+        compare(screen.titleText.text, "plan")
+        compare(recordingManager.getRecording(id).title, "plan")
+
+        // The summary panel goes and comes back.
+        const chip = findChild(screen, "aiChatChip")
+        const wasShown = screen.chatPanelVisible
+        mouseClick(chip)
+        compare(findChild(screen, "chatPanel").visible, !wasShown)
+        mouseClick(chip)
+        compare(findChild(screen, "chatPanel").visible, wasShown)
+
+        // Back to the library, where the row has the new title.
+        mouseClick(findChild(screen, "backButton"))
+        tryCompare(loader, "visible", false, 5000)
+        list.forceLayout()
+        tryVerify(() => list.itemAtIndex(0) && list.itemAtIndex(0).title === "plan", 5000)
+    }
+}

@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import QtTest
+
+// Pictures of the screen's header and dialogs in English, German and Japanese at the default and
+// the minimum window size, written to build/screenshots/ to be looked at. Runs only when
+// MORVID_SHOTS is set (a few seconds per picture).
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        source: "qrc:/Qml/RecordingReviewScreen.qml"
+    }
+
+    TestCase {
+        name: "ReviewShots"
+        when: windowShown && loader.status === Loader.Ready
+
+        property var screen: loader.item
+        property int recordingId: -1
+        property int longId: -1
+
+        function closeAll() {
+            for (const name of ["rerunDialog", "rerunEditedDialog", "transcribeDialog", "modelDownloadDialog",
+                                "previousTranscriptsDialog", "noticeDialog", "exportMenu", "recordingFolderMenu"]) {
+                const d = findChild(screen, name)
+                if (d && d.opened)
+                    d.close()
+            }
+            wait(300)
+        }
+
+        readonly property bool wanted: uiTest.env("MORVID_SHOTS").length > 0
+
+        function init() {
+            if (!wanted)
+                skip("set MORVID_SHOTS=1 to write the screenshots")
+        }
+
+        function initTestCase() {
+            if (!wanted)
+                return
+            const segments = [
+                { start: 0, end: 4, text: "Welcome to the quarterly review.", speaker: "me" },
+                { start: 4, end: 9, text: "Thanks, let us start with the budget.", speaker: "speaker_1" }]
+            recordingId = reviewFixture.addFinished("Quarterly review with the design team", segments,
+                                                    "Budget agreed.", [{ role: "user", content: "What was agreed?" },
+                                                                       { role: "assistant", content: "The budget." }],
+                                                    "whisper_model")
+            const folder = recordingManager.createFolder("Leadership meetings and quarterly planning sessions")
+            recordingManager.setRecordingFolder(recordingId, folder)
+            recordingManager.updateEditedTranscription(recordingId, "")
+            reviewFixture.archiveAndReplace(recordingId, "whisper_medium", segments, "whisper_model")
+            longId = reviewFixture.addFinished("A title of two hundred characters <b>&amp; markup</b> that goes on and on about "
+                                               + "the quarterly planning session with the whole leadership team and the partners "
+                                               + "from Lisbon, Warsaw and Tokyo, ending here.", segments)
+        }
+
+        function shoot(name) {
+            const window = top.Window.window
+            for (const lang of ["en", "de", "ja"]) {
+                uiTest.setLanguage(lang)
+                for (const size of [[1200, 800], [640, 480]]) {
+                    // The test window follows its root item's size.
+                    top.width = size[0]
+                    top.height = size[1]
+                    tryVerify(() => window.width === size[0] && window.height === size[1], 3000, "the window resized")
+                    wait(250)
+                    prepareState(name)
+                    wait(700)
+                    const image = grabImage(window.contentItem)
+                    compare(image.width, size[0])
+                    const path = reviewFixture.shotPath("Review-" + name + "-" + lang + "-" + size[0] + "x" + size[1])
+                    image.save(path)
+                    verify(uiTest.fileExists(path), path)
+                    closeAll()
+                }
+            }
+            uiTest.setLanguage("en")
+        }
+
+        function prepareState(name) {
+            screen.loadRecording(name === "longTitle" ? longId : recordingId)
+            if (name === "exportMenu") {
+                mouseClick(findChild(screen, "exportChip"))
+            } else if (name === "folderMenu") {
+                mouseClick(findChild(screen, "folderChip"))
+            } else if (name === "transcribe") {
+                screen.openTranscribeDialog()
+            } else if (name === "rerun") {
+                screen.askRerunTranscription("whisper_large_v3_turbo", "Whisper Large v3 Turbo", 1600)
+            } else if (name === "rerunEdited") {
+                screen.currentRecordingHasEdits = true
+                screen.askRerunTranscription("whisper_medium", "Whisper Medium", 0)
+            } else if (name === "download") {
+                const d = findChild(screen, "modelDownloadDialog")
+                d.modelId = "whisper_large_v3_turbo"
+                d.modelName = "Whisper Large v3 Turbo"
+                d.failed = false
+                d.open()
+            } else if (name === "downloadFailed") {
+                const d = findChild(screen, "modelDownloadDialog")
+                d.modelId = "whisper_large_v3_turbo"
+                d.modelName = "Whisper Large v3 Turbo"
+                d.failed = true
+                d.open()
+            } else if (name === "previous") {
+                const d = findChild(screen, "previousTranscriptsDialog")
+                d.open()
+                wait(200)
+                d.card(0).expanded = true
+            } else if (name === "exportFailed") {
+                screen.showNotice(qsTranslate("RecordingReviewScreen", "Export failed"),
+                                  qsTranslate("RecordingReviewScreen", "The file could not be written. Choose another folder or file name and try again."))
+            }
+        }
+
+        function test_header() { shoot("header") }
+        function test_longTitle() { shoot("longTitle") }
+        function test_exportMenu() { shoot("exportMenu") }
+        function test_folderMenu() { shoot("folderMenu") }
+        function test_transcribe() { shoot("transcribe") }
+        function test_rerun() { shoot("rerun") }
+        function test_rerunEdited() { shoot("rerunEdited") }
+        function test_download() { shoot("download") }
+        function test_downloadFailed() { shoot("downloadFailed") }
+        function test_previous() { shoot("previous") }
+        function test_exportFailed() { shoot("exportFailed") }
+    }
+}
