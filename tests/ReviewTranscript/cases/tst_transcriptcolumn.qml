@@ -203,6 +203,19 @@ TestCase {
         mouseClick(item("searchToggleMouseArea"))
         compare(item("searchInput").text, "  ")
         screen.clearSearch()
+
+        // Ended while a search waited for the pause in typing, and opened again at once: the
+        // bar stays open.
+        mouseClick(item("searchToggleMouseArea"))
+        tryVerify(() => item("searchInput").activeFocus, 2000)
+        keyClick(Qt.Key_B)
+        keyClick(Qt.Key_Escape)
+        verify(!screen.searchActive)
+        mouseClick(item("searchToggleMouseArea"))
+        verify(screen.searchActive)
+        wait(400)
+        verify(screen.searchActive, "the bar opened again stays open")
+        screen.clearSearch()
     }
 
     function test_searchToggleOnlyOnTimestamps() {
