@@ -1414,8 +1414,11 @@ Rectangle {
                 objectName: "transcriptColumn"
                 root: root
                 Layout.fillHeight: true
-                Layout.fillWidth: !root.chatPanelVisible
-                Layout.preferredWidth: root.chatPanelVisible ? contentRow.width * 0.65 : contentRow.width
+                // 65 % of the row beside the sidebar (which takes the rest), the whole row
+                // without it; a width of its own, since a filling column kept its old width
+                // when the sidebar was hidden.
+                Layout.fillWidth: false
+                Layout.preferredWidth: root.chatPanelVisible ? Math.round(contentRow.width * 0.65) : contentRow.width
             }
 
             ChatPanel {

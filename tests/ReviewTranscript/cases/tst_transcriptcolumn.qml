@@ -143,6 +143,18 @@ TestCase {
         screen.audioPlayer.pause()
     }
 
+    function test_hidingTheSidebarWidensTheColumn() {
+        const bar = item("audioPlayerBar")
+        const row = findChild(screen, "contentRow")
+        verify(screen.chatPanelVisible)
+        const narrow = bar.width
+        screen.chatPanelVisible = false
+        tryVerify(() => Math.abs(bar.width - (row.width - 80)) <= 1, 2000, "the whole row less 40 each side: " + bar.width)
+        screen.chatPanelVisible = true
+        tryVerify(() => Math.abs(bar.width - (row.width * 0.65 - 60)) <= 1, 2000, "65 % less 40 and 20: " + bar.width)
+        compare(bar.width, narrow)
+    }
+
     // ---- Search bar --------------------------------------------------------------------------
 
     function test_searchCountsStepsHighlightsAndCloses() {
