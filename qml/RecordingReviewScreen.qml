@@ -7,6 +7,7 @@ import Qt.labs.settings
 import "UIKit"
 import "Components"
 import "Dialogs"
+import "Components/ChatText.js" as ChatText
 
 // The review screen: one recording of the library with its header, player, transcript (saved or
 // being written), speakers, summary and chat. The main window builds it once and only shows and
@@ -106,6 +107,9 @@ Rectangle {
     property var segmentSpeakerMenu: null
     property Item chatArea: null
     property Item chatInput: null
+    property Item chatScrollArea: null
+    property Item chatMessagesColumn: null
+    property Item chatCopyToast: null
 
     // The header's title and date, read by the exports.
     readonly property alias titleText: titleText
@@ -815,16 +819,10 @@ Rectangle {
         return String(text).replace(/[\\`*_{}\[\]()#+\-.!>~|]/g, "\\$&")
     }
 
+    // Every image, inline, by reference or as HTML, is reduced to its alt text: shown Markdown
+    // never reads a local file or asks the network.
     function withoutImages(md) {
-        if (md === undefined || md === null || md.length === 0)
-            return md
-        let text = md
-        if (text.indexOf("!") >= 0 || text.indexOf("<") >= 0) {
-            text = text.replace(/!\[([^\]]*)\]\([^)]*\)/g, "$1")
-            text = text.replace(/!\[([^\]]*)\]\[[^\]]*\]/g, "$1")
-            text = text.replace(/<img\b[^>]*>/gi, "")
-        }
-        return textExporter.withHardLineBreaks(text)
+        return ChatText.withoutImages(md, textExporter.withHardLineBreaks)
     }
 
     // Accepting one of the four save dialogs: the six texts are taken now.
@@ -1603,8 +1601,171 @@ Rectangle {
 
     // Chat panel: root functions
 
-    // Minimal until the chat panel completes it: the chat turns, replaced whole.
+    // Turn selection: the picked items keyed by index ("-1" the summary), replaced whole on every
+    // change so that the bindings that read them follow.
+    readonly property int chatSummaryIndex: -1
+    readonly property int chatNoAnchor: -2
+    property bool chatSelectionMode: false
+    property var chatSelection: ({})
+    property int chatSelectionAnchor: -2
+    readonly property int chatSelectionCount: ChatText.selectionKeys(chatSelection).length
+    readonly property int selectableChatCount: (chatMessagesModel || []).length + (summaryContent !== "" ? 1 : 0)
+    readonly property int selectedChatTurnCount: ChatText.selectedTurnCount(chatSelection)
+
+    property Item chatScrollArea: null
+    property Item chatMessagesColumn: null
+    property Item chatCopyToast: null
+    // The system clipboard is reached through a hidden plain-text editor.
+    readonly property TextEdit clipboardProxy: TextEdit {
+        parent: root
+        visible: false
+        textFormat: TextEdit.PlainText
+    }
+    readonly property ChatMessageMenu chatMessageMenu: ChatMessageMenu {
+        parent: root
+        root: root
+    }
+    readonly property Timer chatCopyToastTimer: Timer {
+        interval: 1500
+        onTriggered: {
+            if (root.chatCopyToast)
+                root.chatCopyToast.opacity = 0
+        }
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.chatSelectionMode && root.visible
+        onActivated: root.exitChatSelection()
+    }
+
+    // Replacing the conversation ends selection mode: indices into the old turns mean nothing now.
     function setChatMessages(messages) {
-        chatMessagesModel = messages ? messages.slice() : []
+        exitChatSelection()
+        chatMessagesModel = messages ? Array.prototype.slice.call(messages) : []
+    }
+
+    function appendChatMessage(role, content) {
+        if (content === undefined || content === null || String(content).trim() === "")
+            return
+        const turns = chatMessagesModel ? Array.prototype.slice.call(chatMessagesModel) : []
+        turns.push({ role: role, content: content })
+        chatMessagesModel = turns
+    }
+
+    // Deferred, so that the list first takes in what was just added.
+    function scrollChatToEnd() {
+        Qt.callLater(scrollChatToEndNow)
+    }
+
+    function scrollChatToEndNow() {
+        if (!chatScrollArea)
+            return
+        chatScrollArea.contentY = Math.max(0, chatScrollArea.contentHeight - chatScrollArea.height)
+    }
+
+    function copyTextToClipboard(text) {
+        if (text === undefined || text === null || String(text).trim() === "")
+            return false
+        clipboardProxy.text = text
+        clipboardProxy.forceActiveFocus()
+        clipboardProxy.selectAll()
+        clipboardProxy.copy()
+        clipboardProxy.deselect()
+        return true
+    }
+
+    function showChatCopyToast(count) {
+        if (!chatCopyToast)
+            return
+        chatCopyToast.messageCount = count
+        chatCopyToast.opacity = 1
+        chatCopyToastTimer.restart()
+    }
+
+    function copySummaryToClipboard() {
+        if (summaryContent !== "")
+            copyChatMessageToClipboard(summaryContent)
+    }
+
+    function copyChatMessageToClipboard(text) {
+        if (copyTextToClipboard(text))
+            showChatCopyToast(1)
+    }
+
+    function chatPairIndices(index) {
+        return ChatText.pairIndices(chatMessagesModel, index)
+    }
+
+    function chatMessagesAsText(indices) {
+        return ChatText.messagesAsText(chatMessagesModel, summaryContent, indices,
+                                       { summary: qsTr("Summary"), question: qsTr("Q:"), answer: qsTr("A:") },
+                                       withoutImages)
+    }
+
+    function copyChatIndicesToClipboard(indices) {
+        if (!indices || indices.length === 0)
+            return
+        if (copyTextToClipboard(chatMessagesAsText(indices)))
+            showChatCopyToast(indices.length)
+    }
+
+    function collectChatMarkdown() {
+        return ChatText.chatMarkdown(chatMessagesModel, sortedChatSelection(), withoutImages)
+    }
+
+    function exportChatMarkdown() {
+        return includeChatInExport ? collectChatMarkdown() : ""
+    }
+
+    function enterChatSelection() {
+        chatSelection = {}
+        chatSelectionAnchor = chatNoAnchor
+        chatSelectionMode = true
+    }
+
+    function enterChatSelectionAt(index) {
+        const picked = {}
+        picked[String(index)] = true
+        chatSelection = picked
+        chatSelectionAnchor = index
+        chatSelectionMode = true
+    }
+
+    function exitChatSelection() {
+        chatSelectionMode = false
+        chatSelection = {}
+        chatSelectionAnchor = chatNoAnchor
+    }
+
+    function isChatMessageSelected(index) {
+        return chatSelection[String(index)] === true
+    }
+
+    function toggleChatSelection(index, extend) {
+        const next = ChatText.toggled(chatSelection, chatSelectionAnchor, index, extend)
+        chatSelectionAnchor = next.anchor
+        chatSelection = next.selection
+        if (ChatText.selectionKeys(next.selection).length === 0)
+            exitChatSelection()
+    }
+
+    function selectAllChatMessages() {
+        const all = ChatText.allSelected((chatMessagesModel || []).length, summaryContent !== "")
+        chatSelection = all.selection
+        chatSelectionAnchor = all.anchor
+        chatSelectionMode = true
+    }
+
+    function sortedChatSelection() {
+        return ChatText.sortedSelection(chatSelection)
+    }
+
+    function copySelectedChatMessages() {
+        const indices = sortedChatSelection()
+        if (indices.length === 0)
+            return
+        copyChatIndicesToClipboard(indices)
+        exitChatSelection()
     }
 }
