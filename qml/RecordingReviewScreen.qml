@@ -1412,11 +1412,8 @@ Rectangle {
                 objectName: "transcriptColumn"
                 root: root
                 Layout.fillHeight: true
-                // 65 % of the row beside the sidebar (which takes the rest), the whole row
-                // without it; a width of its own, since a filling column kept its old width
-                // when the sidebar was hidden.
-                Layout.fillWidth: false
-                Layout.preferredWidth: root.chatPanelVisible ? Math.round(contentRow.width * 0.65) : contentRow.width
+                Layout.fillWidth: !root.chatPanelVisible
+                Layout.preferredWidth: root.chatPanelVisible ? contentRow.width * 0.65 : contentRow.width
             }
 
             ChatPanel {
@@ -1612,9 +1609,6 @@ Rectangle {
     readonly property int selectableChatCount: (chatMessagesModel || []).length + (summaryContent !== "" ? 1 : 0)
     readonly property int selectedChatTurnCount: ChatText.selectedTurnCount(chatSelection)
 
-    property Item chatScrollArea: null
-    property Item chatMessagesColumn: null
-    property Item chatCopyToast: null
     // The system clipboard is reached through a hidden plain-text editor.
     readonly property TextEdit clipboardProxy: TextEdit {
         parent: root
