@@ -28,6 +28,9 @@ Item {
         if (active) {
             openAnimation.restart()
         } else {
+            // A search still waiting for the pause in typing would close a bar opened again.
+            if (root)
+                root.searchDebounceTimer.stop()
             openAnimation.stop()
             shownHeight = 0
             opacity = 0
@@ -91,7 +94,8 @@ Item {
                     selectByMouse: true
 
                     onTextChanged: {
-                        if (!bar.root)
+                        // A text the screen put here (the search ended) is not a new query.
+                        if (!bar.root || text === bar.root.searchQuery)
                             return
                         bar.root.searchQuery = text
                         bar.root.searchDebounceTimer.restart()

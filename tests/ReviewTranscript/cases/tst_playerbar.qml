@@ -31,6 +31,7 @@ TestCase {
         verify(component.status === Component.Ready, component.errorString())
         screen = component.createObject(testCase, { width: testCase.width, height: testCase.height })
         verify(screen !== null)
+        screen.chatPanelVisible = false
         screen.loadRecording(callId)
     }
 

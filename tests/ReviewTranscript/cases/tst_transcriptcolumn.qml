@@ -100,6 +100,8 @@ TestCase {
         verify(component.status === Component.Ready, component.errorString())
         screen = component.createObject(testCase, { width: testCase.width, height: testCase.height })
         verify(screen !== null)
+        // The column alone in the row: the chat sidebar's own content is another suite's.
+        screen.chatPanelVisible = false
         screen.loadRecording(callId)
         tryVerify(() => screen.transcriptSegmentsModel.length === lines.length, 5000)
     }
@@ -202,6 +204,19 @@ TestCase {
         compare(screen.searchQuery, "  ")
         mouseClick(item("searchToggleMouseArea"))
         compare(item("searchInput").text, "  ")
+        screen.clearSearch()
+
+        // Ended while a search waited for the pause in typing, and opened again at once: the
+        // bar stays open.
+        mouseClick(item("searchToggleMouseArea"))
+        tryVerify(() => item("searchInput").activeFocus, 2000)
+        keyClick(Qt.Key_B)
+        keyClick(Qt.Key_Escape)
+        verify(!screen.searchActive)
+        mouseClick(item("searchToggleMouseArea"))
+        verify(screen.searchActive)
+        wait(400)
+        verify(screen.searchActive, "the bar opened again stays open")
         screen.clearSearch()
     }
 

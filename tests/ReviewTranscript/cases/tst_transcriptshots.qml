@@ -64,6 +64,7 @@ TestCase {
         verify(component.status === Component.Ready, component.errorString())
         screen = component.createObject(testCase, { width: 1200, height: 800 })
         verify(screen !== null)
+        screen.chatPanelVisible = false
     }
 
     function init() {
