@@ -720,238 +720,295 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
 </context>
 <context>
-    <name>ChatScopeRow</name>
+    <name>ImportKindDialog</name>
     <message>
-        <source>This recording</source>
-        <translation>Denne optagelse</translation>
+        <source>Interview</source>
+        <translation>Interview</translation>
     </message>
     <message>
-        <source>This folder</source>
-        <translation>Denne mappe</translation>
+        <source>Questions and answers, usually two people</source>
+        <translation>Spørgsmål og svar, som regel to personer</translation>
     </message>
     <message>
-        <source>All recordings</source>
-        <translation>Alle optagelser</translation>
+        <source>Lecture</source>
+        <translation>Forelæsning</translation>
     </message>
     <message>
-        <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation>Svar ud fra optagelserne i &quot;%1&quot;</translation>
-    </message>
-</context>
-<context>
-    <name>ChatContextNote</name>
-    <message>
-        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>Lang optagelse: svarene bygger på resuméet og de passager, der er mest relevante for hvert spørgsmål.</translation>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Et foredrag eller en undervisningstime, mest én taler</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Vælg</translation>
+        <source>Voice memo</source>
+        <translation>Talememo</translation>
     </message>
     <message>
-        <source>Clear questions</source>
-        <translation>Ryd spørgsmål</translation>
-    </message>
-</context>
-<context>
-    <name>ChatSelectionToolbar</name>
-    <message>
-        <source>Click the questions and answers you need</source>
-        <translation>Klik på de spørgsmål og svar, du har brug for</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <translation>
-            <numerusform>%n valgt</numerusform>
-            <numerusform>%n valgt</numerusform>
-        </translation>
+        <source>Your own notes, one speaker</source>
+        <translation>Dine egne noter, én taler</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Vælg alle</translation>
+        <source>Meeting</source>
+        <translation>Møde</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopiér</translation>
+        <source>Several people discussing</source>
+        <translation>Flere personer i samtale</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Noget andet</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Bruger din standardtype af resumé</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Hvad er disse %1 optagelser?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Hvad er denne optagelse?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Det afgør, hvilken slags resumé Morvid laver, og hvor mange talere den leder efter. Du kan ændre begge dele senere.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importér</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
     </message>
-</context>
-<context>
-    <name>ChatComposer</name>
     <message>
-        <source>Ask about this meeting…</source>
-        <translation>Spørg om dette møde…</translation>
+        <source>Recording</source>
+        <translation>Optagelse</translation>
     </message>
     <message>
-        <source>You can ask once the transcript is ready…</source>
-        <translation>Du kan spørge, når transskriptionen er klar…</translation>
+        <source>Number of speakers</source>
+        <translation>Antal talere</translation>
     </message>
     <message>
-        <source>Transcribe this recording to ask about it</source>
-        <translation>Transskribér denne optagelse for at stille spørgsmål om den</translation>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
     </message>
-</context>
-<context>
-    <name>ChatCopyToast</name>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n besked kopieret</numerusform>
-            <numerusform>%n beskeder kopieret</numerusform>
-        </translation>
+    <message>
+        <source>Folder</source>
+        <translation>Mappe</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mappe</translation>
     </message>
 </context>
 <context>
-    <name>ChatTurn</name>
+    <name>ImportController</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopiér</translation>
+        <source>Select audio files to add</source>
+        <translation>Vælg lydfiler, der skal tilføjes</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Lyd- og videofiler (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Disse filer kan ikke importeres</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Denne fil kan ikke importeres</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Disse filer kan ikke importeres. Understøttet: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Slip lyd- eller videofiler her for at transskribere dem</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importér de andre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…og %1 mere</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>den har intet lydspor</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>lyden er i et format, Morvid ikke kan afkode (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>filen findes ikke længere</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>det er ikke en lyd- eller videofil, Morvid kan læse, eller den er beskadiget</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Filer kopieret</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>%1 fil(er) kunne ikke kopieres</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageMenu</name>
+    <name>ImportStrip</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopiér</translation>
-    </message>
-    <message>
-        <source>Copy question and answer</source>
-        <translation>Kopiér spørgsmål og svar</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Vælg beskeder</translation>
+        <source>Importing…</source>
+        <translation>Importerer…</translation>
     </message>
 </context>
 <context>
-    <name>SummaryTurn</name>
+    <name>DownloadBanner</name>
     <message>
-        <source>Summary</source>
-        <translation>Resumé</translation>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Transskriptioner kan laves nu. AI-downloaden gøres færdig (%1%); resuméer tilføjes, når den er klar.</translation>
     </message>
     <message>
-        <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>Intet resumé endnu. Det skrives ud fra din redigerede transskription.</translation>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Talemodellen downloades (%1%). Du kan optage nu; transskriptionen starter automatisk.</translation>
     </message>
     <message>
-        <source>No summary yet.</source>
-        <translation>Intet resumé endnu.</translation>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>AI-modellerne er ikke installeret endnu. Du kan optage nu, men transskriptionen starter først, når de er.</translation>
     </message>
     <message>
-        <source>Generate summary</source>
-        <translation>Lav resumé</translation>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Download af AI-modellen stoppede. Tjek din internetforbindelse, og prøv igen.</translation>
     </message>
     <message>
-        <source>Writing the summary</source>
-        <translation>Skriver resuméet</translation>
+        <source>Retry</source>
+        <translation>Prøv igen</translation>
     </message>
     <message>
-        <source>Writing a new summary</source>
-        <translation>Skriver et nyt resumé</translation>
+        <source>Details</source>
+        <translation>Detaljer</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopiér</translation>
-    </message>
-    <message>
-        <source>Summarize again as</source>
-        <translation>Opsummer igen som</translation>
+        <source>Finish setup</source>
+        <translation>Gør opsætningen færdig</translation>
     </message>
 </context>
 <context>
-    <name>ChatEmptyState</name>
+    <name>TrayIcon</name>
     <message>
-        <source>Ask anything about all your recordings</source>
-        <translation>Spørg om alt i alle dine optagelser</translation>
+        <source>Record Voice Note</source>
+        <translation>Optag talenote</translation>
     </message>
     <message>
-        <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>Spørg om alt i optagelserne i &quot;%1&quot;</translation>
+        <source>Record Meeting</source>
+        <translation>Optag møde</translation>
     </message>
     <message>
-        <source>Ask anything about this meeting</source>
-        <translation>Spørg om alt i dette møde</translation>
+        <source>Stop Recording</source>
+        <translation>Stop optagelse</translation>
     </message>
     <message>
-        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation>Morvid finder de optagelser, der passer til dit spørgsmål, og henviser til dem. Alt bliver på denne computer.</translation>
-    </message>
-    <message>
-        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation>Svarene kommer kun fra optagelserne i denne mappe, med henvisning til dem, der blev brugt. Alt bliver på denne computer.</translation>
-    </message>
-    <message>
-        <source>Answers come from the transcript and stay on this computer.</source>
-        <translation>Svarene kommer fra transskriptionen og bliver på denne computer.</translation>
+        <source>Quit</source>
+        <translation>Afslut</translation>
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
+    <name>NotificationBell</name>
     <message>
-        <source>Summary &amp; chat</source>
-        <translation>Resumé og chat</translation>
+        <source>Notifications</source>
+        <translation>Notifikationer</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Slå notifikationer til?</translation>
     </message>
     <message>
-        <source>Summarize the key decisions</source>
-        <translation>Opsummer de vigtigste beslutninger</translation>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid kan give dig besked, når en transskription eller et resumé er klar, mens du er i en anden app, og når en bedre AI-model er klar til denne computer. Du kan altid ændre det under Indstillinger.</translation>
     </message>
     <message>
-        <source>What were the action items?</source>
-        <translation>Hvilke opgaver blev aftalt?</translation>
+        <source>Turn on</source>
+        <translation>Slå til</translation>
     </message>
     <message>
-        <source>Which questions were left open?</source>
-        <translation>Hvilke spørgsmål blev ikke afklaret?</translation>
+        <source>Not now</source>
+        <translation>Ikke nu</translation>
     </message>
     <message>
-        <source>What did each participant commit to?</source>
-        <translation>Hvad forpligtede hver deltager sig til?</translation>
+        <source>Also send me tips, news and offers</source>
+        <translation>Send mig også tips, nyheder og tilbud</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Behandlingskø</translation>
     </message>
     <message>
-        <source>Thinking</source>
-        <translation>Tænker</translation>
-    </message>
-    <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
-        <translation>
-            <numerusform>Læser %n optagelse: %1</numerusform>
-            <numerusform>Læser %n optagelser: %1</numerusform>
-        </translation>
+        <source>%1 items</source>
+        <translation>%1 elementer</translation>
     </message>
     <message>
-        <source>Searching your recordings</source>
-        <translation>Søger i dine optagelser</translation>
+        <source>Search by title or date...</source>
+        <translation>Søg efter titel eller dato...</translation>
     </message>
     <message>
-        <source>Reading the transcript</source>
-        <translation>Læser transskriptionen</translation>
+        <source>Oldest First</source>
+        <translation>Ældste først</translation>
     </message>
     <message>
-        <source>↓ Latest</source>
-        <translation>↓ Nyeste</translation>
+        <source>Newest First</source>
+        <translation>Nyeste først</translation>
     </message>
     <message>
-        <source>Error: %1</source>
-        <translation>Fejl: %1</translation>
+        <source>Whisper Transcription</source>
+        <translation>Whisper-transskription</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI-resumé</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Fuldført</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislykkedes</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Behandles</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Færdig</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Venter</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
-    <message>
-        <source>Summary</source>
-        <translation>Resumé</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>Spørgsmål:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>Svar:</translation>
-    </message>
     <message>
         <source>Transcribing… %1%</source>
         <translation>Transskriberer… %1%</translation>
@@ -1122,6 +1179,18 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>Markdown files (*.md)</source>
         <translation>Markdown-filer (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumé</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Spørgsmål:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>Svar:</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1710,1137 @@ Vil du vælge en anden lagerplacering?</translation>
             <numerusform>Dens %n optagelse bliver i dit bibliotek, uden mappe.</numerusform>
             <numerusform>Dens %n optagelser bliver i dit bibliotek, uden mappe.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Søg i transskriptionen...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Denne transskription ligner ikke talen i optagelsen, så der blev ikke skrevet et resumé. Sproget blev sandsynligvis registreret forkert. Transskribér igen, og vælg det talte sprog.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transskribér igen</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Den nye transskription mislykkedes, så den tidligere transskription blev bevaret.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Teksten vises, efterhånden som den genkendes. Du kan redigere den, når transskriptionen er klar.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Transskriberer igen...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identificerer talere...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Skriver resumé...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Behandler...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transskriberet med %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Tidsstempler</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Talere</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transskriberet med %1. Klik for at køre igen med en anden model.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Tidligere transskriptioner (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transskribér igen...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Mig</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Mig</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Ny taler</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Omdøb “%1”…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Denne optagelse er ikke blevet transskriberet endnu.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Der blev ikke fundet tale i denne fil. Den indeholder måske kun musik, støj eller stilhed: afspil den for at tjekke.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Der blev ikke fundet tale i denne optagelse. Hvis nogen talte, opfangede mikrofonen det ikke: tjek, at den ikke er slået fra, og at den rigtige mikrofon er valgt i lydindstillingerne.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid kunne ikke læse lyden i denne fil. Den er måske beskadiget eller i et format, som Morvid ikke kan afkode.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transskriptionen mislykkedes. Du kan prøve igen, for eksempel med en anden model eller på CPU&apos;en.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Seneste</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transskribering er i gang...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofonindstillinger</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transskribér</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Dine ændringer kunne ikke gemmes. Morvid bliver ved med at prøve.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Den oprindelige transskription kunne ikke gendannes. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alle ændringer gemmes automatisk</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Gendan originalen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Ingen transskription tilgængelig</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identificerer talere %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Denne optagelse blev transskriberet uden identifikation af talere. Du kan køre den nu; det tager et par minutter og sker i baggrunden.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Talere identificeres automatisk, mens en optagelse transskriberes. Klik på en taler for at give den et navn.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Antal talere</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identificér talere</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identificér igen</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Optaget af en anden optagelse</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Identifikation af talere mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Resuméet blev skrevet uden talernes navne.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Generér resumé igen</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmenter · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Denne optagelse</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Denne mappe</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle optagelser</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Svar ud fra optagelserne i &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Lang optagelse: svarene bygger på resuméet og de passager, der er mest relevante for hvert spørgsmål.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vælg</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Ryd spørgsmål</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Klik på de spørgsmål og svar, du har brug for</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n valgt</numerusform>
+            <numerusform>%n valgt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Vælg alle</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Spørg om dette møde…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Du kan spørge, når transskriptionen er klar…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transskribér denne optagelse for at stille spørgsmål om den</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n besked kopieret</numerusform>
+            <numerusform>%n beskeder kopieret</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopiér spørgsmål og svar</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Vælg beskeder</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Resumé</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Intet resumé endnu. Det skrives ud fra din redigerede transskription.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Intet resumé endnu.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Lav resumé</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Skriver resuméet</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Skriver et nyt resumé</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Opsummer igen som</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Spørg om alt i alle dine optagelser</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Spørg om alt i optagelserne i &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Spørg om alt i dette møde</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid finder de optagelser, der passer til dit spørgsmål, og henviser til dem. Alt bliver på denne computer.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Svarene kommer kun fra optagelserne i denne mappe, med henvisning til dem, der blev brugt. Alt bliver på denne computer.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Svarene kommer fra transskriptionen og bliver på denne computer.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Resumé og chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Opsummer de vigtigste beslutninger</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Hvilke opgaver blev aftalt?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Hvilke spørgsmål blev ikke afklaret?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Hvad forpligtede hver deltager sig til?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Tænker</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Læser %n optagelse: %1</numerusform>
+            <numerusform>Læser %n optagelser: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Søger i dine optagelser</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Læser transskriptionen</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nyeste</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fejl: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engelsk</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tysk</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Fransk</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spansk</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugisisk</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisk</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlandsk</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svensk</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dansk</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norsk</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finsk</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polsk</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiensk</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japansk</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreansk</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisk (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – stoppet efter et nedbrud</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>GPU&apos;en bruges ikke, fordi appen lukkede uventet, mens den brugte den. CPU&apos;en bruges i stedet.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>GPU (%1) bruges ikke, fordi appen lukkede uventet, mens den brugte den. De andre muligheder virker stadig.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installeret</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB at downloade</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Serveren kunne ikke nås. Tjek din forbindelse, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Der er opdateringer – se modellerne ovenfor.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Dine modeller er opdaterede.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Der er ingen opdateringsoplysninger lige nu.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privatliv</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Opret aldrig forbindelse til internettet</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Så længe dette er slået til, opretter Morvid ingen forbindelse på egen hånd: ingen søgning efter opdateringer, ingen brugsstatistik, ingen nedbrudsrapporter og ingen notifikationer. Modeller downloades kun, når du klikker for at downloade dem, fra den offentlige modelhub.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>AI-modeller</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Tale til tekst-model</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Større modeller transskriberer mere præcist, men tager længere tid og kræver mere hukommelse.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (ældre)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Opsummeringsmodel</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Model til talersegmentering</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Stemmemodel for talere</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Stemmemodel for talere i opkald</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Ikke installeret</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Opdatering tilgængelig: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Opdaterer…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Anvend opdatering</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Behandlingsenhed</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Hvor transskription og opsummeringer kører. En ændring gælder fra næste optagelse.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Hvor transskriptionen kører. Opsummeringer og chat bruger altid CPU&apos;en på denne enhed.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igen</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Modelliste</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Søg på serveren efter nyere versioner af AI-modellerne.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Tjekker...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Opdater modellisten</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transskription</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Transskriber nye optagelser automatisk</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Start transskriptionen, så snart en optagelse er gemt eller en fil er tilføjet. Slå fra for først at vælge model og behandlingsenhed for hver optagelse.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Talt sprog</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Genkendes som standard ud fra talen. Vælg et sprog, hvis dine optagelser altid er på det, eller hvis genkendelsen valgte forkert.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Eget ordforråd</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Navne, produktudtryk og forkortelser, som transskriptionen skal stave på din måde, adskilt med kommaer eller ét pr. linje. Gælder nye transskriptioner og gentranskriptioner.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>f.eks. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Opsummering</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Skriv en opsummering automatisk</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Skriv en opsummering efter hver transskription. Slå fra for kun at få transskriptionen; du kan lave en opsummering senere, for eksempel efter at have redigeret transskriptionen.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Standardtype for opsummering</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Hvordan nye opsummeringer skrives. Enhver optagelse kan opsummeres igen med en anden type fra dens opsummeringspanel.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Egne instruktioner</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Fortæl modellen, hvilken slags noter den skal skrive, for eksempel: &quot;Skriv hver kundeforespørgsel op, og hvem der stillede den.&quot; Opsummeringen skrives på optagelsens sprog.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Beskriv de noter, du ønsker...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Navngiv optagelser automatisk</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Erstat titler som &quot;Recording - 2026-10-02 14:30&quot; med en kort titel baseret på opsummeringen. Titler, du selv har skrevet, ændres aldrig.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Appens sprog</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Vælg visningssprog for appen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Opdateringer</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnosticering</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Eksportér logfiler og nedbrudsoplysninger til en mappe, du kan sende til support. Optagelser, transskriptioner og opsummeringer kommer aldrig med.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Eksportér diagnosticering</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Send nedbrudsrapporter automatisk</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Slået fra, så længe offlinetilstand er slået til.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Når appen stopper uventet, sendes en kort rapport ved næste start: hvad appen lavede, typen af nedbrud og stacksporet. Aldrig optagelser, transskriptioner, opsummeringer eller chat.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Send anonym brugsstatistik</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Hjælp med at finde ud af, hvor folk går i stå: hvilke skærme og knapper du bruger, din appversion, dit system og sprog samt computerens hukommelse, processor og grafikkortklasse. Sendes med et tilfældigt enheds-id, aldrig med optagelser, transskriptioner, opsummeringer eller chat.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Genkend de enkelte talere automatisk</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Opdel de andre deltagere i Taler 1, 2, … mens hver optagelse transskriberes. Kører på denne computer; slå fra for at spare CPU-tid på lange optagelser.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifikationer</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transskription og opsummering klar</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Når en optagelse er færdigbehandlet, mens du er i en anden app. Klik for at åbne den.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Appnyheder</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Vigtige nyheder om Morvid, f.eks. nye versioner og nye AI-modeller til denne computer.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Nyheder og tilbud</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Lejlighedsvise nyheder om Morvids produkter. Forbliver slået fra, medmindre du slår det til.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Filstier</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Mappe til optagelser</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Hvor lydfiler gemmes</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Gennemse</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Dit bibliotek flyttes til %1, når Morvid starter igen.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Du kan genstarte, når den aktuelle optagelse eller transskription er færdig.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Genstart nu</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Annuller flytning</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Lydindstillinger</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Inputenhed til optagelse</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sikkerhed</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Fuld databasekryptering</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Krypterer din optagelsesdatabase med AES-256. En unik nøgle oprettes og gemmes sikkert i systemets nøglering. Systemet beder dig måske om adgang til nøgleringen – det er forventet. Ændringer træder i kraft, når Morvid er genstartet.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Slået til</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Slået fra</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Genstart Morvid for at anvende ændringen af krypteringen.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Vælg mappe til optagelser</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Flyt biblioteket</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid flytter dine optagelser, transskriptioner og opsummeringer til %1, når appen starter igen, og sletter dem derefter fra den nuværende mappe.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flyt</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Opdatering installeret</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Slet den tidligere model? Det frigør cirka %1 MB.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behold</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Udpakker...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Færdig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislykkedes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>“%1” er ikke en Whisper-model. Vælg en whisper.cpp-modelfil (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>“%1” er ikke en talermodel. Vælg en ONNX-modelfil (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>“%1” er ikke en sprogmodel. Vælg en GGUF-modelfil (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Klargør lokal AI</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid skal bruge lokale modeller for at transskribere og opsummere på denne computer. Opsætningen kører én gang, og dine optagelser forbliver lokale.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fejl: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>eller vælg lokal fil</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Samlet fremskridt</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Nogle modeller kunne ikke hentes. Optagelser venter og transskriberes, når modellerne er her. Prøv igen, eller vælg en fil, du allerede har.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Alle overførsler er færdige – Morvid er helt klar!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senere</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Henter...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Start opsætning</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Vælg Whisper-modelfil</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Vælg talermodelfil</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Vælg Llama/Qwen-modelfil</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-modeller (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Talermodeller (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-modeller (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Hurtigere</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Mere præcis</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Alt kører på denne computer</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Optag, eller træk en fil ind</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>En udskrift med talere og et resumé</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Spørg, søg, eksportér</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Optagelser, udskrifter og resuméer laves og gemmes her.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Optagelser, udskrifter og resuméer laves og gemmes her. AI-modellerne hentes nu; du kan optage imens.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Optagelser, udskrifter og resuméer laves og gemmes her. AI-modellerne hentes, når du starter opsætningen.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Optag din mikrofon, eller et opkald med “Optag fra app”. Lyd- og videofiler kan trækkes ind i vinduet. Første gang beder computeren om adgang til mikrofonen og til skærmoptagelse, når du optager et opkald.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid skelner mellem talerne, og du kan navngive dem. Et resumé er valgfrit: møde, interview, forelæsning eller talememo.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Stil spørgsmål på tværs af dine optagelser, søg i udskrifter, og eksportér til Word eller PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid bliver nyttig med én optagelse</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Spring over</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Trin %1 af %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (anbefales til denne computer)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installeret</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>AI-modellerne er klar</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Henter AI-modeller, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsæt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
     </message>
 </context>
 </TS>

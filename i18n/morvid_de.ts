@@ -720,238 +720,295 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
 </context>
 <context>
-    <name>ChatScopeRow</name>
+    <name>ImportKindDialog</name>
     <message>
-        <source>This recording</source>
-        <translation>Diese Aufnahme</translation>
+        <source>Interview</source>
+        <translation>Interview</translation>
     </message>
     <message>
-        <source>This folder</source>
-        <translation>Dieser Ordner</translation>
+        <source>Questions and answers, usually two people</source>
+        <translation>Fragen und Antworten, meist zwei Personen</translation>
     </message>
     <message>
-        <source>All recordings</source>
-        <translation>Alle Aufnahmen</translation>
+        <source>Lecture</source>
+        <translation>Vorlesung</translation>
     </message>
     <message>
-        <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation>Antworten aus den Aufnahmen in „%1“</translation>
-    </message>
-</context>
-<context>
-    <name>ChatContextNote</name>
-    <message>
-        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>Lange Aufnahme: Die Antworten stützen sich auf die Zusammenfassung und die für jede Frage wichtigsten Passagen.</translation>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Ein Vortrag oder Unterricht, meist eine Person</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Auswählen</translation>
+        <source>Voice memo</source>
+        <translation>Sprachnotiz</translation>
     </message>
     <message>
-        <source>Clear questions</source>
-        <translation>Fragen löschen</translation>
-    </message>
-</context>
-<context>
-    <name>ChatSelectionToolbar</name>
-    <message>
-        <source>Click the questions and answers you need</source>
-        <translation>Klicken Sie auf die Fragen und Antworten, die Sie brauchen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <translation>
-            <numerusform>%n ausgewählt</numerusform>
-            <numerusform>%n ausgewählt</numerusform>
-        </translation>
+        <source>Your own notes, one speaker</source>
+        <translation>Eigene Notizen, eine Person</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Alle auswählen</translation>
+        <source>Meeting</source>
+        <translation>Besprechung</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
+        <source>Several people discussing</source>
+        <translation>Mehrere Personen im Gespräch</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Etwas anderes</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Nutzt deine Standard-Zusammenfassungsart</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Was sind diese %1 Aufnahmen?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Was ist diese Aufnahme?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Davon hängen die Art der Zusammenfassung und die Zahl der Sprecher ab, nach denen Morvid sucht. Du kannst beides später ändern.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-</context>
-<context>
-    <name>ChatComposer</name>
     <message>
-        <source>Ask about this meeting…</source>
-        <translation>Fragen Sie zu diesem Meeting…</translation>
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
     </message>
     <message>
-        <source>You can ask once the transcript is ready…</source>
-        <translation>Sie können fragen, sobald das Transkript fertig ist…</translation>
+        <source>Number of speakers</source>
+        <translation>Anzahl der Sprecher</translation>
     </message>
     <message>
-        <source>Transcribe this recording to ask about it</source>
-        <translation>Transkribieren Sie diese Aufnahme, um Fragen dazu zu stellen</translation>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
     </message>
-</context>
-<context>
-    <name>ChatCopyToast</name>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n Nachricht kopiert</numerusform>
-            <numerusform>%n Nachrichten kopiert</numerusform>
-        </translation>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Kein Ordner</translation>
     </message>
 </context>
 <context>
-    <name>ChatTurn</name>
+    <name>ImportController</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
+        <source>Select audio files to add</source>
+        <translation>Audiodateien zum Hinzufügen auswählen</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Audio- und Videodateien (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Diese Dateien können nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Diese Datei kann nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Diese Dateien können nicht importiert werden. Unterstützt: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Audio- oder Videodateien hier ablegen, um sie zu transkribieren</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Die anderen importieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…und %1 weitere</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>sie hat keine Tonspur</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>ihr Ton liegt in einem Format vor, das Morvid nicht dekodieren kann (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>die Datei ist nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>es ist keine Audio- oder Videodatei, die Morvid lesen kann, oder sie ist beschädigt</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Dateien kopiert</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>%1 Datei(en) konnte(n) nicht kopiert werden</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageMenu</name>
+    <name>ImportStrip</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy question and answer</source>
-        <translation>Frage und Antwort kopieren</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Nachrichten auswählen</translation>
+        <source>Importing…</source>
+        <translation>Wird importiert…</translation>
     </message>
 </context>
 <context>
-    <name>SummaryTurn</name>
+    <name>DownloadBanner</name>
     <message>
-        <source>Summary</source>
-        <translation>Zusammenfassung</translation>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Transkripte sind startklar. Der KI-Download wird abgeschlossen (%1%); Zusammenfassungen folgen, sobald er fertig ist.</translation>
     </message>
     <message>
-        <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>Noch keine Zusammenfassung. Sie wird aus Ihrem bearbeiteten Transkript erstellt.</translation>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Das Sprachmodell wird geladen (%1%). Du kannst schon aufnehmen; Transkripte starten automatisch.</translation>
     </message>
     <message>
-        <source>No summary yet.</source>
-        <translation>Noch keine Zusammenfassung.</translation>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Die KI-Modelle sind noch nicht installiert. Du kannst schon aufnehmen, aber Transkripte starten erst danach.</translation>
     </message>
     <message>
-        <source>Generate summary</source>
-        <translation>Zusammenfassung erstellen</translation>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Der Download des KI-Modells wurde angehalten. Prüfe deine Internetverbindung und versuche es erneut.</translation>
     </message>
     <message>
-        <source>Writing the summary</source>
-        <translation>Zusammenfassung wird geschrieben</translation>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
-        <source>Writing a new summary</source>
-        <translation>Neue Zusammenfassung wird geschrieben</translation>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Summarize again as</source>
-        <translation>Erneut zusammenfassen als</translation>
+        <source>Finish setup</source>
+        <translation>Einrichtung abschließen</translation>
     </message>
 </context>
 <context>
-    <name>ChatEmptyState</name>
+    <name>TrayIcon</name>
     <message>
-        <source>Ask anything about all your recordings</source>
-        <translation>Fragen Sie alles zu all Ihren Aufnahmen</translation>
+        <source>Record Voice Note</source>
+        <translation>Sprachnotiz aufnehmen</translation>
     </message>
     <message>
-        <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>Fragen Sie alles zu den Aufnahmen in „%1“</translation>
+        <source>Record Meeting</source>
+        <translation>Besprechung aufnehmen</translation>
     </message>
     <message>
-        <source>Ask anything about this meeting</source>
-        <translation>Fragen Sie alles zu diesem Meeting</translation>
+        <source>Stop Recording</source>
+        <translation>Aufnahme beenden</translation>
     </message>
     <message>
-        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation>Morvid findet die Aufnahmen, die zu Ihrer Frage passen, und nennt sie als Quellen. Alles bleibt auf diesem Computer.</translation>
-    </message>
-    <message>
-        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation>Die Antworten stammen nur aus den Aufnahmen dieses Ordners, die verwendeten werden genannt. Alles bleibt auf diesem Computer.</translation>
-    </message>
-    <message>
-        <source>Answers come from the transcript and stay on this computer.</source>
-        <translation>Die Antworten stammen aus dem Transkript und bleiben auf diesem Computer.</translation>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
+    <name>NotificationBell</name>
     <message>
-        <source>Summary &amp; chat</source>
-        <translation>Zusammenfassung &amp; Chat</translation>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Benachrichtigungen einschalten?</translation>
     </message>
     <message>
-        <source>Summarize the key decisions</source>
-        <translation>Die wichtigsten Entscheidungen zusammenfassen</translation>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid kann dir Bescheid geben, wenn ein Transkript oder eine Zusammenfassung fertig ist, während du in einer anderen App bist, und wenn ein besseres KI-Modell für diesen Computer bereitsteht. Du kannst das jederzeit in den Einstellungen ändern.</translation>
     </message>
     <message>
-        <source>What were the action items?</source>
-        <translation>Welche Aufgaben wurden vereinbart?</translation>
+        <source>Turn on</source>
+        <translation>Einschalten</translation>
     </message>
     <message>
-        <source>Which questions were left open?</source>
-        <translation>Welche Fragen sind offen geblieben?</translation>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
-        <source>What did each participant commit to?</source>
-        <translation>Wozu hat sich jede teilnehmende Person verpflichtet?</translation>
+        <source>Also send me tips, news and offers</source>
+        <translation>Schick mir auch Tipps, Neuigkeiten und Angebote</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Verarbeitungswarteschlange</translation>
     </message>
     <message>
-        <source>Thinking</source>
-        <translation>Denkt nach</translation>
-    </message>
-    <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
-        <translation>
-            <numerusform>Lese %n Aufnahme: %1</numerusform>
-            <numerusform>Lese %n Aufnahmen: %1</numerusform>
-        </translation>
+        <source>%1 items</source>
+        <translation>%1 Einträge</translation>
     </message>
     <message>
-        <source>Searching your recordings</source>
-        <translation>Durchsuche Ihre Aufnahmen</translation>
+        <source>Search by title or date...</source>
+        <translation>Nach Titel oder Datum suchen...</translation>
     </message>
     <message>
-        <source>Reading the transcript</source>
-        <translation>Lese das Transkript</translation>
+        <source>Oldest First</source>
+        <translation>Älteste zuerst</translation>
     </message>
     <message>
-        <source>↓ Latest</source>
-        <translation>↓ Neueste</translation>
+        <source>Newest First</source>
+        <translation>Neueste zuerst</translation>
     </message>
     <message>
-        <source>Error: %1</source>
-        <translation>Fehler: %1</translation>
+        <source>Whisper Transcription</source>
+        <translation>Whisper-Transkription</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>KI-Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
-    <message>
-        <source>Summary</source>
-        <translation>Zusammenfassung</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>F:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>A:</translation>
-    </message>
     <message>
         <source>Transcribing… %1%</source>
         <translation>Transkribiere… %1%</translation>
@@ -1122,6 +1179,18 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <message>
         <source>Markdown files (*.md)</source>
         <translation>Markdown-Dateien (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>F:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1710,1137 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
             <numerusform>Die %n Aufnahme darin bleibt ohne Ordner in deiner Bibliothek.</numerusform>
             <numerusform>Die %n Aufnahmen darin bleiben ohne Ordner in deiner Bibliothek.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Transkript durchsuchen...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Dieses Transkript passt nicht zur Sprache in der Aufnahme, daher wurde keine Zusammenfassung geschrieben. Die Sprache wurde wahrscheinlich falsch erkannt. Transkribieren Sie erneut und wählen Sie die gesprochene Sprache.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Erneut transkribieren</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Die erneute Transkription ist fehlgeschlagen, daher wurde das bisherige Transkript behalten.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Der Text erscheint, während er erkannt wird. Sie können ihn bearbeiten, sobald das Transkript fertig ist.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Wird neu transkribiert...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Sprecher werden erkannt...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Zusammenfassung wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Wird verarbeitet...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transkribiert mit %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Sprecher</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transkribiert mit %1. Klicken, um es mit einem anderen Modell erneut auszuführen.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Frühere Transkripte (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Erneut transkribieren...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Ich</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Ich</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Neuer Sprecher</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>„%1“ umbenennen…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Diese Aufnahme wurde noch nicht transkribiert.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>In dieser Datei wurde keine Sprache gefunden. Sie enthält vielleicht nur Musik, Rauschen oder Stille: Spielen Sie sie zur Kontrolle ab.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>In dieser Aufnahme wurde keine Sprache gefunden. Falls jemand gesprochen hat, hat das Mikrofon es nicht aufgenommen: Prüfen Sie, ob es stummgeschaltet ist und ob in den Audioeinstellungen das richtige Mikrofon gewählt ist.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid konnte den Ton in dieser Datei nicht lesen. Sie ist vielleicht beschädigt oder in einem Format, das Morvid nicht dekodieren kann.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Die Transkription ist fehlgeschlagen. Sie können es erneut versuchen, zum Beispiel mit einem anderen Modell oder auf der CPU.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Neueste</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transkription läuft...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofoneinstellungen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkribieren</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Ihre Änderungen konnten nicht gespeichert werden. Morvid versucht es weiter.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Das ursprüngliche Transkript konnte nicht wiederhergestellt werden. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alle Änderungen werden automatisch gespeichert</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Auf Original zurücksetzen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Kein Transkript vorhanden</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Sprecher werden erkannt: %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Diese Aufnahme wurde ohne Sprechererkennung transkribiert. Sie können sie jetzt ausführen; das dauert einige Minuten und läuft im Hintergrund.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Sprecher werden beim Transkribieren einer Aufnahme automatisch erkannt. Klicken Sie auf einen Sprecher, um ihm einen Namen zu geben.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Anzahl der Sprecher</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Sprecher erkennen</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Erneut erkennen</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Mit einer anderen Aufnahme beschäftigt</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Sprechererkennung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Die Zusammenfassung wurde ohne Sprechernamen geschrieben.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Zusammenfassung neu erstellen</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 Abschnitte · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Diese Aufnahme</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Dieser Ordner</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Antworten aus den Aufnahmen in „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Lange Aufnahme: Die Antworten stützen sich auf die Zusammenfassung und die für jede Frage wichtigsten Passagen.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Fragen löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Klicken Sie auf die Fragen und Antworten, die Sie brauchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n ausgewählt</numerusform>
+            <numerusform>%n ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Fragen Sie zu diesem Meeting…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Sie können fragen, sobald das Transkript fertig ist…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transkribieren Sie diese Aufnahme, um Fragen dazu zu stellen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n Nachricht kopiert</numerusform>
+            <numerusform>%n Nachrichten kopiert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Frage und Antwort kopieren</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Nachrichten auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Noch keine Zusammenfassung. Sie wird aus Ihrem bearbeiteten Transkript erstellt.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Noch keine Zusammenfassung.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Zusammenfassung erstellen</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Zusammenfassung wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Neue Zusammenfassung wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Erneut zusammenfassen als</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Fragen Sie alles zu all Ihren Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Fragen Sie alles zu den Aufnahmen in „%1“</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Fragen Sie alles zu diesem Meeting</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid findet die Aufnahmen, die zu Ihrer Frage passen, und nennt sie als Quellen. Alles bleibt auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Die Antworten stammen nur aus den Aufnahmen dieses Ordners, die verwendeten werden genannt. Alles bleibt auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Die Antworten stammen aus dem Transkript und bleiben auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Zusammenfassung &amp; Chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Die wichtigsten Entscheidungen zusammenfassen</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Welche Aufgaben wurden vereinbart?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Welche Fragen sind offen geblieben?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Wozu hat sich jede teilnehmende Person verpflichtet?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Denkt nach</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Lese %n Aufnahme: %1</numerusform>
+            <numerusform>Lese %n Aufnahmen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Durchsuche Ihre Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Lese das Transkript</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Neueste</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dänisch</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norwegisch</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnisch</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisch (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – nach einem Absturz angehalten</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>Die GPU wird nicht verwendet, weil die App bei ihrer Nutzung unerwartet beendet wurde. Stattdessen wird die CPU verwendet.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>GPU (%1) wird nicht verwendet, weil die App bei ihrer Nutzung unerwartet beendet wurde. Die anderen Optionen funktionieren weiterhin.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB Download</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Der Server ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Updates sind verfügbar – siehe die Modelle oben.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Ihre Modelle sind auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Derzeit sind keine Update-Informationen verfügbar.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Datenschutz</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Nie mit dem Internet verbinden</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Solange dies aktiviert ist, stellt Morvid von sich aus keine Verbindung her: keine Update-Prüfungen, keine Nutzungsstatistiken, keine Absturzberichte und keine Benachrichtigungen. Modelle werden nur heruntergeladen, wenn Sie dafür klicken, und zwar vom öffentlichen Modell-Hub.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>KI-Modelle</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Sprache-zu-Text-Modell</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Größere Modelle transkribieren genauer, brauchen aber länger und mehr Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (veraltet)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Zusammenfassungsmodell</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Modell zur Sprechersegmentierung</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Stimmmodell für Sprecher</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Stimmmodell für Sprecher in Anrufen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Nicht installiert</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Update verfügbar: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Wird aktualisiert…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Update anwenden</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Verarbeitungsgerät</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Wo Transkription und Zusammenfassungen laufen. Eine Änderung gilt ab der nächsten Aufnahme.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Wo die Transkription läuft. Zusammenfassungen und Chat nutzen auf diesem Gerät immer die CPU.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Modellliste</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Auf dem Server nach neueren Versionen der KI-Modelle suchen.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Modellliste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkription</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Neue Aufnahmen automatisch transkribieren</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Die Transkription startet, sobald eine Aufnahme gespeichert oder eine Datei hinzugefügt wird. Schalten Sie dies aus, um für jede Aufnahme zuerst Modell und Verarbeitungsgerät zu wählen.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Gesprochene Sprache</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Wird standardmäßig aus der Sprache erkannt. Wählen Sie eine Sprache, wenn Ihre Aufnahmen immer in dieser Sprache sind oder die Erkennung falsch lag.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Eigenes Vokabular</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Namen, Produktbegriffe und Abkürzungen, die die Transkription in Ihrer Schreibweise verwenden soll, durch Kommas getrennt oder einer pro Zeile. Gilt für neue Transkriptionen und erneute Transkriptionen.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>z. B. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Automatisch zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Nach jeder Transkription eine Zusammenfassung schreiben. Schalten Sie dies aus, um nur das Transkript zu erhalten; eine Zusammenfassung können Sie später erstellen, etwa nachdem Sie das Transkript bearbeitet haben.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Standard-Zusammenfassungstyp</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Wie neue Zusammenfassungen geschrieben werden. Jede Aufnahme kann im Zusammenfassungsbereich erneut mit einem anderen Typ zusammengefasst werden.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Eigene Anweisungen</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Sagen Sie dem Modell, welche Art von Notizen es schreiben soll, zum Beispiel: &quot;Liste jede Kundenanfrage auf und wer sie gestellt hat.&quot; Die Zusammenfassung wird in der Sprache der Aufnahme geschrieben.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Beschreiben Sie die gewünschten Notizen...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Aufnahmen automatisch benennen</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Titel wie &quot;Recording - 2026-10-02 14:30&quot; durch einen kurzen Titel auf Grundlage der Zusammenfassung ersetzen. Selbst eingegebene Titel werden nie geändert.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Anwendungssprache</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Anzeigesprache der App wählen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Protokolle und Absturzberichte in einen Ordner exportieren, den Sie an den Support senden können. Aufnahmen, Transkripte und Zusammenfassungen sind nie enthalten.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Diagnose exportieren</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Absturzberichte automatisch senden</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Aus, solange der Offline-Modus aktiv ist.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Nach einem unerwarteten Beenden der App beim nächsten Start einen kurzen Bericht senden: was die App gerade tat, die Art des Absturzes und den Stacktrace. Nie Aufnahmen, Transkripte, Zusammenfassungen oder Chats.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Anonyme Nutzungsstatistiken senden</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Helfen Sie herauszufinden, wo Menschen nicht weiterkommen: welche Bildschirme und Schaltflächen Sie nutzen, Ihre App-Version, Ihr System und Ihre Sprache sowie Arbeitsspeicher, Prozessor und Grafikkartenklasse Ihres Computers. Gesendet mit einer zufälligen Geräte-ID, nie mit Aufnahmen, Transkripten, Zusammenfassungen oder Chats.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Einzelne Sprecher automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Die anderen Teilnehmer beim Transkribieren jeder Aufnahme in Sprecher 1, 2, … aufteilen. Läuft auf diesem Computer; schalten Sie es aus, um bei langen Aufnahmen CPU-Zeit zu sparen.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transkript und Zusammenfassung fertig</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Wenn eine Aufnahme fertig verarbeitet ist, während Sie in einer anderen App sind. Zum Öffnen klicken.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>App-Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Wichtige Neuigkeiten zu Morvid, etwa neue Versionen und neue KI-Modelle für diesen Computer.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Neuigkeiten und Angebote</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Gelegentliche Neuigkeiten zu Morvid-Produkten. Bleibt aus, bis Sie es einschalten.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Dateipfade</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Aufnahmeverzeichnis</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Wo Audiodateien gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Ihre Bibliothek wird beim nächsten Start von Morvid nach %1 verschoben.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Sie können neu starten, sobald die aktuelle Aufnahme oder Transkription abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Verschieben abbrechen</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Audioeinstellungen</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Eingabegerät für Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Vollständige Datenbankverschlüsselung</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Verschlüsselt Ihre Aufnahmedatenbank mit AES-256. Ein eindeutiger Schlüssel wird erzeugt und sicher im Schlüsselbund Ihres Systems gespeichert. Möglicherweise fragt das System nach Zugriff auf den Schlüsselbund – das ist erwartet. Änderungen werden nach einem Neustart von Morvid wirksam.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Starten Sie Morvid neu, um die Änderung der Verschlüsselung anzuwenden.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Aufnahmeverzeichnis auswählen</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Bibliothek verschieben</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid verschiebt Ihre Aufnahmen, Transkripte und Zusammenfassungen beim nächsten Start nach %1 und löscht sie dann aus dem aktuellen Ordner.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Update installiert</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Das vorherige Modell löschen? Dadurch werden etwa %1 MB frei.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Wird entpackt...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>„%1“ ist kein Whisper-Modell. Wähle eine whisper.cpp-Modelldatei (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>„%1“ ist kein Sprechermodell. Wähle eine ONNX-Modelldatei (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>„%1“ ist kein Sprachmodell. Wähle eine GGUF-Modelldatei (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Lokale KI vorbereiten</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid braucht lokale Modelle, um auf diesem Computer zu transkribieren und zusammenzufassen. Die Einrichtung läuft einmal, und deine Aufnahmen bleiben lokal.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fehler: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>oder lokale Datei wählen</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Gesamtfortschritt</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Einige Modelle konnten nicht geladen werden. Aufnahmen warten und werden transkribiert, sobald die Modelle da sind. Versuche es erneut oder wähle eine vorhandene Datei.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Alle Downloads abgeschlossen – Morvid ist startklar!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Einrichtung starten</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Whisper-Modelldatei auswählen</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Sprechermodell-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Llama/Qwen-Modelldatei auswählen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-Modelle (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Sprechermodelle (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-Modelle (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Schneller</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Genauer</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Alles läuft auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Aufnehmen oder Datei hineinziehen</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Ein Transkript mit Sprechern und eine Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Fragen, suchen, exportieren</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier. Die KI-Modelle werden gerade geladen; du kannst währenddessen aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier. Die KI-Modelle werden geladen, wenn du die Einrichtung startest.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Nimm dein Mikrofon auf oder ein Gespräch mit „Von App aufnehmen“. Audio- und Videodateien kannst du ins Fenster ziehen. Beim ersten Mal fragt dein Computer nach dem Zugriff aufs Mikrofon und, wenn du ein Gespräch aufnimmst, nach der Bildschirmaufnahme.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid unterscheidet die Sprecher, und du kannst sie benennen. Eine Zusammenfassung ist optional: Besprechung, Interview, Vorlesung oder Sprachnotiz.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Stelle Fragen über alle Aufnahmen hinweg, durchsuche Transkripte und exportiere nach Word oder PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid hilft schon ab der ersten Aufnahme</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (für diesen Computer empfohlen)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installiert</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>Die KI-Modelle sind bereit</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>KI-Modelle werden geladen, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Los geht’s</translation>
     </message>
 </context>
 </TS>

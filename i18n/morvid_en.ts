@@ -720,238 +720,295 @@ Would you like to choose a different storage location?</translation>
     </message>
 </context>
 <context>
-    <name>ChatScopeRow</name>
+    <name>ImportKindDialog</name>
     <message>
-        <source>This recording</source>
-        <translation>This recording</translation>
+        <source>Interview</source>
+        <translation>Interview</translation>
     </message>
     <message>
-        <source>This folder</source>
-        <translation>This folder</translation>
+        <source>Questions and answers, usually two people</source>
+        <translation>Questions and answers, usually two people</translation>
     </message>
     <message>
-        <source>All recordings</source>
-        <translation>All recordings</translation>
+        <source>Lecture</source>
+        <translation>Lecture</translation>
     </message>
     <message>
-        <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation>Answer from the recordings in &quot;%1&quot;</translation>
-    </message>
-</context>
-<context>
-    <name>ChatContextNote</name>
-    <message>
-        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>Long recording: answers use the summary and the passages most relevant to each question.</translation>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>A talk or class, mostly one speaker</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Select</translation>
+        <source>Voice memo</source>
+        <translation>Voice memo</translation>
     </message>
     <message>
-        <source>Clear questions</source>
-        <translation>Clear questions</translation>
-    </message>
-</context>
-<context>
-    <name>ChatSelectionToolbar</name>
-    <message>
-        <source>Click the questions and answers you need</source>
-        <translation>Click the questions and answers you need</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <translation>
-            <numerusform>%n selected</numerusform>
-            <numerusform>%n selected</numerusform>
-        </translation>
+        <source>Your own notes, one speaker</source>
+        <translation>Your own notes, one speaker</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Select all</translation>
+        <source>Meeting</source>
+        <translation>Meeting</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
+        <source>Several people discussing</source>
+        <translation>Several people discussing</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Something else</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Uses your default summary type</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>What are these %1 recordings?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>What is this recording?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
-</context>
-<context>
-    <name>ChatComposer</name>
     <message>
-        <source>Ask about this meeting…</source>
-        <translation>Ask about this meeting…</translation>
+        <source>Recording</source>
+        <translation>Recording</translation>
     </message>
     <message>
-        <source>You can ask once the transcript is ready…</source>
-        <translation>You can ask once the transcript is ready…</translation>
+        <source>Number of speakers</source>
+        <translation>Number of speakers</translation>
     </message>
     <message>
-        <source>Transcribe this recording to ask about it</source>
-        <translation>Transcribe this recording to ask about it</translation>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
     </message>
-</context>
-<context>
-    <name>ChatCopyToast</name>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n message copied</numerusform>
-            <numerusform>%n messages copied</numerusform>
-        </translation>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>No folder</translation>
     </message>
 </context>
 <context>
-    <name>ChatTurn</name>
+    <name>ImportController</name>
     <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
+        <source>Select audio files to add</source>
+        <translation>Select audio files to add</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Audio &amp; video files (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Can&apos;t Import These Files</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Can&apos;t Import This File</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>These files can&apos;t be imported. Supported: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Drop audio or video files to transcribe them</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Import the others</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…and %1 more</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>it has no sound track</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>its sound is in a format Morvid can&apos;t decode (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>the file is no longer there</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>it isn&apos;t an audio or video file Morvid can read, or it is damaged</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Files Copied</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Failed to copy %1 file(s)</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageMenu</name>
+    <name>ImportStrip</name>
     <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Copy question and answer</source>
-        <translation>Copy question and answer</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Select messages</translation>
+        <source>Importing…</source>
+        <translation>Importing…</translation>
     </message>
 </context>
 <context>
-    <name>SummaryTurn</name>
+    <name>DownloadBanner</name>
     <message>
-        <source>Summary</source>
-        <translation>Summary</translation>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</translation>
     </message>
     <message>
-        <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>No summary yet. It will be written from your edited transcript.</translation>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Downloading the speech model (%1%). You can record now; transcripts start automatically.</translation>
     </message>
     <message>
-        <source>No summary yet.</source>
-        <translation>No summary yet.</translation>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>AI models are not installed yet. You can record now, but transcripts will not start until they are.</translation>
     </message>
     <message>
-        <source>Generate summary</source>
-        <translation>Generate summary</translation>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>The AI model download stopped. Check your internet connection and try again.</translation>
     </message>
     <message>
-        <source>Writing the summary</source>
-        <translation>Writing the summary</translation>
+        <source>Retry</source>
+        <translation>Retry</translation>
     </message>
     <message>
-        <source>Writing a new summary</source>
-        <translation>Writing a new summary</translation>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Summarize again as</source>
-        <translation>Summarize again as</translation>
+        <source>Finish setup</source>
+        <translation>Finish setup</translation>
     </message>
 </context>
 <context>
-    <name>ChatEmptyState</name>
+    <name>TrayIcon</name>
     <message>
-        <source>Ask anything about all your recordings</source>
-        <translation>Ask anything about all your recordings</translation>
+        <source>Record Voice Note</source>
+        <translation>Record Voice Note</translation>
     </message>
     <message>
-        <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>Ask anything about the recordings in &quot;%1&quot;</translation>
+        <source>Record Meeting</source>
+        <translation>Record Meeting</translation>
     </message>
     <message>
-        <source>Ask anything about this meeting</source>
-        <translation>Ask anything about this meeting</translation>
+        <source>Stop Recording</source>
+        <translation>Stop Recording</translation>
     </message>
     <message>
-        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</translation>
-    </message>
-    <message>
-        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</translation>
-    </message>
-    <message>
-        <source>Answers come from the transcript and stay on this computer.</source>
-        <translation>Answers come from the transcript and stay on this computer.</translation>
+        <source>Quit</source>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
+    <name>NotificationBell</name>
     <message>
-        <source>Summary &amp; chat</source>
-        <translation>Summary &amp; chat</translation>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Turn on notifications?</translation>
     </message>
     <message>
-        <source>Summarize the key decisions</source>
-        <translation>Summarize the key decisions</translation>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</translation>
     </message>
     <message>
-        <source>What were the action items?</source>
-        <translation>What were the action items?</translation>
+        <source>Turn on</source>
+        <translation>Turn on</translation>
     </message>
     <message>
-        <source>Which questions were left open?</source>
-        <translation>Which questions were left open?</translation>
+        <source>Not now</source>
+        <translation>Not now</translation>
     </message>
     <message>
-        <source>What did each participant commit to?</source>
-        <translation>What did each participant commit to?</translation>
+        <source>Also send me tips, news and offers</source>
+        <translation>Also send me tips, news and offers</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Processing Queue</translation>
     </message>
     <message>
-        <source>Thinking</source>
-        <translation>Thinking</translation>
-    </message>
-    <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
-        <translation>
-            <numerusform>Reading %n recording: %1</numerusform>
-            <numerusform>Reading %n recordings: %1</numerusform>
-        </translation>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
     </message>
     <message>
-        <source>Searching your recordings</source>
-        <translation>Searching your recordings</translation>
+        <source>Search by title or date...</source>
+        <translation>Search by title or date...</translation>
     </message>
     <message>
-        <source>Reading the transcript</source>
-        <translation>Reading the transcript</translation>
+        <source>Oldest First</source>
+        <translation>Oldest First</translation>
     </message>
     <message>
-        <source>↓ Latest</source>
-        <translation>↓ Latest</translation>
+        <source>Newest First</source>
+        <translation>Newest First</translation>
     </message>
     <message>
-        <source>Error: %1</source>
-        <translation>Error: %1</translation>
+        <source>Whisper Transcription</source>
+        <translation>Whisper Transcription</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI Summary</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Waiting</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
-    <message>
-        <source>Summary</source>
-        <translation>Summary</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>Q:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>A:</translation>
-    </message>
     <message>
         <source>Transcribing… %1%</source>
         <translation>Transcribing… %1%</translation>
@@ -1122,6 +1179,18 @@ Would you like to choose a different storage location?</translation>
     <message>
         <source>Markdown files (*.md)</source>
         <translation>Markdown files (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1710,1137 @@ Would you like to choose a different storage location?</translation>
             <numerusform>Its %n recording stays in your library, without a folder.</numerusform>
             <numerusform>Its %n recordings stay in your library, without a folder.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Search transcript...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transcribe again</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Transcribing again failed, so the previous transcript was kept.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Re-transcribing...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identifying speakers...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Writing summary...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Processing...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transcribed with %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Timestamps</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Speakers</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transcribed with %1. Click to re-run with another model.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Previous transcripts (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transcribe again...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Me</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>New speaker</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Rename “%1”…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>This recording has not been transcribed yet.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>No speech was found in this file. It may contain only music, noise or silence: play it to check.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transcription failed. You can try again, for example with another model or on the CPU.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Latest</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcribing is in progress...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Microphone settings</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcribe</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Your changes could not be saved. Morvid keeps trying.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>The original transcript could not be restored. Try again.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>All changes are saved automatically</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Reset to original</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>No transcript available</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identifying speakers %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Number of speakers</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identify speakers</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identify again</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Busy with another recording</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Speaker identification failed: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>The summary was written without speaker names.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Regenerate summary</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segments · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>This recording</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>This folder</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>All recordings</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Answer from the recordings in &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Long recording: answers use the summary and the passages most relevant to each question.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Clear questions</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Click the questions and answers you need</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Ask about this meeting…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>You can ask once the transcript is ready…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transcribe this recording to ask about it</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n message copied</numerusform>
+            <numerusform>%n messages copied</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copy question and answer</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Select messages</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>No summary yet. It will be written from your edited transcript.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>No summary yet.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Generate summary</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Writing the summary</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Writing a new summary</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Summarize again as</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Ask anything about all your recordings</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Ask anything about the recordings in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Ask anything about this meeting</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Answers come from the transcript and stay on this computer.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Summary &amp; chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Summarize the key decisions</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>What were the action items?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Which questions were left open?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>What did each participant commit to?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Thinking</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Reading %n recording: %1</numerusform>
+            <numerusform>Reading %n recordings: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Searching your recordings</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Reading the transcript</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Latest</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>System default</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Dutch</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Swedish</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danish</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norwegian</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnish</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatic (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — stopped after a crash</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installed</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB download</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Could not reach the server. Check your connection and try again.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Updates are available — see the models above.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Your models are up to date.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>No update information is available right now.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Never connect to the internet</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>AI Models</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Speech-to-Text Model</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Larger models transcribe more accurately but take longer and need more memory.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (legacy)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Summarization Model</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Speaker Segmentation Model</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Speaker Voice Model</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Speaker Voice Model for Calls</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Not installed</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Update available: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Updating…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Apply Update</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Processing device</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Where transcription and summaries run. A change applies from the next recording.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Where transcription runs. Summaries and chat always use the CPU on this device.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Model list</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Check the server for newer versions of the AI models.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Checking...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Update model list</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcription</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Transcribe new recordings automatically</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Spoken language</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Custom vocabulary</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>e.g. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Write a summary automatically</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Default summary type</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Custom instructions</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Describe the notes you want...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Name recordings automatically</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Application Language</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Choose display language for the app</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Export diagnostics</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Send crash reports automatically</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Off while offline mode is on.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Send anonymous usage statistics</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Identify individual speakers automatically</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transcript and summary ready</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>When a recording finishes processing while you&apos;re in another app. Click to open it.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>App updates</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Important news about Morvid, such as new versions and new AI models for this computer.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>News and offers</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Occasional news about Morvid products. Stays off unless you turn it on.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>File Paths</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Recordings Directory</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Where audio files are saved</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Your library moves to %1 when Morvid starts again.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>You can restart once the current recording or transcription has finished.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Restart Now</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Cancel Move</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Audio Settings</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Input device for recording</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Full Database Encryption</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Restart Morvid to apply the encryption change.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Select Recordings Directory</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Move Library</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Update Installed</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Delete the previous model? This frees about %1 MB.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Keep</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Extracting...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Prepare local AI</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>or choose local file</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Overall progress</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>All downloads complete - Morvid is fully ready!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Downloading...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Start Setup</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Select Whisper model file</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Select speaker model file</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Select Llama/Qwen model file</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper models (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Speaker models (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen models (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>More accurate</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Everything runs on this computer</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Record, or drop in a file</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>A transcript with speakers, and a summary</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Ask, search, export</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Recordings, transcripts and summaries are made and kept here.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid gets useful in one recording</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (recommended for this computer)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installed</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>AI models are ready</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Downloading AI models, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
     </message>
 </context>
 </TS>

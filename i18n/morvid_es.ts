@@ -720,238 +720,295 @@ Archivo: %1
     </message>
 </context>
 <context>
-    <name>ChatScopeRow</name>
+    <name>ImportKindDialog</name>
     <message>
-        <source>This recording</source>
-        <translation>Esta grabación</translation>
+        <source>Interview</source>
+        <translation>Entrevista</translation>
     </message>
     <message>
-        <source>This folder</source>
-        <translation>Esta carpeta</translation>
+        <source>Questions and answers, usually two people</source>
+        <translation>Preguntas y respuestas, normalmente dos personas</translation>
     </message>
     <message>
-        <source>All recordings</source>
-        <translation>Todas las grabaciones</translation>
+        <source>Lecture</source>
+        <translation>Clase magistral</translation>
     </message>
     <message>
-        <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation>Responder a partir de las grabaciones de «%1»</translation>
-    </message>
-</context>
-<context>
-    <name>ChatContextNote</name>
-    <message>
-        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>Grabación larga: las respuestas usan el resumen y los pasajes más relevantes para cada pregunta.</translation>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Una charla o clase, casi siempre una persona</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Seleccionar</translation>
+        <source>Voice memo</source>
+        <translation>Nota de voz</translation>
     </message>
     <message>
-        <source>Clear questions</source>
-        <translation>Borrar preguntas</translation>
-    </message>
-</context>
-<context>
-    <name>ChatSelectionToolbar</name>
-    <message>
-        <source>Click the questions and answers you need</source>
-        <translation>Haz clic en las preguntas y respuestas que necesites</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <translation>
-            <numerusform>%n seleccionado</numerusform>
-            <numerusform>%n seleccionados</numerusform>
-        </translation>
+        <source>Your own notes, one speaker</source>
+        <translation>Tus propias notas, una persona</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Seleccionar todo</translation>
+        <source>Meeting</source>
+        <translation>Reunión</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
+        <source>Several people discussing</source>
+        <translation>Varias personas conversando</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Otra cosa</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Usa tu tipo de resumen predeterminado</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>¿Qué son estas %1 grabaciones?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>¿Qué es esta grabación?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Esto elige el tipo de resumen y cuántas personas busca Morvid. Puedes cambiar ambas cosas más tarde.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-</context>
-<context>
-    <name>ChatComposer</name>
     <message>
-        <source>Ask about this meeting…</source>
-        <translation>Pregunta sobre esta reunión…</translation>
+        <source>Recording</source>
+        <translation>Grabación</translation>
     </message>
     <message>
-        <source>You can ask once the transcript is ready…</source>
-        <translation>Podrás preguntar cuando la transcripción esté lista…</translation>
+        <source>Number of speakers</source>
+        <translation>Número de personas</translation>
     </message>
     <message>
-        <source>Transcribe this recording to ask about it</source>
-        <translation>Transcribe esta grabación para hacer preguntas sobre ella</translation>
+        <source>Automatic</source>
+        <translation>Automático</translation>
     </message>
-</context>
-<context>
-    <name>ChatCopyToast</name>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n mensaje copiado</numerusform>
-            <numerusform>%n mensajes copiados</numerusform>
-        </translation>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Sin carpeta</translation>
     </message>
 </context>
 <context>
-    <name>ChatTurn</name>
+    <name>ImportController</name>
     <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
+        <source>Select audio files to add</source>
+        <translation>Selecciona los archivos de audio que quieres añadir</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Archivos de audio y vídeo (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>No se pueden importar estos archivos</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>No se puede importar este archivo</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Estos archivos no se pueden importar. Formatos admitidos: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Suelta archivos de audio o vídeo para transcribirlos</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importar los demás</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…y %1 más</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>no tiene pista de sonido</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>su sonido está en un formato que Morvid no puede decodificar (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>el archivo ya no está ahí</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>no es un archivo de audio o vídeo que Morvid pueda leer, o está dañado</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Archivos copiados</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>No se pudieron copiar %1 archivo(s)</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageMenu</name>
+    <name>ImportStrip</name>
     <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Copy question and answer</source>
-        <translation>Copiar pregunta y respuesta</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Seleccionar mensajes</translation>
+        <source>Importing…</source>
+        <translation>Importando…</translation>
     </message>
 </context>
 <context>
-    <name>SummaryTurn</name>
+    <name>DownloadBanner</name>
     <message>
-        <source>Summary</source>
-        <translation>Resumen</translation>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Las transcripciones ya funcionan. Terminando la descarga de la IA (%1%); los resúmenes se añadirán cuando acabe.</translation>
     </message>
     <message>
-        <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>Aún no hay resumen. Se escribirá a partir de tu transcripción editada.</translation>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Descargando el modelo de voz (%1%). Ya puedes grabar; las transcripciones empezarán solas.</translation>
     </message>
     <message>
-        <source>No summary yet.</source>
-        <translation>Aún no hay resumen.</translation>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Los modelos de IA aún no están instalados. Ya puedes grabar, pero las transcripciones no empezarán hasta que lo estén.</translation>
     </message>
     <message>
-        <source>Generate summary</source>
-        <translation>Generar resumen</translation>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>La descarga del modelo de IA se detuvo. Comprueba tu conexión a internet e inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>Writing the summary</source>
-        <translation>Escribiendo el resumen</translation>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
     </message>
     <message>
-        <source>Writing a new summary</source>
-        <translation>Escribiendo un resumen nuevo</translation>
+        <source>Details</source>
+        <translation>Detalles</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Summarize again as</source>
-        <translation>Resumir de nuevo como</translation>
+        <source>Finish setup</source>
+        <translation>Terminar la configuración</translation>
     </message>
 </context>
 <context>
-    <name>ChatEmptyState</name>
+    <name>TrayIcon</name>
     <message>
-        <source>Ask anything about all your recordings</source>
-        <translation>Pregunta lo que quieras sobre todas tus grabaciones</translation>
+        <source>Record Voice Note</source>
+        <translation>Grabar nota de voz</translation>
     </message>
     <message>
-        <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>Pregunta lo que quieras sobre las grabaciones de «%1»</translation>
+        <source>Record Meeting</source>
+        <translation>Grabar reunión</translation>
     </message>
     <message>
-        <source>Ask anything about this meeting</source>
-        <translation>Pregunta lo que quieras sobre esta reunión</translation>
+        <source>Stop Recording</source>
+        <translation>Detener grabación</translation>
     </message>
     <message>
-        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation>Morvid encuentra las grabaciones que encajan con tu pregunta y las cita. Todo se queda en este ordenador.</translation>
-    </message>
-    <message>
-        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation>Las respuestas salen solo de las grabaciones de esta carpeta y citan las que se usaron. Todo se queda en este ordenador.</translation>
-    </message>
-    <message>
-        <source>Answers come from the transcript and stay on this computer.</source>
-        <translation>Las respuestas salen de la transcripción y se quedan en este ordenador.</translation>
+        <source>Quit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
+    <name>NotificationBell</name>
     <message>
-        <source>Summary &amp; chat</source>
-        <translation>Resumen y chat</translation>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>¿Activar las notificaciones?</translation>
     </message>
     <message>
-        <source>Summarize the key decisions</source>
-        <translation>Resume las decisiones clave</translation>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid puede avisarte cuando una transcripción o un resumen esté listo mientras usas otra aplicación, y cuando haya un modelo de IA mejor para este ordenador. Puedes cambiarlo cuando quieras en Ajustes.</translation>
     </message>
     <message>
-        <source>What were the action items?</source>
-        <translation>¿Cuáles fueron las tareas pendientes?</translation>
+        <source>Turn on</source>
+        <translation>Activar</translation>
     </message>
     <message>
-        <source>Which questions were left open?</source>
-        <translation>¿Qué preguntas quedaron abiertas?</translation>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
     </message>
     <message>
-        <source>What did each participant commit to?</source>
-        <translation>¿A qué se comprometió cada participante?</translation>
+        <source>Also send me tips, news and offers</source>
+        <translation>Envíame también consejos, novedades y ofertas</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Cola de procesamiento</translation>
     </message>
     <message>
-        <source>Thinking</source>
-        <translation>Pensando</translation>
-    </message>
-    <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
-        <translation>
-            <numerusform>Leyendo %n grabación: %1</numerusform>
-            <numerusform>Leyendo %n grabaciones: %1</numerusform>
-        </translation>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
     </message>
     <message>
-        <source>Searching your recordings</source>
-        <translation>Buscando en tus grabaciones</translation>
+        <source>Search by title or date...</source>
+        <translation>Buscar por título o fecha...</translation>
     </message>
     <message>
-        <source>Reading the transcript</source>
-        <translation>Leyendo la transcripción</translation>
+        <source>Oldest First</source>
+        <translation>Más antiguas primero</translation>
     </message>
     <message>
-        <source>↓ Latest</source>
-        <translation>↓ Lo último</translation>
+        <source>Newest First</source>
+        <translation>Más recientes primero</translation>
     </message>
     <message>
-        <source>Error: %1</source>
-        <translation>Error: %1</translation>
+        <source>Whisper Transcription</source>
+        <translation>Transcripción de Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Resumen de IA</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Procesando</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
-    <message>
-        <source>Summary</source>
-        <translation>Resumen</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>P:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>R:</translation>
-    </message>
     <message>
         <source>Transcribing… %1%</source>
         <translation>Transcribiendo… %1%</translation>
@@ -1122,6 +1179,18 @@ Archivo: %1
     <message>
         <source>Markdown files (*.md)</source>
         <translation>Archivos Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>P:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>R:</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1710,1137 @@ Archivo: %1
             <numerusform>Su %n grabación se queda en la biblioteca, sin carpeta.</numerusform>
             <numerusform>Sus %n grabaciones se quedan en la biblioteca, sin carpeta.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Buscar en la transcripción...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Esta transcripción no parece corresponder a lo que se dice en la grabación, así que no se escribió ningún resumen. Probablemente el idioma se detectó mal. Vuelve a transcribir y elige el idioma hablado.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Volver a transcribir</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>La nueva transcripción falló, así que se conservó la anterior.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>El texto aparece a medida que se reconoce. Podrás editarlo cuando la transcripción esté lista.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Retranscribiendo...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identificando hablantes...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Escribiendo el resumen...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Procesando...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transcrito con %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Marcas de tiempo</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Hablantes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transcrito con %1. Haz clic para repetirlo con otro modelo.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Transcripciones anteriores (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Volver a transcribir...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Yo</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Yo</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nuevo hablante</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Cambiar el nombre de «%1»…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Esta grabación aún no se ha transcrito.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>No se encontró voz en este archivo. Puede que solo contenga música, ruido o silencio: reprodúcelo para comprobarlo.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>No se encontró voz en esta grabación. Si alguien habló, el micrófono no lo captó: comprueba que no esté silenciado y que el micrófono correcto esté elegido en la configuración de sonido.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid no pudo leer el audio de este archivo. Puede estar dañado o en un formato que Morvid no puede descodificar.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>La transcripción falló. Puedes volver a intentarlo, por ejemplo con otro modelo o en la CPU.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Lo último</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcripción en curso...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Configuración del micrófono</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcribir</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>No se pudieron guardar los cambios. Morvid sigue intentándolo.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>No se pudo restaurar la transcripción original. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Todos los cambios se guardan automáticamente</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Restablecer el original</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>No hay transcripción disponible</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identificando hablantes %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Esta grabación se transcribió sin identificar a los hablantes. Puedes hacerlo ahora; tarda unos minutos y se realiza en segundo plano.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Los hablantes se identifican automáticamente al transcribir una grabación. Haz clic en un hablante para ponerle nombre.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Número de hablantes</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identificar hablantes</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Volver a identificar</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Ocupado con otra grabación</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>La identificación de hablantes falló: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>El resumen se escribió sin los nombres de los hablantes.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Volver a generar el resumen</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmentos · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Esta grabación</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Esta carpeta</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Todas las grabaciones</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Responder a partir de las grabaciones de «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Grabación larga: las respuestas usan el resumen y los pasajes más relevantes para cada pregunta.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Borrar preguntas</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Haz clic en las preguntas y respuestas que necesites</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n seleccionado</numerusform>
+            <numerusform>%n seleccionados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Pregunta sobre esta reunión…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Podrás preguntar cuando la transcripción esté lista…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transcribe esta grabación para hacer preguntas sobre ella</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n mensaje copiado</numerusform>
+            <numerusform>%n mensajes copiados</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copiar pregunta y respuesta</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Seleccionar mensajes</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Aún no hay resumen. Se escribirá a partir de tu transcripción editada.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Aún no hay resumen.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Generar resumen</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Escribiendo el resumen</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Escribiendo un resumen nuevo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Resumir de nuevo como</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Pregunta lo que quieras sobre todas tus grabaciones</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Pregunta lo que quieras sobre las grabaciones de «%1»</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Pregunta lo que quieras sobre esta reunión</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid encuentra las grabaciones que encajan con tu pregunta y las cita. Todo se queda en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Las respuestas salen solo de las grabaciones de esta carpeta y citan las que se usaron. Todo se queda en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Las respuestas salen de la transcripción y se quedan en este ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Resumen y chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Resume las decisiones clave</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>¿Cuáles fueron las tareas pendientes?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>¿Qué preguntas quedaron abiertas?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>¿A qué se comprometió cada participante?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Pensando</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Leyendo %n grabación: %1</numerusform>
+            <numerusform>Leyendo %n grabaciones: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Buscando en tus grabaciones</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Leyendo la transcripción</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Lo último</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ruso</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Neerlandés</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danés</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Noruego</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finés</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polaco</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automático (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1): detenida tras un fallo</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>La GPU no se usa porque la app se cerró inesperadamente mientras la usaba. En su lugar se usa la CPU.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>La GPU (%1) no se usa porque la app se cerró inesperadamente mientras la usaba. Las demás opciones siguen funcionando.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Descarga de %1 MB</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>No se pudo conectar con el servidor. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Hay actualizaciones disponibles: consulta los modelos de arriba.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Tus modelos están actualizados.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>No hay información de actualizaciones disponible en este momento.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacidad</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>No conectarse nunca a Internet</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Mientras esté activado, Morvid no establece ninguna conexión por su cuenta: ni búsqueda de actualizaciones, ni estadísticas de uso, ni informes de fallos, ni notificaciones. Los modelos solo se descargan cuando haces clic para descargarlos, desde el repositorio público de modelos.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>Modelos de IA</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modelo de voz a texto</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Los modelos más grandes transcriben con más precisión, pero tardan más y necesitan más memoria.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (antiguo)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Modelo de resúmenes</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Modelo de segmentación de hablantes</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Modelo de voz de hablantes</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Modelo de voz de hablantes para llamadas</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>No instalado</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Actualización disponible: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Aplicar actualización</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Dispositivo de procesamiento</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Dónde se ejecutan la transcripción y los resúmenes. Un cambio se aplica a partir de la próxima grabación.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Dónde se ejecuta la transcripción. Los resúmenes y el chat siempre usan la CPU en este dispositivo.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Lista de modelos</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Buscar en el servidor versiones más recientes de los modelos de IA.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Comprobando...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Actualizar lista de modelos</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcripción</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Transcribir automáticamente las grabaciones nuevas</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Empieza a transcribir en cuanto se guarda una grabación o se añade un archivo. Desactívalo para elegir primero el modelo y el dispositivo de procesamiento de cada grabación.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Idioma hablado</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Se detecta a partir del habla de forma predeterminada. Elige un idioma si tus grabaciones siempre están en él o si la detección se equivocó.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Vocabulario personalizado</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Nombres, términos de productos y siglas que la transcripción debe escribir a tu manera, separados por comas o uno por línea. Se aplica a las transcripciones nuevas y a las repetidas.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>p. ej. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Escribir un resumen automáticamente</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Escribir un resumen después de cada transcripción. Desactívalo para obtener solo la transcripción; puedes generar un resumen más tarde, por ejemplo después de editar la transcripción.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Tipo de resumen predeterminado</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Cómo se escriben los resúmenes nuevos. Cualquier grabación puede resumirse de nuevo con otro tipo desde su panel de resumen.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Instrucciones personalizadas</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Dile al modelo qué tipo de notas escribir, por ejemplo: &quot;Enumera cada petición de cliente y quién la hizo.&quot; El resumen se escribe en el idioma de la grabación.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Describe las notas que quieres...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Poner nombre a las grabaciones automáticamente</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Sustituir títulos como &quot;Recording - 2026-10-02 14:30&quot; por un título breve basado en el resumen. Los títulos que hayas escrito tú nunca se cambian.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Idioma de la aplicación</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Elige el idioma de la app</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Exporta los registros y los informes de fallos a una carpeta que puedes enviar al soporte. Nunca se incluyen grabaciones, transcripciones ni resúmenes.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exportar diagnóstico</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Enviar informes de fallos automáticamente</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Desactivado mientras el modo sin conexión esté activo.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Si la app se detiene inesperadamente, enviar un breve informe en el siguiente inicio: qué estaba haciendo la app, el tipo de fallo y la traza de la pila. Nunca grabaciones, transcripciones, resúmenes ni chats.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Enviar estadísticas de uso anónimas</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Ayuda a descubrir dónde se atasca la gente: qué pantallas y botones usas, tu versión de la app, tu sistema e idioma, y la memoria, el procesador y el tipo de tarjeta gráfica de tu ordenador. Se envían con un ID de dispositivo aleatorio, nunca con grabaciones, transcripciones, resúmenes ni chats.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Identificar automáticamente a cada hablante</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Separar a los demás participantes en Hablante 1, 2, … mientras se transcribe cada grabación. Se ejecuta en este ordenador; desactívalo para ahorrar tiempo de CPU en grabaciones largas.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transcripción y resumen listos</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Cuando una grabación termina de procesarse mientras estás en otra app. Haz clic para abrirla.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Novedades de la app</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Noticias importantes sobre Morvid, como nuevas versiones y nuevos modelos de IA para este ordenador.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Noticias y ofertas</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Noticias ocasionales sobre los productos de Morvid. Permanece desactivado a menos que lo actives.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Rutas de archivos</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Carpeta de grabaciones</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Dónde se guardan los archivos de audio</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Tu biblioteca se moverá a %1 cuando Morvid vuelva a iniciarse.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Podrás reiniciar cuando termine la grabación o transcripción en curso.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Reiniciar ahora</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Cancelar traslado</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ajustes de audio</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Dispositivo de entrada para grabar</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Cifrado completo de la base de datos</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Cifra tu base de datos de grabaciones con AES-256. Se genera una clave única que se guarda de forma segura en el llavero del sistema. Puede que el sistema te pida acceso al llavero; es lo esperado. Los cambios se aplican después de reiniciar Morvid.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Reinicia Morvid para aplicar el cambio de cifrado.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Seleccionar carpeta de grabaciones</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Mover biblioteca</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid moverá tus grabaciones, transcripciones y resúmenes a %1 cuando vuelva a iniciarse y después los borrará de la carpeta actual.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Actualización instalada</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>¿Eliminar el modelo anterior? Así se liberan unos %1 MB.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Extrayendo...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>«%1» no es un modelo de Whisper. Elige un archivo de modelo de whisper.cpp (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>«%1» no es un modelo de hablantes. Elige un archivo de modelo ONNX (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>«%1» no es un modelo de lenguaje. Elige un archivo de modelo GGUF (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Preparar la IA local</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid necesita modelos locales para transcribir y resumir en este ordenador. La configuración se hace una sola vez y tus grabaciones se quedan en local.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>o elige un archivo local</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progreso total</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Algunos modelos no se pudieron descargar. Las grabaciones esperan y se transcriben cuando los modelos estén aquí. Vuelve a intentarlo o elige un archivo que ya tengas.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Todas las descargas terminadas: ¡Morvid está listo!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Iniciar configuración</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Seleccionar archivo de modelo Whisper</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Seleccionar archivo de modelo de hablantes</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Seleccionar archivo de modelo Llama/Qwen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Modelos Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modelos de hablantes (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Modelos Llama/Qwen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Más rápido</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Más preciso</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Todo se ejecuta en este ordenador</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Graba o arrastra un archivo</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Una transcripción con hablantes y un resumen</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Pregunta, busca, exporta</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí. Los modelos de IA se están descargando; puedes grabar mientras tanto.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí. Los modelos de IA se descargan cuando inicies la configuración.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Graba tu micrófono, o una llamada con «Grabar desde la aplicación». Puedes arrastrar archivos de audio y vídeo a la ventana. La primera vez, tu ordenador pide acceso al micrófono y, si grabas una llamada, a la grabación de pantalla.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid distingue a los hablantes y puedes ponerles nombre. El resumen es opcional: reunión, entrevista, clase o nota de voz.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Haz preguntas sobre todas tus grabaciones, busca dentro de las transcripciones y exporta a Word o PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid resulta útil desde la primera grabación</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (recomendado para este ordenador)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, instalado</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>Los modelos de IA están listos</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Descargando modelos de IA, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
     </message>
 </context>
 </TS>

@@ -720,238 +720,295 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
 </context>
 <context>
-    <name>ChatScopeRow</name>
+    <name>ImportKindDialog</name>
     <message>
-        <source>This recording</source>
-        <translation>Tämä tallenne</translation>
+        <source>Interview</source>
+        <translation>Haastattelu</translation>
     </message>
     <message>
-        <source>This folder</source>
-        <translation>Tämä kansio</translation>
+        <source>Questions and answers, usually two people</source>
+        <translation>Kysymyksiä ja vastauksia, yleensä kaksi henkilöä</translation>
     </message>
     <message>
-        <source>All recordings</source>
-        <translation>Kaikki tallenteet</translation>
+        <source>Lecture</source>
+        <translation>Luento</translation>
     </message>
     <message>
-        <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation>Vastaa kansion ”%1” tallenteista</translation>
-    </message>
-</context>
-<context>
-    <name>ChatContextNote</name>
-    <message>
-        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>Pitkä tallenne: vastaukset perustuvat yhteenvetoon ja kunkin kysymyksen kannalta olennaisimpiin kohtiin.</translation>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Esitelmä tai oppitunti, enimmäkseen yksi puhuja</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Valitse</translation>
+        <source>Voice memo</source>
+        <translation>Äänimuistio</translation>
     </message>
     <message>
-        <source>Clear questions</source>
-        <translation>Tyhjennä kysymykset</translation>
-    </message>
-</context>
-<context>
-    <name>ChatSelectionToolbar</name>
-    <message>
-        <source>Click the questions and answers you need</source>
-        <translation>Napsauta tarvitsemiasi kysymyksiä ja vastauksia</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <translation>
-            <numerusform>%n valittu</numerusform>
-            <numerusform>%n valittu</numerusform>
-        </translation>
+        <source>Your own notes, one speaker</source>
+        <translation>Omat muistiinpanosi, yksi puhuja</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Valitse kaikki</translation>
+        <source>Meeting</source>
+        <translation>Kokous</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopioi</translation>
+        <source>Several people discussing</source>
+        <translation>Useita ihmisiä keskustelemassa</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Jotain muuta</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Käyttää oletusarvoista tiivistelmätyyppiäsi</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Mitä nämä %1 tallennetta ovat?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Mikä tämä tallenne on?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Tämä valitsee tiivistelmän tyypin ja sen, montako puhujaa Morvid etsii. Voit muuttaa molempia myöhemmin.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Tuo</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Peruuta</translation>
     </message>
-</context>
-<context>
-    <name>ChatComposer</name>
     <message>
-        <source>Ask about this meeting…</source>
-        <translation>Kysy tästä kokouksesta…</translation>
+        <source>Recording</source>
+        <translation>Tallenne</translation>
     </message>
     <message>
-        <source>You can ask once the transcript is ready…</source>
-        <translation>Voit kysyä, kun litterointi on valmis…</translation>
+        <source>Number of speakers</source>
+        <translation>Puhujien määrä</translation>
     </message>
     <message>
-        <source>Transcribe this recording to ask about it</source>
-        <translation>Litteroi tämä tallenne, niin voit kysyä siitä</translation>
+        <source>Automatic</source>
+        <translation>Automaattinen</translation>
     </message>
-</context>
-<context>
-    <name>ChatCopyToast</name>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n viesti kopioitu</numerusform>
-            <numerusform>%n viestiä kopioitu</numerusform>
-        </translation>
+    <message>
+        <source>Folder</source>
+        <translation>Kansio</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ei kansiota</translation>
     </message>
 </context>
 <context>
-    <name>ChatTurn</name>
+    <name>ImportController</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopioi</translation>
+        <source>Select audio files to add</source>
+        <translation>Valitse lisättävät äänitiedostot</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Ääni- ja videotiedostot (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Näitä tiedostoja ei voi tuoda</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Tätä tiedostoa ei voi tuoda</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Näitä tiedostoja ei voi tuoda. Tuetut: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Pudota ääni- tai videotiedostoja litteroitaviksi</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Tuo muut</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…ja %1 muuta</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>siinä ei ole ääniraitaa</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>sen ääni on muodossa, jota Morvid ei osaa purkaa (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>tiedostoa ei enää ole</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>se ei ole Morvidin luettavissa oleva ääni- tai videotiedosto, tai se on vioittunut</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Tiedostot kopioitu</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>%1 tiedoston kopiointi epäonnistui</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageMenu</name>
+    <name>ImportStrip</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopioi</translation>
-    </message>
-    <message>
-        <source>Copy question and answer</source>
-        <translation>Kopioi kysymys ja vastaus</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Valitse viestejä</translation>
+        <source>Importing…</source>
+        <translation>Tuodaan…</translation>
     </message>
 </context>
 <context>
-    <name>SummaryTurn</name>
+    <name>DownloadBanner</name>
     <message>
-        <source>Summary</source>
-        <translation>Yhteenveto</translation>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Litteroinnit ovat valmiina. Tekoälyn lataus viimeistellään (%1 %); tiivistelmät lisätään, kun se on valmis.</translation>
     </message>
     <message>
-        <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>Yhteenvetoa ei vielä ole. Se kirjoitetaan muokkaamastasi litteroinnista.</translation>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Puhemallia ladataan (%1 %). Voit jo tallentaa; litterointi alkaa automaattisesti.</translation>
     </message>
     <message>
-        <source>No summary yet.</source>
-        <translation>Yhteenvetoa ei vielä ole.</translation>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Tekoälymalleja ei ole vielä asennettu. Voit tallentaa jo nyt, mutta litterointi alkaa vasta, kun ne on asennettu.</translation>
     </message>
     <message>
-        <source>Generate summary</source>
-        <translation>Luo yhteenveto</translation>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Tekoälymallin lataus pysähtyi. Tarkista internetyhteys ja yritä uudelleen.</translation>
     </message>
     <message>
-        <source>Writing the summary</source>
-        <translation>Kirjoitetaan yhteenvetoa</translation>
+        <source>Retry</source>
+        <translation>Yritä uudelleen</translation>
     </message>
     <message>
-        <source>Writing a new summary</source>
-        <translation>Kirjoitetaan uutta yhteenvetoa</translation>
+        <source>Details</source>
+        <translation>Lisätiedot</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopioi</translation>
-    </message>
-    <message>
-        <source>Summarize again as</source>
-        <translation>Tee yhteenveto uudelleen muodossa</translation>
+        <source>Finish setup</source>
+        <translation>Viimeistele käyttöönotto</translation>
     </message>
 </context>
 <context>
-    <name>ChatEmptyState</name>
+    <name>TrayIcon</name>
     <message>
-        <source>Ask anything about all your recordings</source>
-        <translation>Kysy mitä tahansa kaikista tallenteistasi</translation>
+        <source>Record Voice Note</source>
+        <translation>Tallenna äänimuistiinpano</translation>
     </message>
     <message>
-        <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>Kysy mitä tahansa kansion ”%1” tallenteista</translation>
+        <source>Record Meeting</source>
+        <translation>Tallenna kokous</translation>
     </message>
     <message>
-        <source>Ask anything about this meeting</source>
-        <translation>Kysy mitä tahansa tästä kokouksesta</translation>
+        <source>Stop Recording</source>
+        <translation>Lopeta tallennus</translation>
     </message>
     <message>
-        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation>Morvid etsii kysymykseesi sopivat tallenteet ja viittaa niihin. Kaikki pysyy tällä tietokoneella.</translation>
-    </message>
-    <message>
-        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation>Vastaukset tulevat vain tämän kansion tallenteista, ja käytettyihin viitataan. Kaikki pysyy tällä tietokoneella.</translation>
-    </message>
-    <message>
-        <source>Answers come from the transcript and stay on this computer.</source>
-        <translation>Vastaukset tulevat litteroinnista ja pysyvät tällä tietokoneella.</translation>
+        <source>Quit</source>
+        <translation>Lopeta</translation>
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
+    <name>NotificationBell</name>
     <message>
-        <source>Summary &amp; chat</source>
-        <translation>Yhteenveto ja chat</translation>
+        <source>Notifications</source>
+        <translation>Ilmoitukset</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Otetaanko ilmoitukset käyttöön?</translation>
     </message>
     <message>
-        <source>Summarize the key decisions</source>
-        <translation>Tiivistä tärkeimmät päätökset</translation>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid voi kertoa, kun litterointi tai tiivistelmä on valmis sinun ollessasi toisessa sovelluksessa, ja kun tälle tietokoneelle on saatavilla parempi tekoälymalli. Voit muuttaa tätä milloin tahansa asetuksista.</translation>
     </message>
     <message>
-        <source>What were the action items?</source>
-        <translation>Mitkä olivat toimenpiteet?</translation>
+        <source>Turn on</source>
+        <translation>Ota käyttöön</translation>
     </message>
     <message>
-        <source>Which questions were left open?</source>
-        <translation>Mitkä kysymykset jäivät avoimiksi?</translation>
+        <source>Not now</source>
+        <translation>Ei nyt</translation>
     </message>
     <message>
-        <source>What did each participant commit to?</source>
-        <translation>Mihin kukin osallistuja sitoutui?</translation>
+        <source>Also send me tips, news and offers</source>
+        <translation>Lähetä minulle myös vinkkejä, uutisia ja tarjouksia</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Käsittelyjono</translation>
     </message>
     <message>
-        <source>Thinking</source>
-        <translation>Mietitään</translation>
-    </message>
-    <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
-        <translation>
-            <numerusform>Luetaan %n tallennetta: %1</numerusform>
-            <numerusform>Luetaan %n tallennetta: %1</numerusform>
-        </translation>
+        <source>%1 items</source>
+        <translation>%1 kohdetta</translation>
     </message>
     <message>
-        <source>Searching your recordings</source>
-        <translation>Haetaan tallenteistasi</translation>
+        <source>Search by title or date...</source>
+        <translation>Hae otsikon tai päivämäärän mukaan...</translation>
     </message>
     <message>
-        <source>Reading the transcript</source>
-        <translation>Luetaan litterointia</translation>
+        <source>Oldest First</source>
+        <translation>Vanhin ensin</translation>
     </message>
     <message>
-        <source>↓ Latest</source>
-        <translation>↓ Uusimmat</translation>
+        <source>Newest First</source>
+        <translation>Uusin ensin</translation>
     </message>
     <message>
-        <source>Error: %1</source>
-        <translation>Virhe: %1</translation>
+        <source>Whisper Transcription</source>
+        <translation>Whisper-litterointi</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Tekoälytiivistelmä</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Valmis</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Epäonnistui</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Käsitellään</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Valmis</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Odottaa</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
-    <message>
-        <source>Summary</source>
-        <translation>Yhteenveto</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>K:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>V:</translation>
-    </message>
     <message>
         <source>Transcribing… %1%</source>
         <translation>Litteroidaan… %1%</translation>
@@ -1122,6 +1179,18 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>Markdown files (*.md)</source>
         <translation>Markdown-tiedostot (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Yhteenveto</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>K:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>V:</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1710,1137 @@ Haluatko valita toisen tallennussijainnin?</translation>
             <numerusform>Sen %n tallenne jää kirjastoosi ilman kansiota.</numerusform>
             <numerusform>Sen %n tallennetta jää kirjastoosi ilman kansiota.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Hae litteroinnista...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Tämä litterointi ei näytä vastaavan tallenteen puhetta, joten yhteenvetoa ei kirjoitettu. Kieli tunnistettiin luultavasti väärin. Litteroi uudelleen ja valitse puhuttu kieli.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Litteroi uudelleen</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Uudelleenlitterointi epäonnistui, joten aiempi litterointi säilytettiin.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Teksti ilmestyy sitä mukaa kuin se tunnistetaan. Voit muokata sitä, kun litterointi on valmis.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Litteroidaan uudelleen...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Tunnistetaan puhujia...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Kirjoitetaan yhteenvetoa...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Käsitellään...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Litteroitu mallilla %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Aikaleimat</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Asiakirja</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Puhujat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Litteroitu mallilla %1. Napsauta ajaaksesi uudelleen toisella mallilla.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Aiemmat litteroinnit (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Litteroi uudelleen...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Minä</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Minä</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Uusi puhuja</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Nimeä ”%1” uudelleen…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Tätä tallennetta ei ole vielä litteroitu.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Tiedostosta ei löytynyt puhetta. Se voi sisältää vain musiikkia, kohinaa tai hiljaisuutta: toista se tarkistaaksesi.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Tallenteesta ei löytynyt puhetta. Jos joku puhui, mikrofoni ei tallentanut sitä: tarkista, ettei se ole mykistetty ja että ääniasetuksissa on valittu oikea mikrofoni.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid ei pystynyt lukemaan tämän tiedoston ääntä. Se voi olla vioittunut tai muodossa, jota Morvid ei osaa purkaa.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Litterointi epäonnistui. Voit yrittää uudelleen esimerkiksi toisella mallilla tai suorittimella.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Uusimmat</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Litterointi on käynnissä...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofonin asetukset</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Litteroi</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Muutoksiasi ei voitu tallentaa. Morvid yrittää edelleen.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Alkuperäistä litterointia ei voitu palauttaa. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Kaikki muutokset tallennetaan automaattisesti</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Palauta alkuperäinen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Litterointia ei ole saatavilla</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Tunnistetaan puhujia %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Tämä tallenne litteroitiin ilman puhujien tunnistusta. Voit suorittaa sen nyt; se kestää muutaman minuutin ja toimii taustalla.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Puhujat tunnistetaan automaattisesti, kun tallenne litteroidaan. Napsauta puhujaa nimetäksesi hänet.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Puhujien määrä</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaattinen</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Tunnista puhujat</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Tunnista uudelleen</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Varattu toiselle tallenteelle</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Puhujien tunnistus epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Yhteenveto kirjoitettiin ilman puhujien nimiä.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Luo yhteenveto uudelleen</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 jaksoa · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Tämä tallenne</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Tämä kansio</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Kaikki tallenteet</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Vastaa kansion ”%1” tallenteista</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Pitkä tallenne: vastaukset perustuvat yhteenvetoon ja kunkin kysymyksen kannalta olennaisimpiin kohtiin.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Valitse</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Tyhjennä kysymykset</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Napsauta tarvitsemiasi kysymyksiä ja vastauksia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n valittu</numerusform>
+            <numerusform>%n valittu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Valitse kaikki</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Kysy tästä kokouksesta…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Voit kysyä, kun litterointi on valmis…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Litteroi tämä tallenne, niin voit kysyä siitä</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n viesti kopioitu</numerusform>
+            <numerusform>%n viestiä kopioitu</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopioi kysymys ja vastaus</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Valitse viestejä</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Yhteenveto</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Yhteenvetoa ei vielä ole. Se kirjoitetaan muokkaamastasi litteroinnista.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Yhteenvetoa ei vielä ole.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Luo yhteenveto</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Kirjoitetaan yhteenvetoa</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Kirjoitetaan uutta yhteenvetoa</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Tee yhteenveto uudelleen muodossa</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Kysy mitä tahansa kaikista tallenteistasi</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Kysy mitä tahansa kansion ”%1” tallenteista</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Kysy mitä tahansa tästä kokouksesta</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid etsii kysymykseesi sopivat tallenteet ja viittaa niihin. Kaikki pysyy tällä tietokoneella.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Vastaukset tulevat vain tämän kansion tallenteista, ja käytettyihin viitataan. Kaikki pysyy tällä tietokoneella.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Vastaukset tulevat litteroinnista ja pysyvät tällä tietokoneella.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Yhteenveto ja chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Tiivistä tärkeimmät päätökset</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Mitkä olivat toimenpiteet?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Mitkä kysymykset jäivät avoimiksi?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Mihin kukin osallistuja sitoutui?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Mietitään</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Luetaan %n tallennetta: %1</numerusform>
+            <numerusform>Luetaan %n tallennetta: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Haetaan tallenteistasi</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Luetaan litterointia</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Uusimmat</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Virhe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Järjestelmän oletus</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>englanti</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>saksa</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>ranska</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>espanja</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>portugali</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>venäjä</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>hollanti</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>ruotsi</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>tanska</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>norja</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>suomi</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>puola</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>italia</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>japani</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>korea</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automaattinen (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaattinen</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – pysäytetty kaatumisen jälkeen</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>GPU:ta ei käytetä, koska sovellus sulkeutui odottamatta sitä käyttäessään. Sen sijaan käytetään CPU:ta.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>GPU:ta (%1) ei käytetä, koska sovellus sulkeutui odottamatta sitä käyttäessään. Muut vaihtoehdot toimivat edelleen.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Asennettu</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Lataus %1 Mt</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Palvelimeen ei saatu yhteyttä. Tarkista yhteys ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Päivityksiä on saatavilla – katso mallit yllä.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Mallisi ovat ajan tasalla.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Päivitystietoja ei ole juuri nyt saatavilla.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Yksityisyys</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Älä koskaan muodosta yhteyttä internetiin</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Kun tämä on käytössä, Morvid ei muodosta yhteyksiä omin päin: ei päivitystarkistuksia, käyttötilastoja, kaatumisraportteja eikä ilmoituksia. Mallit ladataan vain, kun napsautat niiden latausta, julkisesta mallikeskuksesta.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>Tekoälymallit</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Puheentunnistusmalli</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Suuremmat mallit litteroivat tarkemmin, mutta ovat hitaampia ja tarvitsevat enemmän muistia.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (vanha)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Yhteenvetomalli</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Puhujien segmentointimalli</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Puhujien äänimalli</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Puhujien äänimalli puheluille</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 Mt)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Ei asennettu</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Päivitys saatavilla: %1 (%2 Mt)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Päivitetään…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Ota päivitys käyttöön</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Käsittelylaite</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Missä litterointi ja yhteenvedot ajetaan. Muutos koskee seuraavasta tallenteesta alkaen.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Missä litterointi ajetaan. Yhteenvedot ja keskustelu käyttävät tällä laitteella aina CPU:ta.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Malliluettelo</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Etsi palvelimelta tekoälymallien uudempia versioita.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Tarkistetaan...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Päivitä malliluettelo</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Litterointi</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Litteroi uudet tallenteet automaattisesti</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Aloita litterointi heti, kun tallenne on tallennettu tai tiedosto lisätty. Poista käytöstä, jos haluat valita ensin mallin ja käsittelylaitteen jokaiselle tallenteelle.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Puhuttu kieli</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Tunnistetaan oletuksena puheesta. Valitse kieli, jos tallenteesi ovat aina samalla kielellä tai jos tunnistus valitsi väärin.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Oma sanasto</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Nimet, tuotetermit ja lyhenteet, jotka litteroinnin tulee kirjoittaa haluamallasi tavalla, pilkuilla eroteltuina tai yksi riviä kohden. Koskee uusia litterointeja ja uudelleenlitterointeja.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>esim. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Yhteenveto</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Kirjoita yhteenveto automaattisesti</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Kirjoita yhteenveto jokaisen litteroinnin jälkeen. Poista käytöstä, jos haluat pelkän litteroinnin; voit luoda yhteenvedon myöhemmin, esimerkiksi muokattuasi litterointia.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Yhteenvedon oletustyyppi</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Miten uudet yhteenvedot kirjoitetaan. Minkä tahansa tallenteen voi tiivistää uudelleen toisella tyypillä sen yhteenvetopaneelista.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Omat ohjeet</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Kerro mallille, millaisia muistiinpanoja sen pitää kirjoittaa, esimerkiksi: &quot;Luettele jokainen asiakkaan pyyntö ja kuka sen esitti.&quot; Yhteenveto kirjoitetaan tallenteen kielellä.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Kuvaile haluamasi muistiinpanot...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Nimeä tallenteet automaattisesti</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Korvaa otsikot kuten &quot;Recording - 2026-10-02 14:30&quot; lyhyellä, yhteenvetoon perustuvalla otsikolla. Itse kirjoittamiasi otsikoita ei koskaan muuteta.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Yleiset</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Sovelluksen kieli</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Valitse sovelluksen näyttökieli</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Päivitykset</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versio %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Tarkista päivitykset</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Vianmääritys</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Vie lokit ja kaatumistiedot kansioon, jonka voit lähettää tukeen. Tallenteita, litterointeja ja yhteenvetoja ei koskaan sisällytetä.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Vie vianmääritystiedot</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Lähetä kaatumisraportit automaattisesti</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Pois käytöstä, kun offline-tila on käytössä.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Kun sovellus pysähtyy odottamatta, lähetä seuraavalla käynnistyskerralla lyhyt raportti: mitä sovellus teki, kaatumisen tyyppi ja pinojäljitys. Ei koskaan tallenteita, litterointeja, yhteenvetoja tai keskusteluja.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Lähetä nimettömiä käyttötilastoja</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Auta selvittämään, missä ihmiset juuttuvat: mitä näkymiä ja painikkeita käytät, sovellusversiosi, järjestelmäsi ja kielesi sekä tietokoneesi muisti, suoritin ja näytönohjaimen luokka. Lähetetään satunnaisella laitetunnuksella, ei koskaan tallenteiden, litterointien, yhteenvetojen tai keskustelujen kanssa.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Tunnista yksittäiset puhujat automaattisesti</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Jaa muut osallistujat puhujiksi 1, 2, … jokaisen tallenteen litteroinnin aikana. Toimii tällä tietokoneella; poista käytöstä säästääksesi CPU-aikaa pitkissä tallenteissa.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Ilmoitukset</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Litterointi ja yhteenveto valmiina</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Kun tallenteen käsittely valmistuu, kun olet toisessa sovelluksessa. Avaa se napsauttamalla.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Sovelluksen uutiset</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Tärkeitä uutisia Morvidista, kuten uusia versioita ja uusia tekoälymalleja tälle tietokoneelle.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Uutiset ja tarjoukset</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Satunnaisia uutisia Morvidin tuotteista. Pysyy pois käytöstä, ellet ota sitä käyttöön.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Tiedostopolut</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Tallennekansio</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Mihin äänitiedostot tallennetaan</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Selaa</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Kirjastosi siirretään kohteeseen %1, kun Morvid käynnistyy seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Voit käynnistää uudelleen, kun nykyinen tallennus tai litterointi on valmis.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Käynnistä uudelleen nyt</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Peruuta siirto</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ääniasetukset</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofoni</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Tallennuksen syöttölaite</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Suojaus</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Tietokannan täysi salaus</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Salaa tallennetietokantasi AES-256:lla. Yksilöllinen avain luodaan ja säilytetään turvallisesti järjestelmäsi avainnipussa. Järjestelmä voi pyytää lupaa avainnipun käyttöön – se on odotettua. Muutokset tulevat voimaan, kun Morvid käynnistetään uudelleen.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Käytössä</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Pois käytöstä</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Käynnistä Morvid uudelleen, jotta salauksen muutos tulee voimaan.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Valitse tallennekansio</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Siirrä kirjasto</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid siirtää tallenteesi, litterointisi ja yhteenvetosi kohteeseen %1 seuraavalla käynnistyskerralla ja poistaa ne sitten nykyisestä kansiosta.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Siirrä</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Päivitys asennettu</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Poistetaanko edellinen malli? Näin vapautuu noin %1 Mt.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Säilytä</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 kt</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mt</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Puretaan...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Valmis</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Epäonnistui</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>”%1” ei ole Whisper-malli. Valitse whisper.cpp-mallitiedosto (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>”%1” ei ole puhujamalli. Valitse ONNX-mallitiedosto (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>”%1” ei ole kielimalli. Valitse GGUF-mallitiedosto (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Valmistele paikallinen tekoäly</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid tarvitsee paikalliset mallit litteroidakseen ja tiivistääkseen tällä tietokoneella. Käyttöönotto tehdään kerran, ja tallenteesi pysyvät koneellasi.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Virhe: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>tai valitse paikallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Kokonaisedistyminen</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Joitakin malleja ei voitu ladata. Tallenteet odottavat ja litteroidaan, kun mallit ovat paikalla. Yritä uudelleen tai valitse tiedosto, joka sinulla jo on.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Kaikki lataukset valmiit – Morvid on täysin valmis!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Myöhemmin</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Ladataan...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Aloita käyttöönotto</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Valitse Whisper-mallitiedosto</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Valitse puhujamallin tiedosto</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Valitse Llama/Qwen-mallitiedosto</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-mallit (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Puhujamallit (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-mallit (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Kaikki tiedostot (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Nopeampi</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Tarkempi</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Kaikki toimii tällä tietokoneella</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Tallenna tai pudota tiedosto</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Litterointi puhujineen ja tiivistelmä</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Kysy, hae, vie</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Tallenteet, litteroinnit ja tiivistelmät tehdään ja säilytetään täällä.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Tallenteet, litteroinnit ja tiivistelmät tehdään ja säilytetään täällä. Tekoälymalleja ladataan parhaillaan; voit tallentaa sillä aikaa.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Tallenteet, litteroinnit ja tiivistelmät tehdään ja säilytetään täällä. Tekoälymallit ladataan, kun aloitat käyttöönoton.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Tallenna mikrofonisi tai puhelu toiminnolla ”Tallenna ohjelmasta”. Ääni- ja videotiedostoja voi vetää ikkunaan. Ensimmäisellä kerralla tietokone pyytää lupaa mikrofoniin ja puhelua tallennettaessa näytön tallennukseen.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid erottaa puhujat toisistaan, ja voit nimetä heidät. Tiivistelmä on valinnainen: kokous, haastattelu, luento tai äänimuistio.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Kysy kysymyksiä kaikista tallenteistasi, hae litterointien sisältä ja vie Wordiin tai PDF:ksi.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid on hyödyllinen jo ensimmäisestä tallenteesta</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ohita</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Vaihe %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (suositeltu tälle tietokoneelle)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, asennettu</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 Mt</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>Tekoälymallit ovat valmiina</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Ladataan tekoälymalleja, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Jatka</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Aloita</translation>
     </message>
 </context>
 </TS>

@@ -720,238 +720,295 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
 </context>
 <context>
-    <name>ChatScopeRow</name>
+    <name>ImportKindDialog</name>
     <message>
-        <source>This recording</source>
-        <translation>Cet enregistrement</translation>
+        <source>Interview</source>
+        <translation>Entretien</translation>
     </message>
     <message>
-        <source>This folder</source>
-        <translation>Ce dossier</translation>
+        <source>Questions and answers, usually two people</source>
+        <translation>Questions et réponses, généralement deux personnes</translation>
     </message>
     <message>
-        <source>All recordings</source>
-        <translation>Tous les enregistrements</translation>
+        <source>Lecture</source>
+        <translation>Cours</translation>
     </message>
     <message>
-        <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation>Répondre à partir des enregistrements de « %1 »</translation>
-    </message>
-</context>
-<context>
-    <name>ChatContextNote</name>
-    <message>
-        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>Enregistrement long : les réponses s’appuient sur le résumé et les passages les plus pertinents pour chaque question.</translation>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Une conférence ou un cours, surtout un intervenant</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Sélectionner</translation>
+        <source>Voice memo</source>
+        <translation>Mémo vocal</translation>
     </message>
     <message>
-        <source>Clear questions</source>
-        <translation>Effacer les questions</translation>
-    </message>
-</context>
-<context>
-    <name>ChatSelectionToolbar</name>
-    <message>
-        <source>Click the questions and answers you need</source>
-        <translation>Cliquez sur les questions et réponses dont vous avez besoin</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <translation>
-            <numerusform>%n sélectionné</numerusform>
-            <numerusform>%n sélectionnés</numerusform>
-        </translation>
+        <source>Your own notes, one speaker</source>
+        <translation>Vos propres notes, un seul intervenant</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Tout sélectionner</translation>
+        <source>Meeting</source>
+        <translation>Réunion</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
+        <source>Several people discussing</source>
+        <translation>Plusieurs personnes qui discutent</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Autre chose</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Utilise votre type de résumé par défaut</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Que sont ces %1 enregistrements ?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Qu’est-ce que cet enregistrement ?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Cela détermine le type de résumé et le nombre d’intervenants que Morvid recherche. Vous pourrez modifier les deux plus tard.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
-</context>
-<context>
-    <name>ChatComposer</name>
     <message>
-        <source>Ask about this meeting…</source>
-        <translation>Posez une question sur cette réunion…</translation>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
     </message>
     <message>
-        <source>You can ask once the transcript is ready…</source>
-        <translation>Vous pourrez poser vos questions une fois la transcription prête…</translation>
+        <source>Number of speakers</source>
+        <translation>Nombre d’intervenants</translation>
     </message>
     <message>
-        <source>Transcribe this recording to ask about it</source>
-        <translation>Transcrivez cet enregistrement pour poser des questions à son sujet</translation>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
     </message>
-</context>
-<context>
-    <name>ChatCopyToast</name>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n message copié</numerusform>
-            <numerusform>%n messages copiés</numerusform>
-        </translation>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Aucun dossier</translation>
     </message>
 </context>
 <context>
-    <name>ChatTurn</name>
+    <name>ImportController</name>
     <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
+        <source>Select audio files to add</source>
+        <translation>Sélectionner les fichiers audio à ajouter</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Fichiers audio et vidéo (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Impossible d’importer ces fichiers</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Impossible d’importer ce fichier</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Ces fichiers ne peuvent pas être importés. Formats pris en charge : %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Déposez des fichiers audio ou vidéo pour les transcrire</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importer les autres</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…et %1 de plus</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>il n’a pas de piste audio</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>son audio est dans un format que Morvid ne sait pas décoder (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>le fichier n’existe plus</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>ce n’est pas un fichier audio ou vidéo lisible par Morvid, ou il est endommagé</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Fichiers copiés</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Échec de la copie de %1 fichier(s)</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageMenu</name>
+    <name>ImportStrip</name>
     <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Copy question and answer</source>
-        <translation>Copier la question et la réponse</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Sélectionner des messages</translation>
+        <source>Importing…</source>
+        <translation>Importation…</translation>
     </message>
 </context>
 <context>
-    <name>SummaryTurn</name>
+    <name>DownloadBanner</name>
     <message>
-        <source>Summary</source>
-        <translation>Résumé</translation>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Les transcriptions sont prêtes. Fin du téléchargement de l’IA (%1%) ; les résumés seront ajoutés ensuite.</translation>
     </message>
     <message>
-        <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>Pas encore de résumé. Il sera rédigé à partir de votre transcription modifiée.</translation>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Téléchargement du modèle vocal (%1%). Vous pouvez déjà enregistrer ; les transcriptions démarreront automatiquement.</translation>
     </message>
     <message>
-        <source>No summary yet.</source>
-        <translation>Pas encore de résumé.</translation>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Les modèles d’IA ne sont pas encore installés. Vous pouvez enregistrer, mais les transcriptions ne démarreront qu’après.</translation>
     </message>
     <message>
-        <source>Generate summary</source>
-        <translation>Générer un résumé</translation>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Le téléchargement du modèle d’IA s’est arrêté. Vérifiez votre connexion Internet et réessayez.</translation>
     </message>
     <message>
-        <source>Writing the summary</source>
-        <translation>Rédaction du résumé</translation>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
     </message>
     <message>
-        <source>Writing a new summary</source>
-        <translation>Rédaction d’un nouveau résumé</translation>
+        <source>Details</source>
+        <translation>Détails</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Summarize again as</source>
-        <translation>Résumer à nouveau en tant que</translation>
+        <source>Finish setup</source>
+        <translation>Terminer la configuration</translation>
     </message>
 </context>
 <context>
-    <name>ChatEmptyState</name>
+    <name>TrayIcon</name>
     <message>
-        <source>Ask anything about all your recordings</source>
-        <translation>Posez n’importe quelle question sur tous vos enregistrements</translation>
+        <source>Record Voice Note</source>
+        <translation>Enregistrer une note vocale</translation>
     </message>
     <message>
-        <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>Posez n’importe quelle question sur les enregistrements de « %1 »</translation>
+        <source>Record Meeting</source>
+        <translation>Enregistrer une réunion</translation>
     </message>
     <message>
-        <source>Ask anything about this meeting</source>
-        <translation>Posez n’importe quelle question sur cette réunion</translation>
+        <source>Stop Recording</source>
+        <translation>Arrêter l’enregistrement</translation>
     </message>
     <message>
-        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation>Morvid trouve les enregistrements qui correspondent à votre question et les cite. Tout reste sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation>Les réponses proviennent uniquement des enregistrements de ce dossier, avec les sources citées. Tout reste sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>Answers come from the transcript and stay on this computer.</source>
-        <translation>Les réponses proviennent de la transcription et restent sur cet ordinateur.</translation>
+        <source>Quit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
+    <name>NotificationBell</name>
     <message>
-        <source>Summary &amp; chat</source>
-        <translation>Résumé et discussion</translation>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Activer les notifications ?</translation>
     </message>
     <message>
-        <source>Summarize the key decisions</source>
-        <translation>Résumer les décisions clés</translation>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid peut vous prévenir quand une transcription ou un résumé est prêt pendant que vous êtes dans une autre app, et quand un meilleur modèle d’IA est disponible pour cet ordinateur. Vous pouvez changer cela à tout moment dans les Paramètres.</translation>
     </message>
     <message>
-        <source>What were the action items?</source>
-        <translation>Quelles étaient les actions à mener ?</translation>
+        <source>Turn on</source>
+        <translation>Activer</translation>
     </message>
     <message>
-        <source>Which questions were left open?</source>
-        <translation>Quelles questions sont restées ouvertes ?</translation>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
     </message>
     <message>
-        <source>What did each participant commit to?</source>
-        <translation>À quoi chaque participant s’est-il engagé ?</translation>
+        <source>Also send me tips, news and offers</source>
+        <translation>M’envoyer aussi des astuces, des nouveautés et des offres</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>File de traitement</translation>
     </message>
     <message>
-        <source>Thinking</source>
-        <translation>Réflexion</translation>
-    </message>
-    <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
-        <translation>
-            <numerusform>Lecture de %n enregistrement : %1</numerusform>
-            <numerusform>Lecture de %n enregistrements : %1</numerusform>
-        </translation>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
     </message>
     <message>
-        <source>Searching your recordings</source>
-        <translation>Recherche dans vos enregistrements</translation>
+        <source>Search by title or date...</source>
+        <translation>Rechercher par titre ou date...</translation>
     </message>
     <message>
-        <source>Reading the transcript</source>
-        <translation>Lecture de la transcription</translation>
+        <source>Oldest First</source>
+        <translation>Plus anciens d’abord</translation>
     </message>
     <message>
-        <source>↓ Latest</source>
-        <translation>↓ Plus récent</translation>
+        <source>Newest First</source>
+        <translation>Plus récents d’abord</translation>
     </message>
     <message>
-        <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <source>Whisper Transcription</source>
+        <translation>Transcription Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Résumé IA</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
-    <message>
-        <source>Summary</source>
-        <translation>Résumé</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>Q :</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>R :</translation>
-    </message>
     <message>
         <source>Transcribing… %1%</source>
         <translation>Transcription… %1%</translation>
@@ -1122,6 +1179,18 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>Markdown files (*.md)</source>
         <translation>Fichiers Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Q :</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>R :</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1710,1137 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
             <numerusform>Son %n enregistrement reste dans votre bibliothèque, sans dossier.</numerusform>
             <numerusform>Ses %n enregistrements restent dans votre bibliothèque, sans dossier.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Rechercher dans la transcription...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Cette transcription ne ressemble pas à ce qui est dit dans l&apos;enregistrement, aucun résumé n&apos;a donc été rédigé. La langue a probablement été mal détectée. Relancez la transcription et choisissez la langue parlée.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Retranscrire</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>La nouvelle transcription a échoué, la transcription précédente a donc été conservée.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Le texte s&apos;affiche au fur et à mesure de la reconnaissance. Vous pourrez le modifier une fois la transcription prête.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Retranscription...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identification des intervenants...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Rédaction du résumé...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Traitement...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transcrit avec %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Horodatage</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Intervenants</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transcrit avec %1. Cliquez pour relancer avec un autre modèle.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Transcriptions précédentes (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Retranscrire...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Moi</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Moi</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nouvel intervenant</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Renommer « %1 »…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Cet enregistrement n&apos;a pas encore été transcrit.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Aucune parole n&apos;a été trouvée dans ce fichier. Il ne contient peut-être que de la musique, du bruit ou du silence : écoutez-le pour vérifier.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Aucune parole n&apos;a été trouvée dans cet enregistrement. Si quelqu&apos;un a parlé, le micro ne l&apos;a pas capté : vérifiez qu&apos;il n&apos;est pas coupé et que le bon micro est choisi dans les paramètres de son.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid n&apos;a pas pu lire l&apos;audio de ce fichier. Il est peut-être endommagé ou dans un format que Morvid ne sait pas décoder.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>La transcription a échoué. Vous pouvez réessayer, par exemple avec un autre modèle ou sur le processeur.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Dernier</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcription en cours...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Paramètres du micro</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrire</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Vos modifications n&apos;ont pas pu être enregistrées. Morvid continue d&apos;essayer.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>La transcription d&apos;origine n&apos;a pas pu être restaurée. Réessayez.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Toutes les modifications sont enregistrées automatiquement</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Rétablir l&apos;original</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Aucune transcription disponible</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identification des intervenants %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Cet enregistrement a été transcrit sans identification des intervenants. Vous pouvez la lancer maintenant ; elle prend quelques minutes et s&apos;exécute en arrière-plan.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Les intervenants sont identifiés automatiquement pendant la transcription. Cliquez sur un intervenant pour lui donner un nom.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Nombre d&apos;intervenants</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identifier les intervenants</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identifier à nouveau</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Occupé avec un autre enregistrement</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>L&apos;identification des intervenants a échoué : %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Le résumé a été rédigé sans les noms des intervenants.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Régénérer le résumé</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segments · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Cet enregistrement</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Ce dossier</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Tous les enregistrements</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Répondre à partir des enregistrements de « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Enregistrement long : les réponses s’appuient sur le résumé et les passages les plus pertinents pour chaque question.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Effacer les questions</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Cliquez sur les questions et réponses dont vous avez besoin</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n sélectionné</numerusform>
+            <numerusform>%n sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Posez une question sur cette réunion…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Vous pourrez poser vos questions une fois la transcription prête…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transcrivez cet enregistrement pour poser des questions à son sujet</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n message copié</numerusform>
+            <numerusform>%n messages copiés</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copier la question et la réponse</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Sélectionner des messages</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Pas encore de résumé. Il sera rédigé à partir de votre transcription modifiée.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Pas encore de résumé.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Générer un résumé</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Rédaction du résumé</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Rédaction d’un nouveau résumé</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Résumer à nouveau en tant que</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Posez n’importe quelle question sur tous vos enregistrements</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Posez n’importe quelle question sur les enregistrements de « %1 »</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Posez n’importe quelle question sur cette réunion</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid trouve les enregistrements qui correspondent à votre question et les cite. Tout reste sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Les réponses proviennent uniquement des enregistrements de ce dossier, avec les sources citées. Tout reste sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Les réponses proviennent de la transcription et restent sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Résumé et discussion</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Résumer les décisions clés</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Quelles étaient les actions à mener ?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Quelles questions sont restées ouvertes ?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>À quoi chaque participant s’est-il engagé ?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Réflexion</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Lecture de %n enregistrement : %1</numerusform>
+            <numerusform>Lecture de %n enregistrements : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Recherche dans vos enregistrements</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Lecture de la transcription</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Plus récent</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Suédois</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danois</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norvégien</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnois</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polonais</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatique (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — arrêté après un plantage</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>Le GPU n’est pas utilisé, car l’app s’est fermée de manière inattendue pendant son utilisation. Le CPU est utilisé à la place.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>Le GPU (%1) n’est pas utilisé, car l’app s’est fermée de manière inattendue pendant son utilisation. Les autres options fonctionnent toujours.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installé</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Téléchargement de %1 Mo</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Impossible de joindre le serveur. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Des mises à jour sont disponibles — voir les modèles ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Vos modèles sont à jour.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Aucune information de mise à jour n’est disponible pour le moment.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Ne jamais se connecter à Internet</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Tant que cette option est activée, Morvid n’établit aucune connexion de lui-même : aucune recherche de mises à jour, aucune statistique d’utilisation, aucun rapport de plantage et aucune notification. Les modèles ne sont téléchargés que lorsque vous cliquez pour les télécharger, depuis le hub public de modèles.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>Modèles d’IA</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modèle de transcription</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Les modèles plus grands transcrivent plus précisément, mais prennent plus de temps et demandent plus de mémoire.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (ancien)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Modèle de résumé</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Modèle de segmentation des intervenants</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Modèle vocal des intervenants</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Modèle vocal des intervenants pour les appels</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 Mo)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Non installé</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Mise à jour disponible : %1 (%2 Mo)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Mise à jour…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Appliquer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Appareil de traitement</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Où s’exécutent la transcription et les résumés. Un changement s’applique à partir du prochain enregistrement.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Où s’exécute la transcription. Les résumés et le chat utilisent toujours le CPU sur cet appareil.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Liste des modèles</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Chercher sur le serveur des versions plus récentes des modèles d’IA.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Mettre à jour la liste des modèles</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcription</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Transcrire automatiquement les nouveaux enregistrements</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Lancer la transcription dès qu’un enregistrement est sauvegardé ou qu’un fichier est ajouté. Désactivez pour choisir d’abord le modèle et l’appareil de traitement de chaque enregistrement.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Langue parlée</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Détectée à partir de la parole par défaut. Choisissez une langue si vos enregistrements sont toujours dans cette langue, ou si la détection s’est trompée.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Vocabulaire personnalisé</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Noms, termes de produits et sigles que la transcription doit écrire à votre façon, séparés par des virgules ou un par ligne. S’applique aux nouvelles transcriptions et aux retranscriptions.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>p. ex. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Écrire un résumé automatiquement</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Écrire un résumé après chaque transcription. Désactivez pour n’obtenir que la transcription ; vous pourrez générer un résumé plus tard, par exemple après avoir modifié la transcription.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Type de résumé par défaut</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Comment les nouveaux résumés sont rédigés. Chaque enregistrement peut être résumé à nouveau avec un autre type depuis son panneau de résumé.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Instructions personnalisées</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Dites au modèle quel type de notes rédiger, par exemple : &quot;Liste chaque demande de client avec la personne qui l’a faite.&quot; Le résumé est rédigé dans la langue de l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Décrivez les notes souhaitées...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Nommer les enregistrements automatiquement</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Remplacer les titres comme &quot;Recording - 2026-10-02 14:30&quot; par un titre court fondé sur le résumé. Les titres que vous avez saisis vous-même ne sont jamais modifiés.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Langue de l’application</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Choisissez la langue d’affichage de l’app</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Exporter les journaux et les rapports de plantage dans un dossier que vous pouvez envoyer au support. Les enregistrements, transcriptions et résumés n’y figurent jamais.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exporter le diagnostic</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Envoyer automatiquement les rapports de plantage</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Désactivé tant que le mode hors ligne est activé.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Après un arrêt inattendu de l’app, envoyer un court rapport au prochain lancement : ce que faisait l’app, le type de plantage et la pile d’appels. Jamais d’enregistrements, de transcriptions, de résumés ni de chat.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Envoyer des statistiques d’utilisation anonymes</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Aidez-nous à comprendre où les gens bloquent : quels écrans et boutons vous utilisez, votre version de l’app, votre système et votre langue, ainsi que la mémoire, le processeur et la classe de carte graphique de votre ordinateur. Envoyé avec un identifiant d’appareil aléatoire, jamais avec des enregistrements, transcriptions, résumés ou chats.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Identifier automatiquement chaque intervenant</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Répartir les autres participants en Intervenant 1, 2, … pendant la transcription de chaque enregistrement. S’exécute sur cet ordinateur ; désactivez pour économiser du temps CPU sur les longs enregistrements.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transcription et résumé prêts</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Quand un enregistrement a fini d’être traité pendant que vous êtes dans une autre app. Cliquez pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Nouveautés de l’app</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Informations importantes sur Morvid, comme les nouvelles versions et les nouveaux modèles d’IA pour cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Actualités et offres</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Actualités occasionnelles sur les produits Morvid. Reste désactivé tant que vous ne l’activez pas.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Chemins des fichiers</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Dossier des enregistrements</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Où les fichiers audio sont enregistrés</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Votre bibliothèque sera déplacée vers %1 au prochain démarrage de Morvid.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Vous pourrez redémarrer une fois l’enregistrement ou la transcription en cours terminé.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Redémarrer maintenant</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Annuler le déplacement</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Paramètres audio</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Périphérique d’entrée pour l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Chiffrement complet de la base de données</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Chiffre votre base de données d’enregistrements avec AES-256. Une clé unique est générée et conservée en sécurité dans le trousseau de votre système. Le système peut vous demander l’accès au trousseau — c’est normal. Les changements prennent effet après le redémarrage de Morvid.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Redémarrez Morvid pour appliquer le changement de chiffrement.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Choisir le dossier des enregistrements</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Déplacer la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid déplacera vos enregistrements, transcriptions et résumés vers %1 au prochain démarrage, puis les supprimera du dossier actuel.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Mise à jour installée</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Supprimer le modèle précédent ? Cela libère environ %1 Mo.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Extraction...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>« %1 » n’est pas un modèle Whisper. Choisissez un fichier de modèle whisper.cpp (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>« %1 » n’est pas un modèle d’intervenants. Choisissez un fichier de modèle ONNX (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>« %1 » n’est pas un modèle de langage. Choisissez un fichier de modèle GGUF (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Préparer l’IA locale</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid a besoin de modèles locaux pour transcrire et résumer sur cet ordinateur. La configuration ne se fait qu’une fois, et vos enregistrements restent en local.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Erreur : </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>ou choisir un fichier local</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progression globale</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Certains modèles n’ont pas pu être téléchargés. Les enregistrements attendent et seront transcrits dès que les modèles seront là. Réessayez, ou choisissez un fichier que vous avez déjà.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Tous les téléchargements sont terminés – Morvid est prêt !</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Téléchargement...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Lancer la configuration</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Sélectionner un fichier de modèle Whisper</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Sélectionner un fichier de modèle d’intervenants</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Sélectionner un fichier de modèle Llama/Qwen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Modèles Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modèles d’intervenants (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Modèles Llama/Qwen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Plus rapide</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Plus précis</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Tout fonctionne sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Enregistrez, ou déposez un fichier</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Une transcription avec les intervenants, et un résumé</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Demandez, cherchez, exportez</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Les modèles d’IA sont en cours de téléchargement ; vous pouvez enregistrer en attendant.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Les modèles d’IA se téléchargent quand vous lancez la configuration.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Enregistrez votre micro, ou un appel avec « Enregistrer depuis l’application ». Vous pouvez glisser des fichiers audio et vidéo dans la fenêtre. La première fois, votre ordinateur demande l’accès au micro et, pour un appel, à l’enregistrement de l’écran.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid distingue les intervenants, et vous pouvez les nommer. Le résumé est facultatif : réunion, entretien, cours ou mémo vocal.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Posez des questions sur l’ensemble de vos enregistrements, cherchez dans les transcriptions et exportez en Word ou PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid devient utile dès le premier enregistrement</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (recommandé pour cet ordinateur)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installé</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 Mo</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>Les modèles d’IA sont prêts</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Téléchargement des modèles d’IA, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
     </message>
 </context>
 </TS>

@@ -720,238 +720,295 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
 </context>
 <context>
-    <name>ChatScopeRow</name>
+    <name>ImportKindDialog</name>
     <message>
-        <source>This recording</source>
-        <translation>Questa registrazione</translation>
+        <source>Interview</source>
+        <translation>Intervista</translation>
     </message>
     <message>
-        <source>This folder</source>
-        <translation>Questa cartella</translation>
+        <source>Questions and answers, usually two people</source>
+        <translation>Domande e risposte, di solito due persone</translation>
     </message>
     <message>
-        <source>All recordings</source>
-        <translation>Tutte le registrazioni</translation>
+        <source>Lecture</source>
+        <translation>Lezione</translation>
     </message>
     <message>
-        <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation>Rispondi in base alle registrazioni in «%1»</translation>
-    </message>
-</context>
-<context>
-    <name>ChatContextNote</name>
-    <message>
-        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>Registrazione lunga: le risposte usano il riepilogo e i passaggi più pertinenti a ogni domanda.</translation>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Un intervento o una lezione, per lo più un solo relatore</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Seleziona</translation>
+        <source>Voice memo</source>
+        <translation>Memo vocale</translation>
     </message>
     <message>
-        <source>Clear questions</source>
-        <translation>Cancella domande</translation>
-    </message>
-</context>
-<context>
-    <name>ChatSelectionToolbar</name>
-    <message>
-        <source>Click the questions and answers you need</source>
-        <translation>Fai clic sulle domande e risposte che ti servono</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <translation>
-            <numerusform>%n selezionato</numerusform>
-            <numerusform>%n selezionati</numerusform>
-        </translation>
+        <source>Your own notes, one speaker</source>
+        <translation>Le tue note, un solo relatore</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Seleziona tutto</translation>
+        <source>Meeting</source>
+        <translation>Riunione</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
+        <source>Several people discussing</source>
+        <translation>Più persone che discutono</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Usa il tipo di riepilogo predefinito</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Cosa sono queste %1 registrazioni?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Che cos’è questa registrazione?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Determina il tipo di riepilogo e quanti relatori cerca Morvid. Puoi cambiare entrambi in seguito.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
-</context>
-<context>
-    <name>ChatComposer</name>
     <message>
-        <source>Ask about this meeting…</source>
-        <translation>Chiedi di questa riunione…</translation>
+        <source>Recording</source>
+        <translation>Registrazione</translation>
     </message>
     <message>
-        <source>You can ask once the transcript is ready…</source>
-        <translation>Potrai fare domande quando la trascrizione sarà pronta…</translation>
+        <source>Number of speakers</source>
+        <translation>Numero di relatori</translation>
     </message>
     <message>
-        <source>Transcribe this recording to ask about it</source>
-        <translation>Trascrivi questa registrazione per fare domande</translation>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
     </message>
-</context>
-<context>
-    <name>ChatCopyToast</name>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n messaggio copiato</numerusform>
-            <numerusform>%n messaggi copiati</numerusform>
-        </translation>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Nessuna cartella</translation>
     </message>
 </context>
 <context>
-    <name>ChatTurn</name>
+    <name>ImportController</name>
     <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
+        <source>Select audio files to add</source>
+        <translation>Seleziona i file audio da aggiungere</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>File audio e video (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Impossibile importare questi file</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Impossibile importare questo file</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Questi file non possono essere importati. Formati supportati: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Trascina qui file audio o video per trascriverli</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importa gli altri</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…e altri %1</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>non ha una traccia audio</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>il suo audio è in un formato che Morvid non sa decodificare (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>il file non c’è più</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>non è un file audio o video che Morvid può leggere, oppure è danneggiato</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>File copiati</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Impossibile copiare %1 file</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageMenu</name>
+    <name>ImportStrip</name>
     <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Copy question and answer</source>
-        <translation>Copia domanda e risposta</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Seleziona messaggi</translation>
+        <source>Importing…</source>
+        <translation>Importazione…</translation>
     </message>
 </context>
 <context>
-    <name>SummaryTurn</name>
+    <name>DownloadBanner</name>
     <message>
-        <source>Summary</source>
-        <translation>Riepilogo</translation>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Le trascrizioni sono pronte. Completamento del download dell’IA (%1%); i riepiloghi verranno aggiunti al termine.</translation>
     </message>
     <message>
-        <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>Nessun riepilogo ancora. Verrà scritto dalla trascrizione modificata.</translation>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Download del modello vocale (%1%). Puoi già registrare; le trascrizioni partiranno automaticamente.</translation>
     </message>
     <message>
-        <source>No summary yet.</source>
-        <translation>Nessun riepilogo ancora.</translation>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>I modelli di IA non sono ancora installati. Puoi già registrare, ma le trascrizioni partiranno solo dopo.</translation>
     </message>
     <message>
-        <source>Generate summary</source>
-        <translation>Genera riepilogo</translation>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Il download del modello di IA si è interrotto. Controlla la connessione a Internet e riprova.</translation>
     </message>
     <message>
-        <source>Writing the summary</source>
-        <translation>Scrittura del riepilogo</translation>
+        <source>Retry</source>
+        <translation>Riprova</translation>
     </message>
     <message>
-        <source>Writing a new summary</source>
-        <translation>Scrittura di un nuovo riepilogo</translation>
+        <source>Details</source>
+        <translation>Dettagli</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Summarize again as</source>
-        <translation>Riassumi di nuovo come</translation>
+        <source>Finish setup</source>
+        <translation>Completa la configurazione</translation>
     </message>
 </context>
 <context>
-    <name>ChatEmptyState</name>
+    <name>TrayIcon</name>
     <message>
-        <source>Ask anything about all your recordings</source>
-        <translation>Chiedi qualsiasi cosa su tutte le tue registrazioni</translation>
+        <source>Record Voice Note</source>
+        <translation>Registra nota vocale</translation>
     </message>
     <message>
-        <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>Chiedi qualsiasi cosa sulle registrazioni in «%1»</translation>
+        <source>Record Meeting</source>
+        <translation>Registra riunione</translation>
     </message>
     <message>
-        <source>Ask anything about this meeting</source>
-        <translation>Chiedi qualsiasi cosa su questa riunione</translation>
+        <source>Stop Recording</source>
+        <translation>Interrompi registrazione</translation>
     </message>
     <message>
-        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation>Morvid trova le registrazioni pertinenti alla tua domanda e le cita. Tutto resta su questo computer.</translation>
-    </message>
-    <message>
-        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation>Le risposte provengono solo dalle registrazioni di questa cartella, con quelle usate citate. Tutto resta su questo computer.</translation>
-    </message>
-    <message>
-        <source>Answers come from the transcript and stay on this computer.</source>
-        <translation>Le risposte provengono dalla trascrizione e restano su questo computer.</translation>
+        <source>Quit</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
+    <name>NotificationBell</name>
     <message>
-        <source>Summary &amp; chat</source>
-        <translation>Riepilogo e chat</translation>
+        <source>Notifications</source>
+        <translation>Notifiche</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Attivare le notifiche?</translation>
     </message>
     <message>
-        <source>Summarize the key decisions</source>
-        <translation>Riassumi le decisioni principali</translation>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid può avvisarti quando una trascrizione o un riepilogo è pronto mentre sei in un’altra app, e quando è disponibile un modello di IA migliore per questo computer. Puoi cambiarlo in qualsiasi momento nelle Impostazioni.</translation>
     </message>
     <message>
-        <source>What were the action items?</source>
-        <translation>Quali erano le azioni da svolgere?</translation>
+        <source>Turn on</source>
+        <translation>Attiva</translation>
     </message>
     <message>
-        <source>Which questions were left open?</source>
-        <translation>Quali domande sono rimaste aperte?</translation>
+        <source>Not now</source>
+        <translation>Non ora</translation>
     </message>
     <message>
-        <source>What did each participant commit to?</source>
-        <translation>A cosa si è impegnato ogni partecipante?</translation>
+        <source>Also send me tips, news and offers</source>
+        <translation>Inviami anche suggerimenti, novità e offerte</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Coda di elaborazione</translation>
     </message>
     <message>
-        <source>Thinking</source>
-        <translation>Sto pensando</translation>
-    </message>
-    <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
-        <translation>
-            <numerusform>Lettura di %n registrazione: %1</numerusform>
-            <numerusform>Lettura di %n registrazioni: %1</numerusform>
-        </translation>
+        <source>%1 items</source>
+        <translation>%1 elementi</translation>
     </message>
     <message>
-        <source>Searching your recordings</source>
-        <translation>Ricerca nelle tue registrazioni</translation>
+        <source>Search by title or date...</source>
+        <translation>Cerca per titolo o data...</translation>
     </message>
     <message>
-        <source>Reading the transcript</source>
-        <translation>Lettura della trascrizione</translation>
+        <source>Oldest First</source>
+        <translation>Prima i meno recenti</translation>
     </message>
     <message>
-        <source>↓ Latest</source>
-        <translation>↓ Più recenti</translation>
+        <source>Newest First</source>
+        <translation>Prima i più recenti</translation>
     </message>
     <message>
-        <source>Error: %1</source>
-        <translation>Errore: %1</translation>
+        <source>Whisper Transcription</source>
+        <translation>Trascrizione Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Riepilogo IA</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In elaborazione</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
-    <message>
-        <source>Summary</source>
-        <translation>Riepilogo</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>D:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>R:</translation>
-    </message>
     <message>
         <source>Transcribing… %1%</source>
         <translation>Trascrizione… %1%</translation>
@@ -1122,6 +1179,18 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     <message>
         <source>Markdown files (*.md)</source>
         <translation>File Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>D:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>R:</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1710,1137 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
             <numerusform>La sua %n registrazione resta nella libreria, senza cartella.</numerusform>
             <numerusform>Le sue %n registrazioni restano nella libreria, senza cartella.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Cerca nella trascrizione...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Questa trascrizione non sembra corrispondere al parlato della registrazione, quindi non è stato scritto alcun riepilogo. Probabilmente la lingua è stata rilevata in modo errato. Trascrivi di nuovo e scegli la lingua parlata.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Trascrivi di nuovo</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>La nuova trascrizione non è riuscita, quindi è stata mantenuta quella precedente.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Il testo compare man mano che viene riconosciuto. Potrai modificarlo quando la trascrizione sarà pronta.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Nuova trascrizione...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identificazione dei parlanti...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Scrittura del riepilogo...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Elaborazione...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Trascritto con %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Marcatempo</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Parlanti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Trascritto con %1. Fai clic per ripetere con un altro modello.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Trascrizioni precedenti (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Trascrivi di nuovo...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Io</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Io</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nuovo parlante</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Rinomina «%1»…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Questa registrazione non è ancora stata trascritta.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>In questo file non è stato trovato parlato. Potrebbe contenere solo musica, rumore o silenzio: riproducilo per controllare.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>In questa registrazione non è stato trovato parlato. Se qualcuno ha parlato, il microfono non l&apos;ha captato: controlla che non sia disattivato e che nelle impostazioni audio sia scelto il microfono giusto.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid non è riuscito a leggere l&apos;audio di questo file. Potrebbe essere danneggiato o in un formato che Morvid non sa decodificare.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>La trascrizione non è riuscita. Puoi riprovare, ad esempio con un altro modello o sulla CPU.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Più recente</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Trascrizione in corso...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Impostazioni del microfono</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Trascrivi</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Non è stato possibile salvare le modifiche. Morvid continua a provare.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Non è stato possibile ripristinare la trascrizione originale. Riprova.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Tutte le modifiche vengono salvate automaticamente</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Ripristina l&apos;originale</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Nessuna trascrizione disponibile</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identificazione dei parlanti %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Questa registrazione è stata trascritta senza identificare i parlanti. Puoi farlo ora: richiede qualche minuto e avviene in background.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>I parlanti vengono identificati automaticamente durante la trascrizione. Fai clic su un parlante per dargli un nome.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Numero di parlanti</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identifica i parlanti</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identifica di nuovo</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Occupato con un&apos;altra registrazione</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Identificazione dei parlanti non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Il riepilogo è stato scritto senza i nomi dei parlanti.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Rigenera il riepilogo</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmenti · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Questa registrazione</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Questa cartella</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Tutte le registrazioni</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Rispondi in base alle registrazioni in «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Registrazione lunga: le risposte usano il riepilogo e i passaggi più pertinenti a ogni domanda.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Cancella domande</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Fai clic sulle domande e risposte che ti servono</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selezionato</numerusform>
+            <numerusform>%n selezionati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Chiedi di questa riunione…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Potrai fare domande quando la trascrizione sarà pronta…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Trascrivi questa registrazione per fare domande</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n messaggio copiato</numerusform>
+            <numerusform>%n messaggi copiati</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copia domanda e risposta</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Seleziona messaggi</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Nessun riepilogo ancora. Verrà scritto dalla trascrizione modificata.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Nessun riepilogo ancora.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Genera riepilogo</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Scrittura del riepilogo</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Scrittura di un nuovo riepilogo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Riassumi di nuovo come</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Chiedi qualsiasi cosa su tutte le tue registrazioni</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Chiedi qualsiasi cosa sulle registrazioni in «%1»</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Chiedi qualsiasi cosa su questa riunione</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid trova le registrazioni pertinenti alla tua domanda e le cita. Tutto resta su questo computer.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Le risposte provengono solo dalle registrazioni di questa cartella, con quelle usate citate. Tutto resta su questo computer.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Le risposte provengono dalla trascrizione e restano su questo computer.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Riepilogo e chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Riassumi le decisioni principali</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Quali erano le azioni da svolgere?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Quali domande sono rimaste aperte?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>A cosa si è impegnato ogni partecipante?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Sto pensando</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Lettura di %n registrazione: %1</numerusform>
+            <numerusform>Lettura di %n registrazioni: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Ricerca nelle tue registrazioni</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Lettura della trascrizione</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Più recenti</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Predefinita di sistema</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portoghese</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Olandese</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svedese</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danese</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norvegese</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finlandese</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polacco</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatico (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — fermata dopo un arresto anomalo</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>La GPU non viene usata perché l’app si è chiusa inaspettatamente mentre la usava. Al suo posto viene usata la CPU.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>La GPU (%1) non viene usata perché l’app si è chiusa inaspettatamente mentre la usava. Le altre opzioni funzionano ancora.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installato</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Download di %1 MB</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Impossibile raggiungere il server. Controlla la connessione e riprova.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Sono disponibili aggiornamenti: vedi i modelli qui sopra.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>I tuoi modelli sono aggiornati.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Al momento non sono disponibili informazioni sugli aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Non connettersi mai a internet</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Finché questa opzione è attiva, Morvid non effettua alcuna connessione di sua iniziativa: niente controllo degli aggiornamenti, statistiche d’uso, segnalazioni di arresti anomali o notifiche. I modelli vengono scaricati solo quando fai clic per scaricarli, dall’hub pubblico dei modelli.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>Modelli IA</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modello di trascrizione vocale</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>I modelli più grandi trascrivono con più precisione, ma richiedono più tempo e più memoria.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (precedente)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Modello di riepilogo</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Modello di segmentazione dei parlanti</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Modello vocale dei parlanti</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Modello vocale dei parlanti per le chiamate</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Non installato</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Aggiornamento disponibile: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Aggiornamento…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Applica aggiornamento</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Dispositivo di elaborazione</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Dove vengono eseguiti trascrizione e riepiloghi. Una modifica vale dalla prossima registrazione.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Dove viene eseguita la trascrizione. Riepiloghi e chat usano sempre la CPU su questo dispositivo.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Elenco dei modelli</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Cerca sul server versioni più recenti dei modelli IA.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Verifica in corso...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Aggiorna elenco modelli</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Trascrizione</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Trascrivi automaticamente le nuove registrazioni</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Avvia la trascrizione non appena una registrazione viene salvata o un file viene aggiunto. Disattiva per scegliere prima il modello e il dispositivo di elaborazione di ogni registrazione.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Lingua parlata</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Rilevata dal parlato per impostazione predefinita. Scegli una lingua se le tue registrazioni sono sempre in quella lingua o se il rilevamento ha sbagliato.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Vocabolario personalizzato</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Nomi, termini di prodotto e sigle che la trascrizione deve scrivere a modo tuo, separati da virgole o uno per riga. Vale per le nuove trascrizioni e per quelle ripetute.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>ad es. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Scrivi automaticamente un riepilogo</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Scrive un riepilogo dopo ogni trascrizione. Disattiva per avere solo la trascrizione; potrai generare un riepilogo in seguito, ad esempio dopo aver modificato la trascrizione.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Tipo di riepilogo predefinito</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Come vengono scritti i nuovi riepiloghi. Ogni registrazione può essere riassunta di nuovo con un altro tipo dal suo pannello di riepilogo.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Istruzioni personalizzate</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Indica al modello che tipo di note scrivere, ad esempio: &quot;Elenca ogni richiesta dei clienti con chi l’ha fatta.&quot; Il riepilogo è scritto nella lingua della registrazione.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Descrivi le note che desideri...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Assegna automaticamente un nome alle registrazioni</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Sostituisce titoli come &quot;Recording - 2026-10-02 14:30&quot; con un titolo breve basato sul riepilogo. I titoli che hai scritto tu non vengono mai modificati.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Lingua dell’applicazione</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Scegli la lingua di visualizzazione dell’app</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Controlla aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Esporta log e segnalazioni di arresti anomali in una cartella da inviare all’assistenza. Registrazioni, trascrizioni e riepiloghi non sono mai inclusi.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Esporta diagnostica</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Invia automaticamente le segnalazioni di arresti anomali</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Disattivato finché la modalità offline è attiva.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Dopo un arresto inatteso dell’app, invia un breve rapporto all’avvio successivo: cosa stava facendo l’app, il tipo di arresto e lo stack trace. Mai registrazioni, trascrizioni, riepiloghi o chat.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Invia statistiche d’uso anonime</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Aiuta a capire dove le persone si bloccano: quali schermate e pulsanti usi, la versione dell’app, il sistema e la lingua, e la memoria, il processore e la classe della scheda grafica del tuo computer. Inviate con un ID dispositivo casuale, mai con registrazioni, trascrizioni, riepiloghi o chat.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Identifica automaticamente i singoli parlanti</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Suddivide gli altri partecipanti in Parlante 1, 2, … durante la trascrizione di ogni registrazione. Viene eseguito su questo computer; disattiva per risparmiare tempo di CPU sulle registrazioni lunghe.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifiche</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Trascrizione e riepilogo pronti</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Quando l’elaborazione di una registrazione termina mentre sei in un’altra app. Fai clic per aprirla.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Novità dell’app</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Notizie importanti su Morvid, come nuove versioni e nuovi modelli IA per questo computer.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Notizie e offerte</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Notizie occasionali sui prodotti Morvid. Resta disattivato finché non lo attivi.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Percorsi dei file</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Cartella delle registrazioni</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Dove vengono salvati i file audio</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>La tua libreria verrà spostata in %1 al prossimo avvio di Morvid.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Potrai riavviare quando la registrazione o la trascrizione in corso sarà terminata.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Riavvia ora</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Annulla spostamento</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Impostazioni audio</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Dispositivo di ingresso per la registrazione</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicurezza</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Crittografia completa del database</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Crittografa il database delle registrazioni con AES-256. Viene generata una chiave univoca, custodita in modo sicuro nel portachiavi del sistema. Il sistema potrebbe chiederti l’accesso al portachiavi: è normale. Le modifiche hanno effetto dopo il riavvio di Morvid.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Attivata</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disattivata</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Riavvia Morvid per applicare la modifica della crittografia.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Seleziona la cartella delle registrazioni</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Sposta libreria</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid sposterà registrazioni, trascrizioni e riepiloghi in %1 al prossimo avvio, poi li eliminerà dalla cartella attuale.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Sposta</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Aggiornamento installato</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Eliminare il modello precedente? Si liberano circa %1 MB.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Mantieni</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Estrazione...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>“%1” non è un modello Whisper. Scegli un file di modello whisper.cpp (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>“%1” non è un modello dei parlanti. Scegli un file di modello ONNX (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>“%1” non è un modello linguistico. Scegli un file di modello GGUF (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Prepara l’IA locale</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid ha bisogno di modelli locali per trascrivere e riassumere su questo computer. La configurazione si fa una sola volta e le tue registrazioni restano in locale.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Errore: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>o scegli un file locale</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Avanzamento complessivo</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Alcuni modelli non sono stati scaricati. Le registrazioni attendono e vengono trascritte appena i modelli sono disponibili. Riprova o scegli un file che hai già.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Tutti i download completati: Morvid è pronto!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Download in corso...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Avvia configurazione</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Seleziona il file del modello Whisper</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Seleziona il file del modello dei parlanti</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Seleziona il file del modello Llama/Qwen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Modelli Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modelli dei parlanti (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Modelli Llama/Qwen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Più veloce</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Più preciso</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Tutto funziona su questo computer</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Registra o trascina un file</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Una trascrizione con i parlanti e un riassunto</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Chiedi, cerca, esporta</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Registrazioni, trascrizioni e riassunti vengono creati e conservati qui.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Registrazioni, trascrizioni e riassunti vengono creati e conservati qui. I modelli di IA si stanno scaricando; puoi registrare nel frattempo.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Registrazioni, trascrizioni e riassunti vengono creati e conservati qui. I modelli di IA vengono scaricati quando avvii la configurazione.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Registra il microfono, o una chiamata con “Registra da app”. Puoi trascinare file audio e video nella finestra. La prima volta il computer chiede l’accesso al microfono e, quando registri una chiamata, alla registrazione dello schermo.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid distingue i parlanti e puoi dare loro un nome. Il riassunto è facoltativo: riunione, intervista, lezione o memo vocale.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Fai domande su tutte le tue registrazioni, cerca nelle trascrizioni ed esporta in Word o PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid è utile già dalla prima registrazione</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Passo %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (consigliato per questo computer)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installato</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>I modelli di IA sono pronti</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Download dei modelli di IA, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizia</translation>
     </message>
 </context>
 </TS>

@@ -720,235 +720,295 @@ Would you like to choose a different storage location?</source>
     </message>
 </context>
 <context>
-    <name>ChatScopeRow</name>
+    <name>ImportKindDialog</name>
     <message>
-        <source>This recording</source>
-        <translation>この録音</translation>
+        <source>Interview</source>
+        <translation>インタビュー</translation>
     </message>
     <message>
-        <source>This folder</source>
-        <translation>このフォルダー</translation>
+        <source>Questions and answers, usually two people</source>
+        <translation>質疑応答。通常は2人</translation>
     </message>
     <message>
-        <source>All recordings</source>
-        <translation>すべての録音</translation>
+        <source>Lecture</source>
+        <translation>講義</translation>
     </message>
     <message>
-        <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation>「%1」の録音から回答</translation>
-    </message>
-</context>
-<context>
-    <name>ChatContextNote</name>
-    <message>
-        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>長い録音です。回答には要約と、各質問に最も関連する箇所が使われます。</translation>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>講演や授業。主に話し手は1人</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>選択</translation>
+        <source>Voice memo</source>
+        <translation>ボイスメモ</translation>
     </message>
     <message>
-        <source>Clear questions</source>
-        <translation>質問を消去</translation>
-    </message>
-</context>
-<context>
-    <name>ChatSelectionToolbar</name>
-    <message>
-        <source>Click the questions and answers you need</source>
-        <translation>必要な質問と回答をクリックしてください</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <translation>
-            <numerusform>%n 件選択</numerusform>
-        </translation>
+        <source>Your own notes, one speaker</source>
+        <translation>自分用のメモ。話し手は1人</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>すべて選択</translation>
+        <source>Meeting</source>
+        <translation>会議</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
+        <source>Several people discussing</source>
+        <translation>複数人での話し合い</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>既定の要約タイプを使います</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>この%1件の録音は何ですか？</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>この録音は何ですか？</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>要約の種類と、Morvid が探す話し手の人数が決まります。どちらも後で変更できます。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
-</context>
-<context>
-    <name>ChatComposer</name>
     <message>
-        <source>Ask about this meeting…</source>
-        <translation>この会議について質問…</translation>
+        <source>Recording</source>
+        <translation>録音</translation>
     </message>
     <message>
-        <source>You can ask once the transcript is ready…</source>
-        <translation>文字起こしが完了したら質問できます…</translation>
+        <source>Number of speakers</source>
+        <translation>話し手の人数</translation>
     </message>
     <message>
-        <source>Transcribe this recording to ask about it</source>
-        <translation>質問するには、この録音を文字起こししてください</translation>
+        <source>Automatic</source>
+        <translation>自動</translation>
     </message>
-</context>
-<context>
-    <name>ChatCopyToast</name>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n 件のメッセージをコピーしました</numerusform>
-        </translation>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>フォルダーなし</translation>
     </message>
 </context>
 <context>
-    <name>ChatTurn</name>
+    <name>ImportController</name>
     <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
+        <source>Select audio files to add</source>
+        <translation>追加する音声ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>音声・動画ファイル (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>これらのファイルはインポートできません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>このファイルはインポートできません</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>これらのファイルはインポートできません。対応形式: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>音声・動画ファイルをドロップして文字起こし</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>残りをインポート</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…ほか%1件</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>音声トラックがありません</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>Morvid がデコードできない音声形式です (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>ファイルがもうありません</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>Morvid が読める音声・動画ファイルではないか、破損しています</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>ファイルのコピー</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>%1 件のファイルをコピーできませんでした</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageMenu</name>
+    <name>ImportStrip</name>
     <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
-        <source>Copy question and answer</source>
-        <translation>質問と回答をコピー</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>メッセージを選択</translation>
+        <source>Importing…</source>
+        <translation>インポート中…</translation>
     </message>
 </context>
 <context>
-    <name>SummaryTurn</name>
+    <name>DownloadBanner</name>
     <message>
-        <source>Summary</source>
-        <translation>要約</translation>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>文字起こしは使えます。AI のダウンロードを完了中です (%1%)。終わると要約が追加されます。</translation>
     </message>
     <message>
-        <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>要約はまだありません。編集した文字起こしから作成されます。</translation>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>音声モデルをダウンロード中です (%1%)。録音はすぐにできます。文字起こしは自動で始まります。</translation>
     </message>
     <message>
-        <source>No summary yet.</source>
-        <translation>要約はまだありません。</translation>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>AI モデルはまだインストールされていません。録音はできますが、文字起こしはインストール後に始まります。</translation>
     </message>
     <message>
-        <source>Generate summary</source>
-        <translation>要約を作成</translation>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>AI モデルのダウンロードが止まりました。インターネット接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Writing the summary</source>
-        <translation>要約を作成中</translation>
+        <source>Retry</source>
+        <translation>再試行</translation>
     </message>
     <message>
-        <source>Writing a new summary</source>
-        <translation>新しい要約を作成中</translation>
+        <source>Details</source>
+        <translation>詳細</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
-        <source>Summarize again as</source>
-        <translation>別の形式で再要約</translation>
+        <source>Finish setup</source>
+        <translation>セットアップを完了</translation>
     </message>
 </context>
 <context>
-    <name>ChatEmptyState</name>
+    <name>TrayIcon</name>
     <message>
-        <source>Ask anything about all your recordings</source>
-        <translation>すべての録音について何でも質問できます</translation>
+        <source>Record Voice Note</source>
+        <translation>ボイスメモを録音</translation>
     </message>
     <message>
-        <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>「%1」の録音について何でも質問できます</translation>
+        <source>Record Meeting</source>
+        <translation>会議を録音</translation>
     </message>
     <message>
-        <source>Ask anything about this meeting</source>
-        <translation>この会議について何でも質問できます</translation>
+        <source>Stop Recording</source>
+        <translation>録音を停止</translation>
     </message>
     <message>
-        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation>Morvid は質問に合う録音を探して出典として示します。すべてこのコンピューター内で処理されます。</translation>
-    </message>
-    <message>
-        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation>回答はこのフォルダーの録音だけから作られ、使われた録音が示されます。すべてこのコンピューター内で処理されます。</translation>
-    </message>
-    <message>
-        <source>Answers come from the transcript and stay on this computer.</source>
-        <translation>回答は文字起こしから作られ、このコンピューターの外には出ません。</translation>
+        <source>Quit</source>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
+    <name>NotificationBell</name>
     <message>
-        <source>Summary &amp; chat</source>
-        <translation>要約とチャット</translation>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>通知をオンにしますか？</translation>
     </message>
     <message>
-        <source>Summarize the key decisions</source>
-        <translation>主な決定事項をまとめて</translation>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>別のアプリを使っている間に文字起こしや要約ができたときや、このコンピューターに合うより良い AI モデルが用意できたときに、Morvid がお知らせします。設定でいつでも変更できます。</translation>
     </message>
     <message>
-        <source>What were the action items?</source>
-        <translation>アクションアイテムは何でしたか？</translation>
+        <source>Turn on</source>
+        <translation>オンにする</translation>
     </message>
     <message>
-        <source>Which questions were left open?</source>
-        <translation>未解決の質問はどれですか？</translation>
+        <source>Not now</source>
+        <translation>今はしない</translation>
     </message>
     <message>
-        <source>What did each participant commit to?</source>
-        <translation>各参加者は何を約束しましたか？</translation>
+        <source>Also send me tips, news and offers</source>
+        <translation>ヒントやお知らせ、特典も受け取る</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>処理キュー</translation>
     </message>
     <message>
-        <source>Thinking</source>
-        <translation>考え中</translation>
-    </message>
-    <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
-        <translation>
-            <numerusform>%n 件の録音を読み込み中: %1</numerusform>
-        </translation>
+        <source>%1 items</source>
+        <translation>%1 件</translation>
     </message>
     <message>
-        <source>Searching your recordings</source>
-        <translation>録音を検索中</translation>
+        <source>Search by title or date...</source>
+        <translation>タイトルまたは日付で検索...</translation>
     </message>
     <message>
-        <source>Reading the transcript</source>
-        <translation>文字起こしを読み込み中</translation>
+        <source>Oldest First</source>
+        <translation>古い順</translation>
     </message>
     <message>
-        <source>↓ Latest</source>
-        <translation>↓ 最新</translation>
+        <source>Newest First</source>
+        <translation>新しい順</translation>
     </message>
     <message>
-        <source>Error: %1</source>
-        <translation>エラー: %1</translation>
+        <source>Whisper Transcription</source>
+        <translation>Whisper 文字起こし</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI 要約</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
-    <message>
-        <source>Summary</source>
-        <translation>要約</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>質問:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>回答:</translation>
-    </message>
     <message>
         <source>Transcribing… %1%</source>
         <translation>文字起こし中… %1%</translation>
@@ -1118,6 +1178,18 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Markdown files (*.md)</source>
         <translation>Markdown ファイル (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>質問:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>回答:</translation>
     </message>
 </context>
 <context>
@@ -1636,6 +1708,1134 @@ Would you like to choose a different storage location?</source>
         <translation>
             <numerusform>このフォルダの %n 件の録音は、フォルダなしでライブラリに残ります。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>文字起こしを検索...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>この文字起こしは録音の音声と一致していないようなので、要約は作成されませんでした。言語の検出が誤っていた可能性があります。話されている言語を選んで、もう一度文字起こししてください。</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>もう一度文字起こし</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>再文字起こしに失敗したため、以前の文字起こしをそのまま残しました。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>認識された順にテキストが表示されます。文字起こしが完了すると編集できます。</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>再文字起こし中...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>話者を識別中...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>要約を作成中...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>処理中...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>%1 で文字起こし</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>ドキュメント</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>話者</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>%1 で文字起こししました。クリックすると別のモデルでやり直せます。</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>以前の文字起こし (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>もう一度文字起こし...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>自分</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>自分</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>新しい話者</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>「%1」の名前を変更…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>この録音はまだ文字起こしされていません。</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>このファイルには音声が見つかりませんでした。音楽、ノイズ、無音だけかもしれません。再生して確認してください。</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>この録音には音声が見つかりませんでした。誰かが話していた場合、マイクが拾えていません。マイクがミュートになっていないか、サウンド設定で正しいマイクが選ばれているか確認してください。</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid はこのファイルの音声を読み込めませんでした。ファイルが壊れているか、Morvid がデコードできない形式の可能性があります。</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>文字起こしに失敗しました。別のモデルや CPU などで再試行できます。</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ 最新</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>文字起こし中です...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>マイクの設定</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>文字起こし</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>変更を保存できませんでした。Morvid は保存を再試行し続けます。</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>元の文字起こしに戻せませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>変更はすべて自動的に保存されます</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>文字起こしはありません</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>話者を識別中 %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>この録音は話者識別なしで文字起こしされました。今すぐ実行できます。数分かかり、バックグラウンドで動作します。</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>話者は録音の文字起こし中に自動的に識別されます。話者をクリックすると名前を付けられます。</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>話者の数</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>話者を識別</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>もう一度識別</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>別の録音を処理中</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>話者識別に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>要約は話者名なしで作成されました。</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>要約を再作成</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 セグメント · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>この録音</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>このフォルダー</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>すべての録音</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>「%1」の録音から回答</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>長い録音です。回答には要約と、各質問に最も関連する箇所が使われます。</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>質問を消去</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>必要な質問と回答をクリックしてください</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n 件選択</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>この会議について質問…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>文字起こしが完了したら質問できます…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>質問するには、この録音を文字起こししてください</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n 件のメッセージをコピーしました</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>質問と回答をコピー</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>メッセージを選択</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>要約はまだありません。編集した文字起こしから作成されます。</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>要約はまだありません。</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>要約を作成</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>要約を作成中</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>新しい要約を作成中</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>別の形式で再要約</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>すべての録音について何でも質問できます</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>「%1」の録音について何でも質問できます</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>この会議について何でも質問できます</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid は質問に合う録音を探して出典として示します。すべてこのコンピューター内で処理されます。</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>回答はこのフォルダーの録音だけから作られ、使われた録音が示されます。すべてこのコンピューター内で処理されます。</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>回答は文字起こしから作られ、このコンピューターの外には出ません。</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>要約とチャット</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>主な決定事項をまとめて</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>アクションアイテムは何でしたか？</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>未解決の質問はどれですか？</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>各参加者は何を約束しましたか？</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>考え中</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>%n 件の録音を読み込み中: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>録音を検索中</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>文字起こしを読み込み中</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ 最新</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>エラー: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>システムの既定</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>ポルトガル語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>ロシア語</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>オランダ語</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>スウェーデン語</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>デンマーク語</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>ノルウェー語</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>フィンランド語</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>ポーランド語</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>イタリア語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓国語</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>自動 (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — クラッシュ後に停止</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>使用中にアプリが予期せず終了したため、GPU は使用されていません。代わりに CPU が使用されます。</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>使用中にアプリが予期せず終了したため、GPU (%1) は使用されていません。ほかの選択肢は引き続き使えます。</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB のダウンロード</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>サーバーに接続できませんでした。接続を確認してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>アップデートがあります — 上のモデルをご覧ください。</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>モデルは最新です。</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>現在、アップデート情報はありません。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>プライバシー</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>インターネットに接続しない</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>オンの間、Morvid が自分から接続することはありません。アップデートの確認、利用統計、クラッシュレポート、通知はすべて行われません。モデルは、ダウンロードをクリックしたときにだけ公開モデルハブからダウンロードされます。</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>AI モデル</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>音声認識モデル</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>大きいモデルほど正確に文字起こしできますが、時間がかかり、より多くのメモリが必要です。</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (旧版)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>要約モデル</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>話者分割モデル</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>話者音声モデル</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>通話用の話者音声モデル</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>未インストール</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>アップデートあり: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>更新中…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>アップデートを適用</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>処理デバイス</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>文字起こしと要約を実行する場所です。変更は次の録音から適用されます。</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>文字起こしを実行する場所です。このデバイスでは要約とチャットは常に CPU を使います。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>モデル一覧</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>AI モデルの新しいバージョンをサーバーで確認します。</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>確認中...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>モデル一覧を更新</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>文字起こし</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>新しい録音を自動で文字起こし</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>録音が保存されるかファイルが追加されるとすぐに文字起こしを始めます。オフにすると、録音ごとに先にモデルと処理デバイスを選べます。</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>話されている言語</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>既定では音声から判定します。録音がいつも同じ言語の場合や、判定が間違っていた場合は言語を選んでください。</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>カスタム語彙</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>文字起こしで指定どおりに表記してほしい名前、製品用語、略語です。カンマ区切りか 1 行に 1 つずつ入力します。新しい文字起こしと再文字起こしに適用されます。</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>例: Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>要約を自動で作成</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>文字起こしのたびに要約を作成します。オフにすると文字起こしだけを取得し、あとで要約を作成できます (文字起こしを編集した後など)。</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>既定の要約タイプ</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>新しい要約の書き方です。どの録音も、要約パネルから別のタイプで要約し直せます。</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>カスタム指示</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>どのようなメモを書いてほしいかをモデルに伝えます。例: &quot;顧客からの要望をすべて、誰が出したかとともに挙げて。&quot; 要約は録音の言語で書かれます。</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>欲しいメモの内容を説明してください...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>録音に自動で名前を付ける</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>&quot;Recording - 2026-10-02 14:30&quot; のようなタイトルを、要約に基づく短いタイトルに置き換えます。自分で入力したタイトルは変更されません。</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>アプリの言語</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>アプリの表示言語を選択</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>診断</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>ログとクラッシュ記録を、サポートに送れるフォルダーに書き出します。録音、文字起こし、要約は含まれません。</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>診断情報を書き出す</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>クラッシュレポートを自動で送信</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>オフラインモードがオンの間はオフです。</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>アプリが予期せず停止した後、次回起動時に短いレポートを送信します。内容は、アプリが行っていた処理、クラッシュの種類、スタックトレースです。録音、文字起こし、要約、チャットは送信しません。</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>匿名の利用統計を送信</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>ユーザーがつまずく箇所の把握にご協力ください。送信するのは、使用した画面とボタン、アプリのバージョン、システムと言語、コンピューターのメモリ・プロセッサ・グラフィックカードの種類です。ランダムなデバイス ID とともに送信し、録音、文字起こし、要約、チャットは送信しません。</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>話者を自動で識別</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>各録音の文字起こし中に、ほかの参加者を話者 1、2… に分けます。このコンピューター上で実行されます。長い録音で CPU 時間を節約するにはオフにしてください。</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>文字起こしと要約の完了</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>ほかのアプリを使っている間に録音の処理が終わったときに通知します。クリックすると開きます。</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>アプリのお知らせ</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>新しいバージョンや、このコンピューター向けの新しい AI モデルなど、Morvid に関する重要なお知らせです。</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>ニュースとお得な情報</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Morvid 製品に関するときどきのニュースです。オンにしない限りオフのままです。</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>ファイルの場所</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>録音フォルダー</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>音声ファイルの保存先</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>ライブラリは Morvid の次回起動時に %1 へ移動します。</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>現在の録音または文字起こしが終わると再起動できます。</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>今すぐ再起動</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>移動をキャンセル</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>オーディオ設定</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>録音に使う入力デバイス</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>セキュリティ</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>データベースの完全暗号化</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>録音データベースを AES-256 で暗号化します。固有の鍵が生成され、システムのキーチェーンに安全に保管されます。キーチェーンへのアクセスを求めるシステムのダイアログが表示されることがありますが、これは想定どおりです。変更は Morvid の再起動後に有効になります。</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>暗号化の変更を適用するには Morvid を再起動してください。</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>録音フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>ライブラリを移動</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid は次回の起動時に録音、文字起こし、要約を %1 へ移動し、その後現在のフォルダーから削除します。</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>アップデートをインストールしました</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>以前のモデルを削除しますか? 約 %1 MB が解放されます。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>残す</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>展開中...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>「%1」は Whisper モデルではありません。whisper.cpp のモデルファイル (.bin) を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>「%1」は話者モデルではありません。ONNX モデルファイル (.onnx) を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>「%1」は言語モデルではありません。GGUF モデルファイル (.gguf) を選んでください。</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>ローカル AI を準備</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid がこのコンピューターで文字起こしと要約を行うには、ローカルモデルが必要です。セットアップは一度だけで、録音はこのコンピューターから出ません。</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>エラー: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>またはローカルファイルを選択</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>全体の進行状況</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>一部のモデルをダウンロードできませんでした。録音は待機し、モデルがそろうと文字起こしされます。もう一度試すか、お持ちのファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>すべてのダウンロードが完了しました。Morvid の準備ができました！</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>ダウンロード中...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>セットアップを開始</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Whisper モデルファイルを選択</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>話者モデルファイルを選択</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Llama/Qwen モデルファイルを選択</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper モデル (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>話者モデル (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen モデル (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>高精度</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>すべてこのコンピューターで動きます</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>録音するか、ファイルをドロップ</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>話者付きの文字起こしと要約</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>質問・検索・書き出し</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>録音、文字起こし、要約はここで作られ、ここに保存されます。</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>録音、文字起こし、要約はここで作られ、ここに保存されます。AI モデルをダウンロード中です。その間も録音できます。</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>録音、文字起こし、要約はここで作られ、ここに保存されます。AI モデルはセットアップを開始するとダウンロードされます。</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>マイクを録音するか、「アプリから録音」で通話を録音します。音声や動画のファイルはウィンドウにドラッグできます。初回は、マイクへのアクセスと、通話を録音する場合は画面収録の許可をコンピューターが求めます。</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid は話者を聞き分け、名前を付けることもできます。要約は任意で、会議・インタビュー・講義・ボイスメモから選べます。</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>録音全体に質問し、文字起こしの中を検索し、Word や PDF に書き出せます。</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid は最初の録音から役立ちます</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>ステップ %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1（このコンピューターにおすすめ）</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1、インストール済み</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1、%2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>AI モデルの準備ができました</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>AI モデルをダウンロード中、%1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>始める</translation>
     </message>
 </context>
 </TS>

@@ -720,235 +720,295 @@ Would you like to choose a different storage location?</source>
     </message>
 </context>
 <context>
-    <name>ChatScopeRow</name>
+    <name>ImportKindDialog</name>
     <message>
-        <source>This recording</source>
-        <translation>이 녹음</translation>
+        <source>Interview</source>
+        <translation>인터뷰</translation>
     </message>
     <message>
-        <source>This folder</source>
-        <translation>이 폴더</translation>
+        <source>Questions and answers, usually two people</source>
+        <translation>질문과 답변, 보통 두 사람</translation>
     </message>
     <message>
-        <source>All recordings</source>
-        <translation>모든 녹음</translation>
+        <source>Lecture</source>
+        <translation>강의</translation>
     </message>
     <message>
-        <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation>&quot;%1&quot;의 녹음에서 답변</translation>
-    </message>
-</context>
-<context>
-    <name>ChatContextNote</name>
-    <message>
-        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>긴 녹음: 답변에는 요약과 각 질문에 가장 관련 있는 구간이 사용됩니다.</translation>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>강연이나 수업, 주로 한 명의 화자</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>선택</translation>
+        <source>Voice memo</source>
+        <translation>음성 메모</translation>
     </message>
     <message>
-        <source>Clear questions</source>
-        <translation>질문 지우기</translation>
-    </message>
-</context>
-<context>
-    <name>ChatSelectionToolbar</name>
-    <message>
-        <source>Click the questions and answers you need</source>
-        <translation>필요한 질문과 답변을 클릭하세요</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <translation>
-            <numerusform>%n개 선택됨</numerusform>
-        </translation>
+        <source>Your own notes, one speaker</source>
+        <translation>나의 메모, 한 명의 화자</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>모두 선택</translation>
+        <source>Meeting</source>
+        <translation>회의</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>복사</translation>
+        <source>Several people discussing</source>
+        <translation>여러 사람의 토론</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>기본 요약 유형을 사용합니다</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>이 녹음 %1개는 어떤 녹음인가요?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>어떤 녹음인가요?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>요약 유형과 Morvid가 찾을 화자 수가 정해집니다. 둘 다 나중에 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
-</context>
-<context>
-    <name>ChatComposer</name>
     <message>
-        <source>Ask about this meeting…</source>
-        <translation>이 회의에 대해 질문하세요…</translation>
+        <source>Recording</source>
+        <translation>녹음</translation>
     </message>
     <message>
-        <source>You can ask once the transcript is ready…</source>
-        <translation>녹취록이 준비되면 질문할 수 있습니다…</translation>
+        <source>Number of speakers</source>
+        <translation>화자 수</translation>
     </message>
     <message>
-        <source>Transcribe this recording to ask about it</source>
-        <translation>질문하려면 이 녹음을 먼저 텍스트로 변환하세요</translation>
+        <source>Automatic</source>
+        <translation>자동</translation>
     </message>
-</context>
-<context>
-    <name>ChatCopyToast</name>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>메시지 %n개를 복사했습니다</numerusform>
-        </translation>
+    <message>
+        <source>Folder</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>폴더 없음</translation>
     </message>
 </context>
 <context>
-    <name>ChatTurn</name>
+    <name>ImportController</name>
     <message>
-        <source>Copy</source>
-        <translation>복사</translation>
+        <source>Select audio files to add</source>
+        <translation>추가할 오디오 파일 선택</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>오디오 및 동영상 파일 (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>이 파일들을 가져올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>이 파일을 가져올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>이 파일들은 가져올 수 없습니다. 지원 형식: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>오디오나 동영상 파일을 놓으면 텍스트로 변환합니다</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>나머지 가져오기</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…외 %1개</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>오디오 트랙이 없습니다</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>Morvid가 디코딩할 수 없는 오디오 형식입니다 (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>파일이 더 이상 없습니다</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>Morvid가 읽을 수 있는 오디오나 동영상 파일이 아니거나 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>파일 복사</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>파일 %1개를 복사하지 못했습니다</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageMenu</name>
+    <name>ImportStrip</name>
     <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
-    <message>
-        <source>Copy question and answer</source>
-        <translation>질문과 답변 복사</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>메시지 선택</translation>
+        <source>Importing…</source>
+        <translation>가져오는 중…</translation>
     </message>
 </context>
 <context>
-    <name>SummaryTurn</name>
+    <name>DownloadBanner</name>
     <message>
-        <source>Summary</source>
-        <translation>요약</translation>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>텍스트 변환을 사용할 수 있습니다. AI 다운로드를 마무리하는 중입니다(%1%). 완료되면 요약이 추가됩니다.</translation>
     </message>
     <message>
-        <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>아직 요약이 없습니다. 편집한 녹취록으로 작성됩니다.</translation>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>음성 모델을 다운로드하는 중입니다(%1%). 지금 녹음할 수 있으며 텍스트 변환은 자동으로 시작됩니다.</translation>
     </message>
     <message>
-        <source>No summary yet.</source>
-        <translation>아직 요약이 없습니다.</translation>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>AI 모델이 아직 설치되지 않았습니다. 지금 녹음할 수는 있지만 텍스트 변환은 설치 후에 시작됩니다.</translation>
     </message>
     <message>
-        <source>Generate summary</source>
-        <translation>요약 생성</translation>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>AI 모델 다운로드가 중단되었습니다. 인터넷 연결을 확인하고 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>Writing the summary</source>
-        <translation>요약 작성 중</translation>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
     </message>
     <message>
-        <source>Writing a new summary</source>
-        <translation>새 요약 작성 중</translation>
+        <source>Details</source>
+        <translation>자세히</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
-    <message>
-        <source>Summarize again as</source>
-        <translation>다른 형식으로 다시 요약</translation>
+        <source>Finish setup</source>
+        <translation>설정 마치기</translation>
     </message>
 </context>
 <context>
-    <name>ChatEmptyState</name>
+    <name>TrayIcon</name>
     <message>
-        <source>Ask anything about all your recordings</source>
-        <translation>모든 녹음에 대해 무엇이든 물어보세요</translation>
+        <source>Record Voice Note</source>
+        <translation>음성 메모 녹음</translation>
     </message>
     <message>
-        <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>&quot;%1&quot;의 녹음에 대해 무엇이든 물어보세요</translation>
+        <source>Record Meeting</source>
+        <translation>회의 녹음</translation>
     </message>
     <message>
-        <source>Ask anything about this meeting</source>
-        <translation>이 회의에 대해 무엇이든 물어보세요</translation>
+        <source>Stop Recording</source>
+        <translation>녹음 중지</translation>
     </message>
     <message>
-        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation>Morvid가 질문에 맞는 녹음을 찾아 출처로 표시합니다. 모든 데이터는 이 컴퓨터에 남습니다.</translation>
-    </message>
-    <message>
-        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation>답변은 이 폴더의 녹음에서만 나오며 사용된 녹음이 표시됩니다. 모든 데이터는 이 컴퓨터에 남습니다.</translation>
-    </message>
-    <message>
-        <source>Answers come from the transcript and stay on this computer.</source>
-        <translation>답변은 녹취록에서 나오며 이 컴퓨터에만 남습니다.</translation>
+        <source>Quit</source>
+        <translation>종료</translation>
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
+    <name>NotificationBell</name>
     <message>
-        <source>Summary &amp; chat</source>
-        <translation>요약 및 채팅</translation>
+        <source>Notifications</source>
+        <translation>알림</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>알림을 켤까요?</translation>
     </message>
     <message>
-        <source>Summarize the key decisions</source>
-        <translation>주요 결정 사항 요약</translation>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>다른 앱을 사용하는 동안 텍스트 변환이나 요약이 준비되면, 그리고 이 컴퓨터에 더 나은 AI 모델이 준비되면 Morvid가 알려 드립니다. 설정에서 언제든지 바꿀 수 있습니다.</translation>
     </message>
     <message>
-        <source>What were the action items?</source>
-        <translation>실행 항목은 무엇이었나요?</translation>
+        <source>Turn on</source>
+        <translation>켜기</translation>
     </message>
     <message>
-        <source>Which questions were left open?</source>
-        <translation>어떤 질문이 미해결로 남았나요?</translation>
+        <source>Not now</source>
+        <translation>나중에</translation>
     </message>
     <message>
-        <source>What did each participant commit to?</source>
-        <translation>각 참가자는 무엇을 약속했나요?</translation>
+        <source>Also send me tips, news and offers</source>
+        <translation>팁, 소식, 혜택도 받기</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>처리 대기열</translation>
     </message>
     <message>
-        <source>Thinking</source>
-        <translation>생각하는 중</translation>
-    </message>
-    <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
-        <translation>
-            <numerusform>녹음 %n개 읽는 중: %1</numerusform>
-        </translation>
+        <source>%1 items</source>
+        <translation>%1개 항목</translation>
     </message>
     <message>
-        <source>Searching your recordings</source>
-        <translation>녹음 검색 중</translation>
+        <source>Search by title or date...</source>
+        <translation>제목이나 날짜로 검색...</translation>
     </message>
     <message>
-        <source>Reading the transcript</source>
-        <translation>녹취록 읽는 중</translation>
+        <source>Oldest First</source>
+        <translation>오래된 순</translation>
     </message>
     <message>
-        <source>↓ Latest</source>
-        <translation>↓ 최신</translation>
+        <source>Newest First</source>
+        <translation>최신 순</translation>
     </message>
     <message>
-        <source>Error: %1</source>
-        <translation>오류: %1</translation>
+        <source>Whisper Transcription</source>
+        <translation>Whisper 텍스트 변환</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI 요약</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>대기 중</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
-    <message>
-        <source>Summary</source>
-        <translation>요약</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>질문:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>답변:</translation>
-    </message>
     <message>
         <source>Transcribing… %1%</source>
         <translation>전사 중… %1%</translation>
@@ -1118,6 +1178,18 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Markdown files (*.md)</source>
         <translation>Markdown 파일 (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>질문:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>답변:</translation>
     </message>
 </context>
 <context>
@@ -1636,6 +1708,1134 @@ Would you like to choose a different storage location?</source>
         <translation>
             <numerusform>이 폴더의 녹음 %n개는 폴더 없이 라이브러리에 남습니다.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>전사 내용 검색...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>이 전사는 녹음의 음성과 맞지 않는 것 같아 요약을 작성하지 않았습니다. 언어가 잘못 감지되었을 가능성이 높습니다. 사용된 언어를 선택해 다시 전사하세요.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>다시 전사</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>다시 전사하지 못해 이전 전사를 유지했습니다.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>인식되는 대로 텍스트가 표시됩니다. 전사가 완료되면 편집할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>다시 전사하는 중...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>화자 식별 중...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>요약 작성 중...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>처리 중...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>%1(으)로 전사됨</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>타임스탬프</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>문서</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>화자</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>%1(으)로 전사되었습니다. 다른 모델로 다시 실행하려면 클릭하세요.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>이전 전사 (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>다시 전사...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>나</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>나</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>새 화자</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>“%1” 이름 바꾸기…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>이 녹음은 아직 전사되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>이 파일에서 음성을 찾지 못했습니다. 음악, 소음 또는 무음만 있을 수 있으니 재생해서 확인하세요.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>이 녹음에서 음성을 찾지 못했습니다. 누군가 말했다면 마이크가 소리를 받지 못한 것입니다. 마이크가 음소거되지 않았는지, 소리 설정에서 올바른 마이크가 선택되었는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid가 이 파일의 오디오를 읽지 못했습니다. 파일이 손상되었거나 Morvid가 디코딩할 수 없는 형식일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>전사에 실패했습니다. 다른 모델이나 CPU 등으로 다시 시도할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ 최신</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>전사 진행 중...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>마이크 설정</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>전사</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>변경 내용을 저장하지 못했습니다. Morvid가 계속 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>원래 전사를 복원하지 못했습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>모든 변경 내용이 자동으로 저장됩니다</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>원래대로 되돌리기</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>전사 내용이 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>화자 식별 중 %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>이 녹음은 화자 식별 없이 전사되었습니다. 지금 실행할 수 있으며, 몇 분 정도 걸리고 백그라운드에서 진행됩니다.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>화자는 녹음을 전사하는 동안 자동으로 식별됩니다. 화자를 클릭해 이름을 지정하세요.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>화자 수</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>화자 식별</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>다시 식별</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>다른 녹음을 처리하는 중</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>화자 식별 실패: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>요약이 화자 이름 없이 작성되었습니다.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>요약 다시 만들기</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>세그먼트 %1개 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>이 녹음</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>이 폴더</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>모든 녹음</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>&quot;%1&quot;의 녹음에서 답변</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>긴 녹음: 답변에는 요약과 각 질문에 가장 관련 있는 구간이 사용됩니다.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>질문 지우기</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>필요한 질문과 답변을 클릭하세요</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n개 선택됨</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>이 회의에 대해 질문하세요…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>녹취록이 준비되면 질문할 수 있습니다…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>질문하려면 이 녹음을 먼저 텍스트로 변환하세요</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>메시지 %n개를 복사했습니다</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>질문과 답변 복사</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>메시지 선택</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>아직 요약이 없습니다. 편집한 녹취록으로 작성됩니다.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>아직 요약이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>요약 생성</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>요약 작성 중</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>새 요약 작성 중</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>다른 형식으로 다시 요약</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>모든 녹음에 대해 무엇이든 물어보세요</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>&quot;%1&quot;의 녹음에 대해 무엇이든 물어보세요</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>이 회의에 대해 무엇이든 물어보세요</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid가 질문에 맞는 녹음을 찾아 출처로 표시합니다. 모든 데이터는 이 컴퓨터에 남습니다.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>답변은 이 폴더의 녹음에서만 나오며 사용된 녹음이 표시됩니다. 모든 데이터는 이 컴퓨터에 남습니다.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>답변은 녹취록에서 나오며 이 컴퓨터에만 남습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>요약 및 채팅</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>주요 결정 사항 요약</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>실행 항목은 무엇이었나요?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>어떤 질문이 미해결로 남았나요?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>각 참가자는 무엇을 약속했나요?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>생각하는 중</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>녹음 %n개 읽는 중: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>녹음 검색 중</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>녹취록 읽는 중</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ 최신</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>오류: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>시스템 기본값</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>영어</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>독일어</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>프랑스어</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>스페인어</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>포르투갈어</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>러시아어</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>네덜란드어</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>스웨덴어</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>덴마크어</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>노르웨이어</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>핀란드어</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>폴란드어</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>이탈리아어</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>일본어</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>자동(%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU(%1) — 충돌 후 중지됨</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU(%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>사용 중에 앱이 예기치 않게 종료되어 GPU를 사용하지 않습니다. 대신 CPU를 사용합니다.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>사용 중에 앱이 예기치 않게 종료되어 GPU(%1)를 사용하지 않습니다. 다른 옵션은 계속 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>설치됨</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1MB 다운로드</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>서버에 연결할 수 없습니다. 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>업데이트가 있습니다 — 위의 모델을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>모델이 최신 상태입니다.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>현재 업데이트 정보가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>개인정보</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>인터넷에 연결하지 않음</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>켜져 있는 동안 Morvid는 스스로 연결하지 않습니다. 업데이트 확인, 사용 통계, 충돌 보고서, 알림이 모두 중지됩니다. 모델은 다운로드를 클릭할 때만 공개 모델 허브에서 다운로드됩니다.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>AI 모델</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>음성 인식 모델</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>큰 모델일수록 더 정확하게 받아쓰지만 시간이 더 걸리고 메모리가 더 필요합니다.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1(이전 버전)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>요약 모델</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>화자 분할 모델</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>화자 음성 모델</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>통화용 화자 음성 모델</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1(%2MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>설치되지 않음</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>업데이트 있음: %1(%2MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>업데이트 중…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>업데이트 적용</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>처리 장치</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>받아쓰기와 요약이 실행되는 곳입니다. 변경 사항은 다음 녹음부터 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>받아쓰기가 실행되는 곳입니다. 이 기기에서 요약과 채팅은 항상 CPU를 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>모델 목록</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>서버에서 AI 모델의 최신 버전을 확인합니다.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>확인 중...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>모델 목록 업데이트</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>받아쓰기</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>새 녹음 자동 받아쓰기</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>녹음이 저장되거나 파일이 추가되면 바로 받아쓰기를 시작합니다. 끄면 녹음마다 먼저 모델과 처리 장치를 선택할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>음성 언어</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>기본적으로 음성에서 감지합니다. 녹음이 항상 같은 언어이거나 감지가 잘못된 경우 언어를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>사용자 어휘</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>받아쓰기에서 원하는 대로 표기할 이름, 제품 용어, 약어입니다. 쉼표로 구분하거나 한 줄에 하나씩 입력하세요. 새 받아쓰기와 다시 받아쓰기에 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>예: Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>요약 자동 작성</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>받아쓰기가 끝날 때마다 요약을 작성합니다. 끄면 받아쓰기만 받으며, 예를 들어 받아쓰기를 편집한 뒤 나중에 요약을 만들 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>기본 요약 유형</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>새 요약을 작성하는 방식입니다. 모든 녹음은 요약 패널에서 다른 유형으로 다시 요약할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>사용자 지침</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>모델에게 어떤 메모를 쓸지 알려 주세요. 예: &quot;고객 요청을 모두 나열하고 누가 요청했는지 적어 줘.&quot; 요약은 녹음의 언어로 작성됩니다.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>원하는 메모를 설명하세요...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>녹음 이름 자동 지정</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>&quot;Recording - 2026-10-02 14:30&quot; 같은 제목을 요약을 바탕으로 한 짧은 제목으로 바꿉니다. 직접 입력한 제목은 바뀌지 않습니다.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>앱 언어</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>앱의 표시 언어 선택</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>버전 %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>진단</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>로그와 충돌 기록을 지원팀에 보낼 수 있는 폴더로 내보냅니다. 녹음, 받아쓰기, 요약은 포함되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>진단 정보 내보내기</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>충돌 보고서 자동 전송</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>오프라인 모드가 켜져 있는 동안 꺼집니다.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>앱이 예기치 않게 중지되면 다음 실행 시 짧은 보고서를 보냅니다. 앱이 하던 작업, 충돌 유형, 스택 추적이 포함됩니다. 녹음, 받아쓰기, 요약, 채팅은 절대 보내지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>익명 사용 통계 보내기</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>사용자가 어디서 막히는지 파악하는 데 도움을 주세요. 사용한 화면과 버튼, 앱 버전, 시스템과 언어, 컴퓨터의 메모리·프로세서·그래픽 카드 등급을 보냅니다. 무작위 기기 ID와 함께 보내며 녹음, 받아쓰기, 요약, 채팅은 절대 보내지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>개별 화자 자동 식별</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>각 녹음을 받아쓰는 동안 다른 참가자를 화자 1, 2, …로 나눕니다. 이 컴퓨터에서 실행되며, 긴 녹음에서 CPU 시간을 아끼려면 끄세요.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>받아쓰기 및 요약 완료</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>다른 앱을 사용하는 동안 녹음 처리가 끝나면 알려 줍니다. 클릭하면 열립니다.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>앱 소식</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>새 버전, 이 컴퓨터용 새 AI 모델 등 Morvid에 관한 중요한 소식입니다.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>뉴스 및 혜택</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Morvid 제품에 관한 가끔씩의 소식입니다. 직접 켜지 않으면 꺼진 상태로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>파일 경로</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>녹음 폴더</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>오디오 파일이 저장되는 위치</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Morvid를 다시 시작하면 라이브러리가 %1(으)로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>현재 녹음이나 받아쓰기가 끝나면 다시 시작할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>지금 다시 시작</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>이동 취소</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>오디오 설정</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>녹음에 사용할 입력 장치</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>보안</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>데이터베이스 전체 암호화</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>녹음 데이터베이스를 AES-256으로 암호화합니다. 고유한 키가 생성되어 시스템 키체인에 안전하게 보관됩니다. 키체인 접근을 요청하는 시스템 창이 나타날 수 있으며 이는 정상입니다. 변경 사항은 Morvid를 다시 시작한 후 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>암호화 변경 사항을 적용하려면 Morvid를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>녹음 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>라이브러리 이동</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid는 다음에 시작할 때 녹음, 받아쓰기, 요약을 %1(으)로 옮긴 다음 현재 폴더에서 삭제합니다.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>업데이트 설치됨</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>이전 모델을 삭제할까요? 약 %1MB가 확보됩니다.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>유지</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>압축 해제 중...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>“%1”은(는) Whisper 모델이 아닙니다. whisper.cpp 모델 파일(.bin)을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>“%1”은(는) 화자 모델이 아닙니다. ONNX 모델 파일(.onnx)을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>“%1”은(는) 언어 모델이 아닙니다. GGUF 모델 파일(.gguf)을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>로컬 AI 준비</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid가 이 컴퓨터에서 받아쓰기와 요약을 하려면 로컬 모델이 필요합니다. 설정은 한 번만 하면 되고, 녹음은 이 컴퓨터에만 남습니다.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>오류: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>또는 로컬 파일 선택</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>전체 진행률</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>일부 모델을 다운로드하지 못했습니다. 녹음은 대기하다가 모델이 준비되면 받아쓰기됩니다. 다시 시도하거나 이미 가진 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>모든 다운로드 완료 - Morvid가 준비되었습니다!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>다운로드 중...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>설정 시작</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Whisper 모델 파일 선택</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>화자 모델 파일 선택</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Llama/Qwen 모델 파일 선택</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper 모델 (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>화자 모델 (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen 모델 (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>더 빠름</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>더 정확함</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>모든 작업이 이 컴퓨터에서 실행됩니다</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>녹음하거나 파일을 끌어 놓으세요</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>화자가 구분된 받아쓰기와 요약</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>질문, 검색, 내보내기</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>녹음, 받아쓰기, 요약은 모두 여기에서 만들어지고 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>녹음, 받아쓰기, 요약은 모두 여기에서 만들어지고 저장됩니다. AI 모델을 다운로드하는 중입니다. 그동안에도 녹음할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>녹음, 받아쓰기, 요약은 모두 여기에서 만들어지고 저장됩니다. AI 모델은 설정을 시작하면 다운로드됩니다.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>마이크를 녹음하거나 “앱에서 녹음”으로 통화를 녹음하세요. 오디오와 동영상 파일은 창으로 끌어다 놓을 수 있습니다. 처음에는 컴퓨터가 마이크 접근 권한을, 통화를 녹음할 때는 화면 녹화 권한을 요청합니다.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid가 화자를 구분하고, 이름을 붙일 수 있습니다. 요약은 선택 사항입니다: 회의, 인터뷰, 강의 또는 음성 메모.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>모든 녹음에 대해 질문하고, 받아쓰기 안에서 검색하고, Word나 PDF로 내보내세요.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid는 첫 녹음부터 유용합니다</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>%2단계 중 %1단계</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (이 컴퓨터에 권장)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, 설치됨</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>AI 모델이 준비되었습니다</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>AI 모델 다운로드 중, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
     </message>
 </context>
 </TS>

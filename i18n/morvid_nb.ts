@@ -720,238 +720,295 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
 </context>
 <context>
-    <name>ChatScopeRow</name>
+    <name>ImportKindDialog</name>
     <message>
-        <source>This recording</source>
-        <translation>Dette opptaket</translation>
+        <source>Interview</source>
+        <translation>Intervju</translation>
     </message>
     <message>
-        <source>This folder</source>
-        <translation>Denne mappen</translation>
+        <source>Questions and answers, usually two people</source>
+        <translation>Spørsmål og svar, vanligvis to personer</translation>
     </message>
     <message>
-        <source>All recordings</source>
-        <translation>Alle opptak</translation>
+        <source>Lecture</source>
+        <translation>Forelesning</translation>
     </message>
     <message>
-        <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation>Svar ut fra opptakene i «%1»</translation>
-    </message>
-</context>
-<context>
-    <name>ChatContextNote</name>
-    <message>
-        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>Langt opptak: svarene bygger på sammendraget og de delene som er mest relevante for hvert spørsmål.</translation>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Et foredrag eller en undervisningstime, stort sett én taler</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Velg</translation>
+        <source>Voice memo</source>
+        <translation>Talememo</translation>
     </message>
     <message>
-        <source>Clear questions</source>
-        <translation>Fjern spørsmål</translation>
-    </message>
-</context>
-<context>
-    <name>ChatSelectionToolbar</name>
-    <message>
-        <source>Click the questions and answers you need</source>
-        <translation>Klikk på spørsmålene og svarene du trenger</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <translation>
-            <numerusform>%n valgt</numerusform>
-            <numerusform>%n valgt</numerusform>
-        </translation>
+        <source>Your own notes, one speaker</source>
+        <translation>Dine egne notater, én taler</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Velg alle</translation>
+        <source>Meeting</source>
+        <translation>Møte</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopier</translation>
+        <source>Several people discussing</source>
+        <translation>Flere personer som diskuterer</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Noe annet</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Bruker standardtypen for sammendrag</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Hva er disse %1 opptakene?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Hva er dette opptaket?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Dette bestemmer typen sammendrag og hvor mange talere Morvid ser etter. Du kan endre begge deler senere.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
-</context>
-<context>
-    <name>ChatComposer</name>
     <message>
-        <source>Ask about this meeting…</source>
-        <translation>Spør om dette møtet…</translation>
+        <source>Recording</source>
+        <translation>Opptak</translation>
     </message>
     <message>
-        <source>You can ask once the transcript is ready…</source>
-        <translation>Du kan spørre når transkripsjonen er klar…</translation>
+        <source>Number of speakers</source>
+        <translation>Antall talere</translation>
     </message>
     <message>
-        <source>Transcribe this recording to ask about it</source>
-        <translation>Transkriber dette opptaket for å stille spørsmål om det</translation>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
     </message>
-</context>
-<context>
-    <name>ChatCopyToast</name>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n melding kopiert</numerusform>
-            <numerusform>%n meldinger kopiert</numerusform>
-        </translation>
+    <message>
+        <source>Folder</source>
+        <translation>Mappe</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mappe</translation>
     </message>
 </context>
 <context>
-    <name>ChatTurn</name>
+    <name>ImportController</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopier</translation>
+        <source>Select audio files to add</source>
+        <translation>Velg lydfiler som skal legges til</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Lyd- og videofiler (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Kan ikke importere disse filene</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Kan ikke importere denne filen</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Disse filene kan ikke importeres. Støttet: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Slipp lyd- eller videofiler her for å transkribere dem</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importer de andre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…og %1 til</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>den har ikke noe lydspor</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>lyden er i et format Morvid ikke kan dekode (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>filen finnes ikke lenger</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>det er ikke en lyd- eller videofil Morvid kan lese, eller den er skadet</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Filer kopiert</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Kunne ikke kopiere %1 fil(er)</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageMenu</name>
+    <name>ImportStrip</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopier</translation>
-    </message>
-    <message>
-        <source>Copy question and answer</source>
-        <translation>Kopier spørsmål og svar</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Velg meldinger</translation>
+        <source>Importing…</source>
+        <translation>Importerer…</translation>
     </message>
 </context>
 <context>
-    <name>SummaryTurn</name>
+    <name>DownloadBanner</name>
     <message>
-        <source>Summary</source>
-        <translation>Sammendrag</translation>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Transkripsjoner er klare. AI-nedlastingen fullføres (%1%); sammendrag legges til når den er ferdig.</translation>
     </message>
     <message>
-        <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>Ingen sammendrag ennå. Det skrives ut fra den redigerte transkripsjonen din.</translation>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Talemodellen lastes ned (%1%). Du kan ta opp nå; transkripsjonen starter automatisk.</translation>
     </message>
     <message>
-        <source>No summary yet.</source>
-        <translation>Ingen sammendrag ennå.</translation>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>AI-modellene er ikke installert ennå. Du kan ta opp nå, men transkripsjonen starter ikke før de er det.</translation>
     </message>
     <message>
-        <source>Generate summary</source>
-        <translation>Lag sammendrag</translation>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Nedlastingen av AI-modellen stoppet. Sjekk internettforbindelsen og prøv igjen.</translation>
     </message>
     <message>
-        <source>Writing the summary</source>
-        <translation>Skriver sammendraget</translation>
+        <source>Retry</source>
+        <translation>Prøv igjen</translation>
     </message>
     <message>
-        <source>Writing a new summary</source>
-        <translation>Skriver et nytt sammendrag</translation>
+        <source>Details</source>
+        <translation>Detaljer</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopier</translation>
-    </message>
-    <message>
-        <source>Summarize again as</source>
-        <translation>Oppsummer på nytt som</translation>
+        <source>Finish setup</source>
+        <translation>Fullfør oppsettet</translation>
     </message>
 </context>
 <context>
-    <name>ChatEmptyState</name>
+    <name>TrayIcon</name>
     <message>
-        <source>Ask anything about all your recordings</source>
-        <translation>Spør om hva som helst i alle opptakene dine</translation>
+        <source>Record Voice Note</source>
+        <translation>Ta opp talenotat</translation>
     </message>
     <message>
-        <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>Spør om hva som helst i opptakene i «%1»</translation>
+        <source>Record Meeting</source>
+        <translation>Ta opp møte</translation>
     </message>
     <message>
-        <source>Ask anything about this meeting</source>
-        <translation>Spør om hva som helst i dette møtet</translation>
+        <source>Stop Recording</source>
+        <translation>Stopp opptak</translation>
     </message>
     <message>
-        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation>Morvid finner opptakene som passer til spørsmålet ditt, og viser til dem. Alt blir på denne datamaskinen.</translation>
-    </message>
-    <message>
-        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation>Svarene kommer bare fra opptakene i denne mappen, og de som ble brukt, vises. Alt blir på denne datamaskinen.</translation>
-    </message>
-    <message>
-        <source>Answers come from the transcript and stay on this computer.</source>
-        <translation>Svarene kommer fra transkripsjonen og blir på denne datamaskinen.</translation>
+        <source>Quit</source>
+        <translation>Avslutt</translation>
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
+    <name>NotificationBell</name>
     <message>
-        <source>Summary &amp; chat</source>
-        <translation>Sammendrag og chat</translation>
+        <source>Notifications</source>
+        <translation>Varsler</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Slå på varsler?</translation>
     </message>
     <message>
-        <source>Summarize the key decisions</source>
-        <translation>Oppsummer de viktigste beslutningene</translation>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid kan si fra når en transkripsjon eller et sammendrag er klart mens du er i en annen app, og når en bedre AI-modell er klar for denne datamaskinen. Du kan endre dette når som helst i Innstillinger.</translation>
     </message>
     <message>
-        <source>What were the action items?</source>
-        <translation>Hvilke oppgaver ble avtalt?</translation>
+        <source>Turn on</source>
+        <translation>Slå på</translation>
     </message>
     <message>
-        <source>Which questions were left open?</source>
-        <translation>Hvilke spørsmål ble ikke avklart?</translation>
+        <source>Not now</source>
+        <translation>Ikke nå</translation>
     </message>
     <message>
-        <source>What did each participant commit to?</source>
-        <translation>Hva forpliktet hver deltaker seg til?</translation>
+        <source>Also send me tips, news and offers</source>
+        <translation>Send meg også tips, nyheter og tilbud</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Behandlingskø</translation>
     </message>
     <message>
-        <source>Thinking</source>
-        <translation>Tenker</translation>
-    </message>
-    <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
-        <translation>
-            <numerusform>Leser %n opptak: %1</numerusform>
-            <numerusform>Leser %n opptak: %1</numerusform>
-        </translation>
+        <source>%1 items</source>
+        <translation>%1 elementer</translation>
     </message>
     <message>
-        <source>Searching your recordings</source>
-        <translation>Søker i opptakene dine</translation>
+        <source>Search by title or date...</source>
+        <translation>Søk etter tittel eller dato...</translation>
     </message>
     <message>
-        <source>Reading the transcript</source>
-        <translation>Leser transkripsjonen</translation>
+        <source>Oldest First</source>
+        <translation>Eldste først</translation>
     </message>
     <message>
-        <source>↓ Latest</source>
-        <translation>↓ Nyeste</translation>
+        <source>Newest First</source>
+        <translation>Nyeste først</translation>
     </message>
     <message>
-        <source>Error: %1</source>
-        <translation>Feil: %1</translation>
+        <source>Whisper Transcription</source>
+        <translation>Whisper-transkripsjon</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI-sammendrag</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Fullført</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislyktes</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Behandles</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Ferdig</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Venter</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
-    <message>
-        <source>Summary</source>
-        <translation>Sammendrag</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>Spørsmål:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>Svar:</translation>
-    </message>
     <message>
         <source>Transcribing… %1%</source>
         <translation>Transkriberer… %1%</translation>
@@ -1122,6 +1179,18 @@ Vil du velge en annen lagringsplassering?</translation>
     <message>
         <source>Markdown files (*.md)</source>
         <translation>Markdown-filer (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sammendrag</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Spørsmål:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>Svar:</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1710,1137 @@ Vil du velge en annen lagringsplassering?</translation>
             <numerusform>Det %n opptaket blir værende i biblioteket, uten mappe.</numerusform>
             <numerusform>De %n opptakene blir værende i biblioteket, uten mappe.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Søk i transkripsjonen...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Denne transkripsjonen ser ikke ut til å stemme med talen i opptaket, så det ble ikke skrevet noe sammendrag. Språket ble sannsynligvis gjenkjent feil. Transkriber på nytt og velg talespråket.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkriber på nytt</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Ny transkribering mislyktes, så den forrige transkripsjonen ble beholdt.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igjen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Teksten vises etter hvert som den gjenkjennes. Du kan redigere den når transkripsjonen er klar.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Transkriberer på nytt...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identifiserer talere...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Skriver sammendrag...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Behandler...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transkribert med %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Tidsstempler</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Talere</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transkribert med %1. Klikk for å kjøre på nytt med en annen modell.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Tidligere transkripsjoner (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transkriber på nytt...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Meg</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Meg</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Ny taler</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Gi nytt navn til «%1»…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Dette opptaket er ikke transkribert ennå.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Fant ingen tale i denne filen. Den inneholder kanskje bare musikk, støy eller stillhet: spill den av for å sjekke.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Fant ingen tale i dette opptaket. Hvis noen snakket, fanget ikke mikrofonen det opp: sjekk at den ikke er dempet, og at riktig mikrofon er valgt i lydinnstillingene.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid kunne ikke lese lyden i denne filen. Den kan være skadet eller i et format Morvid ikke kan dekode.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transkripsjonen mislyktes. Du kan prøve igjen, for eksempel med en annen modell eller på prosessoren.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nyeste</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transkribering pågår...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofoninnstillinger</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkriber</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Endringene dine kunne ikke lagres. Morvid fortsetter å prøve.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Den opprinnelige transkripsjonen kunne ikke gjenopprettes. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alle endringer lagres automatisk</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Tilbakestill til originalen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Ingen transkripsjon tilgjengelig</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identifiserer talere %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Dette opptaket ble transkribert uten identifisering av talere. Du kan kjøre det nå; det tar noen minutter og skjer i bakgrunnen.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Talere identifiseres automatisk mens et opptak transkriberes. Klikk på en taler for å gi den et navn.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Antall talere</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identifiser talere</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identifiser på nytt</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Opptatt med et annet opptak</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Identifisering av talere mislyktes: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Sammendraget ble skrevet uten navn på talerne.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Lag sammendraget på nytt</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmenter · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Dette opptaket</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Denne mappen</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle opptak</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Svar ut fra opptakene i «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Langt opptak: svarene bygger på sammendraget og de delene som er mest relevante for hvert spørsmål.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Velg</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Fjern spørsmål</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Klikk på spørsmålene og svarene du trenger</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n valgt</numerusform>
+            <numerusform>%n valgt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Velg alle</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Spør om dette møtet…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Du kan spørre når transkripsjonen er klar…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transkriber dette opptaket for å stille spørsmål om det</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n melding kopiert</numerusform>
+            <numerusform>%n meldinger kopiert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopier spørsmål og svar</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Velg meldinger</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Sammendrag</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Ingen sammendrag ennå. Det skrives ut fra den redigerte transkripsjonen din.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Ingen sammendrag ennå.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Lag sammendrag</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Skriver sammendraget</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Skriver et nytt sammendrag</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Oppsummer på nytt som</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Spør om hva som helst i alle opptakene dine</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Spør om hva som helst i opptakene i «%1»</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Spør om hva som helst i dette møtet</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid finner opptakene som passer til spørsmålet ditt, og viser til dem. Alt blir på denne datamaskinen.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Svarene kommer bare fra opptakene i denne mappen, og de som ble brukt, vises. Alt blir på denne datamaskinen.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Svarene kommer fra transkripsjonen og blir på denne datamaskinen.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Sammendrag og chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Oppsummer de viktigste beslutningene</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Hvilke oppgaver ble avtalt?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Hvilke spørsmål ble ikke avklart?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Hva forpliktet hver deltaker seg til?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Tenker</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Leser %n opptak: %1</numerusform>
+            <numerusform>Leser %n opptak: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Søker i opptakene dine</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Leser transkripsjonen</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nyeste</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Feil: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engelsk</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tysk</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Fransk</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spansk</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugisisk</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisk</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlandsk</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svensk</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dansk</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norsk</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finsk</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polsk</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiensk</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japansk</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreansk</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisk (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – stoppet etter et krasj</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>GPU-en brukes ikke fordi appen lukket seg uventet mens den brukte den. CPU-en brukes i stedet.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>GPU (%1) brukes ikke fordi appen lukket seg uventet mens den brukte den. De andre alternativene virker fortsatt.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installert</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB å laste ned</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Fikk ikke kontakt med serveren. Sjekk tilkoblingen og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Oppdateringer er tilgjengelige – se modellene ovenfor.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Modellene dine er oppdatert.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Ingen oppdateringsinformasjon er tilgjengelig akkurat nå.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Personvern</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Koble aldri til internett</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Så lenge dette er på, kobler Morvid seg aldri til på egen hånd: ingen oppdateringssjekk, ingen bruksstatistikk, ingen krasjrapporter og ingen varsler. Modeller lastes bare ned når du klikker for å laste dem ned, fra den offentlige modellhuben.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>AI-modeller</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Tale-til-tekst-modell</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Større modeller transkriberer mer nøyaktig, men bruker lengre tid og trenger mer minne.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (eldre)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Oppsummeringsmodell</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Modell for talersegmentering</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Stemmemodell for talere</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Stemmemodell for talere i samtaler</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Ikke installert</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Oppdatering tilgjengelig: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Oppdaterer…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Installer oppdatering</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Behandlingsenhet</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Hvor transkripsjon og oppsummeringer kjører. En endring gjelder fra neste opptak.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Hvor transkripsjonen kjører. Oppsummeringer og chat bruker alltid CPU-en på denne enheten.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Modelliste</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Se etter nyere versjoner av AI-modellene på serveren.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Sjekker...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Oppdater modellisten</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkripsjon</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Transkriber nye opptak automatisk</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Start transkripsjonen så snart et opptak er lagret eller en fil er lagt til. Slå av for å velge modell og behandlingsenhet for hvert opptak først.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Talespråk</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Gjenkjennes fra talen som standard. Velg et språk hvis opptakene dine alltid er på det språket, eller hvis gjenkjenningen valgte feil.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Egen ordliste</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Navn, produktbegreper og forkortelser som transkripsjonen skal stave på din måte, skilt med komma eller ett per linje. Gjelder nye transkripsjoner og nye kjøringer av transkripsjonen.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>f.eks. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Oppsummering</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Skriv en oppsummering automatisk</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Skriv en oppsummering etter hver transkripsjon. Slå av for å få bare transkripsjonen; du kan lage en oppsummering senere, for eksempel etter at du har redigert transkripsjonen.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Standard oppsummeringstype</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Hvordan nye oppsummeringer skrives. Ethvert opptak kan oppsummeres på nytt med en annen type fra oppsummeringspanelet.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Egne instruksjoner</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Fortell modellen hva slags notater den skal skrive, for eksempel: &quot;List opp hver kundeforespørsel og hvem som kom med den.&quot; Oppsummeringen skrives på opptakets språk.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Beskriv notatene du vil ha...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Gi opptak navn automatisk</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Erstatt titler som &quot;Recording - 2026-10-02 14:30&quot; med en kort tittel basert på oppsummeringen. Titler du har skrevet selv, endres aldri.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Appspråk</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Velg visningsspråk for appen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Oppdateringer</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versjon %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Se etter oppdateringer</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostikk</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Eksporter logger og krasjposter til en mappe du kan sende til kundestøtte. Opptak, transkripsjoner og oppsummeringer er aldri med.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Eksporter diagnostikk</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Send krasjrapporter automatisk</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Av så lenge frakoblet modus er på.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Når appen stopper uventet, sendes en kort rapport ved neste oppstart: hva appen holdt på med, typen krasj og stabelsporingen. Aldri opptak, transkripsjoner, oppsummeringer eller chat.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Send anonym bruksstatistikk</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Hjelp oss å finne ut hvor folk står fast: hvilke skjermer og knapper du bruker, appversjon, system og språk, og datamaskinens minne, prosessor og grafikkortklasse. Sendes med en tilfeldig enhets-ID, aldri med opptak, transkripsjoner, oppsummeringer eller chat.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Gjenkjenn enkelttalere automatisk</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Del de andre deltakerne inn i Taler 1, 2, … mens hvert opptak transkriberes. Kjører på denne datamaskinen; slå av for å spare CPU-tid på lange opptak.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Varsler</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transkripsjon og oppsummering klar</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Når et opptak er ferdig behandlet mens du er i en annen app. Klikk for å åpne det.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Appnyheter</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Viktige nyheter om Morvid, som nye versjoner og nye AI-modeller for denne datamaskinen.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Nyheter og tilbud</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Nyheter om Morvid-produkter av og til. Forblir av med mindre du slår det på.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Filbaner</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Mappe for opptak</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Hvor lydfiler lagres</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bla gjennom</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Biblioteket ditt flyttes til %1 når Morvid starter igjen.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Du kan starte på nytt når det pågående opptaket eller transkripsjonen er ferdig.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Start på nytt nå</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Avbryt flytting</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Lydinnstillinger</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Inndataenhet for opptak</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sikkerhet</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Full databasekryptering</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Krypterer opptaksdatabasen med AES-256. En unik nøkkel lages og lagres trygt i systemets nøkkelring. Systemet kan be om tilgang til nøkkelringen – det er forventet. Endringer trer i kraft etter at Morvid er startet på nytt.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktivert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktivert</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Start Morvid på nytt for å ta i bruk endringen av krypteringen.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Velg mappe for opptak</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Flytt biblioteket</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid flytter opptak, transkripsjoner og oppsummeringer til %1 når appen starter igjen, og sletter dem deretter fra den nåværende mappen.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flytt</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Oppdatering installert</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Slette den forrige modellen? Det frigjør omtrent %1 MB.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behold</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Pakker ut...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Ferdig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislyktes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>«%1» er ikke en Whisper-modell. Velg en whisper.cpp-modellfil (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>«%1» er ikke en talermodell. Velg en ONNX-modellfil (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>«%1» er ikke en språkmodell. Velg en GGUF-modellfil (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Klargjør lokal KI</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid trenger lokale modeller for å transkribere og oppsummere på denne datamaskinen. Oppsettet kjøres én gang, og opptakene dine blir værende lokalt.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Feil: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>eller velg lokal fil</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Samlet fremdrift</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Noen modeller kunne ikke lastes ned. Opptak venter og transkriberes når modellene er her. Prøv igjen, eller velg en fil du allerede har.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Alle nedlastinger er fullført – Morvid er helt klar!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senere</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Laster ned...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Start oppsett</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Velg Whisper-modellfil</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Velg talermodellfil</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Velg Llama/Qwen-modellfil</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-modeller (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Talermodeller (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-modeller (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Raskere</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Mer nøyaktig</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Alt kjører på denne datamaskinen</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Ta opp, eller slipp inn en fil</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>En transkripsjon med talere, og et sammendrag</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Spør, søk, eksporter</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Opptak, transkripsjoner og sammendrag lages og lagres her.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Opptak, transkripsjoner og sammendrag lages og lagres her. KI-modellene lastes ned nå; du kan ta opp mens det pågår.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Opptak, transkripsjoner og sammendrag lages og lagres her. KI-modellene lastes ned når du starter oppsettet.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Ta opp mikrofonen, eller en samtale med «Ta opp fra app». Lyd- og videofiler kan dras inn i vinduet. Første gang ber datamaskinen om tilgang til mikrofonen, og til skjermopptak når du tar opp en samtale.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid skiller talerne fra hverandre, og du kan gi dem navn. Et sammendrag er valgfritt: møte, intervju, forelesning eller talenotat.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Still spørsmål på tvers av opptakene, søk i transkripsjoner, og eksporter til Word eller PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid blir nyttig allerede etter ett opptak</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Hopp over</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Trinn %1 av %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (anbefalt for denne datamaskinen)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installert</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>KI-modellene er klare</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Laster ned KI-modeller, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsett</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
     </message>
 </context>
 </TS>

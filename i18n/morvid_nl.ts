@@ -720,238 +720,295 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     </message>
 </context>
 <context>
-    <name>ChatScopeRow</name>
+    <name>ImportKindDialog</name>
     <message>
-        <source>This recording</source>
-        <translation>Deze opname</translation>
+        <source>Interview</source>
+        <translation>Interview</translation>
     </message>
     <message>
-        <source>This folder</source>
-        <translation>Deze map</translation>
+        <source>Questions and answers, usually two people</source>
+        <translation>Vragen en antwoorden, meestal twee personen</translation>
     </message>
     <message>
-        <source>All recordings</source>
-        <translation>Alle opnamen</translation>
+        <source>Lecture</source>
+        <translation>College</translation>
     </message>
     <message>
-        <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation>Antwoorden op basis van de opnamen in ‘%1’</translation>
-    </message>
-</context>
-<context>
-    <name>ChatContextNote</name>
-    <message>
-        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>Lange opname: antwoorden gebruiken de samenvatting en de passages die het meest relevant zijn voor elke vraag.</translation>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Een lezing of les, meestal één spreker</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Selecteren</translation>
+        <source>Voice memo</source>
+        <translation>Spraakmemo</translation>
     </message>
     <message>
-        <source>Clear questions</source>
-        <translation>Vragen wissen</translation>
-    </message>
-</context>
-<context>
-    <name>ChatSelectionToolbar</name>
-    <message>
-        <source>Click the questions and answers you need</source>
-        <translation>Klik op de vragen en antwoorden die je nodig hebt</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <translation>
-            <numerusform>%n geselecteerd</numerusform>
-            <numerusform>%n geselecteerd</numerusform>
-        </translation>
+        <source>Your own notes, one speaker</source>
+        <translation>Je eigen notities, één spreker</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Alles selecteren</translation>
+        <source>Meeting</source>
+        <translation>Vergadering</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopiëren</translation>
+        <source>Several people discussing</source>
+        <translation>Meerdere mensen in gesprek</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Iets anders</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Gebruikt je standaard samenvattingstype</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Wat zijn deze %1 opnames?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Wat is deze opname?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Dit bepaalt het soort samenvatting en hoeveel sprekers Morvid zoekt. Je kunt beide later wijzigen.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
-</context>
-<context>
-    <name>ChatComposer</name>
     <message>
-        <source>Ask about this meeting…</source>
-        <translation>Stel een vraag over deze vergadering…</translation>
+        <source>Recording</source>
+        <translation>Opname</translation>
     </message>
     <message>
-        <source>You can ask once the transcript is ready…</source>
-        <translation>Je kunt vragen stellen zodra de transcriptie klaar is…</translation>
+        <source>Number of speakers</source>
+        <translation>Aantal sprekers</translation>
     </message>
     <message>
-        <source>Transcribe this recording to ask about it</source>
-        <translation>Transcribeer deze opname om er vragen over te stellen</translation>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
     </message>
-</context>
-<context>
-    <name>ChatCopyToast</name>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n bericht gekopieerd</numerusform>
-            <numerusform>%n berichten gekopieerd</numerusform>
-        </translation>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Geen map</translation>
     </message>
 </context>
 <context>
-    <name>ChatTurn</name>
+    <name>ImportController</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopiëren</translation>
+        <source>Select audio files to add</source>
+        <translation>Selecteer audiobestanden om toe te voegen</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Audio- en videobestanden (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Deze bestanden kunnen niet worden geïmporteerd</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Dit bestand kan niet worden geïmporteerd</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Deze bestanden kunnen niet worden geïmporteerd. Ondersteund: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Zet audio- of videobestanden hier neer om ze te transcriberen</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>De andere importeren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…en nog %1</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>het heeft geen geluidsspoor</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>het geluid heeft een formaat dat Morvid niet kan decoderen (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>het bestand is er niet meer</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>het is geen audio- of videobestand dat Morvid kan lezen, of het is beschadigd</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Bestanden gekopieerd</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Kopiëren van %1 bestand(en) mislukt</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageMenu</name>
+    <name>ImportStrip</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopiëren</translation>
-    </message>
-    <message>
-        <source>Copy question and answer</source>
-        <translation>Vraag en antwoord kopiëren</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Berichten selecteren</translation>
+        <source>Importing…</source>
+        <translation>Importeren…</translation>
     </message>
 </context>
 <context>
-    <name>SummaryTurn</name>
+    <name>DownloadBanner</name>
     <message>
-        <source>Summary</source>
-        <translation>Samenvatting</translation>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Transcripties zijn klaar voor gebruik. De AI-download wordt afgerond (%1%); samenvattingen volgen zodra die klaar is.</translation>
     </message>
     <message>
-        <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>Nog geen samenvatting. Die wordt geschreven op basis van je bewerkte transcriptie.</translation>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Het spraakmodel wordt gedownload (%1%). Je kunt nu al opnemen; transcripties starten vanzelf.</translation>
     </message>
     <message>
-        <source>No summary yet.</source>
-        <translation>Nog geen samenvatting.</translation>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>De AI-modellen zijn nog niet geïnstalleerd. Je kunt nu opnemen, maar transcripties starten pas daarna.</translation>
     </message>
     <message>
-        <source>Generate summary</source>
-        <translation>Samenvatting maken</translation>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Het downloaden van het AI-model is gestopt. Controleer je internetverbinding en probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>Writing the summary</source>
-        <translation>Samenvatting wordt geschreven</translation>
+        <source>Retry</source>
+        <translation>Opnieuw</translation>
     </message>
     <message>
-        <source>Writing a new summary</source>
-        <translation>Nieuwe samenvatting wordt geschreven</translation>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopiëren</translation>
-    </message>
-    <message>
-        <source>Summarize again as</source>
-        <translation>Opnieuw samenvatten als</translation>
+        <source>Finish setup</source>
+        <translation>Installatie voltooien</translation>
     </message>
 </context>
 <context>
-    <name>ChatEmptyState</name>
+    <name>TrayIcon</name>
     <message>
-        <source>Ask anything about all your recordings</source>
-        <translation>Vraag alles over al je opnamen</translation>
+        <source>Record Voice Note</source>
+        <translation>Spraaknotitie opnemen</translation>
     </message>
     <message>
-        <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>Vraag alles over de opnamen in ‘%1’</translation>
+        <source>Record Meeting</source>
+        <translation>Vergadering opnemen</translation>
     </message>
     <message>
-        <source>Ask anything about this meeting</source>
-        <translation>Vraag alles over deze vergadering</translation>
+        <source>Stop Recording</source>
+        <translation>Opname stoppen</translation>
     </message>
     <message>
-        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation>Morvid zoekt de opnamen die bij je vraag passen en verwijst ernaar. Alles blijft op deze computer.</translation>
-    </message>
-    <message>
-        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation>Antwoorden komen alleen uit de opnamen in deze map, met verwijzing naar de gebruikte. Alles blijft op deze computer.</translation>
-    </message>
-    <message>
-        <source>Answers come from the transcript and stay on this computer.</source>
-        <translation>Antwoorden komen uit de transcriptie en blijven op deze computer.</translation>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
+    <name>NotificationBell</name>
     <message>
-        <source>Summary &amp; chat</source>
-        <translation>Samenvatting en chat</translation>
+        <source>Notifications</source>
+        <translation>Meldingen</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Meldingen inschakelen?</translation>
     </message>
     <message>
-        <source>Summarize the key decisions</source>
-        <translation>Vat de belangrijkste besluiten samen</translation>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid kan je laten weten wanneer een transcriptie of samenvatting klaar is terwijl je in een andere app bent, en wanneer er een beter AI-model voor deze computer klaarstaat. Je kunt dit altijd wijzigen in Instellingen.</translation>
     </message>
     <message>
-        <source>What were the action items?</source>
-        <translation>Wat waren de actiepunten?</translation>
+        <source>Turn on</source>
+        <translation>Inschakelen</translation>
     </message>
     <message>
-        <source>Which questions were left open?</source>
-        <translation>Welke vragen bleven open?</translation>
+        <source>Not now</source>
+        <translation>Niet nu</translation>
     </message>
     <message>
-        <source>What did each participant commit to?</source>
-        <translation>Waartoe heeft elke deelnemer zich verbonden?</translation>
+        <source>Also send me tips, news and offers</source>
+        <translation>Stuur me ook tips, nieuws en aanbiedingen</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Verwerkingswachtrij</translation>
     </message>
     <message>
-        <source>Thinking</source>
-        <translation>Aan het nadenken</translation>
-    </message>
-    <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
-        <translation>
-            <numerusform>%n opname lezen: %1</numerusform>
-            <numerusform>%n opnamen lezen: %1</numerusform>
-        </translation>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
     </message>
     <message>
-        <source>Searching your recordings</source>
-        <translation>Je opnamen doorzoeken</translation>
+        <source>Search by title or date...</source>
+        <translation>Zoeken op titel of datum...</translation>
     </message>
     <message>
-        <source>Reading the transcript</source>
-        <translation>Transcriptie lezen</translation>
+        <source>Oldest First</source>
+        <translation>Oudste eerst</translation>
     </message>
     <message>
-        <source>↓ Latest</source>
-        <translation>↓ Nieuwste</translation>
+        <source>Newest First</source>
+        <translation>Nieuwste eerst</translation>
     </message>
     <message>
-        <source>Error: %1</source>
-        <translation>Fout: %1</translation>
+        <source>Whisper Transcription</source>
+        <translation>Whisper-transcriptie</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI-samenvatting</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wacht</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
-    <message>
-        <source>Summary</source>
-        <translation>Samenvatting</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>V:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>A:</translation>
-    </message>
     <message>
         <source>Transcribing… %1%</source>
         <translation>Transcriberen… %1%</translation>
@@ -1122,6 +1179,18 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <message>
         <source>Markdown files (*.md)</source>
         <translation>Markdown-bestanden (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>V:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1710,1137 @@ Wilt u een andere opslaglocatie kiezen?</translation>
             <numerusform>De %n opname erin blijft in je bibliotheek, zonder map.</numerusform>
             <numerusform>De %n opnamen erin blijven in je bibliotheek, zonder map.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Transcript doorzoeken...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Dit transcript lijkt niet op wat er in de opname wordt gezegd, dus er is geen samenvatting geschreven. De taal is waarschijnlijk verkeerd herkend. Transcribeer opnieuw en kies de gesproken taal.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Opnieuw transcriberen</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Opnieuw transcriberen is mislukt, dus het vorige transcript is behouden.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>De tekst verschijnt terwijl hij wordt herkend. Je kunt hem bewerken zodra het transcript klaar is.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Opnieuw transcriberen...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Sprekers herkennen...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Samenvatting schrijven...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Verwerken...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Getranscribeerd met %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Tijdstempels</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Sprekers</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Getranscribeerd met %1. Klik om het opnieuw uit te voeren met een ander model.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Eerdere transcripten (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Opnieuw transcriberen...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Ik</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Ik</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nieuwe spreker</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>‘%1’ hernoemen…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Deze opname is nog niet getranscribeerd.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Er is geen spraak gevonden in dit bestand. Het bevat misschien alleen muziek, ruis of stilte: speel het af om het te controleren.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Er is geen spraak gevonden in deze opname. Als iemand sprak, heeft de microfoon het niet opgevangen: controleer of hij niet gedempt is en of de juiste microfoon is gekozen in de geluidsinstellingen.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid kon de audio in dit bestand niet lezen. Het is misschien beschadigd of in een formaat dat Morvid niet kan decoderen.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transcriberen is mislukt. Je kunt het opnieuw proberen, bijvoorbeeld met een ander model of op de CPU.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nieuwste</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcriberen is bezig...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Microfooninstellingen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcriberen</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Je wijzigingen konden niet worden opgeslagen. Morvid blijft het proberen.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Het oorspronkelijke transcript kon niet worden hersteld. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alle wijzigingen worden automatisch opgeslagen</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Origineel herstellen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Geen transcript beschikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Sprekers herkennen %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Deze opname is getranscribeerd zonder sprekerherkenning. Je kunt die nu uitvoeren; het duurt een paar minuten en gebeurt op de achtergrond.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Sprekers worden automatisch herkend terwijl een opname wordt getranscribeerd. Klik op een spreker om die een naam te geven.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Aantal sprekers</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Sprekers herkennen</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Opnieuw herkennen</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Bezig met een andere opname</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Sprekerherkenning mislukt: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>De samenvatting is geschreven zonder namen van sprekers.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Samenvatting opnieuw maken</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmenten · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Deze opname</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Deze map</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle opnamen</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Antwoorden op basis van de opnamen in ‘%1’</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Lange opname: antwoorden gebruiken de samenvatting en de passages die het meest relevant zijn voor elke vraag.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Vragen wissen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Klik op de vragen en antwoorden die je nodig hebt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n geselecteerd</numerusform>
+            <numerusform>%n geselecteerd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Stel een vraag over deze vergadering…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Je kunt vragen stellen zodra de transcriptie klaar is…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transcribeer deze opname om er vragen over te stellen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n bericht gekopieerd</numerusform>
+            <numerusform>%n berichten gekopieerd</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Vraag en antwoord kopiëren</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Berichten selecteren</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Nog geen samenvatting. Die wordt geschreven op basis van je bewerkte transcriptie.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Nog geen samenvatting.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Samenvatting maken</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Samenvatting wordt geschreven</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Nieuwe samenvatting wordt geschreven</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Opnieuw samenvatten als</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Vraag alles over al je opnamen</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Vraag alles over de opnamen in ‘%1’</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Vraag alles over deze vergadering</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid zoekt de opnamen die bij je vraag passen en verwijst ernaar. Alles blijft op deze computer.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Antwoorden komen alleen uit de opnamen in deze map, met verwijzing naar de gebruikte. Alles blijft op deze computer.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Antwoorden komen uit de transcriptie en blijven op deze computer.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Samenvatting en chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Vat de belangrijkste besluiten samen</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Wat waren de actiepunten?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Welke vragen bleven open?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Waartoe heeft elke deelnemer zich verbonden?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Aan het nadenken</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>%n opname lezen: %1</numerusform>
+            <numerusform>%n opnamen lezen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Je opnamen doorzoeken</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Transcriptie lezen</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nieuwste</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fout: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Systeemstandaard</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engels</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Duits</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Frans</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spaans</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugees</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Zweeds</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Deens</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Noors</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Fins</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Pools</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiaans</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japans</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreaans</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisch (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — gestopt na een crash</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>De GPU wordt niet gebruikt omdat de app onverwacht werd afgesloten terwijl die hem gebruikte. In plaats daarvan wordt de CPU gebruikt.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>GPU (%1) wordt niet gebruikt omdat de app onverwacht werd afgesloten terwijl die hem gebruikte. De andere opties werken nog steeds.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB downloaden</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Kan de server niet bereiken. Controleer je verbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Er zijn updates beschikbaar — zie de modellen hierboven.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Je modellen zijn up-to-date.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Er is op dit moment geen update-informatie beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Nooit verbinding maken met internet</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Zolang dit aan staat, maakt Morvid uit zichzelf geen verbinding: geen updatecontroles, geen gebruiksstatistieken, geen crashrapporten en geen meldingen. Modellen worden alleen gedownload als je erop klikt om ze te downloaden, van de openbare modelhub.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>AI-modellen</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Spraak-naar-tekstmodel</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Grotere modellen transcriberen nauwkeuriger, maar doen er langer over en hebben meer geheugen nodig.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (verouderd)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Samenvattingsmodel</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Model voor sprekersegmentatie</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Stemmodel voor sprekers</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Stemmodel voor sprekers in gesprekken</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Update beschikbaar: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Bijwerken…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Update toepassen</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Verwerkingsapparaat</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Waar transcriptie en samenvattingen draaien. Een wijziging geldt vanaf de volgende opname.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Waar transcriptie draait. Samenvattingen en chat gebruiken op dit apparaat altijd de CPU.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Modellenlijst</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Op de server zoeken naar nieuwere versies van de AI-modellen.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Controleren...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Modellenlijst bijwerken</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcriptie</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Nieuwe opnamen automatisch transcriberen</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Start de transcriptie zodra een opname is opgeslagen of een bestand is toegevoegd. Zet dit uit om voor elke opname eerst het model en het verwerkingsapparaat te kiezen.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Gesproken taal</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Wordt standaard uit de spraak herkend. Kies een taal als je opnamen altijd in die taal zijn of als de herkenning de verkeerde koos.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Eigen woordenlijst</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Namen, producttermen en afkortingen die de transcriptie op jouw manier moet spellen, gescheiden door komma&apos;s of één per regel. Geldt voor nieuwe transcripties en hertranscripties.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>bijv. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Automatisch een samenvatting schrijven</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Schrijf na elke transcriptie een samenvatting. Zet dit uit om alleen het transcript te krijgen; je kunt later een samenvatting maken, bijvoorbeeld nadat je het transcript hebt bewerkt.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Standaard samenvattingstype</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Hoe nieuwe samenvattingen worden geschreven. Elke opname kan via het samenvattingspaneel opnieuw worden samengevat met een ander type.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Eigen instructies</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Vertel het model wat voor notities het moet schrijven, bijvoorbeeld: &quot;Noem elk klantverzoek en wie erom vroeg.&quot; De samenvatting wordt geschreven in de taal van de opname.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Beschrijf de notities die je wilt...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Opnamen automatisch een naam geven</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Vervang titels zoals &quot;Recording - 2026-10-02 14:30&quot; door een korte titel op basis van de samenvatting. Titels die je zelf hebt getypt, worden nooit gewijzigd.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Taal van de app</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Kies de weergavetaal van de app</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Exporteer logboeken en crashgegevens naar een map die je naar support kunt sturen. Opnamen, transcripties en samenvattingen worden nooit meegenomen.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Diagnose exporteren</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Crashrapporten automatisch verzenden</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Uit zolang de offlinemodus aan staat.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Stuur na een onverwachte stop van de app bij de volgende start een kort rapport: wat de app aan het doen was, het type crash en de stacktrace. Nooit opnamen, transcripties, samenvattingen of chats.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Anonieme gebruiksstatistieken verzenden</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Help uitzoeken waar mensen vastlopen: welke schermen en knoppen je gebruikt, je app-versie, systeem en taal, en het geheugen, de processor en de klasse van de videokaart van je computer. Verzonden met een willekeurige apparaat-ID, nooit met opnamen, transcripties, samenvattingen of chats.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Afzonderlijke sprekers automatisch herkennen</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Verdeel de andere deelnemers in Spreker 1, 2, … terwijl elke opname wordt getranscribeerd. Draait op deze computer; zet dit uit om CPU-tijd te besparen bij lange opnamen.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Meldingen</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transcript en samenvatting klaar</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Wanneer een opname klaar is met verwerken terwijl je in een andere app bent. Klik om hem te openen.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>App-nieuws</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Belangrijk nieuws over Morvid, zoals nieuwe versies en nieuwe AI-modellen voor deze computer.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Nieuws en aanbiedingen</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Af en toe nieuws over Morvid-producten. Blijft uit tenzij je het aanzet.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Bestandspaden</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Opnamemap</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Waar audiobestanden worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Je bibliotheek wordt naar %1 verplaatst wanneer Morvid opnieuw start.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Je kunt opnieuw starten zodra de huidige opname of transcriptie klaar is.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Nu opnieuw starten</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Verplaatsen annuleren</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Audio-instellingen</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfoon</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Invoerapparaat voor opnemen</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Beveiliging</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Volledige databaseversleuteling</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Versleutelt je opnamedatabase met AES-256. Er wordt een unieke sleutel gemaakt en veilig bewaard in de sleutelhanger van je systeem. Mogelijk vraagt het systeem om toegang tot de sleutelhanger — dat is de bedoeling. Wijzigingen gaan in nadat Morvid opnieuw is gestart.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Ingeschakeld</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Start Morvid opnieuw om de wijziging van de versleuteling toe te passen.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Opnamemap selecteren</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Bibliotheek verplaatsen</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid verplaatst je opnamen, transcripties en samenvattingen naar %1 wanneer het opnieuw start en verwijdert ze daarna uit de huidige map.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verplaatsen</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Update geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Het vorige model verwijderen? Dit maakt ongeveer %1 MB vrij.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behouden</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Uitpakken...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>‘%1’ is geen Whisper-model. Kies een whisper.cpp-modelbestand (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>‘%1’ is geen sprekersmodel. Kies een ONNX-modelbestand (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>‘%1’ is geen taalmodel. Kies een GGUF-modelbestand (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Lokale AI voorbereiden</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid heeft lokale modellen nodig om op deze computer te transcriberen en samen te vatten. De installatie gebeurt één keer en je opnamen blijven lokaal.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fout: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>of kies een lokaal bestand</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Totale voortgang</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Sommige modellen konden niet worden gedownload. Opnamen wachten en worden getranscribeerd zodra de modellen er zijn. Probeer het opnieuw of kies een bestand dat je al hebt.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Alle downloads voltooid – Morvid is helemaal klaar!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Downloaden...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Installatie starten</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Whisper-modelbestand kiezen</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Sprekersmodelbestand kiezen</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Llama/Qwen-modelbestand kiezen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-modellen (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Sprekersmodellen (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-modellen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Sneller</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Nauwkeuriger</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Alles draait op deze computer</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Neem op, of sleep een bestand erin</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Een transcript met sprekers, en een samenvatting</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Vragen, zoeken, exporteren</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard. De AI-modellen worden nu gedownload; je kunt intussen opnemen.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard. De AI-modellen worden gedownload zodra je de installatie start.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Neem je microfoon op, of een gesprek met ‘App opnemen’. Audio- en videobestanden kun je naar het venster slepen. De eerste keer vraagt je computer om toegang tot de microfoon, en bij een gesprek om schermopname.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid houdt de sprekers uit elkaar en je kunt ze een naam geven. Een samenvatting is optioneel: vergadering, interview, college of spraakmemo.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Stel vragen over al je opnamen, zoek in transcripten en exporteer naar Word of PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid is al na één opname nuttig</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Overslaan</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Stap %1 van %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (aanbevolen voor deze computer)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>De AI-modellen zijn klaar</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>AI-modellen downloaden, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
     </message>
 </context>
 </TS>

@@ -720,241 +720,295 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     </message>
 </context>
 <context>
-    <name>ChatScopeRow</name>
+    <name>ImportKindDialog</name>
     <message>
-        <source>This recording</source>
-        <translation>To nagranie</translation>
+        <source>Interview</source>
+        <translation>Wywiad</translation>
     </message>
     <message>
-        <source>This folder</source>
-        <translation>Ten folder</translation>
+        <source>Questions and answers, usually two people</source>
+        <translation>Pytania i odpowiedzi, zwykle dwie osoby</translation>
     </message>
     <message>
-        <source>All recordings</source>
-        <translation>Wszystkie nagrania</translation>
+        <source>Lecture</source>
+        <translation>Wykład</translation>
     </message>
     <message>
-        <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation>Odpowiedzi na podstawie nagrań z „%1”</translation>
-    </message>
-</context>
-<context>
-    <name>ChatContextNote</name>
-    <message>
-        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>Długie nagranie: odpowiedzi korzystają z podsumowania i fragmentów najbardziej związanych z każdym pytaniem.</translation>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Wykład lub zajęcia, głównie jeden mówca</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Zaznacz</translation>
+        <source>Voice memo</source>
+        <translation>Notatka głosowa</translation>
     </message>
     <message>
-        <source>Clear questions</source>
-        <translation>Wyczyść pytania</translation>
-    </message>
-</context>
-<context>
-    <name>ChatSelectionToolbar</name>
-    <message>
-        <source>Click the questions and answers you need</source>
-        <translation>Kliknij potrzebne pytania i odpowiedzi</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <translation>
-            <numerusform>%n zaznaczony</numerusform>
-            <numerusform>%n zaznaczone</numerusform>
-            <numerusform>%n zaznaczonych</numerusform>
-        </translation>
+        <source>Your own notes, one speaker</source>
+        <translation>Twoje własne notatki, jeden mówca</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Zaznacz wszystko</translation>
+        <source>Meeting</source>
+        <translation>Spotkanie</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopiuj</translation>
+        <source>Several people discussing</source>
+        <translation>Rozmowa kilku osób</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Coś innego</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Używa domyślnego typu podsumowania</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Czym są te nagrania (%1)?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Czym jest to nagranie?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Od tego zależy rodzaj podsumowania i liczba mówców, których szuka Morvid. Oba ustawienia możesz później zmienić.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
-</context>
-<context>
-    <name>ChatComposer</name>
     <message>
-        <source>Ask about this meeting…</source>
-        <translation>Zapytaj o to spotkanie…</translation>
+        <source>Recording</source>
+        <translation>Nagranie</translation>
     </message>
     <message>
-        <source>You can ask once the transcript is ready…</source>
-        <translation>Możesz zadawać pytania, gdy transkrypcja będzie gotowa…</translation>
+        <source>Number of speakers</source>
+        <translation>Liczba mówców</translation>
     </message>
     <message>
-        <source>Transcribe this recording to ask about it</source>
-        <translation>Wykonaj transkrypcję tego nagrania, aby o nie zapytać</translation>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
     </message>
-</context>
-<context>
-    <name>ChatCopyToast</name>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>Skopiowano %n wiadomość</numerusform>
-            <numerusform>Skopiowano %n wiadomości</numerusform>
-            <numerusform>Skopiowano %n wiadomości</numerusform>
-        </translation>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Bez folderu</translation>
     </message>
 </context>
 <context>
-    <name>ChatTurn</name>
+    <name>ImportController</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopiuj</translation>
+        <source>Select audio files to add</source>
+        <translation>Wybierz pliki audio do dodania</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Pliki audio i wideo (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Nie można zaimportować tych plików</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Nie można zaimportować tego pliku</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Tych plików nie można zaimportować. Obsługiwane: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Upuść pliki audio lub wideo, aby je przepisać</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importuj pozostałe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…i %1 więcej</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>nie ma ścieżki dźwiękowej</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>dźwięk jest w formacie, którego Morvid nie umie zdekodować (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>plik już nie istnieje</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>to nie jest plik audio ani wideo, który Morvid potrafi odczytać, albo jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Skopiowane pliki</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Nie udało się skopiować plików: %1</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageMenu</name>
+    <name>ImportStrip</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopiuj</translation>
-    </message>
-    <message>
-        <source>Copy question and answer</source>
-        <translation>Kopiuj pytanie i odpowiedź</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Zaznacz wiadomości</translation>
+        <source>Importing…</source>
+        <translation>Importowanie…</translation>
     </message>
 </context>
 <context>
-    <name>SummaryTurn</name>
+    <name>DownloadBanner</name>
     <message>
-        <source>Summary</source>
-        <translation>Podsumowanie</translation>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Transkrypcje są gotowe. Kończenie pobierania AI (%1%); podsumowania zostaną dodane po zakończeniu.</translation>
     </message>
     <message>
-        <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>Brak podsumowania. Zostanie napisane na podstawie edytowanej transkrypcji.</translation>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Pobieranie modelu mowy (%1%). Możesz już nagrywać; transkrypcje uruchomią się automatycznie.</translation>
     </message>
     <message>
-        <source>No summary yet.</source>
-        <translation>Brak podsumowania.</translation>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Modele AI nie są jeszcze zainstalowane. Możesz już nagrywać, ale transkrypcje ruszą dopiero po ich instalacji.</translation>
     </message>
     <message>
-        <source>Generate summary</source>
-        <translation>Utwórz podsumowanie</translation>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Pobieranie modelu AI zostało przerwane. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>Writing the summary</source>
-        <translation>Piszę podsumowanie</translation>
+        <source>Retry</source>
+        <translation>Ponów</translation>
     </message>
     <message>
-        <source>Writing a new summary</source>
-        <translation>Piszę nowe podsumowanie</translation>
+        <source>Details</source>
+        <translation>Szczegóły</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopiuj</translation>
-    </message>
-    <message>
-        <source>Summarize again as</source>
-        <translation>Podsumuj ponownie jako</translation>
+        <source>Finish setup</source>
+        <translation>Dokończ konfigurację</translation>
     </message>
 </context>
 <context>
-    <name>ChatEmptyState</name>
+    <name>TrayIcon</name>
     <message>
-        <source>Ask anything about all your recordings</source>
-        <translation>Zapytaj o cokolwiek we wszystkich nagraniach</translation>
+        <source>Record Voice Note</source>
+        <translation>Nagraj notatkę głosową</translation>
     </message>
     <message>
-        <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>Zapytaj o cokolwiek w nagraniach z „%1”</translation>
+        <source>Record Meeting</source>
+        <translation>Nagraj spotkanie</translation>
     </message>
     <message>
-        <source>Ask anything about this meeting</source>
-        <translation>Zapytaj o cokolwiek na temat tego spotkania</translation>
+        <source>Stop Recording</source>
+        <translation>Zatrzymaj nagrywanie</translation>
     </message>
     <message>
-        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation>Morvid znajduje nagrania pasujące do pytania i je cytuje. Wszystko zostaje na tym komputerze.</translation>
-    </message>
-    <message>
-        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation>Odpowiedzi pochodzą tylko z nagrań w tym folderze, a użyte są cytowane. Wszystko zostaje na tym komputerze.</translation>
-    </message>
-    <message>
-        <source>Answers come from the transcript and stay on this computer.</source>
-        <translation>Odpowiedzi pochodzą z transkrypcji i zostają na tym komputerze.</translation>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
+    <name>NotificationBell</name>
     <message>
-        <source>Summary &amp; chat</source>
-        <translation>Podsumowanie i czat</translation>
+        <source>Notifications</source>
+        <translation>Powiadomienia</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Włączyć powiadomienia?</translation>
     </message>
     <message>
-        <source>Summarize the key decisions</source>
-        <translation>Podsumuj najważniejsze decyzje</translation>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid może dać Ci znać, gdy transkrypcja lub podsumowanie będzie gotowe, a Ty korzystasz z innej aplikacji, oraz gdy dla tego komputera będzie dostępny lepszy model AI. Możesz to zmienić w każdej chwili w Ustawieniach.</translation>
     </message>
     <message>
-        <source>What were the action items?</source>
-        <translation>Jakie były zadania do wykonania?</translation>
+        <source>Turn on</source>
+        <translation>Włącz</translation>
     </message>
     <message>
-        <source>Which questions were left open?</source>
-        <translation>Które pytania pozostały otwarte?</translation>
+        <source>Not now</source>
+        <translation>Nie teraz</translation>
     </message>
     <message>
-        <source>What did each participant commit to?</source>
-        <translation>Do czego zobowiązał się każdy uczestnik?</translation>
+        <source>Also send me tips, news and offers</source>
+        <translation>Wysyłaj mi też porady, nowości i oferty</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Kolejka przetwarzania</translation>
     </message>
     <message>
-        <source>Thinking</source>
-        <translation>Myślę</translation>
-    </message>
-    <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
-        <translation>
-            <numerusform>Czytam %n nagranie: %1</numerusform>
-            <numerusform>Czytam %n nagrania: %1</numerusform>
-            <numerusform>Czytam %n nagrań: %1</numerusform>
-        </translation>
+        <source>%1 items</source>
+        <translation>Elementy: %1</translation>
     </message>
     <message>
-        <source>Searching your recordings</source>
-        <translation>Przeszukuję nagrania</translation>
+        <source>Search by title or date...</source>
+        <translation>Szukaj według tytułu lub daty...</translation>
     </message>
     <message>
-        <source>Reading the transcript</source>
-        <translation>Czytam transkrypcję</translation>
+        <source>Oldest First</source>
+        <translation>Najstarsze najpierw</translation>
     </message>
     <message>
-        <source>↓ Latest</source>
-        <translation>↓ Najnowsze</translation>
+        <source>Newest First</source>
+        <translation>Najnowsze najpierw</translation>
     </message>
     <message>
-        <source>Error: %1</source>
-        <translation>Błąd: %1</translation>
+        <source>Whisper Transcription</source>
+        <translation>Transkrypcja Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Podsumowanie AI</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Ukończono</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Oczekuje</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
-    <message>
-        <source>Summary</source>
-        <translation>Podsumowanie</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>P:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>O:</translation>
-    </message>
     <message>
         <source>Transcribing… %1%</source>
         <translation>Transkrypcja… %1%</translation>
@@ -1126,6 +1180,18 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>Markdown files (*.md)</source>
         <translation>Pliki Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>P:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>O:</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1712,1140 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
             <numerusform>Jego %n nagrania pozostaną w bibliotece, bez folderu.</numerusform>
             <numerusform>Jego %n nagrań pozostanie w bibliotece, bez folderu.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Szukaj w transkrypcji...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Ta transkrypcja nie wygląda na mowę z nagrania, więc nie utworzono podsumowania. Język został prawdopodobnie błędnie rozpoznany. Transkrybuj ponownie i wybierz język mówiony.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkrybuj ponownie</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Ponowna transkrypcja nie powiodła się, więc zachowano poprzednią.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Tekst pojawia się w miarę rozpoznawania. Możesz go edytować, gdy transkrypcja będzie gotowa.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Ponowna transkrypcja...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Rozpoznawanie mówców...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Pisanie podsumowania...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Przetwarzanie...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transkrybowano za pomocą %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Znaczniki czasu</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Mówcy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transkrybowano za pomocą %1. Kliknij, aby uruchomić ponownie z innym modelem.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Poprzednie transkrypcje (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transkrybuj ponownie...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nowy mówca</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Zmień nazwę „%1”…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>To nagranie nie zostało jeszcze przetranskrybowane.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>W tym pliku nie znaleziono mowy. Może zawierać tylko muzykę, szum lub ciszę: odtwórz go, aby sprawdzić.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>W tym nagraniu nie znaleziono mowy. Jeśli ktoś mówił, mikrofon tego nie nagrał: sprawdź, czy nie jest wyciszony i czy w ustawieniach dźwięku wybrano właściwy mikrofon.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid nie może odczytać dźwięku z tego pliku. Może być uszkodzony albo w formacie, którego Morvid nie potrafi zdekodować.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transkrypcja nie powiodła się. Możesz spróbować ponownie, na przykład z innym modelem lub na procesorze.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Najnowsze</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Trwa transkrypcja...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Ustawienia mikrofonu</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkrybuj</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Nie udało się zapisać zmian. Morvid próbuje dalej.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Nie udało się przywrócić oryginalnej transkrypcji. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Wszystkie zmiany są zapisywane automatycznie</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Przywróć oryginał</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Brak transkrypcji</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Rozpoznawanie mówców %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>To nagranie przetranskrybowano bez rozpoznawania mówców. Możesz je uruchomić teraz; potrwa kilka minut i działa w tle.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Mówcy są rozpoznawani automatycznie podczas transkrypcji nagrania. Kliknij mówcę, aby nadać mu nazwę.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Liczba mówców</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Rozpoznaj mówców</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Rozpoznaj ponownie</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Zajęte innym nagraniem</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Rozpoznawanie mówców nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Podsumowanie powstało bez nazw mówców.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Wygeneruj podsumowanie ponownie</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>Segmenty: %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>To nagranie</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Ten folder</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Wszystkie nagrania</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Odpowiedzi na podstawie nagrań z „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Długie nagranie: odpowiedzi korzystają z podsumowania i fragmentów najbardziej związanych z każdym pytaniem.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Zaznacz</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Wyczyść pytania</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Kliknij potrzebne pytania i odpowiedzi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n zaznaczony</numerusform>
+            <numerusform>%n zaznaczone</numerusform>
+            <numerusform>%n zaznaczonych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Zapytaj o to spotkanie…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Możesz zadawać pytania, gdy transkrypcja będzie gotowa…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Wykonaj transkrypcję tego nagrania, aby o nie zapytać</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>Skopiowano %n wiadomość</numerusform>
+            <numerusform>Skopiowano %n wiadomości</numerusform>
+            <numerusform>Skopiowano %n wiadomości</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopiuj pytanie i odpowiedź</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Zaznacz wiadomości</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Brak podsumowania. Zostanie napisane na podstawie edytowanej transkrypcji.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Brak podsumowania.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Utwórz podsumowanie</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Piszę podsumowanie</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Piszę nowe podsumowanie</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Podsumuj ponownie jako</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Zapytaj o cokolwiek we wszystkich nagraniach</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Zapytaj o cokolwiek w nagraniach z „%1”</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Zapytaj o cokolwiek na temat tego spotkania</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid znajduje nagrania pasujące do pytania i je cytuje. Wszystko zostaje na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Odpowiedzi pochodzą tylko z nagrań w tym folderze, a użyte są cytowane. Wszystko zostaje na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Odpowiedzi pochodzą z transkrypcji i zostają na tym komputerze.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Podsumowanie i czat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Podsumuj najważniejsze decyzje</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Jakie były zadania do wykonania?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Które pytania pozostały otwarte?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Do czego zobowiązał się każdy uczestnik?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Myślę</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Czytam %n nagranie: %1</numerusform>
+            <numerusform>Czytam %n nagrania: %1</numerusform>
+            <numerusform>Czytam %n nagrań: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Przeszukuję nagrania</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Czytam transkrypcję</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Najnowsze</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Błąd: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Domyślny systemowy</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Niemiecki</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francuski</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Hiszpański</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugalski</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Rosyjski</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niderlandzki</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Szwedzki</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Duński</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norweski</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Fiński</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Włoski</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japoński</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreański</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatycznie (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — zatrzymany po awarii</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>GPU nie jest używany, ponieważ aplikacja nieoczekiwanie zamknęła się podczas jego używania. Zamiast niego używany jest CPU.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>GPU (%1) nie jest używany, ponieważ aplikacja nieoczekiwanie zamknęła się podczas jego używania. Pozostałe opcje nadal działają.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Zainstalowano</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Do pobrania %1 MB</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Nie można połączyć się z serwerem. Sprawdź połączenie i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Dostępne są aktualizacje — zobacz modele powyżej.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Twoje modele są aktualne.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Informacje o aktualizacjach nie są teraz dostępne.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Prywatność</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Nigdy nie łącz się z internetem</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Gdy to jest włączone, Morvid nie nawiązuje żadnych połączeń z własnej inicjatywy: bez sprawdzania aktualizacji, statystyk użycia, raportów o awariach i powiadomień. Modele są pobierane tylko wtedy, gdy klikniesz, aby je pobrać, z publicznego repozytorium modeli.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>Modele AI</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Model mowy na tekst</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Większe modele transkrybują dokładniej, ale działają dłużej i potrzebują więcej pamięci.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (starszy)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Model podsumowań</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Model segmentacji mówców</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Model głosu mówców</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Model głosu mówców dla rozmów</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Nie zainstalowano</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Dostępna aktualizacja: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Aktualizowanie…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Zastosuj aktualizację</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Urządzenie przetwarzające</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Gdzie działają transkrypcja i podsumowania. Zmiana obowiązuje od następnego nagrania.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Gdzie działa transkrypcja. Podsumowania i czat zawsze używają CPU na tym urządzeniu.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Lista modeli</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Sprawdź na serwerze nowsze wersje modeli AI.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Sprawdzanie...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Aktualizuj listę modeli</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkrypcja</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Automatycznie transkrybuj nowe nagrania</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Rozpoczyna transkrypcję zaraz po zapisaniu nagrania lub dodaniu pliku. Wyłącz, aby najpierw wybrać model i urządzenie przetwarzające dla każdego nagrania.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Język mówiony</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Domyślnie rozpoznawany z mowy. Wybierz język, jeśli Twoje nagrania są zawsze w tym języku lub jeśli rozpoznawanie wybrało błędnie.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Własne słownictwo</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Nazwy, terminy produktowe i skróty, które transkrypcja ma zapisywać po Twojemu, oddzielone przecinkami lub po jednym w wierszu. Dotyczy nowych transkrypcji i ponownych transkrypcji.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>np. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Automatycznie pisz podsumowanie</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Pisze podsumowanie po każdej transkrypcji. Wyłącz, aby otrzymać tylko transkrypcję; podsumowanie możesz wygenerować później, na przykład po edycji transkrypcji.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Domyślny typ podsumowania</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Jak pisane są nowe podsumowania. Każde nagranie można podsumować ponownie innym typem w jego panelu podsumowania.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Własne instrukcje</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Powiedz modelowi, jakie notatki ma pisać, na przykład: &quot;Wypisz każdą prośbę klienta i kto ją zgłosił.&quot; Podsumowanie jest pisane w języku nagrania.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Opisz notatki, których potrzebujesz...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Automatycznie nazywaj nagrania</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Zastępuje tytuły takie jak &quot;Recording - 2026-10-02 14:30&quot; krótkim tytułem opartym na podsumowaniu. Tytuły wpisane przez Ciebie nigdy nie są zmieniane.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Język aplikacji</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Wybierz język wyświetlania aplikacji</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualizacje</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostyka</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Eksportuj dzienniki i zapisy awarii do folderu, który możesz wysłać do pomocy technicznej. Nagrania, transkrypcje i podsumowania nigdy nie są dołączane.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Eksportuj diagnostykę</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Automatycznie wysyłaj raporty o awariach</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Wyłączone, gdy tryb offline jest włączony.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Po nieoczekiwanym zatrzymaniu aplikacji wysyła przy następnym uruchomieniu krótki raport: co robiła aplikacja, typ awarii i ślad stosu. Nigdy nagrań, transkrypcji, podsumowań ani czatu.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Wysyłaj anonimowe statystyki użycia</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Pomóż ustalić, gdzie ludzie napotykają trudności: których ekranów i przycisków używasz, wersja aplikacji, system i język oraz pamięć, procesor i klasa karty graficznej komputera. Wysyłane z losowym identyfikatorem urządzenia, nigdy z nagraniami, transkrypcjami, podsumowaniami ani czatem.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Automatycznie rozpoznawaj poszczególnych mówców</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Dzieli pozostałych uczestników na Mówcę 1, 2, … podczas transkrypcji każdego nagrania. Działa na tym komputerze; wyłącz, aby oszczędzić czas CPU przy długich nagraniach.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Powiadomienia</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transkrypcja i podsumowanie gotowe</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Gdy przetwarzanie nagrania skończy się, gdy jesteś w innej aplikacji. Kliknij, aby je otworzyć.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Nowości w aplikacji</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Ważne wiadomości o Morvid, takie jak nowe wersje i nowe modele AI dla tego komputera.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Wiadomości i oferty</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Okazjonalne wiadomości o produktach Morvid. Pozostaje wyłączone, dopóki go nie włączysz.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Ścieżki plików</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Folder nagrań</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Gdzie zapisywane są pliki audio</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Twoja biblioteka zostanie przeniesiona do %1 przy następnym uruchomieniu Morvid.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Możesz uruchomić ponownie, gdy bieżące nagranie lub transkrypcja się zakończy.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Uruchom ponownie teraz</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Anuluj przeniesienie</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ustawienia dźwięku</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Urządzenie wejściowe do nagrywania</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Bezpieczeństwo</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Pełne szyfrowanie bazy danych</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Szyfruje bazę danych nagrań algorytmem AES-256. Tworzony jest unikalny klucz, bezpiecznie przechowywany w pęku kluczy systemu. System może poprosić o dostęp do pęku kluczy — to normalne. Zmiany zaczną obowiązywać po ponownym uruchomieniu Morvid.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Uruchom ponownie Morvid, aby zastosować zmianę szyfrowania.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Wybierz folder nagrań</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Przenieś bibliotekę</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid przeniesie Twoje nagrania, transkrypcje i podsumowania do %1 przy następnym uruchomieniu, a następnie usunie je z bieżącego folderu.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Przenieś</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Zainstalowano aktualizację</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Usunąć poprzedni model? Zwolni to około %1 MB.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Zachowaj</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Rozpakowywanie...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>„%1” nie jest modelem Whisper. Wybierz plik modelu whisper.cpp (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>„%1” nie jest modelem mówców. Wybierz plik modelu ONNX (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>„%1” nie jest modelem językowym. Wybierz plik modelu GGUF (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Przygotuj lokalną AI</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid potrzebuje lokalnych modeli, aby transkrybować i streszczać na tym komputerze. Konfiguracja odbywa się raz, a nagrania pozostają lokalnie.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Błąd: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>lub wybierz plik lokalny</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Postęp całkowity</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Nie udało się pobrać niektórych modeli. Nagrania czekają i zostaną przetranskrybowane, gdy modele będą na miejscu. Spróbuj ponownie lub wybierz plik, który już masz.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Wszystkie pobrania zakończone – Morvid jest gotowy!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Pobieranie...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Rozpocznij konfigurację</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Wybierz plik modelu Whisper</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Wybierz plik modelu mówców</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Wybierz plik modelu Llama/Qwen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Modele Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modele mówców (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Modele Llama/Qwen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Szybszy</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Dokładniejszy</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Wszystko działa na tym komputerze</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Nagrywaj lub upuść plik</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Transkrypcja z podziałem na mówców i podsumowanie</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Pytaj, szukaj, eksportuj</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj. Modele AI są teraz pobierane; w tym czasie możesz nagrywać.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj. Modele AI zostaną pobrane, gdy rozpoczniesz konfigurację.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Nagrywaj mikrofon albo rozmowę za pomocą „Nagraj z aplikacji”. Pliki audio i wideo możesz przeciągnąć do okna. Za pierwszym razem komputer poprosi o dostęp do mikrofonu, a przy nagrywaniu rozmowy – do nagrywania ekranu.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid rozróżnia mówców, a Ty możesz nadać im imiona. Podsumowanie jest opcjonalne: spotkanie, wywiad, wykład lub notatka głosowa.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Zadawaj pytania dotyczące wszystkich nagrań, przeszukuj transkrypcje i eksportuj do Worda lub PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid przydaje się już od pierwszego nagrania</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Krok %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (zalecany dla tego komputera)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, zainstalowany</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>Modele AI są gotowe</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Pobieranie modeli AI, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Zaczynamy</translation>
     </message>
 </context>
 </TS>

@@ -720,238 +720,295 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
 </context>
 <context>
-    <name>ChatScopeRow</name>
+    <name>ImportKindDialog</name>
     <message>
-        <source>This recording</source>
-        <translation>Esta gravação</translation>
+        <source>Interview</source>
+        <translation>Entrevista</translation>
     </message>
     <message>
-        <source>This folder</source>
-        <translation>Esta pasta</translation>
+        <source>Questions and answers, usually two people</source>
+        <translation>Perguntas e respostas, geralmente duas pessoas</translation>
     </message>
     <message>
-        <source>All recordings</source>
-        <translation>Todas as gravações</translation>
+        <source>Lecture</source>
+        <translation>Palestra</translation>
     </message>
     <message>
-        <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation>Responder com base nas gravações em «%1»</translation>
-    </message>
-</context>
-<context>
-    <name>ChatContextNote</name>
-    <message>
-        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>Gravação longa: as respostas usam o resumo e as passagens mais relevantes para cada pergunta.</translation>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Uma palestra ou aula, geralmente uma pessoa</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Selecionar</translation>
+        <source>Voice memo</source>
+        <translation>Memorando de voz</translation>
     </message>
     <message>
-        <source>Clear questions</source>
-        <translation>Limpar perguntas</translation>
-    </message>
-</context>
-<context>
-    <name>ChatSelectionToolbar</name>
-    <message>
-        <source>Click the questions and answers you need</source>
-        <translation>Clique nas perguntas e respostas de que precisa</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <translation>
-            <numerusform>%n selecionado</numerusform>
-            <numerusform>%n selecionados</numerusform>
-        </translation>
+        <source>Your own notes, one speaker</source>
+        <translation>Suas próprias anotações, uma pessoa</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Selecionar tudo</translation>
+        <source>Meeting</source>
+        <translation>Reunião</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
+        <source>Several people discussing</source>
+        <translation>Várias pessoas conversando</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Outra coisa</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Usa seu tipo de resumo padrão</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>O que são estas %1 gravações?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>O que é esta gravação?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Isso define o tipo de resumo e quantas pessoas o Morvid procura. Você pode mudar as duas coisas depois.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-</context>
-<context>
-    <name>ChatComposer</name>
     <message>
-        <source>Ask about this meeting…</source>
-        <translation>Pergunte sobre esta reunião…</translation>
+        <source>Recording</source>
+        <translation>Gravação</translation>
     </message>
     <message>
-        <source>You can ask once the transcript is ready…</source>
-        <translation>Poderá perguntar quando a transcrição estiver pronta…</translation>
+        <source>Number of speakers</source>
+        <translation>Número de pessoas</translation>
     </message>
     <message>
-        <source>Transcribe this recording to ask about it</source>
-        <translation>Transcreva esta gravação para fazer perguntas sobre ela</translation>
+        <source>Automatic</source>
+        <translation>Automático</translation>
     </message>
-</context>
-<context>
-    <name>ChatCopyToast</name>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n mensagem copiada</numerusform>
-            <numerusform>%n mensagens copiadas</numerusform>
-        </translation>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Sem pasta</translation>
     </message>
 </context>
 <context>
-    <name>ChatTurn</name>
+    <name>ImportController</name>
     <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
+        <source>Select audio files to add</source>
+        <translation>Selecione os arquivos de áudio para adicionar</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Arquivos de áudio e vídeo (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Não é possível importar estes arquivos</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Não é possível importar este arquivo</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Estes arquivos não podem ser importados. Formatos aceitos: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Solte arquivos de áudio ou vídeo para transcrevê-los</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importar os outros</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…e mais %1</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>não tem faixa de áudio</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>o áudio está em um formato que o Morvid não consegue decodificar (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>o arquivo não está mais lá</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>não é um arquivo de áudio ou vídeo que o Morvid consiga ler, ou está danificado</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Arquivos copiados</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Não foi possível copiar %1 arquivo(s)</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageMenu</name>
+    <name>ImportStrip</name>
     <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Copy question and answer</source>
-        <translation>Copiar pergunta e resposta</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Selecionar mensagens</translation>
+        <source>Importing…</source>
+        <translation>Importando…</translation>
     </message>
 </context>
 <context>
-    <name>SummaryTurn</name>
+    <name>DownloadBanner</name>
     <message>
-        <source>Summary</source>
-        <translation>Resumo</translation>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>As transcrições já funcionam. Concluindo o download da IA (%1%); os resumos serão adicionados quando terminar.</translation>
     </message>
     <message>
-        <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>Ainda não há resumo. Será escrito a partir da sua transcrição editada.</translation>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Baixando o modelo de voz (%1%). Você já pode gravar; as transcrições começam automaticamente.</translation>
     </message>
     <message>
-        <source>No summary yet.</source>
-        <translation>Ainda não há resumo.</translation>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Os modelos de IA ainda não estão instalados. Você já pode gravar, mas as transcrições só começam depois.</translation>
     </message>
     <message>
-        <source>Generate summary</source>
-        <translation>Gerar resumo</translation>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>O download do modelo de IA parou. Verifique sua conexão com a internet e tente de novo.</translation>
     </message>
     <message>
-        <source>Writing the summary</source>
-        <translation>A escrever o resumo</translation>
+        <source>Retry</source>
+        <translation>Tentar de novo</translation>
     </message>
     <message>
-        <source>Writing a new summary</source>
-        <translation>A escrever um novo resumo</translation>
+        <source>Details</source>
+        <translation>Detalhes</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Summarize again as</source>
-        <translation>Resumir novamente como</translation>
+        <source>Finish setup</source>
+        <translation>Concluir a configuração</translation>
     </message>
 </context>
 <context>
-    <name>ChatEmptyState</name>
+    <name>TrayIcon</name>
     <message>
-        <source>Ask anything about all your recordings</source>
-        <translation>Pergunte o que quiser sobre todas as suas gravações</translation>
+        <source>Record Voice Note</source>
+        <translation>Gravar nota de voz</translation>
     </message>
     <message>
-        <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>Pergunte o que quiser sobre as gravações em «%1»</translation>
+        <source>Record Meeting</source>
+        <translation>Gravar reunião</translation>
     </message>
     <message>
-        <source>Ask anything about this meeting</source>
-        <translation>Pergunte o que quiser sobre esta reunião</translation>
+        <source>Stop Recording</source>
+        <translation>Parar gravação</translation>
     </message>
     <message>
-        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation>O Morvid encontra as gravações que correspondem à sua pergunta e cita-as. Tudo fica neste computador.</translation>
-    </message>
-    <message>
-        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation>As respostas vêm apenas das gravações desta pasta, com as utilizadas citadas. Tudo fica neste computador.</translation>
-    </message>
-    <message>
-        <source>Answers come from the transcript and stay on this computer.</source>
-        <translation>As respostas vêm da transcrição e ficam neste computador.</translation>
+        <source>Quit</source>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
+    <name>NotificationBell</name>
     <message>
-        <source>Summary &amp; chat</source>
-        <translation>Resumo e chat</translation>
+        <source>Notifications</source>
+        <translation>Notificações</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Ativar notificações?</translation>
     </message>
     <message>
-        <source>Summarize the key decisions</source>
-        <translation>Resumir as decisões principais</translation>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>O Morvid pode avisar quando uma transcrição ou um resumo estiver pronto enquanto você usa outro app, e quando houver um modelo de IA melhor para este computador. Você pode mudar isso a qualquer momento nas Configurações.</translation>
     </message>
     <message>
-        <source>What were the action items?</source>
-        <translation>Quais foram as ações a realizar?</translation>
+        <source>Turn on</source>
+        <translation>Ativar</translation>
     </message>
     <message>
-        <source>Which questions were left open?</source>
-        <translation>Que perguntas ficaram em aberto?</translation>
+        <source>Not now</source>
+        <translation>Agora não</translation>
     </message>
     <message>
-        <source>What did each participant commit to?</source>
-        <translation>Com o que se comprometeu cada participante?</translation>
+        <source>Also send me tips, news and offers</source>
+        <translation>Envie-me também dicas, novidades e ofertas</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Fila de processamento</translation>
     </message>
     <message>
-        <source>Thinking</source>
-        <translation>A pensar</translation>
-    </message>
-    <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
-        <translation>
-            <numerusform>A ler %n gravação: %1</numerusform>
-            <numerusform>A ler %n gravações: %1</numerusform>
-        </translation>
+        <source>%1 items</source>
+        <translation>%1 itens</translation>
     </message>
     <message>
-        <source>Searching your recordings</source>
-        <translation>A pesquisar nas suas gravações</translation>
+        <source>Search by title or date...</source>
+        <translation>Pesquisar por título ou data...</translation>
     </message>
     <message>
-        <source>Reading the transcript</source>
-        <translation>A ler a transcrição</translation>
+        <source>Oldest First</source>
+        <translation>Mais antigas primeiro</translation>
     </message>
     <message>
-        <source>↓ Latest</source>
-        <translation>↓ Mais recente</translation>
+        <source>Newest First</source>
+        <translation>Mais recentes primeiro</translation>
     </message>
     <message>
-        <source>Error: %1</source>
-        <translation>Erro: %1</translation>
+        <source>Whisper Transcription</source>
+        <translation>Transcrição do Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Resumo de IA</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processando</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
-    <message>
-        <source>Summary</source>
-        <translation>Resumo</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>P:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>R:</translation>
-    </message>
     <message>
         <source>Transcribing… %1%</source>
         <translation>A transcrever… %1%</translation>
@@ -1122,6 +1179,18 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>Markdown files (*.md)</source>
         <translation>Ficheiros Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>P:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>R:</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1710,1137 @@ Pretende escolher outra localização de armazenamento?</translation>
             <numerusform>A sua %n gravação fica na biblioteca, sem pasta.</numerusform>
             <numerusform>As suas %n gravações ficam na biblioteca, sem pasta.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Pesquisar na transcrição...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Esta transcrição não parece corresponder à fala da gravação, por isso nenhum resumo foi escrito. O idioma provavelmente foi detectado de forma errada. Transcreva novamente e escolha o idioma falado.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transcrever novamente</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>A nova transcrição falhou, por isso a transcrição anterior foi mantida.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>O texto aparece à medida que é reconhecido. Poderá editá-lo quando a transcrição estiver pronta.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>A transcrever novamente...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>A identificar oradores...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>A escrever o resumo...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>A processar...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transcrito com %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Marcas de tempo</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Oradores</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transcrito com %1. Clique para executar novamente com outro modelo.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Transcrições anteriores (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transcrever novamente...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Eu</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Eu</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Novo orador</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Mudar o nome de “%1”…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Esta gravação ainda não foi transcrita.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Não foi encontrada fala neste ficheiro. Pode conter apenas música, ruído ou silêncio: reproduza-o para verificar.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Não foi encontrada fala nesta gravação. Se alguém falou, o microfone não captou: verifique se não está silenciado e se o microfone certo está escolhido nas definições de som.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>O Morvid não conseguiu ler o áudio deste ficheiro. Pode estar danificado ou num formato que o Morvid não consegue descodificar.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>A transcrição falhou. Pode tentar novamente, por exemplo com outro modelo ou no CPU.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Mais recente</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcrição em curso...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Definições do microfone</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrever</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Não foi possível guardar as alterações. O Morvid continua a tentar.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Não foi possível restaurar a transcrição original. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Todas as alterações são guardadas automaticamente</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Repor o original</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Nenhuma transcrição disponível</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>A identificar oradores %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Esta gravação foi transcrita sem identificação de oradores. Pode executá-la agora; demora alguns minutos e funciona em segundo plano.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Os oradores são identificados automaticamente enquanto uma gravação é transcrita. Clique num orador para lhe dar um nome.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Número de oradores</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identificar oradores</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identificar novamente</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Ocupado com outra gravação</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>A identificação de oradores falhou: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>O resumo foi escrito sem os nomes dos oradores.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Gerar o resumo novamente</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmentos · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Esta gravação</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Esta pasta</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Todas as gravações</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Responder com base nas gravações em «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Gravação longa: as respostas usam o resumo e as passagens mais relevantes para cada pergunta.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Limpar perguntas</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Clique nas perguntas e respostas de que precisa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selecionado</numerusform>
+            <numerusform>%n selecionados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Pergunte sobre esta reunião…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Poderá perguntar quando a transcrição estiver pronta…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transcreva esta gravação para fazer perguntas sobre ela</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n mensagem copiada</numerusform>
+            <numerusform>%n mensagens copiadas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copiar pergunta e resposta</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Selecionar mensagens</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Ainda não há resumo. Será escrito a partir da sua transcrição editada.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Ainda não há resumo.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Gerar resumo</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>A escrever o resumo</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>A escrever um novo resumo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Resumir novamente como</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Pergunte o que quiser sobre todas as suas gravações</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Pergunte o que quiser sobre as gravações em «%1»</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Pergunte o que quiser sobre esta reunião</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>O Morvid encontra as gravações que correspondem à sua pergunta e cita-as. Tudo fica neste computador.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>As respostas vêm apenas das gravações desta pasta, com as utilizadas citadas. Tudo fica neste computador.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>As respostas vêm da transcrição e ficam neste computador.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Resumo e chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Resumir as decisões principais</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Quais foram as ações a realizar?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Que perguntas ficaram em aberto?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Com o que se comprometeu cada participante?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>A pensar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>A ler %n gravação: %1</numerusform>
+            <numerusform>A ler %n gravações: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>A pesquisar nas suas gravações</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>A ler a transcrição</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Mais recente</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Padrão do sistema</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemão</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Neerlandês</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dinamarquês</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norueguês</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finlandês</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polonês</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonês</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automático (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — parada após uma falha</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>A GPU não é usada porque o app fechou inesperadamente enquanto a usava. A CPU é usada no lugar dela.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>A GPU (%1) não é usada porque o app fechou inesperadamente enquanto a usava. As outras opções continuam funcionando.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Download de %1 MB</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Não foi possível acessar o servidor. Verifique sua conexão e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Há atualizações disponíveis — veja os modelos acima.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Seus modelos estão atualizados.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Nenhuma informação de atualização disponível no momento.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacidade</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Nunca conectar à internet</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Enquanto isto estiver ativado, o Morvid não faz nenhuma conexão por conta própria: nada de verificação de atualizações, estatísticas de uso, relatórios de falhas ou notificações. Os modelos só são baixados quando você clica para baixá-los, do repositório público de modelos.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>Modelos de IA</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modelo de fala para texto</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Modelos maiores transcrevem com mais precisão, mas demoram mais e precisam de mais memória.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (antigo)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Modelo de resumo</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Modelo de segmentação de falantes</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Modelo de voz dos falantes</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Modelo de voz dos falantes para chamadas</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Não instalado</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Atualização disponível: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Atualizando…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Aplicar atualização</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Dispositivo de processamento</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Onde a transcrição e os resumos são executados. Uma alteração vale a partir da próxima gravação.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Onde a transcrição é executada. Resumos e chat sempre usam a CPU neste dispositivo.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Lista de modelos</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Procurar no servidor versões mais novas dos modelos de IA.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Atualizar lista de modelos</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcrição</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Transcrever novas gravações automaticamente</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Inicia a transcrição assim que uma gravação é salva ou um arquivo é adicionado. Desative para escolher primeiro o modelo e o dispositivo de processamento de cada gravação.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Idioma falado</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Detectado a partir da fala por padrão. Escolha um idioma se suas gravações estiverem sempre nele ou se a detecção errou.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Vocabulário personalizado</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Nomes, termos de produtos e siglas que a transcrição deve escrever do seu jeito, separados por vírgulas ou um por linha. Vale para novas transcrições e retranscrições.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>ex.: Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Escrever um resumo automaticamente</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Escreve um resumo após cada transcrição. Desative para obter só a transcrição; você pode gerar um resumo depois, por exemplo após editar a transcrição.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Tipo de resumo padrão</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Como os novos resumos são escritos. Qualquer gravação pode ser resumida de novo com outro tipo no painel de resumo.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Instruções personalizadas</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Diga ao modelo que tipo de notas escrever, por exemplo: &quot;Liste cada pedido de cliente e quem o fez.&quot; O resumo é escrito no idioma da gravação.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Descreva as notas que você quer...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Nomear gravações automaticamente</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Substitui títulos como &quot;Recording - 2026-10-02 14:30&quot; por um título curto baseado no resumo. Títulos que você mesmo digitou nunca são alterados.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Idioma do aplicativo</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Escolha o idioma de exibição do app</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Exporta registros e relatórios de falhas para uma pasta que você pode enviar ao suporte. Gravações, transcrições e resumos nunca são incluídos.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exportar diagnóstico</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Enviar relatórios de falhas automaticamente</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Desativado enquanto o modo offline estiver ativado.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Depois que o app parar inesperadamente, envia um breve relatório na próxima abertura: o que o app estava fazendo, o tipo de falha e o rastreamento de pilha. Nunca gravações, transcrições, resumos ou chat.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Enviar estatísticas de uso anônimas</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Ajude a descobrir onde as pessoas travam: quais telas e botões você usa, sua versão do app, sistema e idioma, e a memória, o processador e a classe da placa de vídeo do seu computador. Enviado com um ID de dispositivo aleatório, nunca com gravações, transcrições, resumos ou chat.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Identificar cada falante automaticamente</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Separa os outros participantes em Falante 1, 2, … enquanto cada gravação é transcrita. Roda neste computador; desative para economizar tempo de CPU em gravações longas.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificações</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transcrição e resumo prontos</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Quando uma gravação termina de ser processada enquanto você está em outro app. Clique para abri-la.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Novidades do app</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Notícias importantes sobre o Morvid, como novas versões e novos modelos de IA para este computador.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Notícias e ofertas</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Notícias ocasionais sobre os produtos Morvid. Fica desativado, a menos que você o ative.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Caminhos de arquivos</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Pasta de gravações</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Onde os arquivos de áudio são salvos</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Sua biblioteca será movida para %1 quando o Morvid iniciar novamente.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Você poderá reiniciar quando a gravação ou transcrição atual terminar.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Reiniciar agora</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Cancelar mudança</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Configurações de áudio</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfone</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Dispositivo de entrada para gravação</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Segurança</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Criptografia completa do banco de dados</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Criptografa seu banco de dados de gravações com AES-256. Uma chave única é gerada e guardada com segurança no chaveiro do sistema. O sistema pode pedir acesso ao chaveiro — isso é esperado. As alterações valem depois de reiniciar o Morvid.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Reinicie o Morvid para aplicar a mudança de criptografia.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Selecionar pasta de gravações</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Mover biblioteca</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>O Morvid moverá suas gravações, transcrições e resumos para %1 quando iniciar novamente e depois os excluirá da pasta atual.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Atualização instalada</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Excluir o modelo anterior? Isso libera cerca de %1 MB.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Manter</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Extraindo...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>“%1” não é um modelo Whisper. Escolha um arquivo de modelo do whisper.cpp (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>“%1” não é um modelo de falantes. Escolha um arquivo de modelo ONNX (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>“%1” não é um modelo de linguagem. Escolha um arquivo de modelo GGUF (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Preparar a IA local</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>O Morvid precisa de modelos locais para transcrever e resumir neste computador. A configuração é feita uma vez, e suas gravações ficam no computador.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Erro: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>ou escolha um arquivo local</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progresso geral</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Alguns modelos não puderam ser baixados. As gravações aguardam e são transcritas quando os modelos chegarem. Tente novamente ou escolha um arquivo que você já tem.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Todos os downloads concluídos – o Morvid está pronto!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Baixando...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Iniciar configuração</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Selecionar arquivo de modelo Whisper</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Selecionar arquivo de modelo de falantes</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Selecionar arquivo de modelo Llama/Qwen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Modelos Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modelos de falantes (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Modelos Llama/Qwen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Mais rápido</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Mais preciso</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Tudo roda neste computador</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Grave ou solte um arquivo</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Uma transcrição com falantes e um resumo</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Pergunte, pesquise, exporte</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Gravações, transcrições e resumos são feitos e guardados aqui.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Gravações, transcrições e resumos são feitos e guardados aqui. Os modelos de IA estão sendo baixados; você pode gravar enquanto isso.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Gravações, transcrições e resumos são feitos e guardados aqui. Os modelos de IA são baixados quando você inicia a configuração.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Grave seu microfone, ou uma chamada com “Gravar do aplicativo”. Arquivos de áudio e vídeo podem ser arrastados para a janela. Na primeira vez, o computador pede acesso ao microfone e, ao gravar uma chamada, à gravação de tela.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>O Morvid distingue os falantes, e você pode dar nomes a eles. O resumo é opcional: reunião, entrevista, aula ou nota de voz.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Faça perguntas sobre todas as suas gravações, pesquise nas transcrições e exporte para Word ou PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>O Morvid já é útil desde a primeira gravação</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Etapa %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (recomendado para este computador)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, instalado</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>Os modelos de IA estão prontos</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Baixando modelos de IA, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Começar</translation>
     </message>
 </context>
 </TS>

@@ -720,241 +720,295 @@ Would you like to choose a different storage location?</source>
     </message>
 </context>
 <context>
-    <name>ChatScopeRow</name>
+    <name>ImportKindDialog</name>
     <message>
-        <source>This recording</source>
-        <translation>Эта запись</translation>
+        <source>Interview</source>
+        <translation>Интервью</translation>
     </message>
     <message>
-        <source>This folder</source>
-        <translation>Эта папка</translation>
+        <source>Questions and answers, usually two people</source>
+        <translation>Вопросы и ответы, обычно два человека</translation>
     </message>
     <message>
-        <source>All recordings</source>
-        <translation>Все записи</translation>
+        <source>Lecture</source>
+        <translation>Лекция</translation>
     </message>
     <message>
-        <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation>Ответы по записям из папки «%1»</translation>
-    </message>
-</context>
-<context>
-    <name>ChatContextNote</name>
-    <message>
-        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>Длинная запись: ответы опираются на краткое содержание и фрагменты, наиболее важные для каждого вопроса.</translation>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Доклад или занятие, в основном один докладчик</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Выбрать</translation>
+        <source>Voice memo</source>
+        <translation>Голосовая заметка</translation>
     </message>
     <message>
-        <source>Clear questions</source>
-        <translation>Очистить вопросы</translation>
-    </message>
-</context>
-<context>
-    <name>ChatSelectionToolbar</name>
-    <message>
-        <source>Click the questions and answers you need</source>
-        <translation>Нажмите на нужные вопросы и ответы</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <translation>
-            <numerusform>Выбран %n</numerusform>
-            <numerusform>Выбрано %n</numerusform>
-            <numerusform>Выбрано %n</numerusform>
-        </translation>
+        <source>Your own notes, one speaker</source>
+        <translation>Ваши собственные заметки, один говорящий</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Выбрать все</translation>
+        <source>Meeting</source>
+        <translation>Встреча</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
+        <source>Several people discussing</source>
+        <translation>Обсуждение нескольких человек</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Используется ваш тип сводки по умолчанию</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Что это за записи (%1)?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Что это за запись?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>От этого зависят тип сводки и число говорящих, которых ищет Morvid. И то и другое можно изменить позже.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импортировать</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
-</context>
-<context>
-    <name>ChatComposer</name>
     <message>
-        <source>Ask about this meeting…</source>
-        <translation>Спросите об этой встрече…</translation>
+        <source>Recording</source>
+        <translation>Запись</translation>
     </message>
     <message>
-        <source>You can ask once the transcript is ready…</source>
-        <translation>Вопросы можно задать, когда расшифровка будет готова…</translation>
+        <source>Number of speakers</source>
+        <translation>Число говорящих</translation>
     </message>
     <message>
-        <source>Transcribe this recording to ask about it</source>
-        <translation>Расшифруйте эту запись, чтобы задавать по ней вопросы</translation>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
     </message>
-</context>
-<context>
-    <name>ChatCopyToast</name>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>Скопировано %n сообщение</numerusform>
-            <numerusform>Скопировано %n сообщения</numerusform>
-            <numerusform>Скопировано %n сообщений</numerusform>
-        </translation>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Без папки</translation>
     </message>
 </context>
 <context>
-    <name>ChatTurn</name>
+    <name>ImportController</name>
     <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
+        <source>Select audio files to add</source>
+        <translation>Выберите аудиофайлы для добавления</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Аудио- и видеофайлы (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Не удаётся импортировать эти файлы</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Не удаётся импортировать этот файл</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Эти файлы нельзя импортировать. Поддерживаются: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Перетащите аудио- или видеофайлы, чтобы расшифровать их</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Импортировать остальные</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…и ещё %1</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>в нём нет звуковой дорожки</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>звук в формате, который Morvid не может декодировать (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>файла больше нет</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>это не аудио- или видеофайл, который может прочитать Morvid, или он повреждён</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Копирование файлов</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Не удалось скопировать файлов: %1</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageMenu</name>
+    <name>ImportStrip</name>
     <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Copy question and answer</source>
-        <translation>Копировать вопрос и ответ</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Выбрать сообщения</translation>
+        <source>Importing…</source>
+        <translation>Импорт…</translation>
     </message>
 </context>
 <context>
-    <name>SummaryTurn</name>
+    <name>DownloadBanner</name>
     <message>
-        <source>Summary</source>
-        <translation>Краткое содержание</translation>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Расшифровка уже работает. Загрузка ИИ завершается (%1%); сводки появятся, когда она закончится.</translation>
     </message>
     <message>
-        <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>Краткого содержания пока нет. Оно будет составлено по отредактированной расшифровке.</translation>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Загружается речевая модель (%1%). Записывать можно уже сейчас; расшифровка начнётся автоматически.</translation>
     </message>
     <message>
-        <source>No summary yet.</source>
-        <translation>Краткого содержания пока нет.</translation>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Модели ИИ ещё не установлены. Записывать можно уже сейчас, но расшифровка начнётся только после установки.</translation>
     </message>
     <message>
-        <source>Generate summary</source>
-        <translation>Составить краткое содержание</translation>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Загрузка модели ИИ остановилась. Проверьте подключение к интернету и повторите попытку.</translation>
     </message>
     <message>
-        <source>Writing the summary</source>
-        <translation>Составляется краткое содержание</translation>
+        <source>Retry</source>
+        <translation>Повторить</translation>
     </message>
     <message>
-        <source>Writing a new summary</source>
-        <translation>Составляется новое краткое содержание</translation>
+        <source>Details</source>
+        <translation>Подробнее</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Summarize again as</source>
-        <translation>Пересоставить как</translation>
+        <source>Finish setup</source>
+        <translation>Завершить настройку</translation>
     </message>
 </context>
 <context>
-    <name>ChatEmptyState</name>
+    <name>TrayIcon</name>
     <message>
-        <source>Ask anything about all your recordings</source>
-        <translation>Спрашивайте что угодно обо всех своих записях</translation>
+        <source>Record Voice Note</source>
+        <translation>Записать голосовую заметку</translation>
     </message>
     <message>
-        <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>Спрашивайте что угодно о записях в папке «%1»</translation>
+        <source>Record Meeting</source>
+        <translation>Записать встречу</translation>
     </message>
     <message>
-        <source>Ask anything about this meeting</source>
-        <translation>Спрашивайте что угодно об этой встрече</translation>
+        <source>Stop Recording</source>
+        <translation>Остановить запись</translation>
     </message>
     <message>
-        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation>Morvid находит записи, подходящие к вашему вопросу, и ссылается на них. Всё остаётся на этом компьютере.</translation>
-    </message>
-    <message>
-        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation>Ответы строятся только по записям этой папки со ссылками на использованные. Всё остаётся на этом компьютере.</translation>
-    </message>
-    <message>
-        <source>Answers come from the transcript and stay on this computer.</source>
-        <translation>Ответы строятся по расшифровке и остаются на этом компьютере.</translation>
+        <source>Quit</source>
+        <translation>Выйти</translation>
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
+    <name>NotificationBell</name>
     <message>
-        <source>Summary &amp; chat</source>
-        <translation>Краткое содержание и чат</translation>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Включить уведомления?</translation>
     </message>
     <message>
-        <source>Summarize the key decisions</source>
-        <translation>Кратко изложи ключевые решения</translation>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid может сообщать, когда расшифровка или сводка готова, пока вы работаете в другом приложении, и когда для этого компьютера готова более подходящая модель ИИ. Это можно в любой момент изменить в настройках.</translation>
     </message>
     <message>
-        <source>What were the action items?</source>
-        <translation>Какие были задачи?</translation>
+        <source>Turn on</source>
+        <translation>Включить</translation>
     </message>
     <message>
-        <source>Which questions were left open?</source>
-        <translation>Какие вопросы остались открытыми?</translation>
+        <source>Not now</source>
+        <translation>Не сейчас</translation>
     </message>
     <message>
-        <source>What did each participant commit to?</source>
-        <translation>Что пообещал каждый участник?</translation>
+        <source>Also send me tips, news and offers</source>
+        <translation>Присылать также советы, новости и предложения</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Очередь обработки</translation>
     </message>
     <message>
-        <source>Thinking</source>
-        <translation>Думаю</translation>
-    </message>
-    <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
-        <translation>
-            <numerusform>Читаю %n запись: %1</numerusform>
-            <numerusform>Читаю %n записи: %1</numerusform>
-            <numerusform>Читаю %n записей: %1</numerusform>
-        </translation>
+        <source>%1 items</source>
+        <translation>Элементов: %1</translation>
     </message>
     <message>
-        <source>Searching your recordings</source>
-        <translation>Ищу в ваших записях</translation>
+        <source>Search by title or date...</source>
+        <translation>Поиск по названию или дате...</translation>
     </message>
     <message>
-        <source>Reading the transcript</source>
-        <translation>Читаю расшифровку</translation>
+        <source>Oldest First</source>
+        <translation>Сначала старые</translation>
     </message>
     <message>
-        <source>↓ Latest</source>
-        <translation>↓ Новые</translation>
+        <source>Newest First</source>
+        <translation>Сначала новые</translation>
     </message>
     <message>
-        <source>Error: %1</source>
-        <translation>Ошибка: %1</translation>
+        <source>Whisper Transcription</source>
+        <translation>Расшифровка Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Сводка ИИ</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Обработка</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Ожидание</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
-    <message>
-        <source>Summary</source>
-        <translation>Краткое содержание</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>В:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>О:</translation>
-    </message>
     <message>
         <source>Transcribing… %1%</source>
         <translation>Транскрипция… %1%</translation>
@@ -1126,6 +1180,18 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Markdown files (*.md)</source>
         <translation>Файлы Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Краткое содержание</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>В:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>О:</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1712,1140 @@ Would you like to choose a different storage location?</source>
             <numerusform>Её %n записи останутся в библиотеке, без папки.</numerusform>
             <numerusform>Её %n записей останутся в библиотеке, без папки.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Поиск по расшифровке...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Эта расшифровка не похожа на речь в записи, поэтому краткое содержание не составлено. Вероятно, язык был определён неверно. Расшифруйте запись заново и выберите язык речи.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Расшифровать заново</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Повторная расшифровка не удалась, поэтому сохранена прежняя.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Текст появляется по мере распознавания. Его можно будет изменить, когда расшифровка будет готова.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Повторная расшифровка...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Определение спикеров...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Составление краткого содержания...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Обработка...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Расшифровано с помощью %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Таймкоды</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Документ</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Спикеры</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Расшифровано с помощью %1. Нажмите, чтобы повторить с другой моделью.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Предыдущие расшифровки (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Расшифровать заново...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Я</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Я</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Новый спикер</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Переименовать «%1»…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Эта запись ещё не расшифрована.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>В этом файле не найдено речи. Возможно, в нём только музыка, шум или тишина: воспроизведите его, чтобы проверить.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>В этой записи не найдено речи. Если кто-то говорил, микрофон этого не уловил: проверьте, что он не выключен и что в настройках звука выбран нужный микрофон.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid не удалось прочитать звук в этом файле. Возможно, он повреждён или в формате, который Morvid не умеет декодировать.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Расшифровка не удалась. Можно попробовать снова, например с другой моделью или на процессоре.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Последнее</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Идёт расшифровка...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Настройки микрофона</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Расшифровать</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Не удалось сохранить изменения. Morvid продолжает попытки.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Не удалось восстановить исходную расшифровку. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Все изменения сохраняются автоматически</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Вернуть исходный текст</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Расшифровки нет</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Определение спикеров %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Эта запись расшифрована без определения спикеров. Его можно запустить сейчас: это займёт несколько минут и пройдёт в фоновом режиме.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Спикеры определяются автоматически во время расшифровки записи. Нажмите на спикера, чтобы дать ему имя.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Число спикеров</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Определить спикеров</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Определить заново</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Занято другой записью</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Не удалось определить спикеров: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Краткое содержание составлено без имён спикеров.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Составить заново</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>Фрагментов: %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Эта запись</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Эта папка</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Все записи</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Ответы по записям из папки «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Длинная запись: ответы опираются на краткое содержание и фрагменты, наиболее важные для каждого вопроса.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Очистить вопросы</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Нажмите на нужные вопросы и ответы</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>Выбран %n</numerusform>
+            <numerusform>Выбрано %n</numerusform>
+            <numerusform>Выбрано %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Спросите об этой встрече…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Вопросы можно задать, когда расшифровка будет готова…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Расшифруйте эту запись, чтобы задавать по ней вопросы</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>Скопировано %n сообщение</numerusform>
+            <numerusform>Скопировано %n сообщения</numerusform>
+            <numerusform>Скопировано %n сообщений</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Копировать вопрос и ответ</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Выбрать сообщения</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Краткое содержание</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Краткого содержания пока нет. Оно будет составлено по отредактированной расшифровке.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Краткого содержания пока нет.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Составить краткое содержание</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Составляется краткое содержание</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Составляется новое краткое содержание</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Пересоставить как</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Спрашивайте что угодно обо всех своих записях</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Спрашивайте что угодно о записях в папке «%1»</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Спрашивайте что угодно об этой встрече</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid находит записи, подходящие к вашему вопросу, и ссылается на них. Всё остаётся на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Ответы строятся только по записям этой папки со ссылками на использованные. Всё остаётся на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Ответы строятся по расшифровке и остаются на этом компьютере.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Краткое содержание и чат</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Кратко изложи ключевые решения</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Какие были задачи?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Какие вопросы остались открытыми?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Что пообещал каждый участник?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Думаю</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Читаю %n запись: %1</numerusform>
+            <numerusform>Читаю %n записи: %1</numerusform>
+            <numerusform>Читаю %n записей: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Ищу в ваших записях</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Читаю расшифровку</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Новые</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Французский</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Португальский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Нидерландский</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Шведский</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Датский</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Норвежский</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Финский</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Польский</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Итальянский</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японский</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Корейский</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Автоматически (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>ЦП</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>ГП (%1) — остановлен после сбоя</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>ГП (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>ГП не используется, потому что приложение неожиданно закрылось во время работы с ним. Вместо него используется ЦП.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>ГП (%1) не используется, потому что приложение неожиданно закрылось во время работы с ним. Остальные варианты по-прежнему работают.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Установлено</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Загрузка %1 МБ</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Не удалось связаться с сервером. Проверьте подключение и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Доступны обновления — см. модели выше.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Ваши модели актуальны.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Сведения об обновлениях сейчас недоступны.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Конфиденциальность</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Никогда не подключаться к интернету</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Пока этот параметр включён, Morvid сам не устанавливает никаких соединений: никаких проверок обновлений, статистики использования, отчётов о сбоях и уведомлений. Модели загружаются только по вашему нажатию, из общедоступного хранилища моделей.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>Модели ИИ</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Модель распознавания речи</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Более крупные модели распознают точнее, но работают дольше и требуют больше памяти.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (устаревшая)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Модель для сводок</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Модель сегментации говорящих</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Голосовая модель говорящих</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Голосовая модель говорящих для звонков</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 МБ)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Не установлено</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Доступно обновление: %1 (%2 МБ)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Обновление…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Установить обновление</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Устройство обработки</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Где выполняются расшифровка и сводки. Изменение действует со следующей записи.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Где выполняется расшифровка. Сводки и чат на этом устройстве всегда используют ЦП.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Список моделей</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Проверить на сервере более новые версии моделей ИИ.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Обновить список моделей</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Расшифровка</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Автоматически расшифровывать новые записи</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Начинать расшифровку сразу после сохранения записи или добавления файла. Отключите, чтобы сначала выбирать модель и устройство обработки для каждой записи.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Язык речи</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>По умолчанию определяется по речи. Выберите язык, если ваши записи всегда на нём или если определение ошиблось.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Свой словарь</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Имена, названия продуктов и сокращения, которые расшифровка должна писать по-вашему, через запятую или по одному в строке. Применяется к новым и повторным расшифровкам.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>например, Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Автоматически составлять сводку</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Составлять сводку после каждой расшифровки. Отключите, чтобы получать только расшифровку; сводку можно создать позже, например после правки расшифровки.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Тип сводки по умолчанию</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Как составляются новые сводки. Любую запись можно пересоставить с другим типом на её панели сводки.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Свои инструкции</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Объясните модели, какие заметки нужны, например: &quot;Перечисли все запросы клиентов и кто их задал.&quot; Сводка пишется на языке записи.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Опишите, какие заметки вам нужны...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Автоматически называть записи</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Заменять названия вида &quot;Recording - 2026-10-02 14:30&quot; коротким названием по сводке. Названия, которые вы ввели сами, никогда не меняются.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Язык приложения</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Выберите язык интерфейса приложения</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Обновления</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Экспортировать журналы и записи о сбоях в папку, которую можно отправить в поддержку. Записи, расшифровки и сводки никогда не включаются.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Экспортировать диагностику</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Автоматически отправлять отчёты о сбоях</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Выключено, пока включён автономный режим.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>После неожиданной остановки приложения при следующем запуске отправляется краткий отчёт: что делало приложение, тип сбоя и трассировка стека. Никогда не отправляются записи, расшифровки, сводки и чаты.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Отправлять анонимную статистику использования</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Помогите понять, где у людей возникают трудности: какие экраны и кнопки вы используете, версия приложения, система и язык, а также объём памяти, процессор и класс видеокарты компьютера. Отправляется со случайным идентификатором устройства, никогда — с записями, расшифровками, сводками или чатами.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Автоматически различать говорящих</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Разделять остальных участников на говорящих 1, 2, … во время расшифровки каждой записи. Работает на этом компьютере; отключите, чтобы экономить время ЦП на длинных записях.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Расшифровка и сводка готовы</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>Когда обработка записи завершается, пока вы в другом приложении. Нажмите, чтобы открыть её.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Новости приложения</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Важные новости о Morvid, например новые версии и новые модели ИИ для этого компьютера.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Новости и предложения</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Время от времени новости о продуктах Morvid. Остаётся выключенным, пока вы его не включите.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Пути к файлам</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Папка записей</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Где сохраняются аудиофайлы</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Ваша библиотека будет перемещена в %1 при следующем запуске Morvid.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Перезапустить можно будет после завершения текущей записи или расшифровки.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Отменить перемещение</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Настройки звука</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Устройство ввода для записи</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Безопасность</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Полное шифрование базы данных</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Шифрует базу данных записей по алгоритму AES-256. Создаётся уникальный ключ, который надёжно хранится в связке ключей системы. Система может запросить доступ к связке ключей — это ожидаемо. Изменения вступают в силу после перезапуска Morvid.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Перезапустите Morvid, чтобы применить изменение шифрования.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Выберите папку записей</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Переместить библиотеку</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>При следующем запуске Morvid переместит ваши записи, расшифровки и сводки в %1, а затем удалит их из текущей папки.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Обновление установлено</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Удалить предыдущую модель? Освободится около %1 МБ.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Оставить</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Распаковка...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>«%1» — не модель Whisper. Выберите файл модели whisper.cpp (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>«%1» — не модель говорящих. Выберите файл модели ONNX (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>«%1» — не языковая модель. Выберите файл модели GGUF (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Подготовка локального ИИ</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid нужны локальные модели, чтобы расшифровывать и составлять сводки на этом компьютере. Настройка выполняется один раз, а записи остаются на компьютере.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Ошибка: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>или выбрать локальный файл</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Общий прогресс</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Некоторые модели не удалось загрузить. Записи подождут и будут расшифрованы, когда модели появятся. Повторите попытку или выберите уже имеющийся файл.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Все загрузки завершены — Morvid полностью готов!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Начать настройку</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Выберите файл модели Whisper</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Выберите файл модели говорящих</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Выберите файл модели Llama/Qwen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Модели Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Модели говорящих (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Модели Llama/Qwen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Быстрее</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Точнее</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Всё работает на этом компьютере</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Запишите или перетащите файл</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Расшифровка с говорящими и сводка</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Спрашивайте, ищите, экспортируйте</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Записи, расшифровки и сводки создаются и хранятся здесь.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. ИИ-модели сейчас загружаются; записывать можно уже сейчас.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. ИИ-модели загрузятся, когда вы начнёте настройку.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Записывайте микрофон или звонок с помощью «Запись из приложения». Аудио- и видеофайлы можно перетащить в окно. В первый раз компьютер запросит доступ к микрофону, а при записи звонка — к записи экрана.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid различает говорящих, и им можно дать имена. Сводка по желанию: встреча, интервью, лекция или голосовая заметка.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Задавайте вопросы по всем записям, ищите в расшифровках и экспортируйте в Word или PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid полезен уже с первой записи</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Шаг %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (рекомендуется для этого компьютера)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, установлена</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 МБ</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>ИИ-модели готовы</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Загрузка ИИ-моделей, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начать</translation>
     </message>
 </context>
 </TS>

@@ -720,238 +720,295 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
 </context>
 <context>
-    <name>ChatScopeRow</name>
+    <name>ImportKindDialog</name>
     <message>
-        <source>This recording</source>
-        <translation>Den här inspelningen</translation>
+        <source>Interview</source>
+        <translation>Intervju</translation>
     </message>
     <message>
-        <source>This folder</source>
-        <translation>Den här mappen</translation>
+        <source>Questions and answers, usually two people</source>
+        <translation>Frågor och svar, oftast två personer</translation>
     </message>
     <message>
-        <source>All recordings</source>
-        <translation>Alla inspelningar</translation>
+        <source>Lecture</source>
+        <translation>Föreläsning</translation>
     </message>
     <message>
-        <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation>Svara utifrån inspelningarna i ”%1”</translation>
-    </message>
-</context>
-<context>
-    <name>ChatContextNote</name>
-    <message>
-        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>Lång inspelning: svaren bygger på sammanfattningen och de avsnitt som är mest relevanta för varje fråga.</translation>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Ett föredrag eller en lektion, mest en talare</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Markera</translation>
+        <source>Voice memo</source>
+        <translation>Röstmemo</translation>
     </message>
     <message>
-        <source>Clear questions</source>
-        <translation>Rensa frågor</translation>
-    </message>
-</context>
-<context>
-    <name>ChatSelectionToolbar</name>
-    <message>
-        <source>Click the questions and answers you need</source>
-        <translation>Klicka på de frågor och svar du behöver</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <translation>
-            <numerusform>%n markerad</numerusform>
-            <numerusform>%n markerade</numerusform>
-        </translation>
+        <source>Your own notes, one speaker</source>
+        <translation>Dina egna anteckningar, en talare</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Markera alla</translation>
+        <source>Meeting</source>
+        <translation>Möte</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopiera</translation>
+        <source>Several people discussing</source>
+        <translation>Flera personer som diskuterar</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Något annat</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Använder din standardtyp av sammanfattning</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Vad är de här %1 inspelningarna?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Vad är det här för inspelning?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Det här avgör vilken sorts sammanfattning och hur många talare Morvid letar efter. Du kan ändra båda senare.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importera</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
-</context>
-<context>
-    <name>ChatComposer</name>
     <message>
-        <source>Ask about this meeting…</source>
-        <translation>Fråga om det här mötet…</translation>
+        <source>Recording</source>
+        <translation>Inspelning</translation>
     </message>
     <message>
-        <source>You can ask once the transcript is ready…</source>
-        <translation>Du kan fråga när transkriptionen är klar…</translation>
+        <source>Number of speakers</source>
+        <translation>Antal talare</translation>
     </message>
     <message>
-        <source>Transcribe this recording to ask about it</source>
-        <translation>Transkribera inspelningen för att ställa frågor om den</translation>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
     </message>
-</context>
-<context>
-    <name>ChatCopyToast</name>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n meddelande kopierat</numerusform>
-            <numerusform>%n meddelanden kopierade</numerusform>
-        </translation>
+    <message>
+        <source>Folder</source>
+        <translation>Mapp</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mapp</translation>
     </message>
 </context>
 <context>
-    <name>ChatTurn</name>
+    <name>ImportController</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopiera</translation>
+        <source>Select audio files to add</source>
+        <translation>Välj ljudfiler att lägga till</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Ljud- och videofiler (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>De här filerna kan inte importeras</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Den här filen kan inte importeras</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>De här filerna kan inte importeras. Format som stöds: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Släpp ljud- eller videofiler här för att transkribera dem</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importera de andra</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…och %1 till</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>den har inget ljudspår</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>ljudet är i ett format som Morvid inte kan avkoda (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>filen finns inte längre</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>det är inte en ljud- eller videofil som Morvid kan läsa, eller så är den skadad</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Filer kopierade</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Det gick inte att kopiera %1 fil(er)</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageMenu</name>
+    <name>ImportStrip</name>
     <message>
-        <source>Copy</source>
-        <translation>Kopiera</translation>
-    </message>
-    <message>
-        <source>Copy question and answer</source>
-        <translation>Kopiera fråga och svar</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Markera meddelanden</translation>
+        <source>Importing…</source>
+        <translation>Importerar…</translation>
     </message>
 </context>
 <context>
-    <name>SummaryTurn</name>
+    <name>DownloadBanner</name>
     <message>
-        <source>Summary</source>
-        <translation>Sammanfattning</translation>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Transkriptioner fungerar redan. AI-nedladdningen slutförs (%1 %); sammanfattningar läggs till när den är klar.</translation>
     </message>
     <message>
-        <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>Ingen sammanfattning än. Den skrivs utifrån din redigerade transkription.</translation>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Talmodellen laddas ned (%1 %). Du kan spela in nu; transkriptionen startar automatiskt.</translation>
     </message>
     <message>
-        <source>No summary yet.</source>
-        <translation>Ingen sammanfattning än.</translation>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>AI-modellerna är inte installerade än. Du kan spela in nu, men transkriptionen startar först när de är det.</translation>
     </message>
     <message>
-        <source>Generate summary</source>
-        <translation>Skapa sammanfattning</translation>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Nedladdningen av AI-modellen avbröts. Kontrollera internetanslutningen och försök igen.</translation>
     </message>
     <message>
-        <source>Writing the summary</source>
-        <translation>Skriver sammanfattningen</translation>
+        <source>Retry</source>
+        <translation>Försök igen</translation>
     </message>
     <message>
-        <source>Writing a new summary</source>
-        <translation>Skriver en ny sammanfattning</translation>
+        <source>Details</source>
+        <translation>Detaljer</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopiera</translation>
-    </message>
-    <message>
-        <source>Summarize again as</source>
-        <translation>Sammanfatta igen som</translation>
+        <source>Finish setup</source>
+        <translation>Slutför konfigurationen</translation>
     </message>
 </context>
 <context>
-    <name>ChatEmptyState</name>
+    <name>TrayIcon</name>
     <message>
-        <source>Ask anything about all your recordings</source>
-        <translation>Fråga vad du vill om alla dina inspelningar</translation>
+        <source>Record Voice Note</source>
+        <translation>Spela in röstanteckning</translation>
     </message>
     <message>
-        <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>Fråga vad du vill om inspelningarna i ”%1”</translation>
+        <source>Record Meeting</source>
+        <translation>Spela in möte</translation>
     </message>
     <message>
-        <source>Ask anything about this meeting</source>
-        <translation>Fråga vad du vill om det här mötet</translation>
+        <source>Stop Recording</source>
+        <translation>Stoppa inspelning</translation>
     </message>
     <message>
-        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation>Morvid hittar inspelningarna som passar din fråga och hänvisar till dem. Allt stannar på den här datorn.</translation>
-    </message>
-    <message>
-        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation>Svaren kommer bara från inspelningarna i den här mappen, med hänvisning till de som användes. Allt stannar på den här datorn.</translation>
-    </message>
-    <message>
-        <source>Answers come from the transcript and stay on this computer.</source>
-        <translation>Svaren kommer från transkriptionen och stannar på den här datorn.</translation>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
+    <name>NotificationBell</name>
     <message>
-        <source>Summary &amp; chat</source>
-        <translation>Sammanfattning och chatt</translation>
+        <source>Notifications</source>
+        <translation>Aviseringar</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Slå på aviseringar?</translation>
     </message>
     <message>
-        <source>Summarize the key decisions</source>
-        <translation>Sammanfatta de viktigaste besluten</translation>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid kan meddela dig när en transkription eller sammanfattning är klar medan du är i en annan app, och när en bättre AI-modell finns för den här datorn. Du kan ändra det när som helst i Inställningar.</translation>
     </message>
     <message>
-        <source>What were the action items?</source>
-        <translation>Vilka åtgärdspunkter fanns?</translation>
+        <source>Turn on</source>
+        <translation>Slå på</translation>
     </message>
     <message>
-        <source>Which questions were left open?</source>
-        <translation>Vilka frågor lämnades öppna?</translation>
+        <source>Not now</source>
+        <translation>Inte nu</translation>
     </message>
     <message>
-        <source>What did each participant commit to?</source>
-        <translation>Vad åtog sig varje deltagare?</translation>
+        <source>Also send me tips, news and offers</source>
+        <translation>Skicka mig även tips, nyheter och erbjudanden</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Bearbetningskö</translation>
     </message>
     <message>
-        <source>Thinking</source>
-        <translation>Tänker</translation>
-    </message>
-    <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
-        <translation>
-            <numerusform>Läser %n inspelning: %1</numerusform>
-            <numerusform>Läser %n inspelningar: %1</numerusform>
-        </translation>
+        <source>%1 items</source>
+        <translation>%1 objekt</translation>
     </message>
     <message>
-        <source>Searching your recordings</source>
-        <translation>Söker i dina inspelningar</translation>
+        <source>Search by title or date...</source>
+        <translation>Sök på titel eller datum...</translation>
     </message>
     <message>
-        <source>Reading the transcript</source>
-        <translation>Läser transkriptionen</translation>
+        <source>Oldest First</source>
+        <translation>Äldst först</translation>
     </message>
     <message>
-        <source>↓ Latest</source>
-        <translation>↓ Senaste</translation>
+        <source>Newest First</source>
+        <translation>Nyast först</translation>
     </message>
     <message>
-        <source>Error: %1</source>
-        <translation>Fel: %1</translation>
+        <source>Whisper Transcription</source>
+        <translation>Whisper-transkription</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI-sammanfattning</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bearbetas</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klart</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Väntar</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
-    <message>
-        <source>Summary</source>
-        <translation>Sammanfattning</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>F:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>S:</translation>
-    </message>
     <message>
         <source>Transcribing… %1%</source>
         <translation>Transkriberar… %1%</translation>
@@ -1122,6 +1179,18 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>Markdown files (*.md)</source>
         <translation>Markdown-filer (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sammanfattning</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>F:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>S:</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1710,1137 @@ Vill du välja en annan lagringsplats?</translation>
             <numerusform>Dess %n inspelning blir kvar i biblioteket, utan mapp.</numerusform>
             <numerusform>Dess %n inspelningar blir kvar i biblioteket, utan mapp.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Sök i transkriptionen...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Den här transkriptionen ser inte ut att motsvara talet i inspelningen, så ingen sammanfattning skrevs. Språket identifierades troligen fel. Transkribera igen och välj det talade språket.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkribera igen</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Den nya transkriberingen misslyckades, så den tidigare transkriptionen behölls.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Försök igen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Texten visas allteftersom den känns igen. Du kan redigera den när transkriptionen är klar.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Transkriberar igen...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identifierar talare...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Skriver sammanfattning...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Bearbetar...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transkriberad med %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Tidsstämplar</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Talare</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transkriberad med %1. Klicka för att köra igen med en annan modell.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Tidigare transkriptioner (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transkribera igen...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Jag</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Jag</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Ny talare</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Byt namn på ”%1”…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Den här inspelningen har inte transkriberats än.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Inget tal hittades i den här filen. Den kanske bara innehåller musik, brus eller tystnad: spela upp den för att kontrollera.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Inget tal hittades i den här inspelningen. Om någon talade fångade mikrofonen inte upp det: kontrollera att den inte är avstängd och att rätt mikrofon är vald i ljudinställningarna.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid kunde inte läsa ljudet i den här filen. Den kan vara skadad eller i ett format som Morvid inte kan avkoda.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transkriberingen misslyckades. Du kan försöka igen, till exempel med en annan modell eller på processorn.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Senaste</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transkribering pågår...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofoninställningar</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkribera</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Dina ändringar kunde inte sparas. Morvid fortsätter att försöka.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Den ursprungliga transkriptionen kunde inte återställas. Försök igen.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alla ändringar sparas automatiskt</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Återställ originalet</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Ingen transkription tillgänglig</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identifierar talare %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Den här inspelningen transkriberades utan identifiering av talare. Du kan köra den nu; det tar några minuter och sker i bakgrunden.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Talare identifieras automatiskt när en inspelning transkriberas. Klicka på en talare för att ge den ett namn.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Antal talare</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identifiera talare</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identifiera igen</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Upptagen med en annan inspelning</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Identifieringen av talare misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Sammanfattningen skrevs utan talarnas namn.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Skapa sammanfattningen igen</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segment · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Den här inspelningen</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Den här mappen</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alla inspelningar</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Svara utifrån inspelningarna i ”%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Lång inspelning: svaren bygger på sammanfattningen och de avsnitt som är mest relevanta för varje fråga.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Markera</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Rensa frågor</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Klicka på de frågor och svar du behöver</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n markerad</numerusform>
+            <numerusform>%n markerade</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Fråga om det här mötet…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Du kan fråga när transkriptionen är klar…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transkribera inspelningen för att ställa frågor om den</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n meddelande kopierat</numerusform>
+            <numerusform>%n meddelanden kopierade</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopiera fråga och svar</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Markera meddelanden</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Sammanfattning</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Ingen sammanfattning än. Den skrivs utifrån din redigerade transkription.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Ingen sammanfattning än.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Skapa sammanfattning</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Skriver sammanfattningen</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Skriver en ny sammanfattning</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Sammanfatta igen som</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Fråga vad du vill om alla dina inspelningar</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Fråga vad du vill om inspelningarna i ”%1”</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Fråga vad du vill om det här mötet</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid hittar inspelningarna som passar din fråga och hänvisar till dem. Allt stannar på den här datorn.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Svaren kommer bara från inspelningarna i den här mappen, med hänvisning till de som användes. Allt stannar på den här datorn.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Svaren kommer från transkriptionen och stannar på den här datorn.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Sammanfattning och chatt</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Sammanfatta de viktigaste besluten</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Vilka åtgärdspunkter fanns?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Vilka frågor lämnades öppna?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Vad åtog sig varje deltagare?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Tänker</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Läser %n inspelning: %1</numerusform>
+            <numerusform>Läser %n inspelningar: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Söker i dina inspelningar</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Läser transkriptionen</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Senaste</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engelska</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tyska</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Franska</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanska</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugisiska</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ryska</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederländska</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svenska</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danska</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norska</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finska</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polska</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienska</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanska</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanska</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatiskt (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – stoppad efter en krasch</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
+        <translation>GPU:n används inte eftersom appen stängdes oväntat medan den användes. CPU:n används i stället.</translation>
+    </message>
+    <message>
+        <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
+        <translation>GPU (%1) används inte eftersom appen stängdes oväntat medan den användes. De andra alternativen fungerar fortfarande.</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installerad</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB att ladda ned</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Det gick inte att nå servern. Kontrollera anslutningen och försök igen.</translation>
+    </message>
+    <message>
+        <source>Updates are available — see the models above.</source>
+        <translation>Uppdateringar finns – se modellerna ovan.</translation>
+    </message>
+    <message>
+        <source>Your models are up to date.</source>
+        <translation>Dina modeller är uppdaterade.</translation>
+    </message>
+    <message>
+        <source>No update information is available right now.</source>
+        <translation>Ingen uppdateringsinformation finns just nu.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Integritet</translation>
+    </message>
+    <message>
+        <source>Never connect to the internet</source>
+        <translation>Anslut aldrig till internet</translation>
+    </message>
+    <message>
+        <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
+        <translation>Så länge detta är på ansluter Morvid aldrig på eget initiativ: inga uppdateringskontroller, ingen användningsstatistik, inga kraschrapporter och inga aviseringar. Modeller laddas bara ned när du klickar för att ladda ned dem, från den öppna modellhubben.</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>AI-modeller</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Tal till text-modell</translation>
+    </message>
+    <message>
+        <source>Larger models transcribe more accurately but take longer and need more memory.</source>
+        <translation>Större modeller transkriberar mer exakt men tar längre tid och kräver mer minne.</translation>
+    </message>
+    <message>
+        <source>%1 (legacy)</source>
+        <translation>%1 (äldre)</translation>
+    </message>
+    <message>
+        <source>Summarization Model</source>
+        <translation>Sammanfattningsmodell</translation>
+    </message>
+    <message>
+        <source>Speaker Segmentation Model</source>
+        <translation>Modell för talarsegmentering</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model</source>
+        <translation>Röstmodell för talare</translation>
+    </message>
+    <message>
+        <source>Speaker Voice Model for Calls</source>
+        <translation>Röstmodell för talare i samtal</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Inte installerad</translation>
+    </message>
+    <message>
+        <source>Update available: %1 (%2 MB)</source>
+        <translation>Uppdatering finns: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Uppdaterar…</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Installera uppdatering</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Bearbetningsenhet</translation>
+    </message>
+    <message>
+        <source>Where transcription and summaries run. A change applies from the next recording.</source>
+        <translation>Var transkribering och sammanfattningar körs. En ändring gäller från nästa inspelning.</translation>
+    </message>
+    <message>
+        <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
+        <translation>Var transkriberingen körs. Sammanfattningar och chatt använder alltid CPU:n på den här enheten.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation>Modellista</translation>
+    </message>
+    <message>
+        <source>Check the server for newer versions of the AI models.</source>
+        <translation>Sök på servern efter nyare versioner av AI-modellerna.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Kontrollerar...</translation>
+    </message>
+    <message>
+        <source>Update model list</source>
+        <translation>Uppdatera modellistan</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkribering</translation>
+    </message>
+    <message>
+        <source>Transcribe new recordings automatically</source>
+        <translation>Transkribera nya inspelningar automatiskt</translation>
+    </message>
+    <message>
+        <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
+        <translation>Starta transkriberingen så snart en inspelning sparas eller en fil läggs till. Stäng av för att först välja modell och bearbetningsenhet för varje inspelning.</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Talat språk</translation>
+    </message>
+    <message>
+        <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
+        <translation>Identifieras från talet som standard. Välj ett språk om dina inspelningar alltid är på det språket eller om identifieringen valde fel.</translation>
+    </message>
+    <message>
+        <source>Custom vocabulary</source>
+        <translation>Egen ordlista</translation>
+    </message>
+    <message>
+        <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
+        <translation>Namn, produkttermer och förkortningar som transkriberingen ska stava på ditt sätt, åtskilda med kommatecken eller ett per rad. Gäller nya transkriberingar och omtranskriberingar.</translation>
+    </message>
+    <message>
+        <source>e.g. Morvid, Sigma, OKR</source>
+        <translation>t.ex. Morvid, Sigma, OKR</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sammanfattning</translation>
+    </message>
+    <message>
+        <source>Write a summary automatically</source>
+        <translation>Skriv en sammanfattning automatiskt</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
+        <translation>Skriv en sammanfattning efter varje transkribering. Stäng av för att bara få transkriptionen; du kan skapa en sammanfattning senare, till exempel efter att ha redigerat transkriptionen.</translation>
+    </message>
+    <message>
+        <source>Default summary type</source>
+        <translation>Standardtyp för sammanfattning</translation>
+    </message>
+    <message>
+        <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
+        <translation>Hur nya sammanfattningar skrivs. Varje inspelning kan sammanfattas igen med en annan typ från dess sammanfattningspanel.</translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation>Egna instruktioner</translation>
+    </message>
+    <message>
+        <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
+        <translation>Berätta för modellen vilken sorts anteckningar den ska skriva, till exempel: &quot;Lista varje kundönskemål och vem som framförde det.&quot; Sammanfattningen skrivs på inspelningens språk.</translation>
+    </message>
+    <message>
+        <source>Describe the notes you want...</source>
+        <translation>Beskriv anteckningarna du vill ha...</translation>
+    </message>
+    <message>
+        <source>Name recordings automatically</source>
+        <translation>Namnge inspelningar automatiskt</translation>
+    </message>
+    <message>
+        <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
+        <translation>Ersätt titlar som &quot;Recording - 2026-10-02 14:30&quot; med en kort titel baserad på sammanfattningen. Titlar du själv har skrivit ändras aldrig.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allmänt</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Appens språk</translation>
+    </message>
+    <message>
+        <source>Choose display language for the app</source>
+        <translation>Välj visningsspråk för appen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Uppdateringar</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostik</translation>
+    </message>
+    <message>
+        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Exportera loggar och kraschposter till en mapp som du kan skicka till supporten. Inspelningar, transkriptioner och sammanfattningar tas aldrig med.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exportera diagnostik</translation>
+    </message>
+    <message>
+        <source>Send crash reports automatically</source>
+        <translation>Skicka kraschrapporter automatiskt</translation>
+    </message>
+    <message>
+        <source>Off while offline mode is on.</source>
+        <translation>Av så länge offlineläget är på.</translation>
+    </message>
+    <message>
+        <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
+        <translation>Om appen stoppas oväntat skickas en kort rapport vid nästa start: vad appen gjorde, typen av krasch och stackspårningen. Aldrig inspelningar, transkriptioner, sammanfattningar eller chatt.</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Skicka anonym användningsstatistik</translation>
+    </message>
+    <message>
+        <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
+        <translation>Hjälp oss se var folk kör fast: vilka skärmar och knappar du använder, din appversion, ditt system och språk samt datorns minne, processor och grafikkortsklass. Skickas med ett slumpmässigt enhets-ID, aldrig med inspelningar, transkriptioner, sammanfattningar eller chatt.</translation>
+    </message>
+    <message>
+        <source>Identify individual speakers automatically</source>
+        <translation>Identifiera enskilda talare automatiskt</translation>
+    </message>
+    <message>
+        <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
+        <translation>Dela upp de andra deltagarna i Talare 1, 2, … medan varje inspelning transkriberas. Körs på den här datorn; stäng av för att spara CPU-tid vid långa inspelningar.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Aviseringar</translation>
+    </message>
+    <message>
+        <source>Transcript and summary ready</source>
+        <translation>Transkription och sammanfattning klara</translation>
+    </message>
+    <message>
+        <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
+        <translation>När en inspelning har bearbetats klart medan du är i en annan app. Klicka för att öppna den.</translation>
+    </message>
+    <message>
+        <source>App updates</source>
+        <translation>Appnyheter</translation>
+    </message>
+    <message>
+        <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
+        <translation>Viktiga nyheter om Morvid, till exempel nya versioner och nya AI-modeller för den här datorn.</translation>
+    </message>
+    <message>
+        <source>News and offers</source>
+        <translation>Nyheter och erbjudanden</translation>
+    </message>
+    <message>
+        <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
+        <translation>Enstaka nyheter om Morvids produkter. Förblir av om du inte slår på det.</translation>
+    </message>
+    <message>
+        <source>File Paths</source>
+        <translation>Filsökvägar</translation>
+    </message>
+    <message>
+        <source>Recordings Directory</source>
+        <translation>Mapp för inspelningar</translation>
+    </message>
+    <message>
+        <source>Where audio files are saved</source>
+        <translation>Där ljudfiler sparas</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bläddra</translation>
+    </message>
+    <message>
+        <source>Your library moves to %1 when Morvid starts again.</source>
+        <translation>Ditt bibliotek flyttas till %1 när Morvid startar igen.</translation>
+    </message>
+    <message>
+        <source>You can restart once the current recording or transcription has finished.</source>
+        <translation>Du kan starta om när den pågående inspelningen eller transkriberingen är klar.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Starta om nu</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>Avbryt flytt</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ljudinställningar</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Input device for recording</source>
+        <translation>Indataenhet för inspelning</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Säkerhet</translation>
+    </message>
+    <message>
+        <source>Full Database Encryption</source>
+        <translation>Fullständig databaskryptering</translation>
+    </message>
+    <message>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Krypterar din inspelningsdatabas med AES-256. En unik nyckel skapas och förvaras säkert i systemets nyckelring. Systemet kan be om åtkomst till nyckelringen – det är väntat. Ändringar gäller efter att Morvid har startats om.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiverad</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Inaktiverad</translation>
+    </message>
+    <message>
+        <source>Restart Morvid to apply the encryption change.</source>
+        <translation>Starta om Morvid för att tillämpa ändringen av krypteringen.</translation>
+    </message>
+    <message>
+        <source>Select Recordings Directory</source>
+        <translation>Välj mapp för inspelningar</translation>
+    </message>
+    <message>
+        <source>Move Library</source>
+        <translation>Flytta biblioteket</translation>
+    </message>
+    <message>
+        <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
+        <translation>Morvid flyttar dina inspelningar, transkriptioner och sammanfattningar till %1 när appen startar igen och tar sedan bort dem från den nuvarande mappen.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flytta</translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation>Uppdatering installerad</translation>
+    </message>
+    <message>
+        <source>Delete the previous model? This frees about %1 MB.</source>
+        <translation>Ta bort den tidigare modellen? Det frigör cirka %1 MB.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behåll</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Packar upp...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>”%1” är inte en Whisper-modell. Välj en whisper.cpp-modellfil (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>”%1” är inte en talarmodell. Välj en ONNX-modellfil (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>”%1” är inte en språkmodell. Välj en GGUF-modellfil (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Förbered lokal AI</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid behöver lokala modeller för att transkribera och sammanfatta på den här datorn. Installationen görs en gång, och dina inspelningar stannar lokalt.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fel: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>eller välj lokal fil</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Totalt förlopp</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Vissa modeller kunde inte laddas ned. Inspelningar väntar och transkriberas när modellerna finns. Försök igen, eller välj en fil du redan har.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Alla nedladdningar klara – Morvid är redo!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senare</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Laddar ned...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Starta installation</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Välj Whisper-modellfil</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Välj talarmodellfil</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Välj Llama/Qwen-modellfil</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-modeller (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Talarmodeller (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-modeller (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alla filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Snabbare</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Mer exakt</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Allt körs på den här datorn</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Spela in eller släpp en fil</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>En transkription med talare, och en sammanfattning</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Fråga, sök, exportera</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Inspelningar, transkriptioner och sammanfattningar görs och sparas här.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Inspelningar, transkriptioner och sammanfattningar görs och sparas här. AI-modellerna laddas ned nu; du kan spela in under tiden.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Inspelningar, transkriptioner och sammanfattningar görs och sparas här. AI-modellerna laddas ned när du startar installationen.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Spela in mikrofonen, eller ett samtal med ”Spela in från app”. Ljud- och videofiler kan dras in i fönstret. Första gången ber datorn om åtkomst till mikrofonen, och till skärminspelning när du spelar in ett samtal.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid skiljer talarna åt, och du kan namnge dem. En sammanfattning är valfri: möte, intervju, föreläsning eller röstmemo.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Ställ frågor om alla dina inspelningar, sök i transkriptioner och exportera till Word eller PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid gör nytta redan efter en inspelning</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Hoppa över</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Steg %1 av %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (rekommenderas för den här datorn)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installerad</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>AI-modellerna är klara</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Laddar ned AI-modeller, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starta</translation>
     </message>
 </context>
 </TS>

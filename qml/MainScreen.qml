@@ -347,12 +347,14 @@ ApplicationWindow {
             maybeAskAboutNotifications()
     }
 
-    // The notification question; the notifications part of the window fills this in.
+    // The notification question (NotificationCenter).
     function maybeAskAboutNotifications() {
+        notificationCenter.maybeAskAboutNotifications()
     }
 
-    // The import of audio and video files; the import part of the window fills this in.
+    // The import of audio and video files (ImportController).
     function openImportAudio() {
+        importController.openImportAudio()
     }
 
     // --- Folders --------------------------------------------------------------------------------
@@ -663,6 +665,11 @@ ApplicationWindow {
                 }
 
                 // Notifications bell: the notifications part of the window goes here.
+                NotificationBell {
+                    id: bellButton
+                    Layout.preferredWidth: 38
+                    Layout.preferredHeight: 38
+                }
 
                 Rectangle {
                     id: settingsToggle
@@ -697,6 +704,21 @@ ApplicationWindow {
         }
 
         // Mini player strip and model download banner: the banner part of the window goes here.
+        MiniPlayerStrip {
+            id: miniAudioPlayer
+            objectName: "miniAudioPlayer"
+            Layout.fillWidth: true
+            reviewLoader: reviewScreenLoader
+        }
+        DownloadBanner {
+            id: downloadBanner
+            objectName: "downloadBanner"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+            currentScreen: mainWindow.currentScreen
+            onboardingShown: onboardingScreen.visible
+            onSetupRequested: mainWindow.setupDismissed = false
+        }
 
         // Content area.
         Rectangle {
@@ -742,6 +764,13 @@ ApplicationWindow {
                 }
 
                 // Import strip: the import part of the window goes here.
+                ImportStrip {
+                    objectName: "importStrip"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                    importer: importController
+                    onHome: mainWindow.currentScreen === "home"
+                }
 
                 RecordingToolbar {
                     id: recordingToolbar
@@ -1058,29 +1087,28 @@ ApplicationWindow {
                                 }
                             }
 
-                            ScrollView {
-                                id: libraryScroll
-                                objectName: "libraryScroll"
-                                visible: !mainWindow.hasNoRecordings
+                            // The views create rows and cards only for what is on screen: a library of
+                            // thousands of recordings shows at once and a reset rebuilds a screenful.
+                            ListView {
+                                id: libraryList
+                                objectName: "libraryList"
+                                visible: !mainWindow.hasNoRecordings && librarySettings.listMode
                                 anchors.fill: parent
                                 clip: true
-                                contentWidth: availableWidth
-                                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-
-                                ColumnLayout {
-                                    width: libraryScroll.availableWidth
+                                boundsBehavior: Flickable.StopAtBounds
+                                reuseItems: true
+                                model: librarySettings.listMode ? mainProxyModel : null
+                                ScrollBar.vertical: ScrollBar {}
+                                header: Column {
+                                    width: libraryList.width
                                     spacing: 20
-
-                                    Item { Layout.preferredHeight: 20 }
-
+                                    Item { width: 1; height: 0 }
                                     Text {
                                         objectName: "emptyFolderHint"
-                                        visible: mainProxyModel.count === 0 && mainWindow.libraryFolderId > 0
-                                                 && mainProxyModel.searchText === ""
-                                        Layout.fillWidth: true
-                                        Layout.leftMargin: 40
-                                        Layout.rightMargin: 40
-                                        Layout.topMargin: 40
+                                        visible: mainProxyModel.count === 0 && mainWindow.libraryFolderId > 0 && mainProxyModel.searchText === ""
+                                        x: 40
+                                        width: parent.width - 80
+                                        topPadding: 20
                                         text: qsTr("No recordings in this folder yet. New recordings and imports go here while it's selected, and you can move a recording here from its \"...\" menu.")
                                         horizontalAlignment: Text.AlignHCenter
                                         wrapMode: Text.WordWrap
@@ -1088,14 +1116,13 @@ ApplicationWindow {
                                         font.pixelSize: Typography.bodySize
                                         color: Colors.textSecondary
                                     }
-
-                                    // List: column header, then the rows in a framed box.
+                                    // Column labels: the same constraints as the row's cells, so a
+                                    // narrow window shrinks both alike.
                                     RowLayout {
                                         objectName: "listColumnHeader"
-                                        visible: librarySettings.listMode && mainProxyModel.count > 0
-                                        Layout.fillWidth: true
-                                        Layout.leftMargin: 56
-                                        Layout.rightMargin: 56
+                                        visible: mainProxyModel.count > 0
+                                        x: 56
+                                        width: parent.width - 112
                                         spacing: 16
                                         Item { Layout.preferredWidth: 36 }
                                         ColumnLabel {
@@ -1104,7 +1131,6 @@ ApplicationWindow {
                                             Layout.minimumWidth: 160
                                             text: qsTr("Title")
                                         }
-                                        // The same constraints as the row's cells, so a narrow window shrinks both alike.
                                         ColumnLabel {
                                             Layout.fillWidth: true
                                             Layout.preferredWidth: 150
@@ -1128,101 +1154,134 @@ ApplicationWindow {
                                         }
                                         Item { Layout.preferredWidth: 28 }
                                     }
-
-                                    Rectangle {
-                                        objectName: "listBox"
-                                        visible: librarySettings.listMode
-                                        Layout.fillWidth: true
-                                        Layout.leftMargin: 40
-                                        Layout.rightMargin: 40
-                                        Layout.preferredHeight: listColumn.implicitHeight
-                                        radius: 12
-                                        color: Colors.white
-                                        border.width: listRepeater.count > 0 ? 1 : 0
-                                        border.color: Colors.borderLight
-                                        clip: true
-
-                                        Column {
-                                            id: listColumn
-                                            width: parent.width
-                                            Repeater {
-                                                id: listRepeater
-                                                objectName: "listRepeater"
-                                                model: librarySettings.listMode ? mainProxyModel : null
-                                                delegate: RecordingRow {
-                                                    width: listColumn.width
-                                                    title: model.title
-                                                    subtitle: model.searchSnippet !== "" ? model.searchSnippet : mainWindow.dateLine(model.createdAt)
-                                                    dateText: Dates.day(model.createdAt)
-                                                    durationText: mainWindow.formatDuration(model.durationSeconds)
-                                                    hasTranscription: model.hasTranscription
-                                                    hasSummary: model.hasSummary
-                                                    statusText: mainWindow.recordingStatusText(model.processingStatus, model.hasTranscription, model.id)
-                                                    recordingType: model.hasTranscription && model.hasSummary ? "meeting" : "transcription"
-                                                    folders: mainWindow.folderList
-                                                    folderId: model.folderId
-                                                    onClicked: mainWindow.openRecording(model.id)
-                                                    onTranscribeClicked: mainWindow.transcribeRecording(model.id)
-                                                    onRenameClicked: {
-                                                        renameDialog.pendingId = model.id
-                                                        renameDialog.inputValue = model.title
-                                                        renameDialog.open()
-                                                    }
-                                                    onDeleteClicked: {
-                                                        deleteConfirmDialog.pendingId = model.id
-                                                        deleteConfirmDialog.open()
-                                                    }
-                                                    onMoveToFolder: folderId => recordingManager.setRecordingFolder(model.id, folderId)
-                                                    onNewFolderForMove: folderNameDialog.openForNew(model.id)
-                                                }
-                                            }
-                                        }
-                                    }
-
-                                    // Grid: two columns of cards.
-                                    GridLayout {
-                                        id: cardGrid
-                                        objectName: "cardGrid"
-                                        visible: !librarySettings.listMode
-                                        Layout.fillWidth: true
-                                        Layout.leftMargin: 40
-                                        Layout.rightMargin: 40
-                                        columns: 2
-                                        rowSpacing: 20
-                                        columnSpacing: 20
-
-                                        Repeater {
-                                            id: gridRepeater
-                                            objectName: "gridRepeater"
-                                            model: librarySettings.listMode ? null : mainProxyModel
-                                            delegate: RecordingCard {
-                                                Layout.fillWidth: true
-                                                Layout.preferredWidth: (cardGrid.width - 20) / 2
-                                                title: model.title
-                                                description: model.searchSnippet !== "" ? model.searchSnippet
-                                                             : (model.preview !== "" ? model.preview : qsTr("Not transcribed yet"))
-                                                hasTranscription: model.hasTranscription
-                                                hasSummary: model.hasSummary
-                                                statusText: mainWindow.recordingStatusText(model.processingStatus, model.hasTranscription, model.id)
-                                                date: mainWindow.dateLine(model.createdAt)
-                                                duration: ""
-                                                recordingType: model.hasTranscription && model.hasSummary ? "meeting" : "transcription"
-                                                onClicked: mainWindow.openRecording(model.id)
-                                                onRenameClicked: {
-                                                    renameDialog.pendingId = model.id
-                                                    renameDialog.inputValue = model.title
-                                                    renameDialog.open()
-                                                }
-                                                onDeleteClicked: {
-                                                    deleteConfirmDialog.pendingId = model.id
-                                                    deleteConfirmDialog.open()
-                                                }
-                                            }
-                                        }
-                                    }
-
-                                    Item { Layout.preferredHeight: 40 }
+                                    Item { width: 1; height: 0 }
                                 }
+                                footer: Item { width: 1; height: 40 }
+                                delegate: RecordingRow {
+                                    required property int index
+                                    required property var model
+                                    x: 40
+                                    width: libraryList.width - 80
+                                    title: model.title
+                                    subtitle: model.searchSnippet !== "" ? model.searchSnippet : mainWindow.dateLine(model.createdAt)
+                                    dateText: Dates.day(model.createdAt)
+                                    durationText: mainWindow.formatDuration(model.durationSeconds)
+                                    hasTranscription: model.hasTranscription
+                                    hasSummary: model.hasSummary
+                                    statusText: mainWindow.recordingStatusText(model.processingStatus, model.hasTranscription, model.id)
+                                    recordingType: model.hasTranscription && model.hasSummary ? "meeting" : "transcription"
+                                    folders: mainWindow.folderList
+                                    folderId: model.folderId
+                                    onClicked: mainWindow.openRecording(model.id)
+                                    onTranscribeClicked: mainWindow.transcribeRecording(model.id)
+                                    onRenameClicked: {
+                                        renameDialog.pendingId = model.id
+                                        renameDialog.inputValue = model.title
+                                        renameDialog.open()
+                                    }
+                                    onDeleteClicked: {
+                                        deleteConfirmDialog.pendingId = model.id
+                                        deleteConfirmDialog.open()
+                                    }
+                                    onMoveToFolder: folderId => recordingManager.setRecordingFolder(model.id, folderId)
+                                    onNewFolderForMove: folderNameDialog.openForNew(model.id)
+                                }
+
+                                // The rows' frame, drawn over them along the rows' extent.
+                                Rectangle {
+                                    objectName: "listBox"
+                                    parent: libraryList.contentItem
+                                    visible: libraryList.count > 0
+                                    x: 40
+                                    y: 0
+                                    z: 10
+                                    width: libraryList.width - 80
+                                    height: libraryList.count * 64
+                                    radius: 12
+                                    color: "transparent"
+                                    border.width: 1
+                                    border.color: Colors.border
+                                }
+                            }
+
+                            GridView {
+                                id: libraryGrid
+                                objectName: "libraryGrid"
+                                visible: !mainWindow.hasNoRecordings && !librarySettings.listMode
+                                anchors.fill: parent
+                                clip: true
+                                boundsBehavior: Flickable.StopAtBounds
+                                reuseItems: true
+                                leftMargin: 40
+                                rightMargin: 40
+                                cellWidth: Math.floor((width - 80) / 2)
+                                cellHeight: cardSizer.implicitHeight + 20
+                                model: librarySettings.listMode ? null : mainProxyModel
+                                ScrollBar.vertical: ScrollBar {}
+                                header: Column {
+                                    width: libraryGrid.width - 80
+                                    spacing: 20
+                                    Item { width: 1; height: 0 }
+                                    Text {
+                                        objectName: "emptyFolderHintGrid"
+                                        visible: mainProxyModel.count === 0 && mainWindow.libraryFolderId > 0 && mainProxyModel.searchText === ""
+                                        x: 0
+                                        width: parent.width
+                                        topPadding: 20
+                                        text: qsTr("No recordings in this folder yet. New recordings and imports go here while it's selected, and you can move a recording here from its \"...\" menu.")
+                                        horizontalAlignment: Text.AlignHCenter
+                                        wrapMode: Text.WordWrap
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: Typography.bodySize
+                                        color: Colors.textSecondary
+                                    }
+                                    Item { width: 1; height: 0 }
+                                }
+                                footer: Item { width: 1; height: 20 }
+                                delegate: Item {
+                                    id: cardCell
+                                    required property int index
+                                    required property var model
+                                    width: libraryGrid.cellWidth
+                                    height: libraryGrid.cellHeight
+                                    RecordingCard {
+                                        objectName: "recordingCard"
+                                        // 20 px between the two columns.
+                                        x: cardCell.index % 2 === 0 ? 0 : 20
+                                        width: cardCell.width - 20
+                                        title: cardCell.model.title
+                                        description: cardCell.model.searchSnippet !== "" ? cardCell.model.searchSnippet
+                                                     : (cardCell.model.preview !== "" ? cardCell.model.preview : qsTr("Not transcribed yet"))
+                                        hasTranscription: cardCell.model.hasTranscription
+                                        hasSummary: cardCell.model.hasSummary
+                                        statusText: mainWindow.recordingStatusText(cardCell.model.processingStatus,
+                                                                                   cardCell.model.hasTranscription, cardCell.model.id)
+                                        date: mainWindow.dateLine(cardCell.model.createdAt)
+                                        duration: ""
+                                        recordingType: cardCell.model.hasTranscription && cardCell.model.hasSummary ? "meeting" : "transcription"
+                                        onClicked: mainWindow.openRecording(cardCell.model.id)
+                                        onRenameClicked: {
+                                            renameDialog.pendingId = cardCell.model.id
+                                            renameDialog.inputValue = cardCell.model.title
+                                            renameDialog.open()
+                                        }
+                                        onDeleteClicked: {
+                                            deleteConfirmDialog.pendingId = cardCell.model.id
+                                            deleteConfirmDialog.open()
+                                        }
+                                    }
+                                }
+                            }
+
+                            // Measures a card, so every cell is as high as one (cards keep three
+                            // lines of description, so all are equally high).
+                            RecordingCard {
+                                id: cardSizer
+                                visible: false
+                                width: libraryGrid.cellWidth - 20
+                                title: "M"
+                                description: "M"
+                                date: "M"
                             }
                         }
                     }
@@ -1328,6 +1387,28 @@ ApplicationWindow {
     }
 
     // Import, tray, banner, notifications: the other parts of the window add their items here.
+    ImportController {
+        id: importController
+        objectName: "importController"
+        anchors.fill: parent
+        folderList: mainWindow.folderList
+        libraryFolderId: mainWindow.libraryFolderId
+        onImportQueued: mainWindow.maybeAskAboutSummary()
+    }
+    TrayIcon {
+        id: sysTrayIcon
+        window: mainWindow
+        recordingToolbar: recordingToolbar
+    }
+    Binding { target: mainWindow; property: "trayAvailable"; value: sysTrayIcon.available }
+    property alias lastToastNotificationId: sysTrayIcon.lastToastNotificationId
+    property alias lastToastRecordingId: sysTrayIcon.lastToastRecordingId
+    NotificationCenter {
+        id: notificationCenter
+        window: mainWindow
+        tray: sysTrayIcon
+    }
+    // The processing queue screen (ProcessingQueueScreen.qml) is not shown by this window.
 
     // --- Dialogs ----------------------------------------------------------------------------------
 

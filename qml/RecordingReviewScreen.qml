@@ -107,6 +107,9 @@ Rectangle {
     property var segmentSpeakerMenu: null
     property Item chatArea: null
     property Item chatInput: null
+    property Item chatScrollArea: null
+    property Item chatMessagesColumn: null
+    property Item chatCopyToast: null
 
     // The header's title and date, read by the exports.
     readonly property alias titleText: titleText
@@ -588,8 +591,7 @@ Rectangle {
 
     function writePendingSave() {
         if (pendingSaveRecordingId !== -1)
-            recordingManager.updateEditedTranscription(pendingSaveRecordingId,
-                                                       documentTextArea ? documentTextArea.text : "")
+            saveEditedTranscript(pendingSaveRecordingId, documentTextArea ? documentTextArea.text : "")
         pendingSaveRecordingId = -1
     }
 
@@ -603,18 +605,24 @@ Rectangle {
     function discardTranscriptSave() {
         autoSaveTimer.stop()
         pendingSaveRecordingId = -1
+        dropFailedTranscriptSave(currentRecordingId)
     }
 
     // "Reset to original" of the Document view.
     function resetDocumentToOriginal() {
+        // The view shows the original only once the stored edit is gone; otherwise the edit
+        // would come back on the next load while the screen said it was reset.
+        if (!recordingManager.clearEditedTranscription(currentRecordingId))
+            return false
         autoSaveTimer.stop()
         pendingSaveRecordingId = -1
-        recordingManager.clearEditedTranscription(currentRecordingId)
+        dropFailedTranscriptSave(currentRecordingId)
         documentTextChanging = true
         if (documentTextArea)
             documentTextArea.text = collectOriginalTranscriptText()
         documentTextChanging = false
         currentRecordingHasEdits = false
+        return true
     }
 
     Timer {
@@ -1543,6 +1551,50 @@ Rectangle {
     property alias exportChip: exportChip
 
     // Transcript column: root functions
+
+    // Edits whose save failed, by recording id, retried until the library takes them, so that a
+    // failed write never loses what the user typed; the Document view says so meanwhile.
+    property var failedTranscriptSaves: ({})
+    readonly property bool transcriptSaveFailing: Object.keys(failedTranscriptSaves).length > 0
+
+    // Stores `text` as the recording's edit; on failure keeps it for the retry timer.
+    function saveEditedTranscript(recordingId, text) {
+        const ok = recordingManager.updateEditedTranscription(recordingId, text)
+        const failed = Object.assign({}, failedTranscriptSaves)
+        if (ok)
+            delete failed[recordingId]
+        else
+            failed[recordingId] = text
+        failedTranscriptSaves = failed
+        if (transcriptSaveFailing)
+            transcriptSaveRetryTimer.start()
+        else
+            transcriptSaveRetryTimer.stop()
+        return ok
+    }
+
+    // Forgets a failed save of a recording whose edit was reset or replaced by a new transcript.
+    function dropFailedTranscriptSave(recordingId) {
+        if (failedTranscriptSaves[recordingId] === undefined)
+            return
+        const failed = Object.assign({}, failedTranscriptSaves)
+        delete failed[recordingId]
+        failedTranscriptSaves = failed
+        if (!transcriptSaveFailing)
+            transcriptSaveRetryTimer.stop()
+    }
+
+    Timer {
+        id: transcriptSaveRetryTimer
+        objectName: "transcriptSaveRetryTimer"
+        interval: 3000
+        repeat: true
+        onTriggered: {
+            const failed = root.failedTranscriptSaves
+            for (const id of Object.keys(failed))
+                root.saveEditedTranscript(Number(id), failed[id])
+        }
+    }
 
     // Chat panel: root functions
 

@@ -10,6 +10,11 @@ Dialog {
 
     property var review: null
 
+    // The card of entry `index`, or null.
+    function card(index) {
+        return cards.itemAt(index)
+    }
+
     anchors.centerIn: parent
     width: Math.min((parent ? parent.width : 760) - 80, 680)
     height: Math.min((parent ? parent.height : 680) - 120, 560)
@@ -72,6 +77,7 @@ Dialog {
                 spacing: 8
 
                 Repeater {
+                    id: cards
                     objectName: "previousTranscriptCards"
                     model: dialog.review ? dialog.review.previousTranscripts : []
 

@@ -33,10 +33,13 @@ Dialog {
     readonly property bool waiting: status === 0 && modelSetupManager.isDownloading
                                     && modelSetupManager.activeDownloadName.length > 0
                                     && modelSetupManager.activeDownloadName !== modelName
-    readonly property string progressText: {
-        const percent = Math.round(progress * 100)
-        if (sizeMB > 0)
-            return qsTr("%1%  ·  %2 of %3 MB").arg(percent).arg(Math.round(progress * sizeMB)).arg(sizeMB)
+    readonly property string progressText: progressLine(progress, sizeMB)
+
+    // "37%  ·  370 of 1000 MB"; only the percentage when the catalogue names no size.
+    function progressLine(fraction, megabytes) {
+        const percent = Math.round(fraction * 100)
+        if (megabytes > 0)
+            return qsTr("%1%  ·  %2 of %3 MB").arg(percent).arg(Math.round(fraction * megabytes)).arg(megabytes)
         return percent + "%"
     }
 

@@ -38,6 +38,16 @@ Dialog {
         languageCombo.sync()
     }
 
+    // The row of model `id`, or null.
+    function modelRow(id) {
+        for (let i = 0; i < modelRows.count; ++i) {
+            const row = modelRows.itemAt(i)
+            if (row && row.modelData.id === id)
+                return row
+        }
+        return null
+    }
+
     function deviceLabel(device) {
         if (device.id === "auto")
             return device.name ? qsTr("Automatic (%1)").arg(device.name) : qsTr("Automatic")
@@ -134,6 +144,7 @@ Dialog {
                 spacing: 6
 
                 Repeater {
+                    id: modelRows
                     model: modelSetupManager.whisperVariants
 
                     Rectangle {

@@ -4,6 +4,6 @@
 // registered types that are not service objects): one line each in ScreenHelpers.cpp. Called
 // after the service objects are published and before the main window loads.
 
-class QQmlApplicationEngine;
+class QQmlEngine;
 
-void publishScreenHelpers(QQmlApplicationEngine &engine);
+void publishScreenHelpers(QQmlEngine &engine);

@@ -5,8 +5,6 @@
 
 #include <QThreadPool>
 
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include <unistd.h>
@@ -22,34 +20,17 @@ void logLine(int level, const QString &message)
 
 } // namespace
 
-struct ShutdownDeadline::Watch
+void armShutdownDeadline(int exitCode)
 {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool disarmed = false;
-    std::thread thread;
-};
-
-ShutdownDeadline::ShutdownDeadline(int exitCode, int limitMs) : m_watch(new Watch)
-{
-    Watch *watch = m_watch;
-    watch->thread = std::thread([watch, exitCode, limitMs] {
-        std::unique_lock lock(watch->mutex);
-        if (watch->changed.wait_for(lock, std::chrono::milliseconds(limitMs), [watch] { return watch->disarmed; }))
-            return;
+    bool set = false;
+    int limitMs = qEnvironmentVariableIntValue("MORVID_TEST_SHUTDOWN_LIMIT_MS", &set);
+    if (!set || limitMs <= 0)
+        limitMs = kShutdownLimitMs;
+    // Never disarmed: a process that ends in time takes the sleeping thread with it.
+    std::thread([exitCode, limitMs] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(limitMs));
         forceProcessEnd(exitCode, u"shutdown: not finished after %1 ms"_s.arg(limitMs));
-    });
-}
-
-ShutdownDeadline::~ShutdownDeadline()
-{
-    {
-        std::lock_guard lock(m_watch->mutex);
-        m_watch->disarmed = true;
-    }
-    m_watch->changed.notify_all();
-    m_watch->thread.join();
-    delete m_watch;
+    }).detach();
 }
 
 void finishBackgroundWork(int exitCode, int waitMs)

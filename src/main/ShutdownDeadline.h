@@ -7,26 +7,15 @@
 
 #include "InstanceGuard.h"
 
-class ShutdownDeadline
-{
-public:
-    // Bounded by the managers' own waits one after another (each engine thread 15 s, the chat
-    // 10 s) and a margin for the rest; shorter than a relaunched instance waits for this one.
-    static constexpr int kLimitMs =
-        3 * InstanceGuard::kManagerThreadWaitMs + InstanceGuard::kChatThreadWaitMs + 10000;
-    static_assert(kLimitMs < InstanceGuard::kRelaunchWaitMs);
+// Bounded by the managers' own waits one after another (each engine thread 15 s, the chat 10 s)
+// and a margin for the rest; shorter than a relaunched instance waits for this one.
+constexpr int kShutdownLimitMs = 3 * InstanceGuard::kManagerThreadWaitMs + InstanceGuard::kChatThreadWaitMs + 10000;
+static_assert(kShutdownLimitMs < InstanceGuard::kRelaunchWaitMs);
 
-    // From now on: when the process still runs after limitMs, the end is forced with exitCode.
-    ShutdownDeadline(int exitCode, int limitMs = kLimitMs);
-    ~ShutdownDeadline(); // disarms
-
-    ShutdownDeadline(const ShutdownDeadline &) = delete;
-    ShutdownDeadline &operator=(const ShutdownDeadline &) = delete;
-
-private:
-    struct Watch;
-    Watch *m_watch;
-};
+// From now on, to the very end of the process (the application object and the static objects
+// included): when the process still runs after limitMs, its end is forced with exitCode.
+// MORVID_TEST_SHUTDOWN_LIMIT_MS replaces the limit (tests that force the end sooner).
+void armShutdownDeadline(int exitCode);
 
 // Background work of the global thread pool (a duration probe, a checksum) gets waitMs to end;
 // otherwise the end is forced now (the application object would wait for it without a limit).

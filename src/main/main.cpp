@@ -213,7 +213,7 @@ int main(int argc, char *argv[])
     const int exitCode = app.exec();
 
     beginShutdown(settings);
-    const ShutdownDeadline deadline(exitCode);
+    armShutdownDeadline(exitCode);
     engine.reset();
     Logger::instance()->log(Logger::Debug, u"shutdown: QML engine destroyed"_s, QStringLiteral(__FILE__));
     services.reset();

@@ -2,29 +2,10 @@
 // manager on the test environment's PulseAudio server, usage statistics kept in the library,
 // model setup offline, and the engines and the processing queue as main wires them. The cases are
 // the tst_*.qml files of the executable's folder; each file gets a fresh set of services.
-#include "AnalyticsManager.h"
-#include "AppSettings.h"
-#include "ApplicationInfoModel.h"
-#include "AudioDeviceModel.h"
-#include "AudioManager.h"
-#include "ChatEngine.h"
-#include "CrashReporter.h"
-#include "DiagnosticsManager.h"
-#include "DiarizationManager.h"
-#include "LibraryPaths.h"
-#include "ModelSetupManager.h"
-#include "NotificationManager.h"
-#include "ProcessingQueueManager.h"
+#include "MainScreenServices.h"
 #include "QuickTestSupport.h"
-#include "RecordingManager.h"
-#include "RecordingModel.h"
-#include "RecordingProxyModel.h"
 #include "SoundServerFixtures.h"
-#include "SummaryManager.h"
-#include "TestLibrary.h"
-#include "TranscriptionManager.h"
 #include "WhisperFixtures.h"
-#include "export/TextExporter.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -40,8 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kVersion = u"1.1.8"_s;
-
 bool copyReplacing(const QString &from, const QString &to)
 {
     QDir().mkpath(QFileInfo(to).absolutePath());
@@ -50,43 +29,6 @@ bool copyReplacing(const QString &from, const QString &to)
 }
 
 } // namespace
-
-// The services of one engine, created in main's order and destroyed in reverse.
-struct MainServices
-{
-    std::unique_ptr<TestLibrary> library;
-    std::unique_ptr<AudioManager> audio;
-    std::unique_ptr<AnalyticsManager> analytics;
-    std::unique_ptr<RecordingModel> model;
-    std::unique_ptr<RecordingProxyModel> proxy;
-    std::unique_ptr<TextExporter> exporter;
-    std::unique_ptr<ModelSetupManager> modelSetup;
-    std::unique_ptr<NotificationManager> notifications;
-    std::unique_ptr<TranscriptionManager> transcription;
-    std::unique_ptr<SummaryManager> summaries;
-    std::unique_ptr<DiarizationManager> diarization;
-    std::unique_ptr<ProcessingQueueManager> queue;
-    std::unique_ptr<ChatEngine> chat;
-    std::unique_ptr<DiagnosticsManager> diagnostics;
-
-    ~MainServices()
-    {
-        chat.reset();
-        queue.reset();
-        diarization.reset();
-        summaries.reset();
-        transcription.reset();
-        notifications.reset();
-        modelSetup.reset();
-        exporter.reset();
-        proxy.reset();
-        model.reset();
-        analytics.reset();
-        audio.reset();
-        diagnostics.reset();
-        library.reset();
-    }
-};
 
 // What the cases ask of the C++ side: the usage events recorded, a library filled quickly, the
 // speech model put in place, speech played into the virtual microphone.
@@ -189,7 +131,7 @@ public:
     {
         CrashReporter::PreviousSession previous;
         previous.unclean = crashed;
-        m_services->diagnostics = std::make_unique<DiagnosticsManager>(previous, kVersion, u"direct"_s);
+        m_services->diagnostics = std::make_unique<DiagnosticsManager>(previous, MainServices::kVersion, u"direct"_s);
         m_context->setContextProperty(u"diagnosticsManager"_s, m_services->diagnostics.get());
     }
 
@@ -217,6 +159,7 @@ public:
             return false;
         setup->checkStatus();
         m_services->transcription->setModelPath(setup->whisperModelPath());
+        m_services->queue->startProcessing();
         return setup->isRoleReady(u"whisper"_s);
     }
 
@@ -294,90 +237,13 @@ public slots:
         QuickTestHelper *helper = prepareQuickTestEngine(engine);
         m_services.reset(); // the previous file's engine is gone
         m_services = std::make_unique<MainServices>();
-        MainServices &s = *m_services;
 
-        AppSettings *settings = AppSettings::instance();
-        settings->setOnboardingCompleted(true);
-        settings->setOfflineMode(true);
-        settings->setComputeDevice(u"cpu"_s);
-        settings->setAutoSummarizeAsked(false);
-
-        s.library = std::make_unique<TestLibrary>(u"0a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8f9"_s);
-        LibraryPaths::setLibraryRoot(s.library->folder(QString()));
-        const QString records = s.library->folder(u"Records"_s);
-        QDir().mkpath(records);
-        s.audio = std::make_unique<AudioManager>();
-        s.audio->setStorageDirectory(records);
-        s.audio->setCaptureMode(settings->captureMode());
-        s.analytics = std::make_unique<AnalyticsManager>(kVersion, u"test-device"_s, DatabaseManager::connectionName());
-        s.analytics->setEnabled(true);
-        s.model = std::make_unique<RecordingModel>(s.library->manager.get());
-        s.proxy = std::make_unique<RecordingProxyModel>();
-        s.proxy->setSourceModel(s.model.get());
-        s.exporter = std::make_unique<TextExporter>();
-        s.modelSetup = std::make_unique<ModelSetupManager>();
-        s.modelSetup->setOnline(false);
-        s.modelSetup->checkStatus();
-        s.notifications = std::make_unique<NotificationManager>(kVersion);
-        s.transcription = std::make_unique<TranscriptionManager>();
-        s.transcription->setComputeDevice(u"cpu"_s);
-        s.transcription->setLanguage(u"en"_s);
-        s.transcription->setMaxThreads(2);
-        s.transcription->setModelPath(s.modelSetup->whisperModelPath());
-        s.summaries = std::make_unique<SummaryManager>();
-        s.summaries->setComputeDevice(u"cpu"_s);
-        s.diarization = std::make_unique<DiarizationManager>();
-        s.diarization->setRecordingManager(s.library->manager.get());
-        s.diarization->setModelSetupManager(s.modelSetup.get());
-        s.queue = std::make_unique<ProcessingQueueManager>(s.library->manager.get(), s.transcription.get(),
-                                                           s.summaries.get());
-        s.queue->setDiarizationManager(s.diarization.get());
-        s.queue->setModelSetupManager(s.modelSetup.get());
-        ProcessingQueueManager *queue = s.queue.get();
-        QObject::connect(s.modelSetup.get(), &ModelSetupManager::pathsResolved, queue, [queue] { queue->startProcessing(); });
-        s.queue->setFallbackLanguage(u"en"_s);
-        s.chat = std::make_unique<ChatEngine>(s.modelSetup->llamaModelPath());
-        s.diagnostics = std::make_unique<DiagnosticsManager>(CrashReporter::PreviousSession(), kVersion, u"direct"_s);
-        // A finished recording enters the library before the window hears of it, as in main.
-        RecordingManager *library = s.library->manager.get();
-        AudioManager *audio = s.audio.get();
-        QObject::connect(
-            audio, &AudioManager::recordingFinished, audio,
-            [library, audio](const QString &filePath, int durationSeconds) {
-                if (library->addRecording(u"Recording - provisional"_s, filePath, durationSeconds, true) > 0)
-                    audio->recordingStored(filePath);
-            },
-            Qt::DirectConnection);
-
+        m_services->start(u"0a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8f9"_s);
         QQmlContext *context = engine->rootContext();
-        context->setContextProperty(u"appVersion"_s, kVersion);
-        context->setContextProperty(u"isDevBuild"_s, false);
-        context->setContextProperty(u"appSettings"_s, settings);
-        context->setContextProperty(u"audioManager"_s, s.audio.get());
-        context->setContextProperty(u"diagnosticsManager"_s, s.diagnostics.get());
-        context->setContextProperty(u"crashUploadAvailable"_s, true);
-        context->setContextProperty(u"diarizationManager"_s, s.diarization.get());
-        context->setContextProperty(u"recordingManager"_s, library);
-        context->setContextProperty(u"recordingModel"_s, s.model.get());
-        context->setContextProperty(u"recordingProxyModel"_s, s.proxy.get());
-        context->setContextProperty(u"transcriptionManager"_s, s.transcription.get());
-        context->setContextProperty(u"summaryManager"_s, s.summaries.get());
-        context->setContextProperty(u"processingQueueManager"_s, s.queue.get());
-        context->setContextProperty(u"recordsDir"_s, records);
-        context->setContextProperty(u"analyticsManager"_s, s.analytics.get());
-        context->setContextProperty(u"notificationManager"_s, s.notifications.get());
-        context->setContextProperty(u"updateChecker"_s, nullptr);
-        context->setContextProperty(u"modelSetupManager"_s, s.modelSetup.get());
-        context->setContextProperty(u"textExporter"_s, s.exporter.get());
-        context->setContextProperty(u"chatEngine"_s, s.chat.get());
-        context->setContextProperty(u"macAudioSetupManager"_s, nullptr);
+        m_services->publish(context);
         context->setContextProperty(u"mainTest"_s,
                                     new MainScreenTestHost(m_services.get(), context, helper->makeFolder(u"scratch"_s), engine));
 
-        qmlRegisterType<AppSettings>("Lortex", 1, 0, "AppSettings");
-        qmlRegisterType<ApplicationInfoModel>("Lortex", 1, 0, "AppInfoModel");
-        qmlRegisterType<AudioDeviceModel>("Lortex", 1, 0, "AudioDeviceModel");
-        qmlRegisterType<RecordingProxyModel>("Lortex", 1, 0, "RecordingProxyModel");
     }
 
     void cleanupTestCase()

@@ -11,6 +11,7 @@
 #include "LibraryPaths.h"
 #include "LocalFileUrls.h"
 #include "LoopbackHttpServer.h"
+#include "ModelCatalogue.h"
 #include "ModelSetupManager.h"
 #include "ProcessingQueueManager.h"
 #include "QuickTestSupport.h"
@@ -20,7 +21,10 @@
 #include "WhisperFixtures.h"
 #include "export/TextExporter.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -190,6 +194,19 @@ public:
         return setTranscript(id, segments, newModelId);
     }
 
+    // The recording's audio becomes a fresh copy of the generated speech, for a real pass.
+    Q_INVOKABLE bool replaceAudioWithSpeech(int id)
+    {
+        const QString path = m_lib->folder(u"Records/speech%1.wav"_s.arg(++m_files));
+        if (!copyReplacing(speechWav, path))
+            return false;
+        QSqlQuery q(m_lib->db());
+        q.prepare(u"UPDATE recordings SET file_path = ? WHERE id = ?"_s);
+        q.addBindValue(path);
+        q.addBindValue(id);
+        return q.exec() && q.numRowsAffected() == 1;
+    }
+
     Q_INVOKABLE QString column(int id, const QString &name)
     {
         return m_lib->value(u"SELECT %1 FROM recordings WHERE id = %2"_s.arg(name).arg(id)).toString();
@@ -258,9 +275,46 @@ public:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
-    // The loopback server's model route for a re-run download: `bytes` of the generated whisper
-    // model, served slowly enough to watch the progress.
-    Q_INVOKABLE QString serverUrl() const { return server ? server->url(QString()).toString() : QString(); }
+    // The loopback server answers the catalogue's address of model `id` with the generated
+    // whisper model at `bytesPerSecond`, or with `status` when it is not 200.
+    Q_INVOKABLE void serveModel(const QString &id, int bytesPerSecond, int status = 200)
+    {
+        LoopbackHttpServer::Route route;
+        route.status = status;
+        if (status == 200) {
+            route.filePath = whisperModel;
+            route.bytesPerSecond = bytesPerSecond;
+        }
+        server->setRoute(QUrl(setup->catalogue().at(setup->indexOf(id)).url).path(), route);
+        // The server's model list announces the file's hash and size, as it does for real models.
+        QFile file(whisperModel);
+        file.open(QIODevice::ReadOnly);
+        const QString sha = QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+        const qint64 megabytes = (file.size() + ModelCatalogue::kBytesPerMB - 1) / ModelCatalogue::kBytesPerMB;
+        const QString serverKey = id == u"whisper_model"_s ? u"whisper"_s : id;
+        LoopbackHttpServer::Route config;
+        config.contentType = "application/json";
+        config.body = QJsonDocument(QJsonObject{{u"models"_s, QJsonObject{{serverKey, QJsonObject{{u"sha256"_s, sha},
+                                                                                               {u"size_mb"_s, megabytes}}}}}})
+                          .toJson(QJsonDocument::Compact);
+        server->setRoute(u"/v2/app/config"_s, config);
+    }
+    Q_INVOKABLE int modelRequests(const QString &id) const
+    {
+        return server->requests(QUrl(setup->catalogue().at(setup->indexOf(id)).url).path()).size();
+    }
+    Q_INVOKABLE void removeModel(const QString &id)
+    {
+        QFile::remove(setup->resolvedPathForVariant(id));
+        setup->checkStatus();
+    }
+    // What model setup recommends for this computer (the hardware decides it in the program).
+    Q_INVOKABLE void recommendWhisper(const QString &id)
+    {
+        setup->setWhisperRecommendation([id] { return id; });
+    }
+    Q_INVOKABLE qint64 whisperModelBytes() const { return QFileInfo(whisperModel).size(); }
+    QString whisperModel;
 
 private:
     TestLibrary *m_lib;
@@ -300,6 +354,8 @@ public slots:
         fixture->queue = m_queue.get();
         fixture->setup = m_setup.get();
         fixture->speechWav = m_speechWav;
+        fixture->whisperModel = m_whisperModel;
+        fixture->server = &m_server;
 
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(u"appSettings"_s, settings);
@@ -341,11 +397,18 @@ private:
         settings->setAutoDiarize(false);
         settings->setAutoSummarize(false);
 
+        // Model downloads come from the loopback server; it has no configuration to offer.
+        m_server.listen();
+        qputenv("MORVID_API_BASE_URL", m_server.url(QString()).toString().toUtf8());
+        qputenv("MORVID_MODEL_HUB_URL", m_server.url(QString()).toString().toUtf8());
+        LoopbackHttpServer::Route noConfig;
+        noConfig.status = 404;
+        m_server.setRoute(u"/v2/app/config"_s, noConfig);
         m_setup = std::make_unique<ModelSetupManager>();
         m_setup->setOnline(false);
         m_setup->checkStatus();
-        const QString whisper = whisperfixtures::tinyModel(scratch);
-        copyReplacing(whisper, m_setup->resolvedPathForVariant(u"whisper_model"_s));
+        m_whisperModel = whisperfixtures::tinyModel(scratch);
+        copyReplacing(m_whisperModel, m_setup->resolvedPathForVariant(u"whisper_model"_s));
         m_setup->checkStatus();
 
         m_transcription = std::make_unique<TranscriptionManager>();
@@ -371,7 +434,9 @@ private:
     }
 
     QTemporaryDir m_scratchDir;
+    LoopbackHttpServer m_server;
     QString m_speechWav;
+    QString m_whisperModel;
     std::unique_ptr<TestLibrary> m_lib;
     std::unique_ptr<ModelSetupManager> m_setup;
     std::unique_ptr<TranscriptionManager> m_transcription;

@@ -30,6 +30,20 @@ TestCase {
         return found
     }
 
+    // Rows and cards once the view has laid out what changed.
+    function rowAt(i) {
+        const view = item("libraryList")
+        view.forceLayout()
+        return view.itemAtIndex(i)
+    }
+
+    function cardAt(i) {
+        const view = item("libraryGrid")
+        view.forceLayout()
+        const cell = view.itemAtIndex(i)
+        return cell ? findChild(cell, "recordingCard") : null
+    }
+
     function confirmInput(dialog, text) {
         tryCompare(dialog, "opened", true)
         findChild(dialog, "dialogInput").text = text
@@ -100,8 +114,8 @@ TestCase {
     function test_newFolderFromRowMovesTheRecording() {
         const existing = recordingManager.createFolder("Clients")
         const id = mainTest.addRecording("Call", 10)
-        tryCompare(item("listRepeater"), "count", 1)
-        item("listRepeater").itemAt(0).newFolderForMove()
+        tryCompare(item("libraryList"), "count", 1)
+        rowAt(0).newFolderForMove()
         const dialog = item("folderNameDialog")
         compare(dialog.moveRecordingId, id)
         confirmInput(dialog, "clients")
@@ -165,7 +179,7 @@ TestCase {
         compare(win.folderList.length, 0)
         for (let i = 0; i < ids.length; ++i)
             compare(recordingManager.recordingFolder(ids[i]), 0)
-        tryCompare(item("listRepeater"), "count", data.count)
+        tryCompare(item("libraryList"), "count", data.count)
     }
 
     // The stored folder was deleted while the window was closed: the start shows all recordings
@@ -190,7 +204,7 @@ TestCase {
         const inFolder = mainTest.addRecording("Inside", 10)
         recordingManager.setRecordingFolder(inFolder, folder)
         mainTest.addRecording("Outside", 10)
-        tryCompare(item("listRepeater"), "count", 2)
+        tryCompare(item("libraryList"), "count", 2)
         mouseClick(item("folderButton"))
         const menu = item("libraryFolderMenu")
         tryCompare(menu, "opened", true)
@@ -200,8 +214,8 @@ TestCase {
         mouseClick(noFolder)
         tryCompare(menu, "opened", false)
         compare(win.libraryFolderId, -2)
-        tryCompare(item("listRepeater"), "count", 1)
-        compare(item("listRepeater").itemAt(0).title, "Outside")
+        tryCompare(item("libraryList"), "count", 1)
+        compare(rowAt(0).title, "Outside")
         verify(!item("emptyFolderHint").visible)
     }
 }

@@ -31,11 +31,27 @@ TestCase {
         return found
     }
 
+    // Rows and cards once the view has laid out what changed.
+    function rowAt(i) {
+        const view = item("libraryList")
+        view.forceLayout()
+        return view.itemAtIndex(i)
+    }
+
+    function cardAt(i) {
+        const view = item("libraryGrid")
+        view.forceLayout()
+        const cell = view.itemAtIndex(i)
+        return cell ? findChild(cell, "recordingCard") : null
+    }
+
+    // The rows on screen, once the view has laid out what changed.
     function rows() {
-        const repeater = item("listRepeater")
+        const repeater = item("libraryList")
+        repeater.forceLayout()
         const list = []
         for (let i = 0; i < repeater.count; ++i)
-            list.push(repeater.itemAt(i))
+            list.push(repeater.itemAtIndex(i))
         return list
     }
 
@@ -118,7 +134,7 @@ TestCase {
         compare(item("libraryHeader").height, 92)
         verify(!item("libraryControls").visible)
         verify(!item("libraryCount").visible)
-        verify(!item("libraryScroll").visible)
+        verify(!item("libraryList").visible)
 
         mainTest.addRecording("First words", 42)
         tryCompare(win, "hasNoRecordings", false)
@@ -126,7 +142,7 @@ TestCase {
         tryCompare(item("libraryHeader"), "height", 140)
         verify(item("libraryControls").visible)
         compare(item("libraryCount").text, "1 items")
-        tryCompare(item("listRepeater"), "count", 1)
+        tryCompare(item("libraryList"), "count", 1)
         const row = rows()[0]
         compare(row.title, "First words")
         compare(row.durationText, "42 s")
@@ -157,7 +173,7 @@ TestCase {
         const a = mainTest.addRecording("beta", 10, "2026-01-02T10:00:00")
         const b = mainTest.addRecording("Alpha", 10, "2026-01-01T10:00:00")
         mainTest.setColumns(b, "completed", "words", "sum", "")
-        tryCompare(item("listRepeater"), "count", 2)
+        tryCompare(item("libraryList"), "count", 2)
         compare(rows()[0].title, "beta") // newest first
 
         mouseClick(item("sortButton"))
@@ -174,11 +190,11 @@ TestCase {
 
         item("filterMenu").itemAt(4).triggered() // Processed
         compare(item("filterButton").text, "Processed")
-        tryCompare(item("listRepeater"), "count", 1)
-        compare(rows()[0].title, "Alpha")
+        tryCompare(item("libraryList"), "count", 1)
+        tryVerify(() => rows()[0] && rows()[0].title === "Alpha")
         compare(item("libraryCount").text, "1 items")
         item("filterMenu").itemAt(0).triggered()
-        tryCompare(item("listRepeater"), "count", 2)
+        tryCompare(item("libraryList"), "count", 2)
     }
 
     // Typing writes the proxy's search 200 ms after the last key (never sooner, and once when the
@@ -186,7 +202,7 @@ TestCase {
     function test_searchDebounce() {
         mainTest.addRecording("Budget review", 10)
         mainTest.addRecording("Team lunch", 10)
-        tryCompare(item("listRepeater"), "count", 2)
+        tryCompare(item("libraryList"), "count", 2)
         const proxy = item("mainProxyModel")
         const writes = []
         const watcher = function () { writes.push({ text: proxy.searchText, at: Date.now() }) }
@@ -202,41 +218,41 @@ TestCase {
         verify(last.at - lastKey >= 190, "written " + (last.at - lastKey) + " ms after the last key")
         if (lastKey - firstKey < 150)
             compare(writes.length, 1)
-        tryCompare(item("listRepeater"), "count", 1)
-        compare(rows()[0].title, "Budget review")
+        tryCompare(item("libraryList"), "count", 1)
+        tryVerify(() => rows()[0] && rows()[0].title === "Budget review")
         const before = writes.length
         keyClick(Qt.Key_Escape) // clears the field
         compare(proxy.searchText, "")
         compare(writes.length, before + 1)
         verify(!item("searchDebounce").running)
-        tryCompare(item("listRepeater"), "count", 2)
+        tryCompare(item("libraryList"), "count", 2)
         proxy.searchTextChanged.disconnect(watcher)
     }
 
     // The view toggle swaps the delegates and the choice survives a restart of the window.
     function test_viewModeSurvivesRestart() {
         mainTest.addRecording("Card one", 10)
-        tryCompare(item("listRepeater"), "count", 1)
-        compare(item("gridRepeater").count, 0)
+        tryCompare(item("libraryList"), "count", 1)
+        compare(item("libraryGrid").count, 0)
         mouseClick(item("gridViewButton"))
-        tryCompare(item("gridRepeater"), "count", 1)
-        compare(item("listRepeater").count, 0)
-        const card = item("gridRepeater").itemAt(0)
+        tryCompare(item("libraryGrid"), "count", 1)
+        compare(item("libraryList").count, 0)
+        const card = cardAt(0)
         compare(card.description, "Not transcribed yet")
 
         win.destroy()
         win = null
         wait(0)
         win = createWindow()
-        tryCompare(item("gridRepeater"), "count", 1)
-        compare(item("listRepeater").count, 0)
+        tryCompare(item("libraryGrid"), "count", 1)
+        compare(item("libraryList").count, 0)
         mouseClick(item("listViewButton"))
-        tryCompare(item("listRepeater"), "count", 1)
+        tryCompare(item("libraryList"), "count", 1)
     }
 
     function test_renameFromRow() {
         const id = mainTest.addRecording("Old name", 10)
-        tryCompare(item("listRepeater"), "count", 1)
+        tryCompare(item("libraryList"), "count", 1)
         rows()[0].renameClicked()
         const dialog = item("renameDialog")
         tryCompare(dialog, "opened", true)
@@ -256,7 +272,7 @@ TestCase {
         const id = mainTest.addRecording("To delete", 10)
         const path = recordingManager.getRecording(id).filePath
         verify(mainTest.fileExists(path))
-        tryCompare(item("listRepeater"), "count", 1)
+        tryCompare(item("libraryList"), "count", 1)
         rows()[0].deleteClicked()
         const dialog = item("deleteConfirmDialog")
         tryCompare(dialog, "opened", true)

@@ -31,6 +31,20 @@ TestCase {
         return found
     }
 
+    // Rows and cards once the view has laid out what changed.
+    function rowAt(i) {
+        const view = item("libraryList")
+        view.forceLayout()
+        return view.itemAtIndex(i)
+    }
+
+    function cardAt(i) {
+        const view = item("libraryGrid")
+        view.forceLayout()
+        const cell = view.itemAtIndex(i)
+        return cell ? findChild(cell, "recordingCard") : null
+    }
+
     function waitIdle() {
         tryCompare(audioManager, "isActive", false, 20000)
         tryCompare(audioManager, "isFinalizing", false, 30000)
@@ -135,7 +149,7 @@ TestCase {
         compare(event.title_updated, true)
         verify(event.duration_seconds >= 1)
         compare(win.lastRecordedFilePath, "")
-        const row = item("listRepeater").itemAt(0)
+        const row = rowAt(0)
         verify(/^.+ - \d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/.test(row.title), row.title)
         verify(row.title.indexOf("provisional") < 0, row.title)
         verify(item("recordingStateRow").visible)
@@ -231,9 +245,9 @@ TestCase {
             compare(e.queued, true)
         }
         compare(recordingManager.pendingProcessingCount(), 2)
-        tryCompare(item("listRepeater"), "count", 2)
+        tryCompare(item("libraryList"), "count", 2)
         for (let i = 0; i < 2; ++i)
-            verify(item("listRepeater").itemAt(i).title.indexOf("provisional") < 0)
+            verify(rowAt(i).title.indexOf("provisional") < 0)
     }
 
     // The shell's add left no row: the deferred step adds it itself, titled, and queues it.
@@ -256,8 +270,8 @@ TestCase {
         const event = mainTest.events("recording_processing_queued")[before]
         compare(event.title_updated, true)
         compare(event.queued, true)
-        tryCompare(item("listRepeater"), "count", 1)
-        verify(/^Recording - \d{4}-/.test(item("listRepeater").itemAt(0).title))
+        tryCompare(item("libraryList"), "count", 1)
+        verify(/^Recording - \d{4}-/.test(rowAt(0).title))
         verify(!item("notAddedDialog").opened)
     }
 

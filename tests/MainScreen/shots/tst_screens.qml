@@ -93,10 +93,10 @@ TestCase {
         recordingManager.createFolder("Clients")
         recordingManager.createFolder("Lectures & talks")
         findChild(win, "listViewButton").chosen()
-        tryVerify(() => findChild(win, "listRepeater").count === 20)
+        tryVerify(() => findChild(win, "libraryList").count === 20)
         shoot("list20")
         findChild(win, "gridViewButton").chosen()
-        tryVerify(() => findChild(win, "gridRepeater").count === 20)
+        tryVerify(() => findChild(win, "libraryGrid").count === 20)
         shoot("grid20")
         findChild(win, "listViewButton").chosen()
 
