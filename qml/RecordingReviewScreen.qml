@@ -1609,9 +1609,6 @@ Rectangle {
     readonly property int selectableChatCount: (chatMessagesModel || []).length + (summaryContent !== "" ? 1 : 0)
     readonly property int selectedChatTurnCount: ChatText.selectedTurnCount(chatSelection)
 
-    property Item chatScrollArea: null
-    property Item chatMessagesColumn: null
-    property Item chatCopyToast: null
     // The system clipboard is reached through a hidden plain-text editor.
     readonly property TextEdit clipboardProxy: TextEdit {
         parent: root
