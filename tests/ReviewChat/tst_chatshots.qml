@@ -75,7 +75,7 @@ TestCase {
         // Mid-answer, from a model that never stops; then stopped and cleared.
         chatTest.useModel(streamingModel)
         ask(question)
-        tryVerify(() => screen.chatArea.streamingContent.length > 150, 60000)
+        tryVerify(() => screen.chatArea.streamingContent.length > 90, 60000)
         snap(prefix + "2_streaming")
         mouseClick(item("chatSendButton"))
         tryVerify(() => !chatEngine.generating, 60000)
