@@ -15,8 +15,7 @@ Item {
 
     visible: root !== null && root.chatPanelVisible
 
-    // The screen's content row sizes the panel (35 % of the row); its margins lie inside, so that they
-    // never push the row wider than the screen.
+    // The screen places and sizes the panel, its margins included (35 % of the row).
     ColumnLayout {
         id: chatSidebar
 
@@ -24,9 +23,6 @@ Item {
 
         objectName: "chatSidebar"
         anchors.fill: parent
-        anchors.rightMargin: 40
-        anchors.topMargin: 30
-        anchors.bottomMargin: 4
         spacing: 24
 
         Component.onCompleted: {
