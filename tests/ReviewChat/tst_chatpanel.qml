@@ -390,7 +390,10 @@ TestCase {
         compare(screen.sortedChatSelection(), [-1, 0, 1, 2, 3])
         verify(!item("selectAllLink").visible)
         compare(screen.selectedChatTurnCount, 4)
-        // A click on a chip or a link area picks instead of acting.
+        // Escape is a window shortcut: it needs the window to have the keyboard (other tests'
+        // windows share the X server).
+        testCase.Window.window.requestActivate()
+        tryVerify(() => testCase.Window.window.active)
         keyClick(Qt.Key_Escape)
         verify(!screen.chatSelectionMode)
         compare(screen.chatSelectionCount, 0)
