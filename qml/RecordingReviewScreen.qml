@@ -1662,7 +1662,8 @@ Rectangle {
     }
 
     function scrollChatToEndNow() {
-        if (!chatScrollArea)
+        // A scroll asked for before the user took hold of the list does not pull it back.
+        if (!chatScrollArea || chatScrollArea.dragging || chatScrollArea.flicking)
             return
         chatScrollArea.contentY = Math.max(0, chatScrollArea.contentHeight - chatScrollArea.height)
     }

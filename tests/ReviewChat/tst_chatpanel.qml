@@ -86,6 +86,16 @@ TestCase {
         chatTest.clearOpenedUrls()
     }
 
+    // A failed case leaves no short window, running answer or other model behind.
+    function cleanup() {
+        loader.height = testCase.height
+        if (chatEngine.generating) {
+            chatEngine.stopGeneration()
+            tryVerify(() => !chatEngine.generating, 60000)
+        }
+        chatTest.useModel(answering)
+    }
+
     function ask(text) {
         const input = item("chatInput")
         input.forceActiveFocus()
@@ -269,6 +279,9 @@ TestCase {
     function test_turnMenuOffersThePairOnceAnswered() {
         showTurns([{ role: "user", content: "q" }, { role: "user", content: "q2" }, { role: "assistant", content: "a2" }])
         const menu = screen.chatMessageMenu
+        const view = item("chatScrollArea")
+        view.contentY = 0
+        waitForRendering(screen)
         mouseClick(turn(0), 10, 10, Qt.RightButton)
         tryCompare(menu, "opened", true)
         compare(menu.turnIndex, 0)
@@ -377,7 +390,10 @@ TestCase {
         compare(screen.sortedChatSelection(), [-1, 0, 1, 2, 3])
         verify(!item("selectAllLink").visible)
         compare(screen.selectedChatTurnCount, 4)
-        // A click on a chip or a link area picks instead of acting.
+        // Escape is a window shortcut: it needs the window to have the keyboard (other tests'
+        // windows share the X server).
+        testCase.Window.window.requestActivate()
+        tryVerify(() => testCase.Window.window.active)
         keyClick(Qt.Key_Escape)
         verify(!screen.chatSelectionMode)
         compare(screen.chatSelectionCount, 0)
@@ -469,6 +485,20 @@ TestCase {
         screen.processingStatus = "completed"
         screen.setTranscriptSegments([{ startTime: 0, endTime: 5, text: "Hello" }])
         screen.summaryContent = "The **launch** moves."
+    }
+
+    function test_missingSummaryIsOfferedAndWritten() {
+        const id = chatTest.addRecording("Call without notes", "Me: We should write this down.", "")
+        screen.loadRecording(id)
+        verify(item("summaryOffer").visible)
+        compare(item("summaryOfferText").text, "No summary yet.")
+        verify(!item("summaryWritingLine").visible)
+        mouseClick(item("generateSummaryButton"))
+        // The queue took the request: the offer gives way to the writing line with moving dots.
+        compare(recordingManager.peekRerunRequest(id).stage, "summary")
+        tryVerify(() => item("summaryWritingLine").visible)
+        verify(!item("summaryOffer").visible)
+        compare(item("summaryWritingLine").text.indexOf("Writing the summary."), 0)
     }
 
     function test_summarizeAgainAs() {

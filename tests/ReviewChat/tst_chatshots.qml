@@ -75,7 +75,7 @@ TestCase {
         // Mid-answer, from a model that never stops; then stopped and cleared.
         chatTest.useModel(streamingModel)
         ask(question)
-        tryVerify(() => screen.chatArea.streamingContent.length > 150, 60000)
+        tryVerify(() => screen.chatArea.streamingContent.length > 90, 60000)
         snap(prefix + "2_streaming")
         mouseClick(item("chatSendButton"))
         tryVerify(() => !chatEngine.generating, 60000)
@@ -88,8 +88,12 @@ TestCase {
         tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
         waitForRendering(screen)
         mouseMove(screen, 1, 1)
-        mouseMove(findChild(item("chatTurns").itemAt(1), "assistantText"))
-        tryCompare(findChild(item("chatTurns").itemAt(1), "copyRow"), "opacity", 1)
+        // The pointer over the answer shows its Copy pill; moved again until the hover is seen, as
+        // other tests' windows on the same X server can take it away.
+        const answerText = findChild(item("chatTurns").itemAt(1), "assistantText")
+        const copyRow = findChild(item("chatTurns").itemAt(1), "copyRow")
+        let step = 0
+        tryVerify(() => { mouseMove(answerText, 10 + (step++ % 4), 8); return copyRow.opacity === 1 })
         snap(prefix + "3_finished")
 
         screen.enterChatSelectionAt(1)

@@ -3,22 +3,10 @@
 // presets, the processing queue and the rest of what the screen reads. Links that the panel opens
 // reach URL handlers installed for every scheme, and copies land on the X server's real
 // clipboard. The cases are tst_*.qml.
-#include "AppSettings.h"
-#include "ChatEngine.h"
-#include "CrashReporter.h"
-#include "DiagnosticsManager.h"
-#include "DiarizationManager.h"
 #include "GeneratedModels.h"
-#include "LibraryPaths.h"
-#include "LocalFileUrls.h"
-#include "ModelSetupManager.h"
 #include "LlamaContext.h"
-#include "ProcessingQueueManager.h"
+#include "MainScreenServices.h"
 #include "QuickTestSupport.h"
-#include "SummaryManager.h"
-#include "TestLibrary.h"
-#include "export/TextExporter.h"
-#include "TranscriptionManager.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -127,80 +115,31 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         prepareQuickTestEngine(engine);
-        if (!m_library)
-            makeServices();
+        // One library and one set of services for the process: every test file's engine shares them.
+        if (!m_services) {
+            installLlamaLogHandlers();
+            llamaBackendInit();
+            m_services = std::make_unique<MainServices>();
+            m_services->start(QString());
+            AppSettings::instance()->setAutoSummarize(false);
+            // The chat reads and keeps its conversations in the library, as main wires it.
+            m_services->chat->setRecordingManager(m_services->library->manager.get());
+        }
         m_fixture = new ChatFixture(engine);
-        m_fixture->library = m_library.get();
-        m_fixture->chat = m_chat.get();
+        m_fixture->library = m_services->library.get();
+        m_fixture->chat = m_services->chat.get();
         m_fixture->models = &m_models;
         m_fixture->setUp();
-        RecordingManager *recordings = m_library->manager.get();
-        QQmlContext *context = engine->rootContext();
-        context->setContextProperty(u"appSettings"_s, AppSettings::instance());
-        context->setContextProperty(u"recordingManager"_s, recordings);
-        context->setContextProperty(u"processingQueueManager"_s, m_queue.get());
-        context->setContextProperty(u"modelSetupManager"_s, m_setup.get());
-        context->setContextProperty(u"transcriptionManager"_s, m_transcription.get());
-        context->setContextProperty(u"diarizationManager"_s, m_diarization.get());
-        context->setContextProperty(u"diagnosticsManager"_s, m_diagnostics.get());
-        context->setContextProperty(u"chatEngine"_s, m_chat.get());
-        context->setContextProperty(u"textExporter"_s, m_exporter.get());
-        context->setContextProperty(u"summaryManager"_s, m_summaries.get());
-        context->setContextProperty(u"localFiles"_s, new LocalFileUrls(engine));
-        context->setContextProperty(u"chatTest"_s, m_fixture);
+        m_services->publish(engine->rootContext());
+        engine->rootContext()->setContextProperty(u"chatTest"_s, m_fixture);
     }
 
-    void cleanupTestCase()
-    {
-        m_queue.reset();
-        m_chat.reset();
-        m_diarization.reset();
-        m_summaries.reset();
-        m_transcription.reset();
-        m_setup.reset();
-        m_exporter.reset();
-        m_diagnostics.reset();
-    }
+    void cleanupTestCase() { m_services.reset(); }
 
 private:
-    // The library and the services, once per process: every test file's engine shares them.
-    void makeServices()
-    {
-        installLlamaLogHandlers();
-        llamaBackendInit();
-        m_library = std::make_unique<TestLibrary>();
-        LibraryPaths::setLibraryRoot(m_library->folder(QString()));
-        RecordingManager *recordings = m_library->manager.get();
-        AppSettings *settings = AppSettings::instance();
-        settings->setComputeDevice(u"cpu"_s);
-        settings->setAutoSummarize(false);
-        m_setup = std::make_unique<ModelSetupManager>();
-        m_setup->setOnline(false);
-        m_transcription = std::make_unique<TranscriptionManager>();
-        m_summaries = std::make_unique<SummaryManager>();
-        m_diarization = std::make_unique<DiarizationManager>();
-        m_diarization->setRecordingManager(recordings);
-        m_diarization->setModelSetupManager(m_setup.get());
-        m_queue = std::make_unique<ProcessingQueueManager>(recordings, m_transcription.get(), m_summaries.get());
-        m_queue->setDiarizationManager(m_diarization.get());
-        m_queue->setModelSetupManager(m_setup.get());
-        m_chat = std::make_unique<ChatEngine>(QString());
-        m_chat->setRecordingManager(recordings);
-        m_diagnostics = std::make_unique<DiagnosticsManager>(CrashReporter::PreviousSession(), u"1.1.8"_s, u"direct"_s);
-        m_exporter = std::make_unique<TextExporter>();
-    }
-
     ChatFixture *m_fixture = nullptr;
     GeneratedModels m_models;
-    std::unique_ptr<TestLibrary> m_library;
-    std::unique_ptr<ModelSetupManager> m_setup;
-    std::unique_ptr<TranscriptionManager> m_transcription;
-    std::unique_ptr<SummaryManager> m_summaries;
-    std::unique_ptr<DiarizationManager> m_diarization;
-    std::unique_ptr<ProcessingQueueManager> m_queue;
-    std::unique_ptr<ChatEngine> m_chat;
-    std::unique_ptr<DiagnosticsManager> m_diagnostics;
-    std::unique_ptr<TextExporter> m_exporter;
+    std::unique_ptr<MainServices> m_services;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_reviewchat, ReviewChatSetup)
