@@ -317,6 +317,8 @@ Rectangle {
     component SettingSwitch: Switch {
         id: settingSwitch
         property bool shown: false
+        // In line with the row's text rather than indented by the style's padding.
+        leftPadding: 0
         checked: shown
         onToggled: checked = Qt.binding(() => settingSwitch.shown)
     }
