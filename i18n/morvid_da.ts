@@ -410,6 +410,10 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Lydfilen til denne optagelse blev ikke fundet.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Talerne kunne ikke gemmes i biblioteket.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,1437 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Interview</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Spørgsmål og svar, som regel to personer</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Forelæsning</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Et foredrag eller en undervisningstime, mest én taler</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Talememo</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Dine egne noter, én taler</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Møde</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Flere personer i samtale</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Noget andet</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Bruger din standardtype af resumé</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Hvad er disse %1 optagelser?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Hvad er denne optagelse?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Det afgør, hvilken slags resumé Morvid laver, og hvor mange talere den leder efter. Du kan ændre begge dele senere.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importér</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Optagelse</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Antal talere</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Mappe</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mappe</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Vælg lydfiler, der skal tilføjes</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Lyd- og videofiler (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Disse filer kan ikke importeres</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Denne fil kan ikke importeres</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Disse filer kan ikke importeres. Understøttet: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Slip lyd- eller videofiler her for at transskribere dem</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importér de andre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…og %1 mere</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>den har intet lydspor</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>lyden er i et format, Morvid ikke kan afkode (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>filen findes ikke længere</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>det er ikke en lyd- eller videofil, Morvid kan læse, eller den er beskadiget</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Filer kopieret</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>%1 fil(er) kunne ikke kopieres</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Importerer…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Transskriptioner kan laves nu. AI-downloaden gøres færdig (%1%); resuméer tilføjes, når den er klar.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Talemodellen downloades (%1%). Du kan optage nu; transskriptionen starter automatisk.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>AI-modellerne er ikke installeret endnu. Du kan optage nu, men transskriptionen starter først, når de er.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Download af AI-modellen stoppede. Tjek din internetforbindelse, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Prøv igen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Gør opsætningen færdig</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Optag talenote</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Optag møde</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stop optagelse</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afslut</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifikationer</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Slå notifikationer til?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid kan give dig besked, når en transskription eller et resumé er klar, mens du er i en anden app, og når en bedre AI-model er klar til denne computer. Du kan altid ændre det under Indstillinger.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Slå til</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ikke nu</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Send mig også tips, nyheder og tilbud</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Behandlingskø</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementer</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Søg efter titel eller dato...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Ældste først</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nyeste først</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Whisper-transskription</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI-resumé</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Fuldført</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislykkedes</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Behandles</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Færdig</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Venter</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transskriberer… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Forbereder lyden…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Optagelsen blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Denne optagelse findes ikke længere i dit bibliotek.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 er ikke hentet endnu. Cirka %2 MB hentes, før transskriptionen starter.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Talerne identificeres igen. Navne, du har givet dem, bevares, hvor stemmerne passer.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Eksporten mislykkedes</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Filen kunne ikke skrives. Vælg en anden mappe eller et andet filnavn, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Kunne ikke omdøbe</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Den nye titel kunne ikke gemmes. Optagelsen beholder sin tidligere titel.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Føj til mappe</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Eksporterer…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportér</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Eksportér til TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Medtag AI-chat (%n valgt)</numerusform>
+            <numerusform>Medtag AI-chat (%n valgt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Medtag AI-chat</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Ren tekst (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-chat</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Skjul resumé og chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Vis resumé og chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Omdøb taler</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Talerens navn</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Kør transskriptionen igen?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Kør igen</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Denne optagelse transskriberes igen med %1, og der skrives et nyt resumé ud fra resultatet. Den nuværende transskription bevares og kan stadig læses under Tidligere transskriptioner, så du kan sammenligne de to modeller.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Denne optagelse transskriberes igen med %1. Den nuværende transskription bevares og kan stadig læses under Tidligere transskriptioner, så du kan sammenligne de to modeller.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Erstat din redigerede transskription?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Kør igen og erstat</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Du har redigeret denne transskription i hånden. En ny kørsel med %1 erstatter det, der vises, med en ny transskription. Din redigerede version slettes ikke. Den bevares sammen med den model, der lavede den, under Tidligere transskriptioner, men den vil ikke længere være den version, der vises eller eksporteres.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Gem som PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Gem som Word-dokument</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-dokumenter (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Gem som ren tekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Gem som Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-filer (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumé</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Spørgsmål:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>Svar:</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>En GPU-indstilling blev stoppet, efter at appen lukkede uventet under brug. Du kan prøve den igen i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Der skrives intet resumé. Du kan oprette et bagefter.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisk (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — stoppet efter et nedbrud</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transskribér igen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transskribér</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Tale-til-tekst-model</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installeret</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB at hente</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Behandlingsenhed</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Talt sprog</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 af %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Kunne ikke hente %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Henter %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Venter på, at %1 bliver færdig med at hente. Derefter kommer %2, og så starter transskriptionen.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Transskriptionen starter automatisk, når modellen er klar. Du kan skjule dette vindue og bruge appen imens.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Annuller hentning</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skjul</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Tidligere transskriptioner</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Gemt, da denne optagelse blev kørt igen med en anden model, så du kan sammenligne dem.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (med dine rettelser)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skjul</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 t %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementer</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Tilføj filer</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Tilføj lyd- eller videofiler</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Efter titel</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Optagelsen kan ikke starte</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Optag fra din mikrofon</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Tjek transskriptionen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Opret</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Slet mappe</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Slet optagelse</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Slet »%1«?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Varighed</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Eksportér diagnosticering</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Mappen blev ikke omdøbt</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Mappenavn, f.eks. Jobsamtaler</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Gittervisning</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Talere identificeres</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identificerer talere...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importér lyd</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importér filer</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>I kø...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Lad Morvid være åben</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Listevisning</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Lokal transskription</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid kan skrive et resumé, så snart en transskription er klar. Hvis du kun har brug for teksten, for eksempel for at redigere eller anonymisere den først, kan du lave et resumé senere med ét klik. Du kan ændre dette i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid kunne ikke skrive optagelsen til sin lagermappe. Kontrollér, at mappen findes, at du må skrive i den, og at der er ledig plads på disken.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid blev ikke lukket korrekt</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid identificerer talerne i en optagelse. Transskriptionen er gemt. Hvis du afslutter nu, identificeres talerne igen, næste gang du åbner Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid identificerer talerne i en optagelse. Transskriptionen er gemt. Hvis du afslutter nu, stopper det, og du kan starte det igen fra optagelsen.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid henter stadig sine AI-modeller. Optagelser, der venter på dem, transskriberes, så snart overførslen er færdig. Hvis du afslutter nu, sættes overførslen på pause og fortsætter, næste gang du åbner Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid er stadig i gang med at transskribere eller opsummere en optagelse. Hvis du afslutter nu, stopper det og starter igen, næste gang du åbner Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mappe</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Ny optagelse</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nyeste først</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Uden resumé</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Uden transskription</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Ingen optagelser i denne mappe endnu. Nye optagelser og importer havner her, mens mappen er valgt, og du kan flytte en optagelse hertil fra dens &quot;...&quot;-menu.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Morvid modtog ingen lyd, så optagelsen blev ikke gemt. Kontrollér den mikrofon, der er valgt i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Nej, det gør jeg selv</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Ikke behandlet</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ikke nu</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Endnu ikke transskriberet</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Ikke transskriberet</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Intet blev optaget</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Ældste først</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Behandlet</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Behandling i gang</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Afslut alligevel</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Klar til at optage</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Optag mikrofon</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Optag et stemmenotat, eller importér lyd. Morvid gemmer det lokalt og starter transskription og resumé automatisk.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Optag lyd fra enhver app</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Optagelsen blev ikke gemt</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Optagelsen er ikke i biblioteket</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Navn på optagelse</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Omdøb mappe</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Omdøb optagelse</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Gemmer optagelse...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Søg i titler, transskriptioner og resuméer...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Nogle optagelser venter på AI-modellerne. De transskriberes, når modellerne er installeret, næste gang du åbner Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Start stemmenotat</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Start med én privat optagelse</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Opsummerer...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Resumé efter overførsel</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Resumé mislykkedes</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Mappen er tom.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Den seneste session sluttede uventet. Du kan eksportere appens logfiler og nedbrudsrapporter til en mappe og sende den til support. Optagelser, transskriptioner og resuméer kommer aldrig med.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Optagelsen blev gemt, men Morvid kunne ikke føje den til biblioteket. Lydfilen ligger her:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Der findes allerede en mappe med navnet »%1«.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Dette sletter optagelsen og dens lydfil permanent. Handlingen kan ikke fortrydes.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transskriberer...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Transskription mislykkedes</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transskriptioner</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transskriptioner venter</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Venter på modeller (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Venter på modeller</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Skal der skrives et resumé efter hver transskription?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Ja, automatisk</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle optagelser</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mappe</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afslut</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Optag fra app</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Optagelse</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Dens %n optagelse bliver i dit bibliotek, uden mappe.</numerusform>
+            <numerusform>Dens %n optagelser bliver i dit bibliotek, uden mappe.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Søg i transskriptionen...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Denne transskription ligner ikke talen i optagelsen, så der blev ikke skrevet et resumé. Sproget blev sandsynligvis registreret forkert. Transskribér igen, og vælg det talte sprog.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transskribér igen</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Den nye transskription mislykkedes, så den tidligere transskription blev bevaret.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Teksten vises, efterhånden som den genkendes. Du kan redigere den, når transskriptionen er klar.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Transskriberer igen...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identificerer talere...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Skriver resumé...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Behandler...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transskriberet med %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Tidsstempler</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Talere</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transskriberet med %1. Klik for at køre igen med en anden model.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Tidligere transskriptioner (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transskribér igen...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Mig</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Mig</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Ny taler</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Omdøb “%1”…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Denne optagelse er ikke blevet transskriberet endnu.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Der blev ikke fundet tale i denne fil. Den indeholder måske kun musik, støj eller stilhed: afspil den for at tjekke.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Der blev ikke fundet tale i denne optagelse. Hvis nogen talte, opfangede mikrofonen det ikke: tjek, at den ikke er slået fra, og at den rigtige mikrofon er valgt i lydindstillingerne.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid kunne ikke læse lyden i denne fil. Den er måske beskadiget eller i et format, som Morvid ikke kan afkode.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transskriptionen mislykkedes. Du kan prøve igen, for eksempel med en anden model eller på CPU&apos;en.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Seneste</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transskribering er i gang...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofonindstillinger</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transskribér</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Dine ændringer kunne ikke gemmes. Morvid bliver ved med at prøve.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Den oprindelige transskription kunne ikke gendannes. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alle ændringer gemmes automatisk</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Gendan originalen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Ingen transskription tilgængelig</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identificerer talere %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Denne optagelse blev transskriberet uden identifikation af talere. Du kan køre den nu; det tager et par minutter og sker i baggrunden.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Talere identificeres automatisk, mens en optagelse transskriberes. Klik på en taler for at give den et navn.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Antal talere</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identificér talere</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identificér igen</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Optaget af en anden optagelse</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Identifikation af talere mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Resuméet blev skrevet uden talernes navne.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Generér resumé igen</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmenter · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Denne optagelse</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Denne mappe</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle optagelser</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Svar ud fra optagelserne i &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Lang optagelse: svarene bygger på resuméet og de passager, der er mest relevante for hvert spørgsmål.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vælg</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Ryd spørgsmål</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Klik på de spørgsmål og svar, du har brug for</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n valgt</numerusform>
+            <numerusform>%n valgt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Vælg alle</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Spørg om dette møde…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Du kan spørge, når transskriptionen er klar…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transskribér denne optagelse for at stille spørgsmål om den</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n besked kopieret</numerusform>
+            <numerusform>%n beskeder kopieret</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopiér spørgsmål og svar</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Vælg beskeder</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Resumé</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Intet resumé endnu. Det skrives ud fra din redigerede transskription.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Intet resumé endnu.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Lav resumé</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Skriver resuméet</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Skriver et nyt resumé</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Opsummer igen som</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Spørg om alt i alle dine optagelser</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Spørg om alt i optagelserne i &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Spørg om alt i dette møde</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid finder de optagelser, der passer til dit spørgsmål, og henviser til dem. Alt bliver på denne computer.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Svarene kommer kun fra optagelserne i denne mappe, med henvisning til dem, der blev brugt. Alt bliver på denne computer.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Svarene kommer fra transskriptionen og bliver på denne computer.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Resumé og chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Opsummer de vigtigste beslutninger</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Hvilke opgaver blev aftalt?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Hvilke spørgsmål blev ikke afklaret?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Hvad forpligtede hver deltager sig til?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Tænker</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Læser %n optagelse: %1</numerusform>
+            <numerusform>Læser %n optagelser: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Søger i dine optagelser</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Læser transskriptionen</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nyeste</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fejl: %1</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +2635,212 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>Keep</source>
         <translation>Behold</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Udpakker...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Færdig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislykkedes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>“%1” er ikke en Whisper-model. Vælg en whisper.cpp-modelfil (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>“%1” er ikke en talermodel. Vælg en ONNX-modelfil (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>“%1” er ikke en sprogmodel. Vælg en GGUF-modelfil (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Klargør lokal AI</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid skal bruge lokale modeller for at transskribere og opsummere på denne computer. Opsætningen kører én gang, og dine optagelser forbliver lokale.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fejl: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>eller vælg lokal fil</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Samlet fremskridt</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Nogle modeller kunne ikke hentes. Optagelser venter og transskriberes, når modellerne er her. Prøv igen, eller vælg en fil, du allerede har.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Alle overførsler er færdige – Morvid er helt klar!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senere</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Henter...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Start opsætning</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Vælg Whisper-modelfil</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Vælg talermodelfil</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Vælg Llama/Qwen-modelfil</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-modeller (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Talermodeller (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-modeller (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Hurtigere</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Mere præcis</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Alt kører på denne computer</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Optag, eller træk en fil ind</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>En udskrift med talere og et resumé</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Spørg, søg, eksportér</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Optagelser, udskrifter og resuméer laves og gemmes her.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Optagelser, udskrifter og resuméer laves og gemmes her. AI-modellerne hentes nu; du kan optage imens.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Optagelser, udskrifter og resuméer laves og gemmes her. AI-modellerne hentes, når du starter opsætningen.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Optag din mikrofon, eller et opkald med “Optag fra app”. Lyd- og videofiler kan trækkes ind i vinduet. Første gang beder computeren om adgang til mikrofonen og til skærmoptagelse, når du optager et opkald.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid skelner mellem talerne, og du kan navngive dem. Et resumé er valgfrit: møde, interview, forelæsning eller talememo.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Stil spørgsmål på tværs af dine optagelser, søg i udskrifter, og eksportér til Word eller PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid bliver nyttig med én optagelse</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Spring over</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Trin %1 af %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (anbefales til denne computer)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installeret</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>AI-modellerne er klar</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Henter AI-modeller, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsæt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
     </message>
 </context>
 </TS>

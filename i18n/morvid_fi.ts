@@ -410,6 +410,10 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Tämän tallenteen äänitiedostoa ei löytynyt.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Puhujia ei voitu tallentaa kirjastoon.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,1437 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>Cancel</source>
         <translation>Kumoa</translation>
+    </message>
+</context>
+<context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Haastattelu</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Kysymyksiä ja vastauksia, yleensä kaksi henkilöä</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Luento</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Esitelmä tai oppitunti, enimmäkseen yksi puhuja</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Äänimuistio</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Omat muistiinpanosi, yksi puhuja</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Kokous</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Useita ihmisiä keskustelemassa</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Jotain muuta</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Käyttää oletusarvoista tiivistelmätyyppiäsi</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Mitä nämä %1 tallennetta ovat?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Mikä tämä tallenne on?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Tämä valitsee tiivistelmän tyypin ja sen, montako puhujaa Morvid etsii. Voit muuttaa molempia myöhemmin.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Tuo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Tallenne</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Puhujien määrä</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaattinen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Kansio</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ei kansiota</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Valitse lisättävät äänitiedostot</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Ääni- ja videotiedostot (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Näitä tiedostoja ei voi tuoda</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Tätä tiedostoa ei voi tuoda</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Näitä tiedostoja ei voi tuoda. Tuetut: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Pudota ääni- tai videotiedostoja litteroitaviksi</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Tuo muut</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…ja %1 muuta</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>siinä ei ole ääniraitaa</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>sen ääni on muodossa, jota Morvid ei osaa purkaa (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>tiedostoa ei enää ole</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>se ei ole Morvidin luettavissa oleva ääni- tai videotiedosto, tai se on vioittunut</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Tiedostot kopioitu</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>%1 tiedoston kopiointi epäonnistui</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Tuodaan…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Litteroinnit ovat valmiina. Tekoälyn lataus viimeistellään (%1 %); tiivistelmät lisätään, kun se on valmis.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Puhemallia ladataan (%1 %). Voit jo tallentaa; litterointi alkaa automaattisesti.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Tekoälymalleja ei ole vielä asennettu. Voit tallentaa jo nyt, mutta litterointi alkaa vasta, kun ne on asennettu.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Tekoälymallin lataus pysähtyi. Tarkista internetyhteys ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Lisätiedot</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Viimeistele käyttöönotto</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Tallenna äänimuistiinpano</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Tallenna kokous</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Lopeta tallennus</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Ilmoitukset</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Otetaanko ilmoitukset käyttöön?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid voi kertoa, kun litterointi tai tiivistelmä on valmis sinun ollessasi toisessa sovelluksessa, ja kun tälle tietokoneelle on saatavilla parempi tekoälymalli. Voit muuttaa tätä milloin tahansa asetuksista.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Ota käyttöön</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ei nyt</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Lähetä minulle myös vinkkejä, uutisia ja tarjouksia</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Käsittelyjono</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 kohdetta</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Hae otsikon tai päivämäärän mukaan...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Vanhin ensin</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Uusin ensin</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Whisper-litterointi</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Tekoälytiivistelmä</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Valmis</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Epäonnistui</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Käsitellään</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Valmis</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Odottaa</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Litteroidaan… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Valmistellaan ääntä…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Tallennetta ei löytynyt</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Tämä tallenne ei ole enää kirjastossasi.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 ei ole vielä ladattu. Noin %2 Mt ladataan ennen litteroinnin alkua.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Puhujat tunnistetaan uudelleen. Antamasi nimet säilyvät, kun äänet vastaavat toisiaan.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Vienti epäonnistui</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Tiedostoa ei voitu kirjoittaa. Valitse toinen kansio tai tiedostonimi ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Nimeäminen epäonnistui</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Uutta otsikkoa ei voitu tallentaa. Tallenne säilyttää aiemman otsikkonsa.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Lisää kansioon</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Viedään…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Vie</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Vie muotoon TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Sisällytä tekoälykeskustelu (%n valittu)</numerusform>
+            <numerusform>Sisällytä tekoälykeskustelu (%n valittu)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Sisällytä tekoälykeskustelu</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Pelkkä teksti (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Tekoälykeskustelu</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Piilota yhteenveto ja keskustelu</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Näytä yhteenveto ja keskustelu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Nimeä puhuja uudelleen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Nimeä uudelleen</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Puhujan nimi</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Litteroidaanko uudelleen?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Suorita uudelleen</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Tämä tallenne litteroidaan uudelleen mallilla %1, ja tuloksesta kirjoitetaan uusi yhteenveto. Nykyinen litterointi säilyy ja on luettavissa kohdassa Aiemmat litteroinnit, joten voit verrata malleja.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Tämä tallenne litteroidaan uudelleen mallilla %1. Nykyinen litterointi säilyy ja on luettavissa kohdassa Aiemmat litteroinnit, joten voit verrata malleja.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Korvataanko muokattu litterointisi?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Suorita uudelleen ja korvaa</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Olet muokannut tätä litterointia käsin. Uusi ajo mallilla %1 korvaa näytöllä olevan tekstin uudella litteroinnilla. Muokattua versiotasi ei poisteta. Se säilyy tuottaneen mallin kanssa kohdassa Aiemmat litteroinnit, mutta sitä ei enää näytetä eikä viedä.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Tallenna PDF-tiedostona</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-tiedostot (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Tallenna Word-asiakirjana</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-asiakirjat (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Tallenna pelkkänä tekstinä</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstitiedostot (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Tallenna Markdown-tiedostona</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-tiedostot (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Yhteenveto</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>K:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>V:</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>GPU-vaihtoehto pysäytettiin, koska sovellus sulkeutui odottamatta sitä käytettäessä. Voit kokeilla sitä uudelleen asetuksissa.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Yhteenvetoa ei kirjoiteta. Voit luoda sen jälkeenpäin.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automaattinen (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaattinen</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>Suoritin (CPU)</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – pysäytetty kaatumisen jälkeen</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Litteroi uudelleen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Litteroi</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Puheentunnistusmalli</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Asennettu</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 Mt ladattavaa</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Käsittelylaite</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Puhuttu kieli</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 / %3 Mt</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Mallin %1 lataus epäonnistui</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Ladataan %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Odotetaan, että %1 on ladattu. Sen jälkeen ladataan %2, ja litterointi alkaa.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Litterointi alkaa automaattisesti, kun malli on valmis. Voit piilottaa tämän ikkunan ja jatkaa sovelluksen käyttöä sillä välin.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Peruuta lataus</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Piilota</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Aiemmat litteroinnit</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Säilytetty, kun tämä tallenne ajettiin uudelleen toisella mallilla, jotta voit verrata niitä.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (sisältää muokkauksesi)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Piilota</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Näytä</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 kohdetta</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Lisää tiedostoja</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Lisää ääni- tai videotiedostoja</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Kaikki</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Otsikon mukaan</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Tallennusta ei voi aloittaa</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Tallenna mikrofonista</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Tarkista litterointi</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Luo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Päivämäärä</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Poista kansio</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Poista tallenne</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Poistetaanko ”%1”?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Kesto</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Vie diagnostiikkatiedot</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Suodatin</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Kansiota ei nimetty uudelleen</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Kansion nimi, esim. Työhaastattelut</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Ruudukkonäkymä</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Puhujia tunnistetaan</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Tunnistetaan puhujia...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Tuo ääntä</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Tuo tiedostoja</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>Jonossa...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Pidä Morvid auki</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Luettelonäkymä</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Paikallinen litterointi</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid voi kirjoittaa tiivistelmän heti, kun litterointi on valmis. Jos tarvitset vain tekstin, esimerkiksi muokataksesi tai anonymisoidaksesi sen ensin, voit luoda tiivistelmän myöhemmin yhdellä napsautuksella. Voit muuttaa tätä asetuksissa.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid ei voinut kirjoittaa tallennetta tallennuskansioonsa. Tarkista, että kansio on olemassa, että sinulla on siihen kirjoitusoikeus ja että levyllä on vapaata tilaa.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid ei sulkeutunut oikein</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid tunnistaa tallenteen puhujia. Litterointi on tallennettu. Jos lopetat nyt, puhujat tunnistetaan uudelleen, kun avaat Morvidin seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid tunnistaa tallenteen puhujia. Litterointi on tallennettu. Jos lopetat nyt, tunnistus keskeytyy, ja voit aloittaa sen uudelleen tallenteesta.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid lataa vielä tekoälymallejaan. Niitä odottavat tallenteet litteroidaan heti, kun lataus on valmis. Jos lopetat nyt, lataus keskeytyy ja jatkuu, kun avaat Morvidin seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid litteroi tai tiivistää vielä tallennetta. Jos lopetat nyt, työ keskeytyy ja alkaa uudelleen, kun avaat Morvidin seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Uusi kansio</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Uusi tallenne</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Uusimmat ensin</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Ei tiivistelmää</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Ei litterointia</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Tässä kansiossa ei ole vielä tallenteita. Uudet tallenteet ja tuonnit tulevat tänne, kun kansio on valittuna, ja voit siirtää tallenteen tänne sen ”...”-valikosta.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Morvid ei saanut ääntä, joten tallennetta ei tallennettu. Tarkista asetuksissa valittu mikrofoni.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Ei, teen sen itse</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Käsittelemättömät</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ei nyt</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Ei vielä litteroitu</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Ei litteroitu</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Mitään ei tallennettu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Vanhimmat ensin</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Käsitellyt</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Käsittely on kesken</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Lopeta silti</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Valmis tallentamaan</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Tallenna mikrofoni</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Tallenna ääniviesti tai tuo ääntä. Morvid tallentaa sen paikallisesti ja aloittaa litteroinnin ja tiivistelmän automaattisesti.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Tallenna ääntä mistä tahansa sovelluksesta</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Tallennetta ei tallennettu</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Tallenne ei ole kirjastossa</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Tallenteen nimi</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Nimeä kansio uudelleen</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Nimeä tallenne uudelleen</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Tallennetaan tallennetta...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Hae otsikoista, litteroinneista ja tiivistelmistä...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Osa tallenteista odottaa tekoälymalleja. Ne litteroidaan, kun mallit on asennettu, kun avaat Morvidin seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Aloita ääniviesti</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Aloita yhdellä yksityisellä tallenteella</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Tila</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Tiivistetään...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Tiivistelmä latauksen jälkeen</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Tiivistelmä epäonnistui</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Kansio on tyhjä.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Edellinen istunto päättyi odottamatta. Voit viedä sovelluksen lokit ja kaatumistiedot kansioon ja lähettää sen tukeen. Tallenteita, litterointeja ja tiivistelmiä ei koskaan sisällytetä.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Tallenne tallennettiin, mutta Morvid ei voinut lisätä sitä kirjastoon. Äänitiedosto on tallessa täällä:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Kansio nimeltä ”%1” on jo olemassa.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Tämä poistaa tallenteen ja sen äänitiedoston pysyvästi. Toimintoa ei voi kumota.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Otsikko</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Litteroidaan...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Litterointi epäonnistui</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Litteroinnit</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Litterointeja odottaa</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Odottaa malleja (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Odottaa malleja</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Kirjoitetaanko tiivistelmä jokaisen litteroinnin jälkeen?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Kyllä, automaattisesti</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Kaikki tallenteet</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ei kansiota</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Tallenna ohjelmasta</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Tallenne</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Nimeä uudelleen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Sen %n tallenne jää kirjastoosi ilman kansiota.</numerusform>
+            <numerusform>Sen %n tallennetta jää kirjastoosi ilman kansiota.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Hae litteroinnista...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Tämä litterointi ei näytä vastaavan tallenteen puhetta, joten yhteenvetoa ei kirjoitettu. Kieli tunnistettiin luultavasti väärin. Litteroi uudelleen ja valitse puhuttu kieli.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Litteroi uudelleen</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Uudelleenlitterointi epäonnistui, joten aiempi litterointi säilytettiin.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Teksti ilmestyy sitä mukaa kuin se tunnistetaan. Voit muokata sitä, kun litterointi on valmis.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Litteroidaan uudelleen...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Tunnistetaan puhujia...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Kirjoitetaan yhteenvetoa...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Käsitellään...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Litteroitu mallilla %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Aikaleimat</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Asiakirja</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Puhujat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Litteroitu mallilla %1. Napsauta ajaaksesi uudelleen toisella mallilla.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Aiemmat litteroinnit (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Litteroi uudelleen...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Minä</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Minä</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Uusi puhuja</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Nimeä ”%1” uudelleen…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Tätä tallennetta ei ole vielä litteroitu.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Tiedostosta ei löytynyt puhetta. Se voi sisältää vain musiikkia, kohinaa tai hiljaisuutta: toista se tarkistaaksesi.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Tallenteesta ei löytynyt puhetta. Jos joku puhui, mikrofoni ei tallentanut sitä: tarkista, ettei se ole mykistetty ja että ääniasetuksissa on valittu oikea mikrofoni.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid ei pystynyt lukemaan tämän tiedoston ääntä. Se voi olla vioittunut tai muodossa, jota Morvid ei osaa purkaa.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Litterointi epäonnistui. Voit yrittää uudelleen esimerkiksi toisella mallilla tai suorittimella.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Uusimmat</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Litterointi on käynnissä...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofonin asetukset</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Litteroi</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Muutoksiasi ei voitu tallentaa. Morvid yrittää edelleen.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Alkuperäistä litterointia ei voitu palauttaa. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Kaikki muutokset tallennetaan automaattisesti</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Palauta alkuperäinen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Litterointia ei ole saatavilla</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Tunnistetaan puhujia %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Tämä tallenne litteroitiin ilman puhujien tunnistusta. Voit suorittaa sen nyt; se kestää muutaman minuutin ja toimii taustalla.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Puhujat tunnistetaan automaattisesti, kun tallenne litteroidaan. Napsauta puhujaa nimetäksesi hänet.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Puhujien määrä</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaattinen</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Tunnista puhujat</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Tunnista uudelleen</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Varattu toiselle tallenteelle</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Puhujien tunnistus epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Yhteenveto kirjoitettiin ilman puhujien nimiä.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Luo yhteenveto uudelleen</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 jaksoa · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Tämä tallenne</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Tämä kansio</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Kaikki tallenteet</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Vastaa kansion ”%1” tallenteista</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Pitkä tallenne: vastaukset perustuvat yhteenvetoon ja kunkin kysymyksen kannalta olennaisimpiin kohtiin.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Valitse</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Tyhjennä kysymykset</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Napsauta tarvitsemiasi kysymyksiä ja vastauksia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n valittu</numerusform>
+            <numerusform>%n valittu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Valitse kaikki</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Kysy tästä kokouksesta…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Voit kysyä, kun litterointi on valmis…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Litteroi tämä tallenne, niin voit kysyä siitä</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n viesti kopioitu</numerusform>
+            <numerusform>%n viestiä kopioitu</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopioi kysymys ja vastaus</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Valitse viestejä</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Yhteenveto</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Yhteenvetoa ei vielä ole. Se kirjoitetaan muokkaamastasi litteroinnista.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Yhteenvetoa ei vielä ole.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Luo yhteenveto</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Kirjoitetaan yhteenvetoa</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Kirjoitetaan uutta yhteenvetoa</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Tee yhteenveto uudelleen muodossa</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Kysy mitä tahansa kaikista tallenteistasi</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Kysy mitä tahansa kansion ”%1” tallenteista</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Kysy mitä tahansa tästä kokouksesta</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid etsii kysymykseesi sopivat tallenteet ja viittaa niihin. Kaikki pysyy tällä tietokoneella.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Vastaukset tulevat vain tämän kansion tallenteista, ja käytettyihin viitataan. Kaikki pysyy tällä tietokoneella.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Vastaukset tulevat litteroinnista ja pysyvät tällä tietokoneella.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Yhteenveto ja chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Tiivistä tärkeimmät päätökset</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Mitkä olivat toimenpiteet?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Mitkä kysymykset jäivät avoimiksi?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Mihin kukin osallistuja sitoutui?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Mietitään</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Luetaan %n tallennetta: %1</numerusform>
+            <numerusform>Luetaan %n tallennetta: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Haetaan tallenteistasi</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Luetaan litterointia</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Uusimmat</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Virhe: %1</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +2635,212 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>Keep</source>
         <translation>Säilytä</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 kt</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mt</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Puretaan...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Valmis</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Epäonnistui</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>”%1” ei ole Whisper-malli. Valitse whisper.cpp-mallitiedosto (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>”%1” ei ole puhujamalli. Valitse ONNX-mallitiedosto (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>”%1” ei ole kielimalli. Valitse GGUF-mallitiedosto (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Valmistele paikallinen tekoäly</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid tarvitsee paikalliset mallit litteroidakseen ja tiivistääkseen tällä tietokoneella. Käyttöönotto tehdään kerran, ja tallenteesi pysyvät koneellasi.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Virhe: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>tai valitse paikallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Kokonaisedistyminen</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Joitakin malleja ei voitu ladata. Tallenteet odottavat ja litteroidaan, kun mallit ovat paikalla. Yritä uudelleen tai valitse tiedosto, joka sinulla jo on.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Kaikki lataukset valmiit – Morvid on täysin valmis!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Myöhemmin</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Ladataan...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Aloita käyttöönotto</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Valitse Whisper-mallitiedosto</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Valitse puhujamallin tiedosto</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Valitse Llama/Qwen-mallitiedosto</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-mallit (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Puhujamallit (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-mallit (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Kaikki tiedostot (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Nopeampi</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Tarkempi</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Kaikki toimii tällä tietokoneella</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Tallenna tai pudota tiedosto</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Litterointi puhujineen ja tiivistelmä</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Kysy, hae, vie</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Tallenteet, litteroinnit ja tiivistelmät tehdään ja säilytetään täällä.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Tallenteet, litteroinnit ja tiivistelmät tehdään ja säilytetään täällä. Tekoälymalleja ladataan parhaillaan; voit tallentaa sillä aikaa.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Tallenteet, litteroinnit ja tiivistelmät tehdään ja säilytetään täällä. Tekoälymallit ladataan, kun aloitat käyttöönoton.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Tallenna mikrofonisi tai puhelu toiminnolla ”Tallenna ohjelmasta”. Ääni- ja videotiedostoja voi vetää ikkunaan. Ensimmäisellä kerralla tietokone pyytää lupaa mikrofoniin ja puhelua tallennettaessa näytön tallennukseen.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid erottaa puhujat toisistaan, ja voit nimetä heidät. Tiivistelmä on valinnainen: kokous, haastattelu, luento tai äänimuistio.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Kysy kysymyksiä kaikista tallenteistasi, hae litterointien sisältä ja vie Wordiin tai PDF:ksi.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid on hyödyllinen jo ensimmäisestä tallenteesta</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ohita</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Vaihe %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (suositeltu tälle tietokoneelle)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, asennettu</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 Mt</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>Tekoälymallit ovat valmiina</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Ladataan tekoälymalleja, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Jatka</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Aloita</translation>
     </message>
 </context>
 </TS>

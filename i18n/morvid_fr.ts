@@ -410,6 +410,10 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Le fichier audio de cet enregistrement est introuvable.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Impossible d’enregistrer les intervenants dans la bibliothèque.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,1437 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Entretien</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Questions et réponses, généralement deux personnes</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Une conférence ou un cours, surtout un intervenant</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Mémo vocal</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Vos propres notes, un seul intervenant</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Plusieurs personnes qui discutent</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Autre chose</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Utilise votre type de résumé par défaut</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Que sont ces %1 enregistrements ?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Qu’est-ce que cet enregistrement ?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Cela détermine le type de résumé et le nombre d’intervenants que Morvid recherche. Vous pourrez modifier les deux plus tard.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Nombre d’intervenants</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Aucun dossier</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Sélectionner les fichiers audio à ajouter</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Fichiers audio et vidéo (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Impossible d’importer ces fichiers</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Impossible d’importer ce fichier</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Ces fichiers ne peuvent pas être importés. Formats pris en charge : %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Déposez des fichiers audio ou vidéo pour les transcrire</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importer les autres</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…et %1 de plus</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>il n’a pas de piste audio</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>son audio est dans un format que Morvid ne sait pas décoder (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>le fichier n’existe plus</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>ce n’est pas un fichier audio ou vidéo lisible par Morvid, ou il est endommagé</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Fichiers copiés</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Échec de la copie de %1 fichier(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Importation…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Les transcriptions sont prêtes. Fin du téléchargement de l’IA (%1%) ; les résumés seront ajoutés ensuite.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Téléchargement du modèle vocal (%1%). Vous pouvez déjà enregistrer ; les transcriptions démarreront automatiquement.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Les modèles d’IA ne sont pas encore installés. Vous pouvez enregistrer, mais les transcriptions ne démarreront qu’après.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Le téléchargement du modèle d’IA s’est arrêté. Vérifiez votre connexion Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Terminer la configuration</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Enregistrer une note vocale</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Enregistrer une réunion</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Arrêter l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Activer les notifications ?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid peut vous prévenir quand une transcription ou un résumé est prêt pendant que vous êtes dans une autre app, et quand un meilleur modèle d’IA est disponible pour cet ordinateur. Vous pouvez changer cela à tout moment dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>M’envoyer aussi des astuces, des nouveautés et des offres</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>File de traitement</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Rechercher par titre ou date...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Plus anciens d’abord</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Plus récents d’abord</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Transcription Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Résumé IA</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transcription… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Préparation de l’audio…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Enregistrement introuvable</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Cet enregistrement ne se trouve plus dans votre bibliothèque.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 n’a pas encore été téléchargé. Environ %2 Mo seront téléchargés avant le début de la transcription.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Les intervenants seront de nouveau identifiés. Les noms que vous leur avez donnés sont conservés lorsque les voix correspondent.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Échec de l’exportation</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Impossible d’écrire le fichier. Choisissez un autre dossier ou un autre nom de fichier, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Impossible de renommer</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Le nouveau titre n’a pas pu être enregistré. L’enregistrement garde son titre précédent.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Ajouter à un dossier</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportation…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Exporter en TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Inclure le chat IA (%n sélectionné)</numerusform>
+            <numerusform>Inclure le chat IA (%n sélectionnés)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Inclure le chat IA</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Texte brut (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat IA</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Masquer le résumé et le chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Afficher le résumé et le chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Renommer l’intervenant</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nom de l’intervenant</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Relancer la transcription ?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Relancer</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Cet enregistrement sera de nouveau transcrit avec %1, et un nouveau résumé sera rédigé à partir du résultat. La transcription actuelle est conservée et reste lisible dans Transcriptions précédentes, pour comparer les deux modèles.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Cet enregistrement sera de nouveau transcrit avec %1. La transcription actuelle est conservée et reste lisible dans Transcriptions précédentes, pour comparer les deux modèles.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Remplacer votre transcription modifiée ?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Relancer et remplacer</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Vous avez modifié cette transcription à la main. Relancer avec %1 remplace ce qui est affiché par une nouvelle transcription. Votre version modifiée n’est pas supprimée : elle est conservée, avec le modèle qui l’a produite, dans Transcriptions précédentes, mais ce ne sera plus la version affichée ni exportée.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Enregistrer en document Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Documents Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Enregistrer en texte brut</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Enregistrer en Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Fichiers Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Q :</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>R :</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Une option GPU a été arrêtée après une fermeture inattendue de l’application pendant son utilisation. Vous pouvez la réessayer dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Aucun résumé n’est rédigé. Vous pourrez en générer un ensuite.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatique (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>Processeur (CPU)</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — arrêté après un plantage</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transcrire à nouveau</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrire</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modèle de reconnaissance vocale</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installé</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 Mo à télécharger</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Appareil de traitement</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Langue parlée</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 sur %3 Mo</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Impossible de télécharger %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Téléchargement de %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>En attente de la fin du téléchargement de %1. %2 suivra, puis la transcription commencera.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>La transcription commencera automatiquement dès que le modèle sera prêt. Vous pouvez masquer cette fenêtre et continuer à utiliser l’application en attendant.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Annuler le téléchargement</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Transcriptions précédentes</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Conservées lorsque cet enregistrement a été relancé avec un autre modèle, pour que vous puissiez les comparer.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (avec vos modifications)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Ajouter des fichiers audio ou vidéo</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Par titre</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Impossible de démarrer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Enregistrer depuis votre micro</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Vérifier la transcription</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Supprimer le dossier</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Supprimer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Supprimer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exporter les diagnostics</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Dossier non renommé</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Nom du dossier, p. ex. Entretiens d&apos;embauche</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Vue en grille</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identification des intervenants</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identification des intervenants...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importer un audio</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importer des fichiers</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>En file d&apos;attente...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Garder Morvid ouvert</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vue en liste</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Transcription locale</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid peut rédiger un résumé dès qu&apos;une transcription est prête. Si vous n&apos;avez besoin que du texte, par exemple pour le modifier ou l&apos;anonymiser d&apos;abord, vous pourrez générer un résumé plus tard en un clic. Vous pouvez modifier ce choix dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid n&apos;a pas pu écrire l&apos;enregistrement dans son dossier de stockage. Vérifiez que le dossier existe, que vous pouvez y écrire et que le disque dispose d&apos;espace libre.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid ne s&apos;est pas fermé correctement</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid identifie les intervenants d&apos;un enregistrement. Sa transcription est enregistrée. Si vous quittez maintenant, les intervenants seront identifiés à nouveau la prochaine fois que vous ouvrirez Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid identifie les intervenants d&apos;un enregistrement. Sa transcription est enregistrée. Si vous quittez maintenant, l&apos;opération s&apos;arrête et vous pourrez la relancer depuis l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid télécharge encore ses modèles d&apos;IA. Les enregistrements qui les attendent seront transcrits dès la fin du téléchargement. Si vous quittez maintenant, le téléchargement est mis en pause et reprendra la prochaine fois que vous ouvrirez Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid transcrit ou résume encore un enregistrement. Si vous quittez maintenant, l&apos;opération s&apos;arrête et reprendra la prochaine fois que vous ouvrirez Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Nouvel enregistrement</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Plus récents d&apos;abord</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Sans résumé</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Sans transcription</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Aucun enregistrement dans ce dossier pour l&apos;instant. Les nouveaux enregistrements et imports y sont placés tant qu&apos;il est sélectionné, et vous pouvez y déplacer un enregistrement depuis son menu « ... ».</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Aucun son n&apos;est parvenu à Morvid, l&apos;enregistrement n&apos;a donc pas été conservé. Vérifiez le micro choisi dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Non, je le ferai moi-même</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Non traités</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Pas encore transcrit</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Non transcrit</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Rien n&apos;a été enregistré</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Plus anciens d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Traités</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Traitement en cours</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Prêt à enregistrer</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Enregistrer le micro</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Enregistrez une note vocale ou importez un audio. Morvid le conserve sur votre ordinateur et lance automatiquement la transcription et le résumé.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Enregistrer le son de n&apos;importe quelle app</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Enregistrement non sauvegardé</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Enregistrement absent de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Nom de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Renommer le dossier</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Renommer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Enregistrement en cours de sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Rechercher dans les titres, transcriptions et résumés...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Certains enregistrements attendent les modèles d&apos;IA. Ils seront transcrits une fois les modèles installés, la prochaine fois que vous ouvrirez Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Démarrer une note vocale</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Commencez par un enregistrement privé</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Résumé en cours...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Résumé après téléchargement</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Échec du résumé</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Le dossier est vide.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>La dernière session s&apos;est terminée de façon inattendue. Vous pouvez exporter les journaux et rapports de plantage de l&apos;application dans un dossier et l&apos;envoyer au support. Les enregistrements, transcriptions et résumés n&apos;y figurent jamais.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>L&apos;enregistrement a été sauvegardé, mais Morvid n&apos;a pas pu l&apos;ajouter à la bibliothèque. Le fichier audio est conservé ici :</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Un dossier nommé « %1 » existe déjà.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>L&apos;enregistrement et son fichier audio seront définitivement supprimés. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transcription en cours...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Échec de la transcription</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transcriptions</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Des transcriptions sont en attente</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>En attente des modèles (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>En attente des modèles</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Rédiger un résumé après chaque transcription ?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Oui, automatiquement</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Tous les enregistrements</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Aucun dossier</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Enregistrer depuis l&apos;application</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Son %n enregistrement reste dans votre bibliothèque, sans dossier.</numerusform>
+            <numerusform>Ses %n enregistrements restent dans votre bibliothèque, sans dossier.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Rechercher dans la transcription...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Cette transcription ne ressemble pas à ce qui est dit dans l&apos;enregistrement, aucun résumé n&apos;a donc été rédigé. La langue a probablement été mal détectée. Relancez la transcription et choisissez la langue parlée.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Retranscrire</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>La nouvelle transcription a échoué, la transcription précédente a donc été conservée.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Le texte s&apos;affiche au fur et à mesure de la reconnaissance. Vous pourrez le modifier une fois la transcription prête.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Retranscription...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identification des intervenants...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Rédaction du résumé...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Traitement...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transcrit avec %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Horodatage</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Intervenants</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transcrit avec %1. Cliquez pour relancer avec un autre modèle.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Transcriptions précédentes (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Retranscrire...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Moi</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Moi</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nouvel intervenant</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Renommer « %1 »…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Cet enregistrement n&apos;a pas encore été transcrit.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Aucune parole n&apos;a été trouvée dans ce fichier. Il ne contient peut-être que de la musique, du bruit ou du silence : écoutez-le pour vérifier.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Aucune parole n&apos;a été trouvée dans cet enregistrement. Si quelqu&apos;un a parlé, le micro ne l&apos;a pas capté : vérifiez qu&apos;il n&apos;est pas coupé et que le bon micro est choisi dans les paramètres de son.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid n&apos;a pas pu lire l&apos;audio de ce fichier. Il est peut-être endommagé ou dans un format que Morvid ne sait pas décoder.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>La transcription a échoué. Vous pouvez réessayer, par exemple avec un autre modèle ou sur le processeur.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Dernier</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcription en cours...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Paramètres du micro</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrire</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Vos modifications n&apos;ont pas pu être enregistrées. Morvid continue d&apos;essayer.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>La transcription d&apos;origine n&apos;a pas pu être restaurée. Réessayez.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Toutes les modifications sont enregistrées automatiquement</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Rétablir l&apos;original</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Aucune transcription disponible</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identification des intervenants %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Cet enregistrement a été transcrit sans identification des intervenants. Vous pouvez la lancer maintenant ; elle prend quelques minutes et s&apos;exécute en arrière-plan.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Les intervenants sont identifiés automatiquement pendant la transcription. Cliquez sur un intervenant pour lui donner un nom.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Nombre d&apos;intervenants</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identifier les intervenants</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identifier à nouveau</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Occupé avec un autre enregistrement</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>L&apos;identification des intervenants a échoué : %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Le résumé a été rédigé sans les noms des intervenants.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Régénérer le résumé</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segments · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Cet enregistrement</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Ce dossier</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Tous les enregistrements</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Répondre à partir des enregistrements de « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Enregistrement long : les réponses s’appuient sur le résumé et les passages les plus pertinents pour chaque question.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Effacer les questions</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Cliquez sur les questions et réponses dont vous avez besoin</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n sélectionné</numerusform>
+            <numerusform>%n sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Posez une question sur cette réunion…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Vous pourrez poser vos questions une fois la transcription prête…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transcrivez cet enregistrement pour poser des questions à son sujet</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n message copié</numerusform>
+            <numerusform>%n messages copiés</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copier la question et la réponse</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Sélectionner des messages</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Pas encore de résumé. Il sera rédigé à partir de votre transcription modifiée.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Pas encore de résumé.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Générer un résumé</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Rédaction du résumé</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Rédaction d’un nouveau résumé</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Résumer à nouveau en tant que</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Posez n’importe quelle question sur tous vos enregistrements</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Posez n’importe quelle question sur les enregistrements de « %1 »</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Posez n’importe quelle question sur cette réunion</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid trouve les enregistrements qui correspondent à votre question et les cite. Tout reste sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Les réponses proviennent uniquement des enregistrements de ce dossier, avec les sources citées. Tout reste sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Les réponses proviennent de la transcription et restent sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Résumé et discussion</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Résumer les décisions clés</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Quelles étaient les actions à mener ?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Quelles questions sont restées ouvertes ?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>À quoi chaque participant s’est-il engagé ?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Réflexion</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Lecture de %n enregistrement : %1</numerusform>
+            <numerusform>Lecture de %n enregistrements : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Recherche dans vos enregistrements</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Lecture de la transcription</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Plus récent</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +2635,212 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>Keep</source>
         <translation>Conserver</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Extraction...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>« %1 » n’est pas un modèle Whisper. Choisissez un fichier de modèle whisper.cpp (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>« %1 » n’est pas un modèle d’intervenants. Choisissez un fichier de modèle ONNX (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>« %1 » n’est pas un modèle de langage. Choisissez un fichier de modèle GGUF (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Préparer l’IA locale</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid a besoin de modèles locaux pour transcrire et résumer sur cet ordinateur. La configuration ne se fait qu’une fois, et vos enregistrements restent en local.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Erreur : </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>ou choisir un fichier local</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progression globale</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Certains modèles n’ont pas pu être téléchargés. Les enregistrements attendent et seront transcrits dès que les modèles seront là. Réessayez, ou choisissez un fichier que vous avez déjà.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Tous les téléchargements sont terminés – Morvid est prêt !</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Téléchargement...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Lancer la configuration</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Sélectionner un fichier de modèle Whisper</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Sélectionner un fichier de modèle d’intervenants</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Sélectionner un fichier de modèle Llama/Qwen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Modèles Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modèles d’intervenants (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Modèles Llama/Qwen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Plus rapide</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Plus précis</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Tout fonctionne sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Enregistrez, ou déposez un fichier</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Une transcription avec les intervenants, et un résumé</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Demandez, cherchez, exportez</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Les modèles d’IA sont en cours de téléchargement ; vous pouvez enregistrer en attendant.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Les modèles d’IA se téléchargent quand vous lancez la configuration.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Enregistrez votre micro, ou un appel avec « Enregistrer depuis l’application ». Vous pouvez glisser des fichiers audio et vidéo dans la fenêtre. La première fois, votre ordinateur demande l’accès au micro et, pour un appel, à l’enregistrement de l’écran.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid distingue les intervenants, et vous pouvez les nommer. Le résumé est facultatif : réunion, entretien, cours ou mémo vocal.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Posez des questions sur l’ensemble de vos enregistrements, cherchez dans les transcriptions et exportez en Word ou PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid devient utile dès le premier enregistrement</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (recommandé pour cet ordinateur)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installé</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 Mo</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>Les modèles d’IA sont prêts</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Téléchargement des modèles d’IA, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
     </message>
 </context>
 </TS>

@@ -410,6 +410,10 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Il file audio di questa registrazione non è stato trovato.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Non è stato possibile salvare gli interlocutori nella libreria.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,1437 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Intervista</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Domande e risposte, di solito due persone</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Lezione</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Un intervento o una lezione, per lo più un solo relatore</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Memo vocale</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Le tue note, un solo relatore</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Riunione</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Più persone che discutono</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Usa il tipo di riepilogo predefinito</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Cosa sono queste %1 registrazioni?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Che cos’è questa registrazione?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Determina il tipo di riepilogo e quanti relatori cerca Morvid. Puoi cambiare entrambi in seguito.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Numero di relatori</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Nessuna cartella</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Seleziona i file audio da aggiungere</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>File audio e video (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Impossibile importare questi file</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Impossibile importare questo file</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Questi file non possono essere importati. Formati supportati: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Trascina qui file audio o video per trascriverli</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importa gli altri</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…e altri %1</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>non ha una traccia audio</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>il suo audio è in un formato che Morvid non sa decodificare (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>il file non c’è più</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>non è un file audio o video che Morvid può leggere, oppure è danneggiato</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>File copiati</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Impossibile copiare %1 file</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Importazione…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Le trascrizioni sono pronte. Completamento del download dell’IA (%1%); i riepiloghi verranno aggiunti al termine.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Download del modello vocale (%1%). Puoi già registrare; le trascrizioni partiranno automaticamente.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>I modelli di IA non sono ancora installati. Puoi già registrare, ma le trascrizioni partiranno solo dopo.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Il download del modello di IA si è interrotto. Controlla la connessione a Internet e riprova.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Completa la configurazione</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Registra nota vocale</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Registra riunione</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Interrompi registrazione</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifiche</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Attivare le notifiche?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid può avvisarti quando una trascrizione o un riepilogo è pronto mentre sei in un’altra app, e quando è disponibile un modello di IA migliore per questo computer. Puoi cambiarlo in qualsiasi momento nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Inviami anche suggerimenti, novità e offerte</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Coda di elaborazione</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementi</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Cerca per titolo o data...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Prima i meno recenti</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Prima i più recenti</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Trascrizione Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Riepilogo IA</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In elaborazione</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Trascrizione… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Preparazione dell’audio…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Registrazione non trovata</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Questa registrazione non è più nella tua libreria.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 non è ancora stato scaricato. Verranno scaricati circa %2 MB prima che inizi la trascrizione.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Gli interlocutori vengono identificati di nuovo. I nomi che hai assegnato restano dove le voci corrispondono.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Impossibile scrivere il file. Scegli un’altra cartella o un altro nome e riprova.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Impossibile rinominare</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Impossibile salvare il nuovo titolo. La registrazione mantiene il titolo precedente.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Aggiungi a cartella</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Esportazione…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Esporta in TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Includi chat IA (%n selezionato)</numerusform>
+            <numerusform>Includi chat IA (%n selezionati)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Includi chat IA</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Testo semplice (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat IA</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Nascondi riepilogo e chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Mostra riepilogo e chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Rinomina interlocutore</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nome dell’interlocutore</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Ripetere la trascrizione?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Questa registrazione verrà trascritta di nuovo con %1 e dal risultato verrà scritto un nuovo riepilogo. La trascrizione attuale viene conservata e resta leggibile in Trascrizioni precedenti, così puoi confrontare i due modelli.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Questa registrazione verrà trascritta di nuovo con %1. La trascrizione attuale viene conservata e resta leggibile in Trascrizioni precedenti, così puoi confrontare i due modelli.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Sostituire la trascrizione modificata?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Ripeti e sostituisci</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Hai modificato questa trascrizione a mano. Ripeterla con %1 sostituisce ciò che vedi con una nuova trascrizione. La tua versione modificata non viene eliminata: resta, insieme al modello che l’ha prodotta, in Trascrizioni precedenti, ma non sarà più la versione mostrata o esportata.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Salva come documento Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Documenti Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Salva come testo semplice</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Salva come Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>File Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>D:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>R:</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Un’opzione GPU è stata fermata dopo una chiusura imprevista dell’app durante il suo utilizzo. Puoi riprovarla nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Non viene scritto alcun riepilogo. Puoi generarlo in seguito.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatico (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — fermata dopo un arresto anomalo</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Trascrivi di nuovo</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Trascrivi</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modello di trascrizione vocale</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installato</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB da scaricare</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Dispositivo di elaborazione</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Lingua parlata</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 di %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Impossibile scaricare %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Download di %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>In attesa che finisca il download di %1. Seguirà %2, poi inizierà la trascrizione.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>La trascrizione inizierà automaticamente quando il modello sarà pronto. Puoi nascondere questa finestra e continuare a usare l’app nel frattempo.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Annulla download</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Trascrizioni precedenti</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Conservate quando questa registrazione è stata rielaborata con un altro modello, così puoi confrontarle.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (con le tue modifiche)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementi</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Aggiungi file audio o video</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Per titolo</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Impossibile avviare la registrazione</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Registra dal tuo microfono</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Controlla la trascrizione</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Elimina cartella</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Elimina registrazione</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Eliminare «%1»?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Esporta diagnostica</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Cartella non rinominata</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Nome della cartella, ad es. Colloqui di lavoro</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Vista a griglia</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identificazione dei parlanti</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identificazione dei parlanti...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importa audio</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importa file</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>In coda...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Tieni aperto Morvid</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vista a elenco</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Trascrizione locale</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid può scrivere un riassunto appena una trascrizione è pronta. Se ti serve solo il testo, ad esempio per modificarlo o renderlo anonimo prima, puoi generare il riassunto più tardi con un clic. Puoi cambiare questa scelta nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid non è riuscito a scrivere la registrazione nella sua cartella di archiviazione. Controlla che la cartella esista, che tu possa scriverci e che sul disco ci sia spazio libero.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid non si è chiuso correttamente</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid sta identificando i parlanti di una registrazione. La trascrizione è salvata. Se esci ora, i parlanti verranno identificati di nuovo la prossima volta che apri Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid sta identificando i parlanti di una registrazione. La trascrizione è salvata. Se esci ora, l&apos;operazione si interrompe e potrai riavviarla dalla registrazione.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid sta ancora scaricando i suoi modelli di IA. Le registrazioni in attesa verranno trascritte appena il download sarà completato. Se esci ora, il download si mette in pausa e riprende la prossima volta che apri Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid sta ancora trascrivendo o riassumendo una registrazione. Se esci ora, si interrompe e ricomincia la prossima volta che apri Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Nuova registrazione</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Più recenti prima</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Senza riassunto</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Senza trascrizione</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Ancora nessuna registrazione in questa cartella. Le nuove registrazioni e importazioni finiscono qui finché è selezionata, e puoi spostarci una registrazione dal suo menu «...».</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Nessun suono è arrivato a Morvid, quindi la registrazione non è stata salvata. Controlla il microfono scelto nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>No, lo faccio io</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Non elaborate</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Non ancora trascritta</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Non trascritta</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Non è stato registrato nulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Meno recenti prima</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Elaborate</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Elaborazione in corso</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Esci comunque</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Pronto per registrare</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Registra microfono</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Registra una nota vocale o importa un audio. Morvid la salva in locale e avvia automaticamente trascrizione e riassunto.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Registra l&apos;audio di qualsiasi app</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Registrazione non salvata</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Registrazione non presente nella libreria</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Nome della registrazione</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Rinomina cartella</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Rinomina registrazione</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Salvataggio della registrazione...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Cerca in titoli, trascrizioni e riassunti...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Alcune registrazioni attendono i modelli di IA. Verranno trascritte una volta installati i modelli, la prossima volta che apri Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Avvia nota vocale</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Inizia con una registrazione privata</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Riassunto in corso...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Riassunto dopo il download</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Riassunto non riuscito</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>La cartella è vuota.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>L&apos;ultima sessione si è chiusa in modo imprevisto. Puoi esportare i log e i rapporti sugli arresti anomali dell&apos;app in una cartella e inviarla all&apos;assistenza. Registrazioni, trascrizioni e riassunti non sono mai inclusi.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>La registrazione è stata salvata, ma Morvid non è riuscito ad aggiungerla alla libreria. Il file audio si trova qui:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Esiste già una cartella chiamata «%1».</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>La registrazione e il suo file audio verranno eliminati definitivamente. Questa azione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Trascrizione in corso...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Trascrizione non riuscita</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Trascrizioni</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Ci sono trascrizioni in attesa</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>In attesa dei modelli (%1%)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>In attesa dei modelli</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Scrivere un riassunto dopo ogni trascrizione?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Sì, automaticamente</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Tutte le registrazioni</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Nessuna cartella</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Registra da app</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>La sua %n registrazione resta nella libreria, senza cartella.</numerusform>
+            <numerusform>Le sue %n registrazioni restano nella libreria, senza cartella.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Cerca nella trascrizione...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Questa trascrizione non sembra corrispondere al parlato della registrazione, quindi non è stato scritto alcun riepilogo. Probabilmente la lingua è stata rilevata in modo errato. Trascrivi di nuovo e scegli la lingua parlata.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Trascrivi di nuovo</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>La nuova trascrizione non è riuscita, quindi è stata mantenuta quella precedente.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Il testo compare man mano che viene riconosciuto. Potrai modificarlo quando la trascrizione sarà pronta.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Nuova trascrizione...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identificazione dei parlanti...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Scrittura del riepilogo...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Elaborazione...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Trascritto con %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Marcatempo</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Parlanti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Trascritto con %1. Fai clic per ripetere con un altro modello.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Trascrizioni precedenti (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Trascrivi di nuovo...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Io</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Io</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nuovo parlante</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Rinomina «%1»…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Questa registrazione non è ancora stata trascritta.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>In questo file non è stato trovato parlato. Potrebbe contenere solo musica, rumore o silenzio: riproducilo per controllare.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>In questa registrazione non è stato trovato parlato. Se qualcuno ha parlato, il microfono non l&apos;ha captato: controlla che non sia disattivato e che nelle impostazioni audio sia scelto il microfono giusto.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid non è riuscito a leggere l&apos;audio di questo file. Potrebbe essere danneggiato o in un formato che Morvid non sa decodificare.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>La trascrizione non è riuscita. Puoi riprovare, ad esempio con un altro modello o sulla CPU.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Più recente</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Trascrizione in corso...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Impostazioni del microfono</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Trascrivi</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Non è stato possibile salvare le modifiche. Morvid continua a provare.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Non è stato possibile ripristinare la trascrizione originale. Riprova.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Tutte le modifiche vengono salvate automaticamente</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Ripristina l&apos;originale</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Nessuna trascrizione disponibile</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identificazione dei parlanti %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Questa registrazione è stata trascritta senza identificare i parlanti. Puoi farlo ora: richiede qualche minuto e avviene in background.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>I parlanti vengono identificati automaticamente durante la trascrizione. Fai clic su un parlante per dargli un nome.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Numero di parlanti</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identifica i parlanti</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identifica di nuovo</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Occupato con un&apos;altra registrazione</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Identificazione dei parlanti non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Il riepilogo è stato scritto senza i nomi dei parlanti.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Rigenera il riepilogo</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmenti · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Questa registrazione</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Questa cartella</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Tutte le registrazioni</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Rispondi in base alle registrazioni in «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Registrazione lunga: le risposte usano il riepilogo e i passaggi più pertinenti a ogni domanda.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Cancella domande</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Fai clic sulle domande e risposte che ti servono</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selezionato</numerusform>
+            <numerusform>%n selezionati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Chiedi di questa riunione…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Potrai fare domande quando la trascrizione sarà pronta…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Trascrivi questa registrazione per fare domande</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n messaggio copiato</numerusform>
+            <numerusform>%n messaggi copiati</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copia domanda e risposta</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Seleziona messaggi</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Nessun riepilogo ancora. Verrà scritto dalla trascrizione modificata.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Nessun riepilogo ancora.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Genera riepilogo</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Scrittura del riepilogo</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Scrittura di un nuovo riepilogo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Riassumi di nuovo come</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Chiedi qualsiasi cosa su tutte le tue registrazioni</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Chiedi qualsiasi cosa sulle registrazioni in «%1»</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Chiedi qualsiasi cosa su questa riunione</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid trova le registrazioni pertinenti alla tua domanda e le cita. Tutto resta su questo computer.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Le risposte provengono solo dalle registrazioni di questa cartella, con quelle usate citate. Tutto resta su questo computer.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Le risposte provengono dalla trascrizione e restano su questo computer.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Riepilogo e chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Riassumi le decisioni principali</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Quali erano le azioni da svolgere?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Quali domande sono rimaste aperte?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>A cosa si è impegnato ogni partecipante?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Sto pensando</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Lettura di %n registrazione: %1</numerusform>
+            <numerusform>Lettura di %n registrazioni: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Ricerca nelle tue registrazioni</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Lettura della trascrizione</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Più recenti</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +2635,212 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     <message>
         <source>Keep</source>
         <translation>Mantieni</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Estrazione...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>“%1” non è un modello Whisper. Scegli un file di modello whisper.cpp (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>“%1” non è un modello dei parlanti. Scegli un file di modello ONNX (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>“%1” non è un modello linguistico. Scegli un file di modello GGUF (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Prepara l’IA locale</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid ha bisogno di modelli locali per trascrivere e riassumere su questo computer. La configurazione si fa una sola volta e le tue registrazioni restano in locale.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Errore: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>o scegli un file locale</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Avanzamento complessivo</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Alcuni modelli non sono stati scaricati. Le registrazioni attendono e vengono trascritte appena i modelli sono disponibili. Riprova o scegli un file che hai già.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Tutti i download completati: Morvid è pronto!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Download in corso...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Avvia configurazione</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Seleziona il file del modello Whisper</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Seleziona il file del modello dei parlanti</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Seleziona il file del modello Llama/Qwen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Modelli Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modelli dei parlanti (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Modelli Llama/Qwen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Più veloce</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Più preciso</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Tutto funziona su questo computer</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Registra o trascina un file</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Una trascrizione con i parlanti e un riassunto</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Chiedi, cerca, esporta</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Registrazioni, trascrizioni e riassunti vengono creati e conservati qui.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Registrazioni, trascrizioni e riassunti vengono creati e conservati qui. I modelli di IA si stanno scaricando; puoi registrare nel frattempo.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Registrazioni, trascrizioni e riassunti vengono creati e conservati qui. I modelli di IA vengono scaricati quando avvii la configurazione.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Registra il microfono, o una chiamata con “Registra da app”. Puoi trascinare file audio e video nella finestra. La prima volta il computer chiede l’accesso al microfono e, quando registri una chiamata, alla registrazione dello schermo.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid distingue i parlanti e puoi dare loro un nome. Il riassunto è facoltativo: riunione, intervista, lezione o memo vocale.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Fai domande su tutte le tue registrazioni, cerca nelle trascrizioni ed esporta in Word o PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid è utile già dalla prima registrazione</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Passo %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (consigliato per questo computer)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installato</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>I modelli di IA sono pronti</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Download dei modelli di IA, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizia</translation>
     </message>
 </context>
 </TS>

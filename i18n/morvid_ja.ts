@@ -410,6 +410,10 @@ Would you like to choose a different storage location?</source>
         <source>The audio file of this recording was not found.</source>
         <translation>この録音の音声ファイルが見つかりません。</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>話者をライブラリに保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,1432 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>インタビュー</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>質疑応答。通常は2人</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>講義</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>講演や授業。主に話し手は1人</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>ボイスメモ</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>自分用のメモ。話し手は1人</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>会議</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>複数人での話し合い</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>既定の要約タイプを使います</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>この%1件の録音は何ですか？</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>この録音は何ですか？</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>要約の種類と、Morvid が探す話し手の人数が決まります。どちらも後で変更できます。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>話し手の人数</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>フォルダーなし</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>追加する音声ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>音声・動画ファイル (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>これらのファイルはインポートできません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>このファイルはインポートできません</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>これらのファイルはインポートできません。対応形式: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>音声・動画ファイルをドロップして文字起こし</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>残りをインポート</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…ほか%1件</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>音声トラックがありません</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>Morvid がデコードできない音声形式です (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>ファイルがもうありません</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>Morvid が読める音声・動画ファイルではないか、破損しています</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>ファイルのコピー</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>%1 件のファイルをコピーできませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>インポート中…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>文字起こしは使えます。AI のダウンロードを完了中です (%1%)。終わると要約が追加されます。</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>音声モデルをダウンロード中です (%1%)。録音はすぐにできます。文字起こしは自動で始まります。</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>AI モデルはまだインストールされていません。録音はできますが、文字起こしはインストール後に始まります。</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>AI モデルのダウンロードが止まりました。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>セットアップを完了</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>ボイスメモを録音</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>会議を録音</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>録音を停止</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>通知をオンにしますか？</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>別のアプリを使っている間に文字起こしや要約ができたときや、このコンピューターに合うより良い AI モデルが用意できたときに、Morvid がお知らせします。設定でいつでも変更できます。</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>オンにする</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>今はしない</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>ヒントやお知らせ、特典も受け取る</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>処理キュー</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 件</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>タイトルまたは日付で検索...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>古い順</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>新しい順</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Whisper 文字起こし</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI 要約</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>文字起こし中… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>音声を準備しています…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>録音が見つかりません</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>この録音はライブラリにありません。</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 はまだダウンロードされていません。文字起こしの開始前に約 %2 MB を取得します。</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>話者をもう一度識別します。声が一致する話者には、付けた名前がそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>書き出しに失敗しました</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>ファイルを書き込めませんでした。別のフォルダーまたはファイル名を選んで、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>名前を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>新しいタイトルを保存できませんでした。録音は以前のタイトルのままです。</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>フォルダーに追加</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>書き出し中…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>TXT、PDF、MD に書き出し</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>AI チャットを含める（%n 件選択）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>AI チャットを含める</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF（.pdf）</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word（.docx）</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>テキスト（.txt）</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown（.md）</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI チャット</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>要約とチャットを隠す</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>要約とチャットを表示</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>話者の名前を変更</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>話者の名前</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>文字起こしをやり直しますか？</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>この録音を %1 でもう一度文字起こしし、その結果から新しい要約を作成します。現在の文字起こしは「以前の文字起こし」に残り、2 つのモデルを比較できます。</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>この録音を %1 でもう一度文字起こしします。現在の文字起こしは「以前の文字起こし」に残り、2 つのモデルを比較できます。</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>編集した文字起こしを置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>やり直して置き換える</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>この文字起こしは手動で編集されています。%1 でやり直すと、表示中の内容が新しい文字起こしに置き換わります。編集したバージョンは削除されず、作成したモデルと一緒に「以前の文字起こし」に残りますが、表示や書き出しには使われなくなります。</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF として保存</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Word 文書として保存</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word 文書 (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>テキストとして保存</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Markdown として保存</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown ファイル (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>質問:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>回答:</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>GPU の使用中にアプリが予期せず終了したため、その GPU オプションを停止しました。設定でもう一度試せます。</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>要約は作成されません。後から作成できます。</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>自動（%1）</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU（%1）— クラッシュ後に停止</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU（%1）</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>もう一度文字起こし</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>文字起こし</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>音声認識モデル</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB のダウンロード</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>処理デバイス</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>話されている言語</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 / %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>%1 をダウンロードできませんでした</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 をダウンロード中</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>%1 のダウンロード完了を待っています。その後 %2 をダウンロードし、文字起こしを開始します。</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>モデルの準備ができると文字起こしが自動的に始まります。その間、このウィンドウを隠してアプリを使い続けられます。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>ダウンロードをキャンセル</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隠す</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>以前の文字起こし</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>この録音を別のモデルでやり直したときに保存されたものです。比較に使えます。</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation>（編集を含む）</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隠す</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1時間%2分</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 件</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>音声・動画ファイルを追加</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>タイトル順</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>録音を開始できません</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>マイクから録音</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>文字起こしを確認</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>フォルダを削除</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>録音を削除</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>「%1」を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>診断情報を書き出す</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>フォルダ名を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>フォルダ名(例: 採用面接)</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>グリッド表示</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>話者を識別しています</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>話者を識別中...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>音声を読み込む</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>ファイルを読み込む</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>待機中...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Morvid を開いたままにする</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>リスト表示</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - ローカル文字起こし</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>文字起こしが完了するとすぐに、Morvid が要約を作成できます。先にテキストを編集したり匿名化したりしたいなど、テキストだけが必要な場合は、後からワンクリックで要約を作成できます。この設定は「設定」で変更できます。</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid は録音を保存フォルダに書き込めませんでした。フォルダが存在すること、書き込み権限があること、ディスクに空き容量があることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid が正常に終了しませんでした</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid は録音の話者を識別しています。文字起こしは保存済みです。今終了すると、次回 Morvid を開いたときに話者の識別がやり直されます。</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid は録音の話者を識別しています。文字起こしは保存済みです。今終了すると識別は中止されますが、録音からもう一度開始できます。</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid は AI モデルをまだダウンロードしています。モデルを待っている録音は、ダウンロードが終わり次第文字起こしされます。今終了するとダウンロードは一時停止し、次回 Morvid を開いたときに再開します。</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid はまだ録音の文字起こしまたは要約を行っています。今終了すると処理は中止され、次回 Morvid を開いたときに最初からやり直されます。</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新規フォルダ</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>新規録音</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>新しい順</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>要約なし</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>文字起こしなし</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>このフォルダにはまだ録音がありません。このフォルダを選択している間は、新しい録音や読み込んだファイルがここに入ります。録音の「...」メニューからここへ移動することもできます。</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Morvid に音声が届かなかったため、録音は保存されませんでした。「設定」で選択しているマイクを確認してください。</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>いいえ、自分で行います</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>未処理</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>今はしない</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>まだ文字起こしされていません</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>未文字起こし</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>何も録音されませんでした</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>古い順</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>処理済み</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>処理中です</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>それでも終了</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>録音の準備ができました</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>マイクを録音</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>ボイスメモを録音するか、音声を読み込んでください。Morvid はローカルに保存し、文字起こしと要約を自動で開始します。</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>任意のアプリの音声を録音</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>録音は保存されませんでした</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>録音がライブラリにありません</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>録音の名前</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>フォルダ名を変更</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>録音名を変更</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>録音を保存中...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>タイトル・文字起こし・要約を検索...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>AI モデルを待っている録音があります。次回 Morvid を開いたとき、モデルのインストール後に文字起こしされます。</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>ボイスメモを開始</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>まずはプライベートな録音をひとつ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>要約中...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>ダウンロード後に要約</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>要約に失敗しました</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>フォルダは空です。</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>前回のセッションは予期せず終了しました。アプリのログとクラッシュ記録をフォルダに書き出して、サポートに送ることができます。録音、文字起こし、要約は含まれません。</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>録音は保存されましたが、Morvid はライブラリに追加できませんでした。音声ファイルはここにあります:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>「%1」という名前のフォルダはすでにあります。</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>録音とその音声ファイルが完全に削除されます。この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>文字起こし中...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>文字起こしに失敗しました</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>文字起こし</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>文字起こしが待機中です</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>モデルを待機中 (%1%)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>モデルを待機中</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>文字起こしのたびに要約を作成しますか?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>はい、自動で</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>すべての録音</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>フォルダなし</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>アプリから録音</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>このフォルダの %n 件の録音は、フォルダなしでライブラリに残ります。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>文字起こしを検索...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>この文字起こしは録音の音声と一致していないようなので、要約は作成されませんでした。言語の検出が誤っていた可能性があります。話されている言語を選んで、もう一度文字起こししてください。</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>もう一度文字起こし</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>再文字起こしに失敗したため、以前の文字起こしをそのまま残しました。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>認識された順にテキストが表示されます。文字起こしが完了すると編集できます。</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>再文字起こし中...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>話者を識別中...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>要約を作成中...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>処理中...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>%1 で文字起こし</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>ドキュメント</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>話者</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>%1 で文字起こししました。クリックすると別のモデルでやり直せます。</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>以前の文字起こし (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>もう一度文字起こし...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>自分</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>自分</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>新しい話者</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>「%1」の名前を変更…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>この録音はまだ文字起こしされていません。</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>このファイルには音声が見つかりませんでした。音楽、ノイズ、無音だけかもしれません。再生して確認してください。</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>この録音には音声が見つかりませんでした。誰かが話していた場合、マイクが拾えていません。マイクがミュートになっていないか、サウンド設定で正しいマイクが選ばれているか確認してください。</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid はこのファイルの音声を読み込めませんでした。ファイルが壊れているか、Morvid がデコードできない形式の可能性があります。</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>文字起こしに失敗しました。別のモデルや CPU などで再試行できます。</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ 最新</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>文字起こし中です...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>マイクの設定</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>文字起こし</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>変更を保存できませんでした。Morvid は保存を再試行し続けます。</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>元の文字起こしに戻せませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>変更はすべて自動的に保存されます</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>文字起こしはありません</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>話者を識別中 %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>この録音は話者識別なしで文字起こしされました。今すぐ実行できます。数分かかり、バックグラウンドで動作します。</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>話者は録音の文字起こし中に自動的に識別されます。話者をクリックすると名前を付けられます。</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>話者の数</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>話者を識別</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>もう一度識別</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>別の録音を処理中</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>話者識別に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>要約は話者名なしで作成されました。</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>要約を再作成</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 セグメント · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>この録音</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>このフォルダー</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>すべての録音</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>「%1」の録音から回答</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>長い録音です。回答には要約と、各質問に最も関連する箇所が使われます。</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>質問を消去</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>必要な質問と回答をクリックしてください</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n 件選択</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>この会議について質問…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>文字起こしが完了したら質問できます…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>質問するには、この録音を文字起こししてください</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n 件のメッセージをコピーしました</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>質問と回答をコピー</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>メッセージを選択</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>要約はまだありません。編集した文字起こしから作成されます。</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>要約はまだありません。</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>要約を作成</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>要約を作成中</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>新しい要約を作成中</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>別の形式で再要約</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>すべての録音について何でも質問できます</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>「%1」の録音について何でも質問できます</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>この会議について何でも質問できます</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid は質問に合う録音を探して出典として示します。すべてこのコンピューター内で処理されます。</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>回答はこのフォルダーの録音だけから作られ、使われた録音が示されます。すべてこのコンピューター内で処理されます。</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>回答は文字起こしから作られ、このコンピューターの外には出ません。</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>要約とチャット</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>主な決定事項をまとめて</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>アクションアイテムは何でしたか？</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>未解決の質問はどれですか？</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>各参加者は何を約束しましたか？</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>考え中</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>%n 件の録音を読み込み中: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>録音を検索中</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>文字起こしを読み込み中</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ 最新</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>エラー: %1</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +2630,212 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Keep</source>
         <translation>残す</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>展開中...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>「%1」は Whisper モデルではありません。whisper.cpp のモデルファイル (.bin) を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>「%1」は話者モデルではありません。ONNX モデルファイル (.onnx) を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>「%1」は言語モデルではありません。GGUF モデルファイル (.gguf) を選んでください。</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>ローカル AI を準備</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid がこのコンピューターで文字起こしと要約を行うには、ローカルモデルが必要です。セットアップは一度だけで、録音はこのコンピューターから出ません。</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>エラー: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>またはローカルファイルを選択</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>全体の進行状況</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>一部のモデルをダウンロードできませんでした。録音は待機し、モデルがそろうと文字起こしされます。もう一度試すか、お持ちのファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>すべてのダウンロードが完了しました。Morvid の準備ができました！</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>ダウンロード中...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>セットアップを開始</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Whisper モデルファイルを選択</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>話者モデルファイルを選択</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Llama/Qwen モデルファイルを選択</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper モデル (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>話者モデル (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen モデル (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>高精度</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>すべてこのコンピューターで動きます</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>録音するか、ファイルをドロップ</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>話者付きの文字起こしと要約</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>質問・検索・書き出し</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>録音、文字起こし、要約はここで作られ、ここに保存されます。</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>録音、文字起こし、要約はここで作られ、ここに保存されます。AI モデルをダウンロード中です。その間も録音できます。</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>録音、文字起こし、要約はここで作られ、ここに保存されます。AI モデルはセットアップを開始するとダウンロードされます。</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>マイクを録音するか、「アプリから録音」で通話を録音します。音声や動画のファイルはウィンドウにドラッグできます。初回は、マイクへのアクセスと、通話を録音する場合は画面収録の許可をコンピューターが求めます。</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid は話者を聞き分け、名前を付けることもできます。要約は任意で、会議・インタビュー・講義・ボイスメモから選べます。</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>録音全体に質問し、文字起こしの中を検索し、Word や PDF に書き出せます。</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid は最初の録音から役立ちます</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>ステップ %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1（このコンピューターにおすすめ）</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1、インストール済み</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1、%2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>AI モデルの準備ができました</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>AI モデルをダウンロード中、%1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>始める</translation>
     </message>
 </context>
 </TS>

@@ -410,6 +410,10 @@ Would you like to choose a different storage location?</source>
         <source>The audio file of this recording was not found.</source>
         <translation>이 녹음의 오디오 파일을 찾을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>화자를 라이브러리에 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,1432 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>인터뷰</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>질문과 답변, 보통 두 사람</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>강의</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>강연이나 수업, 주로 한 명의 화자</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>음성 메모</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>나의 메모, 한 명의 화자</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>회의</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>여러 사람의 토론</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>기본 요약 유형을 사용합니다</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>이 녹음 %1개는 어떤 녹음인가요?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>어떤 녹음인가요?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>요약 유형과 Morvid가 찾을 화자 수가 정해집니다. 둘 다 나중에 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>녹음</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>화자 수</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>폴더 없음</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>추가할 오디오 파일 선택</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>오디오 및 동영상 파일 (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>이 파일들을 가져올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>이 파일을 가져올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>이 파일들은 가져올 수 없습니다. 지원 형식: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>오디오나 동영상 파일을 놓으면 텍스트로 변환합니다</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>나머지 가져오기</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…외 %1개</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>오디오 트랙이 없습니다</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>Morvid가 디코딩할 수 없는 오디오 형식입니다 (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>파일이 더 이상 없습니다</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>Morvid가 읽을 수 있는 오디오나 동영상 파일이 아니거나 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>파일 복사</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>파일 %1개를 복사하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>가져오는 중…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>텍스트 변환을 사용할 수 있습니다. AI 다운로드를 마무리하는 중입니다(%1%). 완료되면 요약이 추가됩니다.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>음성 모델을 다운로드하는 중입니다(%1%). 지금 녹음할 수 있으며 텍스트 변환은 자동으로 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>AI 모델이 아직 설치되지 않았습니다. 지금 녹음할 수는 있지만 텍스트 변환은 설치 후에 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>AI 모델 다운로드가 중단되었습니다. 인터넷 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>자세히</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>설정 마치기</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>음성 메모 녹음</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>회의 녹음</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>녹음 중지</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>알림</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>알림을 켤까요?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>다른 앱을 사용하는 동안 텍스트 변환이나 요약이 준비되면, 그리고 이 컴퓨터에 더 나은 AI 모델이 준비되면 Morvid가 알려 드립니다. 설정에서 언제든지 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>팁, 소식, 혜택도 받기</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>처리 대기열</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1개 항목</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>제목이나 날짜로 검색...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>오래된 순</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>최신 순</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Whisper 텍스트 변환</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI 요약</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>대기 중</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>전사 중… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>오디오 준비 중…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>녹음을 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>이 녹음은 더 이상 보관함에 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1은(는) 아직 다운로드되지 않았습니다. 전사를 시작하기 전에 약 %2MB를 받습니다.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>화자를 다시 식별합니다. 목소리가 일치하면 지정한 이름이 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>내보내기 실패</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>파일을 쓸 수 없습니다. 다른 폴더나 파일 이름을 선택한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>이름을 바꿀 수 없음</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>새 제목을 저장할 수 없습니다. 녹음은 이전 제목을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>폴더에 추가</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>내보내는 중…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>TXT, PDF, MD로 내보내기</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>AI 채팅 포함(%n개 선택)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>AI 채팅 포함</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF(.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word(.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>일반 텍스트(.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown(.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI 채팅</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>요약 및 채팅 숨기기</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>요약 및 채팅 표시</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>화자 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>화자 이름</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>전사를 다시 실행할까요?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>이 녹음을 %1(으)로 다시 전사하고 그 결과로 새 요약을 작성합니다. 현재 전사본은 보관되며 &apos;이전 전사본&apos;에서 계속 읽을 수 있으므로 두 모델을 비교할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>이 녹음을 %1(으)로 다시 전사합니다. 현재 전사본은 보관되며 &apos;이전 전사본&apos;에서 계속 읽을 수 있으므로 두 모델을 비교할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>편집한 전사본을 바꿀까요?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>다시 실행하고 바꾸기</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>이 전사본을 직접 편집했습니다. %1(으)로 다시 실행하면 화면의 내용이 새 전사본으로 바뀝니다. 편집한 버전은 삭제되지 않고 이를 만든 모델과 함께 &apos;이전 전사본&apos;에 보관되지만, 더 이상 표시되거나 내보내지지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF로 저장</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 파일 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Word 문서로 저장</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word 문서 (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>일반 텍스트로 저장</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>텍스트 파일 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Markdown으로 저장</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown 파일 (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>질문:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>답변:</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>GPU 옵션을 사용하던 중 앱이 예기치 않게 종료되어 해당 옵션을 중지했습니다. 설정에서 다시 시도할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>요약은 작성되지 않습니다. 나중에 생성할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>자동(%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU(%1) — 충돌 후 중지됨</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU(%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>다시 전사</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>전사</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>음성 인식 모델</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>설치됨</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1MB 다운로드</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>처리 장치</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>말하는 언어</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2/%3MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>%1을(를) 다운로드할 수 없음</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>%1의 다운로드가 끝나기를 기다리는 중입니다. 이어서 %2을(를) 받은 후 전사를 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>모델이 준비되면 전사가 자동으로 시작됩니다. 그동안 이 창을 숨기고 앱을 계속 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>다운로드 취소</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>숨기기</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>이전 전사본</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>이 녹음을 다른 모델로 다시 실행할 때 보관된 전사본으로, 서로 비교할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (편집 내용 포함)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>숨기기</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1시간 %2분</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1개 항목</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>오디오 또는 동영상 파일 추가</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>제목순</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>녹음을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>마이크에서 녹음</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>전사본 확인</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>만들기</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>폴더 삭제</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>녹음 삭제</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>&apos;%1&apos;을(를) 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>진단 정보 내보내기</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>필터</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>폴더 이름을 바꾸지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>폴더 이름(예: 채용 면접)</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>격자 보기</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>화자 식별 중</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>화자 식별 중...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>오디오 가져오기</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>파일 가져오기</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>대기 중...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Morvid 계속 열어 두기</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>목록 보기</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - 로컬 전사</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>전사가 완료되는 즉시 Morvid가 요약을 작성할 수 있습니다. 먼저 텍스트를 편집하거나 익명화하는 등 텍스트만 필요하다면 나중에 클릭 한 번으로 요약을 만들 수 있습니다. 이 설정은 설정에서 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid가 녹음을 저장 폴더에 쓰지 못했습니다. 폴더가 있는지, 쓰기 권한이 있는지, 디스크에 여유 공간이 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid가 제대로 종료되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid가 녹음의 화자를 식별하고 있습니다. 전사본은 저장되었습니다. 지금 종료하면 다음에 Morvid를 열 때 화자를 다시 식별합니다.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid가 녹음의 화자를 식별하고 있습니다. 전사본은 저장되었습니다. 지금 종료하면 식별이 중단되며, 녹음에서 다시 시작할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid가 아직 AI 모델을 다운로드하고 있습니다. 모델을 기다리는 녹음은 다운로드가 끝나는 즉시 전사됩니다. 지금 종료하면 다운로드가 일시 중지되고 다음에 Morvid를 열 때 계속됩니다.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid가 아직 녹음을 전사하거나 요약하고 있습니다. 지금 종료하면 작업이 중단되고 다음에 Morvid를 열 때 다시 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>새 녹음</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>최신순</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>요약 없음</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>전사 없음</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>이 폴더에는 아직 녹음이 없습니다. 이 폴더가 선택되어 있는 동안 새 녹음과 가져온 파일이 여기에 들어가며, 녹음의 &quot;...&quot; 메뉴에서 녹음을 여기로 옮길 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Morvid에 소리가 들어오지 않아 녹음을 저장하지 않았습니다. 설정에서 선택한 마이크를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>아니요, 직접 할게요</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>처리 안 됨</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>아직 전사되지 않음</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>전사 안 됨</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>녹음된 내용이 없습니다</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>오래된순</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>처리됨</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>그래도 종료</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>녹음 준비 완료</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>마이크 녹음</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>음성 메모를 녹음하거나 오디오를 가져오세요. Morvid가 로컬에 저장하고 전사와 요약을 자동으로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>모든 앱의 오디오 녹음</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>녹음이 저장되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>녹음이 라이브러리에 없습니다</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>녹음 이름</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>폴더 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>녹음 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>녹음 저장 중...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>제목, 전사본, 요약 검색...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>AI 모델을 기다리는 녹음이 있습니다. 다음에 Morvid를 열 때 모델이 설치되면 전사됩니다.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>음성 메모 시작</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>비공개 녹음 하나로 시작하세요</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>요약 중...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>다운로드 후 요약</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>요약 실패</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>폴더가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>지난 세션이 예기치 않게 종료되었습니다. 앱의 로그와 충돌 기록을 폴더로 내보내 지원팀에 보낼 수 있습니다. 녹음, 전사본, 요약은 절대 포함되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>녹음은 저장되었지만 Morvid가 라이브러리에 추가하지 못했습니다. 오디오 파일은 다음 위치에 있습니다:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>&apos;%1&apos; 폴더가 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>녹음과 오디오 파일이 영구적으로 삭제됩니다. 이 작업은 되돌릴 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>전사 중...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>전사 실패</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>전사</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>전사가 대기 중입니다</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>모델 대기 중 (%1%)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>모델 대기 중</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>전사할 때마다 요약을 작성할까요?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>예, 자동으로</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>모든 녹음</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>폴더 없음</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>앱에서 녹음</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>녹음</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>이 폴더의 녹음 %n개는 폴더 없이 라이브러리에 남습니다.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>전사 내용 검색...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>이 전사는 녹음의 음성과 맞지 않는 것 같아 요약을 작성하지 않았습니다. 언어가 잘못 감지되었을 가능성이 높습니다. 사용된 언어를 선택해 다시 전사하세요.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>다시 전사</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>다시 전사하지 못해 이전 전사를 유지했습니다.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>인식되는 대로 텍스트가 표시됩니다. 전사가 완료되면 편집할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>다시 전사하는 중...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>화자 식별 중...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>요약 작성 중...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>처리 중...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>%1(으)로 전사됨</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>타임스탬프</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>문서</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>화자</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>%1(으)로 전사되었습니다. 다른 모델로 다시 실행하려면 클릭하세요.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>이전 전사 (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>다시 전사...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>나</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>나</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>새 화자</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>“%1” 이름 바꾸기…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>이 녹음은 아직 전사되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>이 파일에서 음성을 찾지 못했습니다. 음악, 소음 또는 무음만 있을 수 있으니 재생해서 확인하세요.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>이 녹음에서 음성을 찾지 못했습니다. 누군가 말했다면 마이크가 소리를 받지 못한 것입니다. 마이크가 음소거되지 않았는지, 소리 설정에서 올바른 마이크가 선택되었는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid가 이 파일의 오디오를 읽지 못했습니다. 파일이 손상되었거나 Morvid가 디코딩할 수 없는 형식일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>전사에 실패했습니다. 다른 모델이나 CPU 등으로 다시 시도할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ 최신</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>전사 진행 중...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>마이크 설정</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>전사</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>변경 내용을 저장하지 못했습니다. Morvid가 계속 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>원래 전사를 복원하지 못했습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>모든 변경 내용이 자동으로 저장됩니다</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>원래대로 되돌리기</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>전사 내용이 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>화자 식별 중 %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>이 녹음은 화자 식별 없이 전사되었습니다. 지금 실행할 수 있으며, 몇 분 정도 걸리고 백그라운드에서 진행됩니다.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>화자는 녹음을 전사하는 동안 자동으로 식별됩니다. 화자를 클릭해 이름을 지정하세요.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>화자 수</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>화자 식별</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>다시 식별</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>다른 녹음을 처리하는 중</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>화자 식별 실패: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>요약이 화자 이름 없이 작성되었습니다.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>요약 다시 만들기</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>세그먼트 %1개 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>이 녹음</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>이 폴더</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>모든 녹음</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>&quot;%1&quot;의 녹음에서 답변</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>긴 녹음: 답변에는 요약과 각 질문에 가장 관련 있는 구간이 사용됩니다.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>질문 지우기</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>필요한 질문과 답변을 클릭하세요</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n개 선택됨</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>이 회의에 대해 질문하세요…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>녹취록이 준비되면 질문할 수 있습니다…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>질문하려면 이 녹음을 먼저 텍스트로 변환하세요</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>메시지 %n개를 복사했습니다</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>질문과 답변 복사</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>메시지 선택</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>아직 요약이 없습니다. 편집한 녹취록으로 작성됩니다.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>아직 요약이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>요약 생성</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>요약 작성 중</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>새 요약 작성 중</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>다른 형식으로 다시 요약</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>모든 녹음에 대해 무엇이든 물어보세요</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>&quot;%1&quot;의 녹음에 대해 무엇이든 물어보세요</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>이 회의에 대해 무엇이든 물어보세요</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid가 질문에 맞는 녹음을 찾아 출처로 표시합니다. 모든 데이터는 이 컴퓨터에 남습니다.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>답변은 이 폴더의 녹음에서만 나오며 사용된 녹음이 표시됩니다. 모든 데이터는 이 컴퓨터에 남습니다.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>답변은 녹취록에서 나오며 이 컴퓨터에만 남습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>요약 및 채팅</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>주요 결정 사항 요약</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>실행 항목은 무엇이었나요?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>어떤 질문이 미해결로 남았나요?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>각 참가자는 무엇을 약속했나요?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>생각하는 중</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>녹음 %n개 읽는 중: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>녹음 검색 중</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>녹취록 읽는 중</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ 최신</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>오류: %1</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +2630,212 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Keep</source>
         <translation>유지</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>압축 해제 중...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>“%1”은(는) Whisper 모델이 아닙니다. whisper.cpp 모델 파일(.bin)을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>“%1”은(는) 화자 모델이 아닙니다. ONNX 모델 파일(.onnx)을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>“%1”은(는) 언어 모델이 아닙니다. GGUF 모델 파일(.gguf)을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>로컬 AI 준비</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid가 이 컴퓨터에서 받아쓰기와 요약을 하려면 로컬 모델이 필요합니다. 설정은 한 번만 하면 되고, 녹음은 이 컴퓨터에만 남습니다.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>오류: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>또는 로컬 파일 선택</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>전체 진행률</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>일부 모델을 다운로드하지 못했습니다. 녹음은 대기하다가 모델이 준비되면 받아쓰기됩니다. 다시 시도하거나 이미 가진 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>모든 다운로드 완료 - Morvid가 준비되었습니다!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>다운로드 중...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>설정 시작</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Whisper 모델 파일 선택</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>화자 모델 파일 선택</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Llama/Qwen 모델 파일 선택</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper 모델 (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>화자 모델 (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen 모델 (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>더 빠름</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>더 정확함</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>모든 작업이 이 컴퓨터에서 실행됩니다</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>녹음하거나 파일을 끌어 놓으세요</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>화자가 구분된 받아쓰기와 요약</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>질문, 검색, 내보내기</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>녹음, 받아쓰기, 요약은 모두 여기에서 만들어지고 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>녹음, 받아쓰기, 요약은 모두 여기에서 만들어지고 저장됩니다. AI 모델을 다운로드하는 중입니다. 그동안에도 녹음할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>녹음, 받아쓰기, 요약은 모두 여기에서 만들어지고 저장됩니다. AI 모델은 설정을 시작하면 다운로드됩니다.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>마이크를 녹음하거나 “앱에서 녹음”으로 통화를 녹음하세요. 오디오와 동영상 파일은 창으로 끌어다 놓을 수 있습니다. 처음에는 컴퓨터가 마이크 접근 권한을, 통화를 녹음할 때는 화면 녹화 권한을 요청합니다.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid가 화자를 구분하고, 이름을 붙일 수 있습니다. 요약은 선택 사항입니다: 회의, 인터뷰, 강의 또는 음성 메모.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>모든 녹음에 대해 질문하고, 받아쓰기 안에서 검색하고, Word나 PDF로 내보내세요.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid는 첫 녹음부터 유용합니다</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>%2단계 중 %1단계</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (이 컴퓨터에 권장)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, 설치됨</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>AI 모델이 준비되었습니다</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>AI 모델 다운로드 중, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
     </message>
 </context>
 </TS>

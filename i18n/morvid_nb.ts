@@ -410,6 +410,10 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Fant ikke lydfilen til dette opptaket.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Talerne kunne ikke lagres i biblioteket.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,1437 @@ Vil du velge en annen lagringsplassering?</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Intervju</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Spørsmål og svar, vanligvis to personer</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Forelesning</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Et foredrag eller en undervisningstime, stort sett én taler</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Talememo</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Dine egne notater, én taler</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Møte</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Flere personer som diskuterer</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Noe annet</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Bruker standardtypen for sammendrag</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Hva er disse %1 opptakene?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Hva er dette opptaket?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Dette bestemmer typen sammendrag og hvor mange talere Morvid ser etter. Du kan endre begge deler senere.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Opptak</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Antall talere</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Mappe</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mappe</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Velg lydfiler som skal legges til</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Lyd- og videofiler (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Kan ikke importere disse filene</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Kan ikke importere denne filen</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Disse filene kan ikke importeres. Støttet: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Slipp lyd- eller videofiler her for å transkribere dem</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importer de andre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…og %1 til</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>den har ikke noe lydspor</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>lyden er i et format Morvid ikke kan dekode (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>filen finnes ikke lenger</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>det er ikke en lyd- eller videofil Morvid kan lese, eller den er skadet</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Filer kopiert</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Kunne ikke kopiere %1 fil(er)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Importerer…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Transkripsjoner er klare. AI-nedlastingen fullføres (%1%); sammendrag legges til når den er ferdig.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Talemodellen lastes ned (%1%). Du kan ta opp nå; transkripsjonen starter automatisk.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>AI-modellene er ikke installert ennå. Du kan ta opp nå, men transkripsjonen starter ikke før de er det.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Nedlastingen av AI-modellen stoppet. Sjekk internettforbindelsen og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Fullfør oppsettet</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Ta opp talenotat</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Ta opp møte</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stopp opptak</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avslutt</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Varsler</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Slå på varsler?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid kan si fra når en transkripsjon eller et sammendrag er klart mens du er i en annen app, og når en bedre AI-modell er klar for denne datamaskinen. Du kan endre dette når som helst i Innstillinger.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Slå på</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ikke nå</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Send meg også tips, nyheter og tilbud</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Behandlingskø</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementer</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Søk etter tittel eller dato...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Eldste først</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nyeste først</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Whisper-transkripsjon</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI-sammendrag</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Fullført</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislyktes</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Behandles</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Ferdig</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Venter</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transkriberer… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Forbereder lyden…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Fant ikke opptaket</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Dette opptaket finnes ikke lenger i biblioteket ditt.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 er ikke lastet ned ennå. Omtrent %2 MB hentes før transkriberingen starter.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Talerne identifiseres på nytt. Navn du har gitt dem, beholdes der stemmene stemmer overens.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Eksporten mislyktes</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Filen kunne ikke skrives. Velg en annen mappe eller et annet filnavn, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Kunne ikke gi nytt navn</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Den nye tittelen kunne ikke lagres. Opptaket beholder den forrige tittelen.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Legg til i mappe</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Eksporterer…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksporter</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Eksporter til TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Ta med KI-chat (%n valgt)</numerusform>
+            <numerusform>Ta med KI-chat (%n valgt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Ta med KI-chat</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Ren tekst (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>KI-chat</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Skjul sammendrag og chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Vis sammendrag og chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Gi taleren nytt navn</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Gi nytt navn</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Talerens navn</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Kjøre transkriberingen på nytt?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Kjør på nytt</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Dette opptaket transkriberes på nytt med %1, og et nytt sammendrag skrives ut fra resultatet. Den nåværende transkripsjonen beholdes og kan fortsatt leses under Tidligere transkripsjoner, slik at du kan sammenligne de to modellene.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Dette opptaket transkriberes på nytt med %1. Den nåværende transkripsjonen beholdes og kan fortsatt leses under Tidligere transkripsjoner, slik at du kan sammenligne de to modellene.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Erstatte den redigerte transkripsjonen?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Kjør på nytt og erstatt</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Du har redigert denne transkripsjonen for hånd. En ny kjøring med %1 erstatter det som vises, med en ny transkripsjon. Den redigerte versjonen din slettes ikke. Den beholdes sammen med modellen som laget den, under Tidligere transkripsjoner, men den blir ikke lenger vist eller eksportert.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Lagre som PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Lagre som Word-dokument</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-dokumenter (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Lagre som ren tekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Lagre som Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-filer (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sammendrag</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Spørsmål:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>Svar:</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Et GPU-alternativ ble stoppet etter at appen lukket seg uventet mens det var i bruk. Du kan prøve det igjen i Innstillinger.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Det skrives ikke noe sammendrag. Du kan lage et etterpå.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisk (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – stoppet etter et krasj</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkriber på nytt</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkriber</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Tale-til-tekst-modell</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installert</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB å laste ned</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Behandlingsenhet</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Talt språk</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 av %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Kunne ikke laste ned %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Laster ned %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Venter på at %1 blir ferdig lastet ned. Deretter kommer %2, og så starter transkriberingen.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Transkriberingen starter automatisk når modellen er klar. Du kan skjule dette vinduet og bruke appen i mellomtiden.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Avbryt nedlasting</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skjul</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Tidligere transkripsjoner</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Tatt vare på da dette opptaket ble kjørt på nytt med en annen modell, slik at du kan sammenligne dem.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (med endringene dine)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skjul</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 t %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementer</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Legg til filer</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Legg til lyd- eller videofiler</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Etter tittel</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Kan ikke starte opptaket</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Ta opp fra mikrofonen</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Sjekk transkripsjonen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Opprett</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Slett mappe</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Slett opptak</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Slette «%1»?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Varighet</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Eksporter diagnostikk</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Mappen ble ikke gitt nytt navn</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Mappenavn, f.eks. Jobbintervjuer</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Rutenettvisning</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identifiserer talere</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identifiserer talere...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importer lyd</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importer filer</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>I kø...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>La Morvid være åpen</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Listevisning</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Lokal transkripsjon</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid kan skrive et sammendrag så snart en transkripsjon er klar. Hvis du bare trenger teksten, for eksempel for å redigere eller anonymisere den først, kan du lage et sammendrag senere med ett klikk. Du kan endre dette i Innstillinger.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid kunne ikke skrive opptaket til lagringsmappen. Kontroller at mappen finnes, at du har skrivetilgang til den og at disken har ledig plass.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid ble ikke avsluttet riktig</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid identifiserer talerne i et opptak. Transkripsjonen er lagret. Hvis du avslutter nå, identifiseres talerne på nytt neste gang du åpner Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid identifiserer talerne i et opptak. Transkripsjonen er lagret. Hvis du avslutter nå, stopper dette, og du kan starte det igjen fra opptaket.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid laster fortsatt ned AI-modellene sine. Opptak som venter på dem, transkriberes så snart nedlastingen er ferdig. Hvis du avslutter nå, settes nedlastingen på pause og fortsetter neste gang du åpner Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid transkriberer eller oppsummerer fortsatt et opptak. Hvis du avslutter nå, stopper det og starter på nytt neste gang du åpner Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mappe</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Nytt opptak</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nyeste først</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Uten sammendrag</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Uten transkripsjon</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Ingen opptak i denne mappen ennå. Nye opptak og importer havner her mens mappen er valgt, og du kan flytte et opptak hit fra &quot;...&quot;-menyen.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Morvid mottok ingen lyd, så opptaket ble ikke lagret. Kontroller mikrofonen som er valgt i Innstillinger.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Nei, det gjør jeg selv</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Ikke behandlet</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ikke nå</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Ikke transkribert ennå</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Ikke transkribert</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Ingenting ble tatt opp</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Eldste først</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Behandlet</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Behandling pågår</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Avslutt likevel</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Klar til å ta opp</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Ta opp mikrofon</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Ta opp et talenotat eller importer lyd. Morvid lagrer det lokalt og starter transkripsjon og sammendrag automatisk.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Ta opp lyd fra hvilken som helst app</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Opptaket ble ikke lagret</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Opptaket er ikke i biblioteket</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Navn på opptak</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Gi mappen nytt navn</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Gi opptaket nytt navn</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Lagrer opptak...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Søk i titler, transkripsjoner og sammendrag...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Noen opptak venter på AI-modellene. De transkriberes når modellene er installert, neste gang du åpner Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Start talenotat</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Start med ett privat opptak</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Oppsummerer...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Sammendrag etter nedlasting</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Sammendrag mislyktes</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Mappen er tom.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Den forrige økten ble avsluttet uventet. Du kan eksportere appens logger og krasjrapporter til en mappe og sende den til kundestøtte. Opptak, transkripsjoner og sammendrag blir aldri tatt med.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Opptaket ble lagret, men Morvid kunne ikke legge det til i biblioteket. Lydfilen ligger her:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Det finnes allerede en mappe som heter «%1».</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Dette sletter opptaket og lydfilen permanent. Handlingen kan ikke angres.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tittel</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transkriberer...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Transkripsjon mislyktes</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transkripsjoner</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transkripsjoner venter</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Venter på modeller (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Venter på modeller</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Skrive et sammendrag etter hver transkripsjon?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Ja, automatisk</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle opptak</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mappe</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Ta opp fra app</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Opptak</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Gi nytt navn</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Det %n opptaket blir værende i biblioteket, uten mappe.</numerusform>
+            <numerusform>De %n opptakene blir værende i biblioteket, uten mappe.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Søk i transkripsjonen...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Denne transkripsjonen ser ikke ut til å stemme med talen i opptaket, så det ble ikke skrevet noe sammendrag. Språket ble sannsynligvis gjenkjent feil. Transkriber på nytt og velg talespråket.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkriber på nytt</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Ny transkribering mislyktes, så den forrige transkripsjonen ble beholdt.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igjen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Teksten vises etter hvert som den gjenkjennes. Du kan redigere den når transkripsjonen er klar.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Transkriberer på nytt...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identifiserer talere...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Skriver sammendrag...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Behandler...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transkribert med %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Tidsstempler</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Talere</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transkribert med %1. Klikk for å kjøre på nytt med en annen modell.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Tidligere transkripsjoner (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transkriber på nytt...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Meg</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Meg</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Ny taler</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Gi nytt navn til «%1»…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Dette opptaket er ikke transkribert ennå.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Fant ingen tale i denne filen. Den inneholder kanskje bare musikk, støy eller stillhet: spill den av for å sjekke.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Fant ingen tale i dette opptaket. Hvis noen snakket, fanget ikke mikrofonen det opp: sjekk at den ikke er dempet, og at riktig mikrofon er valgt i lydinnstillingene.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid kunne ikke lese lyden i denne filen. Den kan være skadet eller i et format Morvid ikke kan dekode.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transkripsjonen mislyktes. Du kan prøve igjen, for eksempel med en annen modell eller på prosessoren.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nyeste</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transkribering pågår...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofoninnstillinger</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkriber</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Endringene dine kunne ikke lagres. Morvid fortsetter å prøve.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Den opprinnelige transkripsjonen kunne ikke gjenopprettes. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alle endringer lagres automatisk</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Tilbakestill til originalen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Ingen transkripsjon tilgjengelig</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identifiserer talere %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Dette opptaket ble transkribert uten identifisering av talere. Du kan kjøre det nå; det tar noen minutter og skjer i bakgrunnen.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Talere identifiseres automatisk mens et opptak transkriberes. Klikk på en taler for å gi den et navn.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Antall talere</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identifiser talere</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identifiser på nytt</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Opptatt med et annet opptak</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Identifisering av talere mislyktes: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Sammendraget ble skrevet uten navn på talerne.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Lag sammendraget på nytt</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmenter · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Dette opptaket</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Denne mappen</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle opptak</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Svar ut fra opptakene i «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Langt opptak: svarene bygger på sammendraget og de delene som er mest relevante for hvert spørsmål.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Velg</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Fjern spørsmål</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Klikk på spørsmålene og svarene du trenger</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n valgt</numerusform>
+            <numerusform>%n valgt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Velg alle</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Spør om dette møtet…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Du kan spørre når transkripsjonen er klar…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transkriber dette opptaket for å stille spørsmål om det</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n melding kopiert</numerusform>
+            <numerusform>%n meldinger kopiert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopier spørsmål og svar</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Velg meldinger</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Sammendrag</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Ingen sammendrag ennå. Det skrives ut fra den redigerte transkripsjonen din.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Ingen sammendrag ennå.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Lag sammendrag</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Skriver sammendraget</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Skriver et nytt sammendrag</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Oppsummer på nytt som</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Spør om hva som helst i alle opptakene dine</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Spør om hva som helst i opptakene i «%1»</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Spør om hva som helst i dette møtet</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid finner opptakene som passer til spørsmålet ditt, og viser til dem. Alt blir på denne datamaskinen.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Svarene kommer bare fra opptakene i denne mappen, og de som ble brukt, vises. Alt blir på denne datamaskinen.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Svarene kommer fra transkripsjonen og blir på denne datamaskinen.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Sammendrag og chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Oppsummer de viktigste beslutningene</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Hvilke oppgaver ble avtalt?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Hvilke spørsmål ble ikke avklart?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Hva forpliktet hver deltaker seg til?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Tenker</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Leser %n opptak: %1</numerusform>
+            <numerusform>Leser %n opptak: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Søker i opptakene dine</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Leser transkripsjonen</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nyeste</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Feil: %1</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +2635,212 @@ Vil du velge en annen lagringsplassering?</translation>
     <message>
         <source>Keep</source>
         <translation>Behold</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Pakker ut...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Ferdig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislyktes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>«%1» er ikke en Whisper-modell. Velg en whisper.cpp-modellfil (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>«%1» er ikke en talermodell. Velg en ONNX-modellfil (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>«%1» er ikke en språkmodell. Velg en GGUF-modellfil (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Klargjør lokal KI</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid trenger lokale modeller for å transkribere og oppsummere på denne datamaskinen. Oppsettet kjøres én gang, og opptakene dine blir værende lokalt.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Feil: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>eller velg lokal fil</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Samlet fremdrift</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Noen modeller kunne ikke lastes ned. Opptak venter og transkriberes når modellene er her. Prøv igjen, eller velg en fil du allerede har.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Alle nedlastinger er fullført – Morvid er helt klar!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senere</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Laster ned...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Start oppsett</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Velg Whisper-modellfil</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Velg talermodellfil</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Velg Llama/Qwen-modellfil</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-modeller (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Talermodeller (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-modeller (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Raskere</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Mer nøyaktig</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Alt kjører på denne datamaskinen</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Ta opp, eller slipp inn en fil</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>En transkripsjon med talere, og et sammendrag</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Spør, søk, eksporter</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Opptak, transkripsjoner og sammendrag lages og lagres her.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Opptak, transkripsjoner og sammendrag lages og lagres her. KI-modellene lastes ned nå; du kan ta opp mens det pågår.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Opptak, transkripsjoner og sammendrag lages og lagres her. KI-modellene lastes ned når du starter oppsettet.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Ta opp mikrofonen, eller en samtale med «Ta opp fra app». Lyd- og videofiler kan dras inn i vinduet. Første gang ber datamaskinen om tilgang til mikrofonen, og til skjermopptak når du tar opp en samtale.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid skiller talerne fra hverandre, og du kan gi dem navn. Et sammendrag er valgfritt: møte, intervju, forelesning eller talenotat.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Still spørsmål på tvers av opptakene, søk i transkripsjoner, og eksporter til Word eller PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid blir nyttig allerede etter ett opptak</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Hopp over</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Trinn %1 av %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (anbefalt for denne datamaskinen)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installert</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>KI-modellene er klare</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Laster ned KI-modeller, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsett</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
     </message>
 </context>
 </TS>

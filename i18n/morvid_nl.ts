@@ -410,6 +410,10 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Het audiobestand van deze opname is niet gevonden.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>De sprekers konden niet in de bibliotheek worden opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,1437 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Interview</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Vragen en antwoorden, meestal twee personen</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>College</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Een lezing of les, meestal één spreker</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Spraakmemo</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Je eigen notities, één spreker</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Vergadering</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Meerdere mensen in gesprek</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Iets anders</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Gebruikt je standaard samenvattingstype</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Wat zijn deze %1 opnames?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Wat is deze opname?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Dit bepaalt het soort samenvatting en hoeveel sprekers Morvid zoekt. Je kunt beide later wijzigen.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Aantal sprekers</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Geen map</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Selecteer audiobestanden om toe te voegen</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Audio- en videobestanden (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Deze bestanden kunnen niet worden geïmporteerd</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Dit bestand kan niet worden geïmporteerd</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Deze bestanden kunnen niet worden geïmporteerd. Ondersteund: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Zet audio- of videobestanden hier neer om ze te transcriberen</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>De andere importeren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…en nog %1</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>het heeft geen geluidsspoor</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>het geluid heeft een formaat dat Morvid niet kan decoderen (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>het bestand is er niet meer</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>het is geen audio- of videobestand dat Morvid kan lezen, of het is beschadigd</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Bestanden gekopieerd</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Kopiëren van %1 bestand(en) mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Importeren…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Transcripties zijn klaar voor gebruik. De AI-download wordt afgerond (%1%); samenvattingen volgen zodra die klaar is.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Het spraakmodel wordt gedownload (%1%). Je kunt nu al opnemen; transcripties starten vanzelf.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>De AI-modellen zijn nog niet geïnstalleerd. Je kunt nu opnemen, maar transcripties starten pas daarna.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Het downloaden van het AI-model is gestopt. Controleer je internetverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Installatie voltooien</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Spraaknotitie opnemen</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Vergadering opnemen</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Opname stoppen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Meldingen</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Meldingen inschakelen?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid kan je laten weten wanneer een transcriptie of samenvatting klaar is terwijl je in een andere app bent, en wanneer er een beter AI-model voor deze computer klaarstaat. Je kunt dit altijd wijzigen in Instellingen.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Niet nu</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Stuur me ook tips, nieuws en aanbiedingen</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Verwerkingswachtrij</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Zoeken op titel of datum...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Oudste eerst</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nieuwste eerst</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Whisper-transcriptie</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI-samenvatting</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wacht</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transcriberen… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Audio voorbereiden…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Opname niet gevonden</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Deze opname staat niet meer in je bibliotheek.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 is nog niet gedownload. Voordat het transcriberen begint, wordt ongeveer %2 MB opgehaald.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Sprekers worden opnieuw herkend. Namen die je ze gaf, blijven behouden waar de stemmen overeenkomen.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Exporteren mislukt</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Het bestand kon niet worden geschreven. Kies een andere map of bestandsnaam en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Naam wijzigen mislukt</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>De nieuwe titel kon niet worden opgeslagen. De opname houdt haar vorige titel.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Aan map toevoegen</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exporteren…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Exporteren naar TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>AI-chat meenemen (%n geselecteerd)</numerusform>
+            <numerusform>AI-chat meenemen (%n geselecteerd)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>AI-chat meenemen</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Platte tekst (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-chat</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Samenvatting en chat verbergen</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Samenvatting en chat tonen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Spreker hernoemen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Naam van de spreker</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Transcriptie opnieuw uitvoeren?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Opnieuw uitvoeren</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Deze opname wordt opnieuw getranscribeerd met %1 en op basis van het resultaat wordt een nieuwe samenvatting geschreven. De huidige transcriptie blijft bewaard en leesbaar onder Eerdere transcripties, zodat je de twee modellen kunt vergelijken.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Deze opname wordt opnieuw getranscribeerd met %1. De huidige transcriptie blijft bewaard en leesbaar onder Eerdere transcripties, zodat je de twee modellen kunt vergelijken.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Je bewerkte transcriptie vervangen?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Opnieuw uitvoeren en vervangen</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Je hebt deze transcriptie met de hand bewerkt. Opnieuw uitvoeren met %1 vervangt wat je ziet door een nieuwe transcriptie. Je bewerkte versie wordt niet verwijderd. Ze blijft, samen met het model dat haar maakte, bewaard onder Eerdere transcripties, maar is niet langer de versie die wordt getoond of geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Opslaan als Word-document</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-documenten (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Opslaan als platte tekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstbestanden (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Opslaan als Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-bestanden (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>V:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Een GPU-optie is gestopt nadat de app onverwacht sloot tijdens het gebruik ervan. Je kunt het opnieuw proberen in Instellingen.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Er wordt geen samenvatting geschreven. Je kunt er achteraf een maken.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisch (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — gestopt na een crash</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Opnieuw transcriberen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcriberen</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Spraak-naar-tekstmodel</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB downloaden</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Verwerkingsapparaat</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Gesproken taal</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 van %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>%1 kon niet worden gedownload</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 downloaden</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Wachten tot %1 klaar is met downloaden. Daarna volgt %2 en begint het transcriberen.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Het transcriberen begint automatisch zodra het model klaar is. Je kunt dit venster verbergen en de app intussen blijven gebruiken.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Download annuleren</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Verbergen</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Eerdere transcripties</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Bewaard toen deze opname opnieuw werd verwerkt met een ander model, zodat je ze kunt vergelijken.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (met je bewerkingen)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Verbergen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 u %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Bestanden toevoegen</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Audio- of videobestanden toevoegen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Op titel</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Opname kan niet starten</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Opnemen via je microfoon</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Transcript controleren</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Aanmaken</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Map verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Opname verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>&quot;%1&quot; verwijderen?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Diagnose exporteren</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Map niet hernoemd</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Mapnaam, bijv. Sollicitatiegesprekken</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Rasterweergave</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Sprekers herkennen</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Sprekers herkennen...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Audio importeren</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Bestanden importeren</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>In de wachtrij...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Morvid open houden</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Lijstweergave</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Lokale transcriptie</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid kan een samenvatting schrijven zodra een transcript klaar is. Heb je alleen de tekst nodig, bijvoorbeeld om die eerst te bewerken of te anonimiseren, dan kun je later met één klik een samenvatting maken. Je kunt dit wijzigen in Instellingen.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid kon de opname niet naar de opslagmap schrijven. Controleer of de map bestaat, of je erin mag schrijven en of er nog ruimte vrij is op de schijf.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid is niet goed afgesloten</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid herkent de sprekers in een opname. Het transcript is opgeslagen. Als je nu afsluit, worden de sprekers opnieuw herkend wanneer je Morvid de volgende keer opent.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid herkent de sprekers in een opname. Het transcript is opgeslagen. Als je nu afsluit, stopt dit en kun je het vanuit de opname opnieuw starten.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid is nog bezig de AI-modellen te downloaden. Opnamen die erop wachten, worden getranscribeerd zodra de download klaar is. Als je nu afsluit, wordt de download gepauzeerd en gaat die verder wanneer je Morvid de volgende keer opent.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid is nog bezig een opname te transcriberen of samen te vatten. Als je nu afsluit, stopt dit en begint het opnieuw wanneer je Morvid de volgende keer opent.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Nieuwe opname</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nieuwste eerst</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Zonder samenvatting</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Zonder transcript</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Nog geen opnamen in deze map. Nieuwe opnamen en imports komen hier terecht zolang de map is geselecteerd, en je kunt een opname hierheen verplaatsen via het menu &quot;...&quot;.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Er kwam geen geluid binnen bij Morvid, dus de opname is niet opgeslagen. Controleer de microfoon die in Instellingen is gekozen.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Nee, dat doe ik zelf</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Niet verwerkt</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Niet nu</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Nog niet getranscribeerd</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Niet getranscribeerd</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Er is niets opgenomen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Oudste eerst</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Verwerkt</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Bezig met verwerken</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Toch afsluiten</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Klaar om op te nemen</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Microfoon opnemen</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Neem een spraaknotitie op of importeer audio. Morvid slaat die lokaal op en start automatisch het transcript en de samenvatting.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Audio van elke app opnemen</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Opname niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Opname staat niet in de bibliotheek</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Naam van de opname</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Map hernoemen</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Opname hernoemen</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Opname opslaan...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Zoek in titels, transcripten en samenvattingen...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Sommige opnamen wachten op de AI-modellen. Ze worden getranscribeerd zodra de modellen zijn geïnstalleerd, de volgende keer dat je Morvid opent.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Spraaknotitie starten</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Begin met één privéopname</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Samenvatten...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Samenvatting na download</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Samenvatting mislukt</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>De map is leeg.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>De vorige sessie is onverwacht beëindigd. Je kunt de logboeken en crashrapporten van de app naar een map exporteren en die naar de ondersteuning sturen. Opnamen, transcripten en samenvattingen worden nooit meegenomen.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>De opname is opgeslagen, maar Morvid kon die niet aan de bibliotheek toevoegen. Het audiobestand staat hier:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Er is al een map met de naam &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Hiermee worden de opname en het audiobestand definitief verwijderd. Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transcriberen...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Transcriptie mislukt</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transcripties</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Er wachten transcripten</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Wachten op modellen (%1%)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Wachten op modellen</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Na elke transcriptie een samenvatting schrijven?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Ja, automatisch</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle opnamen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Geen map</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>App opnemen</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>De %n opname erin blijft in je bibliotheek, zonder map.</numerusform>
+            <numerusform>De %n opnamen erin blijven in je bibliotheek, zonder map.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Transcript doorzoeken...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Dit transcript lijkt niet op wat er in de opname wordt gezegd, dus er is geen samenvatting geschreven. De taal is waarschijnlijk verkeerd herkend. Transcribeer opnieuw en kies de gesproken taal.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Opnieuw transcriberen</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Opnieuw transcriberen is mislukt, dus het vorige transcript is behouden.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>De tekst verschijnt terwijl hij wordt herkend. Je kunt hem bewerken zodra het transcript klaar is.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Opnieuw transcriberen...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Sprekers herkennen...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Samenvatting schrijven...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Verwerken...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Getranscribeerd met %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Tijdstempels</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Sprekers</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Getranscribeerd met %1. Klik om het opnieuw uit te voeren met een ander model.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Eerdere transcripten (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Opnieuw transcriberen...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Ik</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Ik</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nieuwe spreker</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>‘%1’ hernoemen…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Deze opname is nog niet getranscribeerd.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Er is geen spraak gevonden in dit bestand. Het bevat misschien alleen muziek, ruis of stilte: speel het af om het te controleren.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Er is geen spraak gevonden in deze opname. Als iemand sprak, heeft de microfoon het niet opgevangen: controleer of hij niet gedempt is en of de juiste microfoon is gekozen in de geluidsinstellingen.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid kon de audio in dit bestand niet lezen. Het is misschien beschadigd of in een formaat dat Morvid niet kan decoderen.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transcriberen is mislukt. Je kunt het opnieuw proberen, bijvoorbeeld met een ander model of op de CPU.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nieuwste</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcriberen is bezig...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Microfooninstellingen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcriberen</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Je wijzigingen konden niet worden opgeslagen. Morvid blijft het proberen.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Het oorspronkelijke transcript kon niet worden hersteld. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alle wijzigingen worden automatisch opgeslagen</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Origineel herstellen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Geen transcript beschikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Sprekers herkennen %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Deze opname is getranscribeerd zonder sprekerherkenning. Je kunt die nu uitvoeren; het duurt een paar minuten en gebeurt op de achtergrond.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Sprekers worden automatisch herkend terwijl een opname wordt getranscribeerd. Klik op een spreker om die een naam te geven.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Aantal sprekers</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Sprekers herkennen</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Opnieuw herkennen</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Bezig met een andere opname</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Sprekerherkenning mislukt: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>De samenvatting is geschreven zonder namen van sprekers.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Samenvatting opnieuw maken</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmenten · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Deze opname</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Deze map</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alle opnamen</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Antwoorden op basis van de opnamen in ‘%1’</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Lange opname: antwoorden gebruiken de samenvatting en de passages die het meest relevant zijn voor elke vraag.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Vragen wissen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Klik op de vragen en antwoorden die je nodig hebt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n geselecteerd</numerusform>
+            <numerusform>%n geselecteerd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Stel een vraag over deze vergadering…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Je kunt vragen stellen zodra de transcriptie klaar is…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transcribeer deze opname om er vragen over te stellen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n bericht gekopieerd</numerusform>
+            <numerusform>%n berichten gekopieerd</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Vraag en antwoord kopiëren</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Berichten selecteren</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Nog geen samenvatting. Die wordt geschreven op basis van je bewerkte transcriptie.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Nog geen samenvatting.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Samenvatting maken</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Samenvatting wordt geschreven</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Nieuwe samenvatting wordt geschreven</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Opnieuw samenvatten als</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Vraag alles over al je opnamen</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Vraag alles over de opnamen in ‘%1’</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Vraag alles over deze vergadering</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid zoekt de opnamen die bij je vraag passen en verwijst ernaar. Alles blijft op deze computer.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Antwoorden komen alleen uit de opnamen in deze map, met verwijzing naar de gebruikte. Alles blijft op deze computer.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Antwoorden komen uit de transcriptie en blijven op deze computer.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Samenvatting en chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Vat de belangrijkste besluiten samen</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Wat waren de actiepunten?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Welke vragen bleven open?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Waartoe heeft elke deelnemer zich verbonden?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Aan het nadenken</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>%n opname lezen: %1</numerusform>
+            <numerusform>%n opnamen lezen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Je opnamen doorzoeken</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Transcriptie lezen</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nieuwste</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fout: %1</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +2635,212 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <message>
         <source>Keep</source>
         <translation>Behouden</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Uitpakken...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>‘%1’ is geen Whisper-model. Kies een whisper.cpp-modelbestand (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>‘%1’ is geen sprekersmodel. Kies een ONNX-modelbestand (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>‘%1’ is geen taalmodel. Kies een GGUF-modelbestand (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Lokale AI voorbereiden</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid heeft lokale modellen nodig om op deze computer te transcriberen en samen te vatten. De installatie gebeurt één keer en je opnamen blijven lokaal.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fout: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>of kies een lokaal bestand</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Totale voortgang</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Sommige modellen konden niet worden gedownload. Opnamen wachten en worden getranscribeerd zodra de modellen er zijn. Probeer het opnieuw of kies een bestand dat je al hebt.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Alle downloads voltooid – Morvid is helemaal klaar!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Downloaden...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Installatie starten</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Whisper-modelbestand kiezen</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Sprekersmodelbestand kiezen</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Llama/Qwen-modelbestand kiezen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-modellen (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Sprekersmodellen (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-modellen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Sneller</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Nauwkeuriger</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Alles draait op deze computer</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Neem op, of sleep een bestand erin</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Een transcript met sprekers, en een samenvatting</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Vragen, zoeken, exporteren</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard. De AI-modellen worden nu gedownload; je kunt intussen opnemen.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard. De AI-modellen worden gedownload zodra je de installatie start.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Neem je microfoon op, of een gesprek met ‘App opnemen’. Audio- en videobestanden kun je naar het venster slepen. De eerste keer vraagt je computer om toegang tot de microfoon, en bij een gesprek om schermopname.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid houdt de sprekers uit elkaar en je kunt ze een naam geven. Een samenvatting is optioneel: vergadering, interview, college of spraakmemo.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Stel vragen over al je opnamen, zoek in transcripten en exporteer naar Word of PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid is al na één opname nuttig</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Overslaan</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Stap %1 van %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (aanbevolen voor deze computer)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>De AI-modellen zijn klaar</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>AI-modellen downloaden, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
     </message>
 </context>
 </TS>

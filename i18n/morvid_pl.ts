@@ -410,6 +410,10 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Nie znaleziono pliku dźwiękowego tego nagrania.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Nie udało się zapisać mówców w bibliotece.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,1442 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Wywiad</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Pytania i odpowiedzi, zwykle dwie osoby</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Wykład</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Wykład lub zajęcia, głównie jeden mówca</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Notatka głosowa</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Twoje własne notatki, jeden mówca</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Spotkanie</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Rozmowa kilku osób</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Coś innego</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Używa domyślnego typu podsumowania</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Czym są te nagrania (%1)?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Czym jest to nagranie?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Od tego zależy rodzaj podsumowania i liczba mówców, których szuka Morvid. Oba ustawienia możesz później zmienić.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Nagranie</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Liczba mówców</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Bez folderu</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Wybierz pliki audio do dodania</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Pliki audio i wideo (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Nie można zaimportować tych plików</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Nie można zaimportować tego pliku</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Tych plików nie można zaimportować. Obsługiwane: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Upuść pliki audio lub wideo, aby je przepisać</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importuj pozostałe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…i %1 więcej</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>nie ma ścieżki dźwiękowej</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>dźwięk jest w formacie, którego Morvid nie umie zdekodować (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>plik już nie istnieje</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>to nie jest plik audio ani wideo, który Morvid potrafi odczytać, albo jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Skopiowane pliki</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Nie udało się skopiować plików: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Importowanie…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Transkrypcje są gotowe. Kończenie pobierania AI (%1%); podsumowania zostaną dodane po zakończeniu.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Pobieranie modelu mowy (%1%). Możesz już nagrywać; transkrypcje uruchomią się automatycznie.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Modele AI nie są jeszcze zainstalowane. Możesz już nagrywać, ale transkrypcje ruszą dopiero po ich instalacji.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Pobieranie modelu AI zostało przerwane. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Dokończ konfigurację</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Nagraj notatkę głosową</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Nagraj spotkanie</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Zatrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Powiadomienia</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Włączyć powiadomienia?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid może dać Ci znać, gdy transkrypcja lub podsumowanie będzie gotowe, a Ty korzystasz z innej aplikacji, oraz gdy dla tego komputera będzie dostępny lepszy model AI. Możesz to zmienić w każdej chwili w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Włącz</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nie teraz</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Wysyłaj mi też porady, nowości i oferty</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Kolejka przetwarzania</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Elementy: %1</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Szukaj według tytułu lub daty...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Najstarsze najpierw</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Najnowsze najpierw</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Transkrypcja Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Podsumowanie AI</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Ukończono</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Oczekuje</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transkrypcja… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Przygotowywanie dźwięku…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Nie znaleziono nagrania</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Tego nagrania nie ma już w Twojej bibliotece.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 nie został jeszcze pobrany. Przed rozpoczęciem transkrypcji zostanie pobrane około %2 MB.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Rozmówcy zostaną ponownie rozpoznani. Nadane przez Ciebie nazwy zostaną zachowane tam, gdzie głosy się zgadzają.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Nie można zapisać pliku. Wybierz inny folder lub inną nazwę pliku i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Nie można zmienić nazwy</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Nie można zapisać nowego tytułu. Nagranie zachowuje poprzedni tytuł.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Dodaj do folderu</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Eksportowanie…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Eksportuj do TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Dołącz czat AI (%n wybrany)</numerusform>
+            <numerusform>Dołącz czat AI (%n wybrane)</numerusform>
+            <numerusform>Dołącz czat AI (%n wybranych)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Dołącz czat AI</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Zwykły tekst (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Czat AI</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Ukryj podsumowanie i czat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Pokaż podsumowanie i czat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Zmień nazwę rozmówcy</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nazwa rozmówcy</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Ponowić transkrypcję?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>To nagranie zostanie ponownie przetranskrybowane modelem %1, a na podstawie wyniku powstanie nowe podsumowanie. Obecna transkrypcja zostanie zachowana i będzie dostępna w sekcji Poprzednie transkrypcje, aby można było porównać oba modele.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>To nagranie zostanie ponownie przetranskrybowane modelem %1. Obecna transkrypcja zostanie zachowana i będzie dostępna w sekcji Poprzednie transkrypcje, aby można było porównać oba modele.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Zastąpić edytowaną transkrypcję?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Ponów i zastąp</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Ta transkrypcja została przez Ciebie ręcznie zmieniona. Ponowienie z modelem %1 zastąpi to, co widać, nową transkrypcją. Twoja wersja nie zostanie usunięta. Zostanie zachowana razem z modelem, który ją utworzył, w sekcji Poprzednie transkrypcje, ale nie będzie już wyświetlana ani eksportowana.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Zapisz jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Zapisz jako dokument Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Dokumenty Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Zapisz jako zwykły tekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Zapisz jako Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Pliki Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>P:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>O:</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Opcja GPU została wyłączona po nieoczekiwanym zamknięciu aplikacji podczas jej używania. Możesz spróbować ponownie w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Podsumowanie nie zostanie napisane. Możesz je wygenerować później.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatycznie (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>Procesor (CPU)</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — wyłączony po awarii</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkrybuj ponownie</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkrybuj</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Model zamiany mowy na tekst</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Zainstalowany</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB do pobrania</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Urządzenie przetwarzające</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Język wypowiedzi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 z %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Nie można pobrać %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Pobieranie %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Oczekiwanie na zakończenie pobierania %1. Następnie zostanie pobrany %2 i rozpocznie się transkrypcja.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Transkrypcja rozpocznie się automatycznie, gdy model będzie gotowy. W tym czasie możesz ukryć to okno i dalej korzystać z aplikacji.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Anuluj pobieranie</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ukryj</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Poprzednie transkrypcje</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Zachowane, gdy to nagranie przetworzono ponownie innym modelem, aby można je było porównać.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (z Twoimi zmianami)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ukryj</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Elementy: %1</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Dodaj pliki</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Dodaj pliki audio lub wideo</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Według tytułu</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Nie można rozpocząć nagrywania</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Nagrywaj z mikrofonu</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Sprawdź transkrypcję</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Utwórz</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Usuń folder</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Usuń nagranie</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Usunąć „%1”?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Czas trwania</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Eksportuj diagnostykę</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Nie zmieniono nazwy folderu</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Nazwa folderu, np. Rozmowy o pracę</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Widok siatki</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Rozpoznawanie mówców</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Rozpoznawanie mówców...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importuj audio</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importuj pliki</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>W kolejce...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Nie zamykaj Morvid</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Widok listy</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Lokalna transkrypcja</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid może napisać podsumowanie, gdy tylko transkrypcja będzie gotowa. Jeśli potrzebujesz tylko tekstu, na przykład żeby najpierw go poprawić lub zanonimizować, podsumowanie możesz utworzyć później jednym kliknięciem. Możesz to zmienić w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid nie mógł zapisać nagrania w swoim folderze. Sprawdź, czy folder istnieje, czy masz do niego prawo zapisu i czy na dysku jest wolne miejsce.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid nie zamknął się prawidłowo</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid rozpoznaje mówców w nagraniu. Transkrypcja jest zapisana. Jeśli zakończysz teraz, mówcy zostaną rozpoznani ponownie przy następnym otwarciu Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid rozpoznaje mówców w nagraniu. Transkrypcja jest zapisana. Jeśli zakończysz teraz, proces zostanie przerwany, a możesz go uruchomić ponownie z poziomu nagrania.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid wciąż pobiera modele AI. Nagrania, które na nie czekają, zostaną przetranskrybowane zaraz po zakończeniu pobierania. Jeśli zakończysz teraz, pobieranie zostanie wstrzymane i wznowi się przy następnym otwarciu Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid wciąż transkrybuje lub podsumowuje nagranie. Jeśli zakończysz teraz, proces zostanie przerwany i zacznie się od nowa przy następnym otwarciu Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nowy folder</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Nowe nagranie</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Od najnowszych</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Bez podsumowania</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Bez transkrypcji</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>W tym folderze nie ma jeszcze nagrań. Gdy jest zaznaczony, trafiają tu nowe nagrania i importowane pliki, a nagranie możesz przenieść tutaj z jego menu „...”.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Do Morvid nie dotarł żaden dźwięk, więc nagranie nie zostało zapisane. Sprawdź mikrofon wybrany w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Nie, zrobię to sam</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Nieprzetworzone</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nie teraz</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Jeszcze nieprzetranskrybowane</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Nieprzetranskrybowane</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Nic nie zostało nagrane</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Od najstarszych</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Przetworzone</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Trwa przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Zakończ mimo to</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Gotowe do nagrywania</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Nagraj mikrofon</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Nagraj notatkę głosową lub zaimportuj dźwięk. Morvid zapisze ją lokalnie i automatycznie rozpocznie transkrypcję oraz podsumowanie.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Nagrywaj dźwięk z dowolnej aplikacji</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Nie zapisano nagrania</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Nagrania nie ma w bibliotece</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Nazwa nagrania</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Zmień nazwę folderu</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Zmień nazwę nagrania</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Zapisywanie nagrania...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Szukaj w tytułach, transkrypcjach i podsumowaniach...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Niektóre nagrania czekają na modele AI. Zostaną przetranskrybowane po zainstalowaniu modeli, przy następnym otwarciu Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Rozpocznij notatkę głosową</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Zacznij od jednego prywatnego nagrania</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Podsumowywanie...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Podsumowanie po pobraniu</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Podsumowanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Folder jest pusty.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Ostatnia sesja zakończyła się nieoczekiwanie. Możesz wyeksportować dzienniki i raporty awarii aplikacji do folderu i wysłać go do pomocy technicznej. Nagrania, transkrypcje i podsumowania nigdy nie są dołączane.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Nagranie zostało zapisane, ale Morvid nie mógł dodać go do biblioteki. Plik audio znajduje się tutaj:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Folder o nazwie „%1” już istnieje.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Nagranie i jego plik audio zostaną trwale usunięte. Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transkrybowanie...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Transkrypcja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transkrypcje</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transkrypcje czekają</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Oczekiwanie na modele (%1%)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Oczekiwanie na modele</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Pisać podsumowanie po każdej transkrypcji?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Tak, automatycznie</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Wszystkie nagrania</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Bez folderu</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Nagraj z aplikacji</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Nagranie</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Jego %n nagranie pozostanie w bibliotece, bez folderu.</numerusform>
+            <numerusform>Jego %n nagrania pozostaną w bibliotece, bez folderu.</numerusform>
+            <numerusform>Jego %n nagrań pozostanie w bibliotece, bez folderu.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Szukaj w transkrypcji...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Ta transkrypcja nie wygląda na mowę z nagrania, więc nie utworzono podsumowania. Język został prawdopodobnie błędnie rozpoznany. Transkrybuj ponownie i wybierz język mówiony.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkrybuj ponownie</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Ponowna transkrypcja nie powiodła się, więc zachowano poprzednią.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Tekst pojawia się w miarę rozpoznawania. Możesz go edytować, gdy transkrypcja będzie gotowa.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Ponowna transkrypcja...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Rozpoznawanie mówców...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Pisanie podsumowania...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Przetwarzanie...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transkrybowano za pomocą %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Znaczniki czasu</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Mówcy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transkrybowano za pomocą %1. Kliknij, aby uruchomić ponownie z innym modelem.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Poprzednie transkrypcje (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transkrybuj ponownie...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nowy mówca</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Zmień nazwę „%1”…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>To nagranie nie zostało jeszcze przetranskrybowane.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>W tym pliku nie znaleziono mowy. Może zawierać tylko muzykę, szum lub ciszę: odtwórz go, aby sprawdzić.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>W tym nagraniu nie znaleziono mowy. Jeśli ktoś mówił, mikrofon tego nie nagrał: sprawdź, czy nie jest wyciszony i czy w ustawieniach dźwięku wybrano właściwy mikrofon.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid nie może odczytać dźwięku z tego pliku. Może być uszkodzony albo w formacie, którego Morvid nie potrafi zdekodować.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transkrypcja nie powiodła się. Możesz spróbować ponownie, na przykład z innym modelem lub na procesorze.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Najnowsze</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Trwa transkrypcja...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Ustawienia mikrofonu</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkrybuj</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Nie udało się zapisać zmian. Morvid próbuje dalej.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Nie udało się przywrócić oryginalnej transkrypcji. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Wszystkie zmiany są zapisywane automatycznie</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Przywróć oryginał</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Brak transkrypcji</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Rozpoznawanie mówców %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>To nagranie przetranskrybowano bez rozpoznawania mówców. Możesz je uruchomić teraz; potrwa kilka minut i działa w tle.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Mówcy są rozpoznawani automatycznie podczas transkrypcji nagrania. Kliknij mówcę, aby nadać mu nazwę.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Liczba mówców</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Rozpoznaj mówców</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Rozpoznaj ponownie</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Zajęte innym nagraniem</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Rozpoznawanie mówców nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Podsumowanie powstało bez nazw mówców.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Wygeneruj podsumowanie ponownie</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>Segmenty: %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>To nagranie</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Ten folder</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Wszystkie nagrania</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Odpowiedzi na podstawie nagrań z „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Długie nagranie: odpowiedzi korzystają z podsumowania i fragmentów najbardziej związanych z każdym pytaniem.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Zaznacz</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Wyczyść pytania</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Kliknij potrzebne pytania i odpowiedzi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n zaznaczony</numerusform>
+            <numerusform>%n zaznaczone</numerusform>
+            <numerusform>%n zaznaczonych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Zapytaj o to spotkanie…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Możesz zadawać pytania, gdy transkrypcja będzie gotowa…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Wykonaj transkrypcję tego nagrania, aby o nie zapytać</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>Skopiowano %n wiadomość</numerusform>
+            <numerusform>Skopiowano %n wiadomości</numerusform>
+            <numerusform>Skopiowano %n wiadomości</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopiuj pytanie i odpowiedź</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Zaznacz wiadomości</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Brak podsumowania. Zostanie napisane na podstawie edytowanej transkrypcji.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Brak podsumowania.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Utwórz podsumowanie</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Piszę podsumowanie</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Piszę nowe podsumowanie</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Podsumuj ponownie jako</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Zapytaj o cokolwiek we wszystkich nagraniach</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Zapytaj o cokolwiek w nagraniach z „%1”</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Zapytaj o cokolwiek na temat tego spotkania</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid znajduje nagrania pasujące do pytania i je cytuje. Wszystko zostaje na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Odpowiedzi pochodzą tylko z nagrań w tym folderze, a użyte są cytowane. Wszystko zostaje na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Odpowiedzi pochodzą z transkrypcji i zostają na tym komputerze.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Podsumowanie i czat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Podsumuj najważniejsze decyzje</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Jakie były zadania do wykonania?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Które pytania pozostały otwarte?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Do czego zobowiązał się każdy uczestnik?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Myślę</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Czytam %n nagranie: %1</numerusform>
+            <numerusform>Czytam %n nagrania: %1</numerusform>
+            <numerusform>Czytam %n nagrań: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Przeszukuję nagrania</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Czytam transkrypcję</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Najnowsze</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Błąd: %1</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +2640,212 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>Keep</source>
         <translation>Zachowaj</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Rozpakowywanie...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>„%1” nie jest modelem Whisper. Wybierz plik modelu whisper.cpp (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>„%1” nie jest modelem mówców. Wybierz plik modelu ONNX (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>„%1” nie jest modelem językowym. Wybierz plik modelu GGUF (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Przygotuj lokalną AI</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid potrzebuje lokalnych modeli, aby transkrybować i streszczać na tym komputerze. Konfiguracja odbywa się raz, a nagrania pozostają lokalnie.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Błąd: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>lub wybierz plik lokalny</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Postęp całkowity</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Nie udało się pobrać niektórych modeli. Nagrania czekają i zostaną przetranskrybowane, gdy modele będą na miejscu. Spróbuj ponownie lub wybierz plik, który już masz.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Wszystkie pobrania zakończone – Morvid jest gotowy!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Pobieranie...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Rozpocznij konfigurację</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Wybierz plik modelu Whisper</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Wybierz plik modelu mówców</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Wybierz plik modelu Llama/Qwen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Modele Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modele mówców (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Modele Llama/Qwen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Szybszy</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Dokładniejszy</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Wszystko działa na tym komputerze</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Nagrywaj lub upuść plik</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Transkrypcja z podziałem na mówców i podsumowanie</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Pytaj, szukaj, eksportuj</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj. Modele AI są teraz pobierane; w tym czasie możesz nagrywać.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj. Modele AI zostaną pobrane, gdy rozpoczniesz konfigurację.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Nagrywaj mikrofon albo rozmowę za pomocą „Nagraj z aplikacji”. Pliki audio i wideo możesz przeciągnąć do okna. Za pierwszym razem komputer poprosi o dostęp do mikrofonu, a przy nagrywaniu rozmowy – do nagrywania ekranu.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid rozróżnia mówców, a Ty możesz nadać im imiona. Podsumowanie jest opcjonalne: spotkanie, wywiad, wykład lub notatka głosowa.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Zadawaj pytania dotyczące wszystkich nagrań, przeszukuj transkrypcje i eksportuj do Worda lub PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid przydaje się już od pierwszego nagrania</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Krok %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (zalecany dla tego komputera)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, zainstalowany</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>Modele AI są gotowe</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Pobieranie modeli AI, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Zaczynamy</translation>
     </message>
 </context>
 </TS>

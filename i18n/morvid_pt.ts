@@ -410,6 +410,10 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>O ficheiro de áudio desta gravação não foi encontrado.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Não foi possível guardar os oradores na biblioteca.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,1437 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Entrevista</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Perguntas e respostas, geralmente duas pessoas</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Palestra</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Uma palestra ou aula, geralmente uma pessoa</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Memorando de voz</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Suas próprias anotações, uma pessoa</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Reunião</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Várias pessoas conversando</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Outra coisa</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Usa seu tipo de resumo padrão</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>O que são estas %1 gravações?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>O que é esta gravação?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Isso define o tipo de resumo e quantas pessoas o Morvid procura. Você pode mudar as duas coisas depois.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Número de pessoas</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Sem pasta</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Selecione os arquivos de áudio para adicionar</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Arquivos de áudio e vídeo (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Não é possível importar estes arquivos</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Não é possível importar este arquivo</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Estes arquivos não podem ser importados. Formatos aceitos: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Solte arquivos de áudio ou vídeo para transcrevê-los</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importar os outros</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…e mais %1</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>não tem faixa de áudio</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>o áudio está em um formato que o Morvid não consegue decodificar (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>o arquivo não está mais lá</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>não é um arquivo de áudio ou vídeo que o Morvid consiga ler, ou está danificado</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Arquivos copiados</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Não foi possível copiar %1 arquivo(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Importando…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>As transcrições já funcionam. Concluindo o download da IA (%1%); os resumos serão adicionados quando terminar.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Baixando o modelo de voz (%1%). Você já pode gravar; as transcrições começam automaticamente.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Os modelos de IA ainda não estão instalados. Você já pode gravar, mas as transcrições só começam depois.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>O download do modelo de IA parou. Verifique sua conexão com a internet e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Concluir a configuração</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Gravar nota de voz</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Gravar reunião</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Parar gravação</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificações</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Ativar notificações?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>O Morvid pode avisar quando uma transcrição ou um resumo estiver pronto enquanto você usa outro app, e quando houver um modelo de IA melhor para este computador. Você pode mudar isso a qualquer momento nas Configurações.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Envie-me também dicas, novidades e ofertas</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Fila de processamento</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 itens</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Pesquisar por título ou data...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Mais antigas primeiro</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Mais recentes primeiro</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Transcrição do Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Resumo de IA</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processando</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>A transcrever… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>A preparar o áudio…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Gravação não encontrada</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Esta gravação já não está na sua biblioteca.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 ainda não foi transferido. Cerca de %2 MB serão transferidos antes de a transcrição começar.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Os oradores são identificados novamente. Os nomes que lhes deu mantêm-se onde as vozes coincidem.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Falha na exportação</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Não foi possível escrever o ficheiro. Escolha outra pasta ou outro nome de ficheiro e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Não foi possível mudar o nome</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Não foi possível guardar o novo título. A gravação mantém o título anterior.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Adicionar a pasta</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>A exportar…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Exportar para TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Incluir chat de IA (%n selecionado)</numerusform>
+            <numerusform>Incluir chat de IA (%n selecionados)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Incluir chat de IA</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Texto simples (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat de IA</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Ocultar resumo e chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Mostrar resumo e chat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Mudar o nome do orador</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Mudar o nome</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nome do orador</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Repetir a transcrição?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Esta gravação será transcrita novamente com %1 e será escrito um novo resumo a partir do resultado. A transcrição atual é mantida e continua legível em Transcrições anteriores, para poder comparar os dois modelos.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Esta gravação será transcrita novamente com %1. A transcrição atual é mantida e continua legível em Transcrições anteriores, para poder comparar os dois modelos.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Substituir a transcrição editada?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Repetir e substituir</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Editou esta transcrição à mão. Repetir com %1 substitui o que está no ecrã por uma nova transcrição. A sua versão editada não é eliminada. Fica guardada, juntamente com o modelo que a produziu, em Transcrições anteriores, mas deixará de ser a versão mostrada ou exportada.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Ficheiros PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Guardar como documento Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Documentos Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Guardar como texto simples</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Ficheiros de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Guardar como Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Ficheiros Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>P:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>R:</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Uma opção de GPU foi parada depois de a aplicação fechar inesperadamente enquanto a usava. Pode tentar novamente nas Definições.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Não é escrito nenhum resumo. Pode gerar um depois.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automático (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — parada após uma falha</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transcrever novamente</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrever</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Modelo de voz para texto</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB a transferir</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Dispositivo de processamento</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Língua falada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 de %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Não foi possível transferir %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>A transferir %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>A aguardar que %1 termine de transferir. Segue-se %2 e depois começa a transcrição.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>A transcrição começa automaticamente quando o modelo estiver pronto. Pode ocultar esta janela e continuar a usar a aplicação entretanto.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Cancelar transferência</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Transcrições anteriores</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Guardadas quando esta gravação foi repetida com outro modelo, para as poder comparar.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (inclui as suas edições)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 itens</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Adicionar ficheiros</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Adicionar ficheiros de áudio ou vídeo</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Por título</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Não é possível iniciar a gravação</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Gravar a partir do seu microfone</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Verificar transcrição</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Eliminar pasta</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Eliminar gravação</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Eliminar «%1»?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exportar diagnóstico</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Pasta não renomeada</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Nome da pasta, p. ex. Entrevistas de emprego</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Vista em grelha</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>A identificar oradores</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>A identificar oradores...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importar áudio</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importar ficheiros</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>Na fila...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Manter o Morvid aberto</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vista em lista</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Transcrição local</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>O Morvid pode escrever um resumo assim que uma transcrição estiver pronta. Se só precisa do texto, por exemplo para o editar ou anonimizar primeiro, pode gerar um resumo mais tarde com um clique. Pode alterar isto nas Definições.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>O Morvid não conseguiu gravar a gravação na sua pasta de armazenamento. Verifique se a pasta existe, se tem permissão de escrita e se o disco tem espaço livre.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>O Morvid não fechou corretamente</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>O Morvid está a identificar os oradores de uma gravação. A transcrição está guardada. Se sair agora, os oradores voltam a ser identificados da próxima vez que abrir o Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>O Morvid está a identificar os oradores de uma gravação. A transcrição está guardada. Se sair agora, isto para e pode voltar a iniciá-lo a partir da gravação.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>O Morvid ainda está a transferir os modelos de IA. As gravações que aguardam por eles são transcritas assim que a transferência terminar. Se sair agora, a transferência fica em pausa e continua da próxima vez que abrir o Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>O Morvid ainda está a transcrever ou a resumir uma gravação. Se sair agora, isto para e recomeça da próxima vez que abrir o Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Nova gravação</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Mais recentes primeiro</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Sem resumo</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Sem transcrição</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Ainda não há gravações nesta pasta. As novas gravações e importações ficam aqui enquanto estiver selecionada, e pode mover uma gravação para aqui a partir do menu «...».</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Nenhum som chegou ao Morvid, por isso a gravação não foi guardada. Verifique o microfone escolhido nas Definições.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Não, faço eu</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Não processadas</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Ainda não transcrito</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Não transcrito</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Nada foi gravado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Mais antigas primeiro</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Processadas</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Processamento em curso</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Sair mesmo assim</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Pronto para gravar</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Gravar microfone</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Grave uma nota de voz ou importe áudio. O Morvid guarda-a localmente e inicia a transcrição e o resumo automaticamente.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Gravar áudio de qualquer aplicação</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Gravação não guardada</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Gravação não está na biblioteca</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Nome da gravação</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Renomear pasta</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Renomear gravação</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>A guardar a gravação...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Pesquisar títulos, transcrições e resumos...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Algumas gravações aguardam os modelos de IA. Serão transcritas quando os modelos estiverem instalados, da próxima vez que abrir o Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Iniciar nota de voz</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Comece com uma gravação privada</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>A resumir...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Resumo após a transferência</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>O resumo falhou</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>A pasta está vazia.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>A última sessão terminou inesperadamente. Pode exportar os registos e os relatórios de falhas da aplicação para uma pasta e enviá-la ao suporte. Gravações, transcrições e resumos nunca são incluídos.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>A gravação foi guardada, mas o Morvid não a conseguiu adicionar à biblioteca. O ficheiro de áudio está aqui:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Já existe uma pasta chamada «%1».</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>A gravação e o respetivo ficheiro de áudio serão eliminados permanentemente. Esta ação não pode ser anulada.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>A transcrever...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>A transcrição falhou</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transcrições</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Há transcrições em espera</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>A aguardar modelos (%1%)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>A aguardar modelos</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Escrever um resumo após cada transcrição?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Sim, automaticamente</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Todas as gravações</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Sem pasta</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Gravar do aplicativo</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>A sua %n gravação fica na biblioteca, sem pasta.</numerusform>
+            <numerusform>As suas %n gravações ficam na biblioteca, sem pasta.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Pesquisar na transcrição...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Esta transcrição não parece corresponder à fala da gravação, por isso nenhum resumo foi escrito. O idioma provavelmente foi detectado de forma errada. Transcreva novamente e escolha o idioma falado.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transcrever novamente</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>A nova transcrição falhou, por isso a transcrição anterior foi mantida.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>O texto aparece à medida que é reconhecido. Poderá editá-lo quando a transcrição estiver pronta.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>A transcrever novamente...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>A identificar oradores...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>A escrever o resumo...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>A processar...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transcrito com %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Marcas de tempo</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Oradores</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transcrito com %1. Clique para executar novamente com outro modelo.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Transcrições anteriores (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transcrever novamente...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Eu</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Eu</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Novo orador</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Mudar o nome de “%1”…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Esta gravação ainda não foi transcrita.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Não foi encontrada fala neste ficheiro. Pode conter apenas música, ruído ou silêncio: reproduza-o para verificar.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Não foi encontrada fala nesta gravação. Se alguém falou, o microfone não captou: verifique se não está silenciado e se o microfone certo está escolhido nas definições de som.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>O Morvid não conseguiu ler o áudio deste ficheiro. Pode estar danificado ou num formato que o Morvid não consegue descodificar.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>A transcrição falhou. Pode tentar novamente, por exemplo com outro modelo ou no CPU.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Mais recente</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcrição em curso...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Definições do microfone</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrever</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Não foi possível guardar as alterações. O Morvid continua a tentar.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Não foi possível restaurar a transcrição original. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Todas as alterações são guardadas automaticamente</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Repor o original</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Nenhuma transcrição disponível</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>A identificar oradores %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Esta gravação foi transcrita sem identificação de oradores. Pode executá-la agora; demora alguns minutos e funciona em segundo plano.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Os oradores são identificados automaticamente enquanto uma gravação é transcrita. Clique num orador para lhe dar um nome.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Número de oradores</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identificar oradores</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identificar novamente</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Ocupado com outra gravação</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>A identificação de oradores falhou: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>O resumo foi escrito sem os nomes dos oradores.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Gerar o resumo novamente</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segmentos · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Esta gravação</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Esta pasta</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Todas as gravações</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Responder com base nas gravações em «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Gravação longa: as respostas usam o resumo e as passagens mais relevantes para cada pergunta.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Limpar perguntas</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Clique nas perguntas e respostas de que precisa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selecionado</numerusform>
+            <numerusform>%n selecionados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Pergunte sobre esta reunião…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Poderá perguntar quando a transcrição estiver pronta…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transcreva esta gravação para fazer perguntas sobre ela</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n mensagem copiada</numerusform>
+            <numerusform>%n mensagens copiadas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copiar pergunta e resposta</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Selecionar mensagens</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Ainda não há resumo. Será escrito a partir da sua transcrição editada.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Ainda não há resumo.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Gerar resumo</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>A escrever o resumo</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>A escrever um novo resumo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Resumir novamente como</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Pergunte o que quiser sobre todas as suas gravações</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Pergunte o que quiser sobre as gravações em «%1»</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Pergunte o que quiser sobre esta reunião</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>O Morvid encontra as gravações que correspondem à sua pergunta e cita-as. Tudo fica neste computador.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>As respostas vêm apenas das gravações desta pasta, com as utilizadas citadas. Tudo fica neste computador.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>As respostas vêm da transcrição e ficam neste computador.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Resumo e chat</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Resumir as decisões principais</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Quais foram as ações a realizar?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Que perguntas ficaram em aberto?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Com o que se comprometeu cada participante?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>A pensar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>A ler %n gravação: %1</numerusform>
+            <numerusform>A ler %n gravações: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>A pesquisar nas suas gravações</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>A ler a transcrição</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Mais recente</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +2635,212 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>Keep</source>
         <translation>Manter</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Extraindo...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>“%1” não é um modelo Whisper. Escolha um arquivo de modelo do whisper.cpp (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>“%1” não é um modelo de falantes. Escolha um arquivo de modelo ONNX (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>“%1” não é um modelo de linguagem. Escolha um arquivo de modelo GGUF (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Preparar a IA local</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>O Morvid precisa de modelos locais para transcrever e resumir neste computador. A configuração é feita uma vez, e suas gravações ficam no computador.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Erro: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>ou escolha um arquivo local</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progresso geral</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Alguns modelos não puderam ser baixados. As gravações aguardam e são transcritas quando os modelos chegarem. Tente novamente ou escolha um arquivo que você já tem.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Todos os downloads concluídos – o Morvid está pronto!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Baixando...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Iniciar configuração</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Selecionar arquivo de modelo Whisper</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Selecionar arquivo de modelo de falantes</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Selecionar arquivo de modelo Llama/Qwen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Modelos Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modelos de falantes (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Modelos Llama/Qwen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Mais rápido</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Mais preciso</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Tudo roda neste computador</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Grave ou solte um arquivo</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Uma transcrição com falantes e um resumo</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Pergunte, pesquise, exporte</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Gravações, transcrições e resumos são feitos e guardados aqui.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Gravações, transcrições e resumos são feitos e guardados aqui. Os modelos de IA estão sendo baixados; você pode gravar enquanto isso.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Gravações, transcrições e resumos são feitos e guardados aqui. Os modelos de IA são baixados quando você inicia a configuração.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Grave seu microfone, ou uma chamada com “Gravar do aplicativo”. Arquivos de áudio e vídeo podem ser arrastados para a janela. Na primeira vez, o computador pede acesso ao microfone e, ao gravar uma chamada, à gravação de tela.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>O Morvid distingue os falantes, e você pode dar nomes a eles. O resumo é opcional: reunião, entrevista, aula ou nota de voz.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Faça perguntas sobre todas as suas gravações, pesquise nas transcrições e exporte para Word ou PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>O Morvid já é útil desde a primeira gravação</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Etapa %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (recomendado para este computador)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, instalado</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>Os modelos de IA estão prontos</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Baixando modelos de IA, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Começar</translation>
     </message>
 </context>
 </TS>

@@ -410,6 +410,10 @@ Would you like to choose a different storage location?</source>
         <source>The audio file of this recording was not found.</source>
         <translation>Аудиофайл этой записи не найден.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Не удалось сохранить говорящих в библиотеке.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,1442 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Интервью</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Вопросы и ответы, обычно два человека</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Лекция</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Доклад или занятие, в основном один докладчик</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Голосовая заметка</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Ваши собственные заметки, один говорящий</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Встреча</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Обсуждение нескольких человек</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Используется ваш тип сводки по умолчанию</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Что это за записи (%1)?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Что это за запись?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>От этого зависят тип сводки и число говорящих, которых ищет Morvid. И то и другое можно изменить позже.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Число говорящих</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Без папки</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Выберите аудиофайлы для добавления</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Аудио- и видеофайлы (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>Не удаётся импортировать эти файлы</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Не удаётся импортировать этот файл</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>Эти файлы нельзя импортировать. Поддерживаются: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Перетащите аудио- или видеофайлы, чтобы расшифровать их</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Импортировать остальные</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…и ещё %1</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>в нём нет звуковой дорожки</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>звук в формате, который Morvid не может декодировать (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>файла больше нет</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>это не аудио- или видеофайл, который может прочитать Morvid, или он повреждён</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Копирование файлов</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Не удалось скопировать файлов: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Импорт…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Расшифровка уже работает. Загрузка ИИ завершается (%1%); сводки появятся, когда она закончится.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Загружается речевая модель (%1%). Записывать можно уже сейчас; расшифровка начнётся автоматически.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>Модели ИИ ещё не установлены. Записывать можно уже сейчас, но расшифровка начнётся только после установки.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Загрузка модели ИИ остановилась. Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Завершить настройку</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Записать голосовую заметку</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Записать встречу</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Включить уведомления?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid может сообщать, когда расшифровка или сводка готова, пока вы работаете в другом приложении, и когда для этого компьютера готова более подходящая модель ИИ. Это можно в любой момент изменить в настройках.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Не сейчас</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Присылать также советы, новости и предложения</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Очередь обработки</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Элементов: %1</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Поиск по названию или дате...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Сначала старые</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Сначала новые</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Расшифровка Whisper</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>Сводка ИИ</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Обработка</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Ожидание</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Транскрипция… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Подготовка аудио…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Запись не найдена</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Этой записи больше нет в вашей библиотеке.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 ещё не загружена. Перед началом транскрипции будет загружено около %2 МБ.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Говорящие будут определены заново. Заданные вами имена сохранятся там, где совпадают голоса.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Не удалось экспортировать</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Не удалось записать файл. Выберите другую папку или другое имя файла и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Не удалось переименовать</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Не удалось сохранить новое название. У записи остаётся прежнее название.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Добавить в папку</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Экспорт…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Экспорт в TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Включить чат ИИ (%n выбран)</numerusform>
+            <numerusform>Включить чат ИИ (%n выбрано)</numerusform>
+            <numerusform>Включить чат ИИ (%n выбрано)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Включить чат ИИ</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Обычный текст (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Чат ИИ</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Скрыть сводку и чат</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Показать сводку и чат</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Переименовать говорящего</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Имя говорящего</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Повторить транскрипцию?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Эта запись будет заново транскрибирована с помощью %1, и по результату будет написана новая сводка. Текущая транскрипция сохранится и останется доступной в разделе «Предыдущие транскрипции», чтобы вы могли сравнить две модели.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Эта запись будет заново транскрибирована с помощью %1. Текущая транскрипция сохранится и останется доступной в разделе «Предыдущие транскрипции», чтобы вы могли сравнить две модели.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Заменить отредактированную транскрипцию?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Повторить и заменить</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Вы редактировали эту транскрипцию вручную. Повторный запуск с %1 заменит текст на экране новой транскрипцией. Ваша версия не будет удалена: она сохранится вместе с создавшей её моделью в разделе «Предыдущие транскрипции», но больше не будет показываться и экспортироваться.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Сохранить как PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Сохранить как документ Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Документы Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Сохранить как обычный текст</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Сохранить как Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Файлы Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Краткое содержание</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>В:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>О:</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Вариант GPU отключён после неожиданного закрытия приложения во время его использования. Вы можете попробовать снова в настройках.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Сводка не будет написана. Её можно создать позже.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Автоматически (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>ЦП</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) — остановлен после сбоя</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Транскрибировать снова</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Транскрибировать</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Модель распознавания речи</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Установлена</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>Загрузка %1 МБ</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Устройство обработки</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Язык речи</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1%  ·  %2 из %3 МБ</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Не удалось загрузить %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Загрузка %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Ожидание окончания загрузки %1. Затем будет загружена %2, и начнётся транскрипция.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Транскрипция начнётся автоматически, когда модель будет готова. Пока можно скрыть это окно и продолжать пользоваться приложением.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Отменить загрузку</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Предыдущие транскрипции</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Сохранены при повторной обработке записи другой моделью, чтобы их можно было сравнить.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (с вашими правками)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Элементов: %1</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Добавить файлы</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Добавить аудио- или видеофайлы</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>По названию</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Не удаётся начать запись</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Запись с микрофона</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Проверьте расшифровку</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Удалить папку</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Удалить запись</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Удалить «%1»?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Экспортировать диагностику</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Папка не переименована</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Имя папки, например «Собеседования»</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Определение говорящих</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Определение говорящих...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Импортировать аудио</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Импортировать файлы</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>В очереди...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Не закрывать Morvid</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid — локальная расшифровка</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid может составлять краткое содержание, как только готова расшифровка. Если вам нужен только текст, например чтобы сначала отредактировать или обезличить его, краткое содержание можно создать позже одним щелчком. Это можно изменить в настройках.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid не удалось записать запись в папку хранения. Проверьте, что папка существует, что у вас есть право записи в неё и что на диске есть свободное место.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid не был закрыт правильно</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid определяет говорящих в записи. Расшифровка сохранена. Если выйти сейчас, говорящие будут определены заново при следующем запуске Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid определяет говорящих в записи. Расшифровка сохранена. Если выйти сейчас, процесс остановится, и его можно будет запустить снова из записи.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid всё ещё загружает модели ИИ. Записи, которые их ждут, будут расшифрованы сразу после окончания загрузки. Если выйти сейчас, загрузка приостановится и продолжится при следующем запуске Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid всё ещё расшифровывает или кратко излагает запись. Если выйти сейчас, работа остановится и начнётся заново при следующем запуске Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Новая запись</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Сначала новые</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Без краткого содержания</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Без расшифровки</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>В этой папке пока нет записей. Пока она выбрана, сюда попадают новые записи и импортированные файлы, а перенести запись сюда можно через её меню «...».</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>В Morvid не поступил звук, поэтому запись не сохранена. Проверьте микрофон, выбранный в настройках.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Нет, я сам</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Необработанные</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Не сейчас</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Ещё не расшифровано</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Не расшифровано</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Ничего не записано</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Сначала старые</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Обработанные</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Идёт обработка</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Всё равно выйти</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Готово к записи</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Запись микрофона</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Запишите голосовую заметку или импортируйте аудио. Morvid сохранит её на компьютере и автоматически начнёт расшифровку и краткое содержание.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Запись звука из любого приложения</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Запись не сохранена</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Записи нет в библиотеке</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Название записи</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Переименовать папку</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Переименовать запись</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Сохранение записи...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Поиск по названиям, расшифровкам и кратким содержаниям...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Некоторые записи ждут моделей ИИ. Они будут расшифрованы после установки моделей при следующем запуске Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Начать голосовую заметку</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Начните с одной личной записи</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Составление краткого содержания...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Краткое содержание после загрузки</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Ошибка краткого содержания</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Папка пуста.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Последний сеанс завершился неожиданно. Вы можете экспортировать журналы и отчёты о сбоях приложения в папку и отправить её в поддержку. Записи, расшифровки и краткие содержания туда никогда не попадают.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Запись сохранена, но Morvid не удалось добавить её в библиотеку. Аудиофайл находится здесь:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Папка «%1» уже существует.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Запись и её аудиофайл будут удалены безвозвратно. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Расшифровка...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Ошибка расшифровки</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Расшифровки</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Расшифровки ожидают</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Ожидание моделей (%1%)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Ожидание моделей</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Составлять краткое содержание после каждой расшифровки?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Да, автоматически</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Все записи</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Без папки</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Запись из приложения</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Её %n запись останется в библиотеке, без папки.</numerusform>
+            <numerusform>Её %n записи останутся в библиотеке, без папки.</numerusform>
+            <numerusform>Её %n записей останутся в библиотеке, без папки.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Поиск по расшифровке...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Эта расшифровка не похожа на речь в записи, поэтому краткое содержание не составлено. Вероятно, язык был определён неверно. Расшифруйте запись заново и выберите язык речи.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Расшифровать заново</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Повторная расшифровка не удалась, поэтому сохранена прежняя.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Текст появляется по мере распознавания. Его можно будет изменить, когда расшифровка будет готова.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Повторная расшифровка...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Определение спикеров...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Составление краткого содержания...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Обработка...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Расшифровано с помощью %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Таймкоды</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Документ</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Спикеры</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Расшифровано с помощью %1. Нажмите, чтобы повторить с другой моделью.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Предыдущие расшифровки (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Расшифровать заново...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Я</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Я</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Новый спикер</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Переименовать «%1»…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Эта запись ещё не расшифрована.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>В этом файле не найдено речи. Возможно, в нём только музыка, шум или тишина: воспроизведите его, чтобы проверить.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>В этой записи не найдено речи. Если кто-то говорил, микрофон этого не уловил: проверьте, что он не выключен и что в настройках звука выбран нужный микрофон.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid не удалось прочитать звук в этом файле. Возможно, он повреждён или в формате, который Morvid не умеет декодировать.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Расшифровка не удалась. Можно попробовать снова, например с другой моделью или на процессоре.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Последнее</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Идёт расшифровка...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Настройки микрофона</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Расшифровать</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Не удалось сохранить изменения. Morvid продолжает попытки.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Не удалось восстановить исходную расшифровку. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Все изменения сохраняются автоматически</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Вернуть исходный текст</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Расшифровки нет</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Определение спикеров %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Эта запись расшифрована без определения спикеров. Его можно запустить сейчас: это займёт несколько минут и пройдёт в фоновом режиме.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Спикеры определяются автоматически во время расшифровки записи. Нажмите на спикера, чтобы дать ему имя.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Число спикеров</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Определить спикеров</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Определить заново</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Занято другой записью</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Не удалось определить спикеров: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Краткое содержание составлено без имён спикеров.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Составить заново</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>Фрагментов: %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Эта запись</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Эта папка</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Все записи</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Ответы по записям из папки «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Длинная запись: ответы опираются на краткое содержание и фрагменты, наиболее важные для каждого вопроса.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Очистить вопросы</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Нажмите на нужные вопросы и ответы</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>Выбран %n</numerusform>
+            <numerusform>Выбрано %n</numerusform>
+            <numerusform>Выбрано %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Спросите об этой встрече…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Вопросы можно задать, когда расшифровка будет готова…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Расшифруйте эту запись, чтобы задавать по ней вопросы</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>Скопировано %n сообщение</numerusform>
+            <numerusform>Скопировано %n сообщения</numerusform>
+            <numerusform>Скопировано %n сообщений</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Копировать вопрос и ответ</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Выбрать сообщения</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Краткое содержание</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Краткого содержания пока нет. Оно будет составлено по отредактированной расшифровке.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Краткого содержания пока нет.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Составить краткое содержание</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Составляется краткое содержание</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Составляется новое краткое содержание</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Пересоставить как</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Спрашивайте что угодно обо всех своих записях</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Спрашивайте что угодно о записях в папке «%1»</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Спрашивайте что угодно об этой встрече</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid находит записи, подходящие к вашему вопросу, и ссылается на них. Всё остаётся на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Ответы строятся только по записям этой папки со ссылками на использованные. Всё остаётся на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Ответы строятся по расшифровке и остаются на этом компьютере.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Краткое содержание и чат</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Кратко изложи ключевые решения</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Какие были задачи?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Какие вопросы остались открытыми?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Что пообещал каждый участник?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Думаю</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Читаю %n запись: %1</numerusform>
+            <numerusform>Читаю %n записи: %1</numerusform>
+            <numerusform>Читаю %n записей: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Ищу в ваших записях</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Читаю расшифровку</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Новые</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Ошибка: %1</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +2640,212 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Keep</source>
         <translation>Оставить</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Распаковка...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>«%1» — не модель Whisper. Выберите файл модели whisper.cpp (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>«%1» — не модель говорящих. Выберите файл модели ONNX (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>«%1» — не языковая модель. Выберите файл модели GGUF (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Подготовка локального ИИ</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid нужны локальные модели, чтобы расшифровывать и составлять сводки на этом компьютере. Настройка выполняется один раз, а записи остаются на компьютере.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Ошибка: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>или выбрать локальный файл</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Общий прогресс</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Некоторые модели не удалось загрузить. Записи подождут и будут расшифрованы, когда модели появятся. Повторите попытку или выберите уже имеющийся файл.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Все загрузки завершены — Morvid полностью готов!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Начать настройку</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Выберите файл модели Whisper</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Выберите файл модели говорящих</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Выберите файл модели Llama/Qwen</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Модели Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Модели говорящих (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Модели Llama/Qwen (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Быстрее</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Точнее</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Всё работает на этом компьютере</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Запишите или перетащите файл</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>Расшифровка с говорящими и сводка</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Спрашивайте, ищите, экспортируйте</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Записи, расшифровки и сводки создаются и хранятся здесь.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. ИИ-модели сейчас загружаются; записывать можно уже сейчас.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. ИИ-модели загрузятся, когда вы начнёте настройку.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Записывайте микрофон или звонок с помощью «Запись из приложения». Аудио- и видеофайлы можно перетащить в окно. В первый раз компьютер запросит доступ к микрофону, а при записи звонка — к записи экрана.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid различает говорящих, и им можно дать имена. Сводка по желанию: встреча, интервью, лекция или голосовая заметка.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Задавайте вопросы по всем записям, ищите в расшифровках и экспортируйте в Word или PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid полезен уже с первой записи</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Шаг %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (рекомендуется для этого компьютера)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, установлена</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 МБ</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>ИИ-модели готовы</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Загрузка ИИ-моделей, %1%</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начать</translation>
     </message>
 </context>
 </TS>

@@ -410,6 +410,10 @@ Vill du välja en annan lagringsplats?</translation>
         <source>The audio file of this recording was not found.</source>
         <translation>Ljudfilen för den här inspelningen hittades inte.</translation>
     </message>
+    <message>
+        <source>The speakers could not be saved in the library.</source>
+        <translation>Talarna kunde inte sparas i biblioteket.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingManager</name>
@@ -713,6 +717,1437 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ImportKindDialog</name>
+    <message>
+        <source>Interview</source>
+        <translation>Intervju</translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation>Frågor och svar, oftast två personer</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Föreläsning</translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation>Ett föredrag eller en lektion, mest en talare</translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation>Röstmemo</translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation>Dina egna anteckningar, en talare</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Möte</translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation>Flera personer som diskuterar</translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation>Något annat</translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation>Använder din standardtyp av sammanfattning</translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation>Vad är de här %1 inspelningarna?</translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation>Vad är det här för inspelning?</translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
+        <translation>Det här avgör vilken sorts sammanfattning och hur många talare Morvid letar efter. Du kan ändra båda senare.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Inspelning</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Antal talare</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Mapp</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mapp</translation>
+    </message>
+</context>
+<context>
+    <name>ImportController</name>
+    <message>
+        <source>Select audio files to add</source>
+        <translation>Välj ljudfiler att lägga till</translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation>Ljud- och videofiler (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation>De här filerna kan inte importeras</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation>Den här filen kan inte importeras</translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation>De här filerna kan inte importeras. Format som stöds: %1</translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation>Släpp ljud- eller videofiler här för att transkribera dem</translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation>Importera de andra</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation>…och %1 till</translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation>den har inget ljudspår</translation>
+    </message>
+    <message>
+        <source>its sound is in a format Morvid can&apos;t decode (%1)</source>
+        <translation>ljudet är i ett format som Morvid inte kan avkoda (%1)</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>filen finns inte längre</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
+        <translation>det är inte en ljud- eller videofil som Morvid kan läsa, eller så är den skadad</translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
+        <translation>Filer kopierade</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation>Det gick inte att kopiera %1 fil(er)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStrip</name>
+    <message>
+        <source>Importing…</source>
+        <translation>Importerar…</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation>Transkriptioner fungerar redan. AI-nedladdningen slutförs (%1 %); sammanfattningar läggs till när den är klar.</translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation>Talmodellen laddas ned (%1 %). Du kan spela in nu; transkriptionen startar automatiskt.</translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation>AI-modellerna är inte installerade än. Du kan spela in nu, men transkriptionen startar först när de är det.</translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation>Nedladdningen av AI-modellen avbröts. Kontrollera internetanslutningen och försök igen.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>Slutför konfigurationen</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Spela in röstanteckning</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Spela in möte</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stoppa inspelning</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Aviseringar</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation>Slå på aviseringar?</translation>
+    </message>
+    <message>
+        <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Morvid kan meddela dig när en transkription eller sammanfattning är klar medan du är i en annan app, och när en bättre AI-modell finns för den här datorn. Du kan ändra det när som helst i Inställningar.</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Slå på</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Inte nu</translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation>Skicka mig även tips, nyheter och erbjudanden</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Processing Queue</source>
+        <translation>Bearbetningskö</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 objekt</translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation>Sök på titel eller datum...</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Äldst först</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nyast först</translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation>Whisper-transkription</translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation>AI-sammanfattning</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bearbetas</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klart</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Väntar</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingReviewScreen</name>
+    <message>
+        <source>Transcribing… %1%</source>
+        <translation>Transkriberar… %1%</translation>
+    </message>
+    <message>
+        <source>Preparing the audio…</source>
+        <translation>Förbereder ljudet…</translation>
+    </message>
+    <message>
+        <source>Recording not found</source>
+        <translation>Inspelningen hittades inte</translation>
+    </message>
+    <message>
+        <source>This recording is no longer in your library.</source>
+        <translation>Den här inspelningen finns inte längre i ditt bibliotek.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 har inte laddats ned än. Cirka %2 MB hämtas innan transkriberingen börjar.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Talarna identifieras igen. Namn du har gett dem behålls där rösterna stämmer överens.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Exporten misslyckades</translation>
+    </message>
+    <message>
+        <source>The file could not be written. Choose another folder or file name and try again.</source>
+        <translation>Filen kunde inte skrivas. Välj en annan mapp eller ett annat filnamn och försök igen.</translation>
+    </message>
+    <message>
+        <source>Could not rename</source>
+        <translation>Det gick inte att byta namn</translation>
+    </message>
+    <message>
+        <source>The new title could not be saved. The recording keeps its previous title.</source>
+        <translation>Den nya titeln kunde inte sparas. Inspelningen behåller sin tidigare titel.</translation>
+    </message>
+    <message>
+        <source>Add to folder</source>
+        <translation>Lägg till i mapp</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exporterar…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation>Exportera till TXT, PDF, MD</translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation>
+            <numerusform>Ta med AI-chatt (%n vald)</numerusform>
+            <numerusform>Ta med AI-chatt (%n valda)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation>Ta med AI-chatt</translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation>PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation>Word (.docx)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Oformaterad text (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-chatt</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Dölj sammanfattning och chatt</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Visa sammanfattning och chatt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Byt namn på talare</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Talarens namn</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Kör transkriberingen igen?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Kör igen</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Inspelningen transkriberas igen med %1, och en ny sammanfattning skrivs utifrån resultatet. Den nuvarande transkriptionen behålls och går att läsa under Tidigare transkriptioner, så att du kan jämföra de två modellerna.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Inspelningen transkriberas igen med %1. Den nuvarande transkriptionen behålls och går att läsa under Tidigare transkriptioner, så att du kan jämföra de två modellerna.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Ersätta din redigerade transkription?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Kör igen och ersätt</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Du har redigerat den här transkriptionen för hand. En ny körning med %1 ersätter det som visas med en ny transkription. Din redigerade version tas inte bort. Den behålls tillsammans med modellen som skapade den under Tidigare transkriptioner, men den är inte längre den version som visas eller exporteras.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Spara som PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Spara som Word-dokument</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-dokument (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Spara som oformaterad text</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Spara som Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-filer (*.md)</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sammanfattning</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>F:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>S:</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation>Ett GPU-alternativ stoppades efter att appen stängdes oväntat när det användes. Du kan prova igen i Inställningar.</translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation>Ingen sammanfattning skrivs. Du kan skapa en efteråt.</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatiskt (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation>GPU (%1) – stoppad efter en krasch</translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation>GPU (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkribera igen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkribera</translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation>Tal-till-text-modell</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installerad</translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation>%1 MB att ladda ned</translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation>Bearbetningsenhet</translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation>Talat språk</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>RerunDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation>%1 %  ·  %2 av %3 MB</translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation>Det gick inte att ladda ned %1</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Laddar ned %1</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation>Väntar på att %1 ska laddas ned klart. Därefter kommer %2, och sedan börjar transkriberingen.</translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation>Transkriberingen börjar automatiskt när modellen är klar. Du kan dölja det här fönstret och fortsätta använda appen under tiden.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Avbryt nedladdning</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Dölj</translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation>Tidigare transkriptioner</translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation>Sparade när inspelningen kördes igen med en annan modell, så att du kan jämföra dem.</translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation> (med dina ändringar)</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Dölj</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 objekt</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Lägg till filer</translation>
+    </message>
+    <message>
+        <source>Add audio or video files</source>
+        <translation>Lägg till ljud- eller videofiler</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>By Title</source>
+        <translation>Efter titel</translation>
+    </message>
+    <message>
+        <source>Cannot Start Recording</source>
+        <translation>Det går inte att starta inspelningen</translation>
+    </message>
+    <message>
+        <source>Capture from your microphone</source>
+        <translation>Spela in från mikrofonen</translation>
+    </message>
+    <message>
+        <source>Check transcript</source>
+        <translation>Kontrollera transkriptionen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Skapa</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Ta bort mapp</translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation>Ta bort inspelning</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Ta bort ”%1”?</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Längd</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exportera diagnostik</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation>Mappen bytte inte namn</translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation>Mappnamn, t.ex. Anställningsintervjuer</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Rutnätsvy</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identifierar talare</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identifierar talare...</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Importera ljud</translation>
+    </message>
+    <message>
+        <source>Import Files</source>
+        <translation>Importera filer</translation>
+    </message>
+    <message>
+        <source>In queue...</source>
+        <translation>I kö...</translation>
+    </message>
+    <message>
+        <source>Keep Morvid open</source>
+        <translation>Låt Morvid vara öppet</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Listvy</translation>
+    </message>
+    <message>
+        <source>Morvid - Local Transcription</source>
+        <translation>Morvid - Lokal transkription</translation>
+    </message>
+    <message>
+        <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation>Morvid kan skriva en sammanfattning så snart en transkription är klar. Om du bara behöver texten, till exempel för att redigera eller anonymisera den först, kan du skapa en sammanfattning senare med ett klick. Du kan ändra detta i Inställningar.</translation>
+    </message>
+    <message>
+        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
+        <translation>Morvid kunde inte skriva inspelningen till sin lagringsmapp. Kontrollera att mappen finns, att du får skriva i den och att det finns ledigt utrymme på disken.</translation>
+    </message>
+    <message>
+        <source>Morvid did not close properly</source>
+        <translation>Morvid stängdes inte korrekt</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
+        <translation>Morvid identifierar talarna i en inspelning. Transkriptionen är sparad. Om du avslutar nu identifieras talarna igen nästa gång du öppnar Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Morvid identifierar talarna i en inspelning. Transkriptionen är sparad. Om du avslutar nu avbryts detta, och du kan starta det igen från inspelningen.</translation>
+    </message>
+    <message>
+        <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
+        <translation>Morvid laddar fortfarande ned sina AI-modeller. Inspelningar som väntar på dem transkriberas så snart nedladdningen är klar. Om du avslutar nu pausas nedladdningen och fortsätter nästa gång du öppnar Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
+        <translation>Morvid transkriberar eller sammanfattar fortfarande en inspelning. Om du avslutar nu avbryts det och börjar om nästa gång du öppnar Morvid.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mapp</translation>
+    </message>
+    <message>
+        <source>New Recording</source>
+        <translation>Ny inspelning</translation>
+    </message>
+    <message>
+        <source>Newest First</source>
+        <translation>Nyaste först</translation>
+    </message>
+    <message>
+        <source>No Summary</source>
+        <translation>Utan sammanfattning</translation>
+    </message>
+    <message>
+        <source>No Transcription</source>
+        <translation>Utan transkription</translation>
+    </message>
+    <message>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
+        <translation>Inga inspelningar i den här mappen ännu. Nya inspelningar och importer hamnar här medan mappen är vald, och du kan flytta hit en inspelning från dess ”...”-meny.</translation>
+    </message>
+    <message>
+        <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
+        <translation>Inget ljud nådde Morvid, så inspelningen sparades inte. Kontrollera mikrofonen som är vald i Inställningar.</translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation>Nej, jag gör det själv</translation>
+    </message>
+    <message>
+        <source>Not Processed</source>
+        <translation>Ej bearbetade</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Inte nu</translation>
+    </message>
+    <message>
+        <source>Not transcribed yet</source>
+        <translation>Inte transkriberad än</translation>
+    </message>
+    <message>
+        <source>Not transcribed</source>
+        <translation>Inte transkriberad</translation>
+    </message>
+    <message>
+        <source>Nothing Was Recorded</source>
+        <translation>Inget spelades in</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation>Äldsta först</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Bearbetade</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Bearbetning pågår</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Avsluta ändå</translation>
+    </message>
+    <message>
+        <source>Ready to record</source>
+        <translation>Redo att spela in</translation>
+    </message>
+    <message>
+        <source>Record Microphone</source>
+        <translation>Spela in mikrofon</translation>
+    </message>
+    <message>
+        <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
+        <translation>Spela in en röstanteckning eller importera ljud. Morvid sparar den lokalt och startar transkription och sammanfattning automatiskt.</translation>
+    </message>
+    <message>
+        <source>Record audio from any app</source>
+        <translation>Spela in ljud från valfri app</translation>
+    </message>
+    <message>
+        <source>Recording Not Saved</source>
+        <translation>Inspelningen sparades inte</translation>
+    </message>
+    <message>
+        <source>Recording Not in the Library</source>
+        <translation>Inspelningen finns inte i biblioteket</translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation>Inspelningens namn</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Byt namn på mapp</translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation>Byt namn på inspelning</translation>
+    </message>
+    <message>
+        <source>Saving recording...</source>
+        <translation>Sparar inspelning...</translation>
+    </message>
+    <message>
+        <source>Search titles, transcripts and summaries...</source>
+        <translation>Sök i titlar, transkriptioner och sammanfattningar...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
+        <translation>Några inspelningar väntar på AI-modellerna. De transkriberas när modellerna är installerade, nästa gång du öppnar Morvid.</translation>
+    </message>
+    <message>
+        <source>Start Voice Note</source>
+        <translation>Starta röstanteckning</translation>
+    </message>
+    <message>
+        <source>Start with one private recording</source>
+        <translation>Börja med en privat inspelning</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Summarizing...</source>
+        <translation>Sammanfattar...</translation>
+    </message>
+    <message>
+        <source>Summary after download</source>
+        <translation>Sammanfattning efter nedladdning</translation>
+    </message>
+    <message>
+        <source>Summary failed</source>
+        <translation>Sammanfattningen misslyckades</translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation>Mappen är tom.</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
+        <translation>Den senaste sessionen avslutades oväntat. Du kan exportera appens loggar och kraschrapporter till en mapp och skicka den till supporten. Inspelningar, transkriptioner och sammanfattningar ingår aldrig.</translation>
+    </message>
+    <message>
+        <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
+        <translation>Inspelningen sparades, men Morvid kunde inte lägga till den i biblioteket. Ljudfilen finns här:</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation>Det finns redan en mapp som heter ”%1”.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation>Inspelningen och dess ljudfil tas bort permanent. Åtgärden kan inte ångras.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Transcribing...</source>
+        <translation>Transkriberar...</translation>
+    </message>
+    <message>
+        <source>Transcription failed</source>
+        <translation>Transkriptionen misslyckades</translation>
+    </message>
+    <message>
+        <source>Transcriptions</source>
+        <translation>Transkriptioner</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transkriptioner väntar</translation>
+    </message>
+    <message>
+        <source>Waiting for models (%1%)</source>
+        <translation>Väntar på modeller (%1 %)</translation>
+    </message>
+    <message>
+        <source>Waiting for models</source>
+        <translation>Väntar på modeller</translation>
+    </message>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation>Skriva en sammanfattning efter varje transkription?</translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation>Ja, automatiskt</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alla inspelningar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Radera</translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation>Ingen mapp</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Record from App</source>
+        <translation>Spela in från app</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Inspelning</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation>
+            <numerusform>Dess %n inspelning blir kvar i biblioteket, utan mapp.</numerusform>
+            <numerusform>Dess %n inspelningar blir kvar i biblioteket, utan mapp.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation>Sök i transkriptionen...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptNotices</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Den här transkriptionen ser inte ut att motsvara talet i inspelningen, så ingen sammanfattning skrevs. Språket identifierades troligen fel. Transkribera igen och välj det talade språket.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkribera igen</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Den nya transkriberingen misslyckades, så den tidigare transkriptionen behölls.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Försök igen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveProgressRow</name>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Texten visas allteftersom den känns igen. Du kan redigera den när transkriptionen är klar.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptHeader</name>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation>Transkriberar igen...</translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation>Identifierar talare...</translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation>Skriver sammanfattning...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Bearbetar...</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation>Transkriberad med %1</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Tidsstämplar</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Talare</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation>Transkriberad med %1. Klicka för att köra igen med en annan modell.</translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation>Tidigare transkriptioner (%1)</translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
+        <translation>Transkribera igen...</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRow</name>
+    <message>
+        <source>Me</source>
+        <translation>Jag</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentSpeakerMenu</name>
+    <message>
+        <source>Me</source>
+        <translation>Jag</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Ny talare</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Byt namn på ”%1”…</translation>
+    </message>
+</context>
+<context>
+    <name>TimestampsView</name>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Den här inspelningen har inte transkriberats än.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Inget tal hittades i den här filen. Den kanske bara innehåller musik, brus eller tystnad: spela upp den för att kontrollera.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
+        <translation>Inget tal hittades i den här inspelningen. Om någon talade fångade mikrofonen inte upp det: kontrollera att den inte är avstängd och att rätt mikrofon är vald i ljudinställningarna.</translation>
+    </message>
+    <message>
+        <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
+        <translation>Morvid kunde inte läsa ljudet i den här filen. Den kan vara skadad eller i ett format som Morvid inte kan avkoda.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transkriberingen misslyckades. Du kan försöka igen, till exempel med en annan modell eller på processorn.</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Senaste</translation>
+    </message>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transkribering pågår...</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofoninställningar</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkribera</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Your changes could not be saved. Morvid keeps trying.</source>
+        <translation>Dina ändringar kunde inte sparas. Morvid fortsätter att försöka.</translation>
+    </message>
+    <message>
+        <source>The original transcript could not be restored. Try again.</source>
+        <translation>Den ursprungliga transkriptionen kunde inte återställas. Försök igen.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alla ändringar sparas automatiskt</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Återställ originalet</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Ingen transkription tillgänglig</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakersSection</name>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation>Identifierar talare %1%</translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation>Den här inspelningen transkriberades utan identifiering av talare. Du kan köra den nu; det tar några minuter och sker i bakgrunden.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation>Talare identifieras automatiskt när en inspelning transkriberas. Klicka på en talare för att ge den ett namn.</translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation>Antal talare</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation>Identifiera talare</translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation>Identifiera igen</translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation>Upptagen med en annan inspelning</translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation>Identifieringen av talare misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation>Sammanfattningen skrevs utan talarnas namn.</translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation>Skapa sammanfattningen igen</translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation>%1 segment · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChatScopeRow</name>
+    <message>
+        <source>This recording</source>
+        <translation>Den här inspelningen</translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation>Den här mappen</translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation>Alla inspelningar</translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation>Svara utifrån inspelningarna i ”%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ChatContextNote</name>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation>Lång inspelning: svaren bygger på sammanfattningen och de avsnitt som är mest relevanta för varje fråga.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Markera</translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation>Rensa frågor</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSelectionToolbar</name>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation>Klicka på de frågor och svar du behöver</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n markerad</numerusform>
+            <numerusform>%n markerade</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation>Fråga om det här mötet…</translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation>Du kan fråga när transkriptionen är klar…</translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation>Transkribera inspelningen för att ställa frågor om den</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCopyToast</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n meddelande kopierat</numerusform>
+            <numerusform>%n meddelanden kopierade</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatTurn</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopiera fråga och svar</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Markera meddelanden</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTurn</name>
+    <message>
+        <source>Summary</source>
+        <translation>Sammanfattning</translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation>Ingen sammanfattning än. Den skrivs utifrån din redigerade transkription.</translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation>Ingen sammanfattning än.</translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation>Skapa sammanfattning</translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation>Skriver sammanfattningen</translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation>Skriver en ny sammanfattning</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation>Sammanfatta igen som</translation>
+    </message>
+</context>
+<context>
+    <name>ChatEmptyState</name>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation>Fråga vad du vill om alla dina inspelningar</translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation>Fråga vad du vill om inspelningarna i ”%1”</translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation>Fråga vad du vill om det här mötet</translation>
+    </message>
+    <message>
+        <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation>Morvid hittar inspelningarna som passar din fråga och hänvisar till dem. Allt stannar på den här datorn.</translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation>Svaren kommer bara från inspelningarna i den här mappen, med hänvisning till de som användes. Allt stannar på den här datorn.</translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation>Svaren kommer från transkriptionen och stannar på den här datorn.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation>Sammanfattning och chatt</translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation>Sammanfatta de viktigaste besluten</translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation>Vilka åtgärdspunkter fanns?</translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation>Vilka frågor lämnades öppna?</translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation>Vad åtog sig varje deltagare?</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Tänker</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation>
+            <numerusform>Läser %n inspelning: %1</numerusform>
+            <numerusform>Läser %n inspelningar: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation>Söker i dina inspelningar</translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation>Läser transkriptionen</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Senaste</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fel: %1</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +2635,212 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>Keep</source>
         <translation>Behåll</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScreen</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation>Packar upp...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
+        <translation>”%1” är inte en Whisper-modell. Välj en whisper.cpp-modellfil (.bin).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
+        <translation>”%1” är inte en talarmodell. Välj en ONNX-modellfil (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
+        <translation>”%1” är inte en språkmodell. Välj en GGUF-modellfil (.gguf).</translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation>Förbered lokal AI</translation>
+    </message>
+    <message>
+        <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation>Morvid behöver lokala modeller för att transkribera och sammanfatta på den här datorn. Installationen görs en gång, och dina inspelningar stannar lokalt.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fel: </translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation>eller välj lokal fil</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Totalt förlopp</translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation>Vissa modeller kunde inte laddas ned. Inspelningar väntar och transkriberas när modellerna finns. Försök igen, eller välj en fil du redan har.</translation>
+    </message>
+    <message>
+        <source>All downloads complete - Morvid is fully ready!</source>
+        <translation>Alla nedladdningar klara – Morvid är redo!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senare</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Laddar ned...</translation>
+    </message>
+    <message>
+        <source>Start Setup</source>
+        <translation>Starta installation</translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation>Välj Whisper-modellfil</translation>
+    </message>
+    <message>
+        <source>Select speaker model file</source>
+        <translation>Välj talarmodellfil</translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation>Välj Llama/Qwen-modellfil</translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation>Whisper-modeller (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Talarmodeller (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
+        <translation>Llama/Qwen-modeller (*.gguf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alla filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Faster</source>
+        <translation>Snabbare</translation>
+    </message>
+    <message>
+        <source>More accurate</source>
+        <translation>Mer exakt</translation>
+    </message>
+    <message>
+        <source>Everything runs on this computer</source>
+        <translation>Allt körs på den här datorn</translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation>Spela in eller släpp en fil</translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation>En transkription med talare, och en sammanfattning</translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation>Fråga, sök, exportera</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation>Inspelningar, transkriptioner och sammanfattningar görs och sparas här.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation>Inspelningar, transkriptioner och sammanfattningar görs och sparas här. AI-modellerna laddas ned nu; du kan spela in under tiden.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation>Inspelningar, transkriptioner och sammanfattningar görs och sparas här. AI-modellerna laddas ned när du startar installationen.</translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
+        <translation>Spela in mikrofonen, eller ett samtal med ”Spela in från app”. Ljud- och videofiler kan dras in i fönstret. Första gången ber datorn om åtkomst till mikrofonen, och till skärminspelning när du spelar in ett samtal.</translation>
+    </message>
+    <message>
+        <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation>Morvid skiljer talarna åt, och du kan namnge dem. En sammanfattning är valfri: möte, intervju, föreläsning eller röstmemo.</translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation>Ställ frågor om alla dina inspelningar, sök i transkriptioner och exportera till Word eller PDF.</translation>
+    </message>
+    <message>
+        <source>Morvid gets useful in one recording</source>
+        <translation>Morvid gör nytta redan efter en inspelning</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Hoppa över</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Steg %1 av %2</translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation>%1 (rekommenderas för den här datorn)</translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation>%1, installerad</translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation>%1, %2 MB</translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation>AI-modellerna är klara</translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation>Laddar ned AI-modeller, %1 %</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starta</translation>
     </message>
 </context>
 </TS>

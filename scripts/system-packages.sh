@@ -10,7 +10,7 @@ BUILD_PACKAGES=(
   qt6-image-formats-plugins qml-qt6 libgl-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-dialogs qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-models
-  qml6-module-qtqml-workerscript qml6-module-qt-labs-platform qml6-module-qt-labs-settings
+  qml6-module-qtqml-workerscript qml6-module-qt-labs-platform qml6-module-qt-labs-settings qml6-module-qt-labs-folderlistmodel
   qml6-module-qtmultimedia qml6-module-qt5compat-graphicaleffects qml6-module-qtcore qml6-module-qtquick-shapes
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   qtkeychain-qt6-dev libsndfile1-dev libsamplerate0-dev libspeexdsp-dev libssl-dev libpulse-dev libx11-dev libxcb1-dev ffmpeg
@@ -20,7 +20,7 @@ TEST_PACKAGES=(
   qml6-module-qttest dbus dbus-x11 gnome-keyring libsecret-tools pulseaudio pulseaudio-utils xvfb xauth
   mesa-vulkan-drivers libvulkan1 vulkan-tools espeak-ng sox poppler-utils unzip libxml2-utils
   python3-onnx python3-numpy zlib1g-dev libreoffice-writer-nogui fonts-wqy-microhei libglib2.0-bin
-  fonts-noto-cjk
+  fonts-noto-cjk trayer x11-utils
 )
 
 want=("${BUILD_PACKAGES[@]}")

@@ -94,6 +94,18 @@ if ! wait_for 100 grep -q '[0-9]' "$ENV_ROOT/xvfb.display"; then
 fi
 export DISPLAY=":$(tr -dc '0-9' <"$ENV_ROOT/xvfb.display")"
 
+# A system tray host for the tray icon's tests, only when asked (MORVID_TRAY_HOST=1): without one
+# the program has no tray, which is the other case those tests check.
+if [ "${MORVID_TRAY_HOST:-}" = "1" ]; then
+  trayer --edge top --align right --widthtype pixel --width 200 --height 32 >"$ENV_ROOT/trayer.log" 2>&1 &
+  pids+=($!)
+  if ! wait_for 100 sh -c 'xwininfo -root -tree | grep -q "(\"panel\" \"trayer\")"'; then
+    echo "test-env: the tray host did not come up" >&2
+    cat "$ENV_ROOT/trayer.log" >&2 || true
+    exit 1
+  fi
+fi
+
 export LIBGL_ALWAYS_SOFTWARE=1
 export GGML_VK_VISIBLE_DEVICES=0
 export MORVID_TEST_ENV=1

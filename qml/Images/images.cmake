@@ -34,6 +34,8 @@ set(_images
   "General/SpeechModel.svg|audio-waveform|14|#4A5565|"
   "General/ViewGrid.svg|layout-grid|18|#4A5565|"
   "General/ViewList.svg|list|18|#4A5565|"
+  # The empty library's invitation: a green microphone on its light green tile.
+  "Library/VoiceNote.png|mic|96|#16A34A|"
   # The program's logo and its tray icon: white sound lines on the accent blue.
   "General/Logo.png|audio-lines|256|#FFFFFF|--badge #166CCF"
   "General/Tray.png|audio-lines|64|#FFFFFF|--badge #166CCF"

@@ -37,6 +37,9 @@ public:
     // it runs after a reply that is still decoding.
     void setModelPath(const QString &path);
     QString modelPath() const { return m_modelPath; }
+    // The compute-device setting ("auto", "cpu", a card); the next model load uses it.
+    void setComputeDevice(const QString &device) { m_computeDevice = device; }
+    QString computeDevice() const { return m_computeDevice; }
 
     bool isGenerating() const { return m_generating; }
     bool isLoading() const { return m_loading; }

@@ -22,6 +22,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -531,6 +532,8 @@ void WhisperEngine::clearRunState()
     m_runSegments.clear();
     m_runTexts.clear();
     m_resumeOffsetSeconds = 0.0;
+    m_speechOnly.reset();
+    m_speechOnlyStartCs = -1;
     m_progressBase = 0;
     m_decodedThisRun = false;
     m_runFingerprint.clear();
@@ -727,11 +730,17 @@ bool WhisperEngine::runTask(const TranscriptionTask &task, TranscriptionResult &
     QList<TranscriptionSegment> segments = m_committedSegments;
     QStringList rawTexts = m_committedTexts;
     if (m_decodedThisRun)
-        collectSegments(segments, rawTexts, m_resumeOffsetSeconds);
+        collectRunSegments(segments, rawTexts);
 
     double speechSeconds = audioSeconds;
     int vadSegments = 0;
-    if (vadOn) {
+    if (vadOn && m_speechOnly) {
+        vadSegments = m_speechOnly->segmentCount();
+        speechSeconds = m_speechOnly->speechSeconds();
+        whisperLog(Logger::Info, QStringLiteral("whisper: VAD found %1 speech segment(s), %2 s of %3 s")
+                                     .arg(vadSegments)
+                                     .arg(oneDecimal(speechSeconds), oneDecimal(audioSeconds)));
+    } else if (vadOn) {
         double sum = 0.0;
         for (const auto &segment : std::as_const(m_committedSegments)) {
             if (segment.words.isEmpty()) {
@@ -883,6 +892,9 @@ int WhisperEngine::runWhisperFull(const whisper_full_params &params, const float
 
 int WhisperEngine::runFromResumePoint(const whisper_full_params &params, const Samples &samples)
 {
+    if (params.vad && !m_committedSegments.isEmpty() && (m_speechOnly || buildSpeechOnlyAudio(*samples, params)))
+        return runSpeechOnlyFromResumePoint(params, samples);
+    m_speechOnlyStartCs = -1;
     const qint64 total = qint64(samples->size());
     const ResumePoint point = resumePointAfter(m_committedSegments, total);
     m_runSegments.clear();
@@ -900,6 +912,103 @@ int WhisperEngine::runFromResumePoint(const whisper_full_params &params, const S
                                      .arg(oneDecimal(point.offsetSeconds), oneDecimal(audioSeconds))
                                      .arg(m_committedSegments.size()));
     return runWhisperFull(params, samples->data() + point.startSample, int(total - point.startSample));
+}
+
+bool WhisperEngine::buildSpeechOnlyAudio(const std::vector<float> &samples, const whisper_full_params &params)
+{
+    if (!params.vad_model_path || samples.empty())
+        return false;
+    // One thread, as the run's own pass uses: the result must not depend on how sums are split.
+    whisper_vad_context_params contextParams = whisper_vad_default_context_params();
+    contextParams.n_threads = 1;
+    whisper_vad_context *vad = whisper_vad_init_from_file_with_params(params.vad_model_path, contextParams);
+    if (!vad) {
+        whisperLog(Logger::Warning, QStringLiteral("whisper: the VAD model did not load; going on from the original audio"));
+        return false;
+    }
+    whisper_vad_segments *found = whisper_vad_segments_from_samples(vad, params.vad_params, samples.data(), int(samples.size()));
+    if (!found) {
+        whisper_vad_free(vad);
+        whisperLog(Logger::Warning, QStringLiteral("whisper: the VAD pass failed; going on from the original audio"));
+        return false;
+    }
+    std::vector<SpeechOnlyAudio::Span> spans;
+    const int count = whisper_vad_segments_n_segments(found);
+    for (int i = 0; i < count; ++i)
+        spans.push_back({qint64(whisper_vad_segments_get_segment_t0(found, i)),
+                         qint64(whisper_vad_segments_get_segment_t1(found, i))});
+    whisper_vad_free_segments(found);
+    whisper_vad_free(vad);
+    m_speechOnly = std::make_unique<SpeechOnlyAudio>(spans, samples.data(), int(samples.size()),
+                                                     params.vad_params.samples_overlap);
+    return true;
+}
+
+int WhisperEngine::runSpeechOnlyFromResumePoint(const whisper_full_params &params, const Samples &samples)
+{
+    // The resume point is the original time of the last kept segment's end, found again on the
+    // speech-only audio of the whole recording, so the rest is decoded as an uninterrupted run
+    // decodes it.
+    const ResumePoint original = resumePointAfter(m_committedSegments, qint64(samples->size()));
+    const std::vector<float> &speech = m_speechOnly->samples();
+    const qint64 total = qint64(speech.size());
+    const qint64 endCs = std::llround(std::max(0.0, m_committedSegments.last().end) * 100.0);
+    m_speechOnlyStartCs = std::min(m_speechOnly->toProcessedCs(endCs), total / (kSampleRate / 100));
+    const qint64 startSample = std::min(m_speechOnlyStartCs * (kSampleRate / 100), total);
+    m_runSegments.clear();
+    m_runTexts.clear();
+    m_resumeOffsetSeconds = original.offsetSeconds;
+    m_progressBase = original.progressBase;
+    m_decodedThisRun = total - startSample >= kSampleRate;
+    if (!m_decodedThisRun) {
+        whisperLog(Logger::Info, QStringLiteral("whisper: nothing left to transcribe after %1 s").arg(oneDecimal(original.offsetSeconds)));
+        return 0;
+    }
+    whisperLog(Logger::Info, QStringLiteral("whisper: going on at %1 s of %2 s (%3 s of %4 s of speech), %5 segment(s) kept")
+                                 .arg(oneDecimal(original.offsetSeconds),
+                                      oneDecimal(double(samples->size()) / double(kSampleRate)),
+                                      oneDecimal(double(startSample) / double(kSampleRate)),
+                                      oneDecimal(double(total) / double(kSampleRate)))
+                                 .arg(m_committedSegments.size()));
+    whisper_full_params sliceParams = params;
+    sliceParams.vad = false;
+    return runWhisperFull(sliceParams, speech.data() + startSample, int(total - startSample));
+}
+
+void WhisperEngine::placeOnOriginalTimeLine(TranscriptionSegment &segment) const
+{
+    if (m_speechOnlyStartCs < 0 || !m_speechOnly) {
+        shiftSegment(segment, m_resumeOffsetSeconds);
+        return;
+    }
+    const auto toOriginal = [this](double seconds) {
+        return m_speechOnly->toOriginalCs(std::llround(seconds * 100.0) + m_speechOnlyStartCs);
+    };
+    // whisper.cpp gives every mapped segment at least a tenth of a second.
+    const qint64 start = toOriginal(segment.start);
+    const qint64 end = std::max(toOriginal(segment.end), start + 10);
+    segment.start = double(start) / 100.0;
+    segment.end = double(end) / 100.0;
+    for (auto &word : segment.words) {
+        word.start = double(toOriginal(word.start)) / 100.0;
+        word.end = double(toOriginal(word.end)) / 100.0;
+    }
+}
+
+void WhisperEngine::collectRunSegments(QList<TranscriptionSegment> &segments, QStringList &rawTexts)
+{
+    if (!m_context)
+        return;
+    const int count = whisper_full_n_segments(m_context.get());
+    for (int i = 0; i < count; ++i) {
+        TranscriptionSegment segment;
+        QString raw;
+        if (!readWhisperSegment(m_context.get(), i, true, segment, &raw))
+            continue;
+        placeOnOriginalTimeLine(segment);
+        segments.append(segment);
+        rawTexts.append(raw);
+    }
 }
 
 void WhisperEngine::collectSegments(QList<TranscriptionSegment> &segments, QStringList &rawTexts, double offset)
@@ -1052,7 +1161,7 @@ void WhisperEngine::newSegmentCallback(whisper_context *context, whisper_state *
         QString raw;
         if (!readWhisperSegment(context, i, true, segment, &raw))
             continue;
-        shiftSegment(segment, engine->m_resumeOffsetSeconds);
+        engine->placeOnOriginalTimeLine(segment);
         engine->m_runSegments.append(segment);
         engine->m_runTexts.append(raw);
         batch.segments.append(segment);

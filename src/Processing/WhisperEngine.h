@@ -11,6 +11,7 @@
 // after a GPU failure, live segments, checkpoints, progress, repetition passes and the transcript
 // checks. Every run ends with exactly one of transcriptionCompleted or transcriptionFailed.
 
+#include "SpeechOnlyAudio.h"
 #include "TranscriptionTypes.h"
 
 #include <QByteArray>
@@ -101,7 +102,11 @@ private:
     bool retryAfterGpuFailure(QString step, const QString &reason, QString &error);
     int runWhisperFull(const whisper_full_params &params, const float *samples, int count);
     int runFromResumePoint(const whisper_full_params &params, const Samples &samples);
+    int runSpeechOnlyFromResumePoint(const whisper_full_params &params, const Samples &samples);
+    bool buildSpeechOnlyAudio(const std::vector<float> &samples, const whisper_full_params &params);
     void collectSegments(QList<TranscriptionSegment> &segments, QStringList &rawTexts, double offset);
+    void collectRunSegments(QList<TranscriptionSegment> &segments, QStringList &rawTexts);
+    void placeOnOriginalTimeLine(TranscriptionSegment &segment) const;
     void takeOverCheckpoint(const TranscriptCheckpoint &checkpoint, double audioSeconds, QString &resumeLanguage);
     double speechSecondsOfLastCall(bool vadOn, int *vadSegments) const;
     bool secondPass(const whisper_full_params &params, const Samples &samples, bool vadOn, TranscriptionResult &result,
@@ -141,6 +146,10 @@ private:
     QList<TranscriptionSegment> m_runSegments;
     QStringList m_runTexts;
     double m_resumeOffsetSeconds = 0.0;
+    // A run resumed with voice-activity detection decodes a slice of the speech-only audio of the
+    // whole recording; its times start at m_speechOnlyStartCs there (-1: the original audio).
+    std::unique_ptr<SpeechOnlyAudio> m_speechOnly;
+    qint64 m_speechOnlyStartCs = -1;
     int m_progressBase = 0;
     bool m_decodedThisRun = false;
     int m_lastProgress = -1;

@@ -276,37 +276,3 @@ void ShellUsageEvents::trackGpuProbe(const QString &engine, const QString &backe
     if (m_crashUploader && m_settings && m_settings->sendCrashReports() && !m_settings->offlineMode())
         m_crashUploader->start();
 }
-
-void connectShellUsageEvents(ShellUsageEvents &events, AudioManager &audio, ModelSetupManager &modelSetup,
-                             RecordingManager &recordings)
-{
-    QObject::connect(
-        GpuProbe::notifier(), &GpuProbe::Notifier::finished, &events, &ShellUsageEvents::trackGpuProbe,
-        Qt::QueuedConnection);
-    QObject::connect(
-        &audio, &AudioManager::recordingFinished, &events,
-        [&events](const QString &, int durationSeconds) { events.trackRecordingCompleted(durationSeconds); },
-        Qt::DirectConnection);
-    QObject::connect(&modelSetup, &ModelSetupManager::itemReady, &events, &ShellUsageEvents::clearProcessingPaused);
-    QObject::connect(&recordings, &RecordingManager::aboutToDeleteRecording, &events,
-                     &ShellUsageEvents::trackDeletedBeforeTranscript);
-    QObject::connect(&audio, &AudioManager::recordingDiscarded, &events, &ShellUsageEvents::trackRecordingDiscarded);
-    QObject::connect(&modelSetup, &ModelSetupManager::isDownloadingChanged, &events,
-                     &ShellUsageEvents::trackModelDownloads);
-}
-
-void connectProcessingUsageEvents(ShellUsageEvents &events, ProcessingQueueManager &queue)
-{
-    events.setProcessingFigures([&queue] { return ProcessingFigures::from(queue.runStats()); });
-    events.setCancelledStage([&queue] { return queue.cancelledStage(); });
-    QObject::connect(&queue, &ProcessingQueueManager::modelsUnavailable, &events,
-                     &ShellUsageEvents::trackProcessingPaused);
-    QObject::connect(&queue, &ProcessingQueueManager::transcriptSaved, &events,
-                     &ShellUsageEvents::trackTranscriptReady);
-    QObject::connect(&queue, &ProcessingQueueManager::recordingCancelled, &events,
-                     &ShellUsageEvents::trackRecordingCancelled);
-    QObject::connect(&queue, &ProcessingQueueManager::recordingProcessingCompleted, &events,
-                     &ShellUsageEvents::trackProcessingCompleted);
-    QObject::connect(&queue, &ProcessingQueueManager::recordingProcessingFailed, &events,
-                     [&events](int recordingId, const QString &) { events.trackProcessingFailed(recordingId); });
-}

@@ -132,15 +132,3 @@ private:
     bool m_downloadWasActive = false;
     QElapsedTimer m_downloadTimer;
 };
-
-// The connections of the objects that raise these events: the recorder's finished and discarded
-// recordings, model readiness and downloads, deletions from the library and GPU probes (queued: a
-// probe reports from an engine thread). Made before main's own handler of
-// AudioManager::recordingFinished, so that "recording_completed" is recorded before the row is
-// added (both direct).
-void connectShellUsageEvents(ShellUsageEvents &events, AudioManager &audio, ModelSetupManager &modelSetup,
-                             RecordingManager &recordings);
-
-// The processing queue's figures and outcomes as usage events: paused for models, transcript
-// ready, cancelled, completed and failed runs. The queue must outlive nothing that calls back.
-void connectProcessingUsageEvents(ShellUsageEvents &events, ProcessingQueueManager &queue);

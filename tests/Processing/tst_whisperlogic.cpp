@@ -4,6 +4,7 @@
 #include "LiveTranscript.h"
 #include "LogWatcher.h"
 #include "RepetitionPasses.h"
+#include "SpeechOnlyAudio.h"
 #include "SpokenLanguage.h"
 #include "WhisperPrompt.h"
 
@@ -289,6 +290,42 @@ private slots:
         p = resumePointAfter({seg(0, 120.0, u"a"_s)}, total);
         QCOMPARE(p.startSample, total);
         QCOMPARE(resumePointAfter({}, 0).progressBase, 0);
+    }
+
+    void speechOnlyAudio()
+    {
+        // Four seconds whose samples are their own index, speech at 1.0-2.0 s and 3.0-3.5 s.
+        std::vector<float> samples(64000);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = float(i);
+        const SpeechOnlyAudio audio({{100, 200}, {300, 350}}, samples.data(), int(samples.size()), 0.1f);
+
+        // The first segment with 0.1 s of overlap, 0.1 s of silence, the last segment alone.
+        const std::vector<float> &speech = audio.samples();
+        QCOMPARE(speech.size(), size_t(17600 + 1600 + 8000));
+        QCOMPARE(speech[0], 16000.0f);
+        QCOMPARE(speech[17599], float(16000 + 17599));
+        QCOMPARE(speech[17600], 0.0f);
+        QCOMPARE(speech[19199], 0.0f);
+        QCOMPARE(speech[19200], 48000.0f);
+        QCOMPARE(audio.segmentCount(), 2);
+        QCOMPARE(audio.speechSeconds(), 1.5);
+
+        // Speech maps one to one; the overlap holds at the segment's end; the silence spans the gap.
+        const QList<QPair<qint64, qint64>> map{{0, 100}, {50, 150}, {100, 200}, {105, 200}, {110, 200},
+                                               {115, 250}, {120, 300}, {140, 320}, {170, 350}, {400, 350}};
+        for (const auto &[processed, original] : map)
+            QCOMPARE(audio.toOriginalCs(processed), original);
+        // Back: the first place of the speech-only audio that reaches an original time.
+        QCOMPARE(audio.toProcessedCs(150), qint64(50));
+        QCOMPARE(audio.toProcessedCs(200), qint64(100));
+        QCOMPARE(audio.toProcessedCs(250), qint64(115));
+        QCOMPARE(audio.toProcessedCs(320), qint64(140));
+        QCOMPARE(audio.toProcessedCs(10000), qint64(170));
+
+        const SpeechOnlyAudio none({}, samples.data(), int(samples.size()), 0.1f);
+        QVERIFY(none.samples().empty());
+        QCOMPARE(none.toOriginalCs(42), qint64(42));
     }
 
     void repetitionSpans()

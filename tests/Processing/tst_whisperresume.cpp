@@ -76,8 +76,21 @@ class WhisperResumeTest : public QObject
     QTemporaryDir m_dir;
 
 private slots:
+    void killedRunResumesToTheSameTranscript_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("resumeNote");
+        QTest::newRow("whole audio") << QStringList() << u" segment(s) kept"_s;
+        // With voice-activity detection the run decodes only the speech; the resumed run must find
+        // its place in that same speech-only audio, not run the detection again on what is left.
+        QTest::newRow("speech only") << QStringList{u"--vad"_s, QStringLiteral(MORVID_SILERO_GGML)}
+                                     << u" s of speech), "_s;
+    }
+
     void killedRunResumesToTheSameTranscript()
     {
+        QFETCH(QStringList, options);
+        QFETCH(QString, resumeNote);
         const QString model = whisperfixtures::tinyModel(m_dir.path());
         QVERIFY(!model.isEmpty());
         const QString audio = m_dir.filePath(u"meeting.wav"_s);
@@ -86,15 +99,16 @@ private slots:
 
         const QString whole = m_dir.filePath(u"whole.json"_s);
         QString output;
-        QCOMPARE(run({model, audio, whole}, &output), 0);
+        QCOMPARE(run(QStringList{model, audio, whole} + options, &output), 0);
         const QJsonObject expected = readJson(whole);
         QVERIFY(!expected.value(u"text"_s).toString().isEmpty());
 
         // The same run, killed (SIGKILL) right after its second stored checkpoint.
         const QString batchesPath = m_dir.filePath(u"batches.jsonl"_s);
         QProcess victim;
-        victim.start(kTool, {model, audio, m_dir.filePath(u"never.json"_s), u"--batches"_s, batchesPath,
-                             u"--linger-ms"_s, u"3000"_s});
+        QFile::remove(batchesPath);
+        victim.start(kTool, QStringList{model, audio, m_dir.filePath(u"never.json"_s), u"--batches"_s, batchesPath,
+                                        u"--linger-ms"_s, u"3000"_s} + options);
         QVERIFY(victim.waitForStarted());
         QElapsedTimer timer;
         timer.start();
@@ -117,9 +131,10 @@ private slots:
         file.close();
 
         const QString resumed = m_dir.filePath(u"resumed.json"_s);
-        QCOMPARE(run({model, audio, resumed, u"--resume"_s, checkpointPath}, &output), 0);
+        QCOMPARE(run(QStringList{model, audio, resumed, u"--resume"_s, checkpointPath} + options, &output), 0);
         QVERIFY2(output.contains(u"are kept from the run that was cut short"_s), qPrintable(output.right(2000)));
         QVERIFY(output.contains(u"whisper: going on at "_s));
+        QVERIFY2(output.contains(resumeNote), qPrintable(output.right(2000)));
         const QJsonObject actual = readJson(resumed);
         QCOMPARE(actual.value(u"text"_s).toString(), expected.value(u"text"_s).toString());
         const QJsonArray a = actual.value(u"segments"_s).toArray();
@@ -136,7 +151,8 @@ private slots:
         longer.resize(longer.size() + 16000, 0.001f);
         const QString other = m_dir.filePath(u"other.wav"_s);
         QVERIFY(whisperfixtures::writeWav(other, longer));
-        QCOMPARE(run({model, other, m_dir.filePath(u"other.json"_s), u"--resume"_s, checkpointPath}, &output), 0);
+        QCOMPARE(run(QStringList{model, other, m_dir.filePath(u"other.json"_s), u"--resume"_s, checkpointPath} + options,
+                     &output), 0);
         QVERIFY(output.contains(u"is for other audio or settings; starting from the beginning"_s));
     }
 };

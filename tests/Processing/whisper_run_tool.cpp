@@ -26,6 +26,7 @@ int main(int argc, char **argv)
     const QString resultPath = args.takeFirst();
     QString batchesPath;
     QString resumePath;
+    QString vadPath;
     int lingerMs = 0;
     while (args.size() >= 2) {
         const QString key = args.takeFirst();
@@ -34,6 +35,8 @@ int main(int argc, char **argv)
             batchesPath = value;
         else if (key == QLatin1String("--resume"))
             resumePath = value;
+        else if (key == QLatin1String("--vad"))
+            vadPath = value;
         else if (key == QLatin1String("--linger-ms"))
             lingerMs = value.toInt();
     }
@@ -46,6 +49,7 @@ int main(int argc, char **argv)
     config.gpuEnabled = false;
     config.language = QStringLiteral("en");
     config.maxThreads = 1;
+    config.vadModelPath = vadPath;
     WhisperEngine engine(config);
 
     QFile batches(batchesPath);

@@ -8,6 +8,7 @@
 #include "LoopbackHttpServer.h"
 #include "NotificationManager.h"
 #include "OnlineServices.h"
+#include "ServiceWiring.h"
 #include "TestLibrary.h"
 #include "Translations.h"
 #include "UpdateChecker.h"
@@ -81,20 +82,27 @@ private slots:
         QVERIFY(library.isOpen());
         UpdateChecker updateChecker(u"1.1.8"_s);
         startUpdateChecks(updateChecker, settings);
+        wireUpdateCheckOffline(settings, &updateChecker);
         QList<Updater::Offer> offers;
         Updater::instance()->setPrompt([&offers](const Updater::Offer &offer) {
             offers << offer;
             return false;
         });
         AnalyticsManager analytics(u"1.1.8"_s, u"dev-1"_s, u"morvid"_s);
-        startUsageStatistics(analytics, settings);
+        wireUsageStatistics(settings, &analytics);
+        analytics.track(u"app_open"_s);
+        analytics.flush();
         CrashUploader uploader;
-        startCrashUpload(uploader, settings, u"dev-1"_s, u"1.1.8"_s);
+        uploader.setDeviceId(u"dev-1"_s);
+        uploader.setAppVersion(u"1.1.8"_s);
+        wireCrashUpload(settings, &uploader);
         NotificationManager notifications(u"1.1.8"_s);
         NotificationManager::Timings timings;
         timings.firstPollMs = 100;
         notifications.setTimings(timings);
-        startNotifications(notifications, settings, u"dev-1"_s, nullptr, &analytics);
+        notifications.setDeviceId(u"dev-1"_s);
+        notifications.setAnalyticsManager(&analytics);
+        wireNotificationSettings(settings, &notifications);
 
         // Each service has spoken: the start-up check, the "app_open" event, the first poll.
         QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(u"/v2/app/status"_s).size(), 1, 10000);

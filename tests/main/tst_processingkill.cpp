@@ -233,8 +233,6 @@ private slots:
 
         QCOMPARE(value(u"SELECT transcription FROM recordings WHERE id = %1"_s.arg(killed)), transcript);
         QVERIFY(!transcript.isEmpty());
-        QEXPECT_FAIL("", "with voice-activity detection on, the speech engine's resume decodes the rest of the "
-                         "audio in other windows than an uninterrupted run", Continue);
         QCOMPARE(transcript, value(u"SELECT transcription FROM recordings WHERE id = %1"_s.arg(reference)));
         QVERIFY(!value(u"SELECT summary FROM recordings WHERE id = %1"_s.arg(killed)).isEmpty());
         QCOMPARE(value(u"SELECT COALESCE(failure_reason, '') FROM recordings WHERE id = %1"_s.arg(killed)), QString());

@@ -11,6 +11,7 @@
 #include "GpuProbe.h"
 #include "LibraryPaths.h"
 #include "Recording.h"
+#include "ServiceWiring.h"
 #include "ShellUsageEvents.h"
 #include "TestLibrary.h"
 
@@ -217,7 +218,10 @@ private slots:
         events.setCrashUploader(&uploader);
         ProcessingFigures figures;
         events.setProcessingFigures([&figures] { return figures; });
-        connectShellUsageEvents(events, audio, modelSetup, store);
+        wireGpuProbeEvents(&events);
+        wireRecordingEventsAndQuit(&audio, &analytics, &events);
+        wireRecordingUsageEvents(&modelSetup, &store, &audio, &events);
+        wireModelDownloadEvents(&modelSetup, &events);
 
         const QString records = library.folder(u"Records"_s);
         auto add = [&store, &records](const QString &name, int seconds) {

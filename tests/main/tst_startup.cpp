@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ProgramInstallation.h"
+
 #include <memory>
 
 #include <unistd.h>
@@ -22,103 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kStartTimeoutMs = 30000;
-
-// One private installation: home, settings, data, runtime and temporary folders of its own (the
-// single-instance key lives in the temporary folder and its socket in the runtime folder, so tests
-// never see each other).
-class Installation
-{
-public:
-    Installation()
-    {
-        for (const char *sub : {"home", "config", "data", "cache", "tmp"})
-            QDir().mkpath(m_root.filePath(QLatin1String(sub)));
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(u"HOME"_s, m_root.filePath(u"home"_s));
-        m_env.insert(u"XDG_CONFIG_HOME"_s, configDir());
-        m_env.insert(u"XDG_DATA_HOME"_s, m_root.filePath(u"data"_s));
-        m_env.insert(u"XDG_CACHE_HOME"_s, m_root.filePath(u"cache"_s));
-        m_env.insert(u"TMPDIR"_s, m_root.filePath(u"tmp"_s));
-        m_env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir());
-        m_env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    }
-
-    QString configDir() const { return m_root.filePath(u"config"_s); }
-    QString tmpDir() const { return m_root.filePath(u"tmp"_s); }
-    QString runtimeDir() const { return m_root.path(); } // private (0700) like a real one
-    // Where the running instance listens: in the runtime folder, or without one under a name of
-    // the user's own in the temporary folder.
-    QString socketPath() const
-    {
-        if (m_env.contains(u"XDG_RUNTIME_DIR"_s))
-            return runtimeDir() + "/Morvid_IPC"_L1;
-        return tmpDir() + "/Morvid_IPC_"_L1 + QString::number(::getuid());
-    }
-    void dropRuntimeDir() { m_env.remove(u"XDG_RUNTIME_DIR"_s); }
-    QString appDataDir() const { return m_root.filePath(u"data/Lortex Labs/Morvid"_s); }
-    QString lockPath() const { return appDataDir() + "/session.lock"_L1; }
-    QString logPath() const
-    {
-        return appDataDir() + "/logs/morvid_"_L1 + QDate::currentDate().toString(u"yyyy-MM-dd"_s) + ".log"_L1;
-    }
-    QString log() const
-    {
-        QFile f(logPath());
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-    // The log of the n-th start (0 first), from its banner to the next.
-    QString runLog(int n) const
-    {
-        const QStringList runs = log().split(u"Application started: "_s);
-        return n + 1 < runs.size() ? runs.at(n + 1) : QString();
-    }
-    int runCount() const { return log().count(u"Application started: "_s); }
-
-    std::unique_ptr<QProcess> start(const QStringList &args = {}) const
-    {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(m_env);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->setStandardOutputFile(QProcess::nullDevice());
-        process->start(QStringLiteral(MORVID_PROGRAM), args);
-        return process;
-    }
-
-    // Runs to the end; returns the exit code, or -1000 when it did not end in time or crashed.
-    int run(const QStringList &args, int timeoutMs = kStartTimeoutMs) const
-    {
-        auto process = start(args);
-        if (!process->waitForFinished(timeoutMs) || process->exitStatus() != QProcess::NormalExit)
-            return -1000;
-        return process->exitCode();
-    }
-
-    QStringList filesUnder(const QString &dir) const
-    {
-        QStringList files;
-        QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
-        return files;
-    }
-
-private:
-    QTemporaryDir m_root;
-    QProcessEnvironment m_env;
-};
-
-bool waitForRunLog(const Installation &inst, int run, const QString &text)
-{
-    QDeadlineTimer deadline(kStartTimeoutMs);
-    while (!deadline.hasExpired()) {
-        if (inst.runLog(run).contains(text))
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
-}
 
 const QString kFirstFrame = u"startup: first frame at"_s;
 const QString kRaiseLogged = u"[INFO    ] [InstanceGuard.cpp] Raise requested by another instance"_s;

@@ -1,0 +1,174 @@
+// The library view of the main window over 1,000 and 10,000 recordings, on the real services and
+// a temporary SQLCipher library. For each size it reports:
+//   - show: from loading "qrc:/Qml/MainScreen.qml" to the first frame of the filled list;
+//   - memory: the process's resident memory after that frame, and its growth over the load;
+//   - one status change: a recording's processing status written and announced as the pipeline
+//     does (recordingUpdated), until its row shows the new status line in a drawn frame;
+//   - reload: the library model reloaded as a whole, until the rows are back in a drawn frame.
+// The library model resets on every change, so one status change costs a reload of the model;
+// the list view rebuilds only the rows on screen.
+// Run under the test environment's X server:
+//   scripts/test-env.sh build/bench/MainScreen/bench_mainscreen [sizes...]
+#include "MainScreenServices.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <QThread>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+double residentMb()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// Runs the event loop until `done` holds and a frame was drawn after that; the milliseconds taken,
+// or -1 after `limitMs`.
+qint64 untilDrawn(QQuickWindow *window, const std::function<bool()> &done, qint64 limitMs = 600000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    bool ready = false;
+    bool drawn = false;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (ready)
+            drawn = true;
+    });
+    while (!drawn && clock.elapsed() < limitMs) {
+        if (!ready && done()) {
+            ready = true;
+            window->requestUpdate();
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QObject::disconnect(connection);
+    return drawn ? clock.elapsed() : -1;
+}
+
+// `count` recordings in one transaction: a third transcribed and summarised, dates a day apart.
+void fill(TestLibrary &library, int count)
+{
+    QSqlDatabase &db = library.db();
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare(u"INSERT INTO recordings (title, file_path, audio_duration_seconds, created_at, transcription, "
+              "summary, processing_status) VALUES (?, ?, ?, ?, ?, ?, ?)"_s);
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-count);
+    for (int i = 0; i < count; ++i) {
+        const bool done = i % 3 == 0;
+        q.addBindValue(u"Recording %1 about the quarterly plan"_s.arg(i));
+        q.addBindValue(library.folder(u"Records/rec_%1.flac"_s.arg(i)));
+        q.addBindValue(60 + i % 3600);
+        q.addBindValue(start.addSecs(qint64(i) * 86400 / 2).toString(u"yyyy-MM-dd HH:mm:ss"_s));
+        q.addBindValue(done ? u"We went through the launch plan and agreed on the order of the remaining tasks."_s
+                            : QString());
+        q.addBindValue(done ? u"Launch plan agreed."_s : QString());
+        q.addBindValue(done ? u"completed"_s : u"none"_s);
+        q.exec();
+    }
+    db.commit();
+}
+
+QQuickItem *rowAt(QObject *repeater, int index)
+{
+    QQuickItem *item = nullptr;
+    QMetaObject::invokeMethod(repeater, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+    return item;
+}
+
+void measure(int size, QTextStream &out)
+{
+    MainServices services;
+    services.start(u"5f0c2d8e9a1b4c7d6e3f2a1b0c9d8e7f6a5b4c3d2e1f0a9b8c7d6e5f4a3b2c1d"_s);
+    fill(*services.library, size);
+    services.model->refresh();
+    QQmlApplicationEngine engine;
+    services.publish(engine.rootContext());
+    const double before = residentMb();
+
+    QElapsedTimer clock;
+    clock.start();
+    engine.load(QUrl(u"qrc:/Qml/MainScreen.qml"_s));
+    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window) {
+        out << "the window did not load\n";
+        return;
+    }
+    QObject *repeater = window->findChild<QObject *>(u"libraryList"_s);
+    QObject *proxy = window->findChild<QObject *>(u"mainProxyModel"_s);
+    const qint64 loadMs = clock.elapsed();
+    const qint64 drawnMs = untilDrawn(window, [&] { return repeater->property("count").toInt() == size; });
+    const qint64 showMs = drawnMs < 0 ? -1 : loadMs + drawnMs;
+    const double after = residentMb();
+
+    // The review screen builds in the background 3000 ms after start; measured after it.
+    QObject *review = window->findChild<QObject *>(u"reviewScreenLoader"_s);
+    untilDrawn(window, [&] { return review->property("active").toBool() && review->property("status").toInt() != 2; });
+
+    // The recording at the top of the list, as the proxy orders it: its row is on screen.
+    auto *model = qobject_cast<QAbstractItemModel *>(proxy);
+    const int index = 0;
+    const int id = model->index(index, 0).data(RecordingModel::IdRole).toInt();
+    QSqlQuery q(services.library->db());
+    q.exec(u"UPDATE recordings SET processing_status = 'transcribing' WHERE id = %1"_s.arg(id));
+    clock.restart();
+    emit services.library->manager->recordingUpdated(id);
+    const bool changed = untilDrawn(window, [&] {
+        QQuickItem *row = rowAt(repeater, index);
+        return row && row->property("statusText").toString() == u"Transcribing..."_s;
+    }) >= 0;
+    const qint64 changeMs = changed ? clock.elapsed() : -1;
+
+    QQuickItem *first = rowAt(repeater, 0);
+    clock.restart();
+    services.model->refresh();
+    const bool reloaded = untilDrawn(window, [&] {
+        QQuickItem *row = rowAt(repeater, 0);
+        return repeater->property("count").toInt() == size && row && row != first;
+    }) >= 0;
+    const qint64 reloadMs = reloaded ? clock.elapsed() : -1;
+
+    out << size << " recordings: show " << showMs << " ms (load " << loadMs << " ms), memory " << qRound(after)
+        << " MB (+" << qRound(after - before) << " MB), one status change " << changeMs << " ms, reload "
+        << reloadMs << " ms\n";
+    out.flush();
+    delete window;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+    QCoreApplication::setApplicationName(u"Morvid"_s);
+    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
+    QQuickStyle::setStyle(u"Material"_s);
+    QTextStream out(stdout);
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes << QString::fromLocal8Bit(argv[i]).toInt();
+    if (sizes.isEmpty())
+        sizes = {1000, 10000};
+    for (const int size : sizes)
+        measure(size, out);
+    return 0;
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Layouts
+import "../UIKit"
+
+// A plain text link of the chat panel: secondary text that turns primary under the pointer.
+Text {
+    id: link
+
+    signal clicked()
+
+    textFormat: Text.PlainText
+    elide: Text.ElideRight
+    // In a row it gives way, elided, rather than push the row wider than the panel.
+    Layout.fillWidth: true
+    Layout.maximumWidth: implicitWidth
+    font.family: Typography.fontFamily
+    font.pixelSize: Typography.smallSize
+    color: linkMouse.containsMouse ? Colors.textPrimary : Colors.textSecondary
+
+    MouseArea {
+        id: linkMouse
+        objectName: link.objectName + "Mouse"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: link.clicked()
+    }
+}

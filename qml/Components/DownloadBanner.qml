@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../UIKit"
+
+// The state of the model setup, seen from the library: a recording can be made before the models
+// are in, and this band shows the download's progress and the way back to the setup card.
+Rectangle {
+    id: root
+
+    // The window's screen and whether its onboarding overlay shows.
+    property string currentScreen: "home"
+    property bool onboardingShown: false
+    // The model setup service (the window's modelSetupManager).
+    property var setup: modelSetupManager
+
+    // The setup overlay should come up again.
+    signal setupRequested()
+
+    readonly property bool downloading: setup !== null && setup.isDownloading
+    property bool offline: appSettings.offlineMode
+    // Halves up, as a person rounds.
+    readonly property int percent: setup === null ? 0 : Math.floor(setup.totalProgress * 100 + 0.5)
+    readonly property string messageText: {
+        if (downloading && setup.transcriptionModelReady)
+            return qsTr("Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it's done.").arg(percent)
+        if (downloading)
+            return qsTr("Downloading the speech model (%1%). You can record now; transcripts start automatically.").arg(percent)
+        if (offline)
+            return qsTr("AI models are not installed yet. You can record now, but transcripts will not start until they are.")
+        return qsTr("The AI model download stopped. Check your internet connection and try again.")
+    }
+
+    visible: setup !== null && setup.setupRequired && currentScreen === "home" && !onboardingShown
+    implicitHeight: visible ? 40 : 0
+    color: Colors.blueBg
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        spacing: 12
+
+        Text {
+            objectName: "bannerMessage"
+            Layout.fillWidth: true
+            text: root.messageText
+            elide: Text.ElideRight
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.captionSize
+            color: Colors.textPrimary
+        }
+        ProgressBar {
+            objectName: "bannerProgress"
+            visible: root.downloading
+            Layout.preferredWidth: 120
+            from: 0
+            to: 1
+            value: root.setup !== null ? root.setup.totalProgress : 0
+        }
+        Text {
+            objectName: "bannerRetry"
+            visible: !root.downloading && !root.offline
+            text: qsTr("Retry")
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.captionSize
+            font.weight: Font.DemiBold
+            color: Colors.blue
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.setup.startDownloads("")
+            }
+        }
+        Text {
+            objectName: "bannerSetupLink"
+            visible: root.downloading || root.offline
+            text: root.downloading ? qsTr("Details") : qsTr("Finish setup")
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.captionSize
+            font.weight: Font.DemiBold
+            color: Colors.blue
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.setupRequested()
+            }
+        }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Layouts
+import "../UIKit"
+
+// One row of the transcript lists: the time range, the speaker chip where the speaker changes,
+// and the text. A click plays from the segment's start; a right-click on a saved row asks the
+// screen for the segment speaker menu. Saved rows draw the search highlight; text is always shown
+// literally (the screen escapes it before it reaches the rich-text display).
+Rectangle {
+    id: segmentRow
+
+    property var root: null
+    property var segment: null
+    property int segmentIndex: -1
+    property bool live: false
+
+    readonly property bool showChip: !live && segment !== null && segment !== undefined
+                                     && segment.showSpeaker === true
+    readonly property string speakerName: segment && segment.speakerName ? segment.speakerName : ""
+    readonly property bool isMe: speakerName === qsTr("Me")
+
+    function rangeText() {
+        if (!root || !segment)
+            return ""
+        return root.formatTime(segment.startTime * 1000) + " - " + root.formatTime(segment.endTime * 1000)
+    }
+
+    objectName: "segmentRow"
+    width: ListView.view ? ListView.view.width : implicitWidth
+    height: segmentColumn.implicitHeight + 24
+    radius: 8
+    color: segmentMouseArea.containsMouse ? Colors.blueBg : "transparent"
+
+    MouseArea {
+        id: segmentMouseArea
+        objectName: "segmentMouseArea"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        acceptedButtons: segmentRow.live ? Qt.LeftButton : (Qt.LeftButton | Qt.RightButton)
+        onClicked: function(mouse) {
+            if (!segmentRow.root || !segmentRow.segment)
+                return
+            if (mouse.button === Qt.RightButton)
+                segmentRow.root.openSegmentSpeakerMenu(segmentRow.segment)
+            else
+                segmentRow.root.seekToTime(segmentRow.segment.startTime)
+        }
+    }
+
+    ColumnLayout {
+        id: segmentColumn
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 12
+        spacing: 6
+
+        RowLayout {
+            spacing: 8
+
+            Text {
+                objectName: "segmentTime"
+                text: segmentRow.rangeText()
+                font.family: Typography.fontFamily
+                font.pixelSize: Typography.smallSize
+                font.weight: Font.DemiBold
+                color: Colors.blue
+            }
+            Rectangle {
+                objectName: "speakerChip"
+                visible: segmentRow.showChip
+                Layout.preferredHeight: 18
+                Layout.preferredWidth: speakerChipText.implicitWidth + 12
+                radius: 9
+                color: segmentRow.isMe ? Colors.blueBg : Colors.tealBg
+
+                Text {
+                    id: speakerChipText
+                    objectName: "speakerChipText"
+                    anchors.centerIn: parent
+                    text: segmentRow.speakerName
+                    textFormat: Text.PlainText
+                    font.family: Typography.fontFamily
+                    font.pixelSize: Typography.smallSize
+                    font.weight: Font.DemiBold
+                    color: segmentRow.isMe ? Colors.blue : Colors.teal
+                }
+            }
+        }
+
+        Text {
+            objectName: "segmentText"
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            textFormat: segmentRow.live ? Text.PlainText : Text.RichText
+            text: {
+                if (!segmentRow.segment)
+                    return ""
+                if (segmentRow.live || !segmentRow.root)
+                    return segmentRow.segment.text
+                return segmentRow.root.highlightText(segmentRow.segment.text, segmentRow.segmentIndex)
+            }
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.bodySize
+            color: Colors.textPrimary
+            lineHeight: 1.5
+        }
+    }
+}

@@ -1,0 +1,470 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtMultimedia
+import "UIKit"
+
+// The tour a new user sees first: four steps over the main window, each with a picture or a
+// silent clip of the program, and on the first step the choice between two speech models while
+// the models download. Closing it stores onboardingCompleted; the host's binding hides it.
+Item {
+    id: root
+    objectName: "onboardingScreen"
+
+    signal finished()
+    signal skipped()
+
+    property int currentStep: 0
+    property bool hasTrackedStart: false
+    readonly property int stepCount: 4
+    readonly property bool modelsDownloading: modelSetupManager.isDownloading
+    readonly property bool modelsReady: modelSetupManager.allComplete
+    readonly property string recommendedModel: initialRecommendation()
+
+    // Fixed, so that the two cards are not rebuilt on every progress change of the model list.
+    readonly property var modelChoices: [
+        { "id": "whisper_model", "title": qsTr("Faster") },
+        { "id": "whisper_large_v3_turbo", "title": qsTr("More accurate") }
+    ]
+    readonly property var mediaSets: ({
+        "en": { "clips": ["record", "speakers"] },
+        "de": { "clips": ["record", "speakers"] },
+        "fr": { "clips": ["record"] },
+        "ru": { "clips": [], "stills": { "speakers": "record" } }
+    })
+    readonly property var stepMedia: ["library", "record", "speakers", "chat"]
+    readonly property string mediaLanguage: {
+        const code = String(appSettings.appLanguage || "").substring(0, 2).toLowerCase()
+        return mediaSets.hasOwnProperty(code) ? code : "en"
+    }
+
+    function initialRecommendation() {
+        return modelSetupManager.recommendedWhisperId()
+    }
+
+    function stillFor(step) {
+        let name = stepMedia[step]
+        const set = mediaSets[mediaLanguage]
+        if (set.stills && set.stills.hasOwnProperty(name))
+            name = set.stills[name]
+        return "qrc:/Images/Onboarding/" + mediaLanguage + "/" + name + ".jpg"
+    }
+
+    function clipFor(step) {
+        const name = stepMedia[step]
+        const clips = mediaSets[mediaLanguage].clips || []
+        if (clips.indexOf(name) < 0)
+            return ""
+        return "qrc:/Images/Onboarding/" + mediaLanguage + "/" + name + ".mp4"
+    }
+
+    function stepTitle(step) {
+        switch (step) {
+        case 0: return qsTr("Everything runs on this computer")
+        case 1: return qsTr("Record, or drop in a file")
+        case 2: return qsTr("A transcript with speakers, and a summary")
+        default: return qsTr("Ask, search, export")
+        }
+    }
+
+    function stepBody(step) {
+        switch (step) {
+        case 0:
+            if (modelsReady)
+                return qsTr("Recordings, transcripts and summaries are made and kept here.")
+            if (modelsDownloading)
+                return qsTr("Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.")
+            return qsTr("Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.")
+        case 1:
+            return qsTr("Record your microphone, or a call with \"Record from App\". Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.")
+        case 2:
+            return qsTr("Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.")
+        default:
+            return qsTr("Ask questions across your recordings, search inside transcripts, and export to Word or PDF.")
+        }
+    }
+
+    function variantFor(id) {
+        const variants = modelSetupManager.whisperVariants
+        for (let i = 0; i < variants.length; ++i) {
+            if (variants[i].id === id)
+                return variants[i]
+        }
+        return null
+    }
+
+    function chooseModel(id) {
+        if (modelSetupManager.selectedWhisperId === id)
+            return
+        analyticsManager.track("onboarding_model_chosen", { "model": id, "recommended": id === recommendedModel })
+        modelSetupManager.chooseWhisperDuringSetup(id)
+    }
+
+    function completeFlow(eventName) {
+        appSettings.onboardingCompleted = true
+        analyticsManager.track(eventName, { "step": currentStep + 1 })
+        if (eventName === "onboarding_skipped")
+            skipped()
+        else
+            finished()
+    }
+
+    function trackStep() {
+        analyticsManager.track("onboarding_step_viewed", { "step": currentStep + 1 })
+    }
+
+    function startTrackingIfNeeded() {
+        if (!visible || hasTrackedStart)
+            return
+        hasTrackedStart = true
+        analyticsManager.track("onboarding_started", {})
+        trackStep()
+    }
+
+    function resetForReplay() {
+        currentStep = 0
+        hasTrackedStart = false
+    }
+
+    Component.onCompleted: startTrackingIfNeeded()
+    onVisibleChanged: startTrackingIfNeeded()
+    onCurrentStepChanged: if (visible) trackStep()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.overlayDark
+
+        MouseArea {
+            objectName: "onboardingBackdropArea"
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: (wheel) => wheel.accepted = true
+        }
+    }
+
+    Rectangle {
+        id: card
+        objectName: "onboardingCard"
+        anchors.centerIn: parent
+        width: Math.min(root.width - 48, 760)
+        height: Math.min(root.height - 48, 720)
+        radius: 8
+        color: Colors.white
+        border.width: 1
+        border.color: Colors.borderLight
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 32
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Morvid gets useful in one recording")
+                    wrapMode: Text.WordWrap
+                    font.family: Typography.fontFamily
+                    font.pixelSize: 22
+                    font.weight: Font.DemiBold
+                    color: Colors.textPrimary
+                }
+                AppButton {
+                    objectName: "skipButton"
+                    text: qsTr("Skip")
+                    buttonType: AppButton.ButtonType.Tertiary
+                    onClicked: root.completeFlow("onboarding_skipped")
+                }
+            }
+
+            // Between the header and the footer: on a short window this part scrolls, after the
+            // picture has given way down to its minimum, so the buttons always stay in view.
+            Flickable {
+                id: middle
+                objectName: "onboardingMiddle"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: middleColumn.implicitHeight
+                contentHeight: middleColumn.implicitHeight
+                clip: true
+                interactive: contentHeight > height + 1
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar { policy: middle.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+
+                ColumnLayout {
+                    id: middleColumn
+                    width: middle.width
+                    spacing: 0
+
+                    Rectangle {
+                        id: mediaFrame
+                        objectName: "mediaFrame"
+
+                        readonly property string clipSource: root.clipFor(root.currentStep)
+                        property bool clipFailed: false
+                        readonly property bool playing: root.visible && clipSource !== "" && !clipFailed
+
+                        Layout.topMargin: 20
+                        Layout.fillWidth: true
+                        // The shape of the pictures, shrunk first when the card is short.
+                        readonly property real otherHeights: 20 + 20 + stepCounterText.implicitHeight + 8
+                                                             + stepTitleText.implicitHeight + 10
+                                                             + Math.max(stepBodyText.implicitHeight, stepBodyText.Layout.minimumHeight)
+                                                             + 10 + choiceRow.implicitHeight + 10 + downloadStatusRow.implicitHeight
+                        Layout.preferredHeight: Math.max(120, Math.min(width * 10 / 16, middle.height - otherHeights))
+                        radius: 8
+                        color: Colors.surfaceLight
+                        border.width: 1
+                        border.color: Colors.borderLight
+                        clip: true
+
+                        // One place sets the player's source and state, so that a step change from one
+                        // clip to another gives the player the new source before it is started again.
+                        function syncPlayer() {
+                            if (String(clipPlayer.source) !== clipSource)
+                                clipPlayer.source = clipSource
+                            if (playing)
+                                clipPlayer.play()
+                            else
+                                clipPlayer.stop()
+                        }
+
+                        onClipSourceChanged: {
+                            clipFailed = false
+                            syncPlayer()
+                        }
+                        onPlayingChanged: syncPlayer()
+                        Component.onCompleted: syncPlayer()
+
+                        Image {
+                            id: still
+                            objectName: "stepStill"
+                            anchors.fill: parent
+                            anchors.margins: 1
+                            source: root.stillFor(root.currentStep)
+                            fillMode: Image.PreserveAspectFit
+                            asynchronous: true
+                            smooth: true
+                            mipmap: true
+                        }
+
+                        VideoOutput {
+                            id: clipOutput
+                            objectName: "clipOutput"
+                            anchors.fill: parent
+                            anchors.margins: 1
+                            fillMode: VideoOutput.PreserveAspectFit
+                            visible: mediaFrame.playing && clipPlayer.hasVideo
+                                     && clipPlayer.playbackState === MediaPlayer.PlayingState
+                        }
+
+                        MediaPlayer {
+                            id: clipPlayer
+                            objectName: "clipPlayer"
+                            videoOutput: clipOutput
+                            loops: MediaPlayer.Infinite
+                            onErrorOccurred: mediaFrame.clipFailed = true
+                        }
+                    }
+
+                    Text {
+                        id: stepCounterText
+                        objectName: "stepCounter"
+                        Layout.topMargin: 20
+                        Layout.fillWidth: true
+                        text: qsTr("Step %1 of %2").arg(root.currentStep + 1).arg(root.stepCount)
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.captionSize
+                        font.weight: Font.DemiBold
+                        color: Colors.green
+                    }
+
+                    Text {
+                        id: stepTitleText
+                        objectName: "stepTitle"
+                        Layout.topMargin: 8
+                        Layout.fillWidth: true
+                        text: root.stepTitle(root.currentStep)
+                        wrapMode: Text.WordWrap
+                        font.family: Typography.fontFamily
+                        font.pixelSize: 24
+                        font.weight: Font.DemiBold
+                        color: Colors.textPrimary
+                    }
+
+                    Text {
+                        id: stepBodyText
+                        objectName: "stepBody"
+                        Layout.topMargin: 10
+                        Layout.fillWidth: true
+                        Layout.minimumHeight: Math.ceil(4 * Typography.bodySize * Typography.bodyLineHeight)
+                        text: root.stepBody(root.currentStep)
+                        wrapMode: Text.WordWrap
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.bodySize
+                        lineHeight: Typography.bodyLineHeight
+                        color: Colors.textSecondary
+                    }
+
+                    RowLayout {
+                        id: choiceRow
+                        objectName: "modelChoiceRow"
+                        Layout.topMargin: 10
+                        Layout.fillWidth: true
+                        spacing: 10
+                        opacity: root.currentStep === 0 ? 1 : 0
+                        enabled: root.currentStep === 0
+
+                        Repeater {
+                            model: root.modelChoices
+
+                            delegate: Rectangle {
+                                id: choice
+                                required property var modelData
+                                readonly property var variant: {
+                                    modelSetupManager.whisperVariants
+                                    return root.variantFor(modelData.id)
+                                }
+                                readonly property bool selected: modelSetupManager.selectedWhisperId === modelData.id
+                                readonly property bool recommended: root.recommendedModel === modelData.id
+                                objectName: "choice_" + modelData.id
+                                visible: variant !== null
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                implicitHeight: choiceColumn.implicitHeight + 20
+                                radius: 8
+                                color: selected ? Colors.iconBackground : "transparent"
+                                border.width: 1
+                                border.color: selected ? Colors.blue : Colors.border
+
+                                Accessible.role: Accessible.RadioButton
+                                Accessible.name: modelData.title + (variant ? ", " + variant.name : "")
+                                Accessible.checked: selected
+                                Accessible.checkable: true
+
+                                Column {
+                                    id: choiceColumn
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    anchors.leftMargin: 12
+                                    anchors.rightMargin: 12
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    spacing: 2
+
+                                    Text {
+                                        objectName: "choiceTitle"
+                                        width: parent.width
+                                        text: choice.recommended ? qsTr("%1 (recommended for this computer)").arg(choice.modelData.title)
+                                                                 : choice.modelData.title
+                                        elide: Text.ElideRight
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: Typography.bodySize
+                                        font.weight: choice.selected ? Font.DemiBold : Font.Normal
+                                        color: Colors.textPrimary
+                                    }
+                                    Text {
+                                        objectName: "choiceDetail"
+                                        width: parent.width
+                                        text: !choice.variant ? ""
+                                              : choice.variant.installed ? qsTr("%1, installed").arg(choice.variant.name)
+                                              : qsTr("%1, %2 MB").arg(choice.variant.name).arg(choice.variant.sizeMB)
+                                        textFormat: Text.PlainText
+                                        elide: Text.ElideRight
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: Typography.captionSize
+                                        color: Colors.textSecondary
+                                    }
+                                }
+
+                                MouseArea {
+                                    objectName: "choiceArea"
+                                    anchors.fill: parent
+                                    enabled: !choice.selected
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: root.chooseModel(choice.modelData.id)
+                                }
+                            }
+                        }
+                    }
+
+                    RowLayout {
+                        id: downloadStatusRow
+                        objectName: "downloadRow"
+                        Layout.topMargin: 10
+                        Layout.fillWidth: true
+                        spacing: 10
+                        opacity: root.currentStep === 0 && (root.modelsDownloading || root.modelsReady) ? 1 : 0
+
+                        Rectangle {
+                            objectName: "downloadBar"
+                            visible: root.modelsDownloading && !root.modelsReady
+                            implicitWidth: 160
+                            implicitHeight: 4
+                            radius: 2
+                            color: Colors.border
+
+                            Rectangle {
+                                width: parent.width * Math.max(0, Math.min(1, modelSetupManager.totalProgress))
+                                height: parent.height
+                                radius: 2
+                                color: Colors.green
+                            }
+                        }
+                        Text {
+                            objectName: "downloadStatus"
+                            Layout.fillWidth: true
+                            text: root.modelsReady ? qsTr("AI models are ready")
+                                                   : qsTr("Downloading AI models, %1%").arg(Math.round(modelSetupManager.totalProgress * 100))
+                            elide: Text.ElideRight
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.captionSize
+                            color: Colors.textSecondary
+                        }
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.topMargin: 20
+                Layout.fillWidth: true
+                spacing: 12
+
+                Row {
+                    spacing: 6
+                    Repeater {
+                        model: root.stepCount
+                        delegate: Rectangle {
+                            required property int index
+                            width: index === root.currentStep ? 22 : 8
+                            height: 8
+                            radius: 4
+                            color: index === root.currentStep ? Colors.green : Colors.border
+                            Behavior on width { NumberAnimation { duration: 120 } }
+                        }
+                    }
+                }
+                Item { Layout.fillWidth: true }
+                AppButton {
+                    objectName: "backButton"
+                    text: qsTr("Back")
+                    buttonType: AppButton.ButtonType.Secondary
+                    enabled: root.currentStep > 0
+                    onClicked: root.currentStep = Math.max(0, root.currentStep - 1)
+                }
+                AppButton {
+                    objectName: "primaryButton"
+                    text: root.currentStep < root.stepCount - 1 ? qsTr("Continue") : qsTr("Start")
+                    onClicked: {
+                        if (root.currentStep < root.stepCount - 1)
+                            root.currentStep = root.currentStep + 1
+                        else
+                            root.completeFlow("onboarding_completed")
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,1768 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Dialogs
+import QtMultimedia
+import Qt.labs.settings
+import "UIKit"
+import "Components"
+import "Dialogs"
+import "Components/ChatText.js" as ChatText
+
+// The review screen: one recording of the library with its header, player, transcript (saved or
+// being written), speakers, summary and chat. The main window builds it once and only shows and
+// hides it afterwards, so its state and its media player outlive every visit. The two columns
+// (TranscriptColumn, ChatPanel) read and write the state below through `root`.
+Rectangle {
+    id: root
+
+    objectName: "recordingReviewScreen"
+    color: Colors.white
+
+    signal closed()
+    signal transcriptionQueued()
+    signal newFolderRequested(int recordingId)
+
+    // ---- The recording on screen ----------------------------------------------------------
+    property var recordingData: null
+    property bool showCloseButton: true
+    property int currentRecordingId: -1
+    property alias audioPlayer: player
+    property int audioRecordingId: -1
+    property int recordingFolderId: 0
+    property string recordingFolderName: ""
+    property var folderList: []
+    property string processingStatus: ""
+    property string failureReason: ""
+    property bool importedRecording: false
+    property string transcriptModelId: ""
+    property var previousTranscripts: []
+    property string rerunError: ""
+    // A library signal about the recording on screen arrived while the screen was hidden.
+    property bool staleWhileHidden: false
+
+    readonly property bool transcriptionBusy: processingStatus === "pending" || processingStatus === "transcribing"
+                                              || processingStatus === "diarizing"
+    readonly property bool processingBusy: transcriptionBusy || processingStatus === "summarizing"
+    readonly property bool failedForNoSpeech: failureReason === "no_speech" || failureReason === "no_text"
+
+    // ---- Summary and chat -----------------------------------------------------------------
+    property string summaryContent: ""
+    property bool summaryPending: false
+    property bool summaryRewriting: false
+    property bool chatSignalsEnabled: true
+    property var chatMessagesModel: []
+    property alias chatPanelVisible: reviewSettings.chatPanelVisible
+    property alias includeChatInExport: reviewSettings.includeChatInExport
+    readonly property bool canGenerateSummary: transcriptSegmentsModel.length > 0 && summaryContent.length === 0
+                                               && !summaryPending && !processingBusy
+
+    // ---- Transcript, speakers and the Document tab ----------------------------------------
+    property var transcriptSegmentsModel: []
+    property int activeTab: 0
+    property ListModel speakersModel: ListModel {}
+    property int manualDiarizationId: -1
+    property string diarizationError: ""
+    property bool summaryPredatesSpeakers: false
+    property bool currentRecordingHasEdits: false
+    property bool documentTextChanging: false
+    property int pendingSaveRecordingId: -1
+
+    // ---- Live transcript ------------------------------------------------------------------
+    property ListModel liveModel: ListModel {}
+    readonly property bool liveActive: currentRecordingId > 0
+                                       && processingQueueManager.liveRecordingId === currentRecordingId
+    readonly property bool liveShown: liveActive && liveModel.count > 0
+    readonly property bool liveDocumentShown: liveActive && (liveShown || transcriptSegmentsModel.length === 0)
+    readonly property bool liveOnScreen: liveShown && visible && (activeTab === 0 || activeTab === 1)
+    readonly property string liveStatusText: processingQueueManager.transcriptionProgress > 0
+                                             ? qsTr("Transcribing… %1%").arg(processingQueueManager.transcriptionProgress)
+                                             : qsTr("Preparing the audio…")
+    property string liveDocumentLast: ""
+    property var liveAnchor: null
+
+    // ---- Transcript search ----------------------------------------------------------------
+    property string searchQuery: ""
+    property var searchMatches: []
+    property int currentMatchIndex: -1
+    property bool searchActive: false
+
+    // ---- Re-runs --------------------------------------------------------------------------
+    readonly property bool rerunInFlight: processingQueueManager.currentRecordingId === currentRecordingId
+                                          && processingQueueManager.currentStage !== "idle"
+    property string pendingRerunModelId: ""
+    property string pendingRerunModelName: ""
+    property string pendingRerunLanguage: ""
+    property int pendingRerunDownloadMB: 0
+
+    // ---- Items of the two columns that the functions here touch ---------------------------
+    // The columns assign them when they are completed; every use tolerates null.
+    property Item audioSlider: null
+    property Item durationText: null
+    property Item transcriptListView: null
+    property Item liveListView: null
+    property Item documentTextArea: null
+    property Item liveDocumentText: null
+    property Item documentFlickable: null
+    property var segmentSpeakerMenu: null
+    property Item chatArea: null
+    property Item chatInput: null
+    property Item chatScrollArea: null
+    property Item chatMessagesColumn: null
+    property Item chatCopyToast: null
+
+    // The header's title and date, read by the exports.
+    readonly property alias titleText: titleText
+    readonly property alias dateText: dateText
+
+    // ---- Loading ----------------------------------------------------------------------------
+
+    function loadRecording(recordingId) {
+        // Looked up first: a recording deleted since keeps the one on screen (and its id), so no
+        // edit goes to an id whose content is not shown.
+        const recording = recordingManager.getRecording(recordingId)
+        if (!recording) {
+            console.error("Recording not found:", recordingId)
+            showNotice(qsTr("Recording not found"),
+                       qsTr("This recording is no longer in your library."))
+            return
+        }
+        currentRecordingId = recordingId
+        rerunError = ""
+        console.log("Loading recording:", recordingId)
+
+        manualDiarizationId = -1
+        diarizationError = ""
+        summaryPredatesSpeakers = false
+        staleWhileHidden = false
+        liveAnchor = null
+
+        applyRecordingHeader(recording, true)
+        applyTranscriptState(recordingId, recording)
+        applySummaryState(recording)
+        applyDocumentState(recording)
+        syncLive()
+
+        chatEngine.setTranscriptionContext(recording.hasTranscription ? recording.transcription : "", recordingId)
+        if (chatArea)
+            chatArea.streamingContent = ""
+        if (chatInput)
+            chatInput.text = ""
+        setChatMessages([])
+        const history = chatEngine.loadChatHistory()
+        const turns = []
+        for (let i = 0; i < history.length; ++i) {
+            const turn = history[i]
+            const content = turn.content === undefined || turn.content === null ? "" : String(turn.content)
+            if (content.trim().length > 0)
+                turns.push({ role: turn.role, content: content })
+        }
+        setChatMessages(turns)
+        if (root.scrollChatToEnd)
+            root.scrollChatToEnd()
+    }
+
+    function applyRecordingHeader(recording, updateAudioSource) {
+        recordingData = recording
+        processingStatus = recording.processingStatus
+        failureReason = processingStatus === "failed" ? recordingManager.failureReason(recording.id) : ""
+        importedRecording = recordingManager.isImported(recording.id)
+        transcriptModelId = recordingManager.resultModelId(recording.id, "transcription")
+        refreshPreviousTranscripts()
+        titleText.text = recording.title
+        dateText.text = Qt.formatDateTime(recording.createdAt, "dd.MM.yyyy hh:mm")
+        refreshRecordingFolder()
+        if (updateAudioSource && recording.id !== audioRecordingId) {
+            player.source = localFileUrl(recording.filePath)
+            audioRecordingId = recording.id
+        }
+    }
+
+    function refreshRecordingFolder() {
+        recordingFolderId = currentRecordingId !== -1 ? recordingManager.recordingFolder(currentRecordingId) : 0
+        recordingFolderName = recordingFolderId > 0 ? recordingManager.folderName(recordingFolderId) : ""
+    }
+
+    function applySummaryState(recording) {
+        summaryContent = recording.hasSummary ? recording.summary.trim() : ""
+        const coming = passEndsInSummary(recording)
+        summaryPending = !recording.hasSummary && coming
+        summaryRewriting = recording.hasSummary && coming
+    }
+
+    function passEndsInSummary(recording) {
+        const status = recording.processingStatus
+        if (status === "summarizing")
+            return true
+        if (status !== "pending" && status !== "transcribing" && status !== "diarizing")
+            return false
+        const request = recordingManager.peekRerunRequest(recording.id)
+        if (request && request.stage === "summary")
+            return true
+        return appSettings.autoSummarize
+    }
+
+    function applyTranscriptState(recordingId, recording) {
+        const segments = []
+        if (recording.hasTranscription) {
+            const timecodes = recordingManager.getTimecodes(recordingId)
+            if (timecodes.length > 0) {
+                console.debug("Loading", timecodes.length, "timecodes from DB")
+                let previousName = ""
+                for (let i = 0; i < timecodes.length; ++i) {
+                    const tc = timecodes[i]
+                    const name = tc.speakerName ? String(tc.speakerName) : ""
+                    segments.push({
+                        timecodeId: tc.id,
+                        startTime: tc.startTime,
+                        endTime: tc.endTime,
+                        text: tc.text,
+                        speakerId: tc.speakerId === undefined || tc.speakerId === null ? -1 : tc.speakerId,
+                        speakerName: name,
+                        showSpeaker: name.length > 0 && name !== previousName
+                    })
+                    previousName = name
+                }
+            } else {
+                segments.push({ startTime: 0, endTime: 0, text: recording.transcription })
+            }
+        }
+        setTranscriptSegments(segments)
+
+        speakersModel.clear()
+        if (recording.hasTranscription) {
+            const speakers = recordingManager.getSpeakers(recordingId)
+            for (let j = 0; j < speakers.length; ++j) {
+                const s = speakers[j]
+                speakersModel.append({
+                    speakerId: s.id,
+                    label: s.label,
+                    name: s.name,
+                    segments: s.segments,
+                    talkTime: s.talkTime,
+                    colorIndex: s.colorIndex
+                })
+            }
+        }
+    }
+
+    function applyDocumentState(recording) {
+        flushTranscriptSave()
+        documentTextChanging = true
+        const text = recording.hasEditedTranscription ? recording.editedTranscription : collectOriginalTranscriptText()
+        currentRecordingHasEdits = recording.hasEditedTranscription
+        if (documentTextArea)
+            documentTextArea.text = text
+        documentTextChanging = false
+    }
+
+    // The whole recording read again after it changed while the screen was hidden.
+    function reloadAfterHidden() {
+        const recording = recordingManager.getRecording(currentRecordingId)
+        if (!recording)
+            return
+        applyRecordingHeader(recording, false)
+        applyTranscriptState(currentRecordingId, recording)
+        applySummaryState(recording)
+        applyDocumentState(recording)
+        chatEngine.setTranscriptionContext(recording.hasTranscription ? recording.transcription : "",
+                                           currentRecordingId)
+        if (searchActive)
+            performSearch()
+    }
+
+    function isOnScreen(recordingId) {
+        return root.visible && recordingId === currentRecordingId
+    }
+
+    // ---- Live transcript --------------------------------------------------------------------
+
+    function setTranscriptSegments(segments) {
+        transcriptSegmentsModel = segments ? segments.slice() : []
+    }
+
+    function endsSentence(c) {
+        return c === "." || c === "!" || c === "?"
+    }
+
+    function takeListAnchor(list, startTimeAt) {
+        if (!list || list.count === 0)
+            return null
+        if (list.atYEnd)
+            return { atEnd: true }
+        const row = list.indexAt(1, list.contentY + 1)
+        if (row < 0)
+            return null
+        const item = list.itemAtIndex(row)
+        return { atEnd: false, time: startTimeAt(row), offset: item ? list.contentY - item.y : 0 }
+    }
+
+    function restoreListAnchor(list, anchor) {
+        if (!anchor || !list)
+            return
+        Qt.callLater(function () {
+            if (anchor.atEnd) {
+                list.positionViewAtEnd()
+                return
+            }
+            const i = segmentIndexAtTime(transcriptSegmentsModel, anchor.time)
+            if (i < 0 || i >= list.count)
+                return
+            list.positionViewAtIndex(i, ListView.Beginning)
+            list.contentY += anchor.offset
+        })
+    }
+
+    function segmentIndexAtTime(segments, t) {
+        const count = segments ? segments.length : 0
+        if (count === 0)
+            return -1
+        let lo = 0
+        let hi = count
+        while (lo < hi) {
+            const mid = Math.floor((lo + hi) / 2)
+            if (segments[mid].endTime > t)
+                hi = mid
+            else
+                lo = mid + 1
+        }
+        return Math.min(lo, count - 1)
+    }
+
+    function clearLive() {
+        liveModel.clear()
+        liveDocumentLast = ""
+        if (liveDocumentText)
+            liveDocumentText.text = ""
+    }
+
+    function syncLive() {
+        clearLive()
+        if (liveActive)
+            appendLive(processingQueueManager.liveSegments(currentRecordingId))
+    }
+
+    function appendLive(segments) {
+        if (!segments || segments.length === 0)
+            return
+        const wasEmpty = liveModel.count === 0
+        const listFollows = wasEmpty || !liveListView || liveListView.atYEnd
+        const documentFollows = wasEmpty || !documentFlickable || documentFlickable.atYEnd
+        let batch = ""
+        for (let i = 0; i < segments.length; ++i) {
+            const s = segments[i]
+            const text = s.text === undefined || s.text === null ? "" : String(s.text).trim()
+            if (text.length === 0)
+                continue
+            liveModel.append({ startTime: s.startTime, endTime: s.endTime, text: text })
+            const before = batch.length > 0 ? batch.charAt(batch.length - 1) : liveDocumentLast
+            if (before.length === 0)
+                batch += text
+            else
+                batch += (endsSentence(before) ? "\n\n" : " ") + text
+        }
+        if (batch.length === 0)
+            return
+        if (liveDocumentText)
+            liveDocumentText.insert(liveDocumentText.length, batch)
+        liveDocumentLast = batch.charAt(batch.length - 1)
+        Qt.callLater(function () {
+            if (listFollows && liveListView)
+                liveListView.positionViewAtEnd()
+            if (documentFollows)
+                scrollDocumentToEnd()
+        })
+    }
+
+    function scrollDocumentToEnd() {
+        if (documentFlickable)
+            documentFlickable.contentY = Math.max(0, documentFlickable.contentHeight - documentFlickable.height)
+    }
+
+    onLiveActiveChanged: {
+        if (liveActive) {
+            if (searchActive)
+                clearSearch()
+            syncLive()
+        } else {
+            liveAnchor = takeListAnchor(liveListView, function (i) { return liveModel.get(i).startTime })
+            Qt.callLater(function () { root.liveAnchor = null })
+            clearLive()
+        }
+    }
+
+    onLiveOnScreenChanged: {
+        if (liveOnScreen)
+            processingQueueManager.noteLiveViewed(currentRecordingId)
+    }
+
+    onVisibleChanged: {
+        if (!visible || currentRecordingId <= 0)
+            return
+        if (staleWhileHidden) {
+            staleWhileHidden = false
+            reloadAfterHidden()
+        }
+        syncLive()
+    }
+
+    // ---- Playback ---------------------------------------------------------------------------
+
+    function localFileUrl(path) {
+        return localFiles.fromPath(path)
+    }
+
+    function formatTime(milliseconds) {
+        const total = Math.floor(milliseconds / 1000)
+        const minutes = Math.floor(total / 60)
+        const seconds = total % 60
+        return minutes + ":" + (seconds < 10 ? "0" : "") + seconds
+    }
+
+    function seekToTime(timeInSeconds) {
+        player.position = Math.round(timeInSeconds * 1000)
+        if (player.playbackState !== MediaPlayer.PlayingState)
+            player.play()
+    }
+
+    function togglePlayPause() {
+        if (player.playbackState === MediaPlayer.PlayingState)
+            player.pause()
+        else
+            player.play()
+    }
+
+    // ---- Transcript search ------------------------------------------------------------------
+
+    function performSearch() {
+        if (searchQuery.trim().length === 0) {
+            searchMatches = []
+            currentMatchIndex = -1
+            searchActive = false
+            return
+        }
+        searchActive = true
+        const query = searchQuery.toLowerCase()
+        const matches = []
+        const segments = transcriptSegmentsModel
+        for (let i = 0; i < segments.length; ++i) {
+            const text = segments[i].text ? String(segments[i].text) : ""
+            if (text.toLowerCase().indexOf(query) >= 0)
+                matches.push({ segmentIndex: i, text: text })
+        }
+        searchMatches = matches
+        currentMatchIndex = matches.length > 0 ? 0 : -1
+        if (matches.length > 0)
+            navigateToCurrentMatch()
+    }
+
+    function navigateToCurrentMatch() {
+        if (currentMatchIndex < 0 || currentMatchIndex >= searchMatches.length || !transcriptListView)
+            return
+        transcriptListView.positionViewAtIndex(searchMatches[currentMatchIndex].segmentIndex, ListView.Center)
+    }
+
+    function navigateToPreviousMatch() {
+        if (searchMatches.length === 0)
+            return
+        currentMatchIndex = currentMatchIndex <= 0 ? searchMatches.length - 1 : currentMatchIndex - 1
+        navigateToCurrentMatch()
+    }
+
+    function navigateToNextMatch() {
+        if (searchMatches.length === 0)
+            return
+        currentMatchIndex = currentMatchIndex >= searchMatches.length - 1 ? 0 : currentMatchIndex + 1
+        navigateToCurrentMatch()
+    }
+
+    function clearSearch() {
+        searchQuery = ""
+        searchMatches = []
+        currentMatchIndex = -1
+        searchActive = false
+    }
+
+    function escapeHtml(text) {
+        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    }
+
+    // The rich text of a saved transcript row: always escaped, so that "<", "&" and markup in a
+    // transcript show literally and nothing in it is fetched; matches of an open search wrapped
+    // in a coloured span.
+    function highlightText(text, segmentIndex) {
+        if (text === undefined || text === null)
+            return ""
+        const plain = String(text)
+        if (!searchActive || searchQuery.trim().length === 0)
+            return escapeHtml(plain)
+        let entry = -1
+        for (let i = 0; i < searchMatches.length; ++i) {
+            if (searchMatches[i].segmentIndex === segmentIndex) {
+                entry = i
+                break
+            }
+        }
+        if (entry < 0)
+            return escapeHtml(plain)
+        const colour = String(entry === currentMatchIndex ? Colors.highlightCurrent : Colors.highlightOther)
+        const open = "<span style=\"background-color: " + colour + "; padding: 2px 4px; border-radius: 2px;\">"
+        const ranges = []
+        const lower = plain.toLowerCase()
+        const query = searchQuery.toLowerCase()
+        if (lower.length === plain.length && query.length === searchQuery.length) {
+            let from = 0
+            while (true) {
+                const at = lower.indexOf(query, from)
+                if (at < 0)
+                    break
+                ranges.push([at, at + query.length])
+                from = at + query.length
+            }
+        } else {
+            // Lower-casing changed a length (a few letters outside ASCII): positions come from a
+            // case-insensitive literal pattern instead.
+            const pattern = new RegExp(searchQuery.replace(/[.*+?^${}()|[\]\\]/g, "\\$&"), "gi")
+            let m
+            while ((m = pattern.exec(plain)) !== null) {
+                if (m[0].length === 0)
+                    break
+                ranges.push([m.index, m.index + m[0].length])
+            }
+        }
+        let out = ""
+        let pos = 0
+        for (let r = 0; r < ranges.length; ++r) {
+            out += escapeHtml(plain.substring(pos, ranges[r][0]))
+            out += open + escapeHtml(plain.substring(ranges[r][0], ranges[r][1])) + "</span>"
+            pos = ranges[r][1]
+        }
+        return out + escapeHtml(plain.substring(pos))
+    }
+
+    // ---- Speakers and auto-save -------------------------------------------------------------
+
+    function hasSpeakerLabel(label) {
+        for (let i = 0; i < speakersModel.count; ++i) {
+            if (speakersModel.get(i).label === label)
+                return true
+        }
+        return false
+    }
+
+    function openSegmentSpeakerMenu(segment) {
+        if (transcriptionBusy || !segment || !(segment.timecodeId > 0))
+            return
+        if (diarizationManager.running && diarizationManager.currentRecordingId === currentRecordingId)
+            return
+        if (!segmentSpeakerMenu)
+            return
+        segmentSpeakerMenu.timecodeId = segment.timecodeId
+        segmentSpeakerMenu.speakerId = segment.speakerId === undefined || segment.speakerId === null
+                                       ? -1 : segment.speakerId
+        segmentSpeakerMenu.speakerName = segment.speakerName ? segment.speakerName : ""
+        segmentSpeakerMenu.popup()
+    }
+
+    function reloadSpeakers() {
+        if (currentRecordingId < 0)
+            return
+        const recording = recordingManager.getRecording(currentRecordingId)
+        if (!recording)
+            return
+        const segments = transcriptSegmentsModel
+        const place = takeListAnchor(transcriptListView, function (i) { return segments[i].startTime })
+        applyTranscriptState(currentRecordingId, recording)
+        restoreListAnchor(transcriptListView, place)
+        if (!currentRecordingHasEdits)
+            applyDocumentState(recording)
+        chatEngine.setTranscriptionContext(recording.hasTranscription ? recording.transcription : "",
+                                           currentRecordingId)
+    }
+
+    // Called by the Document view on each change of its text.
+    function noteDocumentEdited() {
+        if (documentTextChanging || currentRecordingId === -1)
+            return
+        currentRecordingHasEdits = true
+        pendingSaveRecordingId = currentRecordingId
+        autoSaveTimer.restart()
+    }
+
+    function writePendingSave() {
+        if (pendingSaveRecordingId !== -1)
+            saveEditedTranscript(pendingSaveRecordingId, documentTextArea ? documentTextArea.text : "")
+        pendingSaveRecordingId = -1
+    }
+
+    function flushTranscriptSave() {
+        if (!autoSaveTimer.running)
+            return
+        autoSaveTimer.stop()
+        writePendingSave()
+    }
+
+    function discardTranscriptSave() {
+        autoSaveTimer.stop()
+        pendingSaveRecordingId = -1
+        dropFailedTranscriptSave(currentRecordingId)
+    }
+
+    // "Reset to original" of the Document view.
+    function resetDocumentToOriginal() {
+        // The view shows the original only once the stored edit is gone; otherwise the edit
+        // would come back on the next load while the screen said it was reset.
+        if (!recordingManager.clearEditedTranscription(currentRecordingId))
+            return false
+        autoSaveTimer.stop()
+        pendingSaveRecordingId = -1
+        dropFailedTranscriptSave(currentRecordingId)
+        documentTextChanging = true
+        if (documentTextArea)
+            documentTextArea.text = collectOriginalTranscriptText()
+        documentTextChanging = false
+        currentRecordingHasEdits = false
+        return true
+    }
+
+    Timer {
+        id: autoSaveTimer
+        objectName: "autoSaveTimer"
+        interval: 1000
+        repeat: false
+        onTriggered: root.writePendingSave()
+    }
+
+    Timer {
+        id: searchDebounceTimer
+        objectName: "searchDebounceTimer"
+        interval: 300
+        repeat: false
+        onTriggered: root.performSearch()
+    }
+    property alias searchDebounceTimer: searchDebounceTimer
+    property alias autoSaveTimer: autoSaveTimer
+
+    // ---- Re-runs ----------------------------------------------------------------------------
+
+    function shortModelName(name) {
+        if (name === undefined || name === null)
+            return ""
+        const words = String(name).trim().split(/\s+/).filter(function (w) { return w.length > 0 })
+        if (words.length <= 2)
+            return name
+        return words[0] + " " + words[1]
+    }
+
+    function modelDisplayName(modelId) {
+        if (!modelId)
+            return ""
+        const name = modelSetupManager.variantName(modelId)
+        return name ? name : modelId
+    }
+
+    function transcriptModelName() {
+        return modelDisplayName(transcriptModelId)
+    }
+
+    function refreshPreviousTranscripts() {
+        previousTranscripts = currentRecordingId > 0
+                              ? recordingManager.getArchivedResults(currentRecordingId, "transcription") : []
+    }
+
+    function pendingDownloadNote() {
+        if (pendingRerunDownloadMB <= 0)
+            return ""
+        return qsTr("%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.")
+               .arg(pendingRerunModelName).arg(pendingRerunDownloadMB)
+    }
+
+    function speakersRerunNote() {
+        if (speakersModel.count === 0)
+            return ""
+        return qsTr("Speakers are identified again. Names you gave them are kept where the voices match.")
+    }
+
+    function rerunMessage(body) {
+        let text = body
+        const download = pendingDownloadNote()
+        if (download.length > 0)
+            text += "\n\n" + download
+        const speakers = speakersRerunNote()
+        if (speakers.length > 0)
+            text += "\n\n" + speakers
+        return text
+    }
+
+    function askRerunTranscription(modelId, modelName, downloadMB) {
+        pendingRerunModelId = modelId
+        pendingRerunModelName = modelName
+        pendingRerunDownloadMB = downloadMB ? downloadMB : 0
+        pendingRerunLanguage = ""
+        if (currentRecordingHasEdits)
+            rerunEditedDialog.open()
+        else
+            rerunDialog.open()
+    }
+
+    function startPendingRerun() {
+        if (!modelSetupManager.variantInstalled(pendingRerunModelId)) {
+            modelDownloadDialog.start(currentRecordingId, pendingRerunModelId, pendingRerunModelName,
+                                      pendingRerunLanguage)
+            clearPendingRerun()
+            return
+        }
+        queueRerunNow()
+    }
+
+    function clearPendingRerun() {
+        pendingRerunLanguage = ""
+        pendingRerunModelId = ""
+        pendingRerunModelName = ""
+        pendingRerunDownloadMB = 0
+    }
+
+    function queueRerunNow() {
+        const recordingId = currentRecordingId
+        const modelId = pendingRerunModelId
+        const language = pendingRerunLanguage
+        clearPendingRerun()
+        queueRerunFor(recordingId, modelId, language)
+    }
+
+    function queueRerunFor(recordingId, modelId, language) {
+        if (!processingQueueManager.rerunTranscription(recordingId, modelId, language))
+            return
+        if (recordingId !== currentRecordingId)
+            return
+        processingStatus = "pending"
+        rerunError = ""
+        transcriptionQueued()
+    }
+
+    function generateSummary() {
+        if (!processingQueueManager.rerunSummary(currentRecordingId))
+            return
+        const recording = recordingManager.getRecording(currentRecordingId)
+        if (!recording)
+            return
+        processingStatus = recording.processingStatus
+        applySummaryState(recording)
+    }
+
+    function openTranscribeDialog() {
+        transcribeDialog.open()
+    }
+
+    // ---- Export and the text builders -------------------------------------------------------
+
+    function exportDialogPath(selectedFile) {
+        return localFiles.toPath(selectedFile)
+    }
+
+    function defaultExportUrl(ext) {
+        const safeName = titleText.text.replace(/[\\/:*?"<>|]/g, "_")
+        return localFiles.inHome(safeName + "." + ext)
+    }
+
+    // The transcript cut into paragraphs: a new speaker starts one, and within one speaker's run
+    // a sentence end that meets a following segment does.
+    function transcriptParagraphs() {
+        const out = []
+        let speaker = ""
+        let text = ""
+        function close() {
+            if (text.length > 0)
+                out.push({ speaker: speaker, text: text })
+        }
+        const segments = transcriptSegmentsModel
+        for (let i = 0; i < segments.length; ++i) {
+            const t = segments[i].text ? String(segments[i].text).trim() : ""
+            if (t.length === 0)
+                continue
+            const s = segments[i].speakerName ? String(segments[i].speakerName) : ""
+            if (s !== speaker) {
+                close()
+                speaker = s
+                text = t
+            } else if (text.length === 0) {
+                text = t
+            } else if (endsSentence(text.charAt(text.length - 1))) {
+                close()
+                text = t
+            } else {
+                text += " " + t
+            }
+        }
+        close()
+        return out
+    }
+
+    function collectOriginalTranscriptText() {
+        return transcriptParagraphs().map(function (p) {
+            return p.speaker.length > 0 ? p.speaker + ": " + p.text : p.text
+        }).join("\n\n")
+    }
+
+    function collectTranscriptMarkdown() {
+        if (currentRecordingHasEdits) {
+            const typed = documentTextArea ? documentTextArea.text : ""
+            return typed.split("\n").map(escapeMarkdown).join("\n")
+        }
+        return transcriptParagraphs().map(function (p) {
+            return p.speaker.length > 0 ? "**" + escapeMarkdown(p.speaker) + ":** " + escapeMarkdown(p.text)
+                                        : escapeMarkdown(p.text)
+        }).join("\n\n")
+    }
+
+    function escapeMarkdown(text) {
+        return String(text).replace(/[\\`*_{}\[\]()#+\-.!>~|]/g, "\\$&")
+    }
+
+    // Every image, inline, by reference or as HTML, is reduced to its alt text: shown Markdown
+    // never reads a local file or asks the network.
+    function withoutImages(md) {
+        return ChatText.withoutImages(md, textExporter.withHardLineBreaks)
+    }
+
+    // Accepting one of the four save dialogs: the six texts are taken now.
+    function exportAccepted(format, selectedFile) {
+        const path = exportDialogPath(selectedFile)
+        const chat = root.exportChatMarkdown ? root.exportChatMarkdown() : ""
+        const args = [path, titleText.text, dateText.text, summaryContent, collectTranscriptMarkdown(), chat]
+        console.log("Exporting recording", currentRecordingId, "as", format)
+        if (format === "pdf")
+            textExporter.exportToPdf(args[0], args[1], args[2], args[3], args[4], args[5])
+        else if (format === "docx")
+            textExporter.exportToDocx(args[0], args[1], args[2], args[3], args[4], args[5])
+        else if (format === "txt")
+            textExporter.exportToTxt(args[0], args[1], args[2], args[3], args[4], args[5])
+        else if (format === "md")
+            textExporter.exportToMd(args[0], args[1], args[2], args[3], args[4], args[5])
+    }
+
+    function openExportDialog(dialog, ext) {
+        dialog.selectedFile = defaultExportUrl(ext)
+        dialog.open()
+    }
+
+    // ---- Notices ------------------------------------------------------------------------------
+
+    function showNotice(title, message) {
+        noticeDialog.title = title
+        noticeDialog.message = message
+        noticeDialog.open()
+    }
+
+    // ---- Service signals ----------------------------------------------------------------------
+
+    Connections {
+        target: recordingManager
+
+        function onSummaryUpdated(recordingId) {
+            if (recordingId !== root.currentRecordingId)
+                return
+            if (!root.visible) {
+                root.staleWhileHidden = true
+                return
+            }
+            const recording = recordingManager.getRecording(recordingId)
+            if (!recording)
+                return
+            root.applyRecordingHeader(recording, false)
+            root.applySummaryState(recording)
+        }
+
+        function onTranscriptionUpdated(recordingId) {
+            if (recordingId !== root.currentRecordingId)
+                return
+            if (!root.visible) {
+                root.staleWhileHidden = true
+                return
+            }
+            const recording = recordingManager.getRecording(recordingId)
+            if (!recording)
+                return
+            const anchor = root.liveAnchor
+            root.liveAnchor = null
+            root.discardTranscriptSave()
+            root.applyRecordingHeader(recording, false)
+            root.applyTranscriptState(recordingId, recording)
+            root.applySummaryState(recording)
+            root.applyDocumentState(recording)
+            chatEngine.setTranscriptionContext(recording.hasTranscription ? recording.transcription : "", recordingId)
+            if (root.searchActive)
+                root.performSearch()
+            root.restoreListAnchor(root.transcriptListView, anchor)
+            if (anchor && anchor.atEnd)
+                Qt.callLater(root.scrollDocumentToEnd)
+        }
+
+        function onSpeakersUpdated(recordingId) {
+            if (recordingId !== root.currentRecordingId)
+                return
+            if (!root.visible) {
+                root.staleWhileHidden = true
+                return
+            }
+            root.reloadSpeakers()
+            if (root.searchActive)
+                root.performSearch()
+        }
+
+        function onRecordingUpdated(recordingId) {
+            if (recordingId !== root.currentRecordingId)
+                return
+            if (!root.visible) {
+                root.staleWhileHidden = true
+                return
+            }
+            const recording = recordingManager.getRecording(recordingId)
+            if (!recording)
+                return
+            root.applyRecordingHeader(recording, false)
+            root.applySummaryState(recording)
+            root.currentRecordingHasEdits = recording.hasEditedTranscription
+        }
+
+        function onFoldersChanged() {
+            root.refreshRecordingFolder()
+        }
+    }
+
+    Connections {
+        target: processingQueueManager
+
+        function onRecordingProcessingFailed(recordingId, error) {
+            if (recordingId === root.currentRecordingId && root.transcriptSegmentsModel.length > 0
+                    && processingQueueManager.currentStage === "transcription")
+                root.rerunError = error
+        }
+
+        function onLiveSegmentsAdded(recordingId, segments) {
+            if (root.visible && root.liveActive && recordingId === root.currentRecordingId)
+                root.appendLive(segments)
+        }
+    }
+
+    Connections {
+        target: appSettings
+
+        function onAutoSummarizeChanged() {
+            if (!root.visible || root.currentRecordingId < 0)
+                return
+            const recording = recordingManager.getRecording(root.currentRecordingId)
+            if (recording)
+                root.applySummaryState(recording)
+        }
+    }
+
+    Connections {
+        target: textExporter
+
+        function onExportFinished(success) {
+            if (success)
+                return
+            console.error("Export failed for recording", root.currentRecordingId)
+            root.showNotice(qsTr("Export failed"),
+                            qsTr("The file could not be written. Choose another folder or file name and try again."))
+        }
+    }
+
+    Connections {
+        target: Qt.application
+
+        function onAboutToQuit() {
+            root.flushTranscriptSave()
+        }
+    }
+
+    Component.onDestruction: {
+        flushTranscriptSave()
+        chatSignalsEnabled = false
+        if (chatEngine.generating || chatEngine.loading)
+            chatEngine.stopGeneration()
+    }
+
+    // ---- Objects --------------------------------------------------------------------------------
+
+    Settings {
+        id: reviewSettings
+        category: "ReviewScreen"
+        property bool chatPanelVisible: true
+        property bool includeChatInExport: false
+    }
+
+    MediaPlayer {
+        id: player
+        objectName: "audioPlayer"
+        audioOutput: AudioOutput {}
+
+        onPositionChanged: {
+            if (player.duration > 0 && root.audioSlider)
+                root.audioSlider.value = player.position
+        }
+        onDurationChanged: {
+            if (player.duration <= 0)
+                return
+            if (root.audioSlider)
+                root.audioSlider.to = player.duration
+            if (root.durationText)
+                root.durationText.text = root.formatTime(player.duration)
+        }
+        // The log names the recording by its id, never by its file.
+        onErrorOccurred: (error, errorString) => {
+            console.error("audioPlayer failed to load:", errorString, "recording:", root.audioRecordingId)
+        }
+    }
+
+    // Keeps clicks and wheel turns on empty parts of the screen from reaching the library below.
+    MouseArea {
+        objectName: "inputShield"
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // ---- Header ----
+        Rectangle {
+            id: header
+            objectName: "reviewHeader"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(70, headerControls.implicitHeight + 16)
+            color: Colors.white
+            border.width: 1
+            border.color: Colors.borderLight
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 30
+                anchors.rightMargin: 30
+                spacing: 20
+
+                Rectangle {
+                    id: backButton
+                    objectName: "backButton"
+                    visible: root.showCloseButton
+                    Layout.preferredWidth: 36
+                    Layout.preferredHeight: 36
+                    radius: 8
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Colors.border
+
+                    Image {
+                        anchors.centerIn: parent
+                        width: 16
+                        height: 16
+                        source: "qrc:/Images/General/BackArrow.png"
+                        sourceSize: Qt.size(32, 32)
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: root.closed()
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: 2
+
+                    Item {
+                        id: titleContainer
+                        objectName: "titleContainer"
+                        property bool editing: false
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: titleText.implicitHeight
+
+                        Rectangle {
+                            anchors.fill: titleText
+                            anchors.margins: -4
+                            radius: 4
+                            color: "#0A000000"
+                            visible: titleHover.containsMouse && !titleContainer.editing
+                        }
+                        Text {
+                            id: titleText
+                            objectName: "titleText"
+                            width: parent.width
+                            visible: !titleContainer.editing
+                            textFormat: Text.PlainText
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.sectionHeadingSize
+                            font.weight: Font.DemiBold
+                            color: Colors.textPrimary
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        MouseArea {
+                            id: titleHover
+                            anchors.fill: titleText
+                            enabled: !titleContainer.editing
+                            hoverEnabled: true
+                            cursorShape: Qt.IBeamCursor
+                            onClicked: {
+                                titleField.text = titleText.text
+                                titleContainer.editing = true
+                                titleField.forceActiveFocus()
+                                titleField.selectAll()
+                            }
+                        }
+                        TextField {
+                            id: titleField
+                            objectName: "titleField"
+                            visible: titleContainer.editing
+                            width: parent.width
+                            height: parent.height
+                            anchors.verticalCenter: parent.verticalCenter
+                            leftPadding: 4
+                            rightPadding: 4
+                            topPadding: 0
+                            bottomPadding: 0
+                            topInset: 0
+                            bottomInset: 0
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.sectionHeadingSize
+                            font.weight: Font.DemiBold
+                            color: Colors.textPrimary
+                            background: Rectangle {
+                                color: "transparent"
+                                radius: 4
+                                border.width: 1
+                                border.color: Colors.blue
+                            }
+
+                            function commitRename() {
+                                const newTitle = text.trim()
+                                const oldTitle = titleText.text
+                                titleContainer.editing = false
+                                if (newTitle.length === 0 || newTitle === oldTitle)
+                                    return
+                                titleText.text = newTitle
+                                if (!recordingManager.updateRecording(root.currentRecordingId, newTitle)) {
+                                    // Not stored: the header goes back to what the library holds.
+                                    titleText.text = oldTitle
+                                    console.warn("Rename failed for recording", root.currentRecordingId)
+                                    root.showNotice(qsTr("Could not rename"),
+                                                    qsTr("The new title could not be saved. The recording keeps its previous title."))
+                                }
+                            }
+
+                            Keys.onReturnPressed: commitRename()
+                            Keys.onEnterPressed: commitRename()
+                            Keys.onEscapePressed: titleContainer.editing = false
+                            onActiveFocusChanged: {
+                                if (!activeFocus && titleContainer.editing)
+                                    commitRename()
+                            }
+                        }
+                    }
+
+                    RowLayout {
+                        spacing: 10
+                        Layout.fillWidth: true
+
+                        Text {
+                            id: dateText
+                            objectName: "dateText"
+                            textFormat: Text.PlainText
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.captionSize
+                            color: Colors.textSecondary
+                        }
+
+                        Rectangle {
+                            id: folderChip
+                            objectName: "folderChip"
+                            Layout.preferredHeight: folderRow.implicitHeight + 6
+                            Layout.preferredWidth: Math.min(260, folderRow.implicitWidth + 14)
+                            Layout.maximumWidth: 260
+                            radius: 6
+                            border.width: 1
+                            border.color: Colors.borderLight
+                            color: folderArea.containsMouse ? Colors.surfaceLight : "transparent"
+
+                            RowLayout {
+                                id: folderRow
+                                anchors.fill: parent
+                                anchors.leftMargin: 7
+                                anchors.rightMargin: 7
+                                spacing: 4
+
+                                Text {
+                                    id: folderLabel
+                                    objectName: "folderLabel"
+                                    Layout.fillWidth: true
+                                    text: root.recordingFolderId > 0 ? root.recordingFolderName : qsTr("Add to folder")
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font.family: Typography.fontFamily
+                                    font.pixelSize: Typography.captionSize
+                                    color: root.recordingFolderId > 0 ? Colors.textPrimary : Colors.textSecondary
+                                }
+                                Image {
+                                    Layout.preferredWidth: 9
+                                    Layout.preferredHeight: 9
+                                    source: "qrc:/Images/General/Chevron.svg"
+                                    sourceSize: Qt.size(18, 18)
+                                    opacity: 0.7
+                                }
+                            }
+                            MouseArea {
+                                id: folderArea
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: {
+                                    root.folderList = recordingManager.folders()
+                                    recordingFolderMenu.folders = root.folderList
+                                    recordingFolderMenu.currentFolderId = root.recordingFolderId > 0 ? root.recordingFolderId : -2
+                                    recordingFolderMenu.popup(folderChip, 0, folderChip.height + 2)
+                                }
+                            }
+
+                            FolderMenu {
+                                id: recordingFolderMenu
+                                objectName: "recordingFolderMenu"
+                                onChosen: folderId => recordingManager.setRecordingFolder(root.currentRecordingId,
+                                                                                            folderId > 0 ? folderId : 0)
+                                onNewFolderRequested: root.newFolderRequested(root.currentRecordingId)
+                            }
+                        }
+
+                        Item { Layout.fillWidth: true }
+                    }
+                }
+
+                RowLayout {
+                    id: headerControls
+                    objectName: "headerControls"
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: 8
+
+                    Rectangle {
+                        id: exportChip
+                        objectName: "exportChip"
+                        readonly property bool available: root.transcriptSegmentsModel.length > 0 && !root.liveActive
+                                                          && !textExporter.exporting
+                        enabled: available
+                        opacity: available ? 1 : 0.5
+                        Layout.preferredWidth: exportRow.implicitWidth + 20
+                        Layout.minimumWidth: exportRow.implicitWidth + 20
+                        Layout.preferredHeight: 34
+                        radius: 8
+                        border.width: 1
+                        border.color: Colors.border
+                        color: available && exportArea.containsMouse ? Colors.surfaceLight : "transparent"
+
+                        RowLayout {
+                            id: exportRow
+                            anchors.centerIn: parent
+                            spacing: 6
+                            Image {
+                                Layout.preferredWidth: 14
+                                Layout.preferredHeight: 14
+                                source: "qrc:/Images/General/Export.svg"
+                                sourceSize: Qt.size(28, 28)
+                                opacity: 0.8
+                            }
+                            Text {
+                                objectName: "exportLabel"
+                                text: textExporter.exporting ? qsTr("Exporting…") : qsTr("Export")
+                                font.family: Typography.fontFamily
+                                font.pixelSize: Typography.captionSize
+                                font.weight: Font.DemiBold
+                                color: Colors.textSecondary
+                            }
+                        }
+                        MouseArea {
+                            id: exportArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: exportChip.available ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            onClicked: exportMenu.popup(exportChip, 0, exportChip.height + 2)
+                        }
+                        ToolTip.visible: available && exportArea.containsMouse
+                        ToolTip.delay: 600
+                        ToolTip.text: qsTr("Export to TXT, PDF, MD")
+
+                        Menu {
+                            id: exportMenu
+                            objectName: "exportMenu"
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.captionSize
+                            width: {
+                                let w = exportChip.width
+                                for (let i = 0; i < count; ++i) {
+                                    const item = itemAt(i)
+                                    if (item && item.visible)
+                                        w = Math.max(w, item.implicitWidth)
+                                }
+                                return w
+                            }
+
+                            CheckBox {
+                                id: includeChatBox
+                                objectName: "includeChatBox"
+                                readonly property int selectedCount: root.selectedChatTurnCount ? root.selectedChatTurnCount : 0
+                                visible: root.chatMessagesModel.length > 0
+                                height: visible ? implicitHeight : 0
+                                width: exportMenu.availableWidth
+                                leftPadding: 12
+                                rightPadding: 12
+                                topPadding: 6
+                                bottomPadding: 6
+                                spacing: 10
+                                font: exportMenu.font
+                                text: selectedCount > 0 ? qsTr("Include AI chat (%n selected)", "", selectedCount)
+                                                        : qsTr("Include AI chat")
+                                checked: root.includeChatInExport
+                                onToggled: root.includeChatInExport = checked
+                            }
+                            MenuSeparator {
+                                visible: root.chatMessagesModel.length > 0
+                                height: visible ? implicitHeight : 0
+                            }
+                            MenuItem {
+                                objectName: "exportPdfItem"
+                                text: qsTr("PDF (.pdf)")
+                                onTriggered: root.openExportDialog(exportPdfDialog, "pdf")
+                            }
+                            MenuItem {
+                                objectName: "exportDocxItem"
+                                text: qsTr("Word (.docx)")
+                                onTriggered: root.openExportDialog(exportDocxDialog, "docx")
+                            }
+                            MenuItem {
+                                objectName: "exportTxtItem"
+                                text: qsTr("Plain text (.txt)")
+                                onTriggered: root.openExportDialog(exportTxtDialog, "txt")
+                            }
+                            MenuItem {
+                                objectName: "exportMdItem"
+                                text: qsTr("Markdown (.md)")
+                                onTriggered: root.openExportDialog(exportMdDialog, "md")
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        id: aiChatChip
+                        objectName: "aiChatChip"
+                        Layout.preferredWidth: aiRow.implicitWidth + 20
+                        Layout.minimumWidth: aiRow.implicitWidth + 20
+                        Layout.preferredHeight: 34
+                        Layout.alignment: Qt.AlignVCenter
+                        radius: 8
+                        color: root.chatPanelVisible ? Colors.blueBg : (aiArea.containsMouse ? Colors.surfaceLight : "transparent")
+                        border.width: 1
+                        border.color: root.chatPanelVisible ? Colors.blue : Colors.border
+
+                        RowLayout {
+                            id: aiRow
+                            anchors.centerIn: parent
+                            spacing: 6
+                            Image {
+                                Layout.preferredWidth: 14
+                                Layout.preferredHeight: 14
+                                source: "qrc:/Images/General/AI.png"
+                                sourceSize: Qt.size(28, 28)
+                                opacity: root.chatPanelVisible ? 1 : 0.6
+                            }
+                            Text {
+                                text: qsTr("AI chat")
+                                font.family: Typography.fontFamily
+                                font.pixelSize: Typography.captionSize
+                                font.weight: Font.DemiBold
+                                color: root.chatPanelVisible ? Colors.blue : Colors.textSecondary
+                            }
+                        }
+                        MouseArea {
+                            id: aiArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.chatPanelVisible = !root.chatPanelVisible
+                        }
+                        ToolTip.visible: aiArea.containsMouse
+                        ToolTip.delay: 600
+                        ToolTip.text: root.chatPanelVisible ? qsTr("Hide summary & chat") : qsTr("Show summary & chat")
+                    }
+                }
+            }
+        }
+
+        // ---- Content: transcript column and the summary & chat panel ----
+        RowLayout {
+            id: contentRow
+            objectName: "contentRow"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            TranscriptColumn {
+                id: transcriptColumn
+                objectName: "transcriptColumn"
+                root: root
+                Layout.fillHeight: true
+                Layout.fillWidth: !root.chatPanelVisible
+                Layout.preferredWidth: root.chatPanelVisible ? contentRow.width * 0.65 : contentRow.width
+            }
+
+            ChatPanel {
+                id: chatPanel
+                objectName: "chatPanel"
+                root: root
+                visible: root.chatPanelVisible
+                Layout.fillHeight: true
+                Layout.fillWidth: true
+                Layout.preferredWidth: contentRow.width * 0.35
+            }
+        }
+    }
+
+    // ---- Dialogs -------------------------------------------------------------------------------
+
+    AppDialog {
+        id: noticeDialog
+        objectName: "noticeDialog"
+        parent: Overlay.overlay
+        showCancel: false
+        confirmText: qsTr("OK")
+    }
+
+    AppDialog {
+        id: speakerRenameDialog
+        objectName: "speakerRenameDialog"
+        property int pendingSpeakerId: -1
+        parent: Overlay.overlay
+        title: qsTr("Rename Speaker")
+        confirmText: qsTr("Rename")
+        inputMode: true
+        inputPlaceholder: qsTr("Speaker name")
+        onConfirmed: text => {
+            if (pendingSpeakerId === -1)
+                return
+            recordingManager.renameSpeaker(pendingSpeakerId, text)
+            pendingSpeakerId = -1
+        }
+    }
+    property alias speakerRenameDialog: speakerRenameDialog
+
+    AppDialog {
+        id: rerunDialog
+        objectName: "rerunDialog"
+        parent: Overlay.overlay
+        title: qsTr("Re-run transcription?")
+        confirmText: qsTr("Re-run")
+        message: root.rerunMessage(appSettings.autoSummarize
+            ? qsTr("This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.").arg(root.pendingRerunModelName)
+            : qsTr("This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.").arg(root.pendingRerunModelName))
+        onConfirmed: root.startPendingRerun()
+        onCancelled: root.clearPendingRerun()
+    }
+    property alias rerunDialog: rerunDialog
+
+    AppDialog {
+        id: rerunEditedDialog
+        objectName: "rerunEditedDialog"
+        parent: Overlay.overlay
+        title: qsTr("Replace your edited transcript?")
+        confirmText: qsTr("Re-run and replace")
+        destructive: true
+        message: root.rerunMessage(qsTr("You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.").arg(root.pendingRerunModelName))
+        onConfirmed: root.startPendingRerun()
+        onCancelled: root.clearPendingRerun()
+    }
+    property alias rerunEditedDialog: rerunEditedDialog
+
+    TranscribeDialog {
+        id: transcribeDialog
+        objectName: "transcribeDialog"
+        parent: Overlay.overlay
+        review: root
+    }
+    property alias transcribeDialog: transcribeDialog
+
+    RerunDownloadDialog {
+        id: modelDownloadDialog
+        objectName: "modelDownloadDialog"
+        parent: Overlay.overlay
+        review: root
+    }
+    property alias modelDownloadDialog: modelDownloadDialog
+
+    PreviousTranscriptsDialog {
+        id: previousTranscriptsDialog
+        objectName: "previousTranscriptsDialog"
+        parent: Overlay.overlay
+        review: root
+    }
+    property alias previousTranscriptsDialog: previousTranscriptsDialog
+
+    FileDialog {
+        id: exportPdfDialog
+        objectName: "exportPdfDialog"
+        title: qsTr("Save as PDF")
+        fileMode: FileDialog.SaveFile
+        nameFilters: [qsTr("PDF files (*.pdf)")]
+        defaultSuffix: "pdf"
+        onAccepted: root.exportAccepted("pdf", selectedFile)
+    }
+    FileDialog {
+        id: exportDocxDialog
+        objectName: "exportDocxDialog"
+        title: qsTr("Save as Word Document")
+        fileMode: FileDialog.SaveFile
+        nameFilters: [qsTr("Word documents (*.docx)")]
+        defaultSuffix: "docx"
+        onAccepted: root.exportAccepted("docx", selectedFile)
+    }
+    FileDialog {
+        id: exportTxtDialog
+        objectName: "exportTxtDialog"
+        title: qsTr("Save as Plain Text")
+        fileMode: FileDialog.SaveFile
+        nameFilters: [qsTr("Text files (*.txt)")]
+        defaultSuffix: "txt"
+        onAccepted: root.exportAccepted("txt", selectedFile)
+    }
+    FileDialog {
+        id: exportMdDialog
+        objectName: "exportMdDialog"
+        title: qsTr("Save as Markdown")
+        fileMode: FileDialog.SaveFile
+        nameFilters: [qsTr("Markdown files (*.md)")]
+        defaultSuffix: "md"
+        onAccepted: root.exportAccepted("md", selectedFile)
+    }
+    property alias exportPdfDialog: exportPdfDialog
+    property alias exportDocxDialog: exportDocxDialog
+    property alias exportTxtDialog: exportTxtDialog
+    property alias exportMdDialog: exportMdDialog
+    property alias exportMenu: exportMenu
+    property alias exportChip: exportChip
+
+    // Transcript column: root functions
+
+    // Edits whose save failed, by recording id, retried until the library takes them, so that a
+    // failed write never loses what the user typed; the Document view says so meanwhile.
+    property var failedTranscriptSaves: ({})
+    readonly property bool transcriptSaveFailing: Object.keys(failedTranscriptSaves).length > 0
+
+    // Stores `text` as the recording's edit; on failure keeps it for the retry timer.
+    function saveEditedTranscript(recordingId, text) {
+        const ok = recordingManager.updateEditedTranscription(recordingId, text)
+        const failed = Object.assign({}, failedTranscriptSaves)
+        if (ok)
+            delete failed[recordingId]
+        else
+            failed[recordingId] = text
+        failedTranscriptSaves = failed
+        if (transcriptSaveFailing)
+            transcriptSaveRetryTimer.start()
+        else
+            transcriptSaveRetryTimer.stop()
+        return ok
+    }
+
+    // Forgets a failed save of a recording whose edit was reset or replaced by a new transcript.
+    function dropFailedTranscriptSave(recordingId) {
+        if (failedTranscriptSaves[recordingId] === undefined)
+            return
+        const failed = Object.assign({}, failedTranscriptSaves)
+        delete failed[recordingId]
+        failedTranscriptSaves = failed
+        if (!transcriptSaveFailing)
+            transcriptSaveRetryTimer.stop()
+    }
+
+    Timer {
+        id: transcriptSaveRetryTimer
+        objectName: "transcriptSaveRetryTimer"
+        interval: 3000
+        repeat: true
+        onTriggered: {
+            const failed = root.failedTranscriptSaves
+            for (const id of Object.keys(failed))
+                root.saveEditedTranscript(Number(id), failed[id])
+        }
+    }
+
+    // Chat panel: root functions
+
+    // Turn selection: the picked items keyed by index ("-1" the summary), replaced whole on every
+    // change so that the bindings that read them follow.
+    readonly property int chatSummaryIndex: -1
+    readonly property int chatNoAnchor: -2
+    property bool chatSelectionMode: false
+    property var chatSelection: ({})
+    property int chatSelectionAnchor: -2
+    readonly property int chatSelectionCount: ChatText.selectionKeys(chatSelection).length
+    readonly property int selectableChatCount: (chatMessagesModel || []).length + (summaryContent !== "" ? 1 : 0)
+    readonly property int selectedChatTurnCount: ChatText.selectedTurnCount(chatSelection)
+
+    property Item chatScrollArea: null
+    property Item chatMessagesColumn: null
+    property Item chatCopyToast: null
+    // The system clipboard is reached through a hidden plain-text editor.
+    readonly property TextEdit clipboardProxy: TextEdit {
+        parent: root
+        visible: false
+        textFormat: TextEdit.PlainText
+    }
+    readonly property ChatMessageMenu chatMessageMenu: ChatMessageMenu {
+        parent: root
+        root: root
+    }
+    readonly property Timer chatCopyToastTimer: Timer {
+        interval: 1500
+        onTriggered: {
+            if (root.chatCopyToast)
+                root.chatCopyToast.opacity = 0
+        }
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.chatSelectionMode && root.visible
+        onActivated: root.exitChatSelection()
+    }
+
+    // Replacing the conversation ends selection mode: indices into the old turns mean nothing now.
+    function setChatMessages(messages) {
+        exitChatSelection()
+        chatMessagesModel = messages ? Array.prototype.slice.call(messages) : []
+    }
+
+    function appendChatMessage(role, content) {
+        if (content === undefined || content === null || String(content).trim() === "")
+            return
+        const turns = chatMessagesModel ? Array.prototype.slice.call(chatMessagesModel) : []
+        turns.push({ role: role, content: content })
+        chatMessagesModel = turns
+    }
+
+    // Deferred, so that the list first takes in what was just added.
+    function scrollChatToEnd() {
+        Qt.callLater(scrollChatToEndNow)
+    }
+
+    function scrollChatToEndNow() {
+        if (!chatScrollArea)
+            return
+        chatScrollArea.contentY = Math.max(0, chatScrollArea.contentHeight - chatScrollArea.height)
+    }
+
+    function copyTextToClipboard(text) {
+        if (text === undefined || text === null || String(text).trim() === "")
+            return false
+        clipboardProxy.text = text
+        clipboardProxy.forceActiveFocus()
+        clipboardProxy.selectAll()
+        clipboardProxy.copy()
+        clipboardProxy.deselect()
+        return true
+    }
+
+    function showChatCopyToast(count) {
+        if (!chatCopyToast)
+            return
+        chatCopyToast.messageCount = count
+        chatCopyToast.opacity = 1
+        chatCopyToastTimer.restart()
+    }
+
+    function copySummaryToClipboard() {
+        if (summaryContent !== "")
+            copyChatMessageToClipboard(summaryContent)
+    }
+
+    function copyChatMessageToClipboard(text) {
+        if (copyTextToClipboard(text))
+            showChatCopyToast(1)
+    }
+
+    function chatPairIndices(index) {
+        return ChatText.pairIndices(chatMessagesModel, index)
+    }
+
+    function chatMessagesAsText(indices) {
+        return ChatText.messagesAsText(chatMessagesModel, summaryContent, indices,
+                                       { summary: qsTr("Summary"), question: qsTr("Q:"), answer: qsTr("A:") },
+                                       withoutImages)
+    }
+
+    function copyChatIndicesToClipboard(indices) {
+        if (!indices || indices.length === 0)
+            return
+        if (copyTextToClipboard(chatMessagesAsText(indices)))
+            showChatCopyToast(indices.length)
+    }
+
+    function collectChatMarkdown() {
+        return ChatText.chatMarkdown(chatMessagesModel, sortedChatSelection(), withoutImages)
+    }
+
+    function exportChatMarkdown() {
+        return includeChatInExport ? collectChatMarkdown() : ""
+    }
+
+    function enterChatSelection() {
+        chatSelection = {}
+        chatSelectionAnchor = chatNoAnchor
+        chatSelectionMode = true
+    }
+
+    function enterChatSelectionAt(index) {
+        const picked = {}
+        picked[String(index)] = true
+        chatSelection = picked
+        chatSelectionAnchor = index
+        chatSelectionMode = true
+    }
+
+    function exitChatSelection() {
+        chatSelectionMode = false
+        chatSelection = {}
+        chatSelectionAnchor = chatNoAnchor
+    }
+
+    function isChatMessageSelected(index) {
+        return chatSelection[String(index)] === true
+    }
+
+    function toggleChatSelection(index, extend) {
+        const next = ChatText.toggled(chatSelection, chatSelectionAnchor, index, extend)
+        chatSelectionAnchor = next.anchor
+        chatSelection = next.selection
+        if (ChatText.selectionKeys(next.selection).length === 0)
+            exitChatSelection()
+    }
+
+    function selectAllChatMessages() {
+        const all = ChatText.allSelected((chatMessagesModel || []).length, summaryContent !== "")
+        chatSelection = all.selection
+        chatSelectionAnchor = all.anchor
+        chatSelectionMode = true
+    }
+
+    function sortedChatSelection() {
+        return ChatText.sortedSelection(chatSelection)
+    }
+
+    function copySelectedChatMessages() {
+        const indices = sortedChatSelection()
+        if (indices.length === 0)
+            return
+        copyChatIndicesToClipboard(indices)
+        exitChatSelection()
+    }
+}

@@ -1,0 +1,528 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import "UIKit"
+
+// The first-run overlay that installs the local models: a dimmed backdrop and a dark card with
+// every catalogue model, the overall progress, the notices and the Later/Close, Cancel and Start
+// buttons. The downloads belong to model setup and go on when the overlay is closed; the main
+// window decides when it is shown and answers `dismissed`.
+Item {
+    id: root
+    objectName: "setupScreen"
+
+    signal dismissed()
+
+    // Id of the row whose "or choose local file" was clicked last; the file dialog's title and
+    // filters follow it, and it names the entry that receives the file. Never cleared.
+    property string pendingBrowseId: ""
+    property bool hasTrackedShown: false
+    // The last chosen file that was not a model of the row's kind; cleared by the next choice.
+    property string fileProblem: ""
+
+    readonly property bool hasFailedItems: {
+        const items = modelSetupManager.items
+        for (let i = 0; i < items.length; ++i) {
+            if (items[i].status === 4)
+                return true
+        }
+        return false
+    }
+    readonly property bool downloading: modelSetupManager.isDownloading
+    readonly property bool complete: modelSetupManager.allComplete
+    // The C++ helper for chosen files (published by the program; absent in hosts that only look).
+    readonly property var files: typeof localModelFiles !== "undefined" ? localModelFiles : null
+    readonly property string pendingKind: files ? files.fileKind(pendingBrowseId) : ""
+
+    function formatBytes(bytes) {
+        if (bytes < 1024 * 1024)
+            return qsTr("%1 KB").arg(Math.round(bytes / 1024).toLocaleString(Qt.locale(), "f", 0))
+        return qsTr("%1 MB").arg(Number(bytes / (1024 * 1024)).toLocaleString(Qt.locale(), "f", 1))
+    }
+
+    function statusText(entry) {
+        switch (entry.status) {
+        case 1: return formatBytes(entry.progress * entry.sizeMB * 1024 * 1024) + " / " + qsTr("%1 MB").arg(entry.sizeMB)
+        case 2: return qsTr("Extracting...")
+        case 3: return qsTr("Done")
+        case 4: return qsTr("Failed")
+        default: return qsTr("%1 MB").arg(entry.sizeMB)
+        }
+    }
+
+    function dotColor(status) {
+        switch (status) {
+        case 1: return Colors.info
+        case 2: return Colors.warning
+        case 3: return Colors.success
+        case 4: return Colors.error
+        default: return "#555555"
+        }
+    }
+
+    function trackShownIfNeeded() {
+        if (!visible) {
+            hasTrackedShown = false
+            return
+        }
+        if (hasTrackedShown)
+            return
+        hasTrackedShown = true
+        const items = modelSetupManager.items
+        let count = 0
+        let remaining = 0
+        for (let i = 0; i < items.length; ++i) {
+            if (!items[i].required)
+                continue
+            ++count
+            if (items[i].status !== 3)
+                remaining += items[i].sizeMB
+        }
+        analyticsManager.track("setup_shown", { "item_count": count, "remaining_mb": remaining })
+    }
+
+    function browseFor(id) {
+        pendingBrowseId = id
+        localFilePicker.open()
+    }
+
+    // The dialog's choice for the pending row. The path comes from the URL through the C++ helper
+    // (percent-decoded); a file that does not start like a model of the row's kind is refused with
+    // a message, since model setup would take any file and transcription would fail on it later.
+    function takeChosenFile(url) {
+        if (pendingBrowseId === "" || !files)
+            return
+        const path = files.localPath(url)
+        if (!files.isFile(path))
+            return
+        if (!files.matchesKind(path, pendingKind)) {
+            const name = path.substring(path.lastIndexOf("/") + 1)
+            if (pendingKind === "whisper")
+                fileProblem = qsTr("\"%1\" is not a Whisper model. Choose a whisper.cpp model file (.bin).").arg(name)
+            else if (pendingKind === "onnx")
+                fileProblem = qsTr("\"%1\" is not a speaker model. Choose an ONNX model file (.onnx).").arg(name)
+            else
+                fileProblem = qsTr("\"%1\" is not a language model. Choose a GGUF model file (.gguf).").arg(name)
+            return
+        }
+        fileProblem = ""
+        modelSetupManager.useLocalFile(pendingBrowseId, path)
+    }
+
+    Component.onCompleted: trackShownIfNeeded()
+    onVisibleChanged: trackShownIfNeeded()
+
+    Rectangle {
+        id: backdrop
+        anchors.fill: parent
+        color: "#000000"
+        opacity: 0.65
+
+        MouseArea {
+            objectName: "setupBackdropArea"
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: (wheel) => wheel.accepted = true
+        }
+    }
+
+    Rectangle {
+        id: card
+        objectName: "setupCard"
+        anchors.centerIn: parent
+        width: Math.min(560, root.width - 32)
+        // The Part's card is its content plus 48 px; on a short window the model list scrolls
+        // instead of pushing the buttons out of the window.
+        height: Math.min(cardColumn.implicitHeight + 48, root.height - 32)
+        color: "#1A1A1A"
+        radius: 14
+        border.width: 1
+        border.color: "#333333"
+
+        ColumnLayout {
+            id: cardColumn
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.leftMargin: 28
+            anchors.rightMargin: 28
+            anchors.topMargin: 28
+            height: card.height - 48
+            spacing: 0
+
+            Text {
+                Layout.topMargin: 4
+                Layout.fillWidth: true
+                text: qsTr("Prepare local AI")
+                font.family: Typography.fontFamily
+                font.pixelSize: Typography.sectionHeadingSize
+                font.weight: Font.DemiBold
+                color: "#FFFFFF"
+                wrapMode: Text.WordWrap
+            }
+
+            Text {
+                Layout.topMargin: 8
+                Layout.fillWidth: true
+                text: qsTr("Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.")
+                font.family: Typography.fontFamily
+                font.pixelSize: 13
+                color: "#999999"
+                wrapMode: Text.WordWrap
+            }
+
+            Flickable {
+                id: modelList
+                objectName: "setupModelList"
+                Layout.topMargin: 20
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: modelColumn.implicitHeight
+                Layout.minimumHeight: Math.min(modelColumn.implicitHeight, 60)
+                contentHeight: modelColumn.implicitHeight
+                clip: true
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar { policy: modelList.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+
+                Column {
+                    id: modelColumn
+                    width: modelList.width
+                    spacing: 2
+
+                    Repeater {
+                        // A count, not the list itself: the rows stay while progress updates the entries.
+                        model: modelSetupManager.items.length
+                        delegate: Rectangle {
+                            id: row
+                            required property int index
+                            readonly property var entry: modelSetupManager.items[index] || ({})
+                            readonly property int status: entry.status === undefined ? 0 : entry.status
+                            objectName: "setupRow_" + (entry.id || "")
+                            width: modelColumn.width
+                            height: rowColumn.implicitHeight + 20
+                            radius: 8
+                            color: index % 2 === 0 ? "#1E1E1E" : "#222222"
+
+                            Column {
+                                id: rowColumn
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                anchors.leftMargin: 14
+                                anchors.rightMargin: 14
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 6
+
+                                RowLayout {
+                                    width: parent.width
+                                    spacing: 8
+
+                                    Rectangle {
+                                        objectName: "statusDot"
+                                        implicitWidth: 8
+                                        implicitHeight: 8
+                                        radius: 4
+                                        color: root.dotColor(row.status)
+                                    }
+                                    Text {
+                                        objectName: "modelName"
+                                        Layout.fillWidth: true
+                                        text: row.entry.name || ""
+                                        textFormat: Text.PlainText
+                                        elide: Text.ElideRight
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: 13
+                                        font.weight: Font.Medium
+                                        color: "#EEEEEE"
+                                    }
+                                    Text {
+                                        objectName: "statusText"
+                                        text: root.statusText(row.entry)
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: 11
+                                        color: "#777777"
+                                    }
+                                }
+
+                                RowLayout {
+                                    width: parent.width
+                                    spacing: 8
+                                    visible: row.status !== 3
+
+                                    Text {
+                                        objectName: "detailText"
+                                        Layout.fillWidth: true
+                                        text: row.status === 4 ? qsTr("Error: ") + (row.entry.error || "") : (row.entry.description || "")
+                                        textFormat: Text.PlainText
+                                        elide: Text.ElideRight
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: 11
+                                        color: row.status === 4 ? Colors.error : "#666666"
+                                    }
+                                    Text {
+                                        objectName: "localFileLink"
+                                        visible: row.status !== 1 && row.status !== 2 && row.status !== 3
+                                        text: qsTr("or choose local file")
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: 11
+                                        font.underline: true
+                                        color: linkArea.containsMouse ? "#AAAAAA" : "#666666"
+                                        Behavior on color { ColorAnimation { duration: 100 } }
+
+                                        MouseArea {
+                                            id: linkArea
+                                            anchors.fill: parent
+                                            hoverEnabled: true
+                                            cursorShape: Qt.PointingHandCursor
+                                            onClicked: root.browseFor(row.entry.id)
+                                        }
+                                    }
+                                }
+
+                                Rectangle {
+                                    objectName: "rowProgress"
+                                    visible: row.status === 1 || row.status === 2
+                                    width: parent.width
+                                    height: 3
+                                    radius: 1.5
+                                    color: "#333333"
+
+                                    Rectangle {
+                                        width: parent.width * Math.max(0, Math.min(1, row.entry.progress || 0))
+                                        height: parent.height
+                                        radius: 1.5
+                                        color: Colors.info
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Text {
+                objectName: "fileProblemText"
+                visible: root.fileProblem !== ""
+                Layout.topMargin: 12
+                Layout.fillWidth: true
+                text: root.fileProblem
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.family: Typography.fontFamily
+                font.pixelSize: 12
+                color: Colors.errorLight
+            }
+
+            ColumnLayout {
+                objectName: "overallProgress"
+                visible: root.downloading
+                Layout.topMargin: 16
+                Layout.fillWidth: true
+                spacing: 6
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("Overall progress")
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.captionSize
+                        color: "#777777"
+                    }
+                    Text {
+                        objectName: "overallPercent"
+                        text: Math.round(modelSetupManager.totalProgress * 100) + "%"
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.captionSize
+                        color: "#AAAAAA"
+                    }
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: 4
+                    radius: 2
+                    color: "#333333"
+                    clip: true
+
+                    Rectangle {
+                        id: overallFill
+                        width: parent.width * Math.max(0, Math.min(1, modelSetupManager.totalProgress))
+                        height: parent.height
+                        radius: 2
+                        color: Colors.info
+
+                        NumberAnimation on x {
+                            running: root.downloading && root.visible
+                            from: -20
+                            to: 0
+                            duration: 1200
+                            loops: Animation.Infinite
+                            onRunningChanged: if (!running) overallFill.x = 0
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "failureNotice"
+                visible: root.hasFailedItems && !root.complete
+                Layout.topMargin: 16
+                Layout.fillWidth: true
+                implicitHeight: Math.max(44, failureText.implicitHeight + 16)
+                radius: 8
+                color: Colors.warningBg
+
+                Text {
+                    id: failureText
+                    anchors.centerIn: parent
+                    width: parent.width - 24
+                    text: qsTr("Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.")
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    font.family: Typography.fontFamily
+                    font.pixelSize: 13
+                    color: Colors.warningText
+                }
+            }
+
+            Rectangle {
+                objectName: "completionNotice"
+                visible: root.complete
+                Layout.topMargin: 16
+                Layout.fillWidth: true
+                implicitHeight: Math.max(44, completeText.implicitHeight + 16)
+                radius: 8
+                color: "#1B3A1B"
+
+                Text {
+                    id: completeText
+                    anchors.centerIn: parent
+                    width: parent.width - 24
+                    text: qsTr("All downloads complete - Morvid is fully ready!")
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    font.family: Typography.fontFamily
+                    font.pixelSize: 13
+                    color: Colors.success
+                }
+            }
+
+            RowLayout {
+                Layout.topMargin: 20
+                Layout.bottomMargin: 4
+                Layout.fillWidth: true
+                spacing: 12
+
+                Rectangle {
+                    id: laterButton
+                    objectName: "laterButton"
+                    implicitWidth: 140
+                    implicitHeight: 38
+                    radius: 8
+                    color: laterArea.containsMouse ? "#2A2A2A" : "#222222"
+                    border.width: 1
+                    border.color: "#3A3A3A"
+                    Behavior on color { ColorAnimation { duration: 120 } }
+
+                    Text {
+                        objectName: "laterLabel"
+                        anchors.centerIn: parent
+                        text: root.complete ? qsTr("Close") : qsTr("Later")
+                        font.family: Typography.fontFamily
+                        font.pixelSize: 13
+                        color: "#AAAAAA"
+                    }
+                    MouseArea {
+                        id: laterArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            analyticsManager.track("setup_dismissed",
+                                                   { "progress_pct": Math.round(modelSetupManager.totalProgress * 100) })
+                            root.dismissed()
+                        }
+                    }
+                }
+
+                Item { Layout.fillWidth: true }
+
+                Rectangle {
+                    objectName: "cancelButton"
+                    visible: root.downloading
+                    implicitWidth: 120
+                    implicitHeight: 38
+                    radius: 8
+                    color: cancelArea.containsMouse ? "#3A2A2A" : "#2A2222"
+                    border.width: 1
+                    border.color: "#5A3A3A"
+                    Behavior on color { ColorAnimation { duration: 120 } }
+
+                    Text {
+                        anchors.centerIn: parent
+                        text: qsTr("Cancel")
+                        font.family: Typography.fontFamily
+                        font.pixelSize: 13
+                        color: "#E0A0A0"
+                    }
+                    MouseArea {
+                        id: cancelArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: modelSetupManager.cancelDownloads()
+                    }
+                }
+
+                Rectangle {
+                    objectName: "startButton"
+                    visible: !root.complete
+                    implicitWidth: 180
+                    implicitHeight: 38
+                    radius: 8
+                    color: root.downloading ? "#1A3A5A" : (startArea.containsMouse ? "#1565C0" : "#1976D2")
+                    Behavior on color { ColorAnimation { duration: 120 } }
+
+                    Text {
+                        objectName: "startLabel"
+                        anchors.centerIn: parent
+                        text: root.downloading ? qsTr("Downloading...") : qsTr("Start Setup")
+                        font.family: Typography.fontFamily
+                        font.pixelSize: 13
+                        font.weight: Font.Medium
+                        color: "#FFFFFF"
+                    }
+                    MouseArea {
+                        id: startArea
+                        anchors.fill: parent
+                        enabled: !root.downloading
+                        hoverEnabled: true
+                        cursorShape: root.downloading ? Qt.ArrowCursor : Qt.PointingHandCursor
+                        onClicked: {
+                            root.fileProblem = ""
+                            modelSetupManager.startDownloads("")
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    FileDialog {
+        id: localFilePicker
+        objectName: "localFilePicker"
+        fileMode: FileDialog.OpenFile
+        title: root.pendingKind === "whisper" ? qsTr("Select Whisper model file")
+             : root.pendingKind === "onnx" ? qsTr("Select speaker model file")
+             : qsTr("Select Llama/Qwen model file")
+        nameFilters: [
+            root.pendingKind === "whisper" ? qsTr("Whisper models (*.bin)")
+            : root.pendingKind === "onnx" ? qsTr("Speaker models (*.onnx)")
+            : qsTr("Llama/Qwen models (*.gguf)"),
+            qsTr("All files (*)")
+        ]
+        onAccepted: root.takeChosenFile(selectedFile)
+    }
+}

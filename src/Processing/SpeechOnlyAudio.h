@@ -1,0 +1,47 @@
+#pragma once
+
+// The speech-only audio that whisper.cpp decodes when voice-activity detection is on: each speech
+// segment (all but the last with the overlap after it), 0.1 s of silence between segments, and the
+// map of its times back onto the original audio. Built exactly as whisper.cpp builds its own, so
+// that a run resumed in the middle of it decodes the same audio, at the same places, as a run that
+// was never interrupted; slicing the original audio instead would give the voice-activity pass
+// other segments.
+
+#include <QtGlobal>
+
+#include <vector>
+
+class SpeechOnlyAudio
+{
+public:
+    // A speech segment of the original audio in hundredths of a second.
+    struct Span
+    {
+        qint64 startCs = 0;
+        qint64 endCs = 0;
+    };
+
+    SpeechOnlyAudio() = default;
+    SpeechOnlyAudio(const std::vector<Span> &speech, const float *samples, int sampleCount, float overlapSeconds);
+
+    const std::vector<float> &samples() const { return m_samples; }
+    // The original time of a time of the speech-only audio, interpolated between the segment and
+    // silence boundaries as whisper.cpp maps segment and token times.
+    qint64 toOriginalCs(qint64 processedCs) const;
+    // The first time of the speech-only audio that maps at or after an original time.
+    qint64 toProcessedCs(qint64 originalCs) const;
+    int segmentCount() const { return m_segmentCount; }
+    double speechSeconds() const { return m_speechSeconds; }
+
+private:
+    struct Mapping
+    {
+        qint64 processed = 0;
+        qint64 original = 0;
+    };
+
+    std::vector<float> m_samples;
+    std::vector<Mapping> m_table;
+    int m_segmentCount = 0;
+    double m_speechSeconds = 0.0;
+};

@@ -1,0 +1,63 @@
+#include "LocalModelFiles.h"
+
+#include "ModelFileFormat.h"
+#include "ModelCatalogue.h"
+
+#include <QFileInfo>
+
+using ModelFileFormat::Kind;
+
+namespace {
+
+Kind kindFromName(const QString &kind)
+{
+    if (kind == u"whisper")
+        return Kind::Whisper;
+    if (kind == u"gguf")
+        return Kind::Gguf;
+    if (kind == u"onnx")
+        return Kind::Onnx;
+    return Kind::Unknown;
+}
+
+} // namespace
+
+LocalModelFiles::LocalModelFiles(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString LocalModelFiles::fileKind(const QString &id) const
+{
+    QString installPath;
+    for (const ModelItem &item : ModelCatalogue::builtIn(QString(), QUrl())) {
+        if (item.id == id)
+            installPath = item.filePath;
+    }
+    switch (ModelFileFormat::kindForPath(installPath)) {
+    case Kind::Whisper:
+        return QStringLiteral("whisper");
+    case Kind::Gguf:
+        return QStringLiteral("gguf");
+    case Kind::Onnx:
+        return QStringLiteral("onnx");
+    case Kind::Unknown:
+        break;
+    }
+    return {};
+}
+
+QString LocalModelFiles::localPath(const QUrl &url) const
+{
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+bool LocalModelFiles::isFile(const QString &path) const
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool LocalModelFiles::matchesKind(const QString &path, const QString &kind) const
+{
+    return !path.isEmpty() && ModelFileFormat::hasExpectedHeader(path, kindFromName(kind));
+}

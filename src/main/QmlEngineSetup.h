@@ -1,0 +1,32 @@
+#pragma once
+
+// The QML side of start-up: the Quick Controls style, what the screens reach of the program
+// (context properties and registered types), the main window's loading and its first frame.
+// Main thread only.
+
+#include <QString>
+#include <QUrl>
+
+class QCoreApplication;
+class QQmlApplicationEngine;
+class ServiceObjects;
+class DiagnosticsManager;
+class UpdateChecker;
+
+// Material with the program's accent; before the engine exists.
+void setUpQuickControlsStyle();
+
+// The service objects as the screens know them, in a fixed order, then the QML types of the
+// "Lortex 1.0" module. The objects stay main's; QML never deletes them.
+void publishServices(QQmlApplicationEngine &engine, ServiceObjects &services, const QString &appVersion,
+                     DiagnosticsManager *diagnostics, UpdateChecker *updateChecker);
+void registerQmlTypes();
+
+// Loads the main window: a root object that cannot be created ends the event loop with -1 once it
+// runs (shutdown then goes on as after a quit). Logs "startup: QML loaded" and, once the window
+// is on screen, "startup: first frame" (once per process).
+void loadMainWindow(QQmlApplicationEngine &engine, QCoreApplication *app, const QUrl &mainUrl);
+
+// Logs "startup: first frame at %1 ms" at the first frame of the engine's root window, once per
+// process; nothing when the root object is not a window.
+void watchFirstFrame(QQmlApplicationEngine &engine);

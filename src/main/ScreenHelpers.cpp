@@ -1,0 +1,22 @@
+#include "ScreenHelpers.h"
+
+#include "DesktopNotifications.h"
+#include "LocalFileUrls.h"
+#include "LocalModelFiles.h"
+#include "SoundSettingsLauncher.h"
+
+#include <QQmlEngine>
+#include <QQmlContext>
+
+void publishScreenHelpers(QQmlEngine &engine)
+{
+    QQmlContext *context = engine.rootContext();
+    // The system's sound settings, opened from the recording settings.
+    context->setContextProperty(QStringLiteral("soundSettings"), new SoundSettingsLauncher(&engine));
+    // One line per helper below; an object's parent is the engine, so it goes with the window.
+    context->setContextProperty(QStringLiteral("localFiles"), new LocalFileUrls(&engine));
+    // The desktop's notification service, where the tray's toasts go.
+    context->setContextProperty(QStringLiteral("desktopNotifications"), new platform::DesktopNotifications(&engine));
+    // Checks of a model file the user picks in the setup overlay.
+    context->setContextProperty(QStringLiteral("localModelFiles"), new LocalModelFiles(&engine));
+}

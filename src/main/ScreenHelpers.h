@@ -1,0 +1,9 @@
+#pragma once
+
+// The place where the screens' own C++ helpers are published to QML (context properties or
+// registered types that are not service objects): one line each in ScreenHelpers.cpp. Called
+// after the service objects are published and before the main window loads.
+
+class QQmlEngine;
+
+void publishScreenHelpers(QQmlEngine &engine);

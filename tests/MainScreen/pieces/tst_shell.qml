@@ -1,0 +1,226 @@
+import QtQuick
+import QtTest
+
+// The window's frame: screens, the review screen's building and loading order, the overlays'
+// rules, the crash notice, closing, and deleting the recording that plays.
+TestCase {
+    id: testCase
+    name: "Shell"
+    when: windowShown
+
+    property var win: null
+
+    function createWindow() {
+        const component = Qt.createComponent("qrc:/Qml/MainScreen.qml")
+        verify(component.status === Component.Ready, component.errorString())
+        const w = component.createObject(null)
+        verify(w !== null)
+        w.quitAction = function () {}
+        tryVerify(() => w.visible && w.contentItem.width > 0, 10000)
+        waitForRendering(w.contentItem)
+        // Keys go to the focused window.
+        w.requestActivate()
+        tryCompare(w, "active", true, 10000)
+        return w
+    }
+
+    function item(name) {
+        const found = findChild(win, name)
+        verify(found !== null, "no item " + name)
+        return found
+    }
+
+    // The review screen is not part of this test: its stand-in takes its place before the build.
+    function useStandIn() {
+        item("reviewScreenLoader").source = Qt.resolvedUrl("ReviewStandIn.qml")
+    }
+
+    function init() {
+        mainTest.clearLibrary()
+        mainTest.setLibraryFolderSetting(-1)
+        appSettings.onboardingCompleted = true
+        appSettings.offlineMode = false
+        appSettings.sendCrashReports = true
+        mainTest.setPreviousSessionCrashed(false)
+    }
+
+    function cleanup() {
+        if (win) {
+            win.destroy()
+            win = null
+        }
+        wait(0)
+    }
+
+    function test_windowBasics() {
+        win = createWindow()
+        compare(win.title, "Morvid - Local Transcription")
+        compare(win.width, 1200)
+        compare(win.height, 800)
+        compare(win.currentScreen, "home")
+        compare(item("topBar").height, 72)
+    }
+
+    // Two opens before the build: only the second is loaded, once, when the build completes.
+    function test_twoOpensBeforeBuild() {
+        win = createWindow()
+        useStandIn()
+        const loader = item("reviewScreenLoader")
+        verify(!loader.active)
+        win.openRecording(11)
+        win.openRecording(12)
+        verify(loader.active)
+        tryCompare(loader, "status", 1 /* Loader.Ready */, 10000)
+        compare(loader.item.calls, ["load 12"])
+        verify(loader.visible)
+        compare(win.selectedRecordingId, "12")
+        // Later opens go straight to the screen.
+        win.openRecording(13)
+        compare(loader.item.calls, ["load 12", "load 13"])
+    }
+
+    // A transcribe request before the build: load first, then the dialog.
+    function test_transcribeBeforeBuild() {
+        win = createWindow()
+        useStandIn()
+        const loader = item("reviewScreenLoader")
+        win.transcribeRecording(5)
+        compare(loader.pendingTranscribeDialog, true)
+        tryCompare(loader, "status", 1, 10000)
+        compare(loader.item.calls, ["load 5", "transcribe"])
+        compare(loader.pendingTranscribeDialog, false)
+        win.transcribeRecording(6)
+        compare(loader.item.calls, ["load 5", "transcribe", "load 6", "transcribe"])
+    }
+
+    // Built in the background 3000 ms after start, hidden; closing hides it again.
+    function test_backgroundBuildAndClose() {
+        win = createWindow()
+        useStandIn()
+        const loader = item("reviewScreenLoader")
+        verify(item("reviewBuildTimer").running)
+        tryCompare(loader, "active", true, 10000)
+        tryCompare(loader, "status", 1, 10000)
+        verify(!loader.visible)
+        compare(loader.item.calls, [])
+        win.showScreen("settings")
+        win.openRecording(3)
+        verify(loader.visible)
+        loader.item.closed()
+        verify(!loader.visible)
+        compare(win.currentScreen, "settings")
+    }
+
+    // Deleting the recording the player holds stops and empties the player first; deleting
+    // another leaves it playing.
+    function test_deletePlayingRecording() {
+        win = createWindow()
+        useStandIn()
+        const playing = mainTest.addRecording("Playing", 10)
+        const other = mainTest.addRecording("Other", 10)
+        win.openRecording(playing)
+        const loader = item("reviewScreenLoader")
+        tryCompare(loader, "status", 1, 10000)
+        const screen = loader.item
+        screen.audioRecordingId = playing
+        screen.audioPlayer.source = uiTest.makeTone(20, "flac")
+        screen.audioPlayer.play()
+        tryCompare(screen.audioPlayer, "playbackState", 1 /* PlayingState */, 10000)
+
+        const dialog = item("deleteConfirmDialog")
+        dialog.pendingId = other
+        dialog.open()
+        mouseClick(findChild(dialog, "dialogConfirmButton"))
+        compare(screen.audioPlayer.playbackState, 1)
+        compare(screen.audioRecordingId, playing)
+
+        dialog.pendingId = playing
+        dialog.open()
+        const states = []
+        const watcher = function () {
+            // The row is still there while the player is stopped.
+            states.push(screen.audioPlayer.playbackState + ":" + (recordingManager.getRecording(playing) !== null))
+        }
+        screen.audioPlayer.playbackStateChanged.connect(watcher)
+        mouseClick(findChild(dialog, "dialogConfirmButton"))
+        screen.audioPlayer.playbackStateChanged.disconnect(watcher)
+        compare(states[0], "0:true")
+        compare(String(screen.audioPlayer.source), "")
+        compare(screen.audioRecordingId, -1)
+        verify(recordingManager.getRecording(playing) === null)
+    }
+
+    function test_settingsScreenSwitching() {
+        win = createWindow()
+        const loader = item("settingsScreenLoader")
+        verify(!loader.active)
+        mouseClick(item("settingsToggle"))
+        compare(win.currentScreen, "settings")
+        verify(loader.active)
+        verify(!item("libraryArea").visible)
+        mouseClick(item("settingsToggle"))
+        compare(win.currentScreen, "home")
+        verify(loader.active, "never deactivated")
+        mouseClick(item("brandImage"))
+        compare(win.currentScreen, "home")
+    }
+
+    // setupDismissed follows the offline switch until it is first assigned.
+    function test_setupDismissedFollowsOfflineUntilAssigned() {
+        win = createWindow()
+        compare(win.setupDismissed, true)
+        appSettings.offlineMode = true
+        compare(win.setupDismissed, false)
+        compare(item("setupOverlay").visible, modelSetupManager.setupRequired)
+        appSettings.offlineMode = false
+        compare(win.setupDismissed, true)
+        win.setupDismissed = false
+        appSettings.offlineMode = true
+        appSettings.offlineMode = false
+        compare(win.setupDismissed, false)
+        compare(item("setupOverlay").visible, modelSetupManager.setupRequired)
+    }
+
+    function test_onboardingOverlay() {
+        appSettings.onboardingCompleted = false
+        win = createWindow()
+        verify(item("onboardingScreen").visible)
+        compare(item("onboardingScreen").z, 150)
+        compare(item("setupOverlay").z, 100)
+        verify(!item("setupOverlay").visible)
+        appSettings.onboardingCompleted = true
+        verify(!item("onboardingScreen").visible)
+    }
+
+    // The crash notice opens iff the last run crashed and reports are not sent by themselves.
+    function test_crashNotice_data() {
+        return [
+            { tag: "clean", crashed: false, send: false, shown: false },
+            { tag: "crashed, reports on", crashed: true, send: true, shown: false },
+            { tag: "crashed, reports off", crashed: true, send: false, shown: true },
+        ]
+    }
+
+    function test_crashNotice(data) {
+        mainTest.setPreviousSessionCrashed(data.crashed)
+        appSettings.sendCrashReports = data.send
+        win = createWindow()
+        compare(item("crashReportDialog").visible, data.shown)
+    }
+
+    // Without a tray the close button minimises; with one it hides. Neither ends the program.
+    function test_closeHidesOrMinimises() {
+        win = createWindow()
+        compare(win.trayAvailable, false)
+        win.close()
+        tryVerify(() => win.visibility === 3 /* Window.Minimized */ || !win.active, 5000)
+        verify(win.visible, "still reachable")
+        win.showNormal()
+        tryVerify(() => win.visible)
+        win.trayAvailable = true
+        win.close()
+        tryCompare(win, "visible", false)
+        win.bringToFront()
+        tryCompare(win, "visible", true)
+    }
+}

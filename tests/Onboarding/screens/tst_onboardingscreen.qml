@@ -1,0 +1,281 @@
+import QtQuick
+import QtMultimedia
+import QtTest
+
+// The onboarding tour on the real settings store, model setup and usage statistics, its clips
+// played by Qt Multimedia from the program's resources.
+Item {
+    id: stage
+    width: 1200
+    height: 800
+
+    Component {
+        id: tourComponent
+        Item {
+            property alias tour: loader.item
+            anchors.fill: parent
+            Loader {
+                id: loader
+                anchors.fill: parent
+                source: "qrc:/Qml/OnboardingScreen.qml"
+                // As the main window binds it.
+                onLoaded: item.visible = Qt.binding(() => !appSettings.onboardingCompleted)
+            }
+        }
+    }
+
+    SignalSpy { id: skippedSpy; signalName: "skipped" }
+    SignalSpy { id: finishedSpy; signalName: "finished" }
+
+    TestCase {
+        name: "OnboardingScreen"
+        when: windowShown
+
+        function init() {
+            fixture.reset([])
+            uiTest.setLanguage("en")
+        }
+
+        function makeTour() {
+            const host = createTemporaryObject(tourComponent, stage)
+            verify(host && host.tour, "the tour loads from qrc:/Qml/OnboardingScreen.qml")
+            skippedSpy.clear()
+            finishedSpy.clear()
+            skippedSpy.target = host.tour
+            finishedSpy.target = host.tour
+            return host.tour
+        }
+
+        function child(item, name) {
+            const found = findChild(item, name)
+            verify(found, name)
+            return found
+        }
+
+        function delivered() {
+            tryVerify(() => fixture.eventsDelivered(), 10000)
+            return fixture.events()
+        }
+
+        function describe(events) {
+            return events.map(e => e.name + (e.properties.step !== undefined ? ":" + e.properties.step : ""))
+        }
+
+        function test_mediaTable_data() {
+            return [
+                { tag: "system", language: "system", folder: "en" },
+                { tag: "German of Austria", language: "de_AT", folder: "de" },
+                { tag: "Japanese has no set", language: "ja", folder: "en" },
+                { tag: "upper case", language: "FR", folder: "fr" },
+                { tag: "empty", language: "", folder: "en" },
+            ]
+        }
+
+        function test_mediaTable(data) {
+            appSettings.appLanguage = data.language
+            const tour = makeTour()
+            compare(tour.mediaLanguage, data.folder)
+            compare(tour.stillFor(0), "qrc:/Images/Onboarding/" + data.folder + "/library.jpg")
+        }
+
+        function test_mediaPerLanguage() {
+            appSettings.appLanguage = "ru"
+            const tour = makeTour()
+            compare(tour.stillFor(1), "qrc:/Images/Onboarding/ru/record.jpg")
+            compare(tour.stillFor(2), "qrc:/Images/Onboarding/ru/record.jpg")
+            for (let step = 0; step < 4; ++step)
+                compare(tour.clipFor(step), "")
+            appSettings.appLanguage = "fr"
+            compare(tour.clipFor(1), "qrc:/Images/Onboarding/fr/record.mp4")
+            compare(tour.clipFor(2), "")
+            compare(tour.stillFor(2), "qrc:/Images/Onboarding/fr/speakers.jpg")
+            appSettings.appLanguage = "de"
+            compare(tour.clipFor(2), "qrc:/Images/Onboarding/de/speakers.mp4")
+            // Every picture and clip the table names is compiled in.
+            for (const lang of ["en", "de", "fr", "ru"]) {
+                appSettings.appLanguage = lang
+                for (let step = 0; step < 4; ++step) {
+                    verify(uiTest.fileExists(tour.stillFor(step).replace("qrc:", ":")), tour.stillFor(step))
+                    if (tour.clipFor(step) !== "")
+                        verify(uiTest.fileExists(tour.clipFor(step).replace("qrc:", ":")), tour.clipFor(step))
+                }
+            }
+        }
+
+        // Created visible: started, then step 1; each step change while visible adds one; Skip
+        // on step 3 stores the setting before it reports and emits skipped().
+        function test_eventsAndSkip() {
+            const tour = makeTour()
+            compare(describe(delivered()), ["onboarding_started", "onboarding_step_viewed:1"])
+            verify(!child(tour, "backButton").enabled)
+            mouseClick(child(tour, "primaryButton"))
+            mouseClick(child(tour, "primaryButton"))
+            compare(tour.currentStep, 2)
+            compare(child(tour, "stepCounter").text, "Step 3 of 4")
+            let settingAtSkip = null
+            skippedSpy.target.skipped.connect(() => settingAtSkip = appSettings.onboardingCompleted)
+            mouseClick(child(tour, "skipButton"))
+            compare(skippedSpy.count, 1)
+            compare(finishedSpy.count, 0)
+            compare(settingAtSkip, true)
+            verify(!tour.visible)
+            compare(tour.currentStep, 2)
+            compare(describe(delivered()), ["onboarding_started", "onboarding_step_viewed:1", "onboarding_step_viewed:2",
+                                            "onboarding_step_viewed:3", "onboarding_skipped:3"])
+        }
+
+        // Back and Continue, Start on the last step; then a replay records exactly a new start.
+        function test_startAndReplay() {
+            const tour = makeTour()
+            for (let i = 0; i < 3; ++i)
+                mouseClick(child(tour, "primaryButton"))
+            compare(child(tour, "primaryButton").text, "Start")
+            mouseClick(child(tour, "backButton"))
+            compare(child(tour, "primaryButton").text, "Continue")
+            mouseClick(child(tour, "primaryButton"))
+            mouseClick(child(tour, "primaryButton"))
+            compare(finishedSpy.count, 1)
+            verify(appSettings.onboardingCompleted)
+            const events = describe(delivered())
+            compare(events[events.length - 1], "onboarding_completed:4")
+
+            fixture.clearEvents()
+            tour.resetForReplay()
+            appSettings.onboardingCompleted = false
+            verify(tour.visible)
+            compare(tour.currentStep, 0)
+            compare(describe(delivered()), ["onboarding_started", "onboarding_step_viewed:1"])
+            // Hidden and shown again without a reset: the step stays and nothing is recorded.
+            mouseClick(child(tour, "primaryButton"))
+            appSettings.onboardingCompleted = true
+            appSettings.onboardingCompleted = false
+            compare(tour.currentStep, 1)
+            compare(describe(delivered()), ["onboarding_started", "onboarding_step_viewed:1", "onboarding_step_viewed:2"])
+        }
+
+        // One click on the other card: one event, one choice in model setup; the selected card
+        // takes no click.
+        function test_modelChoice() {
+            fixture.reset([], "whisper_large_v3_turbo")
+            const tour = makeTour()
+            compare(modelSetupManager.selectedWhisperId, "whisper_model")
+            const faster = child(tour, "choice_whisper_model")
+            const accurate = child(tour, "choice_whisper_large_v3_turbo")
+            compare(child(accurate, "choiceTitle").text, "More accurate (recommended for this computer)")
+            compare(child(faster, "choiceTitle").text, "Faster")
+            compare(child(faster, "choiceDetail").text, "Whisper Small, 466 MB")
+            delivered()
+            fixture.clearEvents()
+            mouseClick(faster)
+            mouseClick(accurate)
+            compare(modelSetupManager.selectedWhisperId, "whisper_large_v3_turbo")
+            verify(!child(accurate, "choiceArea").enabled)
+            verify(child(faster, "choiceArea").enabled)
+            mouseClick(accurate)
+            const chosen = delivered().filter(e => e.name === "onboarding_model_chosen")
+            compare(chosen.length, 1)
+            compare(chosen[0].properties.model, "whisper_large_v3_turbo")
+            compare(chosen[0].properties.recommended, true)
+        }
+
+        // The first step's texts follow model setup: ready, downloading, or waiting for setup.
+        function test_downloadStatus() {
+            fixture.reset(["whisper_model", "llama_model", "diar_segmentation", "diar_embedding", "diar_embedding_call"])
+            let tour = makeTour()
+            compare(child(tour, "stepBody").text, "Recordings, transcripts and summaries are made and kept here.")
+            compare(child(tour, "downloadStatus").text, "AI models are ready")
+            compare(child(tour, "downloadRow").opacity, 1)
+            verify(!child(tour, "downloadBar").visible)
+            compare(child(child(tour, "choice_whisper_model"), "choiceDetail").text, "Whisper Small, installed")
+
+            fixture.reset([])
+            fixture.serve("llama_model", 8 * 1024 * 1024, 256 * 1024)
+            tour = makeTour()
+            compare(child(tour, "downloadRow").opacity, 0)
+            verify(child(tour, "stepBody").text.endsWith("The AI models download when you start setup."))
+            modelSetupManager.startDownloads("")
+            tryVerify(() => child(tour, "downloadRow").opacity === 1, 5000)
+            verify(child(tour, "downloadBar").visible)
+            verify(/^Downloading AI models, \d+%$/.test(child(tour, "downloadStatus").text))
+            verify(child(tour, "stepBody").text.endsWith("you can record while they do."))
+            // Steps 2 to 4 keep the rows in the layout but hide them.
+            mouseClick(child(tour, "primaryButton"))
+            compare(child(tour, "downloadRow").opacity, 0)
+            compare(child(tour, "modelChoiceRow").opacity, 0)
+            verify(!child(tour, "modelChoiceRow").enabled)
+            modelSetupManager.cancelDownloads()
+        }
+
+        // The clips play through Qt Multimedia: step 2 to 3 switches clips without a pause,
+        // hiding stops the player, a language without clips shows stills only.
+        function test_clipPlayback() {
+            const tour = makeTour()
+            const frame = child(tour, "mediaFrame")
+            const player = child(tour, "clipPlayer")
+            const output = child(tour, "clipOutput")
+            verify(!frame.playing)
+            mouseClick(child(tour, "primaryButton"))
+            verify(frame.playing)
+            tryVerify(() => player.playbackState === MediaPlayer.PlayingState || frame.clipFailed, 10000)
+            verify(!frame.clipFailed, player.errorString)
+            compare(player.playbackState, MediaPlayer.PlayingState)
+            tryVerify(() => player.hasVideo && output.visible, 10000)
+            verify(!frame.clipFailed, player.errorString)
+            let pauses = 0
+            frame.playingChanged.connect(() => pauses++)
+            mouseClick(child(tour, "primaryButton"))
+            compare(pauses, 0)
+            compare(String(player.source), "qrc:/Images/Onboarding/en/speakers.mp4")
+            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            tryVerify(() => output.visible, 10000)
+
+            appSettings.onboardingCompleted = true
+            verify(!frame.playing)
+            compare(player.playbackState, MediaPlayer.StoppedState)
+            verify(!output.visible)
+            appSettings.onboardingCompleted = false
+            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+
+            appSettings.appLanguage = "ru"
+            verify(!frame.playing)
+            compare(String(child(tour, "stepStill").source), "qrc:/Images/Onboarding/ru/record.jpg")
+            tryCompare(child(tour, "stepStill"), "status", Image.Ready, 5000)
+            verify(!output.visible)
+        }
+
+        // Screenshots of every step in English and German at both sizes, and Japanese (English
+        // pictures) on the first step (build/screenshots, looked at by hand).
+        function test_screenshots() {
+            const runs = [["en", 4], ["de", 4], ["ja", 1]]
+            const sizes = [[1200, 800], [640, 480]]
+            for (const run of runs) {
+                uiTest.setLanguage(run[0])
+                appSettings.appLanguage = run[0]
+                const host = createTemporaryObject(tourComponent, stage)
+                const tour = host.tour
+                for (let step = 0; step < run[1]; ++step) {
+                    tour.currentStep = step
+                    for (const size of sizes) {
+                        host.anchors.fill = undefined
+                        host.width = size[0]
+                        host.height = size[1]
+                        tryCompare(child(tour, "stepStill"), "status", Image.Ready, 5000)
+                        if (tour.clipFor(step) !== "")
+                            tryVerify(() => child(tour, "clipOutput").visible, 10000)
+                        wait(300)
+                        waitForRendering(tour)
+                        grabImage(host).save(fixture.screenshotDir() + "/OnboardingScreen-step" + (step + 1) + "-" + run[0]
+                                             + "-" + size[0] + "x" + size[1] + ".png")
+                        // The buttons stay in view at every size.
+                        const primary = child(tour, "primaryButton")
+                        const bottom = primary.mapToItem(host, 0, primary.height).y
+                        verify(bottom <= size[1], "the primary button ends at " + bottom)
+                    }
+                }
+                host.destroy()
+                wait(0)
+            }
+            uiTest.setLanguage("en")
+        }
+    }
+}

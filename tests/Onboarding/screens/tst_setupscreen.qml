@@ -1,0 +1,290 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+
+// The first-run setup overlay on the real model setup, downloading from the loopback server.
+Item {
+    id: stage
+    width: 1200
+    height: 800
+
+    Component {
+        id: setupComponent
+        Item {
+            id: host
+            property int clicksBeneath: 0
+            anchors.fill: parent
+            // What lies beneath the overlay in the main window: it must get no click.
+            MouseArea {
+                anchors.fill: parent
+                onClicked: host.clicksBeneath++
+            }
+            Loader {
+                id: loader
+                anchors.fill: parent
+                source: "qrc:/Qml/SetupScreen.qml"
+            }
+            readonly property var overlay: loader.item
+        }
+    }
+
+    SignalSpy { id: dismissedSpy; signalName: "dismissed" }
+
+    TestCase {
+        name: "SetupScreen"
+        when: windowShown
+
+        function init() {
+            fixture.reset([])
+            uiTest.setLanguage("en")
+        }
+
+        function makeScreen() {
+            const host = createTemporaryObject(setupComponent, stage)
+            verify(host && host.overlay, "the overlay loads from qrc:/Qml/SetupScreen.qml")
+            waitForRendering(host.overlay)
+            dismissedSpy.clear()
+            dismissedSpy.target = host.overlay
+            return host
+        }
+
+        function row(screen, id) {
+            const r = findChild(screen, "setupRow_" + id)
+            verify(r, "a row for " + id)
+            return r
+        }
+
+        function visibleChild(item, name) {
+            const child = findChild(item, name)
+            verify(child, name)
+            return child
+        }
+
+        // Opens the dialog through the row's link, then answers it with a file as the platform
+        // dialog does: the selected file's URL and the accepted signal. (Qt's own non-native
+        // dialog lists no folder under the test's X server, so its list cannot be clicked.)
+        function choose(picker, link, url) {
+            mouseClick(link)
+            tryCompare(picker, "visible", true, 5000)
+            picker.selectedFile = url
+            compare(String(picker.selectedFile), String(url))
+            picker.accepted()
+            picker.close()
+        }
+
+        function eventsNamed(name) {
+            return fixture.events().filter(e => e.name === name)
+        }
+
+        function test_formatBytes_data() {
+            return [
+                { tag: "zero", bytes: 0, text: "0 KB" },
+                { tag: "a thousandth of 466 MB", bytes: 0.001 * 466 * 1048576, text: "477 KB" },
+                { tag: "one MiB", bytes: 1048576, text: "1.0 MB" },
+                { tag: "half of 466 MB", bytes: 0.5 * 466 * 1048576, text: "233.0 MB" },
+            ]
+        }
+
+        function test_formatBytes(data) {
+            const screen = makeScreen().overlay
+            compare(screen.formatBytes(data.bytes), data.text)
+        }
+
+        // Shown once per appearance, with the required entries and what is still to download.
+        function test_shownOncePerAppearance() {
+            fixture.reset(["whisper_model"])
+            const screen = makeScreen().overlay
+            tryVerify(() => fixture.eventsDelivered() && eventsNamed("setup_shown").length === 1, 10000)
+            const shown = eventsNamed("setup_shown")[0]
+            // Whisper (466, Done), the language model 1280, the three speaker models 6 + 30 + 40.
+            compare(shown.properties.item_count, 5)
+            compare(shown.properties.remaining_mb, 1356)
+
+            // The entries change while the overlay stays up: no second event.
+            modelSetupManager.useLocalFile("diar_segmentation", fixture.installPath("whisper_model"))
+            compare(modelSetupManager.itemStatus("diar_segmentation"), 3)
+            screen.visible = false
+            screen.visible = true
+            tryVerify(() => fixture.eventsDelivered() && eventsNamed("setup_shown").length === 2, 10000)
+            compare(eventsNamed("setup_shown")[1].properties.remaining_mb, 1350)
+        }
+
+        // Start, the downloading state with progress, Cancel back to idle, then a failed entry,
+        // Start again, and every required model installed: the program's paths point at them.
+        function test_downloadCancelFailComplete() {
+            fixture.serve("llama_model", 4 * 1024 * 1024, 256 * 1024)
+            fixture.refuse("diar_embedding", 500)
+            const screen = makeScreen().overlay
+            const start = visibleChild(screen, "startButton")
+            compare(visibleChild(screen, "startLabel").text, "Start Setup")
+            verify(!visibleChild(screen, "cancelButton").visible)
+            verify(!visibleChild(screen, "overallProgress").visible)
+
+            mouseClick(start)
+            tryCompare(modelSetupManager, "isDownloading", true, 5000)
+            compare(visibleChild(screen, "startLabel").text, "Downloading...")
+            verify(visibleChild(screen, "cancelButton").visible)
+            verify(visibleChild(screen, "overallProgress").visible)
+            // The throttled language model shows its received share of the catalogue size.
+            const llama = row(screen, "llama_model")
+            tryVerify(() => modelSetupManager.itemStatus("llama_model") === 1 && modelSetupManager.itemProgress("llama_model") > 0, 20000)
+            verify(visibleChild(llama, "rowProgress").visible)
+            verify(/^[\d.,]+ (KB|MB) \/ 1280 MB$/.test(visibleChild(llama, "statusText").text),
+                   visibleChild(llama, "statusText").text)
+            verify(!visibleChild(llama, "localFileLink").visible)
+            // A click on the busy Start button does nothing.
+            const requestsBefore = fixture.downloadRequests("llama_model")
+            mouseClick(start)
+            compare(fixture.downloadRequests("llama_model"), requestsBefore)
+
+            mouseClick(visibleChild(screen, "cancelButton"))
+            tryCompare(modelSetupManager, "isDownloading", false, 5000)
+            compare(visibleChild(screen, "startLabel").text, "Start Setup")
+            verify(!visibleChild(screen, "cancelButton").visible)
+            compare(modelSetupManager.itemStatus("llama_model"), 0)
+            compare(visibleChild(llama, "statusText").text, "1280 MB")
+            verify(visibleChild(llama, "localFileLink").visible)
+            verify(!visibleChild(llama, "rowProgress").visible)
+
+            // The hub still refuses one speaker model.
+            fixture.serve("llama_model", 64 * 1024, 0)
+            mouseClick(start)
+            tryVerify(() => modelSetupManager.itemStatus("diar_embedding") === 4 && !modelSetupManager.isDownloading, 60000)
+            const failed = row(screen, "diar_embedding")
+            compare(visibleChild(failed, "statusText").text, "Failed")
+            compare(visibleChild(failed, "detailText").text, "Error: Download failed: HTTP 500")
+            verify(visibleChild(failed, "localFileLink").visible)
+            verify(visibleChild(screen, "failureNotice").visible)
+            verify(!visibleChild(screen, "completionNotice").visible)
+            compare(visibleChild(screen, "laterLabel").text, "Later")
+
+            fixture.serve("diar_embedding", 64 * 1024, 0)
+            mouseClick(start)
+            tryCompare(modelSetupManager, "allComplete", true, 60000)
+            verify(visibleChild(screen, "completionNotice").visible)
+            verify(!visibleChild(screen, "failureNotice").visible)
+            verify(!visibleChild(screen, "startButton").visible)
+            compare(visibleChild(screen, "laterLabel").text, "Close")
+            compare(visibleChild(row(screen, "whisper_model"), "statusText").text, "Done")
+            verify(!modelSetupManager.setupRequired)
+            compare(fixture.whisperModelPath(), fixture.installPath("whisper_model"))
+            verify(uiTest.fileExists(fixture.llamaModelPath()))
+        }
+
+        // Each kind of entry gets its own dialog title and filter.
+        function test_dialogPerRole_data() {
+            return [
+                { tag: "whisper_model", title: "Select Whisper model file", filter: "Whisper models (*.bin)" },
+                { tag: "whisper_large_v3_turbo", title: "Select Whisper model file", filter: "Whisper models (*.bin)" },
+                { tag: "llama_model", title: "Select Llama/Qwen model file", filter: "Llama/Qwen models (*.gguf)" },
+                { tag: "diar_segmentation", title: "Select speaker model file", filter: "Speaker models (*.onnx)" },
+                { tag: "diar_embedding_call", title: "Select speaker model file", filter: "Speaker models (*.onnx)" },
+            ]
+        }
+
+        function test_dialogPerRole(data) {
+            const screen = makeScreen().overlay
+            const picker = visibleChild(screen, "localFilePicker")
+            screen.pendingBrowseId = data.tag
+            compare(picker.title, data.title)
+            compare(picker.nameFilters, [data.filter, "All files (*)"])
+        }
+
+        // "Use a file I already have": the link opens the dialog for its row; a file that is not
+        // a model of the row's kind is refused with a message; a real model in a folder whose
+        // name has a space is taken, and the program uses it.
+        function test_localFile() {
+            const screen = makeScreen().overlay
+            const whisperRow = row(screen, "whisper_model")
+            const picker = visibleChild(screen, "localFilePicker")
+            choose(picker, visibleChild(whisperRow, "localFileLink"), fixture.modelFile("summary.gguf", "GGUF"))
+            compare(screen.pendingBrowseId, "whisper_model")
+            compare(picker.title, "Select Whisper model file")
+            compare(visibleChild(screen, "fileProblemText").text,
+                    "\"summary.gguf\" is not a Whisper model. Choose a whisper.cpp model file (.bin).")
+            verify(visibleChild(screen, "fileProblemText").visible)
+            compare(modelSetupManager.itemStatus("whisper_model"), 0)
+
+            choose(picker, visibleChild(whisperRow, "localFileLink"), fixture.modelFile("ggml small.bin", "lmgg"))
+            compare(modelSetupManager.itemStatus("whisper_model"), 3)
+            verify(!visibleChild(screen, "fileProblemText").visible)
+            compare(visibleChild(whisperRow, "statusText").text, "Done")
+            compare(fixture.whisperModelPath(), fixture.modelFolder() + "/ggml small.bin")
+
+            // A speaker model must be an ONNX protobuf.
+            const segRow = row(screen, "diar_segmentation")
+            choose(picker, visibleChild(segRow, "localFileLink"), fixture.modelFile("notes.onnx", "<html>"))
+            compare(screen.pendingBrowseId, "diar_segmentation")
+            compare(modelSetupManager.itemStatus("diar_segmentation"), 0)
+            verify(visibleChild(screen, "fileProblemText").text.indexOf("notes.onnx") >= 0)
+
+            // A cancelled dialog changes nothing.
+            mouseClick(visibleChild(segRow, "localFileLink"))
+            tryCompare(picker, "visible", true, 5000)
+            picker.reject()
+            compare(modelSetupManager.itemStatus("diar_segmentation"), 0)
+        }
+
+        // "Later" reports the progress reached, then asks the host to hide the overlay; the
+        // download goes on. The backdrop lets no click through.
+        function test_laterAndBackdrop() {
+            fixture.serve("llama_model", 8 * 1024 * 1024, 256 * 1024)
+            const host = makeScreen()
+            const screen = host.overlay
+            mouseClick(screen, 10, 10)
+            mouseClick(screen, screen.width - 10, screen.height - 10)
+            compare(host.clicksBeneath, 0)
+
+            mouseClick(visibleChild(screen, "startButton"))
+            tryVerify(() => modelSetupManager.totalProgress > 0.01, 20000)
+            fixture.clearEvents()
+            mouseClick(visibleChild(screen, "laterButton"))
+            compare(dismissedSpy.count, 1)
+            verify(modelSetupManager.isDownloading)
+            tryVerify(() => fixture.eventsDelivered() && eventsNamed("setup_dismissed").length === 1, 10000)
+            const pct = eventsNamed("setup_dismissed")[0].properties.progress_pct
+            verify(pct >= 1 && pct <= 100, "progress_pct " + pct)
+            modelSetupManager.cancelDownloads()
+        }
+
+        // Screenshots of the overlay's states, in English, German and Japanese, at the default
+        // and the minimum window size (build/screenshots, looked at by hand).
+        function test_screenshots() {
+            const states = ["idle", "downloading", "failed", "done"]
+            const languages = ["en", "de", "ja"]
+            const sizes = [[1200, 800], [640, 480]]
+            for (const state of states) {
+                fixture.reset([])
+                if (state === "downloading")
+                    fixture.serve("llama_model", 64 * 1024 * 1024, 512 * 1024)
+                if (state === "failed")
+                    fixture.refuse("diar_embedding", 500)
+                const host = makeScreen()
+                const screen = host.overlay
+                if (state !== "idle")
+                    modelSetupManager.startDownloads("")
+                if (state === "downloading")
+                    tryVerify(() => modelSetupManager.itemStatus("llama_model") === 1 && modelSetupManager.itemProgress("llama_model") > 0.02, 30000)
+                if (state === "failed")
+                    tryVerify(() => !modelSetupManager.isDownloading && modelSetupManager.itemStatus("diar_embedding") === 4, 60000)
+                if (state === "done")
+                    tryCompare(modelSetupManager, "allComplete", true, 60000)
+                for (const lang of languages) {
+                    uiTest.setLanguage(lang)
+                    for (const size of sizes) {
+                        host.anchors.fill = undefined
+                        host.width = size[0]
+                        host.height = size[1]
+                        waitForRendering(screen)
+                        const image = grabImage(host)
+                        image.save(fixture.screenshotDir() + "/SetupScreen-" + state + "-" + lang + "-" + size[0] + "x" + size[1] + ".png")
+                    }
+                }
+                modelSetupManager.cancelDownloads()
+                uiTest.setLanguage("en")
+                host.destroy()
+                wait(0)
+            }
+        }
+    }
+}

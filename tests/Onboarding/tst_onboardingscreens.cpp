@@ -1,0 +1,253 @@
+// The setup overlay and the onboarding tour against the real services: model setup downloads
+// from a loopback HTTP server, usage events are posted to the same server and read back from
+// what it received, and the settings live in the test's private store. The cases are screens/.
+#include "AnalyticsManager.h"
+#include "AppSettings.h"
+#include "LocalModelFiles.h"
+#include "LoopbackHttpServer.h"
+#include "ModelSetupManager.h"
+#include "QuickTestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kEventsPath = u"/v2/analytics/events"_s;
+
+QByteArray magicFor(const QString &installPath)
+{
+    if (installPath.endsWith(u".gguf"))
+        return "GGUF";
+    if (installPath.endsWith(u".bin"))
+        return "lmgg";
+    if (installPath.endsWith(u".onnx"))
+        return QByteArray("\x08\x08", 2);
+    return {};
+}
+
+} // namespace
+
+// What the QML cases ask of the services' surroundings: a fresh model setup and usage statistics
+// for each case, the routes the loopback server answers, model files on disk, the events sent.
+class OnboardingFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit OnboardingFixture(QQmlEngine *engine)
+        : QObject(engine)
+        , m_engine(engine)
+    {
+        m_server.listen();
+        const QByteArray base = m_server.url(QString()).toString().toUtf8();
+        qputenv("MORVID_API_BASE_URL", base);
+        qputenv("MORVID_MODEL_HUB_URL", base);
+        qputenv("MORVID_ANALYTICS_ENDPOINT", m_server.url(kEventsPath).toString().toUtf8());
+        LoopbackHttpServer::Route accepted;
+        accepted.status = 202;
+        accepted.contentType = "application/json";
+        accepted.body = R"({"stored":1,"skipped":0})";
+        m_server.setRoute(kEventsPath, accepted);
+        LoopbackHttpServer::Route noConfig;
+        noConfig.status = 404;
+        m_server.setRoute(u"/v2/app/config"_s, noConfig);
+        m_settings = new AppSettings(this);
+        engine->rootContext()->setContextProperty(u"appSettings"_s, m_settings);
+        reset(QStringList());
+    }
+
+    // A new model setup with no model on disk but the given ids, and a new usage statistics
+    // object with nothing sent yet. `recommended` stands in for the hardware profile.
+    Q_INVOKABLE void reset(const QStringList &installed, const QString &recommended = u"whisper_model"_s)
+    {
+        const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir(appData + u"/models"_s).removeRecursively();
+        QDir().mkpath(appData + u"/models/diarization"_s);
+        QSettings store;
+        store.remove(u"models"_s);
+        store.sync();
+        // What the last case recorded reaches the server before it is forgotten, so that no late
+        // batch lands among the next case's events; then the old object records nothing more.
+        if (m_analytics) {
+            QElapsedTimer clock;
+            clock.start();
+            while ((!m_analytics->queuedEvents().isEmpty() || m_analytics->isSending()) && clock.elapsed() < 20000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            m_analytics->setEnabled(false);
+        }
+        m_server.clearRequests();
+
+        // The new objects are published before the old ones go, so that no binding of a screen
+        // still alive sees a null service.
+        ModelSetupManager *previousSetup = std::exchange(m_setup, new ModelSetupManager(this));
+        AnalyticsManager *previousAnalytics = m_analytics;
+        ModelSetupManager::Timings timings;
+        timings.retryDelayScale = 0.001;
+        timings.minimumUnverifiedShare = 0; // small stand-ins for models of hundreds of MB
+        m_setup->setTimings(timings);
+        m_setup->setWhisperRecommendation([recommended] { return recommended; });
+        m_setup->setOnline(false); // nothing starts on its own: the screens start it
+        m_setup->checkStatus();    // builds the catalogue
+        for (const ModelItem &item : m_setup->catalogue()) {
+            if (installed.contains(item.id))
+                writeModel(item.filePath, 1024);
+            serve(item.id, 64 * 1024, 0);
+        }
+        m_setup->checkStatus();
+        m_analytics = new AnalyticsManager(u"1.0.0"_s, u"test-device"_s, u"morvid"_s, this);
+        AnalyticsManager::Timings sending;
+        sending.sendDelayMs = 0;
+        m_analytics->setTimings(sending);
+        QQmlContext *context = m_engine->rootContext();
+        context->setContextProperty(u"modelSetupManager"_s, m_setup);
+        context->setContextProperty(u"localModelFiles"_s, new LocalModelFiles(m_setup));
+        context->setContextProperty(u"analyticsManager"_s, m_analytics);
+        if (previousSetup) {
+            previousSetup->cancelDownloads();
+            previousSetup->deleteLater();
+        }
+        if (previousAnalytics)
+            previousAnalytics->deleteLater();
+        m_settings->setOnboardingCompleted(false);
+        m_settings->setAppLanguage(u"system"_s);
+    }
+
+    // The hub answers the entry's download with `bytes` bytes that start like its kind of model,
+    // at most `bytesPerSecond` (0: at once).
+    Q_INVOKABLE void serve(const QString &id, qint64 bytes, qint64 bytesPerSecond)
+    {
+        const int index = m_setup->indexOf(id);
+        if (index < 0)
+            return;
+        LoopbackHttpServer::Route route;
+        route.patternSize = bytes;
+        route.patternHead = magicFor(m_setup->catalogue().at(index).filePath);
+        route.bytesPerSecond = bytesPerSecond;
+        m_server.setRoute(QUrl(m_setup->catalogue().at(index).url).path(), route);
+    }
+
+    // The hub answers the entry's download with an HTTP status.
+    Q_INVOKABLE void refuse(const QString &id, int status)
+    {
+        const int index = m_setup->indexOf(id);
+        LoopbackHttpServer::Route route;
+        route.status = status;
+        m_server.setRoute(QUrl(m_setup->catalogue().at(index).url).path(), route);
+    }
+
+    // A file under a folder with a space in its name, starting with `head`; its file URL, as a
+    // file dialog gives it.
+    Q_INVOKABLE QUrl modelFile(const QString &name, const QString &head)
+    {
+        const QString path = m_dir.filePath(u"My Models/"_s + name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(head.toLatin1() + QByteArray(4096, '\x01'));
+        return QUrl::fromLocalFile(path);
+    }
+
+    Q_INVOKABLE QString modelFolder() const { return m_dir.filePath(u"My Models"_s); }
+
+    // True once every usage event recorded so far has reached the server.
+    Q_INVOKABLE bool eventsDelivered() const { return m_analytics->queuedEvents().isEmpty() && !m_analytics->isSending(); }
+
+    // The events the server received, in order: {name, properties}.
+    Q_INVOKABLE QVariantList events() const
+    {
+        QVariantList list;
+        for (const LoopbackHttpServer::Request &request : m_server.requests(kEventsPath)) {
+            const QJsonArray batch = QJsonDocument::fromJson(request.body).array();
+            for (const QJsonValue &value : batch) {
+                const QJsonObject event = value.toObject();
+                list.append(QVariantMap{{u"name"_s, event.value(u"name").toString()},
+                                        {u"properties"_s, event.value(u"properties").toObject().toVariantMap()}});
+            }
+        }
+        return list;
+    }
+
+    Q_INVOKABLE void clearEvents() { m_server.clearRequests(); }
+
+    // Requests the hub received for an entry's file.
+    Q_INVOKABLE int downloadRequests(const QString &id) const
+    {
+        const int index = m_setup->indexOf(id);
+        return index < 0 ? 0 : int(m_server.requests(QUrl(m_setup->catalogue().at(index).url).path()).size());
+    }
+
+    Q_INVOKABLE QString installPath(const QString &id) const
+    {
+        const int index = m_setup->indexOf(id);
+        return index < 0 ? QString() : m_setup->catalogue().at(index).filePath;
+    }
+
+    // The path model setup uses for the speech model now (a chosen local file wins).
+    Q_INVOKABLE QString whisperModelPath() const { return m_setup->whisperModelPath(); }
+    Q_INVOKABLE QString llamaModelPath() const { return m_setup->llamaModelPath(); }
+
+    // Where screenshots go (build/screenshots), created on demand.
+    Q_INVOKABLE QString screenshotDir() const
+    {
+        const QString dir = QStringLiteral(MORVID_BINARY_DIR "/screenshots");
+        QDir().mkpath(dir);
+        return dir;
+    }
+
+private:
+    static void writeModel(const QString &path, qint64 size)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(magicFor(path) + LoopbackHttpServer::patternBytes(4, size - 4));
+    }
+
+    QQmlEngine *m_engine;
+    LoopbackHttpServer m_server;
+    QTemporaryDir m_dir;
+    AppSettings *m_settings = nullptr;
+    ModelSetupManager *m_setup = nullptr;
+    AnalyticsManager *m_analytics = nullptr;
+};
+
+class OnboardingSetup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        prepareQuickTestApplication();
+        QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+        QCoreApplication::setApplicationName(u"Morvid"_s);
+        // The tour's clips play through Qt Multimedia's FFmpeg back end where it is installed.
+        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        prepareQuickTestEngine(engine);
+        engine->rootContext()->setContextProperty(u"fixture"_s, new OnboardingFixture(engine));
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_onboardingscreens, OnboardingSetup)
+
+#include "tst_onboardingscreens.moc"

@@ -1,0 +1,174 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+
+// The export chip and menu, the text builders, and real files written through the exporter:
+// LibreOffice opens the Word file, poppler the PDF.
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        source: "qrc:/Qml/RecordingReviewScreen.qml"
+    }
+
+    TextArea { id: documentArea; visible: false; onTextChanged: if (loader.item) loader.item.noteDocumentEdited() }
+
+    SignalSpy { id: finishedSpy; target: textExporter; signalName: "exportFinished" }
+
+    TestCase {
+        name: "ReviewExport"
+        when: windowShown && loader.status === Loader.Ready
+
+        property var screen: loader.item
+        property var meeting: [
+            { start: 0, end: 2, text: "We start.", speaker: "me" },
+            { start: 2, end: 4, text: "Then continue", speaker: "me" },
+            { start: 4, end: 6, text: "and ask why?", speaker: "me" },
+            { start: 6, end: 8, text: "Because_of *stars* [1].", speaker: "speaker_1" }
+        ]
+
+        function initTestCase() {
+            screen.documentTextArea = documentArea
+        }
+
+        function init() {
+            finishedSpy.clear()
+        }
+
+        function test_paragraphRule() {
+            screen.loadRecording(reviewFixture.addFinished("Paragraphs", meeting))
+            compare(screen.collectOriginalTranscriptText(),
+                    "Me: We start.\n\nMe: Then continue and ask why?\n\nSpeaker 1: Because_of *stars* [1].")
+            compare(screen.collectTranscriptMarkdown(),
+                    "**Me:** We start\\.\n\n**Me:** Then continue and ask why?\n\n"
+                    + "**Speaker 1:** Because\\_of \\*stars\\* \\[1\\]\\.")
+            // Segments ending "." / nothing / "?" without speakers: two paragraphs.
+            screen.loadRecording(reviewFixture.addFinished("No speakers", [
+                { start: 0, end: 1, text: "One.", speaker: "" }, { start: 1, end: 2, text: "two", speaker: "" },
+                { start: 2, end: 3, text: "three?", speaker: "" }]))
+            compare(screen.collectOriginalTranscriptText(), "One.\n\ntwo three?")
+        }
+
+        function test_editedTextIsExportedLineByLine() {
+            screen.loadRecording(reviewFixture.addFinished("Edited", meeting))
+            documentArea.text = "Line *one*\n\n- item # two"
+            verify(screen.currentRecordingHasEdits)
+            compare(screen.collectTranscriptMarkdown(), "Line \\*one\\*\n\n\\- item \\# two")
+            screen.flushTranscriptSave()
+        }
+
+        function test_escapeMarkdownCoversEighteenCharacters() {
+            compare(screen.escapeMarkdown("\\`*_{}[]()#+-.!>~|a"), "\\\\\\`\\*\\_\\{\\}\\[\\]\\(\\)\\#\\+\\-\\.\\!\\>\\~\\|a")
+        }
+
+        function test_withoutImages() {
+            compare(screen.withoutImages(""), "")
+            compare(screen.withoutImages("See ![the chart](http://x.invalid/c.png) and ![logo][1]."),
+                    "See the chart and logo.")
+            compare(screen.withoutImages("a <IMG src='file:///etc/passwd'>b"), "a b")
+            // Single line breaks become hard breaks.
+            verify(screen.withoutImages("q\nanswer") !== "q\nanswer")
+        }
+
+        function test_proposedFileName() {
+            const id = reviewFixture.addFinished("a:b/c?", meeting)
+            screen.loadRecording(id)
+            const url = String(screen.defaultExportUrl("pdf"))
+            verify(url.endsWith("/a_b_c_.pdf"), url)
+            verify(url.startsWith("file:///"), url)
+            // Characters a URL would take as its own come back as the same path.
+            compare(screen.exportDialogPath(localFiles.fromPath("/tmp/Call #2 100%?.pdf")), "/tmp/Call #2 100%?.pdf")
+        }
+
+        function test_chipDisabledWithoutSegments() {
+            screen.loadRecording(reviewFixture.addBare("Nothing yet"))
+            const chip = findChild(screen, "exportChip")
+            verify(!chip.enabled)
+            compare(chip.opacity, 0.5)
+            mouseClick(chip)
+            verify(!findChild(screen, "exportMenu").opened)
+        }
+
+        function test_menuOffersChatOnlyWithTurns() {
+            const id = reviewFixture.addFinished("Chatty", meeting, "", [{ role: "user", content: "Q?" }])
+            screen.loadRecording(id)
+            const chip = findChild(screen, "exportChip")
+            verify(chip.enabled)
+            mouseClick(chip)
+            const menu = findChild(screen, "exportMenu")
+            tryCompare(menu, "opened", true)
+            const box = findChild(screen, "includeChatBox")
+            verify(box.visible)
+            compare(box.text, "Include AI chat")
+            const before = screen.includeChatInExport
+            mouseClick(box)
+            compare(screen.includeChatInExport, !before)
+            verify(menu.opened)            // toggling leaves the menu open
+            mouseClick(box)
+            menu.close()
+            tryCompare(menu, "opened", false)
+            screen.loadRecording(reviewFixture.addFinished("Quiet", meeting))
+            verify(!findChild(screen, "includeChatBox").visible)
+        }
+
+        function exportTo(format, name) {
+            const dir = reviewFixture.scratch("exports")
+            const path = dir + "/" + name
+            screen.exportAccepted(format, localFiles.fromPath(path))
+            tryCompare(finishedSpy, "count", 1, 60000)
+            compare(finishedSpy.signalArguments[0][0], true)
+            finishedSpy.clear()
+            verify(uiTest.fileExists(path), path)
+            return path
+        }
+
+        function test_realFiles() {
+            const id = reviewFixture.addFinished("Quarterly <review> & plan", meeting, "Budget **agreed**.")
+            screen.loadRecording(id)
+            // A name with "#", "%" and a space is written where chosen.
+            const pdf = exportTo("pdf", "Call #2 100%.pdf")
+            const pdfText = reviewFixture.pdfText(pdf)
+            verify(pdfText.indexOf("Quarterly <review> & plan") >= 0, pdfText)
+            verify(pdfText.indexOf("Because_of *stars* [1].") >= 0, pdfText)
+            verify(pdfText.indexOf("Budget agreed.") >= 0, pdfText)
+            const docx = exportTo("docx", "meeting.docx")
+            const docxText = reviewFixture.docxText(docx)
+            verify(docxText.indexOf("Then continue and ask why?") >= 0, docxText)
+            verify(docxText.indexOf("Because_of *stars* [1].") >= 0, docxText)
+            const txt = exportTo("txt", "meeting.txt")
+            verify(uiTest.readFile(txt).indexOf("Then continue and ask why?") >= 0)
+            const md = exportTo("md", "meeting.md")
+            verify(uiTest.readFile(md).indexOf("Because\\_of") >= 0)
+        }
+
+        function test_failureIsShown() {
+            screen.loadRecording(reviewFixture.addFinished("Read-only", meeting))
+            const dir = reviewFixture.scratch("locked")
+            verify(reviewFixture.makeReadOnly(dir))
+            screen.exportAccepted("txt", localFiles.fromPath(dir + "/out.txt"))
+            tryCompare(finishedSpy, "count", 1, 60000)
+            compare(finishedSpy.signalArguments[0][0], false)
+            const notice = findChild(screen, "noticeDialog")
+            tryCompare(notice, "opened", true)
+            compare(notice.title, "Export failed")
+            notice.close()
+            tryCompare(notice, "visible", false)
+            tryCompare(findChild(screen, "exportChip"), "enabled", true)
+        }
+
+        function test_aiChatChipTogglesPanel() {
+            const chip = findChild(screen, "aiChatChip")
+            const panel = findChild(screen, "chatPanel")
+            const before = screen.chatPanelVisible
+            mouseClick(chip)
+            compare(screen.chatPanelVisible, !before)
+            compare(panel.visible, !before)
+            mouseClick(chip)
+            compare(screen.chatPanelVisible, before)
+        }
+    }
+}

@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls
+import QtMultimedia
+import QtTest
+
+// The screen's one media player on real FLAC files through Qt Multimedia and the test
+// environment's sound server: file names that a URL would misread, reopening, seeking.
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        source: "qrc:/Qml/RecordingReviewScreen.qml"
+    }
+
+    Slider { id: slider; visible: false; from: 0; to: 1 }
+    Text { id: durationLabel; visible: false }
+
+    TestCase {
+        name: "ReviewPlayback"
+        when: windowShown && loader.status === Loader.Ready
+
+        property var screen: loader.item
+        property var player: loader.item ? loader.item.audioPlayer : null
+        readonly property var oneSegment: [{ start: 0, end: 12, text: "A tone.", speaker: "" }]
+
+        function initTestCase() {
+            screen.audioSlider = slider
+            screen.durationText = durationLabel
+        }
+
+        function cleanup() {
+            player.stop()
+        }
+
+        function test_awkwardFileNamesPlay_data() {
+            return [
+                { tag: "number sign", file: "Call #2.flac" },
+                { tag: "percent and question mark", file: "100% sure?.flac" },
+                { tag: "spaces and letters outside ASCII", file: "Réunion d’équipe 東京.flac" }
+            ]
+        }
+        function test_awkwardFileNamesPlay(data) {
+            const id = reviewFixture.addBare("Awkward", data.file)
+            verify(id > 0)
+            screen.loadRecording(id)
+            compare(screen.audioRecordingId, id)
+            compare(localFiles.toPath(player.source), reviewFixture.makeAudio(data.file))
+            // Loading does not start playback.
+            compare(player.playbackState, MediaPlayer.StoppedState)
+            tryVerify(() => player.duration > 11000, 20000, "the file was loaded")
+            compare(slider.to, player.duration)
+            compare(durationLabel.text, "0:12")
+            screen.togglePlayPause()
+            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            tryVerify(() => player.position > 300, 20000, "the position moves")
+            tryVerify(() => slider.value > 0, 5000)
+            screen.togglePlayPause()
+            compare(player.playbackState, MediaPlayer.PausedState)
+        }
+
+        function test_reopenKeepsPlayingAndAnotherStops() {
+            const first = reviewFixture.addFinished("First", oneSegment)
+            const second = reviewFixture.addFinished("Second", oneSegment)
+            screen.loadRecording(first)
+            tryVerify(() => player.duration > 0, 20000)
+            // A click on a segment while paused seeks and plays.
+            screen.seekToTime(4.0)
+            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            tryVerify(() => player.position >= 4000, 10000)
+            const source = String(player.source)
+            screen.loadRecording(first)
+            compare(String(player.source), source)
+            compare(player.playbackState, MediaPlayer.PlayingState)
+            verify(player.position >= 4000)
+            // Another recording replaces the source and does not play it.
+            screen.loadRecording(second)
+            compare(screen.audioRecordingId, second)
+            verify(String(player.source) !== source)
+            compare(player.playbackState, MediaPlayer.StoppedState)
+            tryVerify(() => player.duration > 0, 20000)
+            compare(player.playbackState, MediaPlayer.StoppedState)
+        }
+
+        function test_missingFileLogsTheRecordingNotTheFile() {
+            const id = reviewFixture.addBare("Secret title", "to-be-removed.flac")
+            const path = reviewFixture.makeAudio("to-be-removed.flac")
+            verify(reviewFixture.removeFile(path))
+            reviewFixture.captureLog()
+            screen.loadRecording(id)
+            // The player reports the error; the log names the recording id only.
+            tryVerify(() => reviewFixture.loggedSince("audioPlayer failed to load:").length > 0, 20000)
+            const line = reviewFixture.loggedSince("audioPlayer failed to load:")
+            verify(line.indexOf("recording: " + id) >= 0, line)
+            compare(line.indexOf("to-be-removed"), -1)
+            compare(line.indexOf("Secret title"), -1)
+            compare(player.duration, 0)
+            reviewFixture.endCapture()
+        }
+    }
+}

@@ -1,0 +1,453 @@
+// The review screen on the real services: an encrypted temporary library, the processing queue
+// with whisper.cpp on a generated model, the answer engine, the exporter and model setup. The
+// cases are screen/tst_*.qml; they build their recordings through `reviewFixture`.
+
+#include "AppSettings.h"
+#include "ChatEngine.h"
+#include "CrashReporter.h"
+#include "DiagnosticsManager.h"
+#include "DiarizationManager.h"
+#include "FilePermissions.h"
+#include "LibraryPaths.h"
+#include "LocalFileUrls.h"
+#include "LoopbackHttpServer.h"
+#include "ModelCatalogue.h"
+#include "ModelSetupManager.h"
+#include "ProcessingQueueManager.h"
+#include "QuickTestSupport.h"
+#include "SummaryManager.h"
+#include "TestLibrary.h"
+#include "TranscriptionManager.h"
+#include "WhisperFixtures.h"
+#include "export/TextExporter.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kKey = u"8a1f0c2d9e3b4a5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8f9012345678"_s;
+
+bool copyReplacing(const QString &from, const QString &to)
+{
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
+
+// Every log message of the process, so that a test can read what the screen logged.
+QStringList &capturedMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+QtMessageHandler previousHandler = nullptr;
+void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    capturedMessages() << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+QString runTool(const QString &program, const QStringList &args, int timeoutMs = 120000)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+} // namespace
+
+// Recordings of the temporary library as the review screen's tests need them, and readers of the
+// files an export writes.
+class ReviewFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    ReviewFixture(TestLibrary *library, const QString &scratch, QObject *parent)
+        : QObject(parent)
+        , m_lib(library)
+        , m(library->manager.get())
+        , m_scratch(scratch)
+    {
+    }
+
+    ProcessingQueueManager *queue = nullptr;
+    ModelSetupManager *setup = nullptr;
+    LoopbackHttpServer *server = nullptr;
+    QString speechWav;
+
+    // A 12-second FLAC tone (sox) in the library's records folder under `fileName`.
+    Q_INVOKABLE QString makeAudio(const QString &fileName)
+    {
+        const QString path = m_lib->folder(u"Records/"_s + fileName);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!QFile::exists(path)) {
+            const QString tmp = m_scratch + u"/tone.flac"_s;
+            if (!QFile::exists(tmp))
+                runTool(u"sox"_s, {u"-n"_s, u"-r"_s, u"44100"_s, u"-c"_s, u"1"_s, tmp, u"synth"_s, u"12"_s,
+                                   u"sine"_s, u"440"_s, u"vol"_s, u"0.2"_s});
+            QFile::copy(tmp, path);
+        }
+        return path;
+    }
+
+    // A recording without a transcript.
+    Q_INVOKABLE int addBare(const QString &title, const QString &fileName = QString())
+    {
+        const QString path = makeAudio(fileName.isEmpty() ? u"rec%1.flac"_s.arg(++m_files) : fileName);
+        return m->addRecording(title, path, 12, false);
+    }
+
+    // A finished recording: segments [{start, end, text, speaker}] ("" speaker: nobody), the
+    // transcript the segments joined, an optional summary and chat turns [{role, content}].
+    Q_INVOKABLE int addFinished(const QString &title, const QVariantList &segments, const QString &summary = QString(),
+                                const QVariantList &chat = QVariantList(), const QString &modelId = QString())
+    {
+        const int id = addBare(title);
+        if (id <= 0)
+            return -1;
+        setTranscript(id, segments, modelId);
+        if (!summary.isEmpty())
+            m->updateSummary(id, summary);
+        for (const QVariant &turn : chat) {
+            const QVariantMap t = turn.toMap();
+            m->addChatMessage(id, t.value(u"role"_s).toString(), t.value(u"content"_s).toString());
+        }
+        m->updateProcessingStatus(id, u"completed"_s);
+        return id;
+    }
+
+    // Replaces the transcript, its timecodes and speakers (as the pipeline stores a pass).
+    Q_INVOKABLE bool setTranscript(int id, const QVariantList &segments, const QString &modelId = QString())
+    {
+        QStringList texts;
+        QStringList labels;
+        QStringList segmentLabels;
+        QList<TranscriptionSegment> list;
+        for (const QVariant &v : segments) {
+            const QVariantMap s = v.toMap();
+            TranscriptionSegment seg;
+            seg.start = s.value(u"start"_s).toDouble();
+            seg.end = s.value(u"end"_s).toDouble();
+            seg.text = s.value(u"text"_s).toString();
+            list << seg;
+            texts << seg.text;
+            const QString speaker = s.value(u"speaker"_s).toString();
+            segmentLabels << speaker;
+            if (!speaker.isEmpty() && !labels.contains(speaker))
+                labels << speaker;
+        }
+        // Timecodes and speakers first: the text's change signal is what the screen re-reads on.
+        QHash<QString, int> ids;
+        if (!m->rewriteSpeakerTurns(id, labels, u"test"_s, &list, segmentLabels, &ids))
+            return false;
+        if (!modelId.isEmpty())
+            m->setResultModel(id, u"transcription"_s, modelId);
+        return m->updateTranscription(id, texts.join(u' '));
+    }
+
+    // A transcript without timecodes.
+    Q_INVOKABLE int addPlain(const QString &title, const QString &transcript)
+    {
+        const int id = addBare(title);
+        m->updateTranscription(id, transcript);
+        m->updateProcessingStatus(id, u"completed"_s);
+        return id;
+    }
+
+    // `count` segments of 3.6 s (a 3-hour transcript at 3,000), two speakers taking turns.
+    Q_INVOKABLE int addLong(const QString &title, int count)
+    {
+        QVariantList segments;
+        for (int i = 0; i < count; ++i) {
+            segments << QVariantMap{{u"start"_s, i * 3.6},
+                                    {u"end"_s, i * 3.6 + 3.5},
+                                    {u"text"_s, u"Segment %1 talks about item %2 of the plan."_s.arg(i).arg(i % 97)},
+                                    {u"speaker"_s, (i / 4) % 2 == 0 ? u"speaker_1"_s : u"speaker_2"_s}};
+        }
+        return addFinished(title, segments);
+    }
+
+    // Keeps the current transcript in the archive under `modelId` and stores a new one, as a
+    // re-run with another model does.
+    Q_INVOKABLE bool archiveAndReplace(int id, const QString &oldModelId, const QVariantList &segments,
+                                       const QString &newModelId)
+    {
+        m->setResultModel(id, u"transcription"_s, oldModelId);
+        if (!m->archiveCurrent(id, u"transcription"_s))
+            return false;
+        m->clearEditedTranscription(id);
+        return setTranscript(id, segments, newModelId);
+    }
+
+    // The recording's audio becomes a fresh copy of the generated speech, for a real pass.
+    Q_INVOKABLE bool replaceAudioWithSpeech(int id)
+    {
+        const QString path = m_lib->folder(u"Records/speech%1.wav"_s.arg(++m_files));
+        if (!copyReplacing(speechWav, path))
+            return false;
+        QSqlQuery q(m_lib->db());
+        q.prepare(u"UPDATE recordings SET file_path = ? WHERE id = ?"_s);
+        q.addBindValue(path);
+        q.addBindValue(id);
+        return q.exec() && q.numRowsAffected() == 1;
+    }
+
+    Q_INVOKABLE QString column(int id, const QString &name)
+    {
+        return m_lib->value(u"SELECT %1 FROM recordings WHERE id = %2"_s.arg(name).arg(id)).toString();
+    }
+
+    Q_INVOKABLE bool removeFile(const QString &path) { return QFile::remove(path); }
+
+    // Log messages are kept from here to endCapture(), over the test framework's own handler
+    // (installed when a test file starts), which still sees every message.
+    Q_INVOKABLE void captureLog()
+    {
+        capturedMessages().clear();
+        previousHandler = qInstallMessageHandler(captureMessage);
+    }
+    Q_INVOKABLE void endCapture() { qInstallMessageHandler(previousHandler); }
+
+    // The last log message kept that contains `needle`, or an empty text.
+    Q_INVOKABLE QString loggedSince(const QString &needle) const
+    {
+        const QStringList &all = capturedMessages();
+        for (auto it = all.crbegin(); it != all.crend(); ++it) {
+            if (it->contains(needle))
+                return *it;
+        }
+        return QString();
+    }
+
+    Q_INVOKABLE bool deleteRow(int id) { return m->deleteRecording(id, false); }
+
+    // A recording of generated speech, queued: the real pipeline transcribes it.
+    Q_INVOKABLE int addSpeechQueued(const QString &title)
+    {
+        const QString path = m_lib->folder(u"Records/speech%1.wav"_s.arg(++m_files));
+        if (!copyReplacing(speechWav, path))
+            return -1;
+        const int id = m->addRecording(title, path, 30, true);
+        m->markForProcessing(id);
+        return id;
+    }
+
+    Q_INVOKABLE void startQueue() { queue->startProcessing(); }
+    Q_INVOKABLE bool queueIdle() const { return !queue->isProcessing(); }
+    Q_INVOKABLE QString scratch(const QString &name)
+    {
+        const QString path = m_scratch + u"/"_s + name;
+        QDir().mkpath(path);
+        return path;
+    }
+
+    Q_INVOKABLE bool makeReadOnly(const QString &dir)
+    {
+        return QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+
+    Q_INVOKABLE QString pdfText(const QString &path) { return runTool(u"pdftotext"_s, {path, u"-"_s}); }
+
+    // The DOCX opened by LibreOffice and written back as plain text.
+    Q_INVOKABLE QString docxText(const QString &path)
+    {
+        const QString out = scratch(u"docx-out"_s);
+        const QString profile = QUrl::fromLocalFile(scratch(u"lo-profile"_s)).toString();
+        runTool(u"soffice"_s, {u"-env:UserInstallation="_s + profile, u"--headless"_s, u"--convert-to"_s,
+                               u"txt:Text (encoded):UTF8"_s, u"--outdir"_s, out, path},
+                240000);
+        QFile file(out + u"/"_s + QFileInfo(path).completeBaseName() + u".txt"_s);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // The loopback server answers the catalogue's address of model `id` with the generated
+    // whisper model at `bytesPerSecond`, or with `status` when it is not 200.
+    Q_INVOKABLE void serveModel(const QString &id, int bytesPerSecond, int status = 200)
+    {
+        LoopbackHttpServer::Route route;
+        route.status = status;
+        if (status == 200) {
+            route.filePath = whisperModel;
+            route.bytesPerSecond = bytesPerSecond;
+        }
+        server->setRoute(QUrl(setup->catalogue().at(setup->indexOf(id)).url).path(), route);
+        // The server's model list announces the file's hash and size, as it does for real models.
+        QFile file(whisperModel);
+        file.open(QIODevice::ReadOnly);
+        const QString sha = QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+        const qint64 megabytes = (file.size() + ModelCatalogue::kBytesPerMB - 1) / ModelCatalogue::kBytesPerMB;
+        const QString serverKey = id == u"whisper_model"_s ? u"whisper"_s : id;
+        LoopbackHttpServer::Route config;
+        config.contentType = "application/json";
+        config.body = QJsonDocument(QJsonObject{{u"models"_s, QJsonObject{{serverKey, QJsonObject{{u"sha256"_s, sha},
+                                                                                               {u"size_mb"_s, megabytes}}}}}})
+                          .toJson(QJsonDocument::Compact);
+        server->setRoute(u"/v2/app/config"_s, config);
+    }
+    Q_INVOKABLE int modelRequests(const QString &id) const
+    {
+        return server->requests(QUrl(setup->catalogue().at(setup->indexOf(id)).url).path()).size();
+    }
+    Q_INVOKABLE void removeModel(const QString &id)
+    {
+        QFile::remove(setup->resolvedPathForVariant(id));
+        setup->checkStatus();
+    }
+    // What model setup recommends for this computer (the hardware decides it in the program).
+    Q_INVOKABLE void recommendWhisper(const QString &id)
+    {
+        setup->setWhisperRecommendation([id] { return id; });
+    }
+    Q_INVOKABLE qint64 whisperModelBytes() const { return QFileInfo(whisperModel).size(); }
+    QString whisperModel;
+
+private:
+    TestLibrary *m_lib;
+    RecordingManager *m;
+    QString m_scratch;
+    // Across the test files of the process: the library keeps one row per audio file.
+    static inline int m_files = 0;
+};
+
+class ReviewSetup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        prepareQuickTestApplication();
+        QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+        QCoreApplication::setApplicationName(u"Morvid"_s);
+        registerTranscriptionMetaTypes();
+        // Root writes through permission bits; a read-only export folder must refuse as for a user.
+        dropFilePermissionOverride();
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        prepareQuickTestEngine(engine);
+        // One scratch folder for the process: the tone and speech files outlive each test file.
+        const QString scratch = m_scratchDir.path();
+
+        if (!m_lib)
+            makeServices(scratch);
+        RecordingManager *recordings = m_lib->manager.get();
+        AppSettings *settings = AppSettings::instance();
+
+        auto *fixture = new ReviewFixture(m_lib.get(), scratch, engine);
+        fixture->queue = m_queue.get();
+        fixture->setup = m_setup.get();
+        fixture->speechWav = m_speechWav;
+        fixture->whisperModel = m_whisperModel;
+        fixture->server = &m_server;
+
+        QQmlContext *context = engine->rootContext();
+        context->setContextProperty(u"appSettings"_s, settings);
+        context->setContextProperty(u"recordingManager"_s, recordings);
+        context->setContextProperty(u"processingQueueManager"_s, m_queue.get());
+        context->setContextProperty(u"modelSetupManager"_s, m_setup.get());
+        context->setContextProperty(u"transcriptionManager"_s, m_transcription.get());
+        context->setContextProperty(u"diarizationManager"_s, m_diarization.get());
+        context->setContextProperty(u"diagnosticsManager"_s, m_diagnostics.get());
+        context->setContextProperty(u"chatEngine"_s, m_chat.get());
+        context->setContextProperty(u"textExporter"_s, m_exporter.get());
+        context->setContextProperty(u"localFiles"_s, new LocalFileUrls(engine));
+        context->setContextProperty(u"reviewFixture"_s, fixture);
+    }
+
+    void cleanupTestCase()
+    {
+        m_queue.reset();
+        m_chat.reset();
+        m_diarization.reset();
+        m_summaries.reset();
+        m_transcription.reset();
+        m_setup.reset();
+        m_lib.reset();
+    }
+
+private:
+    // The library and the services, once per process: every test file's engine shares them.
+    void makeServices(const QString &scratch)
+    {
+        WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecoding);
+        m_lib = std::make_unique<TestLibrary>(kKey);
+        LibraryPaths::setLibraryRoot(m_lib->folder(QString()));
+        RecordingManager *recordings = m_lib->manager.get();
+
+        AppSettings *settings = AppSettings::instance();
+        settings->setComputeDevice(u"cpu"_s);
+        settings->setAutoTranscribe(true);
+        settings->setAutoDiarize(false);
+        settings->setAutoSummarize(false);
+
+        // Model downloads come from the loopback server; it has no configuration to offer.
+        m_server.listen();
+        qputenv("MORVID_API_BASE_URL", m_server.url(QString()).toString().toUtf8());
+        qputenv("MORVID_MODEL_HUB_URL", m_server.url(QString()).toString().toUtf8());
+        LoopbackHttpServer::Route noConfig;
+        noConfig.status = 404;
+        m_server.setRoute(u"/v2/app/config"_s, noConfig);
+        m_setup = std::make_unique<ModelSetupManager>();
+        m_setup->setOnline(false);
+        m_setup->checkStatus();
+        m_whisperModel = whisperfixtures::tinyModel(scratch);
+        copyReplacing(m_whisperModel, m_setup->resolvedPathForVariant(u"whisper_model"_s));
+        m_setup->checkStatus();
+
+        m_transcription = std::make_unique<TranscriptionManager>();
+        m_transcription->setComputeDevice(u"cpu"_s);
+        m_transcription->setLanguage(u"en"_s);
+        m_transcription->setMaxThreads(2);
+        m_transcription->setModelPath(m_setup->whisperModelPath());
+        m_summaries = std::make_unique<SummaryManager>();
+        m_diarization = std::make_unique<DiarizationManager>();
+        m_diarization->setRecordingManager(recordings);
+        m_diarization->setModelSetupManager(m_setup.get());
+        m_queue = std::make_unique<ProcessingQueueManager>(recordings, m_transcription.get(), m_summaries.get());
+        m_queue->setDiarizationManager(m_diarization.get());
+        m_queue->setModelSetupManager(m_setup.get());
+        m_queue->setFallbackLanguage(u"en"_s);
+        m_chat = std::make_unique<ChatEngine>(QString());
+        m_chat->setRecordingManager(recordings);
+        m_diagnostics = std::make_unique<DiagnosticsManager>(CrashReporter::PreviousSession(), u"1.1.8"_s, u"direct"_s);
+        m_exporter = std::make_unique<TextExporter>();
+
+        m_speechWav = scratch + u"/speech.wav"_s;
+        whisperfixtures::writeWav(m_speechWav, whisperfixtures::speech(scratch, 0.5, 20.0));
+    }
+
+    QTemporaryDir m_scratchDir;
+    LoopbackHttpServer m_server;
+    QString m_speechWav;
+    QString m_whisperModel;
+    std::unique_ptr<TestLibrary> m_lib;
+    std::unique_ptr<ModelSetupManager> m_setup;
+    std::unique_ptr<TranscriptionManager> m_transcription;
+    std::unique_ptr<SummaryManager> m_summaries;
+    std::unique_ptr<DiarizationManager> m_diarization;
+    std::unique_ptr<ProcessingQueueManager> m_queue;
+    std::unique_ptr<ChatEngine> m_chat;
+    std::unique_ptr<DiagnosticsManager> m_diagnostics;
+    std::unique_ptr<TextExporter> m_exporter;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_reviewscreen, ReviewSetup)
+
+#include "tst_reviewscreen.moc"

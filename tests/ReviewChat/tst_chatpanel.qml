@@ -1,0 +1,501 @@
+import QtQuick
+import QtTest
+
+// The panel on the real chat engine: questions stream in from generated models, the cited
+// recordings open from their chips, copies reach the X server's clipboard and links reach the
+// desktop's URL handlers.
+TestCase {
+    id: testCase
+    name: "ChatPanel"
+    width: 1200
+    height: 800
+    visible: true
+    when: windowShown && loader.status === Loader.Ready
+
+    property var screen: null
+    property int planning: -1
+    property int launch: -1
+    property int budget: -1
+    property int folderId: -1
+    property string answer: ""
+    property string answering: ""
+    property string endless: ""
+    property string thinking: ""
+    property var streamedLengths: []
+
+    // The real review screen, as the main window loads it.
+    Loader {
+        id: loader
+        width: testCase.width
+        height: testCase.height
+        source: "qrc:/Qml/RecordingReviewScreen.qml"
+    }
+
+    Connections {
+        target: screen ? screen.chatArea : null
+        function onStreamingContentChanged() {
+            if (screen.chatArea.streamingContent !== "")
+                testCase.streamedLengths.push(screen.chatArea.streamingContent.length)
+        }
+    }
+
+    function item(name) {
+        const found = findChild(screen, name)
+        verify(found !== null, "no item " + name)
+        return found
+    }
+
+    // A turn as the repeater holds it now (replaced delegates linger until deleted).
+    function turn(index) {
+        const found = item("chatTurns").itemAt(index)
+        verify(found !== null, "no turn " + index)
+        return found
+    }
+
+    // Laid out and drawn before the test points at them.
+    function showTurns(turns) {
+        screen.setChatMessages(turns)
+        waitForRendering(screen)
+    }
+
+    function initTestCase() {
+        folderId = recordingManager.createFolder("Clients")
+        planning = chatTest.addRecording("Planning", "Me: The launch moves to May.", "The **launch** moves.")
+        launch = chatTest.addRecording("Launch review", "Others: May it is.", "", folderId)
+        budget = chatTest.addRecording("Budget", "Me: Budget is fine.", "", folderId)
+        // A generated model says each of its tokens once, so the answer repeats none.
+        answer = "Launch moved to May [#" + launch + ", #" + budget + "]."
+        answering = chatTest.answeringModel("answering", answer)
+        endless = chatTest.answeringModel("endless", " alpha beta gamma delta", true)
+        thinking = chatTest.answeringModel("thinking", "<think>Weighing it.</think>\n\nFriday.")
+        verify(answering !== "" && endless !== "" && thinking !== "", chatTest.modelError())
+        chatTest.useModel(answering)
+        screen = loader.item
+        verify(screen !== null)
+        screen.loadRecording(planning)
+    }
+
+    function init() {
+        // Away from every chip, so that no tooltip of the last test stays up.
+        mouseMove(screen, 1, screen.height - 1)
+        chatEngine.scope = "recording"
+        screen.loadRecording(planning)
+        chatEngine.clearHistory()
+        screen.setChatMessages([])
+        streamedLengths = []
+        chatTest.clearOpenedUrls()
+    }
+
+    function ask(text) {
+        const input = item("chatInput")
+        input.forceActiveFocus()
+        input.text = text
+        keyClick(Qt.Key_Return)
+    }
+
+    function test_questionStreamsAndCitesRecordings() {
+        const row = item("thinkingRow")
+        const waiting = []
+        const watch = () => { if (row.visible) waiting.push(row.text) }
+        row.textChanged.connect(watch)
+        const lengths = []
+        const count = () => lengths.push(screen.chatMessagesModel.length)
+        screen.chatMessagesModelChanged.connect(count)
+        ask("  When is the launch?  ")
+        watch()
+        // The question showed at once, trimmed, and the composer is empty.
+        compare(screen.chatMessagesModel[0].content, "When is the launch?")
+        compare(item("chatInput").text, "")
+        tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
+        compare(screen.chatMessagesModel[1].content, answer)
+        row.textChanged.disconnect(watch)
+        screen.chatMessagesModelChanged.disconnect(count)
+        compare(lengths, [1, 2])
+        compare(waiting[0], "Reading the transcript.")
+        // The answer came piece by piece.
+        verify(streamedLengths.length > 3, "pieces: " + streamedLengths.length)
+        compare(screen.chatArea.streamingContent, "")
+        verify(!item("streamingSlot").visible)
+        // Chips in order of first citation, each recording once.
+        const chipLaunch = item("sourceChip_" + launch)
+        const chipBudget = item("sourceChip_" + budget)
+        compare(chipLaunch.text, "#" + launch + "  Launch review")
+        verify(chipLaunch.x < chipBudget.x || chipLaunch.y < chipBudget.y)
+        compare(findChild(screen, "sourceChip_" + planning), null)
+        // A chip opens the cited recording with its own (empty) conversation; back again, the
+        // first conversation is there.
+        mouseClick(chipBudget)
+        compare(screen.currentRecordingId, budget)
+        compare(screen.chatMessagesModel.length, 0)
+        verify(item("chatEmptyState").visible)
+        screen.loadRecording(planning)
+        compare(screen.chatMessagesModel.length, 2)
+    }
+
+    function test_reasoningNeverShows() {
+        chatTest.useModel(thinking)
+        const seen = []
+        const watch = () => seen.push(screen.chatArea.streamingContent)
+        screen.chatArea.streamingContentChanged.connect(watch)
+        ask("Which day?")
+        tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
+        screen.chatArea.streamingContentChanged.disconnect(watch)
+        verify(seen.length > 0)
+        for (const text of seen)
+            verify(text.indexOf("think") < 0 && text.indexOf("Weighing") < 0, text)
+        compare(screen.chatMessagesModel[1].content, "Friday.")
+        chatTest.useModel(answering)
+    }
+
+    function test_hiddenPanelLearnsTheAnswerOnReload() {
+        screen.chatPanelVisible = false
+        screen.chatArea.submit("When is the launch?")
+        compare(screen.chatMessagesModel.length, 1)
+        tryVerify(() => !chatEngine.generating && recordingManager.getChatMessages(planning).length === 2, 60000)
+        // The engine finished and stored the answer; the hidden panel did not add it.
+        compare(screen.chatMessagesModel.length, 1)
+        screen.chatPanelVisible = true
+        screen.loadRecording(planning)
+        compare(screen.chatMessagesModel.length, 2)
+        compare(screen.chatMessagesModel[1].content, answer)
+    }
+
+    function test_keys() {
+        const input = item("chatInput")
+        input.forceActiveFocus()
+        input.text = "   \n  "
+        keyClick(Qt.Key_Return)
+        compare(screen.chatMessagesModel.length, 0)
+        compare(input.text, "   \n  ")
+        input.text = "first"
+        input.cursorPosition = 5
+        keyClick(Qt.Key_Return, Qt.ShiftModifier)
+        keyClick(Qt.Key_S)
+        compare(input.text, "first\ns")
+        // Ctrl+Enter on the keypad sends, with the line break kept inside the question.
+        keyClick(Qt.Key_Enter, Qt.ControlModifier | Qt.KeypadModifier)
+        compare(screen.chatMessagesModel[0].content, "first\ns")
+        tryVerify(() => !chatEngine.generating, 60000)
+        // Enter while an answer is being written (one that never ends) sends nothing and keeps the text.
+        chatTest.useModel(endless)
+        screen.setChatMessages([])
+        ask("Talk")
+        tryVerify(() => screen.chatArea.streamingContent.length > 10, 60000)
+        input.forceActiveFocus()
+        input.text = "more"
+        keyClick(Qt.Key_Return)
+        compare(screen.chatMessagesModel.length, 1)
+        compare(input.text, "more")
+        chatEngine.stopGeneration()
+        tryVerify(() => !chatEngine.generating, 60000)
+        compare(input.text, "more")
+        chatTest.useModel(answering)
+    }
+
+    function test_composerHeightIsClamped() {
+        const input = item("chatInput")
+        const scroll = item("composerScroll")
+        const frame = item("chatComposer")
+        input.text = ""
+        compare(scroll.height, 36)
+        compare(frame.height, 52)
+        input.text = "line\n".repeat(30)
+        tryCompare(scroll, "height", 140)
+        compare(frame.height, 156)
+        input.text = ""
+    }
+
+    function test_blockedWhileTranscribing_data() {
+        return [
+            { tag: "pending", status: "pending", scope: "all", ready: false },
+            { tag: "transcribing", status: "transcribing", scope: "recording", ready: false },
+            { tag: "diarizing", status: "diarizing", scope: "recording", ready: true }
+        ]
+    }
+
+    function test_blockedWhileTranscribing(data) {
+        screen.processingStatus = data.status
+        chatEngine.scope = data.scope
+        compare(screen.chatArea.transcriptReady, data.ready)
+        mouseClick(item("suggestion_1"))
+        compare(screen.chatMessagesModel.length, data.ready ? 1 : 0)
+        if (!data.ready)
+            compare(item("chatInput").placeholderText, "You can ask once the transcript is ready…")
+        tryVerify(() => !chatEngine.generating, 60000)
+        screen.processingStatus = "completed"
+    }
+
+    function test_stopKeepsWhatWasWritten() {
+        chatTest.useModel(endless)
+        ask("Talk")
+        tryVerify(() => screen.chatArea.streamingContent.length > 40, 60000)
+        compare(item("chatSendIcon").source.toString(), "qrc:/Images/General/StopLight.svg")
+        mouseClick(item("chatSendButton"))
+        tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
+        verify(screen.chatMessagesModel[1].content.indexOf("alpha beta") >= 0)
+        chatTest.useModel(answering)
+    }
+
+    function test_scrollingUpStopsFollowing() {
+        // A short window, so that a few lines of answer outgrow the list.
+        loader.height = 420
+        chatTest.useModel(endless)
+        ask("Talk")
+        const view = item("chatScrollArea")
+        tryVerify(() => view.contentHeight > view.height + 120, 120000)
+        tryVerify(() => view.atEnd)
+        verify(screen.chatArea.followTail)
+        verify(!item("latestPill").visible)
+        // The user drags the list down to read back: following stops and the pill shows.
+        mouseDrag(view, view.width / 2, 40, 0, 160)
+        tryVerify(() => !screen.chatArea.followTail)
+        tryVerify(() => item("latestPill").visible)
+        tryVerify(() => !view.moving)
+        const kept = view.contentY
+        const height = view.contentHeight
+        tryVerify(() => view.contentHeight > height + 40, 60000)
+        compare(view.contentY, kept)
+        // The pill jumps to the end and follows again.
+        mouseClick(item("latestPill"))
+        verify(screen.chatArea.followTail)
+        tryVerify(() => view.atEnd)
+        verify(!item("latestPill").visible)
+        chatEngine.stopGeneration()
+        tryVerify(() => !chatEngine.generating, 60000)
+        chatTest.useModel(answering)
+        loader.height = testCase.height
+    }
+
+    function test_turnMenuOffersThePairOnceAnswered() {
+        showTurns([{ role: "user", content: "q" }, { role: "user", content: "q2" }, { role: "assistant", content: "a2" }])
+        const menu = screen.chatMessageMenu
+        mouseClick(turn(0), 10, 10, Qt.RightButton)
+        tryCompare(menu, "opened", true)
+        compare(menu.turnIndex, 0)
+        compare(menu.pair, null)
+        menu.close()
+        tryCompare(menu, "opened", false)
+        mouseClick(turn(1), turn(1).width - 10, 10, Qt.RightButton)
+        tryCompare(menu, "opened", true)
+        compare(menu.pair, [1, 2])
+        menu.close()
+        tryCompare(menu, "opened", false)
+        // In selection mode a right click opens nothing.
+        screen.enterChatSelection()
+        mouseClick(turn(2), 10, 10, Qt.RightButton)
+        verify(!menu.opened)
+        screen.exitChatSelection()
+    }
+
+    function test_errorIsShownNotStored() {
+        chatTest.useModel("/nonexistent/model.gguf")
+        ask("Anything?")
+        tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
+        compare(screen.chatMessagesModel[1].content,
+                "Error: The AI model could not be loaded. Check the AI Models section in Settings.")
+        screen.loadRecording(planning)
+        compare(screen.chatMessagesModel.length, 0)
+        chatTest.useModel(answering)
+    }
+
+    function test_linksOpenOnlyForWebAndMail() {
+        showTurns([{ role: "user", content: "**x** [y](file:///etc/passwd)" },
+                                { role: "assistant", content: "See [a](https://example.com)" }])
+        // A question shows its Markdown characters as typed.
+        compare(findChild(turn(0), "userText").text, "**x** [y](file:///etc/passwd)")
+        compare(findChild(turn(0), "userText").textFormat, Text.PlainText)
+        const text = findChild(turn(1), "assistantText")
+        for (const link of ["https://example.com", "file:///etc/passwd", "smb://host/share", "mailto:a@example.com",
+                            "ms-settings:privacy-microphone", "http://example.org/x", "relative/page.html"])
+            text.linkActivated(link)
+        compare(chatTest.openedUrls(), ["https://example.com", "mailto:a@example.com", "http://example.org/x"])
+        chatTest.clearOpenedUrls()
+        item("summaryMessage").linkActivated("file:///home")
+        item("summaryMessage").linkActivated("https://example.com/s")
+        compare(chatTest.openedUrls(), ["https://example.com/s"])
+    }
+
+    function test_imagesNeverReachTheText() {
+        showTurns([{ role: "user", content: "q" },
+                                { role: "assistant", content: "A ![chart](http://127.0.0.1:9/c.png) B ![r][ref] <img src=\"file:///etc/x.png\">\n\n[ref]: file:///tmp/r.png" }])
+        const shown = findChild(turn(1), "assistantText").text
+        verify(shown.indexOf("![") < 0 && shown.toLowerCase().indexOf("<img") < 0, shown)
+        verify(shown.indexOf("A chart B r") === 0, shown)
+        screen.summaryContent = "Sum ![pic](file:///etc/p.png)\nnext"
+        compare(item("summaryMessage").text, "Sum pic  \nnext")
+        screen.summaryContent = "The **launch** moves."
+    }
+
+    function test_copying() {
+        showTurns([{ role: "user", content: "q" }, { role: "assistant", content: "a *md*" },
+                                { role: "user", content: "q2" }, { role: "assistant", content: "a2" }])
+        // The answer's Copy pill: the stored Markdown, no prefix.
+        const pill = findChild(turn(1), "copyPill")
+        const row = findChild(turn(1), "copyRow")
+        let step = 0
+        tryVerify(() => { mouseMove(pill, 6 + (step++ % 4), 6); return row.opacity === 1 })
+        mouseClick(pill)
+        tryVerify(() => chatTest.clipboardText() === "a *md*", 5000)
+        compare(item("chatCopyToastText").text, "1 message copied")
+        // The menu's pair copy.
+        screen.chatMessageMenu.turnIndex = 0
+        compare(screen.chatMessageMenu.pair, [0, 1])
+        screen.copyChatIndicesToClipboard(screen.chatMessageMenu.pair)
+        tryVerify(() => chatTest.clipboardText() === "Q: q\n\nA: a *md*", 5000)
+        compare(item("chatCopyToastText").text, "2 messages copied")
+        // The summary and three turns picked: four parts, ascending.
+        screen.enterChatSelection()
+        for (const index of [3, -1, 0, 1])
+            screen.toggleChatSelection(index, false)
+        compare(item("selectionCountLabel").text, "4 selected")
+        mouseClick(item("selectionCopyPill"))
+        tryVerify(() => chatTest.clipboardText() === "Summary\n\nThe **launch** moves.\n\nQ: q\n\nA: a *md*\n\nA: a2", 5000)
+        compare(item("chatCopyToastText").text, "4 messages copied")
+        verify(!screen.chatSelectionMode)
+        // Blank text is not copied and shows no toast.
+        tryCompare(item("chatCopyToast"), "opacity", 0, 5000)
+        chatTest.setClipboardText("kept")
+        verify(!screen.copyTextToClipboard("  \n"))
+        compare(chatTest.clipboardText(), "kept")
+        compare(item("chatCopyToast").opacity, 0)
+    }
+
+    function test_selectionMode() {
+        showTurns([{ role: "user", content: "q" }, { role: "assistant", content: "a" },
+                                { role: "user", content: "q2" }, { role: "assistant", content: "a2" }])
+        verify(item("selectLink").visible)
+        mouseClick(item("selectLink"))
+        verify(screen.chatSelectionMode)
+        compare(item("selectionCountLabel").text, "Click the questions and answers you need")
+        compare(item("selectionCopyPill").opacity, 0.4)
+        verify(!item("chatContextNote").visible)
+        // Clicks on turns: a plain click, then a Shift range; the summary's circle too.
+        mouseClick(turn(1))
+        mouseClick(turn(3), 5, 5, Qt.LeftButton, Qt.ShiftModifier)
+        compare(screen.sortedChatSelection(), [1, 2, 3])
+        mouseClick(item("summaryTurn"), 5, 5, Qt.LeftButton, Qt.ShiftModifier)
+        compare(screen.sortedChatSelection(), [-1, 0, 1, 2, 3])
+        verify(!item("selectAllLink").visible)
+        compare(screen.selectedChatTurnCount, 4)
+        // A click on a chip or a link area picks instead of acting.
+        keyClick(Qt.Key_Escape)
+        verify(!screen.chatSelectionMode)
+        compare(screen.chatSelectionCount, 0)
+        // Unticking the only picked item leaves the mode; Escape outside the mode does nothing.
+        screen.enterChatSelectionAt(2)
+        mouseClick(turn(2))
+        verify(!screen.chatSelectionMode)
+        // The export narrows to the picked turns.
+        screen.includeChatInExport = true
+        screen.enterChatSelectionAt(3)
+        compare(screen.exportChatMarkdown(), "a2")
+        screen.setChatMessages([])
+        verify(!screen.chatSelectionMode)
+        screen.includeChatInExport = false
+    }
+
+    function test_scopeFollowsTheFolder() {
+        screen.loadRecording(launch)
+        verify(item("scopeChip_folder").visible)
+        mouseClick(item("scopeChip_folder"))
+        compare(chatEngine.scope, "folder")
+        compare(item("emptyHeading").text, "Ask anything about the recordings in \"Clients\"")
+        recordingManager.setRecordingFolder(launch, 0)
+        tryCompare(chatEngine, "scope", "recording")
+        verify(!item("scopeChip_folder").visible)
+        recordingManager.setRecordingFolder(launch, folderId)
+        tryVerify(() => item("scopeChip_folder").visible)
+        compare(chatEngine.scope, "recording")
+        mouseClick(item("scopeChip_all"))
+        compare(item("emptyHeading").text, "Ask anything about all your recordings")
+    }
+
+    function test_libraryQuestionNamesWhatItReads() {
+        mouseClick(item("scopeChip_all"))
+        const row = item("thinkingRow")
+        const seen = []
+        const watch = () => { if (row.visible) seen.push(row.text) }
+        row.textChanged.connect(watch)
+        ask("Where was May decided?")
+        watch()
+        tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
+        waitForRendering(screen)
+        row.textChanged.disconnect(watch)
+        // The first waiting text names what the engine gathered for the answer.
+        const titles = chatEngine.searchedRecordings
+        verify(titles.length > 0)
+        compare(seen[0], "Reading " + titles.length + (titles.length === 1 ? " recording: " : " recordings: ") + titles.join(", ") + ".")
+        // Clear questions empties the list and the store.
+        waitForRendering(screen)
+        mouseClick(item("clearQuestionsLink"))
+        compare(screen.chatMessagesModel.length, 0)
+        compare(recordingManager.getChatMessages(planning).length, 0)
+    }
+
+    function test_summaryStates_data() {
+        return [
+            { tag: "absent", summary: "", pending: false, rewriting: false, status: "completed", segments: 0,
+              visible: false, offer: false, writing: false, rewrite: false, body: false },
+            { tag: "offer", summary: "", pending: false, rewriting: false, status: "completed", segments: 3,
+              visible: true, offer: true, writing: false, rewrite: false, body: false },
+            { tag: "writing", summary: "", pending: true, rewriting: false, status: "summarizing", segments: 3,
+              visible: true, offer: false, writing: true, rewrite: false, body: false },
+            { tag: "shown", summary: "Text", pending: false, rewriting: false, status: "completed", segments: 3,
+              visible: true, offer: false, writing: false, rewrite: false, body: true },
+            { tag: "rewriting", summary: "Text", pending: false, rewriting: true, status: "pending", segments: 3,
+              visible: true, offer: false, writing: false, rewrite: true, body: true }
+        ]
+    }
+
+    function test_summaryStates(data) {
+        screen.summaryContent = data.summary
+        screen.summaryPending = data.pending
+        screen.summaryRewriting = data.rewriting
+        screen.processingStatus = data.status
+        screen.setTranscriptSegments(data.segments > 0 ? [{ startTime: 0, endTime: 5, text: "Hello" }] : [])
+        compare(item("summaryTurn").visible, data.visible)
+        compare(item("summaryOffer").visible, data.offer)
+        compare(item("summaryWritingLine").visible, data.writing)
+        compare(item("summaryRewritingLine").visible, data.rewrite)
+        compare(item("summaryBody").visible, data.body)
+        if (data.rewrite) {
+            tryCompare(item("summaryMessage"), "opacity", 0.45)
+            verify(!item("summaryAgainPill").visible)
+        }
+        if (data.writing)
+            tryVerify(() => item("summaryWritingLine").text === "Writing the summary..", 3000)
+        screen.summaryPending = false
+        screen.summaryRewriting = false
+        screen.processingStatus = "completed"
+        screen.setTranscriptSegments([{ startTime: 0, endTime: 5, text: "Hello" }])
+        screen.summaryContent = "The **launch** moves."
+    }
+
+    function test_summarizeAgainAs() {
+        const id = chatTest.addRecording("Lecture notes", "Me: notes.", "Old summary.")
+        screen.loadRecording(id)
+        const pill = item("summaryAgainPill")
+        mouseMove(item("summaryMessage"))
+        tryCompare(item("summaryCopyRow"), "opacity", 1)
+        mouseClick(pill)
+        const menu = item("summaryPresetMenu")
+        tryCompare(menu, "opened", true)
+        // No stored preset ticks Meeting.
+        verify(item("presetItem_meeting").checked)
+        verify(!item("presetItem_lecture").checked)
+        mouseClick(item("presetItem_lecture"))
+        tryCompare(menu, "opened", false)
+        const request = recordingManager.peekRerunRequest(id)
+        compare(request.stage, "summary")
+        compare(request.preset, "lecture")
+        // An unknown stored preset ticks nothing.
+        recordingManager.setSummaryPreset(id, "poetry")
+        screen.processingStatus = "completed"
+        mouseMove(item("summaryMessage"))
+        mouseClick(item("summaryAgainPill"))
+        tryCompare(menu, "opened", true)
+        for (const preset of ["interview", "lecture", "meeting", "voice_memo", "custom"])
+            verify(!item("presetItem_" + preset).checked, preset)
+        menu.close()
+    }
+}

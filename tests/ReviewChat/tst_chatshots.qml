@@ -1,0 +1,101 @@
+import QtQuick
+import QtTest
+
+// Pictures of the panel in its main states, in English, German and Japanese, at the default
+// window size and at the smallest, for a person to look at (build/screenshots/reviewchat).
+TestCase {
+    id: shots
+    name: "ChatShots"
+    width: 1200
+    height: 800
+    visible: true
+    when: windowShown
+
+    property var screen: null
+    property int meeting: -1
+
+    Component {
+        id: screenComponent
+        Loader { source: "qrc:/Qml/RecordingReviewScreen.qml" }
+    }
+
+    function item(name) {
+        return findChild(screen, name)
+    }
+
+    function snap(name) {
+        waitForRendering(screen)
+        const image = grabImage(screen)
+        image.save(chatTest.screenshotPath(name))
+    }
+
+    function initTestCase() {
+        const other = chatTest.addRecording("Quarterly planning with the design team", "Me: We agreed.", "")
+        meeting = chatTest.addRecording("Product sync", "Me: The launch moves to May. Others: Agreed.",
+                                        "## Decisions\n- The **launch** moves to May.\n- Budget stays as planned.\n\nNext check-in: Friday.")
+        // A generated model says each of its tokens once, so the answer repeats none.
+        const answer = "Launch moved to **May** because our vendor needs two extra weeks; Ana owns contracts [#" + other
+                     + ", #" + meeting + "]"
+        finishing = chatTest.answeringModel("shots", answer)
+        streamingModel = chatTest.answeringModel("shotsStream", " Our team agreed to move launch dates, and Ana will", true)
+        verify(finishing !== "" && streamingModel !== "", chatTest.modelError())
+    }
+
+    property string finishing: ""
+    property string streamingModel: ""
+
+    function ask(text) {
+        const input = item("chatInput")
+        input.forceActiveFocus()
+        input.text = text
+        keyClick(Qt.Key_Return)
+    }
+
+    function test_shots_data() {
+        const rows = []
+        for (const language of ["en", "de", "ja"])
+            for (const size of [[1200, 800], [640, 480]])
+                rows.push({ tag: language + "_" + size[0], language: language, w: size[0], h: size[1] })
+        return rows
+    }
+
+    function test_shots(data) {
+        uiTest.setLanguage(data.language)
+        const loader = createTemporaryObject(screenComponent, shots, { width: data.w, height: data.h })
+        tryCompare(loader, "status", Loader.Ready)
+        screen = loader.item
+        chatEngine.scope = "recording"
+        screen.loadRecording(meeting)
+        chatEngine.clearHistory()
+        screen.setChatMessages([])
+        const prefix = data.language + "_" + data.w + "x" + data.h + "_"
+        snap(prefix + "1_empty")
+
+        const question = data.language === "ja" ? "発売日はいつですか？" : data.language === "de" ? "Wann ist der Start?" : "When is the launch?"
+        // Mid-answer, from a model that never stops; then stopped and cleared.
+        chatTest.useModel(streamingModel)
+        ask(question)
+        tryVerify(() => screen.chatArea.streamingContent.length > 150, 60000)
+        snap(prefix + "2_streaming")
+        mouseClick(item("chatSendButton"))
+        tryVerify(() => !chatEngine.generating, 60000)
+        chatEngine.clearHistory()
+        screen.setChatMessages([])
+        screen.chatArea.streamingContent = ""
+
+        chatTest.useModel(finishing)
+        ask(question)
+        tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
+        waitForRendering(screen)
+        mouseMove(screen, 1, 1)
+        mouseMove(findChild(item("chatTurns").itemAt(1), "assistantText"))
+        tryCompare(findChild(item("chatTurns").itemAt(1), "copyRow"), "opacity", 1)
+        snap(prefix + "3_finished")
+
+        screen.enterChatSelectionAt(1)
+        screen.toggleChatSelection(-1, true)
+        snap(prefix + "4_selection")
+        screen.exitChatSelection()
+        uiTest.setLanguage("en")
+    }
+}

@@ -1,0 +1,196 @@
+// The real program's start and shutdown as its log tells them: the start-up lines, the service
+// objects made in order and destroyed in the reverse order after the session lock is gone, and a
+// shutdown that ends even when background work never returns.
+
+#include "DatabaseManager.h"
+#include "RecordingManager.h"
+#include "sqldriver/SqlCipherDriver.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "ProgramInstallation.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString kFirstFrame = u"startup: first frame at"_s;
+
+const QStringList kServices{u"RecordingManager"_s,  u"AudioManager"_s,         u"AnalyticsManager"_s,
+                            u"CrashUploader"_s,     u"ShellUsageEvents"_s,     u"RecordingModel"_s,
+                            u"RecordingProxyModel"_s, u"TextExporter"_s,       u"ModelSetupManager"_s,
+                            u"NotificationManager"_s, u"TranscriptionManager"_s, u"SummaryManager"_s,
+                            u"DiarizationManager"_s, u"ProcessingQueueManager"_s, u"ChatEngine"_s};
+
+// The lines of a run's log that hold one of the parts, in the order written; each part in turn.
+QStringList inOrder(const QString &log, const QStringList &parts)
+{
+    QStringList missing;
+    qsizetype at = 0;
+    for (const QString &part : parts) {
+        const qsizetype found = log.indexOf(part, at);
+        if (found < 0) {
+            missing << part;
+            continue;
+        }
+        at = found + part.size();
+    }
+    return missing;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// "pid (command) state ppid ...", read after the command's last ')'.
+QList<QByteArray> statFields(qint64 pid)
+{
+    QFile stat(u"/proc/%1/stat"_s.arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close < 0 ? QList<QByteArray>() : line.mid(close + 2).split(' ');
+}
+
+bool isZombie(qint64 pid)
+{
+    return statFields(pid).value(0) == "Z";
+}
+
+// A running child process of parent; 0 when it has none.
+qint64 childOf(qint64 parent)
+{
+    for (const QString &entry : QDir(u"/proc"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const qint64 pid = entry.toLongLong();
+        if (pid > 0 && statFields(pid).value(1).toLongLong() == parent && !isZombie(pid))
+            return pid;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startAndShutdownInOrder()
+    {
+        Installation inst;
+        auto app = inst.start();
+        QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
+        QCOMPARE(inst.run({u"--quit"_s}), 0);
+        QVERIFY(app->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(app->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app->exitCode(), 0);
+        const QString log = inst.runLog(0);
+
+        // The six start-up times, each once; the first frame after the window was loaded.
+        const QStringList startup{u"startup: logger ready at"_s,   u"startup: engines initialised at"_s,
+                                  u"startup: database ready at"_s, u"startup: services ready at"_s,
+                                  u"startup: QML loaded at"_s,     kFirstFrame};
+        QCOMPARE(inOrder(log, startup), QStringList());
+        for (const QString &line : startup)
+            QCOMPARE(log.count(line), 1);
+        // No warning of the interface's QML.
+        static const QRegularExpression qmlWarning(u"\\[WARNING \\][^\\n]*(qrc:/|\\.qml)"_s);
+        QVERIFY2(!qmlWarning.match(log).hasMatch(), qPrintable(qmlWarning.match(log).captured()));
+
+        QStringList created;
+        for (const QString &name : kServices)
+            created << u"services: created "_s + name + u'\n';
+        QCOMPARE(inOrder(log, created), QStringList());
+        // The lock goes first (a crash from here on is no unclean end), then the window and
+        // everything QML made, then the services in the reverse order.
+        QStringList shutdown{u"shutdown: session lock deleted"_s, u"shutdown: QML engine destroyed"_s};
+        for (auto it = kServices.crbegin(); it != kServices.crend(); ++it)
+            shutdown << u"shutdown: "_s + *it + u" destroyed"_s;
+        QCOMPARE(inOrder(log.mid(log.indexOf(u"services: created ChatEngine"_s)), shutdown), QStringList());
+        QVERIFY(!QFile::exists(inst.lockPath()));
+    }
+
+    // A duration probe that does not return holds a thread of the global pool: the quit ends the
+    // process anyway, after a bounded wait, with the session ended cleanly, and the next start is
+    // not told otherwise. "pipe": the recording is a pipe nobody writes to, so reading it never
+    // returns and the pool's own wait ends the process. "child": the recording is a list that
+    // names such a pipe, so the FFmpeg child the probe starts hangs; a short overall limit ends the
+    // process before the probe gives up, and the child is killed with it.
+    void stuckBackgroundWorkDoesNotKeepTheProcessAlive_data()
+    {
+        QTest::addColumn<QString>("stuck");
+        QTest::addColumn<QString>("forcedBecause");
+        QTest::newRow("pipe") << u"pipe"_s << u"background work still running after 20000 ms"_s;
+        QTest::newRow("child") << u"child"_s << u"not finished after 2000 ms"_s;
+    }
+    void stuckBackgroundWorkDoesNotKeepTheProcessAlive()
+    {
+        QFETCH(QString, stuck);
+        QFETCH(QString, forcedBecause);
+        Installation inst;
+        const QString records = inst.appDataDir() + "/Records"_L1;
+        QVERIFY(QDir().mkpath(records));
+        const QString pipe = records + "/stuck.pcm"_L1;
+        const QString recording = stuck == "pipe"_L1 ? pipe : records + "/list_record.wav"_L1;
+        writeFile(recording, QByteArray()); // measured (0 s) when added; replaced afterwards
+        {
+            SqlCipherDriver::registerDriver();
+            QSqlDatabase db;
+            QVERIFY(DatabaseManager::init(db, inst.appDataDir() + "/.morvid.sqlite3"_L1, QString()));
+            {
+                RecordingManager library;
+                QVERIFY(library.init(DatabaseManager::connectionName()));
+                QVERIFY(library.addRecording(u"stuck"_s, recording, 0, true) > 0);
+            }
+            DatabaseManager::close(db);
+        }
+        QVERIFY(QFile::remove(recording));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (stuck == "child"_L1) {
+            writeFile(recording, "ffconcat version 1.0\nfile stuck.pcm\n");
+            inst.setEnv(u"MORVID_TEST_SHUTDOWN_LIMIT_MS"_s, u"2000"_s);
+        }
+
+        auto app = inst.start();
+        QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
+        QVERIFY2(waitForRunLog(inst, 0, u"[Duration] backfilling 1 recording(s)"_s), qPrintable(inst.log()));
+        qint64 child = 0;
+        if (stuck == "child"_L1) {
+            QTRY_VERIFY_WITH_TIMEOUT((child = childOf(app->processId())) > 0, kStartTimeoutMs);
+        }
+        QCOMPARE(inst.run({u"--quit"_s}), 0);
+        QVERIFY2(app->waitForFinished(120000), "the process stayed alive");
+        QCOMPARE(app->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app->exitCode(), 0);
+        const QString log = inst.runLog(0);
+        QVERIFY2(log.contains(u"[CRITICAL] [ShutdownDeadline.cpp] shutdown: "_s + forcedBecause + u"; ending the process"_s),
+                 qPrintable(log));
+        QVERIFY(log.contains(u"shutdown: RecordingManager destroyed"_s));
+        QVERIFY(!QFile::exists(inst.lockPath()));
+        if (child > 0) {
+            QVERIFY2(log.contains(u"[WARNING ] [ShutdownDeadline.cpp] shutdown: killed child process %1"_s.arg(child)),
+                     qPrintable(log));
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(u"/proc/%1/cmdline"_s.arg(child)) || isZombie(child), 10000);
+        }
+
+        // The guard was let go: the next start runs, and sees a clean end.
+        QVERIFY(QFile::remove(pipe));
+        inst.setEnv(u"MORVID_TEST_SHUTDOWN_LIMIT_MS"_s, QString());
+        auto next = inst.start();
+        QVERIFY2(waitForRunLog(inst, 1, kFirstFrame), qPrintable(inst.log()));
+        QVERIFY(!inst.runLog(1).contains(u"uncleanly"_s));
+        QCOMPARE(inst.run({u"--quit"_s}), 0);
+        QVERIFY(next->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(next->exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShell)
+
+#include "tst_shell.moc"
