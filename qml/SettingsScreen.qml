@@ -43,6 +43,8 @@ Rectangle {
     property var spokenLanguages: transcriptionManager.spokenLanguages()
     property var summaryPresets: summaryManager.presets()
 
+    readonly property bool updateChecking: !!updateChecker && updateChecker.checking
+
     signal closeRequested()
 
     color: Colors.white
@@ -906,7 +908,8 @@ Rectangle {
                         }
                     }
                     SettingRow {
-                        visible: updateChecker.available
+                        // A window without the update service (tests of other screens) shows no row.
+                        visible: !!updateChecker && updateChecker.available
                         label: qsTr("Updates")
                         description: qsTr("Version %1").arg(appVersion)
                         RowLayout {
@@ -915,8 +918,8 @@ Rectangle {
                             AppButton {
                                 objectName: "checkUpdatesButton"
                                 buttonType: AppButton.ButtonType.Secondary
-                                text: updateChecker.checking ? qsTr("Checking...") : qsTr("Check for updates")
-                                enabled: !updateChecker.checking
+                                text: root.updateChecking ? qsTr("Checking...") : qsTr("Check for updates")
+                                enabled: !root.updateChecking
                                 onClicked: {
                                     updateStatus.text = ""
                                     updateChecker.checkNow()
@@ -1293,7 +1296,7 @@ Rectangle {
     FolderDialog {
         id: recordingsFolderDialog
         title: qsTr("Select Recordings Directory")
-        currentFolder: appSettings.localFileUrl(appSettings.storageDirectory)
+        currentFolder: localFiles.fromPath(appSettings.storageDirectory)
         onAccepted: root.chooseStorageFolder(selectedFolder)
     }
 
