@@ -43,6 +43,8 @@ Rectangle {
     property var spokenLanguages: transcriptionManager.spokenLanguages()
     property var summaryPresets: summaryManager.presets()
 
+    readonly property bool updateChecking: !!updateChecker && updateChecker.checking
+
     signal closeRequested()
 
     color: Colors.white
@@ -317,6 +319,8 @@ Rectangle {
     component SettingSwitch: Switch {
         id: settingSwitch
         property bool shown: false
+        // In line with the row's text rather than indented by the style's padding.
+        leftPadding: 0
         checked: shown
         onToggled: checked = Qt.binding(() => settingSwitch.shown)
     }
@@ -904,7 +908,8 @@ Rectangle {
                         }
                     }
                     SettingRow {
-                        visible: updateChecker.available
+                        // A window without the update service (tests of other screens) shows no row.
+                        visible: !!updateChecker && updateChecker.available
                         label: qsTr("Updates")
                         description: qsTr("Version %1").arg(appVersion)
                         RowLayout {
@@ -913,8 +918,8 @@ Rectangle {
                             AppButton {
                                 objectName: "checkUpdatesButton"
                                 buttonType: AppButton.ButtonType.Secondary
-                                text: updateChecker.checking ? qsTr("Checking...") : qsTr("Check for updates")
-                                enabled: !updateChecker.checking
+                                text: root.updateChecking ? qsTr("Checking...") : qsTr("Check for updates")
+                                enabled: !root.updateChecking
                                 onClicked: {
                                     updateStatus.text = ""
                                     updateChecker.checkNow()
@@ -1291,7 +1296,7 @@ Rectangle {
     FolderDialog {
         id: recordingsFolderDialog
         title: qsTr("Select Recordings Directory")
-        currentFolder: appSettings.localFileUrl(appSettings.storageDirectory)
+        currentFolder: localFiles.fromPath(appSettings.storageDirectory)
         onAccepted: root.chooseStorageFolder(selectedFolder)
     }
 

@@ -1,7 +1,8 @@
 // The settings page's first open: from creating "qrc:/Qml/SettingsScreen.qml" in a shown 1200x800
 // window to the first frame that shows it, on the real service objects (settings store, audio
 // device list of the sound server, model setup, diagnostics). Each run uses a fresh QML engine,
-// so the page is compiled and built from nothing as on its first visit. Run under the test
+// so the page is compiled and built from nothing as on its first visit; the window stays, as the
+// main window does (run 1 also pays for its first glyphs). Run under the test
 // environment's X server:
 //   scripts/test-env.sh build/bench/Settings/bench_settingsopen [runs]
 // Prints every run (the page's creation, its first frame, and an empty window's frame for
@@ -60,6 +61,12 @@ int main(int argc, char *argv[])
     RecordingManager recordings;
     ProcessingQueueManager queue(&recordings, &transcription, &summaries);
 
+    // One window for every run, as the main window stays while the page is opened in it: what it
+    // has drawn before (the glyphs of the application font) it keeps.
+    QQuickWindow window;
+    window.resize(1200, 800);
+    window.show();
+
     QTextStream out(stdout);
     std::vector<double> totals;
     for (int run = 0; run < runs; ++run) {
@@ -76,9 +83,6 @@ int main(int argc, char *argv[])
         context->setContextProperty(u"summaryManager"_s, &summaries);
         context->setContextProperty(u"processingQueueManager"_s, &queue);
 
-        QQuickWindow window;
-        window.resize(1200, 800);
-        window.show();
         // An empty window on screen first, as the main window is when the page is opened; then one
         // more frame of it, the cost of any frame on this display.
         QElapsedTimer frameClock;

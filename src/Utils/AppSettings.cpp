@@ -167,11 +167,6 @@ QString AppSettings::localPath(const QUrl &url) const
     return url.isLocalFile() ? url.toLocalFile() : url.toString();
 }
 
-QUrl AppSettings::localFileUrl(const QString &path) const
-{
-    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
-}
-
 void AppSettings::sync()
 {
     {

@@ -105,8 +105,6 @@ public:
     static QString normalizeLanguage(const QString &code);
 
     Q_INVOKABLE QString localPath(const QUrl &url) const;
-    // The file URL of a local path, for the screens' file dialogs; an empty URL for an empty path.
-    Q_INVOKABLE QUrl localFileUrl(const QString &path) const;
 
     // The INI store, for reading its file name (the diagnostics export copies the file).
     const QSettings &iniStore() const { return m_ini; }

@@ -12,15 +12,15 @@
 #include "LoopbackHttpServer.h"
 #include "ModelSetupManager.h"
 #include "NotificationManager.h"
-#include "ServiceWiring.h"
 #include "ProcessingQueueManager.h"
 #include "QuickTestSupport.h"
 #include "RecordingManager.h"
+#include "ScreenHelpers.h"
+#include "ServiceWiring.h"
 #include "SoundServerFixtures.h"
 #include "SummaryManager.h"
 #include "TestLibrary.h"
 #include "TranscriptionManager.h"
-#include "Translations.h"
 #include "UpdateChecker.h"
 #include "Updater.h"
 
@@ -291,14 +291,13 @@ public slots:
 
         auto *audio = new AudioManager(engine);
         audio->setStorageDirectory(helper->makeFolder(u"Records"_s));
-        audio->setAudioInputDeviceId(QString::fromUtf8(settings->audioInDeviceId()));
-        QObject::connect(settings, &AppSettings::audioInDeviceIdChanged, audio,
-                         [audio, settings] { audio->setAudioInputDeviceId(QString::fromUtf8(settings->audioInDeviceId())); });
+        wireAudioDevices(settings, audio);
 
         CrashReporter::PreviousSession previous;
         auto *diagnostics = new DiagnosticsManager(previous, u"1.1.8"_s, u"direct"_s, engine);
         auto *modelSetup = new ModelSetupManager(engine);
-        // Offline mode reaches model setup as main wires it.
+        // Offline mode reaches model setup as main wires it, less the automatic downloads when it
+        // goes off (there is nothing to download here).
         modelSetup->setOnline(!settings->offlineMode());
         QObject::connect(settings, &AppSettings::offlineModeChanged, modelSetup, [modelSetup, settings] {
             const bool offline = settings->offlineMode();
@@ -321,9 +320,9 @@ public slots:
         auto *queue = new ProcessingQueueManager(m_library->manager.get(), transcription, summaries, engine);
 
         // The language setting re-translates the window at once, as main wires it.
-        QObject::connect(settings, &AppSettings::appLanguageChanged, engine,
-                         [engine, settings] { switchLanguage(qApp, engine, settings->appLanguage()); });
+        wireLanguageSwitch(settings, qApp, engine);
 
+        publishScreenHelpers(*engine);
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(u"appVersion"_s, u"1.1.8"_s);
         context->setContextProperty(u"appSettings"_s, settings);

@@ -66,7 +66,7 @@ Item {
             tryVerify(() => loader.status === Loader.Ready, 10000)
             let page = loader.item
             const target = uiTest.makeFolder("external drive")
-            page.chooseStorageFolder(appSettings.localFileUrl(target))
+            page.chooseStorageFolder(localFiles.fromPath(target))
             const dialog = find(page, "moveLibraryDialog")
             tryVerify(() => dialog.opened)
             mouseClick(find(dialog.contentItem, "dialogConfirmButton"))

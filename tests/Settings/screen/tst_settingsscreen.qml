@@ -496,14 +496,14 @@ Item {
             // The current folder withdraws a pending move at once.
             appSettings.requestStorageMove("/tmp/elsewhere")
             verify(item("moveBanner").visible)
-            page.chooseStorageFolder(appSettings.localFileUrl(current))
+            page.chooseStorageFolder(localFiles.fromPath(current))
             compare(appSettings.pendingStorageDirectory, "")
             verify(!dialog.opened)
             verify(!item("moveBanner").visible)
 
             // Another spelling of the current folder asks, and confirming clears rather than moves.
             appSettings.requestStorageMove("/tmp/elsewhere")
-            page.chooseStorageFolder(appSettings.localFileUrl(current + "/"))
+            page.chooseStorageFolder(localFiles.fromPath(current + "/"))
             tryVerify(() => dialog.opened)
             compare(dialog.targetPath, current + "/")
             confirm(dialog)
@@ -511,7 +511,7 @@ Item {
 
             // A folder with a space; a second folder replaces the first; the field keeps the current one.
             const first = uiTest.makeFolder("new place")
-            page.chooseStorageFolder(appSettings.localFileUrl(first))
+            page.chooseStorageFolder(localFiles.fromPath(first))
             tryVerify(() => dialog.opened)
             compare(dialog.targetPath, first)
             confirm(dialog)
@@ -520,12 +520,12 @@ Item {
             compare(item("moveBannerText").text, "Your library moves to " + first + " when Morvid starts again.")
             compare(item("storageDirectoryField").text, current)
             const second = uiTest.makeFolder("second")
-            page.chooseStorageFolder(appSettings.localFileUrl(second))
+            page.chooseStorageFolder(localFiles.fromPath(second))
             tryVerify(() => dialog.opened)
             confirm(dialog)
             compare(appSettings.pendingStorageDirectory, second)
             pendingSpy.clear()
-            page.chooseStorageFolder(appSettings.localFileUrl(second))
+            page.chooseStorageFolder(localFiles.fromPath(second))
             tryVerify(() => dialog.opened)
             confirm(dialog)
             compare(pendingSpy.count, 0)
