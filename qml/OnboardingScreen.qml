@@ -224,7 +224,10 @@ Item {
                         // One place sets the player's source and state, so that a step change from one
                         // clip to another gives the player the new source before it is started again.
                         function syncPlayer() {
-                            if (String(clipPlayer.source) !== clipSource)
+                            // A step without a clip only stops the player and keeps the last
+                            // clip loaded: unloading it would put a decoder teardown into the
+                            // step switch.
+                            if (clipSource !== "" && String(clipPlayer.source) !== clipSource)
                                 clipPlayer.source = clipSource
                             if (playing)
                                 clipPlayer.play()
@@ -246,6 +249,18 @@ Item {
                             anchors.margins: 1
                             source: root.stillFor(root.currentStep)
                             fillMode: Image.PreserveAspectFit
+                            asynchronous: true
+                            smooth: true
+                            mipmap: true
+                        }
+
+                        // The next step's picture, drawn one pixel small and all but transparent,
+                        // so that it is decoded and uploaded before the user gets there.
+                        Image {
+                            width: 1
+                            height: 1
+                            opacity: 0.01
+                            source: root.stillFor(Math.min(root.currentStep + 1, root.stepCount - 1))
                             asynchronous: true
                             smooth: true
                             mipmap: true

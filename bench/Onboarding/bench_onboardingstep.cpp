@@ -129,6 +129,9 @@ int main(int argc, char **argv)
     }
     report("clip -> clip, first frame", clipFrame);
     report("clip -> clip, new clip playing", clipPlaying);
-    report("clip -> still, first frame", stillFrame);
+    // The first visit of the still step uploads its picture (with mipmaps) for the first time.
+    QTextStream(stdout) << "clip -> still, first visit: " << QString::number(stillFrame.front(), 'f', 1) << " ms\n";
+    stillFrame.erase(stillFrame.begin());
+    report("clip -> still, later visits, first frame", stillFrame);
     return 0;
 }
