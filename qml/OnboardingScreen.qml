@@ -205,6 +205,7 @@ Item {
 
                         readonly property string clipSource: root.clipFor(root.currentStep)
                         property bool clipFailed: false
+                        property bool stoppedOnce: false
                         readonly property bool playing: root.visible && clipSource !== "" && !clipFailed
 
                         Layout.topMargin: 20
@@ -229,18 +230,36 @@ Item {
                             // step switch.
                             if (clipSource !== "" && String(clipPlayer.source) !== clipSource)
                                 clipPlayer.source = clipSource
-                            if (playing)
+                            if (playing) {
+                                // A stopped clip is opened afresh: GStreamer does not always play
+                                // a resource stream again once it was stopped.
+                                if (stoppedOnce) {
+                                    clipPlayer.source = ""
+                                    clipPlayer.source = clipSource
+                                    stoppedOnce = false
+                                }
                                 clipPlayer.play()
-                            else
+                            } else if (clipPlayer.playbackState !== MediaPlayer.StoppedState) {
                                 clipPlayer.stop()
+                                stoppedOnce = true
+                            }
                         }
 
                         onClipSourceChanged: {
                             clipFailed = false
-                            syncPlayer()
+                            playerSync.restart()
                         }
-                        onPlayingChanged: syncPlayer()
+                        onPlayingChanged: playerSync.restart()
                         Component.onCompleted: syncPlayer()
+
+                        // The player's state changes block this thread for a while (GStreamer
+                        // takes its pipeline down and up): they run just after the step's new
+                        // texts and picture are on screen, not before.
+                        Timer {
+                            id: playerSync
+                            interval: 30
+                            onTriggered: mediaFrame.syncPlayer()
+                        }
 
                         Image {
                             id: still
