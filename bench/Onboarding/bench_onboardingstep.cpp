@@ -92,8 +92,12 @@ int main(int argc, char **argv)
     QObject *output = tour->findChild<QObject *>(u"clipOutput"_s);
     int swaps = 0;
     QObject::connect(&view, &QQuickWindow::frameSwapped, [&swaps] { ++swaps; });
-    const auto playing = [player, output] {
-        return player->property("playbackState").toInt() == 1 && output->property("visible").toBool();
+    QObject *frame = tour->findChild<QObject *>(u"mediaFrame"_s);
+    // The step's own clip is loaded and playing (the tour changes the player just after the
+    // step's first frame, so the old clip may still be playing right after the switch).
+    const auto playing = [player, output, frame] {
+        return player->property("source").toUrl().toString() == frame->property("clipSource").toString()
+               && player->property("playbackState").toInt() == 1 && output->property("visible").toBool();
     };
 
     tour->setProperty("currentStep", 1);
