@@ -205,6 +205,7 @@ Item {
 
                         readonly property string clipSource: root.clipFor(root.currentStep)
                         property bool clipFailed: false
+                        property bool stoppedOnce: false
                         readonly property bool playing: root.visible && clipSource !== "" && !clipFailed
 
                         Layout.topMargin: 20
@@ -224,20 +225,41 @@ Item {
                         // One place sets the player's source and state, so that a step change from one
                         // clip to another gives the player the new source before it is started again.
                         function syncPlayer() {
-                            if (String(clipPlayer.source) !== clipSource)
+                            // A step without a clip only stops the player and keeps the last
+                            // clip loaded: unloading it would put a decoder teardown into the
+                            // step switch.
+                            if (clipSource !== "" && String(clipPlayer.source) !== clipSource)
                                 clipPlayer.source = clipSource
-                            if (playing)
+                            if (playing) {
+                                // A stopped clip is opened afresh: GStreamer does not always play
+                                // a resource stream again once it was stopped.
+                                if (stoppedOnce) {
+                                    clipPlayer.source = ""
+                                    clipPlayer.source = clipSource
+                                    stoppedOnce = false
+                                }
                                 clipPlayer.play()
-                            else
+                            } else if (clipPlayer.playbackState !== MediaPlayer.StoppedState) {
                                 clipPlayer.stop()
+                                stoppedOnce = true
+                            }
                         }
 
                         onClipSourceChanged: {
                             clipFailed = false
-                            syncPlayer()
+                            playerSync.restart()
                         }
-                        onPlayingChanged: syncPlayer()
+                        onPlayingChanged: playerSync.restart()
                         Component.onCompleted: syncPlayer()
+
+                        // The player's state changes block this thread for a while (GStreamer
+                        // takes its pipeline down and up): they run just after the step's new
+                        // texts and picture are on screen, not before.
+                        Timer {
+                            id: playerSync
+                            interval: 30
+                            onTriggered: mediaFrame.syncPlayer()
+                        }
 
                         Image {
                             id: still
@@ -246,6 +268,18 @@ Item {
                             anchors.margins: 1
                             source: root.stillFor(root.currentStep)
                             fillMode: Image.PreserveAspectFit
+                            asynchronous: true
+                            smooth: true
+                            mipmap: true
+                        }
+
+                        // The next step's picture, drawn one pixel small and all but transparent,
+                        // so that it is decoded and uploaded before the user gets there.
+                        Image {
+                            width: 1
+                            height: 1
+                            opacity: 0.01
+                            source: root.stillFor(Math.min(root.currentStep + 1, root.stepCount - 1))
                             asynchronous: true
                             smooth: true
                             mipmap: true

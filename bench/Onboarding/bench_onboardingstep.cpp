@@ -57,8 +57,6 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.filePath(u"config"_s).toUtf8());
     qputenv("XDG_DATA_HOME", home.filePath(u"data"_s).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
@@ -94,8 +92,12 @@ int main(int argc, char **argv)
     QObject *output = tour->findChild<QObject *>(u"clipOutput"_s);
     int swaps = 0;
     QObject::connect(&view, &QQuickWindow::frameSwapped, [&swaps] { ++swaps; });
-    const auto playing = [player, output] {
-        return player->property("playbackState").toInt() == 1 && output->property("visible").toBool();
+    QObject *frame = tour->findChild<QObject *>(u"mediaFrame"_s);
+    // The step's own clip is loaded and playing (the tour changes the player just after the
+    // step's first frame, so the old clip may still be playing right after the switch).
+    const auto playing = [player, output, frame] {
+        return player->property("source").toUrl().toString() == frame->property("clipSource").toString()
+               && player->property("playbackState").toInt() == 1 && output->property("visible").toBool();
     };
 
     tour->setProperty("currentStep", 1);
@@ -129,6 +131,9 @@ int main(int argc, char **argv)
     }
     report("clip -> clip, first frame", clipFrame);
     report("clip -> clip, new clip playing", clipPlaying);
-    report("clip -> still, first frame", stillFrame);
+    // The first visit of the still step uploads its picture (with mipmaps) for the first time.
+    QTextStream(stdout) << "clip -> still, first visit: " << QString::number(stillFrame.front(), 'f', 1) << " ms\n";
+    stillFrame.erase(stillFrame.begin());
+    report("clip -> still, later visits, first frame", stillFrame);
     return 0;
 }

@@ -236,9 +236,6 @@ public slots:
         prepareQuickTestApplication();
         QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
         QCoreApplication::setApplicationName(u"Morvid"_s);
-        // The tour's clips play through Qt Multimedia's FFmpeg back end where it is installed.
-        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

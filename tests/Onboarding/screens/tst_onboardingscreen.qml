@@ -225,14 +225,14 @@ Item {
             frame.playingChanged.connect(() => pauses++)
             mouseClick(child(tour, "primaryButton"))
             compare(pauses, 0)
-            compare(String(player.source), "qrc:/Images/Onboarding/en/speakers.mp4")
+            tryVerify(() => String(player.source) === "qrc:/Images/Onboarding/en/speakers.mp4", 5000)
             tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
             tryVerify(() => output.visible, 10000)
 
             appSettings.onboardingCompleted = true
             verify(!frame.playing)
-            compare(player.playbackState, MediaPlayer.StoppedState)
             verify(!output.visible)
+            tryCompare(player, "playbackState", MediaPlayer.StoppedState, 5000)
             appSettings.onboardingCompleted = false
             tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
 

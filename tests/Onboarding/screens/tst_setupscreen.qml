@@ -169,6 +169,15 @@ Item {
             verify(!modelSetupManager.setupRequired)
             compare(fixture.whisperModelPath(), fixture.installPath("whisper_model"))
             verify(uiTest.fileExists(fixture.llamaModelPath()))
+
+            // A failed entry that is not required leaves the completion notice in place.
+            fixture.refuse("whisper_medium", 404)
+            verify(modelSetupManager.downloadVariant("whisper_medium"))
+            tryVerify(() => modelSetupManager.itemStatus("whisper_medium") === 4, 60000)
+            verify(screen.hasFailedItems)
+            compare(visibleChild(row(screen, "whisper_medium"), "statusText").text, "Failed")
+            verify(visibleChild(screen, "completionNotice").visible)
+            verify(!visibleChild(screen, "failureNotice").visible)
         }
 
         // Each kind of entry gets its own dialog title and filter.
