@@ -107,6 +107,9 @@ Rectangle {
     property var segmentSpeakerMenu: null
     property Item chatArea: null
     property Item chatInput: null
+    property Item chatScrollArea: null
+    property Item chatMessagesColumn: null
+    property Item chatCopyToast: null
 
     // The header's title and date, read by the exports.
     readonly property alias titleText: titleText
