@@ -37,9 +37,11 @@ private slots:
         m_env.insert(u"TMPDIR"_s, m_root.filePath(u"tmp"_s));
         m_env.insert(u"XDG_RUNTIME_DIR"_s, m_root.path()); // the single-instance socket
         m_env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        // Offline, so that no model download makes the quit below ask before it ends the program.
+        // Offline and without automatic transcription, so that neither a model download nor a
+        // recording waiting for its transcript makes the quit below ask before it ends the program.
         QSettings ini(m_root.filePath(u"config/Lortex/Morvid.ini"_s), QSettings::IniFormat);
         ini.setValue(u"General/OfflineMode"_s, true);
+        ini.setValue(u"General/AutoTranscribe"_s, false);
         ini.sync();
         // The library of a fresh installation: the application's data folder.
         m_records = m_root.filePath(u"data/Lortex Labs/Morvid/Records"_s);

@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 
 // Pictures of the panel in its main states, in English, German and Japanese, at the default
-// window size and at the smallest, for a person to look at (build/screenshots/reviewchat).
+// window size and at the smallest, for a person to look at (build/screenshots/reviewchat); taken
+// only with MORVID_SHOTS=1, as the other screens' pictures are.
 TestCase {
     id: shots
     name: "ChatShots"
@@ -60,6 +61,8 @@ TestCase {
     }
 
     function test_shots(data) {
+        if (uiTest.env("MORVID_SHOTS").length === 0)
+            skip("set MORVID_SHOTS=1 to write the screenshots")
         uiTest.setLanguage(data.language)
         const loader = createTemporaryObject(screenComponent, shots, { width: data.w, height: data.h })
         tryCompare(loader, "status", Loader.Ready)

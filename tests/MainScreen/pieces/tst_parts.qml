@@ -38,6 +38,7 @@ TestCase {
     function cleanup() {
         win.destroy()
         win = null
+        appSettings.offlineMode = false
     }
 
     function test_dropTwoFiles() {
@@ -69,10 +70,12 @@ TestCase {
 
     function test_partsInPlace() {
         // Offline with no model: the banner offers the way back to the setup.
+        appSettings.offlineMode = true
         const banner = item("downloadBanner")
         verify(banner.visible)
         compare(findChild(banner, "bannerSetupLink").text, "Finish setup")
         win.setupDismissed = true
+        waitForRendering(win.contentItem)
         mouseClick(findChild(banner, "bannerSetupLink"))
         compare(win.setupDismissed, false)
         // No notice yet: no bell; no player yet: no strip.
