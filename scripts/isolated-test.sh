@@ -1,14 +1,37 @@
 #!/usr/bin/env bash
 # Runs one test executable with a HOME and XDG folders of its own, so test executables that ctest
 # runs in parallel never share settings, logs or application data. The session services of the
-# test environment (D-Bus, Secret Service, PulseAudio, X) stay shared.
+# test environment (D-Bus, Secret Service, PulseAudio) stay shared. Inside the environment each
+# test also gets an X server of its own, so that windows of tests running side by side never take
+# each other's focus, hover or clipboard; with a tray host asked for (MORVID_TRAY_HOST=1) the
+# tests keep the shared server, where the host runs.
 set -euo pipefail
 base="${MORVID_TEST_ENV_ROOT:-${TMPDIR:-/tmp}}"
 home=$(mktemp -d "$base/test-home.XXXXXX")
-trap 'rm -rf "$home"' EXIT
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$home"
+}
+trap cleanup EXIT
 mkdir -p "$home"/{config,data,cache,state}
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
        XDG_CACHE_HOME="$home/cache" XDG_STATE_HOME="$home/state"
+
+if [ -n "${DISPLAY:-}" ] && [ "${MORVID_TRAY_HOST:-}" != "1" ] && command -v Xvfb >/dev/null; then
+  Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$home/xvfb.display" >"$home/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 200); do
+    grep -q '[0-9]' "$home/xvfb.display" 2>/dev/null && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if grep -q '[0-9]' "$home/xvfb.display" 2>/dev/null; then
+    export DISPLAY=":$(tr -dc '0-9' <"$home/xvfb.display")"
+  else
+    echo "isolated-test: no X server of its own; the shared one is used" >&2
+  fi
+fi
 set +e
 "$@"
 rc=$?

@@ -116,8 +116,14 @@ TestCase {
             win.tryQuit()
             const quitDialog = item("quitConfirmDialog")
             tryCompare(quitDialog, "opened", true)
-            compare(quitDialog.title, "Processing in progress")
-            compare(quitDialog.message, "Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.")
+            // The queue may have gone on to the speakers meanwhile; the texts follow its stage.
+            if (quitDialog.speakers) {
+                compare(quitDialog.title, "Identifying speakers")
+                compare(quitDialog.message, "Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.")
+            } else {
+                compare(quitDialog.title, "Processing in progress")
+                compare(quitDialog.message, "Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.")
+            }
             const before = mainTest.events("quit_with_pending").length
             clickButton(quitDialog, "dialogCancelButton")
             const events = mainTest.events("quit_with_pending")

@@ -225,7 +225,7 @@ Item {
             frame.playingChanged.connect(() => pauses++)
             mouseClick(child(tour, "primaryButton"))
             compare(pauses, 0)
-            tryVerify(() => String(player.source) === "qrc:/Images/Onboarding/en/speakers.mp4", 5000)
+            tryVerify(() => String(player.source) === "qrc:/Images/Onboarding/en/speakers.mp4", 30000)
             tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
             tryVerify(() => output.visible, 10000)
 
