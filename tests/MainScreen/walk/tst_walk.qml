@@ -116,8 +116,12 @@ TestCase {
             win.tryQuit()
             const quitDialog = item("quitConfirmDialog")
             tryCompare(quitDialog, "opened", true)
-            // The queue may have gone on to the speakers meanwhile; the texts follow its stage.
-            if (quitDialog.speakers) {
+            // The queue may have gone on meanwhile; the texts follow its state, read at once.
+            const stage = processingQueueManager.isProcessing ? processingQueueManager.currentStage : "idle"
+            if (stage === "idle") {
+                compare(quitDialog.title, "Identifying speakers")
+                compare(quitDialog.message, "Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.")
+            } else if (stage === "diarization") {
                 compare(quitDialog.title, "Identifying speakers")
                 compare(quitDialog.message, "Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.")
             } else {
