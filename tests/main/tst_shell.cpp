@@ -180,6 +180,7 @@ private slots:
         if (child > 0) {
             QVERIFY2(log.contains(u"[WARNING ] [ShutdownDeadline.cpp] shutdown: killed child process %1"_s.arg(child)),
                      qPrintable(log));
+            // Killed: gone, or a zombie that init has not reaped yet; a child left running is neither.
             QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(u"/proc/%1/cmdline"_s.arg(child)) || isZombie(child), 10000);
         }
 
