@@ -48,7 +48,8 @@ QQuickItem *search(QObject *node, const QString &name, const char *property, con
 
 } // namespace
 
-WindowDriver::WindowDriver(QQuickWindow *window) : m_window(window), m_pointer(window->width() - 4, window->height() - 4)
+WindowDriver::WindowDriver(QQuickWindow *window)
+    : m_window(window), m_pointer(window->width() + 40, window->height() / 2.0) // where parkPointer() leaves it
 {
 }
 
@@ -204,7 +205,7 @@ void WindowDriver::writeStill(const QImage &image, const QString &path, const QS
                              .arg(expected.height()));
     QDir().mkpath(QFileInfo(path).absolutePath());
     QImageWriter writer(path, "jpg");
-    writer.setQuality(88);
+    writer.setQuality(85);
     writer.setProgressiveScanWrite(false); // baseline
     writer.setOptimizedWrite(true);
     if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
@@ -235,7 +236,8 @@ void ClipRecorder::start(int frames)
     m_capture.start(u"ffmpeg"_s,
                     {u"-loglevel"_s, u"error"_s, u"-nostdin"_s, u"-y"_s, u"-f"_s, u"x11grab"_s, u"-framerate"_s,
                      u"30"_s, u"-video_size"_s, u"%1x%2"_s.arg(m_region.width()).arg(m_region.height()),
-                     u"-draw_mouse"_s, u"1"_s, u"-i"_s, u"%1+%2,%3"_s.arg(m_display).arg(m_region.x()).arg(m_region.y()),
+                     u"-draw_mouse"_s, u"1"_s, u"-i"_s,
+                     u"%1+%2,%3"_s.arg(m_display).arg(m_region.x()).arg(m_region.y()),
                      u"-frames:v"_s, QString::number(frames + 15), u"-c:v"_s, u"libx264rgb"_s, u"-preset"_s,
                      u"ultrafast"_s, u"-qp"_s, u"0"_s, u"-progress"_s, u"pipe:1"_s, m_scratch});
     if (!m_capture.waitForStarted(10000))

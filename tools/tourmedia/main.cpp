@@ -5,7 +5,7 @@
 // films the screen:
 //
 //   tourmedia --lang <code> --fixture <file.json> --models <dir> --out <dir>
-//             [--stills library,record,speakers,chat] [--clips record:502,speakers:426] [--scale 1.5]
+//             [--stills library,record,speakers,chat] [--clips record:502,speakers:426] [--scale 1.25]
 //
 // "library": the library as it opens. "record": a recording from the microphone (the test
 // environment's virtual one, fed with spoken text) started from the New Recording menu, stopped,
@@ -16,7 +16,8 @@
 // Runs on a private account (the caller sets HOME and the XDG folders) under an X server, a
 // Secret Service and a PulseAudio server with the sink "mic_feed" (scripts/test-env.sh). The
 // window is 1440 x 900 device pixels at the screen's top-left corner; --scale lays it out
-// smaller and draws it larger, so that its text stays readable at the tour's size.
+// smaller and draws it larger (1152 x 720 drawn at 1.25 by default, close to the window's own
+// default size), so that its text stays readable at the tour's size, about half of the picture's.
 
 #include "AppSettings.h"
 #include "ApplicationIdentity.h"
@@ -66,7 +67,7 @@ struct Options
     QString out;
     QStringList stills;
     QHash<QString, int> clips; // name -> frames
-    double scale = 1.5;
+    double scale = 1.25;
 };
 
 QString option(const QStringList &args, const QString &name, const QString &fallback = QString())
@@ -87,11 +88,11 @@ Options parse(const QStringList &args)
         const QStringList parts = clip.split(u':');
         options.clips.insert(parts.value(0), parts.value(1).toInt());
     }
-    options.scale = option(args, u"--scale"_s, u"1.5"_s).toDouble();
+    options.scale = option(args, u"--scale"_s, u"1.25"_s).toDouble();
     if (options.language.isEmpty() || options.fixture.isEmpty() || options.models.isEmpty() || options.out.isEmpty()
         || options.scale < 1.0)
         throw DriveError(u"usage: tourmedia --lang <code> --fixture <file.json> --models <dir> --out <dir> "
-                         "[--stills a,b] [--clips name:frames,...] [--scale 1.5]"_s);
+                         "[--stills a,b] [--clips name:frames,...] [--scale 1.25]"_s);
     return options;
 }
 
@@ -245,10 +246,12 @@ public:
                            30000);
         m_driver.waitUntil([&] { return list->property("count").toInt() == rowsBefore + 1; },
                            u"the new recording in the library"_s, 30000);
+        // The rest of the dictation is not recorded any more.
+        voice.terminate();
         time.at(13.6);
         m_driver.parkPointer();
-        voice.waitForFinished(20000);
         finishClip(u"record"_s, clip);
+        voice.waitForFinished(5000);
     }
 
     void speakers()
@@ -434,8 +437,8 @@ int main(int argc, char **argv)
             registerQmlTypes();
             publishScreenHelpers(*engine);
             loadMainWindow(*engine, &app, QUrl(u"qrc:/Qml/MainScreen.qml"_s));
-            auto *window = engine->rootObjects().isEmpty() ? nullptr
-                                                           : qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+            const QList<QObject *> roots = engine->rootObjects();
+            auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
             if (!window)
                 return fail(u"the main window did not load"_s);
             const QSize logical(qRound(kPictureSize.width() / options.scale),
