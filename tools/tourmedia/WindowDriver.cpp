@@ -205,7 +205,7 @@ void WindowDriver::writeStill(const QImage &image, const QString &path, const QS
                              .arg(expected.height()));
     QDir().mkpath(QFileInfo(path).absolutePath());
     QImageWriter writer(path, "jpg");
-    writer.setQuality(85);
+    writer.setQuality(82);
     writer.setProgressiveScanWrite(false); // baseline
     writer.setOptimizedWrite(true);
     if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))

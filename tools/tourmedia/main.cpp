@@ -395,6 +395,9 @@ int main(int argc, char **argv)
     } catch (const DriveError &error) {
         return fail(QString::fromStdString(error.what()));
     }
+    // It rewrites the account's settings, library and models: never on a real user's account.
+    if (qEnvironmentVariable("MORVID_TEST_ENV") != u"1"_s)
+        return fail(u"runs only inside scripts/test-env.sh, on an account of its own"_s);
     qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
 
     QApplication app(argc, argv);
