@@ -196,12 +196,22 @@ Rectangle {
 
             RowLayout {
                 id: statusArea
+
+                // A narrow card (long translations at the window's minimum size) shortens the
+                // chips, which then end with an ellipsis, and leaves the title at least 40 % of
+                // the room beside the icon (never less than the 48 px it always had).
+                readonly property real room: Math.max(0, Math.min(root.width - 40 - 32 - 12 - 48 - 12 + 6,
+                                                                  Math.round((root.width - 40 - 32 - 24) * 0.6) + 6))
+                // The summary chip gives way first, then, below 40 px, the other.
+                readonly property real transcribedWidth: Math.min(cardTranscribedChip.implicitWidth,
+                                                                  Math.max(40, room - (cardSummarizedChip.visible ? 46 : 0)))
+                readonly property real summarizedWidth: Math.max(0, Math.min(cardSummarizedChip.implicitWidth,
+                                                                             room - (cardTranscribedChip.visible ? transcribedWidth + 6 : 0)))
+
                 objectName: "statusArea"
                 Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: false
-                // A narrow card (long translations at the window's minimum size) cuts the chips
-                // at the card's edge rather than pushing the card's content out of it.
-                Layout.maximumWidth: Math.max(0, root.width - 40 - 32 - 12 - 48 - 12 + 6)
+                Layout.maximumWidth: room
                 Layout.rightMargin: -6
                 clip: true
                 spacing: 6
@@ -211,6 +221,8 @@ Rectangle {
                 Text {
                     objectName: "cardStatusText"
                     visible: root.statusText.length > 0
+                    Layout.preferredWidth: Math.min(implicitWidth, statusArea.room)
+                    elide: Text.ElideRight
                     text: root.statusText
                     textFormat: Text.PlainText
                     font.family: Typography.fontFamily
@@ -219,7 +231,9 @@ Rectangle {
                 }
 
                 StatusChip {
+                    id: cardTranscribedChip
                     objectName: "transcribedChip"
+                    Layout.preferredWidth: statusArea.transcribedWidth
                     visible: root.statusText.length === 0 && root.hasTranscription
                     label: qsTr("Transcribed")
                     tint: Colors.green
@@ -227,7 +241,9 @@ Rectangle {
                 }
 
                 StatusChip {
+                    id: cardSummarizedChip
                     objectName: "summarizedChip"
+                    Layout.preferredWidth: statusArea.summarizedWidth
                     visible: root.statusText.length === 0 && root.hasSummary
                     label: qsTr("Summarized")
                     tint: Colors.blue

@@ -147,48 +147,62 @@ Rectangle {
             elide: Text.ElideRight
         }
 
-        RowLayout {
+        // Placed by hand, not by a row layout: the chips' widths follow the cell's own width,
+        // which a nested layout would not pick up while the row is being laid out.
+        Item {
+            id: statusCell
+
+            // The summary chip gives way first, then, below 40 px, the other; both end with an
+            // ellipsis when shortened (long translations such as "Zusammengefasst").
+            readonly property real transcribedWidth: Math.min(rowTranscribedChip.implicitWidth,
+                                                              Math.max(40, width - (rowSummarizedChip.visible ? 46 : 0)))
+            readonly property real summarizedWidth: Math.max(0, Math.min(rowSummarizedChip.implicitWidth,
+                                                                         width - (rowTranscribedChip.visible ? transcribedWidth + 6 : 0)))
+
             objectName: "statusCell"
             Layout.preferredWidth: root.statusWidth
             Layout.minimumWidth: 60
             Layout.fillWidth: true
             Layout.maximumWidth: root.statusWidth
-            Layout.alignment: Qt.AlignVCenter
-            spacing: 6
-            // Long translations of both chips ("Zusammengefasst") end at the column's edge
-            // instead of running under the overflow button.
+            Layout.fillHeight: true
+            // A guard only: nothing above is wider than the cell.
             clip: true
 
             Text {
                 objectName: "rowStatusText"
                 visible: root.statusText.length > 0
+                width: Math.min(implicitWidth, statusCell.width)
+                anchors.verticalCenter: parent.verticalCenter
                 text: root.statusText
                 textFormat: Text.PlainText
+                elide: Text.ElideRight
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.captionSize
                 color: Colors.info
             }
 
             StatusChip {
+                id: rowTranscribedChip
                 objectName: "transcribedChip"
                 visible: root.statusText.length === 0 && root.hasTranscription
+                x: 0
+                width: statusCell.transcribedWidth
+                anchors.verticalCenter: parent.verticalCenter
                 label: qsTr("Transcribed")
                 tint: Colors.green
                 background: Colors.greenBg
             }
 
             StatusChip {
+                id: rowSummarizedChip
                 objectName: "summarizedChip"
                 visible: root.statusText.length === 0 && root.hasSummary
+                x: rowTranscribedChip.visible ? statusCell.transcribedWidth + 6 : 0
+                width: statusCell.summarizedWidth
+                anchors.verticalCenter: parent.verticalCenter
                 label: qsTr("Summarized")
                 tint: Colors.blue
                 background: Colors.blueBg
-            }
-
-            // Takes what is left, so the shown items sit at the column's left edge.
-            Item {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 0
             }
         }
 

@@ -24,6 +24,11 @@ TestCase {
         + "moved the design review to Thursday and asked the support team for the list of the most common questions "
         + "so that the help pages answer them before the release goes out to everyone."
 
+    // A case that changes the language leaves English behind, even when it fails.
+    function cleanup() {
+        uiTest.setLanguage("en")
+    }
+
     function card(properties) {
         return createTemporaryObject(cardComponent, testCase, properties)
     }
@@ -52,6 +57,39 @@ TestCase {
         const status = findChild(c, "statusArea")
         verify(status.mapToItem(c, status.width, 0).x <= 290 - 14 + 0.5)
         uiTest.setLanguage("en")
+    }
+
+    // Long translations at the window's smallest size: the chips shrink and end with an ellipsis
+    // inside the card, the title keeps 40 % of the header; at a normal width nothing is cut.
+    function test_chipsElideInANarrowCard_data() {
+        const rows = []
+        for (const language of ["en", "de", "ja"])
+            for (const width of [290, 560])
+                rows.push({ tag: language + " " + width, language: language, width: width })
+        return rows
+    }
+
+    function test_chipsElideInANarrowCard(data) {
+        uiTest.setLanguage(data.language)
+        const c = card({ width: data.width, title: longText, hasTranscription: true, hasSummary: true })
+        waitForRendering(c)
+        const status = findChild(c, "statusArea")
+        verify(findChild(c, "titleColumn").width >= Math.floor((data.width - 96) * 0.4) - 1, "the title keeps its share")
+        let truncated = false
+        for (const name of ["transcribedChip", "summarizedChip"]) {
+            const chip = findChild(c, name)
+            verify(chip.visible)
+            verify(chip.x >= 0 && chip.x + chip.width <= status.width + 0.5, name + " lies inside the status area")
+            verify(chip.mapToItem(c, chip.width, 0).x <= data.width - 14 + 0.5, name + " ends inside the card")
+            compare(chip.truncated, chip.width < chip.implicitWidth - 0.5)
+            truncated = truncated || chip.truncated
+        }
+        // The summary chip gives way first: the other stays whole while a shortened one fits beside it.
+        const first = findChild(c, "transcribedChip")
+        if (status.width >= first.implicitWidth + 6 + 40)
+            verify(!first.truncated, "the first chip is whole")
+        if (data.width === 560)
+            verify(!truncated, "a card of normal width shows the chips whole")
     }
 
     function test_status_data() {

@@ -24,6 +24,11 @@ TestCase {
         }
     }
 
+    // A case that changes the language leaves English behind, even when it fails.
+    function cleanup() {
+        uiTest.setLanguage("en")
+    }
+
     function row(properties) {
         return createTemporaryObject(rowComponent, testCase, properties)
     }
@@ -70,6 +75,39 @@ TestCase {
         r.statusText = " "
         verify(findChild(r, "rowStatusText").visible)
         verify(!s.visible && !t.visible)
+    }
+
+    // Long translations in a narrow row: the chips shrink and end with an ellipsis inside the
+    // status column instead of being cut at its edge; a row of normal width shows them whole.
+    function test_chipsElideInANarrowRow_data() {
+        const rows = []
+        for (const language of ["en", "de", "ja"])
+            for (const width of [560, 900])
+                rows.push({ tag: language + " " + width, language: language, width: width })
+        return rows
+    }
+
+    function test_chipsElideInANarrowRow(data) {
+        uiTest.setLanguage(data.language)
+        const r = row({ width: data.width, hasTranscription: true, hasSummary: true })
+        waitForRendering(r)
+        const cell = findChild(r, "statusCell")
+        for (const name of ["transcribedChip", "summarizedChip"]) {
+            const chip = findChild(r, name)
+            verify(chip.x >= 0 && chip.x + chip.width <= cell.width + 0.5, name + " lies inside the status column")
+            compare(chip.truncated, chip.width < chip.implicitWidth - 0.5)
+        }
+        // The summary chip gives way first: the other stays whole while a shortened one fits
+        // beside it, and in English a row of normal width shows both whole.
+        const first = findChild(r, "transcribedChip")
+        if (cell.width >= first.implicitWidth + 6 + 40)
+            verify(!first.truncated, "the first chip is whole")
+        if (data.language === "en" && data.width === 900)
+            verify(!findChild(r, "summarizedChip").truncated)
+        r.statusText = "Wird transkribiert … 45 % – noch etwa zwölf Minuten"
+        const text = findChild(r, "rowStatusText")
+        tryVerify(() => text.x + text.width <= cell.width + 0.5)
+        compare(text.truncated, text.implicitWidth > cell.width)
     }
 
     function test_icon_data() {
