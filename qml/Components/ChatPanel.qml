@@ -13,9 +13,10 @@ Item {
 
     property var root: null
 
-    visible: root !== null && root.chatPanelVisible
+    visible: root !== null && root.chatShown
 
-    // The screen places and sizes the panel, its margins included (35 % of the row).
+    // The screen places and sizes the panel, its margins included (35 % of the row, or a sheet
+    // over the transcript in a narrow window).
     ColumnLayout {
         id: chatSidebar
 
@@ -168,6 +169,7 @@ Item {
                             clip: true
                             boundsBehavior: Flickable.StopAtBounds
                             ScrollBar.vertical: ScrollBar {
+                                id: chatScrollBar
                                 objectName: "chatScrollBar"
                                 policy: chatScrollArea.contentHeight > chatScrollArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                             }
@@ -188,7 +190,9 @@ Item {
                                 objectName: "chatMessagesColumn"
                                 x: 16
                                 y: 12
-                                width: chatScrollArea.width - 32
+                                // The scroll bar keeps a gap of its own on the right: it never
+                                // lies over a question's bubble or the end of a line.
+                                width: chatScrollArea.width - 16 - Math.max(16, chatScrollBar.width + 8)
                                 spacing: 18
 
                                 SummaryTurn {
@@ -228,7 +232,7 @@ Item {
                                         visible: !chatArea.waiting
                                         content: visible ? chatArea.streamingContent : ""
                                         caret: chatArea.cursorOn && chatEngine.generating
-                                        clean: chatSidebar.root ? chatSidebar.root.withoutImages : (markdown => markdown)
+                                        clean: chatSidebar.root ? chatSidebar.root.shownMarkdown : (markdown => markdown)
                                         onLinkActivated: link => chatArea.openLink(link)
                                     }
 
