@@ -93,6 +93,7 @@ TestCase {
         loader.height = testCase.height
         loader.width = testCase.width
         screen.chatPanelVisible = true
+        uiTest.setLanguage("en")
         if (chatEngine.generating) {
             chatEngine.stopGeneration()
             tryVerify(() => !chatEngine.generating, 60000)
@@ -570,6 +571,12 @@ TestCase {
         tryVerify(() => bar.visible && bar.width > 0)
         verify(list.mapToItem(screen, list.width, 0).x <= bar.mapToItem(screen, 0, 0).x - 4,
                "the turns end before the scroll bar")
+        // The conversation's links show whole in German, the longest of the translations.
+        uiTest.setLanguage("de")
+        tryVerify(() => item("selectLink").text !== "Select")
+        for (const name of ["selectLink", "clearQuestionsLink"])
+            tryVerify(() => !item(name).truncated, 3000, name + " whole: " + item(name).text + " " + item(name).width + " " + item(name).implicitWidth)
+        uiTest.setLanguage("en")
 
         keyClick(Qt.Key_Escape)
         verify(!panel.visible && !item("chatScrim").visible)

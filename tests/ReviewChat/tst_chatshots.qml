@@ -69,6 +69,10 @@ TestCase {
         screen = loader.item
         chatEngine.scope = "recording"
         screen.loadRecording(meeting)
+        // In the smallest window the panel starts hidden: opened as the user would, from its chip.
+        if (screen.compactLayout)
+            mouseClick(item("aiChatChip"))
+        verify(item("chatPanel").visible)
         chatEngine.clearHistory()
         screen.setChatMessages([])
         const prefix = data.language + "_" + data.w + "x" + data.h + "_"
