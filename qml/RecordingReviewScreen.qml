@@ -1413,9 +1413,14 @@ Rectangle {
                             cursorShape: Qt.PointingHandCursor
                             onClicked: root.toggleChatPanel()
                         }
-                        ToolTip.visible: aiArea.containsMouse
-                        ToolTip.delay: 600
-                        ToolTip.text: root.chatShown ? qsTr("Hide summary & chat") : qsTr("Show summary & chat")
+                        // A tip of its own: the shared attached one kept the text it opened with,
+                        // so after a click it named the opposite of what the next click does.
+                        ToolTip {
+                            objectName: "aiChatToolTip"
+                            visible: aiArea.containsMouse
+                            delay: 600
+                            text: root.chatShown ? qsTr("Hide summary & chat") : qsTr("Show summary & chat")
+                        }
                     }
                 }
             }

@@ -549,11 +549,15 @@ TestCase {
         tryCompare(column, "width", 640)
         verify(!panel.visible)
         verify(!screen.chatArea.visible)
-        compare(chip.ToolTip.text, "Show summary & chat")
+        const tip = item("aiChatToolTip")
+        compare(tip.text, "Show summary & chat")
 
         mouseClick(chip)
         verify(panel.visible && item("chatSheet").visible && item("chatScrim").visible)
-        compare(chip.ToolTip.text, "Hide summary & chat")
+        // The tip under the pointer says what the next click does (moved again until the hover is seen).
+        let step = 0
+        tryVerify(() => { mouseMove(chip, 10 + (step++ % 4), 10); return tip.opened }, 5000)
+        compare(tip.text, "Hide summary & chat")
         compare(screen.chatPanelVisible, data.stored)
         compare(column.width, 640)
         waitForRendering(screen)

@@ -70,8 +70,10 @@ TestCase {
         chatEngine.scope = "recording"
         screen.loadRecording(meeting)
         // In the smallest window the panel starts hidden: opened as the user would, from its chip.
-        if (screen.compactLayout)
+        if (screen.compactLayout) {
             mouseClick(item("aiChatChip"))
+            mouseMove(screen, 1, screen.height - 1)
+        }
         verify(item("chatPanel").visible)
         chatEngine.clearHistory()
         screen.setChatMessages([])
