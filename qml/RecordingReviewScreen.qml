@@ -406,6 +406,9 @@ Rectangle {
     }
 
     onVisibleChanged: {
+        // The sheet over the transcript is a glance, not a place: the screen comes back without it.
+        if (!visible)
+            chatOverlayOpen = false
         if (!visible || currentRecordingId <= 0)
             return
         if (staleWhileHidden) {

@@ -589,6 +589,11 @@ TestCase {
         mouseClick(item("chatScrim"), 20, 200)
         verify(!panel.visible)
         compare(screen.chatPanelVisible, data.stored)
+        // Nor does it outlast a visit to the library.
+        mouseClick(chip)
+        loader.visible = false
+        loader.visible = true
+        verify(!panel.visible)
 
         // Wide again, the sidebar follows the remembered choice beside the transcript.
         mouseClick(chip)
