@@ -10,8 +10,8 @@ Item {
 
     property var root: null
     readonly property bool sidebarShown: root ? root.chatDocked : false
-    // A narrow window keeps more of its width for the text.
-    readonly property int sideMargin: root && root.compactLayout ? 24 : 40
+    // A narrow window keeps more of its width for the text, in line with the header's controls.
+    readonly property int sideMargin: root && root.compactLayout ? 30 : 40
     readonly property int activeTab: root ? root.activeTab : 0
 
     objectName: "transcriptColumn"

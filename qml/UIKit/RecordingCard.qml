@@ -197,16 +197,13 @@ Rectangle {
             RowLayout {
                 id: statusArea
 
-                // A narrow card (long translations at the window's minimum size) shortens the
-                // chips, which then end with an ellipsis, and leaves the title at least 40 % of
-                // the room beside the icon (never less than the 48 px it always had).
+                // A narrow card (long translations at the window's minimum size) leaves the title
+                // at least 35 % of the room beside the icon (never less than the 48 px it always
+                // had). Both chips show only where both fit whole; otherwise "Summarized", which
+                // implies the transcript, stands alone and ends with an ellipsis if still too long.
                 readonly property real room: Math.max(0, Math.min(root.width - 40 - 32 - 12 - 48 - 12 + 6,
-                                                                  Math.round((root.width - 40 - 32 - 24) * 0.6) + 6))
-                // The summary chip gives way first, then, below 40 px, the other.
-                readonly property real transcribedWidth: Math.min(cardTranscribedChip.implicitWidth,
-                                                                  Math.max(40, room - (cardSummarizedChip.visible ? 46 : 0)))
-                readonly property real summarizedWidth: Math.max(0, Math.min(cardSummarizedChip.implicitWidth,
-                                                                             room - (cardTranscribedChip.visible ? transcribedWidth + 6 : 0)))
+                                                                  Math.round((root.width - 40 - 32 - 24) * 0.65) + 6))
+                readonly property bool bothFit: cardTranscribedChip.implicitWidth + 6 + cardSummarizedChip.implicitWidth <= room
 
                 objectName: "statusArea"
                 Layout.alignment: Qt.AlignTop
@@ -233,8 +230,8 @@ Rectangle {
                 StatusChip {
                     id: cardTranscribedChip
                     objectName: "transcribedChip"
-                    Layout.preferredWidth: statusArea.transcribedWidth
-                    visible: root.statusText.length === 0 && root.hasTranscription
+                    Layout.preferredWidth: Math.min(implicitWidth, statusArea.room)
+                    visible: root.statusText.length === 0 && root.hasTranscription && (!root.hasSummary || statusArea.bothFit)
                     label: qsTr("Transcribed")
                     tint: Colors.green
                     background: Colors.greenBg
@@ -243,7 +240,8 @@ Rectangle {
                 StatusChip {
                     id: cardSummarizedChip
                     objectName: "summarizedChip"
-                    Layout.preferredWidth: statusArea.summarizedWidth
+                    Layout.preferredWidth: Math.max(0, Math.min(implicitWidth, statusArea.room
+                                                                - (cardTranscribedChip.visible ? cardTranscribedChip.implicitWidth + 6 : 0)))
                     visible: root.statusText.length === 0 && root.hasSummary
                     label: qsTr("Summarized")
                     tint: Colors.blue

@@ -152,12 +152,10 @@ Rectangle {
         Item {
             id: statusCell
 
-            // The summary chip gives way first, then, below 40 px, the other; both end with an
-            // ellipsis when shortened (long translations such as "Zusammengefasst").
-            readonly property real transcribedWidth: Math.min(rowTranscribedChip.implicitWidth,
-                                                              Math.max(40, width - (rowSummarizedChip.visible ? 46 : 0)))
-            readonly property real summarizedWidth: Math.max(0, Math.min(rowSummarizedChip.implicitWidth,
-                                                                         width - (rowTranscribedChip.visible ? transcribedWidth + 6 : 0)))
+            // Both chips show only where both fit whole; otherwise "Summarized", which implies
+            // the transcript, stands alone and ends with an ellipsis if even it is too long
+            // (German at the column's 230 px, any language at the window's smallest size).
+            readonly property bool bothFit: rowTranscribedChip.implicitWidth + 6 + rowSummarizedChip.implicitWidth <= width
 
             objectName: "statusCell"
             Layout.preferredWidth: root.statusWidth
@@ -184,9 +182,9 @@ Rectangle {
             StatusChip {
                 id: rowTranscribedChip
                 objectName: "transcribedChip"
-                visible: root.statusText.length === 0 && root.hasTranscription
+                visible: root.statusText.length === 0 && root.hasTranscription && (!root.hasSummary || statusCell.bothFit)
                 x: 0
-                width: statusCell.transcribedWidth
+                width: Math.min(implicitWidth, statusCell.width)
                 anchors.verticalCenter: parent.verticalCenter
                 label: qsTr("Transcribed")
                 tint: Colors.green
@@ -197,8 +195,8 @@ Rectangle {
                 id: rowSummarizedChip
                 objectName: "summarizedChip"
                 visible: root.statusText.length === 0 && root.hasSummary
-                x: rowTranscribedChip.visible ? statusCell.transcribedWidth + 6 : 0
-                width: statusCell.summarizedWidth
+                x: rowTranscribedChip.visible ? rowTranscribedChip.width + 6 : 0
+                width: Math.max(0, Math.min(implicitWidth, statusCell.width - x))
                 anchors.verticalCenter: parent.verticalCenter
                 label: qsTr("Summarized")
                 tint: Colors.blue

@@ -59,9 +59,11 @@ TestCase {
         uiTest.setLanguage("en")
     }
 
-    // Long translations at the window's smallest size: the chips shrink and end with an ellipsis
-    // inside the card, the title keeps 40 % of the header; at a normal width nothing is cut.
-    function test_chipsElideInANarrowCard_data() {
+    // Long translations at the window's smallest size: the title keeps its share, no chip is cut
+    // at the card's edge, and two chips show only whole; otherwise "Summarized" (which implies
+    // the transcript) stands alone, with an ellipsis if it is still too long. A card of normal
+    // width in English shows both whole.
+    function test_chipsInANarrowCard_data() {
         const rows = []
         for (const language of ["en", "de", "ja"])
             for (const width of [290, 560])
@@ -69,27 +71,23 @@ TestCase {
         return rows
     }
 
-    function test_chipsElideInANarrowCard(data) {
+    function test_chipsInANarrowCard(data) {
         uiTest.setLanguage(data.language)
         const c = card({ width: data.width, title: longText, hasTranscription: true, hasSummary: true })
         waitForRendering(c)
         const status = findChild(c, "statusArea")
-        verify(findChild(c, "titleColumn").width >= Math.floor((data.width - 96) * 0.4) - 1, "the title keeps its share")
-        let truncated = false
-        for (const name of ["transcribedChip", "summarizedChip"]) {
-            const chip = findChild(c, name)
-            verify(chip.visible)
-            verify(chip.x >= 0 && chip.x + chip.width <= status.width + 0.5, name + " lies inside the status area")
-            verify(chip.mapToItem(c, chip.width, 0).x <= data.width - 14 + 0.5, name + " ends inside the card")
+        const first = findChild(c, "transcribedChip"), second = findChild(c, "summarizedChip")
+        verify(findChild(c, "titleColumn").width >= Math.floor((data.width - 96) * 0.35) - 1, "the title keeps its share")
+        verify(second.visible, "the summary's chip always shows")
+        for (const chip of [first, second].filter(chip => chip.visible)) {
+            verify(chip.x >= 0 && chip.x + chip.width <= status.width + 0.5, chip.label + " lies inside the status area")
+            verify(chip.mapToItem(c, chip.width, 0).x <= data.width - 14 + 0.5, chip.label + " ends inside the card")
             compare(chip.truncated, chip.width < chip.implicitWidth - 0.5)
-            truncated = truncated || chip.truncated
         }
-        // The summary chip gives way first: the other stays whole while a shortened one fits beside it.
-        const first = findChild(c, "transcribedChip")
-        if (status.width >= first.implicitWidth + 6 + 40)
-            verify(!first.truncated, "the first chip is whole")
-        if (data.width === 560)
-            verify(!truncated, "a card of normal width shows the chips whole")
+        if (first.visible)
+            verify(!first.truncated && !second.truncated, "two chips show only whole")
+        if (data.language === "en" && data.width === 560)
+            verify(first.visible && !second.truncated)
     }
 
     function test_status_data() {

@@ -77,9 +77,10 @@ TestCase {
         verify(!s.visible && !t.visible)
     }
 
-    // Long translations in a narrow row: the chips shrink and end with an ellipsis inside the
-    // status column instead of being cut at its edge; a row of normal width shows them whole.
-    function test_chipsElideInANarrowRow_data() {
+    // Long translations in a narrow row: no chip is cut at the status column's edge, and two
+    // chips show only whole; otherwise "Summarized" (which implies the transcript) stands alone,
+    // with an ellipsis if it is still too long. A long status text ends with an ellipsis too.
+    function test_chipsInANarrowRow_data() {
         const rows = []
         for (const language of ["en", "de", "ja"])
             for (const width of [560, 900])
@@ -87,23 +88,27 @@ TestCase {
         return rows
     }
 
-    function test_chipsElideInANarrowRow(data) {
+    function test_chipsInANarrowRow(data) {
         uiTest.setLanguage(data.language)
         const r = row({ width: data.width, hasTranscription: true, hasSummary: true })
         waitForRendering(r)
         const cell = findChild(r, "statusCell")
-        for (const name of ["transcribedChip", "summarizedChip"]) {
-            const chip = findChild(r, name)
-            verify(chip.x >= 0 && chip.x + chip.width <= cell.width + 0.5, name + " lies inside the status column")
+        const first = findChild(r, "transcribedChip"), second = findChild(r, "summarizedChip")
+        verify(second.visible, "the summary's chip always shows")
+        for (const chip of [first, second].filter(chip => chip.visible)) {
+            verify(chip.x >= 0 && chip.x + chip.width <= cell.width + 0.5, chip.label + " lies inside the status column")
             compare(chip.truncated, chip.width < chip.implicitWidth - 0.5)
         }
-        // The summary chip gives way first: the other stays whole while a shortened one fits
-        // beside it, and in English a row of normal width shows both whole.
-        const first = findChild(r, "transcribedChip")
-        if (cell.width >= first.implicitWidth + 6 + 40)
-            verify(!first.truncated, "the first chip is whole")
+        if (first.visible)
+            verify(!first.truncated && !second.truncated, "two chips show only whole")
+        // English at the normal width shows both, as the column's width was chosen for.
         if (data.language === "en" && data.width === 900)
-            verify(!findChild(r, "summarizedChip").truncated)
+            verify(first.visible)
+        // Without a summary the transcript's chip shows, whole or with an ellipsis.
+        r.hasSummary = false
+        tryVerify(() => first.visible)
+        verify(first.x + first.width <= cell.width + 0.5)
+        compare(first.truncated, first.implicitWidth > cell.width)
         r.statusText = "Wird transkribiert … 45 % – noch etwa zwölf Minuten"
         const text = findChild(r, "rowStatusText")
         tryVerify(() => text.x + text.width <= cell.width + 0.5)
