@@ -73,6 +73,7 @@ TestCase {
         if (screen.compactLayout) {
             mouseClick(item("aiChatChip"))
             mouseMove(screen, 1, screen.height - 1)
+            tryVerify(() => !item("aiChatToolTip").visible)
         }
         verify(item("chatPanel").visible)
         chatEngine.clearHistory()
