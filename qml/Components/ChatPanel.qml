@@ -172,6 +172,21 @@ Item {
                                 id: chatScrollBar
                                 objectName: "chatScrollBar"
                                 policy: chatScrollArea.contentHeight > chatScrollArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                                // A thin, light thumb that widens under the pointer; the bar keeps
+                                // one width, so the turns beside it never wrap anew on a hover.
+                                implicitWidth: 12
+                                leftPadding: hovered || pressed ? 2 : 3
+                                rightPadding: hovered || pressed ? 2 : 3
+                                topPadding: 2
+                                bottomPadding: 2
+                                background: Item {}
+                                contentItem: Rectangle {
+                                    objectName: "chatScrollThumb"
+                                    implicitWidth: 6
+                                    radius: width / 2
+                                    color: chatScrollBar.hovered || chatScrollBar.pressed ? Colors.textSecondary : Colors.border
+                                    opacity: chatScrollBar.pressed ? 0.9 : chatScrollBar.hovered ? 0.6 : 1
+                                }
                             }
 
                             onMovementStarted: chatArea.followTail = false
@@ -250,6 +265,22 @@ Item {
                                         color: Colors.textSecondary
                                     }
                                 }
+                            }
+                        }
+
+                        // Text scrolled up under the controls above fades out instead of ending
+                        // in a hard cut right below them.
+                        Rectangle {
+                            objectName: "chatTopFade"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.rightMargin: chatScrollBar.visible ? chatScrollBar.width : 0
+                            anchors.top: parent.top
+                            height: 16
+                            visible: chatScrollArea.contentY > 0
+                            gradient: Gradient {
+                                GradientStop { position: 0; color: Colors.white }
+                                GradientStop { position: 1; color: "transparent" }
                             }
                         }
 
