@@ -72,8 +72,16 @@ TestCase {
     }
 
     function test_chipsInANarrowCard(data) {
+        // Made in English at another width while its recording is processed; then finished,
+        // resized and shown in the language, as the program changes all three under open cards.
+        const c = card({ width: 540, title: longText, statusText: "Transcribing..." })
+        waitForRendering(c)
+        c.statusText = ""
+        c.hasTranscription = true
+        c.hasSummary = true
+        waitForRendering(c)
         uiTest.setLanguage(data.language)
-        const c = card({ width: data.width, title: longText, hasTranscription: true, hasSummary: true })
+        c.width = data.width
         waitForRendering(c)
         const status = findChild(c, "statusArea")
         const first = findChild(c, "transcribedChip"), second = findChild(c, "summarizedChip")
@@ -81,7 +89,7 @@ TestCase {
         verify(second.visible, "the summary's chip always shows")
         for (const chip of [first, second].filter(chip => chip.visible)) {
             verify(chip.x >= 0 && chip.x + chip.width <= status.width + 0.5, chip.label + " lies inside the status area")
-            verify(chip.mapToItem(c, chip.width, 0).x <= data.width - 14 + 0.5, chip.label + " ends inside the card")
+            tryVerify(() => chip.mapToItem(c, chip.width, 0).x <= data.width - 14 + 0.5, 1000, chip.label + " ends inside the card")
             compare(chip.truncated, chip.width < chip.implicitWidth - 0.5)
         }
         if (first.visible)
