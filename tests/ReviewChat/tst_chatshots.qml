@@ -69,12 +69,10 @@ TestCase {
         screen = loader.item
         chatEngine.scope = "recording"
         screen.loadRecording(meeting)
-        // In the smallest window the panel starts hidden: opened as the user would, from its chip.
-        if (screen.compactLayout) {
-            mouseClick(item("aiChatChip"))
-            mouseMove(screen, 1, screen.height - 1)
-            tryVerify(() => !item("aiChatToolTip").visible)
-        }
+        // In the smallest window the panel starts hidden: opened as the chip does, without a
+        // pointer left over the chip to raise its tip in the pictures.
+        if (screen.compactLayout)
+            screen.toggleChatPanel()
         verify(item("chatPanel").visible)
         chatEngine.clearHistory()
         screen.setChatMessages([])
