@@ -579,7 +579,7 @@ TestCase {
         uiTest.setLanguage("de")
         tryVerify(() => item("selectLink").text !== "Select")
         for (const name of ["selectLink", "clearQuestionsLink"])
-            tryVerify(() => !item(name).truncated, 3000, name + " whole: " + item(name).text + " " + item(name).width + " " + item(name).implicitWidth)
+            tryVerify(() => !item(name).truncated, 3000, name + " is cut: " + item(name).text)
         uiTest.setLanguage("en")
 
         keyClick(Qt.Key_Escape)
