@@ -53,6 +53,15 @@ Rectangle {
     property bool chatSignalsEnabled: true
     property var chatMessagesModel: []
     property alias chatPanelVisible: reviewSettings.chatPanelVisible
+    // Below `compactWidth` the sidebar no longer fits beside the transcript: it starts hidden and
+    // the "AI chat" chip opens it over the transcript instead. The remembered choice above is left
+    // as the user set it, so the sidebar comes back as it was once the window is wide again.
+    readonly property int compactWidth: 900
+    readonly property bool compactLayout: width < compactWidth
+    property bool chatOverlayOpen: false
+    readonly property bool chatDocked: !compactLayout && chatPanelVisible
+    readonly property bool chatShown: compactLayout ? chatOverlayOpen : chatPanelVisible
+    onCompactLayoutChanged: chatOverlayOpen = false
     property alias includeChatInExport: reviewSettings.includeChatInExport
     readonly property bool canGenerateSummary: transcriptSegmentsModel.length > 0 && summaryContent.length === 0
                                                && !summaryPending && !processingBusy
@@ -397,6 +406,9 @@ Rectangle {
     }
 
     onVisibleChanged: {
+        // The sheet over the transcript is a glance, not a place: the screen comes back without it.
+        if (!visible)
+            chatOverlayOpen = false
         if (!visible || currentRecordingId <= 0)
             return
         if (staleWhileHidden) {
@@ -823,6 +835,12 @@ Rectangle {
     // never reads a local file or asks the network.
     function withoutImages(md) {
         return ChatText.withoutImages(md, textExporter.withHardLineBreaks)
+    }
+
+    // The summary and answers as the panel shows them: without images and with headings no
+    // larger than the panel's own type. Copies and exports take withoutImages alone.
+    function shownMarkdown(md) {
+        return withoutImages(ChatText.cappedHeadings(md))
     }
 
     // Accepting one of the four save dialogs: the six texts are taken now.
@@ -1368,9 +1386,9 @@ Rectangle {
                         Layout.preferredHeight: 34
                         Layout.alignment: Qt.AlignVCenter
                         radius: 8
-                        color: root.chatPanelVisible ? Colors.blueBg : (aiArea.containsMouse ? Colors.surfaceLight : "transparent")
+                        color: root.chatShown ? Colors.blueBg : (aiArea.containsMouse ? Colors.surfaceLight : "transparent")
                         border.width: 1
-                        border.color: root.chatPanelVisible ? Colors.blue : Colors.border
+                        border.color: root.chatShown ? Colors.blue : Colors.border
 
                         RowLayout {
                             id: aiRow
@@ -1381,14 +1399,14 @@ Rectangle {
                                 Layout.preferredHeight: 14
                                 source: "qrc:/Images/General/AI.png"
                                 sourceSize: Qt.size(28, 28)
-                                opacity: root.chatPanelVisible ? 1 : 0.6
+                                opacity: root.chatShown ? 1 : 0.6
                             }
                             Text {
                                 text: qsTr("AI chat")
                                 font.family: Typography.fontFamily
                                 font.pixelSize: Typography.captionSize
                                 font.weight: Font.DemiBold
-                                color: root.chatPanelVisible ? Colors.blue : Colors.textSecondary
+                                color: root.chatShown ? Colors.blue : Colors.textSecondary
                             }
                         }
                         MouseArea {
@@ -1396,11 +1414,16 @@ Rectangle {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: root.chatPanelVisible = !root.chatPanelVisible
+                            onClicked: root.toggleChatPanel()
                         }
-                        ToolTip.visible: aiArea.containsMouse
-                        ToolTip.delay: 600
-                        ToolTip.text: root.chatPanelVisible ? qsTr("Hide summary & chat") : qsTr("Show summary & chat")
+                        // A tip of its own: the shared attached one kept the text it opened with,
+                        // so after a click it named the opposite of what the next click does.
+                        ToolTip {
+                            objectName: "aiChatToolTip"
+                            visible: aiArea.containsMouse
+                            delay: 600
+                            text: root.chatShown ? qsTr("Hide summary & chat") : qsTr("Show summary & chat")
+                        }
                     }
                 }
             }
@@ -1421,19 +1444,70 @@ Rectangle {
                 root: root
                 x: 0
                 y: 0
-                width: root.chatPanelVisible ? Math.round(contentRow.width * 0.65) : contentRow.width
+                width: root.chatDocked ? Math.round(contentRow.width * 0.65) : contentRow.width
                 height: contentRow.height
+            }
+
+            // In a narrow window the open panel lies on a sheet over the transcript's right part;
+            // the dimmed rest of the transcript closes it when clicked, as Escape does.
+            Rectangle {
+                objectName: "chatScrim"
+                anchors.fill: parent
+                visible: root.compactLayout && root.chatOverlayOpen
+                color: Colors.shadowDark
+
+                MouseArea {
+                    objectName: "chatScrimMouse"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.AllButtons
+                    onClicked: root.chatOverlayOpen = false
+                    onWheel: wheel => wheel.accepted = true
+                }
+            }
+
+            Rectangle {
+                id: chatSheet
+                objectName: "chatSheet"
+                visible: root.compactLayout && root.chatOverlayOpen
+                width: Math.min(480, contentRow.width - 64)
+                height: contentRow.height
+                x: contentRow.width - width
+                color: Colors.white
+
+                // Takes the presses the panel leaves, so none reaches the transcript beneath.
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.AllButtons
+                    onWheel: wheel => wheel.accepted = true
+                }
+
+                Rectangle {
+                    width: 12
+                    height: parent.height
+                    x: -width
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: "transparent" }
+                        GradientStop { position: 1; color: Colors.shadowBlack }
+                    }
+                }
+                Rectangle {
+                    width: 1
+                    height: parent.height
+                    color: Colors.border
+                }
             }
 
             ChatPanel {
                 id: chatPanel
                 objectName: "chatPanel"
                 root: root
-                visible: root.chatPanelVisible
-                x: transcriptColumn.width
-                y: 30
-                width: Math.max(0, contentRow.width - transcriptColumn.width - 40)
-                height: Math.max(0, contentRow.height - 34)
+                visible: root.chatShown
+                x: root.compactLayout ? chatSheet.x + 20 : transcriptColumn.width
+                y: root.compactLayout ? 20 : 30
+                width: root.compactLayout ? chatSheet.width - 40
+                                          : Math.max(0, contentRow.width - transcriptColumn.width - 40)
+                height: Math.max(0, contentRow.height - (root.compactLayout ? 24 : 34))
             }
         }
     }
@@ -1643,6 +1717,22 @@ Rectangle {
         sequence: "Escape"
         enabled: root.chatSelectionMode && root.visible
         onActivated: root.exitChatSelection()
+    }
+
+    // Leaving selection mode comes first; only then does Escape close the panel over the transcript.
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.chatOverlayOpen && root.compactLayout && !root.chatSelectionMode && root.visible
+        onActivated: root.chatOverlayOpen = false
+    }
+
+    // The header's chip: in a wide window it flips the remembered choice; in a narrow one it only
+    // opens or closes the panel over the transcript.
+    function toggleChatPanel() {
+        if (compactLayout)
+            chatOverlayOpen = !chatOverlayOpen
+        else
+            chatPanelVisible = !chatPanelVisible
     }
 
     // Replacing the conversation ends selection mode: indices into the old turns mean nothing now.

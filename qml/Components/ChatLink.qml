@@ -10,9 +10,11 @@ Text {
 
     textFormat: Text.PlainText
     elide: Text.ElideRight
-    // In a row it gives way, elided, rather than push the row wider than the panel.
+    // In a row it gives way, elided, rather than push the row wider than the panel. Whole
+    // pixels: a layout rounds a fractional width down, which would elide a link that fits.
     Layout.fillWidth: true
-    Layout.maximumWidth: implicitWidth
+    Layout.preferredWidth: Math.ceil(implicitWidth)
+    Layout.maximumWidth: Math.ceil(implicitWidth)
     font.family: Typography.fontFamily
     font.pixelSize: Typography.smallSize
     color: linkMouse.containsMouse ? Colors.textPrimary : Colors.textSecondary

@@ -13,9 +13,10 @@ Item {
 
     property var root: null
 
-    visible: root !== null && root.chatPanelVisible
+    visible: root !== null && root.chatShown
 
-    // The screen places and sizes the panel, its margins included (35 % of the row).
+    // The screen places and sizes the panel, its margins included (35 % of the row, or a sheet
+    // over the transcript in a narrow window).
     ColumnLayout {
         id: chatSidebar
 
@@ -168,8 +169,24 @@ Item {
                             clip: true
                             boundsBehavior: Flickable.StopAtBounds
                             ScrollBar.vertical: ScrollBar {
+                                id: chatScrollBar
                                 objectName: "chatScrollBar"
                                 policy: chatScrollArea.contentHeight > chatScrollArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                                // A thin, light thumb that widens under the pointer; the bar keeps
+                                // one width, so the turns beside it never wrap anew on a hover.
+                                implicitWidth: 12
+                                leftPadding: hovered || pressed ? 2 : 3
+                                rightPadding: hovered || pressed ? 2 : 3
+                                topPadding: 2
+                                bottomPadding: 2
+                                background: Item {}
+                                contentItem: Rectangle {
+                                    objectName: "chatScrollThumb"
+                                    implicitWidth: 6
+                                    radius: width / 2
+                                    color: chatScrollBar.hovered || chatScrollBar.pressed ? Colors.textSecondary : Colors.border
+                                    opacity: chatScrollBar.pressed ? 0.9 : chatScrollBar.hovered ? 0.6 : 1
+                                }
                             }
 
                             onMovementStarted: chatArea.followTail = false
@@ -188,7 +205,9 @@ Item {
                                 objectName: "chatMessagesColumn"
                                 x: 16
                                 y: 12
-                                width: chatScrollArea.width - 32
+                                // The scroll bar keeps a gap of its own on the right: it never
+                                // lies over a question's bubble or the end of a line.
+                                width: chatScrollArea.width - 16 - Math.max(16, chatScrollBar.width + 8)
                                 spacing: 18
 
                                 SummaryTurn {
@@ -228,7 +247,7 @@ Item {
                                         visible: !chatArea.waiting
                                         content: visible ? chatArea.streamingContent : ""
                                         caret: chatArea.cursorOn && chatEngine.generating
-                                        clean: chatSidebar.root ? chatSidebar.root.withoutImages : (markdown => markdown)
+                                        clean: chatSidebar.root ? chatSidebar.root.shownMarkdown : (markdown => markdown)
                                         onLinkActivated: link => chatArea.openLink(link)
                                     }
 
@@ -246,6 +265,22 @@ Item {
                                         color: Colors.textSecondary
                                     }
                                 }
+                            }
+                        }
+
+                        // Text scrolled up under the controls above fades out instead of ending
+                        // in a hard cut right below them.
+                        Rectangle {
+                            objectName: "chatTopFade"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.rightMargin: chatScrollBar.visible ? chatScrollBar.width : 0
+                            anchors.top: parent.top
+                            height: 16
+                            visible: chatScrollArea.contentY > 0
+                            gradient: Gradient {
+                                GradientStop { position: 0; color: Colors.white }
+                                GradientStop { position: 1; color: "transparent" }
                             }
                         }
 

@@ -47,6 +47,68 @@ function withoutImages(md, hardBreaks) {
     return hardBreaks ? hardBreaks(text) : text
 }
 
+// Markdown whose headings fit the interface's type scale. Qt draws a first-level heading at twice
+// the body size and a second-level one at 1.5 times, larger than the panel's own title; shown in
+// the panel, levels 1 and 2 become level 3 (1.2 times the body) and every deeper level becomes
+// level 4 (the body size, bold), so levels 5 and 6 are no longer smaller than the text under them.
+// Setext headings ("Title" over "===" or "---") become level 3 the same way. Fenced code, list
+// items and quotes are left as they are. For display only: copies and exports keep the levels.
+function cappedHeadings(md) {
+    if (md === undefined || md === null || md === "")
+        return md
+    const text = String(md)
+    if (!/[#=-]/.test(text))
+        return text
+    const fenceOpen = /^ {0,3}(`{3,}|~{3,})/
+    const atx = /^( {0,3})(#{1,6})(?=[ \t]|$)(.*)$/
+    const setextUnderline = /^ {0,3}(=+|-+)\s*$/
+    const thematicBreak = /^ {0,3}([-*_])(?:[ \t]*\1){2,}\s*$/
+    const listOrQuote = /^ {0,3}(?:(?:[-+*]|\d{1,9}[.)])(?:[ \t]|$)|>)/
+    const otherBlock = /^(?: {4}|\t| {0,3}<| {0,3}\|)/
+    const out = []
+    let fence = ""
+    // Where the paragraph being read starts in `out`; -1 between blocks, -2 inside a list item,
+    // quote or other block that a setext underline cannot turn into a heading.
+    let block = -1
+    for (const line of text.split("\n")) {
+        if (fence !== "") {
+            out.push(line)
+            const close = fenceOpen.exec(line)
+            if (close && close[1].charAt(0) === fence.charAt(0) && close[1].length >= fence.length
+                    && line.trim() === close[1])
+                fence = ""
+            continue
+        }
+        const open = fenceOpen.exec(line)
+        if (open) {
+            fence = open[1]
+            block = -1
+            out.push(line)
+            continue
+        }
+        const heading = atx.exec(line)
+        if (heading) {
+            out.push(heading[1] + (heading[2].length <= 2 ? "###" : "####") + heading[3])
+            block = -1
+            continue
+        }
+        if (block >= 0 && setextUnderline.test(line)) {
+            const content = out.splice(block).map(part => part.trim()).join(" ")
+            out.push("### " + content)
+            block = -1
+            continue
+        }
+        if (line.trim() === "" || thematicBreak.test(line))
+            block = -1
+        else if (listOrQuote.test(line))
+            block = -2
+        else if (block === -1)
+            block = otherBlock.test(line) ? -2 : out.length
+        out.push(line)
+    }
+    return out.join("\n")
+}
+
 // [question, answer] around a turn, or null when the turn has no partner.
 function pairIndices(messages, index) {
     const list = messages || []

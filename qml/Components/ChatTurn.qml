@@ -80,7 +80,7 @@ Item {
             id: assistantText
             objectName: "assistantText"
             width: parent.width
-            text: chatTurn.isUser || chatTurn.root === null ? "" : chatTurn.root.withoutImages(chatTurn.message.content)
+            text: chatTurn.isUser || chatTurn.root === null ? "" : chatTurn.root.shownMarkdown(chatTurn.message.content)
             textFormat: Text.MarkdownText
             wrapMode: Text.Wrap
             font.family: Typography.fontFamily

@@ -121,7 +121,7 @@ Item {
                 id: summaryMessage
                 objectName: "summaryMessage"
                 width: parent.width
-                text: summaryTurn.root === null ? "" : summaryTurn.root.withoutImages(summaryTurn.root.summaryContent)
+                text: summaryTurn.root === null ? "" : summaryTurn.root.shownMarkdown(summaryTurn.root.summaryContent)
                 textFormat: Text.MarkdownText
                 wrapMode: Text.Wrap
                 font.family: Typography.fontFamily

@@ -9,7 +9,9 @@ Item {
     id: column
 
     property var root: null
-    readonly property bool sidebarShown: root ? root.chatPanelVisible : false
+    readonly property bool sidebarShown: root ? root.chatDocked : false
+    // A narrow window keeps more of its width for the text, in line with the header's controls.
+    readonly property int sideMargin: root && root.compactLayout ? 30 : 40
     readonly property int activeTab: root ? root.activeTab : 0
 
     objectName: "transcriptColumn"
@@ -40,8 +42,8 @@ Item {
     ColumnLayout {
         id: contentColumn
         anchors.fill: parent
-        anchors.leftMargin: 40
-        anchors.rightMargin: column.sidebarShown ? 20 : 40
+        anchors.leftMargin: column.sideMargin
+        anchors.rightMargin: column.sidebarShown ? 20 : column.sideMargin
         anchors.topMargin: 30
         anchors.bottomMargin: 30
         spacing: 20

@@ -1,8 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // The drop-down list of the interface: the Material combo box, 32 px high without the style's
-// insets, with rows of 32 px and the current entry in bold.
+// insets, with rows of 32 px and the current entry in bold. It is never editable, so the shown
+// entry is a plain text that ends with an ellipsis when the box is narrower than it (a long
+// folder name); the style's text field would cut it mid-letter.
 ComboBox {
     id: control
 
@@ -24,6 +27,18 @@ ComboBox {
     bottomInset: 0
     font.family: Typography.fontFamily
     font.pixelSize: Typography.bodySize
+
+    contentItem: Text {
+        objectName: "comboText"
+        leftPadding: control.mirrored ? 0 : 12
+        rightPadding: control.mirrored ? 12 : 0
+        text: control.displayText
+        textFormat: Text.PlainText
+        font: control.font
+        color: control.enabled ? control.Material.foreground : control.Material.hintTextColor
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
 
     delegate: ItemDelegate {
         id: row

@@ -138,15 +138,19 @@ Rectangle {
         anchors.margins: 20
         spacing: 8
 
-        RowLayout {
+        // Icon, title and status, 12 apart, placed by hand rather than by a row layout: nested in
+        // the card's column, a row layout (Qt 6.4) misses the status area's new width when it
+        // comes with a new width of the card or a new language, and cut the chips or the title.
+        Item {
             id: cardHeader
             objectName: "cardHeader"
             Layout.fillWidth: true
-            spacing: 12
+            implicitHeight: Math.max(32, titleColumn.implicitHeight, statusArea.implicitHeight)
 
             Rectangle {
-                Layout.preferredWidth: 32
-                Layout.preferredHeight: 32
+                width: 32
+                height: 32
+                y: Math.round((cardHeader.height - height) / 2)
                 radius: 8
                 color: Colors.iconBackground
 
@@ -165,9 +169,10 @@ Rectangle {
             Column {
                 id: titleColumn
                 objectName: "titleColumn"
-                Layout.fillWidth: true
                 // The title never widens its column; the column takes what the others leave.
-                Layout.preferredWidth: 0
+                x: 44
+                y: Math.round((cardHeader.height - implicitHeight) / 2)
+                width: Math.max(0, statusArea.x - 12 - x)
                 spacing: 2
 
                 Text {
@@ -194,23 +199,41 @@ Rectangle {
                 }
             }
 
-            RowLayout {
+            Item {
                 id: statusArea
+
+                // A narrow card (long translations at the window's minimum size) leaves the title
+                // at least 35 % of the room beside the icon (never less than the 48 px it always
+                // had). Both chips show only where both fit whole; otherwise "Summarized", which
+                // implies the transcript, stands alone and ends with an ellipsis if still too long.
+                readonly property real room: Math.max(0, Math.min(root.width - 40 - 32 - 12 - 48 - 12 + 6,
+                                                                  Math.round((root.width - 40 - 32 - 24) * 0.65) + 6))
+                readonly property bool bothFit: cardTranscribedChip.implicitWidth + 6 + cardSummarizedChip.implicitWidth <= room
+                readonly property real transcribedWidth: Math.min(cardTranscribedChip.implicitWidth, room)
+                readonly property real summarizedWidth: Math.max(0, Math.min(cardSummarizedChip.implicitWidth,
+                                                                             room - (cardTranscribedChip.visible ? transcribedWidth + 6 : 0)))
+
                 objectName: "statusArea"
-                Layout.alignment: Qt.AlignTop
-                Layout.fillWidth: false
-                // A narrow card (long translations at the window's minimum size) cuts the chips
-                // at the card's edge rather than pushing the card's content out of it.
-                Layout.maximumWidth: Math.max(0, root.width - 40 - 32 - 12 - 48 - 12 + 6)
-                Layout.rightMargin: -6
+                implicitHeight: cardStatusText.visible ? cardStatusText.implicitHeight
+                                                       : (cardTranscribedChip.visible || cardSummarizedChip.visible ? 24 : 0)
+                height: implicitHeight
+                // At the top, reaching 6 px into the card's right margin: its right edge lies 14 px
+                // inside the card's, the corner where the hover buttons show.
+                width: Math.min(room, cardStatusText.visible ? Math.ceil(cardStatusText.width)
+                                      : (cardSummarizedChip.visible ? cardSummarizedChip.x + summarizedWidth
+                                                                    : (cardTranscribedChip.visible ? transcribedWidth : 0)))
+                x: cardHeader.width + 6 - width
+                // A guard only: nothing above is wider than the room.
                 clip: true
-                spacing: 6
                 // Faded, not hidden: the title keeps its width while the buttons take the corner.
                 opacity: root._buttonsVisible ? 0 : 1
 
                 Text {
+                    id: cardStatusText
                     objectName: "cardStatusText"
                     visible: root.statusText.length > 0
+                    width: Math.min(implicitWidth, statusArea.room)
+                    elide: Text.ElideRight
                     text: root.statusText
                     textFormat: Text.PlainText
                     font.family: Typography.fontFamily
@@ -219,16 +242,21 @@ Rectangle {
                 }
 
                 StatusChip {
+                    id: cardTranscribedChip
                     objectName: "transcribedChip"
-                    visible: root.statusText.length === 0 && root.hasTranscription
+                    visible: root.statusText.length === 0 && root.hasTranscription && (!root.hasSummary || statusArea.bothFit)
+                    width: statusArea.transcribedWidth
                     label: qsTr("Transcribed")
                     tint: Colors.green
                     background: Colors.greenBg
                 }
 
                 StatusChip {
+                    id: cardSummarizedChip
                     objectName: "summarizedChip"
                     visible: root.statusText.length === 0 && root.hasSummary
+                    x: cardTranscribedChip.visible ? statusArea.transcribedWidth + 6 : 0
+                    width: statusArea.summarizedWidth
                     label: qsTr("Summarized")
                     tint: Colors.blue
                     background: Colors.blueBg

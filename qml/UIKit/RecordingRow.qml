@@ -147,48 +147,60 @@ Rectangle {
             elide: Text.ElideRight
         }
 
-        RowLayout {
+        // Placed by hand, not by a row layout: the chips' widths follow the cell's own width,
+        // which a nested layout would not pick up while the row is being laid out.
+        Item {
+            id: statusCell
+
+            // Both chips show only where both fit whole; otherwise "Summarized", which implies
+            // the transcript, stands alone and ends with an ellipsis if even it is too long
+            // (German at the column's 230 px, any language at the window's smallest size).
+            readonly property bool bothFit: rowTranscribedChip.implicitWidth + 6 + rowSummarizedChip.implicitWidth <= width
+
             objectName: "statusCell"
             Layout.preferredWidth: root.statusWidth
             Layout.minimumWidth: 60
             Layout.fillWidth: true
             Layout.maximumWidth: root.statusWidth
-            Layout.alignment: Qt.AlignVCenter
-            spacing: 6
-            // Long translations of both chips ("Zusammengefasst") end at the column's edge
-            // instead of running under the overflow button.
+            Layout.fillHeight: true
+            // A guard only: nothing above is wider than the cell.
             clip: true
 
             Text {
                 objectName: "rowStatusText"
                 visible: root.statusText.length > 0
+                width: Math.min(implicitWidth, statusCell.width)
+                anchors.verticalCenter: parent.verticalCenter
                 text: root.statusText
                 textFormat: Text.PlainText
+                elide: Text.ElideRight
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.captionSize
                 color: Colors.info
             }
 
             StatusChip {
+                id: rowTranscribedChip
                 objectName: "transcribedChip"
-                visible: root.statusText.length === 0 && root.hasTranscription
+                visible: root.statusText.length === 0 && root.hasTranscription && (!root.hasSummary || statusCell.bothFit)
+                x: 0
+                width: Math.min(implicitWidth, statusCell.width)
+                anchors.verticalCenter: parent.verticalCenter
                 label: qsTr("Transcribed")
                 tint: Colors.green
                 background: Colors.greenBg
             }
 
             StatusChip {
+                id: rowSummarizedChip
                 objectName: "summarizedChip"
                 visible: root.statusText.length === 0 && root.hasSummary
+                x: rowTranscribedChip.visible ? rowTranscribedChip.width + 6 : 0
+                width: Math.max(0, Math.min(implicitWidth, statusCell.width - x))
+                anchors.verticalCenter: parent.verticalCenter
                 label: qsTr("Summarized")
                 tint: Colors.blue
                 background: Colors.blueBg
-            }
-
-            // Takes what is left, so the shown items sit at the column's left edge.
-            Item {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 0
             }
         }
 

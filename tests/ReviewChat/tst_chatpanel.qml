@@ -1,5 +1,7 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
+import "qrc:/Qml/UIKit"
 
 // The panel on the real chat engine: questions stream in from generated models, the cited
 // recordings open from their chips, copies reach the X server's clipboard and links reach the
@@ -89,6 +91,9 @@ TestCase {
     // A failed case leaves no short window, running answer or other model behind.
     function cleanup() {
         loader.height = testCase.height
+        loader.width = testCase.width
+        screen.chatPanelVisible = true
+        uiTest.setLanguage("en")
         if (chatEngine.generating) {
             chatEngine.stopGeneration()
             tryVerify(() => !chatEngine.generating, 60000)
@@ -527,5 +532,96 @@ TestCase {
         for (const preset of ["interview", "lecture", "meeting", "voice_memo", "custom"])
             verify(!item("presetItem_" + preset).checked, preset)
         menu.close()
+    }
+
+    // Below the compact width the sidebar starts hidden, whatever the remembered choice; the chip
+    // opens it on a sheet over the transcript, wide enough to use; Escape, a click on the dimmed
+    // transcript or widening the window closes the sheet, and the remembered choice never changes.
+    function test_narrowWindowOpensThePanelOverTheTranscript_data() {
+        return [{ tag: "remembered shown", stored: true }, { tag: "remembered hidden", stored: false }]
+    }
+
+    function test_narrowWindowOpensThePanelOverTheTranscript(data) {
+        screen.chatPanelVisible = data.stored
+        loader.width = 640
+        loader.height = 480
+        const panel = item("chatPanel"), column = item("transcriptColumn"), chip = item("aiChatChip")
+        tryCompare(column, "width", 640)
+        verify(!panel.visible)
+        verify(!screen.chatArea.visible)
+        const tip = item("aiChatToolTip")
+        compare(tip.text, "Show summary & chat")
+
+        mouseClick(chip)
+        verify(panel.visible && item("chatSheet").visible && item("chatScrim").visible)
+        // The tip under the pointer says what the next click does (moved again until the hover is seen).
+        let step = 0
+        tryVerify(() => { mouseMove(chip, 10 + (step++ % 4), 10); return tip.opened }, 5000)
+        compare(tip.text, "Hide summary & chat")
+        compare(screen.chatPanelVisible, data.stored)
+        compare(column.width, 640)
+        waitForRendering(screen)
+        const left = panel.mapToItem(screen, 0, 0)
+        verify(panel.width >= 360, "usable width " + panel.width)
+        verify(left.x >= 0 && left.x + panel.width <= screen.width, "inside the window: " + left.x)
+        verify(left.y + panel.height <= screen.height + 0.5)
+        // The scope chips sit on one line, and the scroll bar keeps clear of the turns.
+        chatEngine.scope = "recording"
+        const chips = ["scopeChip_recording", "scopeChip_all"].map(name => item(name))
+        compare(chips[0].y, chips[1].y)
+        showTurns([{ role: "user", content: "A question long enough to fill the bubble's whole width, and more." },
+                   { role: "assistant", content: "An answer.\n\n".repeat(30) }])
+        const bar = item("chatScrollBar"), list = item("chatMessagesColumn")
+        tryVerify(() => bar.visible && bar.width > 0)
+        verify(list.mapToItem(screen, list.width, 0).x <= bar.mapToItem(screen, 0, 0).x - 4,
+               "the turns end before the scroll bar")
+        // The conversation's links show whole in German, the longest of the translations.
+        uiTest.setLanguage("de")
+        tryVerify(() => item("selectLink").text !== "Select")
+        for (const name of ["selectLink", "clearQuestionsLink"])
+            tryVerify(() => !item(name).truncated, 3000, name + " is cut: " + item(name).text)
+        uiTest.setLanguage("en")
+
+        keyClick(Qt.Key_Escape)
+        verify(!panel.visible && !item("chatScrim").visible)
+        mouseClick(chip)
+        verify(panel.visible)
+        mouseClick(item("chatScrim"), 20, 200)
+        verify(!panel.visible)
+        compare(screen.chatPanelVisible, data.stored)
+        // Nor does it outlast a visit to the library.
+        mouseClick(chip)
+        loader.visible = false
+        loader.visible = true
+        verify(!panel.visible)
+
+        // Wide again, the sidebar follows the remembered choice beside the transcript.
+        mouseClick(chip)
+        loader.width = 1200
+        loader.height = 800
+        tryCompare(panel, "visible", data.stored)
+        verify(!item("chatSheet").visible)
+        compare(column.width, data.stored ? 780 : 1200)
+        loader.width = 640
+        verify(!panel.visible, "a sheet left open does not come back by itself")
+        // In a wide window the chip still flips the remembered choice.
+        loader.width = 1200
+        mouseClick(chip)
+        compare(screen.chatPanelVisible, !data.stored)
+    }
+
+    // Headings in a summary are drawn no larger than the panel's own title; a copy keeps them.
+    function test_summaryHeadingsFitTheTypeScale() {
+        screen.summaryContent = "# Launch plan"
+        const message = item("summaryMessage")
+        const probe = createTemporaryQmlObject("import QtQuick; Text { lineHeight: 1.5; text: 'Launch plan' }", testCase)
+        probe.font.family = message.font.family
+        probe.font.pixelSize = Typography.subheadingSize
+        tryVerify(() => message.implicitHeight > 0)
+        verify(message.implicitHeight <= probe.implicitHeight,
+               "heading " + message.implicitHeight + " against " + probe.implicitHeight)
+        screen.copySummaryToClipboard()
+        tryVerify(() => chatTest.clipboardText() === "# Launch plan", 5000)
+        screen.summaryContent = "The **launch** moves."
     }
 }

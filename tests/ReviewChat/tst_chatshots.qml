@@ -69,6 +69,11 @@ TestCase {
         screen = loader.item
         chatEngine.scope = "recording"
         screen.loadRecording(meeting)
+        // In the smallest window the panel starts hidden: opened as the chip does, without a
+        // pointer left over the chip to raise its tip in the pictures.
+        if (screen.compactLayout)
+            screen.toggleChatPanel()
+        verify(item("chatPanel").visible)
         chatEngine.clearHistory()
         screen.setChatMessages([])
         const prefix = data.language + "_" + data.w + "x" + data.h + "_"

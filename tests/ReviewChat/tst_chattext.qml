@@ -54,6 +54,29 @@ TestCase {
         compare(ChatText.withoutImages(undefined, text => "never"), undefined)
     }
 
+    function test_cappedHeadings_data() {
+        return [
+            { tag: "levels", md: "# A\n## B\n### C\n#### D\n##### E\n###### F", out: "### A\n### B\n#### C\n#### D\n#### E\n#### F" },
+            { tag: "indented up to three", md: "   ## T ##", out: "   ### T ##" },
+            { tag: "no space is no heading", md: "#hashtag\n####### seven", out: "#hashtag\n####### seven" },
+            { tag: "setext", md: "Plan\n===\nText", out: "### Plan\nText" },
+            { tag: "setext of two lines", md: "a\nb\n---", out: "### a b" },
+            { tag: "thematic break after a blank", md: "a\n\n---", out: "a\n\n---" },
+            { tag: "break after a list item", md: "- item\nlazy\n---", out: "- item\nlazy\n---" },
+            { tag: "quote", md: "> # q\n> ---", out: "> # q\n> ---" },
+            { tag: "fenced code", md: "```\n# comment\nx\n---\n```\n# After", out: "```\n# comment\nx\n---\n```\n### After" },
+            { tag: "longer fence", md: "~~~~\n# a\n~~~\n# b\n~~~~\n## c", out: "~~~~\n# a\n~~~\n# b\n~~~~\n### c" },
+            { tag: "indented code", md: "    # not a heading", out: "    # not a heading" },
+            { tag: "plain", md: "x = 1 - 2", out: "x = 1 - 2" },
+            { tag: "empty", md: "", out: "" },
+            { tag: "undefined", md: undefined, out: undefined }
+        ]
+    }
+
+    function test_cappedHeadings(data) {
+        compare(ChatText.cappedHeadings(data.md), data.out)
+    }
+
     function test_settledEnd_data() {
         return [
             { tag: "one open paragraph", text: "Alpha beta", from: 0, end: 0 },

@@ -165,7 +165,9 @@ TestCase {
                 player.source = tone
                 player.play()
                 tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
-                tryVerify(() => player.position > 500, 10000)
+                // Past two seconds: the strip shows whole seconds, so a pause within the first
+                // one reads "0:00" as if nothing had played.
+                tryVerify(() => player.position > 2500, 10000)
                 player.pause()
                 host.importer.importBusy = true
                 host.importer.importTotal = 5

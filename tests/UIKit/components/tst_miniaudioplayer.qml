@@ -99,6 +99,28 @@ TestCase {
         compare(openSpy.count, 1)
     }
 
+    // Pausing holds the place: the time and the progress line keep showing it, and playing
+    // again goes on from there rather than from the start.
+    function test_pauseKeepsThePosition() {
+        loadTone()
+        mouseClick(item("playPauseButton"))
+        tryVerify(() => mediaPlayer.position >= 2300, 20000, "it played past two seconds")
+        mouseClick(item("playPauseButton"))
+        tryCompare(mediaPlayer, "playbackState", MediaPlayer.PausedState)
+        const held = mediaPlayer.position
+        verify(held >= 2300, "held at " + held)
+        // Time for a late position report from the pipeline to arrive, if one would reset it.
+        wait(500)
+        verify(Math.abs(mediaPlayer.position - held) < 250, "still at " + mediaPlayer.position + ", paused at " + held)
+        verify(item("timeText").text.startsWith(strip.formatTime(mediaPlayer.position) + " / "), item("timeText").text)
+        verify(!item("timeText").text.startsWith("0:00"), item("timeText").text)
+        verify(item("seekFill").width > 0)
+        mouseClick(item("playPauseButton"))
+        tryCompare(strip, "playing", true, 10000)
+        tryVerify(() => mediaPlayer.position > held, 10000)
+        verify(mediaPlayer.position >= held - 250, "resumed at " + mediaPlayer.position)
+    }
+
     function test_seekByPressAndDrag() {
         loadTone()
         verify(mediaPlayer.seekable)

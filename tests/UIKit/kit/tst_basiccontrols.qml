@@ -202,5 +202,38 @@ TestCase {
         const chip = createTemporaryObject(chipComponent, testCase, { label: "Transcribed" })
         verify(chip.width > 18 + 40)
         compare(chip.radius, 12)
+        verify(!chip.truncated)
+    }
+
+    // Given less than its label needs, a chip keeps its padding and ends the label with an ellipsis.
+    function test_narrowChipElides() {
+        const chip = createTemporaryObject(chipComponent, testCase, { label: "Zusammengefasst" })
+        const natural = chip.implicitWidth
+        chip.width = 60
+        const text = findChild(chip, "chipText")
+        verify(chip.truncated)
+        compare(chip.implicitWidth, natural)
+        verify(text.x >= 9 && text.x + text.contentWidth <= chip.width - 9 + 0.5,
+               "label " + text.x + "+" + text.contentWidth + " inside a chip of " + chip.width)
+    }
+
+    // The shown entry ends with an ellipsis before the arrow when it is longer than the box.
+    function test_comboElidesTheShownEntry_data() {
+        return [
+            { tag: "short", index: 0, truncated: false },
+            { tag: "long folder name", index: 1, truncated: true },
+        ]
+    }
+
+    function test_comboElidesTheShownEntry(data) {
+        const combo = createTemporaryObject(comboComponent, testCase, {
+            width: 160, model: ["No folder", "Kundengespräche & Interviews aus dem ganzen Quartal"] })
+        combo.currentIndex = data.index
+        const shown = combo.contentItem
+        compare(shown.text, combo.model[data.index])
+        compare(shown.truncated, data.truncated)
+        verify(shown.x + shown.width <= combo.indicator.x + 0.5,
+               "text ends at " + (shown.x + shown.width) + ", arrow starts at " + combo.indicator.x)
+        compare(shown.textFormat, Text.PlainText)
     }
 }

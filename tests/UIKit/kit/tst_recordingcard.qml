@@ -24,6 +24,11 @@ TestCase {
         + "moved the design review to Thursday and asked the support team for the list of the most common questions "
         + "so that the help pages answer them before the release goes out to everyone."
 
+    // A case that changes the language leaves English behind, even when it fails.
+    function cleanup() {
+        uiTest.setLanguage("en")
+    }
+
     function card(properties) {
         return createTemporaryObject(cardComponent, testCase, properties)
     }
@@ -52,6 +57,45 @@ TestCase {
         const status = findChild(c, "statusArea")
         verify(status.mapToItem(c, status.width, 0).x <= 290 - 14 + 0.5)
         uiTest.setLanguage("en")
+    }
+
+    // Long translations at the window's smallest size: the title keeps its share, no chip is cut
+    // at the card's edge, and two chips show only whole; otherwise "Summarized" (which implies
+    // the transcript) stands alone, with an ellipsis if it is still too long. A card of normal
+    // width in English shows both whole.
+    function test_chipsInANarrowCard_data() {
+        const rows = []
+        for (const language of ["en", "de", "ja"])
+            for (const width of [290, 560])
+                rows.push({ tag: language + " " + width, language: language, width: width })
+        return rows
+    }
+
+    function test_chipsInANarrowCard(data) {
+        // Made in English at another width while its recording is processed; then finished,
+        // resized and shown in the language, as the program changes all three under open cards.
+        const c = card({ width: 540, title: longText, statusText: "Transcribing..." })
+        waitForRendering(c)
+        c.statusText = ""
+        c.hasTranscription = true
+        c.hasSummary = true
+        waitForRendering(c)
+        uiTest.setLanguage(data.language)
+        c.width = data.width
+        waitForRendering(c)
+        const status = findChild(c, "statusArea")
+        const first = findChild(c, "transcribedChip"), second = findChild(c, "summarizedChip")
+        verify(findChild(c, "titleColumn").width >= Math.floor((data.width - 96) * 0.35) - 1, "the title keeps its share")
+        verify(second.visible, "the summary's chip always shows")
+        for (const chip of [first, second].filter(chip => chip.visible)) {
+            verify(chip.x >= 0 && chip.x + chip.width <= status.width + 0.5, chip.label + " lies inside the status area")
+            tryVerify(() => chip.mapToItem(c, chip.width, 0).x <= data.width - 14 + 0.5, 1000, chip.label + " ends inside the card")
+            compare(chip.truncated, chip.width < chip.implicitWidth - 0.5)
+        }
+        if (first.visible)
+            verify(!first.truncated && !second.truncated, "two chips show only whole")
+        if (data.language === "en" && data.width === 560)
+            verify(first.visible && !second.truncated)
     }
 
     function test_status_data() {

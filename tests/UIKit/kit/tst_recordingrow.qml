@@ -24,6 +24,11 @@ TestCase {
         }
     }
 
+    // A case that changes the language leaves English behind, even when it fails.
+    function cleanup() {
+        uiTest.setLanguage("en")
+    }
+
     function row(properties) {
         return createTemporaryObject(rowComponent, testCase, properties)
     }
@@ -70,6 +75,44 @@ TestCase {
         r.statusText = " "
         verify(findChild(r, "rowStatusText").visible)
         verify(!s.visible && !t.visible)
+    }
+
+    // Long translations in a narrow row: no chip is cut at the status column's edge, and two
+    // chips show only whole; otherwise "Summarized" (which implies the transcript) stands alone,
+    // with an ellipsis if it is still too long. A long status text ends with an ellipsis too.
+    function test_chipsInANarrowRow_data() {
+        const rows = []
+        for (const language of ["en", "de", "ja"])
+            for (const width of [560, 900])
+                rows.push({ tag: language + " " + width, language: language, width: width })
+        return rows
+    }
+
+    function test_chipsInANarrowRow(data) {
+        uiTest.setLanguage(data.language)
+        const r = row({ width: data.width, hasTranscription: true, hasSummary: true })
+        waitForRendering(r)
+        const cell = findChild(r, "statusCell")
+        const first = findChild(r, "transcribedChip"), second = findChild(r, "summarizedChip")
+        verify(second.visible, "the summary's chip always shows")
+        for (const chip of [first, second].filter(chip => chip.visible)) {
+            verify(chip.x >= 0 && chip.x + chip.width <= cell.width + 0.5, chip.label + " lies inside the status column")
+            compare(chip.truncated, chip.width < chip.implicitWidth - 0.5)
+        }
+        if (first.visible)
+            verify(!first.truncated && !second.truncated, "two chips show only whole")
+        // English at the normal width shows both, as the column's width was chosen for.
+        if (data.language === "en" && data.width === 900)
+            verify(first.visible)
+        // Without a summary the transcript's chip shows, whole or with an ellipsis.
+        r.hasSummary = false
+        tryVerify(() => first.visible)
+        verify(first.x + first.width <= cell.width + 0.5)
+        compare(first.truncated, first.implicitWidth > cell.width)
+        r.statusText = "Wird transkribiert … 45 % – noch etwa zwölf Minuten"
+        const text = findChild(r, "rowStatusText")
+        tryVerify(() => text.x + text.width <= cell.width + 0.5)
+        compare(text.truncated, text.implicitWidth > cell.width)
     }
 
     function test_icon_data() {
