@@ -46,6 +46,8 @@ Rectangle {
     readonly property bool updateChecking: !!updateChecker && updateChecker.checking
 
     signal closeRequested()
+    // The introduction tour, asked for again from the General section; the host shows it.
+    signal tourReplayRequested()
 
     color: Colors.white
 
@@ -905,6 +907,16 @@ Rectangle {
                                 if (code !== root.normalizedAppLanguage())
                                     appSettings.appLanguage = code
                             }
+                        }
+                    }
+                    SettingRow {
+                        label: qsTr("Onboarding tour")
+                        description: qsTr("The four steps that show what Morvid does, with the choice of speech model.")
+                        AppButton {
+                            objectName: "replayTourButton"
+                            buttonType: AppButton.ButtonType.Secondary
+                            text: qsTr("Show Again")
+                            onClicked: root.tourReplayRequested()
                         }
                     }
                     SettingRow {

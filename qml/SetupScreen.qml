@@ -84,6 +84,10 @@ Item {
 
     function browseFor(id) {
         pendingBrowseId = id
+        // Without a folder of its own the dialog would open in the program's working folder; once
+        // the user has been somewhere it stays there.
+        if (files && String(localFilePicker.currentFolder) === "")
+            localFilePicker.currentFolder = files.startFolder()
         localFilePicker.open()
     }
 
