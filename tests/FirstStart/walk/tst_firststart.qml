@@ -5,8 +5,8 @@ import QtTest
 // A new user's first start, in the row's language: the tour with its pictures and clips (left with
 // Start, or with Skip in German), the model setup that follows with the downloads' progress until
 // every required model is in place, the program ready (a file imported is transcribed on the
-// downloaded speech model), and the tour replayed from the settings page. Then a notice that leads
-// to the AI models opens the settings page there.
+// downloaded speech model), a notice that leads to the AI models opening the settings page there,
+// and the tour replayed from that page.
 TestCase {
     id: testCase
     name: "FirstStart"
@@ -40,12 +40,6 @@ TestCase {
         return found
     }
 
-    function window() {
-        if (!win)
-            win = createWindow()
-        return win
-    }
-
     // The tour's own root (the window's loader carries the same name).
     function tour() {
         return item("onboardingScreen").item
@@ -70,9 +64,9 @@ TestCase {
         const output = item("clipOutput", tourItem)
         const clip = "qrc:/Images/Onboarding/" + mediaFolder + "/" + stepMedia[step] + ".mp4"
         compare(frame.clipSource, clip)
+        tryVerify(() => String(player.source) === clip, 5000, "the player takes " + clip)
         tryVerify(() => player.playbackState === MediaPlayer.PlayingState || frame.clipFailed, 20000)
         verify(!frame.clipFailed, player.errorString)
-        compare(String(player.source), clip)
         tryVerify(() => output.visible, 20000)
         let frames = 0
         const count = () => frames++
@@ -81,15 +75,13 @@ TestCase {
         output.videoSink.videoFrameChanged.disconnect(count)
     }
 
+    // The page scrolled so that `target` shows, as the settings page's own tests place it.
     function scrollIntoView(scroll, target) {
-        for (let i = 0; i < 60; ++i) {
-            const y = target.mapToItem(scroll, 0, 0).y
-            if (y >= 0 && y + target.height <= scroll.height)
-                return
-            mouseWheel(scroll, scroll.width / 2, scroll.height / 2, 0, y < 0 ? 120 : -120)
-            waitForRendering(scroll)
-        }
-        fail("could not scroll to " + target.objectName)
+        const pos = target.mapToItem(scroll.contentItem.contentItem, 0, 0)
+        scroll.contentItem.contentY = Math.max(0, pos.y - 40)
+        waitForRendering(scroll)
+        const y = target.mapToItem(scroll, 0, 0).y
+        verify(y >= 0 && y + target.height <= scroll.height, target.objectName + " shows: " + y + " " + scroll.height + " " + scroll.contentItem.contentY + " " + pos.y + " " + scroll.contentItem.contentHeight)
     }
 
     function cleanupTestCase() {
@@ -97,8 +89,8 @@ TestCase {
             win.destroy()
     }
 
-    function test_1_firstStart() {
-        window()
+    function test_firstStart() {
+        win = createWindow()
         // Nothing was done before on this account.
         compare(appSettings.onboardingCompleted, false)
         verify(modelSetupManager.setupRequired)
@@ -155,14 +147,20 @@ TestCase {
         verify(item("overallProgress", setup).visible)
         verify(item("cancelButton", setup).visible)
 
-        // Half of every model may come: the model in flight shows its share on its row.
+        // Up to half of the first model may come, a little more at each look, until its row
+        // shows what it received (the transfer reports its progress at its own pace).
         const ids = firstStart.servedModels()
-        for (const id of ids)
-            firstStart.release(id, 0.5)
         const first = ids[0]
         const row = item("setupRow_" + first, setup)
-        tryVerify(() => modelSetupManager.itemStatus(first) === 1 && modelSetupManager.itemProgress(first) >= 0.45, 30000)
-        verify(modelSetupManager.itemProgress(first) <= 0.55)
+        let share = 0
+        tryVerify(() => {
+            if (share < 0.5) {
+                share = Math.min(0.5, share + 0.01)
+                firstStart.release(first, share)
+            }
+            return modelSetupManager.itemStatus(first) === 1 && modelSetupManager.itemProgress(first) > 0
+        }, 30000, "the row of " + first + " shows its progress")
+        verify(modelSetupManager.itemProgress(first) <= 0.5)
         verify(item("rowProgress", row).visible)
         const status = item("statusText", row).text
         verify(/^[\d.,\s]+ (KB|MB) \/ \d+ MB$/.test(status), status)
@@ -185,6 +183,7 @@ TestCase {
         // The program is ready: a file dropped on the window is imported and transcribed with
         // the downloaded speech model.
         appSettings.autoDiarize = false // the speaker models are stand-ins
+        appSettings.transcriptionLanguage = "en" // the generated model guesses no language well
         verify(firstStart.dropFiles(win.contentItem, [firstStart.speechFile("First call.wav", 6)]))
         const kinds = item("importKindDialog")
         tryCompare(kinds, "opened", true, 60000)
@@ -196,33 +195,15 @@ TestCase {
         tryCompare(summaryQuestion, "visible", false)
         const list = item("libraryList")
         tryVerify(() => { list.forceLayout(); const r = list.itemAtIndex(0); return r && r.hasTranscription }, 180000)
+        // The first transcript brings the one-time question about notifications: yes.
+        const consent = item("notificationConsentDialog")
+        tryCompare(consent, "opened", true, 20000)
+        mouseClick(findChild(consent, "dialogConfirmButton"))
+        tryCompare(consent, "visible", false)
+        compare(appSettings.notifyTransactional, true)
 
-        // The tour again, from the settings page: it starts over at step 1 and says so.
-        mouseClick(item("settingsToggle"))
-        tryVerify(() => item("settingsScreenLoader").item && item("settingsScreenLoader").visible, 10000)
-        const page = item("settingsScreenLoader").item
-        const replay = item("replayTourButton", page)
-        scrollIntoView(item("settingsScroll", page), replay)
-        mouseClick(replay)
-        tryCompare(tourLoader, "visible", true)
-        compare(t.currentStep, 0)
-        compare(appSettings.onboardingCompleted, false)
-        compare(firstStart.events("onboarding_started").length, 2)
-        compare(stepsViewed().slice(-1), [1])
-        checkStill(t, 0)
-        mouseClick(item("skipButton", t))
-        tryCompare(tourLoader, "visible", false)
-        compare(firstStart.events("onboarding_skipped").slice(-1)[0].step, 1)
-        // Nothing is missing: no setup follows this time.
-        verify(!overlay.visible)
-    }
-
-    // A notice whose action leads to the AI models, clicked in the window's inbox, opens the
-    // settings page with the models' section at the top of what is shown.
-    function test_2_modelsNotice() {
-        window()
-        appSettings.onboardingCompleted = true // when run on its own
-        win.showScreen("home")
+        // A notice that leads to the AI models, clicked in the window's inbox, opens the settings
+        // page (built for it) with the models' section at the top of what is shown.
         firstStart.offerModelsNotice(501, "A better speech model is ready for this computer")
         tryVerify(() => { firstStart.askInbox(); return notificationManager.items.length === 1 }, 20000)
         const bell = item("bellButton")
@@ -233,18 +214,36 @@ TestCase {
         const notices = item("notificationsList")
         tryCompare(notices, "count", 1)
         notices.forceLayout()
+        verify(item("settingsScreenLoader").item === null, "the settings page is not built yet")
         mouseClick(notices.itemAtIndex(0))
         tryCompare(popup, "visible", false)
-
         tryCompare(win, "currentScreen", "settings")
         const loader = item("settingsScreenLoader")
         tryVerify(() => loader.visible && loader.item, 10000)
-        const scroll = item("settingsScroll", loader.item)
-        const section = item("aiModelsSection", loader.item)
-        tryVerify(() => Math.abs(section.mapToItem(scroll, 0, 0).y - 20) < 1, 5000,
-                  "the section's heading stands at " + section.mapToItem(scroll, 0, 0).y)
+        const page = loader.item
+        const scroll = item("settingsScroll", page)
+        const section = item("aiModelsSection", page)
+        waitForRendering(page)
+        const headingAt = () => section.mapToItem(scroll, 0, 0).y
+        tryVerify(() => Math.abs(headingAt() - 20) < 1, 5000, "the section's heading stands at " + headingAt())
         verify(scroll.contentItem.contentY > 0, "the page scrolled down to the section")
-        waitForRendering(scroll)
         grabImage(win.contentItem).save(firstStart.screenshotPath("FirstStart-modelsNotice-" + language + ".png"))
+
+        // The tour again, from the settings page: it starts over at step 1 and says so.
+        const replay = item("replayTourButton", page)
+        scrollIntoView(scroll, replay)
+        mouseClick(replay)
+        tryCompare(tourLoader, "visible", true)
+        compare(t.currentStep, 0)
+        compare(appSettings.onboardingCompleted, false)
+        compare(firstStart.events("onboarding_started").length, 2)
+        compare(stepsViewed().slice(-1), [1])
+        checkStill(t, 0)
+        mouseClick(item("skipButton", t))
+        tryCompare(tourLoader, "visible", false)
+        compare(firstStart.events("onboarding_skipped").slice(-1)[0].step, 1)
+        // Nothing is missing: no setup follows this time, and the library is shown.
+        verify(!overlay.visible)
+        compare(win.currentScreen, "home")
     }
 }
