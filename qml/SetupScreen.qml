@@ -84,10 +84,6 @@ Item {
 
     function browseFor(id) {
         pendingBrowseId = id
-        // Without a folder of its own the dialog would open in the program's working folder; once
-        // the user has been somewhere it stays there.
-        if (files && String(localFilePicker.currentFolder) === "")
-            localFilePicker.currentFolder = files.startFolder()
         localFilePicker.open()
     }
 
@@ -528,5 +524,11 @@ Item {
             qsTr("All files (*)")
         ]
         onAccepted: root.takeChosenFile(selectedFile)
+        // Without a folder of its own the dialog opens in the program's working folder; once the
+        // user has been somewhere it stays there.
+        Component.onCompleted: {
+            if (root.files)
+                currentFolder = root.files.startFolder()
+        }
     }
 }

@@ -74,7 +74,7 @@ Item {
                     }
                 }
                 return false
-            }, 10000, "the dialog lists " + name)
+            }, 10000, "the dialog lists " + name + " in " + list.model.folder + ": " + list.count)
             return found
         }
 
@@ -100,7 +100,7 @@ Item {
             const list = findChild(layer, "fileDialogListView")
             verify(list, "the dialog's file list")
             tryVerify(() => list.count > 0, 10000, "the dialog lists " + picker.currentFolder)
-            if (!String(picker.currentFolder).endsWith("/My%20Models"))
+            if (!decodeURIComponent(String(picker.currentFolder)).endsWith("/My Models"))
                 mouseDoubleClickSequence(dialogEntry(list, "My Models"))
             mouseClick(dialogEntry(list, fileName))
             const names = []
