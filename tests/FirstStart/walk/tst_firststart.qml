@@ -232,6 +232,7 @@ TestCase {
         // The tour again, from the settings page: it starts over at step 1 and says so.
         const replay = item("replayTourButton", page)
         scrollIntoView(scroll, replay)
+        grabImage(win.contentItem).save(firstStart.screenshotPath("FirstStart-replayRow-" + language + ".png"))
         mouseClick(replay)
         tryCompare(tourLoader, "visible", true)
         compare(t.currentStep, 0)
