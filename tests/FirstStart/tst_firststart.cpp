@@ -7,6 +7,7 @@
 // "en"); the cases are in walk/.
 #include "FileDrops.h"
 #include "LoopbackHttpServer.h"
+#include "QueuedUsageEvents.h"
 #include "QuickTestSupport.h"
 #include "WhisperFixtures.h"
 
@@ -139,20 +140,7 @@ public:
     // statistics endpoint holds every batch back, so the queue keeps them).
     Q_INVOKABLE QVariantList events(const QString &name) const
     {
-        QVariantList out;
-        for (const QJsonObject &event : m_services->analyticsManager->queuedEvents()) {
-            if (event.value(u"name"_s).toString() == name)
-                out.append(event.value(u"properties"_s).toObject().toVariantMap());
-        }
-        return out;
-    }
-
-    Q_INVOKABLE QStringList eventNames() const
-    {
-        QStringList out;
-        for (const QJsonObject &event : m_services->analyticsManager->queuedEvents())
-            out.append(event.value(u"name"_s).toString());
-        return out;
+        return queuedEventProperties(*m_services->analyticsManager, name);
     }
 
     // The server's inbox holds one notice whose action leads to the AI models (of no model in

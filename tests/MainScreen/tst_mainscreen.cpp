@@ -4,6 +4,7 @@
 // the tst_*.qml files of the executable's folder; each file gets a fresh set of services.
 #include "FileDrops.h"
 #include "MainScreenServices.h"
+#include "QueuedUsageEvents.h"
 #include "QuickTestSupport.h"
 #include "SoundServerFixtures.h"
 #include "WhisperFixtures.h"
@@ -53,12 +54,7 @@ public:
     Q_INVOKABLE QVariantList events(const QString &name) const
     {
         m_services->analytics->flush();
-        QVariantList out;
-        for (const QJsonObject &event : m_services->analytics->queuedEvents()) {
-            if (event.value(u"name"_s).toString() == name)
-                out.append(event.value(u"properties"_s).toObject().toVariantMap());
-        }
-        return out;
+        return queuedEventProperties(*m_services->analytics, name);
     }
 
     // Every event name recorded so far, oldest first.

@@ -81,7 +81,7 @@ TestCase {
         scroll.contentItem.contentY = Math.max(0, pos.y - 40)
         waitForRendering(scroll)
         const y = target.mapToItem(scroll, 0, 0).y
-        verify(y >= 0 && y + target.height <= scroll.height, target.objectName + " shows: " + y + " " + scroll.height + " " + scroll.contentItem.contentY + " " + pos.y + " " + scroll.contentItem.contentHeight)
+        verify(y >= 0 && y + target.height <= scroll.height, target.objectName + " shows, at " + y)
     }
 
     function cleanupTestCase() {

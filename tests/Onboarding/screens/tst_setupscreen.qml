@@ -89,6 +89,16 @@ Item {
             return null
         }
 
+        // The dialog has grown in to its full size (it scales in as it opens) and drawn its list,
+        // so that a click lands where the entry is drawn.
+        function settled(layer, list) {
+            let popup = list
+            while (popup.parent && popup.parent !== layer)
+                popup = popup.parent
+            tryVerify(() => popup.scale === 1 && popup.opacity === 1, 5000, "the dialog is fully open")
+            waitForRendering(list)
+        }
+
         // Opens the dialog through the row's link and picks a file the way a user does in Qt's
         // own dialog: into "My Models" (in the Downloads folder where the dialog opens) with a
         // double click when the dialog is not there yet, a click on the file, then Open.
@@ -99,9 +109,13 @@ Item {
             const layer = stage.Overlay.overlay
             const list = findChild(layer, "fileDialogListView")
             verify(list, "the dialog's file list")
-            tryVerify(() => list.count > 0, 10000, "the dialog lists " + picker.currentFolder)
-            if (!decodeURIComponent(String(picker.currentFolder)).endsWith("/My Models"))
+            settled(layer, list)
+            if (!decodeURIComponent(String(picker.currentFolder)).endsWith("/My Models")) {
                 mouseDoubleClickSequence(dialogEntry(list, "My Models"))
+                tryVerify(() => decodeURIComponent(String(picker.currentFolder)).endsWith("/My Models"), 5000,
+                          "the dialog went into My Models, not " + picker.currentFolder)
+                settled(layer, list)
+            }
             mouseClick(dialogEntry(list, fileName))
             const names = []
             for (let i = 0; i < list.count; ++i)
@@ -279,6 +293,7 @@ Item {
             // A cancelled dialog changes nothing.
             mouseClick(visibleChild(segRow, "localFileLink"))
             tryCompare(picker, "visible", true, 5000)
+            settled(stage.Overlay.overlay, findChild(stage.Overlay.overlay, "fileDialogListView"))
             const cancel = buttonLabelled(stage.Overlay.overlay, "Cancel")
             verify(cancel, "the dialog's Cancel button")
             mouseClick(cancel)
