@@ -1,45 +1,43 @@
 #!/usr/bin/env bash
-# Regenerates the onboarding tour's pictures and clips in qml/Images/Onboarding/<language>/ from
-# the interface's own components (tools/tourmedia/scenes), under the test environment's X server:
+# Films the onboarding tour's pictures and clips in qml/Images/Onboarding/<language>/ from the
+# running program (tools/tourmedia): for each language a private account in the test environment
+# (X server, Secret Service, PulseAudio with its virtual microphone), an encrypted library filled
+# from tools/tourmedia/fixtures/<language>.json, generated models in place of the real ones (none
+# of them runs for the pictures), and the main window driven through the tour's states:
 #
 #   bash scripts/onboarding-media.sh [build-dir]
 #
 # Stills: baseline JPEG, 1440x900. Clips: MP4, one H.264 track, 1440x900 at 30 fps, no audio;
 # "record" 502 frames (16.7 s), "speakers" 426 frames (14.2 s). The files are kept in the tree,
 # so building the program needs neither an X server nor ffmpeg; run this after a change to the
-# screens the tour shows, or to the scenes.
+# screens the tour shows or to the fixtures. tests/Onboarding/tst_onboardingmedia checks the result.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build}
+build=$(cd "${1:-$here/build}" && pwd)
 out=$here/qml/Images/Onboarding
-scenes=$here/tools/tourmedia/scenes
 
-cmake --build "$build" --target tourmedia
+cmake --build "$build" --target tourmedia morvid-whispergen morvid-ggufgen diarization_test_models
 tool=$build/tools/tourmedia/tourmedia
+tokenizer=$(sed -n 's/^MORVID_QWEN3_TOKENIZER_DIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 
-render() { # language scene name [frames]
-  local lang=$1 scene=$2 name=$3 frames=${4:-}
+models=$(mktemp -d)
+trap 'rm -rf "$models"' EXIT
+"$build/tools/whispergen/morvid-whispergen" "$models/whisper.bin" tiny
+"$build/tools/ggufgen/morvid-ggufgen" --tokenizer "$tokenizer" --out "$models/llama.gguf" >/dev/null
+cp "$build/testdata/diarization/segmentation.onnx" "$build/testdata/diarization/embedding.onnx" "$models/"
+
+film() { # language [tourmedia options...]; each language on an account of its own
+  local lang=$1; shift
   mkdir -p "$out/$lang"
-  if [[ -n $frames ]]; then
-    "$tool" "$scenes/$scene.qml" --lang "$lang" --still "$out/$lang/$name.jpg" --clip "$out/$lang/$name.mp4" --frames "$frames"
-  else
-    "$tool" "$scenes/$scene.qml" --lang "$lang" --still "$out/$lang/$name.jpg"
-  fi
+  bash "$here/scripts/test-env.sh" "$tool" --lang "$lang" --fixture "$here/tools/tourmedia/fixtures/$lang.json" \
+    --models "$models" --out "$out/$lang" "$@"
 }
 
-export -f render
-export tool scenes out
+start=$SECONDS
 # Which language has which clips: en and de both, fr the recording only, ru pictures only (its
-# "speakers" step shows the recording picture).
-bash "$here/scripts/test-env.sh" bash -c '
-  set -e
-  for lang in en de fr ru; do
-    render $lang LibraryScene library
-    render $lang ChatScene chat
-  done
-  for lang in en de fr; do render $lang RecordScene record 502; done
-  render ru RecordScene record
-  for lang in en de; do render $lang SpeakersScene speakers 426; done
-  render fr SpeakersScene speakers
-'
-du -sh "$out"
+# "speakers" step shows the recording's picture, so it has no speakers.jpg).
+film en --stills library,record,speakers,chat --clips record:502,speakers:426
+film de --stills library,record,speakers,chat --clips record:502,speakers:426
+film fr --stills library,record,speakers,chat --clips record:502
+film ru --stills library,record,chat
+echo "onboarding media: $((SECONDS - start)) s, $(du -sh "$out" | cut -f1) in $out"

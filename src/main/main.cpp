@@ -3,6 +3,7 @@
 // anything logs, the crash reporter before any engine runs, the database before any service).
 
 #include "AppSettings.h"
+#include "ApplicationIdentity.h"
 #include "CpuVariant.h"
 #include "CrashReporter.h"
 #include "DatabaseManager.h"
@@ -41,7 +42,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kAppVersion = u"1.1.8"_s;
+const QString kAppVersion = applicationVersion();
 const QString kMainQmlUrl = u"qrc:/Qml/MainScreen.qml"_s;
 
 void logInfo(const QString &message)
@@ -52,13 +53,6 @@ void logInfo(const QString &message)
 QString elapsedMs()
 {
     return QString::number(startupTimer().elapsed());
-}
-
-void setApplicationNames()
-{
-    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
-    QCoreApplication::setOrganizationDomain(u"lortexlabs.com"_s);
-    QCoreApplication::setApplicationName(u"Morvid"_s);
 }
 
 void startLogging()

@@ -3,6 +3,7 @@
 
 #include "AudioFinalizer.h"
 #include "PartFile.h"
+#include "ProgramInstallation.h"
 #include "SoundServerFixtures.h"
 #include "TestDatabases.h"
 
@@ -12,7 +13,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QSettings>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -26,35 +26,23 @@ private slots:
     {
         if (!fixtures::inSoundTestEnvironment())
             QSKIP("needs the test environment (PulseAudio, D-Bus Secret Service)");
-        QVERIFY(m_root.isValid());
-        for (const char *sub : {"home", "config", "data", "cache", "tmp"})
-            QDir().mkpath(m_root.filePath(QLatin1String(sub)));
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(u"HOME"_s, m_root.filePath(u"home"_s));
-        m_env.insert(u"XDG_CONFIG_HOME"_s, m_root.filePath(u"config"_s));
-        m_env.insert(u"XDG_DATA_HOME"_s, m_root.filePath(u"data"_s));
-        m_env.insert(u"XDG_CACHE_HOME"_s, m_root.filePath(u"cache"_s));
-        m_env.insert(u"TMPDIR"_s, m_root.filePath(u"tmp"_s));
-        m_env.insert(u"XDG_RUNTIME_DIR"_s, m_root.path()); // the single-instance socket
-        m_env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        // Offline and without automatic transcription, so that neither a model download nor a
-        // recording waiting for its transcript makes the quit below ask before it ends the program.
-        QSettings ini(m_root.filePath(u"config/Lortex/Morvid.ini"_s), QSettings::IniFormat);
-        ini.setValue(u"General/OfflineMode"_s, true);
+        // The installation is offline; automatic transcription goes off as well, so that neither a
+        // model download nor a recording waiting for its transcript makes the quit below ask first.
+        QSettings ini = m_inst.preferences();
         ini.setValue(u"General/AutoTranscribe"_s, false);
         ini.sync();
         // The library of a fresh installation: the application's data folder.
-        m_records = m_root.filePath(u"data/Lortex Labs/Morvid/Records"_s);
+        m_records = m_inst.appDataDir() + u"/Records"_s;
     }
 
     void killedRecordingIsFinalizedAtNextStart()
     {
         fixtures::SteadySoundServer steady({u"speakers"_s, u"mic_feed"_s}, {u"virtual_mic"_s});
-        fixtures::TonePlayer micTone(fixtures::writeTone(m_root.path(), 440, 30), u"mic_feed"_s);
+        fixtures::TonePlayer micTone(fixtures::writeTone(m_inst.tmpDir(), 440, 30), u"mic_feed"_s);
         fixtures::spin(500);
 
         QProcess driver;
-        driver.setProcessEnvironment(m_env);
+        driver.setProcessEnvironment(m_inst.environment());
         driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         driver.start(QStringLiteral(MORVID_RECORDING_DRIVER), {m_records});
         QVERIFY(driver.waitForStarted());
@@ -85,7 +73,7 @@ private slots:
         QVERIFY(expectedSeconds > 2.5);
 
         QProcess program;
-        program.setProcessEnvironment(m_env);
+        program.setProcessEnvironment(m_inst.environment());
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.setStandardOutputFile(QProcess::nullDevice());
         program.start(QStringLiteral(MORVID_PROGRAM), {});
@@ -94,7 +82,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(finalPath) && !QFile::exists(part), 60000);
 
         QProcess quit;
-        quit.setProcessEnvironment(m_env);
+        quit.setProcessEnvironment(m_inst.environment());
         quit.start(QStringLiteral(MORVID_PROGRAM), {u"--quit"_s});
         QVERIFY(quit.waitForFinished(30000));
         QVERIFY(program.waitForFinished(30000));
@@ -126,11 +114,11 @@ private slots:
     void killedBeforeTheLibraryRowIsAdoptedAtNextStart()
     {
         fixtures::SteadySoundServer steady({u"speakers"_s, u"mic_feed"_s}, {u"virtual_mic"_s});
-        fixtures::TonePlayer micTone(fixtures::writeTone(m_root.path(), 660, 30), u"mic_feed"_s);
+        fixtures::TonePlayer micTone(fixtures::writeTone(m_inst.tmpDir(), 660, 30), u"mic_feed"_s);
         fixtures::spin(500);
 
         QProcess driver;
-        driver.setProcessEnvironment(m_env);
+        driver.setProcessEnvironment(m_inst.environment());
         driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         driver.start(QStringLiteral(MORVID_RECORDING_DRIVER), {m_records, u"--die-when-finished"_s});
         QVERIFY(driver.waitForStarted());
@@ -155,7 +143,7 @@ private slots:
         const QStringList before = QDir(m_records).entryList({u"*.flac"_s}, QDir::Files);
 
         QProcess program;
-        program.setProcessEnvironment(m_env);
+        program.setProcessEnvironment(m_inst.environment());
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.setStandardOutputFile(QProcess::nullDevice());
         program.start(QStringLiteral(MORVID_PROGRAM), {});
@@ -166,7 +154,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(database) && testdb::column(database, rowsOfFile).size() == 1, 60000);
 
         QProcess quit;
-        quit.setProcessEnvironment(m_env);
+        quit.setProcessEnvironment(m_inst.environment());
         quit.start(QStringLiteral(MORVID_PROGRAM), {u"--quit"_s});
         QVERIFY(quit.waitForFinished(30000));
         QVERIFY(program.waitForFinished(30000));
@@ -179,8 +167,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_root;
-    QProcessEnvironment m_env;
+    Installation m_inst;
     QString m_records;
 };
 

@@ -3,7 +3,8 @@
 // One private installation of the real program, for tests that run it as a process: home,
 // settings, data, runtime and temporary folders of its own (the single-instance key lives in the
 // temporary folder and its socket in the runtime folder, so tests never see each other), the
-// offscreen platform, and the daily log read back per start. The test defines MORVID_PROGRAM.
+// offscreen platform, and the daily log read back per start. A test that starts the program
+// defines MORVID_PROGRAM.
 
 #include <QDate>
 #include <QDeadlineTimer>
@@ -43,12 +44,17 @@ public:
         setOffline(true);
     }
 
-    void setOffline(bool offline) const
+    void setOffline(bool offline) const { preferences().setValue(u"General/OfflineMode"_s, offline); }
+
+    // The user's preferences ("General/...") and the program's default store (internal state such
+    // as "db/encryption_consent"), as the program reads them.
+    QSettings preferences() const { return QSettings(configDir() + "/Lortex/Morvid.ini"_L1, QSettings::IniFormat); }
+    QSettings defaultStore() const
     {
-        QSettings ini(configDir() + "/Lortex/Morvid.ini"_L1, QSettings::IniFormat);
-        ini.setValue(u"General/OfflineMode"_s, offline);
+        return QSettings(configDir() + "/Lortex Labs/Morvid.conf"_L1, QSettings::IniFormat);
     }
 
+    QString path(const QString &relative) const { return m_root.filePath(relative); }
     QString configDir() const { return m_root.filePath(u"config"_s); }
     QString tmpDir() const { return m_root.filePath(u"tmp"_s); }
     QString runtimeDir() const { return m_root.path(); } // private (0700) like a real one
@@ -69,7 +75,9 @@ public:
         else
             m_env.insert(name, value);
     }
+    const QProcessEnvironment &environment() const { return m_env; }
     QString appDataDir() const { return m_root.filePath(u"data/Lortex Labs/Morvid"_s); }
+    QString databasePath() const { return appDataDir() + "/.morvid.sqlite3"_L1; }
     QString lockPath() const { return appDataDir() + "/session.lock"_L1; }
     QString logPath() const
     {
@@ -88,14 +96,21 @@ public:
     }
     int runCount() const { return log().count(u"Application started: "_s); }
 
-    std::unique_ptr<QProcess> start(const QStringList &args = {}) const
+    // Any program of the test (the real one, or a driver) in this installation.
+    std::unique_ptr<QProcess> startProgram(const QString &program, const QStringList &args = {}) const
     {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(m_env);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->setStandardOutputFile(QProcess::nullDevice());
-        process->start(QStringLiteral(MORVID_PROGRAM), args);
+        process->start(program, args);
         return process;
+    }
+
+#ifdef MORVID_PROGRAM
+    std::unique_ptr<QProcess> start(const QStringList &args = {}) const
+    {
+        return startProgram(QStringLiteral(MORVID_PROGRAM), args);
     }
 
     // Runs to the end; returns the exit code, or -1000 when it did not end in time or crashed.
@@ -106,6 +121,24 @@ public:
             return -1000;
         return process->exitCode();
     }
+
+    // Starts the program, waits for its window, and asks it to quit as a second instance would;
+    // true when it then ended with 0.
+    bool runOnce(int timeoutMs = 90000) const
+    {
+        const int before = log().count(u"startup: first frame at"_s);
+        auto program = start();
+        QDeadlineTimer deadline(timeoutMs);
+        while (log().count(u"startup: first frame at"_s) == before) {
+            if (deadline.hasExpired() || program->state() == QProcess::NotRunning)
+                return false;
+            QThread::msleep(50);
+        }
+        run({u"--quit"_s});
+        return program->waitForFinished(30000) && program->exitStatus() == QProcess::NormalExit
+            && program->exitCode() == 0;
+    }
+#endif
 
     QStringList filesUnder(const QString &dir) const
     {

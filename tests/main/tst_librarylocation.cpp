@@ -10,6 +10,7 @@
 #include "LibraryPaths.h"
 #include "Logger.h"
 #include "ModalScript.h"
+#include "ProgramInstallation.h"
 #include "TestDatabases.h"
 #include "sqldriver/SqlCipherDriver.h"
 
@@ -212,67 +213,6 @@ int runStartupChild(int argc, char *argv[])
     settings.sync();
     return dialogs.values.size() >= killAt ? 4 : 0;
 }
-
-// The real program in private folders: its settings, log and library are its own.
-class Installation
-{
-public:
-    Installation()
-    {
-        for (const char *sub : {"home", "config", "data", "cache", "tmp"})
-            QDir().mkpath(m_root.filePath(QLatin1String(sub)));
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(u"HOME"_s, m_root.filePath(u"home"_s));
-        m_env.insert(u"XDG_CONFIG_HOME"_s, m_root.filePath(u"config"_s));
-        m_env.insert(u"XDG_DATA_HOME"_s, m_root.filePath(u"data"_s));
-        m_env.insert(u"XDG_CACHE_HOME"_s, m_root.filePath(u"cache"_s));
-        m_env.insert(u"TMPDIR"_s, m_root.filePath(u"tmp"_s));
-        m_env.insert(u"XDG_RUNTIME_DIR"_s, m_root.path()); // the single-instance socket
-        m_env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        // Offline: no model download starts (a quit from the command line would ask about it first).
-        QSettings(path(u"config/Lortex/Morvid.ini"_s), QSettings::IniFormat).setValue(u"General/OfflineMode"_s, true);
-    }
-
-    QString path(const QString &relative) const { return m_root.filePath(relative); }
-    QString appDataDir() const { return path(u"data/Lortex Labs/Morvid"_s); }
-    QString log() const
-    {
-        return QString::fromUtf8(fileBytes(appDataDir() + u"/logs/morvid_"_s
-                                           + QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u".log"_s));
-    }
-    QSettings ini() const { return QSettings(path(u"config/Lortex/Morvid.ini"_s), QSettings::IniFormat); }
-
-    std::unique_ptr<QProcess> start() const
-    {
-        auto program = std::make_unique<QProcess>();
-        program->setProcessEnvironment(m_env);
-        program->setStandardOutputFile(QProcess::nullDevice());
-        program->setStandardErrorFile(QProcess::nullDevice());
-        program->start(QStringLiteral(MORVID_PROGRAM), {});
-        return program;
-    }
-    // Starts the program, waits for its window, and asks it to quit as a second instance would.
-    bool runOnce() const
-    {
-        const int before = log().count(u"startup: first frame at"_s);
-        auto program = start();
-        QDeadlineTimer deadline(90000);
-        while (log().count(u"startup: first frame at"_s) == before) {
-            if (deadline.hasExpired() || program->state() == QProcess::NotRunning)
-                return false;
-            QThread::msleep(50);
-        }
-        QProcess quit;
-        quit.setProcessEnvironment(m_env);
-        quit.start(QStringLiteral(MORVID_PROGRAM), {u"--quit"_s});
-        quit.waitForFinished(30000);
-        return program->waitForFinished(30000) && program->exitCode() == 0;
-    }
-
-private:
-    QTemporaryDir m_root;
-    QProcessEnvironment m_env;
-};
 
 } // namespace
 
@@ -600,7 +540,7 @@ private slots:
         QVERIFY(testdb::runOn(db, rows));
         const QString target = inst.path(u"external drive"_s);
         {
-            QSettings ini = inst.ini();
+            QSettings ini = inst.preferences();
             ini.setValue(u"General/PendingStorageDirectory"_s, target);
         }
 
@@ -615,7 +555,7 @@ private slots:
         ::kill(pid_t(program->processId()), SIGKILL);
         QVERIFY(program->waitForFinished(10000));
         // Wherever the settings now point, a whole library is there.
-        const QString current = inst.ini().value(u"General/StorageDirectory"_s, oldRoot).toString();
+        const QString current = inst.preferences().value(u"General/StorageDirectory"_s, oldRoot).toString();
         QCOMPARE(testdb::column(databasePathFor(libraryRootFor(current)), u"SELECT count(*) FROM recordings"_s),
                  QStringList{u"30"_s});
 
@@ -623,9 +563,9 @@ private slots:
         QVERIFY2(inst.runOnce(), qPrintable(inst.log()));
         const QString newDb = databasePathFor(libraryRootFor(target));
         QCOMPARE(testdb::column(newDb, u"SELECT count(*) FROM recordings"_s), QStringList{u"30"_s});
-        QCOMPARE(inst.ini().value(u"General/StorageDirectory"_s).toString(), target);
-        QVERIFY(!inst.ini().contains(u"General/PendingStorageDirectory"_s));
-        QVERIFY(!inst.ini().contains(u"General/MoveCleanupDirectory"_s));
+        QCOMPARE(inst.preferences().value(u"General/StorageDirectory"_s).toString(), target);
+        QVERIFY(!inst.preferences().contains(u"General/PendingStorageDirectory"_s));
+        QVERIFY(!inst.preferences().contains(u"General/MoveCleanupDirectory"_s));
         QVERIFY(!QFile::exists(db));
         QVERIFY(!QFile::exists(journal));
         for (int i = 0; i < 30; ++i)

@@ -11,6 +11,7 @@
 #include "LibraryStartup.h"
 #include "LogCapture.h"
 #include "ModalScript.h"
+#include "ProgramInstallation.h"
 #include "TestDatabases.h"
 #include "sqldriver/SqlCipherDriver.h"
 
@@ -132,6 +133,14 @@ void setWish(bool on)
     store.sync();
 }
 
+// The same wish in the default store of an installation the test runs the program in.
+void setEncryptionWish(const Installation &inst, bool on)
+{
+    QSettings store = inst.defaultStore();
+    store.setValue(QStringLiteral("db/encryption_consent"), on);
+    store.sync();
+}
+
 bool wish()
 {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
@@ -151,68 +160,6 @@ QString rowsOf(const QString &path, const QString &key = QString())
     return testdb::column(path, QStringLiteral("SELECT group_concat(title, ',') FROM (SELECT title FROM recordings ORDER BY id)"), key)
         .value(0);
 }
-
-// The real program in private folders (so its settings, log and library are its own).
-class Installation
-{
-public:
-    Installation()
-    {
-        for (const char *sub : {"home", "config", "data", "cache", "tmp"})
-            QDir().mkpath(m_root.filePath(QLatin1String(sub)));
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(QStringLiteral("HOME"), m_root.filePath(QStringLiteral("home")));
-        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
-        m_env.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath(QStringLiteral("data")));
-        m_env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath(QStringLiteral("cache")));
-        m_env.insert(QStringLiteral("TMPDIR"), m_root.filePath(QStringLiteral("tmp")));
-        m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.path()); // the single-instance socket
-        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        // Offline: no model download starts (a quit from the command line would ask about it first).
-        QSettings(m_root.filePath(QStringLiteral("config/Lortex/Morvid.ini")), QSettings::IniFormat)
-            .setValue(QStringLiteral("General/OfflineMode"), true);
-    }
-
-    QString appDataDir() const { return m_root.filePath(QStringLiteral("data/Lortex Labs/Morvid")); }
-    QString databasePath() const { return appDataDir() + QStringLiteral("/.morvid.sqlite3"); }
-    QString log() const
-    {
-        QFile f(appDataDir() + QStringLiteral("/logs/morvid_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
-                + QStringLiteral(".log"));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-    void setWish(bool on) const
-    {
-        QSettings store(m_root.filePath(QStringLiteral("config/Lortex Labs/Morvid.conf")), QSettings::IniFormat);
-        store.setValue(QStringLiteral("db/encryption_consent"), on);
-        store.sync();
-    }
-
-    // Starts the program, waits for its window, and asks it to quit like a second instance would.
-    bool runOnce() const
-    {
-        const int startsBefore = log().count(QStringLiteral("startup: first frame at"));
-        QProcess program;
-        program.setProcessEnvironment(m_env);
-        program.setStandardOutputFile(QProcess::nullDevice());
-        program.start(QStringLiteral(MORVID_PROGRAM), {});
-        QDeadlineTimer deadline(60000);
-        while (log().count(QStringLiteral("startup: first frame at")) == startsBefore) {
-            if (deadline.hasExpired() || program.state() == QProcess::NotRunning)
-                return false;
-            QThread::msleep(50);
-        }
-        QProcess quit;
-        quit.setProcessEnvironment(m_env);
-        quit.start(QStringLiteral(MORVID_PROGRAM), {QStringLiteral("--quit")});
-        quit.waitForFinished(30000);
-        return program.waitForFinished(30000) && program.exitCode() == 0;
-    }
-
-private:
-    QTemporaryDir m_root;
-    QProcessEnvironment m_env;
-};
 
 } // namespace
 
@@ -789,7 +736,7 @@ private slots:
         rows << QStringLiteral("COMMIT");
         QVERIFY(testdb::runOn(inst.databasePath(), rows));
 
-        inst.setWish(true);
+        setEncryptionWish(inst, true);
         QVERIFY2(inst.runOnce(), qPrintable(inst.log()));
         const QString key = keychain::read();
         QVERIFY(DbKeyProvider::isWellFormedKey(key));
@@ -802,7 +749,7 @@ private slots:
         QVERIFY(inst.runOnce());
         QVERIFY(!testdb::isPlainSqlite(inst.databasePath()));
 
-        inst.setWish(false);
+        setEncryptionWish(inst, false);
         QVERIFY2(inst.runOnce(), qPrintable(inst.log()));
         QVERIFY(testdb::isPlainSqlite(inst.databasePath()));
         QCOMPARE(testdb::column(inst.databasePath(), QStringLiteral("SELECT count(*) FROM recordings")),

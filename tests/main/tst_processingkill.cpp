@@ -10,6 +10,7 @@
 #include "DialogueFixtures.h"
 #include "GeneratedModels.h"
 #include "KeychainEntry.h"
+#include "ProgramInstallation.h"
 #include "RecordingManager.h"
 #include "WhisperFixtures.h"
 #include "sqldriver/SqlCipherDriver.h"
@@ -45,21 +46,14 @@ class TestProcessingKill : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_root;
+    Installation m_inst;
     QTemporaryDir m_scratch;
-    QProcessEnvironment m_env;
     QSqlDatabase m_db;
     std::unique_ptr<QProcess> m_program;
     GeneratedModels m_models;
 
-    QString appDataDir() const { return m_root.filePath(u"data/Lortex Labs/Morvid"_s); }
-    QString logText() const
-    {
-        QFile f(appDataDir() + u"/logs/morvid_"_s + QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u".log"_s);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-    // The log of the n-th start (0 first).
-    QString runLog(int n) const { return logText().split(u"Application started: "_s).value(n + 1); }
+    QString appDataDir() const { return m_inst.appDataDir(); }
+    QString runLog(int n) const { return m_inst.runLog(n); }
 
     QString value(const QString &sql)
     {
@@ -71,14 +65,8 @@ class TestProcessingKill : public QObject
     // Starts the program; with a hold ("<status>:<recording id>") it stops once it has stored that stage.
     void start(const QString &hold = QString())
     {
-        QProcessEnvironment env = m_env;
-        if (!hold.isEmpty())
-            env.insert(u"MORVID_TEST_HOLD_STAGE"_s, hold);
-        m_program = std::make_unique<QProcess>();
-        m_program->setProcessEnvironment(env);
-        m_program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_program->setStandardOutputFile(QProcess::nullDevice());
-        m_program->start(QStringLiteral(MORVID_PROGRAM), {});
+        m_inst.setEnv(u"MORVID_TEST_HOLD_STAGE"_s, hold);
+        m_program = m_inst.start();
         QVERIFY(m_program->waitForStarted(30000));
     }
 
@@ -113,37 +101,24 @@ class TestProcessingKill : public QObject
 
     void quit()
     {
-        QProcess second;
-        second.setProcessEnvironment(m_env);
-        second.start(QStringLiteral(MORVID_PROGRAM), {u"--quit"_s});
-        QVERIFY(second.waitForFinished(30000));
+        m_inst.setEnv(u"MORVID_TEST_HOLD_STAGE"_s, QString());
+        QCOMPARE(m_inst.run({u"--quit"_s}), 0);
         QVERIFY(m_program->waitForFinished(60000));
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_root.isValid() && m_scratch.isValid());
-        for (const char *sub : {"home", "config", "data", "cache", "tmp"})
-            QDir().mkpath(m_root.filePath(QLatin1String(sub)));
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(u"HOME"_s, m_root.filePath(u"home"_s));
-        m_env.insert(u"XDG_CONFIG_HOME"_s, m_root.filePath(u"config"_s));
-        m_env.insert(u"XDG_DATA_HOME"_s, m_root.filePath(u"data"_s));
-        m_env.insert(u"XDG_CACHE_HOME"_s, m_root.filePath(u"cache"_s));
-        m_env.insert(u"TMPDIR"_s, m_root.filePath(u"tmp"_s));
-        m_env.insert(u"XDG_RUNTIME_DIR"_s, m_root.path()); // the single-instance socket
-        m_env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        m_env.insert(u"MORVID_WHISPER_DECODING"_s, u"greedy"_s); // random weights: no fallback ladder
+        QVERIFY(m_scratch.isValid());
+        m_inst.setEnv(u"MORVID_WHISPER_DECODING"_s, u"greedy"_s); // random weights: no fallback ladder
 
         // Preferences: offline, the CPU, English speech; the library encrypted.
         {
-            QSettings ini(m_root.filePath(u"config/Lortex/Morvid.ini"_s), QSettings::IniFormat);
-            ini.setValue(u"General/OfflineMode"_s, true);
+            QSettings ini = m_inst.preferences();
             ini.setValue(u"General/ComputeDevice"_s, u"cpu"_s);
             ini.setValue(u"General/TranscriptionLanguage"_s, u"en"_s);
             ini.setValue(u"General/OnboardingCompleted"_s, true);
-            QSettings state(m_root.filePath(u"config/Lortex Labs/Morvid.conf"_s), QSettings::IniFormat);
+            QSettings state = m_inst.defaultStore();
             state.setValue(u"db/encryption_consent"_s, true);
         }
 
@@ -182,7 +157,7 @@ private slots:
     void cleanupTestCase()
     {
         if (qEnvironmentVariableIsSet("MORVID_SHOW_PROGRAM_LOG"))
-            qInfo().noquote() << logText();
+            qInfo().noquote() << m_inst.log();
         if (m_program && m_program->state() != QProcess::NotRunning) {
             m_program->kill();
             m_program->waitForFinished(30000);
@@ -244,8 +219,8 @@ private slots:
                        "'summarizing', 'pending')"_s),
                  u"0"_s);
         // Each run finished exactly once over the four starts.
-        QCOMPARE(logText().count(u"Completed processing for recording ID: 2\n"_s), 1);
-        QCOMPARE(logText().count(u"Starting summary for recording ID: 1\n"_s), 1);
+        QCOMPARE(m_inst.log().count(u"Completed processing for recording ID: 2\n"_s), 1);
+        QCOMPARE(m_inst.log().count(u"Starting summary for recording ID: 1\n"_s), 1);
     }
 };
 
