@@ -84,9 +84,16 @@ TestCase {
         verify(y >= 0 && y + target.height <= scroll.height, target.objectName + " shows, at " + y)
     }
 
+    // The window goes while the services it shows still exist (as in the program, where the
+    // engine goes first), not later with the test's engine.
     function cleanupTestCase() {
-        if (win)
-            win.destroy()
+        if (!win)
+            return
+        let gone = false
+        Qt.createQmlObject("import QtQml; QtObject { }", win).Component.destruction.connect(() => gone = true)
+        win.destroy()
+        tryVerify(() => gone, 10000, "the window is gone")
+        win = null
     }
 
     function test_firstStart() {
