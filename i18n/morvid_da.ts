@@ -2629,6 +2629,18 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Keep</source>
         <translation>Behold</translation>
     </message>
+    <message>
+        <source>Onboarding tour</source>
+        <translation>Introduktionsrundvisning</translation>
+    </message>
+    <message>
+        <source>The four steps that show what Morvid does, with the choice of speech model.</source>
+        <translation>De fire trin, der viser, hvad Morvid gør, med valget af talemodel.</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>Vis igen</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>

@@ -2629,6 +2629,18 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>Keep</source>
         <translation>Behalten</translation>
     </message>
+    <message>
+        <source>Onboarding tour</source>
+        <translation>Einführungstour</translation>
+    </message>
+    <message>
+        <source>The four steps that show what Morvid does, with the choice of speech model.</source>
+        <translation>Die vier Schritte, die zeigen, was Morvid kann, mit der Wahl des Sprachmodells.</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>Erneut zeigen</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>

@@ -2629,6 +2629,18 @@ Would you like to choose a different storage location?</translation>
         <source>Keep</source>
         <translation>Keep</translation>
     </message>
+    <message>
+        <source>Onboarding tour</source>
+        <translation>Onboarding tour</translation>
+    </message>
+    <message>
+        <source>The four steps that show what Morvid does, with the choice of speech model.</source>
+        <translation>The four steps that show what Morvid does, with the choice of speech model.</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>Show Again</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>

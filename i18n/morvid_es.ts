@@ -2629,6 +2629,18 @@ Archivo: %1
         <source>Keep</source>
         <translation>Conservar</translation>
     </message>
+    <message>
+        <source>Onboarding tour</source>
+        <translation>Recorrido de bienvenida</translation>
+    </message>
+    <message>
+        <source>The four steps that show what Morvid does, with the choice of speech model.</source>
+        <translation>Los cuatro pasos que muestran lo que hace Morvid, con la elección del modelo de voz.</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>Ver de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>

@@ -2629,6 +2629,18 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Keep</source>
         <translation>Säilytä</translation>
     </message>
+    <message>
+        <source>Onboarding tour</source>
+        <translation>Esittelykierros</translation>
+    </message>
+    <message>
+        <source>The four steps that show what Morvid does, with the choice of speech model.</source>
+        <translation>Neljä vaihetta, jotka näyttävät, mitä Morvid tekee, ja puhemallin valinta.</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>Näytä uudelleen</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>

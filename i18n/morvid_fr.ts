@@ -2629,6 +2629,18 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Keep</source>
         <translation>Conserver</translation>
     </message>
+    <message>
+        <source>Onboarding tour</source>
+        <translation>Visite de présentation</translation>
+    </message>
+    <message>
+        <source>The four steps that show what Morvid does, with the choice of speech model.</source>
+        <translation>Les quatre étapes qui montrent ce que fait Morvid, avec le choix du modèle vocal.</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>Revoir</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>

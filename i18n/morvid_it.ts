@@ -2629,6 +2629,18 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Keep</source>
         <translation>Mantieni</translation>
     </message>
+    <message>
+        <source>Onboarding tour</source>
+        <translation>Tour introduttivo</translation>
+    </message>
+    <message>
+        <source>The four steps that show what Morvid does, with the choice of speech model.</source>
+        <translation>I quattro passaggi che mostrano cosa fa Morvid, con la scelta del modello vocale.</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>Mostra di nuovo</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>

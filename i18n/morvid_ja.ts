@@ -2624,6 +2624,18 @@ Would you like to choose a different storage location?</source>
         <source>Keep</source>
         <translation>残す</translation>
     </message>
+    <message>
+        <source>Onboarding tour</source>
+        <translation>紹介ツアー</translation>
+    </message>
+    <message>
+        <source>The four steps that show what Morvid does, with the choice of speech model.</source>
+        <translation>Morvid でできることを紹介する 4 つのステップと、音声モデルの選択です。</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>もう一度表示</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>

@@ -2624,6 +2624,18 @@ Would you like to choose a different storage location?</source>
         <source>Keep</source>
         <translation>유지</translation>
     </message>
+    <message>
+        <source>Onboarding tour</source>
+        <translation>소개 둘러보기</translation>
+    </message>
+    <message>
+        <source>The four steps that show what Morvid does, with the choice of speech model.</source>
+        <translation>Morvid가 하는 일을 보여 주는 네 단계와 음성 모델 선택입니다.</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>다시 보기</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>

@@ -2629,6 +2629,18 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Keep</source>
         <translation>Behold</translation>
     </message>
+    <message>
+        <source>Onboarding tour</source>
+        <translation>Introduksjonsomvisning</translation>
+    </message>
+    <message>
+        <source>The four steps that show what Morvid does, with the choice of speech model.</source>
+        <translation>De fire trinnene som viser hva Morvid gjør, med valg av talemodell.</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>Vis igjen</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>

@@ -2629,6 +2629,18 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>Keep</source>
         <translation>Behouden</translation>
     </message>
+    <message>
+        <source>Onboarding tour</source>
+        <translation>Introductierondleiding</translation>
+    </message>
+    <message>
+        <source>The four steps that show what Morvid does, with the choice of speech model.</source>
+        <translation>De vier stappen die laten zien wat Morvid doet, met de keuze van het spraakmodel.</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>Opnieuw tonen</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>

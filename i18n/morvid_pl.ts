@@ -2634,6 +2634,18 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Keep</source>
         <translation>Zachowaj</translation>
     </message>
+    <message>
+        <source>Onboarding tour</source>
+        <translation>Przewodnik na start</translation>
+    </message>
+    <message>
+        <source>The four steps that show what Morvid does, with the choice of speech model.</source>
+        <translation>Cztery kroki pokazujące, co robi Morvid, wraz z wyborem modelu mowy.</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>Pokaż ponownie</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>

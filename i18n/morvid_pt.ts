@@ -2629,6 +2629,18 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Keep</source>
         <translation>Manter</translation>
     </message>
+    <message>
+        <source>Onboarding tour</source>
+        <translation>Tour de introdução</translation>
+    </message>
+    <message>
+        <source>The four steps that show what Morvid does, with the choice of speech model.</source>
+        <translation>Os quatro passos que mostram o que o Morvid faz, com a escolha do modelo de voz.</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>Mostrar novamente</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>

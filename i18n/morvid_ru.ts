@@ -2634,6 +2634,18 @@ Would you like to choose a different storage location?</source>
         <source>Keep</source>
         <translation>Оставить</translation>
     </message>
+    <message>
+        <source>Onboarding tour</source>
+        <translation>Вводный тур</translation>
+    </message>
+    <message>
+        <source>The four steps that show what Morvid does, with the choice of speech model.</source>
+        <translation>Четыре шага о том, что умеет Morvid, и выбор речевой модели.</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>Показать снова</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>

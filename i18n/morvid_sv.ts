@@ -2629,6 +2629,18 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Keep</source>
         <translation>Behåll</translation>
     </message>
+    <message>
+        <source>Onboarding tour</source>
+        <translation>Introduktionsrundtur</translation>
+    </message>
+    <message>
+        <source>The four steps that show what Morvid does, with the choice of speech model.</source>
+        <translation>De fyra stegen som visar vad Morvid gör, med valet av talmodell.</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>Visa igen</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>

@@ -67,6 +67,15 @@ ApplicationWindow {
         currentScreen = screenName
     }
 
+    // The tour again from its first step, over the library: reset while it is still hidden, then
+    // shown through the setting, so that it records its start and first step anew.
+    function replayOnboarding() {
+        showScreen("home")
+        if (onboardingScreen.item)
+            onboardingScreen.item.resetForReplay()
+        appSettings.onboardingCompleted = false
+    }
+
     function bringToFront() {
         mainWindow.show()
         mainWindow.raise()
@@ -1351,6 +1360,7 @@ ApplicationWindow {
         target: settingsScreenLoader.item
         ignoreUnknownSignals: true
         function onCloseRequested() { mainWindow.showScreen("home") }
+        function onTourReplayRequested() { mainWindow.replayOnboarding() }
     }
 
     // --- Layers above the column ----------------------------------------------------------------

@@ -301,6 +301,9 @@ Item {
                             videoOutput: clipOutput
                             loops: MediaPlayer.Infinite
                             onErrorOccurred: mediaFrame.clipFailed = true
+                            // Qt 6.4's GStreamer player may crash when it is destroyed with a clip
+                            // loaded (a decoder pad goes while the player is half gone): unloaded first.
+                            Component.onDestruction: source = ""
                         }
                     }
 

@@ -46,6 +46,8 @@ Rectangle {
     readonly property bool updateChecking: !!updateChecker && updateChecker.checking
 
     signal closeRequested()
+    // The introduction tour, asked for again from the General section; the host shows it.
+    signal tourReplayRequested()
 
     color: Colors.white
 
@@ -104,8 +106,30 @@ Rectangle {
         combo.currentIndex = index
     }
 
+    // The page opened at the AI models follows them until the user moves it or leaves: the first
+    // layout of a page built for this (texts wrapped before its width is final) still moves the
+    // section after the scroll.
+    property bool modelsScrollPinned: false
+
     function scrollToModels() {
+        modelsScrollPinned = true
         settingsScroll.contentItem.contentY = Math.max(0, aiModelsSection.y - 20)
+    }
+
+    Connections {
+        target: aiModelsSection
+        function onYChanged() {
+            if (root.modelsScrollPinned)
+                root.scrollToModels()
+        }
+    }
+    Connections {
+        target: settingsScroll.contentItem
+        function onMovementStarted() { root.modelsScrollPinned = false }
+    }
+    onVisibleChanged: {
+        if (!visible)
+            modelsScrollPinned = false
     }
 
     // The index of the first map whose member `key` equals value, or 0.
@@ -905,6 +929,16 @@ Rectangle {
                                 if (code !== root.normalizedAppLanguage())
                                     appSettings.appLanguage = code
                             }
+                        }
+                    }
+                    SettingRow {
+                        label: qsTr("Onboarding tour")
+                        description: qsTr("The four steps that show what Morvid does, with the choice of speech model.")
+                        AppButton {
+                            objectName: "replayTourButton"
+                            buttonType: AppButton.ButtonType.Secondary
+                            text: qsTr("Show Again")
+                            onClicked: root.tourReplayRequested()
                         }
                     }
                     SettingRow {

@@ -524,5 +524,11 @@ Item {
             qsTr("All files (*)")
         ]
         onAccepted: root.takeChosenFile(selectedFile)
+        // Without a folder of its own the dialog opens in the program's working folder; once the
+        // user has been somewhere it stays there.
+        Component.onCompleted: {
+            if (root.files)
+                currentFolder = root.files.startFolder()
+        }
     }
 }

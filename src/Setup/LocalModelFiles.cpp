@@ -3,7 +3,9 @@
 #include "ModelFileFormat.h"
 #include "ModelCatalogue.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 using ModelFileFormat::Kind;
 
@@ -50,6 +52,12 @@ QString LocalModelFiles::fileKind(const QString &id) const
 QString LocalModelFiles::localPath(const QUrl &url) const
 {
     return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+QUrl LocalModelFiles::startFolder() const
+{
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return QUrl::fromLocalFile(!downloads.isEmpty() && QFileInfo(downloads).isDir() ? downloads : QDir::homePath());
 }
 
 bool LocalModelFiles::isFile(const QString &path) const

@@ -21,6 +21,10 @@ public:
     // The path a file URL names, percent-decoded ("file:///a/My%20Models/x.bin" -> "/a/My Models/x.bin");
     // empty for anything that is not a local file.
     Q_INVOKABLE QString localPath(const QUrl &url) const;
+    // The folder the file dialog opens in until the user goes elsewhere: the Downloads folder,
+    // where a model fetched with a browser lands, or the home folder when there is none. (A
+    // dialog given no folder opens in the program's working folder.)
+    Q_INVOKABLE QUrl startFolder() const;
     // True for an existing regular file.
     Q_INVOKABLE bool isFile(const QString &path) const;
     // True when the file can be read and its first bytes are those of the kind ("whisper", "gguf",

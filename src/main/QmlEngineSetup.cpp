@@ -49,7 +49,7 @@ void setUpQuickControlsStyle()
     QQuickStyle::setStyle(u"Material"_s);
 }
 
-void publishServices(QQmlApplicationEngine &engine, ServiceObjects &services, const QString &appVersion,
+void publishServices(QQmlEngine &engine, ServiceObjects &services, const QString &appVersion,
                      DiagnosticsManager *diagnostics, UpdateChecker *updateChecker)
 {
     QQmlContext *context = engine.rootContext();

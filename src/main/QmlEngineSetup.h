@@ -9,6 +9,7 @@
 
 class QCoreApplication;
 class QQmlApplicationEngine;
+class QQmlEngine;
 class ServiceObjects;
 class DiagnosticsManager;
 class UpdateChecker;
@@ -18,7 +19,7 @@ void setUpQuickControlsStyle();
 
 // The service objects as the screens know them, in a fixed order, then the QML types of the
 // "Lortex 1.0" module. The objects stay main's; QML never deletes them.
-void publishServices(QQmlApplicationEngine &engine, ServiceObjects &services, const QString &appVersion,
+void publishServices(QQmlEngine &engine, ServiceObjects &services, const QString &appVersion,
                      DiagnosticsManager *diagnostics, UpdateChecker *updateChecker);
 void registerQmlTypes();
 

@@ -2,7 +2,9 @@
 // manager on the test environment's PulseAudio server, usage statistics kept in the library,
 // model setup offline, and the engines and the processing queue as main wires them. The cases are
 // the tst_*.qml files of the executable's folder; each file gets a fresh set of services.
+#include "FileDrops.h"
 #include "MainScreenServices.h"
+#include "QueuedUsageEvents.h"
 #include "QuickTestSupport.h"
 #include "SoundServerFixtures.h"
 #include "WhisperFixtures.h"
@@ -52,12 +54,7 @@ public:
     Q_INVOKABLE QVariantList events(const QString &name) const
     {
         m_services->analytics->flush();
-        QVariantList out;
-        for (const QJsonObject &event : m_services->analytics->queuedEvents()) {
-            if (event.value(u"name"_s).toString() == name)
-                out.append(event.value(u"properties"_s).toObject().toVariantMap());
-        }
-        return out;
+        return queuedEventProperties(*m_services->analytics, name);
     }
 
     // Every event name recorded so far, oldest first.
@@ -132,25 +129,7 @@ public:
 
     // Files dragged from outside and dropped at the centre of `item`'s window, as the platform
     // delivers a drop; whether the window accepted it.
-    Q_INVOKABLE bool dropFiles(QQuickItem *item, const QStringList &paths)
-    {
-        QQuickWindow *window = item ? item->window() : nullptr;
-        if (!window)
-            return false;
-        QMimeData mime;
-        QList<QUrl> urls;
-        for (const QString &path : paths)
-            urls << QUrl::fromLocalFile(path);
-        mime.setUrls(urls);
-        const QPoint centre(window->width() / 2, window->height() / 2);
-        QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &enter);
-        QDragMoveEvent move(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &move);
-        QDropEvent drop(QPointF(centre), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &drop);
-        return drop.isAccepted();
-    }
+    Q_INVOKABLE bool dropFiles(QQuickItem *item, const QStringList &paths) { return dropFilesOnWindow(item, paths); }
 
     // Publishes a diagnostics service that saw an unclean end (or a clean one) of the previous
     // run; windows created afterwards read it.

@@ -89,6 +89,20 @@ private slots:
         QCOMPARE(LocalModelFiles().matchesKind(path, kind), accepted);
     }
 
+    // The dialog opens in the Downloads folder, or at home when there is none.
+    void startFolder()
+    {
+        const QByteArray home = qgetenv("HOME");
+        const QString fakeHome = m_dir.filePath(u"home"_s);
+        QDir().mkpath(fakeHome);
+        qputenv("HOME", fakeHome.toUtf8());
+        LocalModelFiles files;
+        QCOMPARE(files.startFolder(), QUrl::fromLocalFile(fakeHome));
+        QDir().mkpath(fakeHome + u"/Downloads"_s);
+        QCOMPARE(files.startFolder(), QUrl::fromLocalFile(fakeHome + u"/Downloads"_s));
+        qputenv("HOME", home);
+    }
+
     void unreadableFile()
     {
         LocalModelFiles files;

@@ -18,7 +18,6 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include <utility>
@@ -150,19 +149,22 @@ public:
         m_server.setRoute(QUrl(m_setup->catalogue().at(index).url).path(), route);
     }
 
-    // A file under a folder with a space in its name, starting with `head`; its file URL, as a
-    // file dialog gives it.
-    Q_INVOKABLE QUrl modelFile(const QString &name, const QString &head)
+    // A file the user fetched earlier: in a folder with a space in its name inside the Downloads
+    // folder (where the file dialog opens), starting with `head`. Its path.
+    Q_INVOKABLE QString modelFile(const QString &name, const QString &head)
     {
-        const QString path = m_dir.filePath(u"My Models/"_s + name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QString path = modelFolder() + u"/"_s + name;
+        QDir().mkpath(modelFolder());
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(head.toLatin1() + QByteArray(4096, '\x01'));
-        return QUrl::fromLocalFile(path);
+        return path;
     }
 
-    Q_INVOKABLE QString modelFolder() const { return m_dir.filePath(u"My Models"_s); }
+    Q_INVOKABLE QString modelFolder() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + u"/My Models"_s;
+    }
 
     // True once every usage event recorded so far has reached the server.
     Q_INVOKABLE bool eventsDelivered() const { return m_analytics->queuedEvents().isEmpty() && !m_analytics->isSending(); }
@@ -220,7 +222,6 @@ private:
 
     QQmlEngine *m_engine;
     LoopbackHttpServer m_server;
-    QTemporaryDir m_dir;
     AppSettings *m_settings = nullptr;
     ModelSetupManager *m_setup = nullptr;
     AnalyticsManager *m_analytics = nullptr;

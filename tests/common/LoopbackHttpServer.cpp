@@ -66,6 +66,7 @@ struct LoopbackHttpServer::Sending
     qint64 budget = 0;    // bytes the throttle allows now
     QTimer *throttle = nullptr;
     bool stalled = false;
+    QString path; // the route's path, for a gated route
 };
 
 LoopbackHttpServer::LoopbackHttpServer(QObject *parent) : QObject(parent) {}
@@ -108,6 +109,17 @@ void LoopbackHttpServer::setRouteSequence(const QString &path, const QList<Route
     QMutexLocker lock(&m_mutex);
     m_routes.insert(path, routes);
     m_served.insert(path, 0);
+}
+
+void LoopbackHttpServer::releaseUpTo(const QString &path, qint64 offset)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_released.insert(path, offset);
+    }
+    const QList<Sending *> open = m_gatedSendings.values(path);
+    for (Sending *sending : open)
+        pump(sending);
 }
 
 void LoopbackHttpServer::removeRoute(const QString &path)
@@ -313,7 +325,14 @@ void LoopbackHttpServer::answer(QTcpSocket *socket, const Request &request, cons
 
     Sending *raw = sending.get();
     // The transfer state lives as long as the socket's connection that holds it.
-    connect(socket, &QObject::destroyed, this, [sending] { (void)sending; });
+    if (route.gated) {
+        raw->path = QString::fromUtf8(request.path.split('?').first());
+        m_gatedSendings.insert(raw->path, raw);
+    }
+    connect(socket, &QObject::destroyed, this, [this, sending] {
+        if (sending->route.gated)
+            m_gatedSendings.remove(sending->path, sending.get());
+    });
     connect(socket, &QTcpSocket::bytesWritten, this, [this, raw] { pump(raw); });
     if (route.bytesPerSecond > 0) {
         raw->throttle = new QTimer(socket);
@@ -340,6 +359,18 @@ void LoopbackHttpServer::pump(Sending *sending)
                 return;
             }
             n = qMin(n, allowed);
+        }
+        if (sending->route.gated) {
+            qint64 released = 0;
+            {
+                QMutexLocker lock(&m_mutex);
+                released = m_released.value(sending->path, 0);
+            }
+            if (released >= 0) {
+                n = qMin(n, released - sending->position);
+                if (n <= 0)
+                    return;
+            }
         }
         if (sending->route.bytesPerSecond > 0) {
             n = qMin(n, sending->budget);

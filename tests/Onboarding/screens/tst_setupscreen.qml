@@ -60,16 +60,71 @@ Item {
             return child
         }
 
-        // Opens the dialog through the row's link, then answers it with a file as the platform
-        // dialog does: the selected file's URL and the accepted signal. (Qt's own non-native
-        // dialog lists no folder under the test's X server, so its list cannot be clicked.)
-        function choose(picker, link, url) {
+        // The dialog's row for a name, once its folder has been read (the list fills on its own
+        // thread).
+        function dialogEntry(list, name) {
+            let found = null
+            tryVerify(() => {
+                list.forceLayout()
+                for (let i = 0; i < list.count; ++i) {
+                    const entry = list.itemAtIndex(i)
+                    if (entry && entry.fileName === name) {
+                        found = entry
+                        return true
+                    }
+                }
+                return false
+            }, 10000, "the dialog lists " + name + " in " + list.model.folder + ": " + list.count)
+            return found
+        }
+
+        function buttonLabelled(item, text) {
+            if (item.text === text && item.clicked !== undefined && item.visible)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = buttonLabelled(item.children[i], text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // The dialog has grown in to its full size (it scales in as it opens) and drawn its list,
+        // so that a click lands where the entry is drawn.
+        function settled(layer, list) {
+            let popup = list
+            while (popup.parent && popup.parent !== layer)
+                popup = popup.parent
+            tryVerify(() => popup.scale === 1 && popup.opacity === 1, 5000, "the dialog is fully open")
+            waitForRendering(list)
+        }
+
+        // Opens the dialog through the row's link and picks a file the way a user does in Qt's
+        // own dialog: into "My Models" (in the Downloads folder where the dialog opens) with a
+        // double click when the dialog is not there yet, a click on the file, then Open.
+        // Returns the names the dialog listed.
+        function choose(picker, link, fileName) {
             mouseClick(link)
             tryCompare(picker, "visible", true, 5000)
-            picker.selectedFile = url
-            compare(String(picker.selectedFile), String(url))
-            picker.accepted()
-            picker.close()
+            const layer = stage.Overlay.overlay
+            const list = findChild(layer, "fileDialogListView")
+            verify(list, "the dialog's file list")
+            settled(layer, list)
+            if (!decodeURIComponent(String(picker.currentFolder)).endsWith("/My Models")) {
+                mouseDoubleClickSequence(dialogEntry(list, "My Models"))
+                tryVerify(() => decodeURIComponent(String(picker.currentFolder)).endsWith("/My Models"), 5000,
+                          "the dialog went into My Models, not " + picker.currentFolder)
+                settled(layer, list)
+            }
+            mouseClick(dialogEntry(list, fileName))
+            const names = []
+            for (let i = 0; i < list.count; ++i)
+                names.push(list.itemAtIndex(i).fileName)
+            const open = buttonLabelled(layer, "Open")
+            verify(open, "the dialog's Open button")
+            mouseClick(open)
+            tryCompare(picker, "visible", false)
+            return names.sort()
         }
 
         function eventsNamed(name) {
@@ -203,26 +258,34 @@ Item {
         // a model of the row's kind is refused with a message; a real model in a folder whose
         // name has a space is taken, and the program uses it.
         function test_localFile() {
+            // Files the user fetched earlier, in the Downloads folder where the dialog opens.
+            fixture.modelFile("notes.bin", "GGUF")
+            const whisper = fixture.modelFile("ggml small.bin", "lmgg")
+            fixture.modelFile("notes.onnx", "<html>")
             const screen = makeScreen().overlay
             const whisperRow = row(screen, "whisper_model")
             const picker = visibleChild(screen, "localFilePicker")
-            choose(picker, visibleChild(whisperRow, "localFileLink"), fixture.modelFile("summary.gguf", "GGUF"))
+
+            // A .bin file that is no Whisper model is refused with a message.
+            choose(picker, visibleChild(whisperRow, "localFileLink"), "notes.bin")
             compare(screen.pendingBrowseId, "whisper_model")
             compare(picker.title, "Select Whisper model file")
             compare(visibleChild(screen, "fileProblemText").text,
-                    "\"summary.gguf\" is not a Whisper model. Choose a whisper.cpp model file (.bin).")
+                    "\"notes.bin\" is not a Whisper model. Choose a whisper.cpp model file (.bin).")
             verify(visibleChild(screen, "fileProblemText").visible)
             compare(modelSetupManager.itemStatus("whisper_model"), 0)
 
-            choose(picker, visibleChild(whisperRow, "localFileLink"), fixture.modelFile("ggml small.bin", "lmgg"))
+            // The dialog opens again where the user left it; the row's filter lists .bin files only.
+            compare(choose(picker, visibleChild(whisperRow, "localFileLink"), "ggml small.bin"),
+                    ["ggml small.bin", "notes.bin"])
             compare(modelSetupManager.itemStatus("whisper_model"), 3)
             verify(!visibleChild(screen, "fileProblemText").visible)
             compare(visibleChild(whisperRow, "statusText").text, "Done")
-            compare(fixture.whisperModelPath(), fixture.modelFolder() + "/ggml small.bin")
+            compare(fixture.whisperModelPath(), whisper)
 
             // A speaker model must be an ONNX protobuf.
             const segRow = row(screen, "diar_segmentation")
-            choose(picker, visibleChild(segRow, "localFileLink"), fixture.modelFile("notes.onnx", "<html>"))
+            compare(choose(picker, visibleChild(segRow, "localFileLink"), "notes.onnx"), ["notes.onnx"])
             compare(screen.pendingBrowseId, "diar_segmentation")
             compare(modelSetupManager.itemStatus("diar_segmentation"), 0)
             verify(visibleChild(screen, "fileProblemText").text.indexOf("notes.onnx") >= 0)
@@ -230,7 +293,11 @@ Item {
             // A cancelled dialog changes nothing.
             mouseClick(visibleChild(segRow, "localFileLink"))
             tryCompare(picker, "visible", true, 5000)
-            picker.reject()
+            settled(stage.Overlay.overlay, findChild(stage.Overlay.overlay, "fileDialogListView"))
+            const cancel = buttonLabelled(stage.Overlay.overlay, "Cancel")
+            verify(cancel, "the dialog's Cancel button")
+            mouseClick(cancel)
+            tryCompare(picker, "visible", false)
             compare(modelSetupManager.itemStatus("diar_segmentation"), 0)
         }
 
