@@ -193,6 +193,8 @@ int child(QTextStream &out)
 
     StallMeter stalls;
     const double clickAt = monotonicSeconds();
+    if (qEnvironmentVariableIsSet("MORVID_BENCH_MARK"))
+        fprintf(stdout, "=== CLICK ===\n");
     stalls.start();
     clock.restart();
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
