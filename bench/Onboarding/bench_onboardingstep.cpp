@@ -193,15 +193,28 @@ int main(int argc, char **argv)
         QMetaObject::invokeMethod(tour, "stillFor", Q_RETURN_ARG(QVariant, url), Q_ARG(QVariant, step));
         return url.toString();
     };
-    // Every video output on screen with the player that feeds it.
+    // Every video output on screen with the player that feeds it. The scene is walked through
+    // the visual tree: items a Repeater makes are not the QObject children of the tour.
     const auto shownClips = [tour] {
+        QList<QQuickItem *> items;
+        QList<QObject *> players;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            items << item;
+            for (QObject *object : item->children()) {
+                if (object->inherits("QMediaPlayer"))
+                    players << object;
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(tour);
         QList<QPair<QQuickItem *, QObject *>> out;
-        for (QQuickItem *item : tour->findChildren<QQuickItem *>()) {
+        for (QQuickItem *item : items) {
             if (!item->inherits("QQuickVideoOutput") || !item->isVisible() || item->opacity() <= 0)
                 continue;
             QObject *feeding = nullptr;
-            for (QObject *player : tour->findChildren<QObject *>()) {
-                if (player->inherits("QMediaPlayer") && player->property("videoOutput").value<QObject *>() == item)
+            for (QObject *player : players) {
+                if (player->property("videoOutput").value<QObject *>() == item)
                     feeding = player;
             }
             out.append({item, feeding});
