@@ -138,6 +138,90 @@ Item {
     }
     onCurrentStepChanged: if (visible) trackStep()
 
+    // One clip of the tour's language, with a player of its own (see the media frame).
+    component ClipSlot: Item {
+        id: clipSlot
+        required property int slot
+        required property Item frame
+        readonly property string source: slot < clipSlot.frame.clips.length ? clipSlot.frame.clips[slot] : ""
+        readonly property bool current: clipSlot.frame.currentSlot === slot
+        readonly property bool active: current && clipSlot.frame.playing
+        property bool stoppedOnce: false
+
+        anchors.fill: parent
+        anchors.margins: 1
+
+        // From the beginning, as the step is entered.
+        function start() {
+            if (String(clipPlayer.source) === "")
+                return // started once the clip is opened
+            if (clipPlayer.error !== MediaPlayer.NoError || stoppedOnce) {
+                // A clip that failed is opened afresh when its step comes again; so is one that
+                // was stopped, which GStreamer does not always play again.
+                stoppedOnce = false
+                clipPlayer.source = ""
+                clipPlayer.source = source
+            }
+            clipPlayer.loops = MediaPlayer.Infinite
+            if (clipPlayer.position > 0)
+                clipPlayer.setPosition(0)
+            clipPlayer.play()
+        }
+
+        // A playing clip is sent to its last frames, where it stops by itself: the seek returns at
+        // once, where stop() would hold this thread. A clip still playing a moment later (a seek
+        // the pipeline dropped) is stopped after all.
+        function finish() {
+            if (clipPlayer.playbackState === MediaPlayer.PlayingState && clipPlayer.duration > 100) {
+                clipPlayer.loops = 1
+                clipPlayer.setPosition(clipPlayer.duration - 50)
+                stopAfterAll.restart()
+            } else if (clipPlayer.playbackState !== MediaPlayer.StoppedState) {
+                clipPlayer.stop()
+                stoppedOnce = true
+            }
+        }
+
+        Timer {
+            id: stopAfterAll
+            interval: 1500
+            onTriggered: {
+                if (!clipSlot.active && clipPlayer.playbackState !== MediaPlayer.StoppedState) {
+                    clipPlayer.stop()
+                    clipSlot.stoppedOnce = true
+                }
+            }
+        }
+
+        onActiveChanged: active ? start() : finish()
+        Component.onCompleted: if (active) start()
+
+        VideoOutput {
+            id: clipOutput
+            objectName: clipSlot.current ? "clipOutput" : "standbyClipOutput"
+            anchors.fill: parent
+            fillMode: VideoOutput.PreserveAspectFit
+            visible: clipSlot.active && clipPlayer.hasVideo
+                     && clipPlayer.playbackState === MediaPlayer.PlayingState
+        }
+
+        MediaPlayer {
+            id: clipPlayer
+            objectName: clipSlot.current ? "clipPlayer" : "standbyClipPlayer"
+            source: clipSlot.frame.clipsOpened ? clipSlot.source : ""
+            videoOutput: clipOutput
+            loops: MediaPlayer.Infinite
+            onSourceChanged: {
+                if (clipSlot.active)
+                    clipSlot.start()
+            }
+            onErrorOccurred: {
+                if (clipSlot.current)
+                    clipSlot.frame.clipFailed = true
+            }
+        }
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Colors.overlayDark
@@ -281,73 +365,14 @@ Item {
                             }
                         }
 
-                        Repeater {
-                            model: 2 // the most clips a language has
-
-                            delegate: Item {
-                                id: clipSlot
-                                required property int index
-                                readonly property string source: index < mediaFrame.clips.length ? mediaFrame.clips[index] : ""
-                                readonly property bool current: mediaFrame.currentSlot === index
-                                readonly property bool active: current && mediaFrame.playing
-
-                                anchors.fill: parent
-                                anchors.margins: 1
-
-                                // From the beginning, as the step is entered.
-                                function start() {
-                                    if (String(clipPlayer.source) === "")
-                                        return // started once the clip is opened
-                                    if (clipPlayer.error !== MediaPlayer.NoError) {
-                                        // A clip that failed is opened afresh when its step comes again.
-                                        clipPlayer.source = ""
-                                        clipPlayer.source = source
-                                    }
-                                    clipPlayer.loops = MediaPlayer.Infinite
-                                    if (clipPlayer.position > 0)
-                                        clipPlayer.setPosition(0)
-                                    clipPlayer.play()
-                                }
-
-                                // A playing clip is sent to its end, where it stops by itself; a seek
-                                // returns at once, where stop() would hold this thread.
-                                function finish() {
-                                    if (clipPlayer.playbackState === MediaPlayer.PlayingState && clipPlayer.duration > 0) {
-                                        clipPlayer.loops = 1
-                                        clipPlayer.setPosition(clipPlayer.duration)
-                                    } else if (clipPlayer.playbackState !== MediaPlayer.StoppedState) {
-                                        clipPlayer.stop()
-                                    }
-                                }
-
-                                onActiveChanged: active ? start() : finish()
-                                Component.onCompleted: if (active) start()
-
-                                VideoOutput {
-                                    id: clipOutput
-                                    objectName: clipSlot.current ? "clipOutput" : "standbyClipOutput"
-                                    anchors.fill: parent
-                                    fillMode: VideoOutput.PreserveAspectFit
-                                    visible: clipSlot.active && clipPlayer.hasVideo
-                                             && clipPlayer.playbackState === MediaPlayer.PlayingState
-                                }
-
-                                MediaPlayer {
-                                    id: clipPlayer
-                                    objectName: clipSlot.current ? "clipPlayer" : "standbyClipPlayer"
-                                    source: mediaFrame.clipsOpened ? clipSlot.source : ""
-                                    videoOutput: clipOutput
-                                    loops: MediaPlayer.Infinite
-                                    onSourceChanged: {
-                                        if (clipSlot.active)
-                                            clipSlot.start()
-                                    }
-                                    onErrorOccurred: {
-                                        if (clipSlot.current)
-                                            mediaFrame.clipFailed = true
-                                    }
-                                }
-                            }
+                        // As many as the most clips a language has.
+                        ClipSlot {
+                            slot: 0
+                            frame: mediaFrame
+                        }
+                        ClipSlot {
+                            slot: 1
+                            frame: mediaFrame
                         }
                     }
 

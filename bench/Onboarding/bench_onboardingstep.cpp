@@ -8,7 +8,7 @@
 //     never the previous step's clip;
 //   - playing: the new clip's player playing and its output shown (clip steps);
 //   - longest stall: the longest time the interface thread did not come back to its event loop
-//     in the 1000 ms after the click (the step dots' animation and the playing clip stop while
+//     in the 2000 ms after the click (the step dots' animation and the playing clip stop while
 //     it is away).
 // A frame counts only when the scene was synchronised after the state was seen, never a frame
 // already being rendered with the old state. Run under the test environment's X server:
@@ -276,7 +276,7 @@ int main(int argc, char **argv)
             std::vector<Milestone *> followed{&text, &media};
             if (!toStill)
                 followed.push_back(&playing);
-            follow(&view, watch, clock, followed, 1000);
+            follow(&view, watch, clock, followed, 2000);
             const double stall = stalls.stopMs();
             Series &series = toStill ? clipToStill : clipToClip;
             if (toStill && firstStillVisit < 0) {
