@@ -6,7 +6,7 @@
 //   - text: the first frame drawn with the new step's title;
 //   - media: the first frame drawn with the new step's own picture: its still, or its clip, and
 //     never the previous step's clip;
-//   - playing: the new clip's player playing and its output shown (clip steps);
+//   - playing: the new clip's output showing one of its first frames (clip steps);
 //   - longest stall: the longest time the interface thread did not come back to its event loop
 //     in the 2000 ms after the click (the step dots' animation and the playing clip stop while
 //     it is away).
@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QTextStream>
 
 #include <algorithm>
@@ -232,6 +234,19 @@ int main(int argc, char **argv)
         }
         return !clip.isEmpty() && shown;
     };
+    // The current clip's output shows one of the clip's first frames: the clip (re)started
+    // from its beginning has reached the screen, not a frame left from an earlier run.
+    const auto clipStarted = [&] {
+        if (!clipShown())
+            return false;
+        for (const auto &[output, player] : shownClips()) {
+            auto *sink = output->property("videoSink").value<QVideoSink *>();
+            const QVideoFrame frame = sink ? sink->videoFrame() : QVideoFrame();
+            if (frame.isValid() && frame.startTime() >= 0 && frame.startTime() < 1000000)
+                return true;
+        }
+        return false;
+    };
     const auto mediaShown = [&](int step) {
         const QString clip = frame->property("clipSource").toString();
         for (const auto &[output, player] : shownClips()) {
@@ -269,7 +284,7 @@ int main(int argc, char **argv)
             QTest::qWait(300); // let the clip run a little
             Milestone text{[&] { return title->property("text").toString() == stepTitle(to); }};
             Milestone media{[&] { return title->property("text").toString() == stepTitle(to) && mediaShown(to); }};
-            Milestone playing{[&] { return title->property("text").toString() == stepTitle(to) && clipShown(); }};
+            Milestone playing{[&] { return title->property("text").toString() == stepTitle(to) && clipStarted(); }};
             stalls.start();
             clock.restart();
             click(to < tour->property("currentStep").toInt() ? u"backButton"_s : u"primaryButton"_s);
