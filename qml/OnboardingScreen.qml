@@ -351,18 +351,23 @@ Item {
                         // The next and the previous step's pictures, drawn one pixel small and all
                         // but transparent, so that they are decoded and uploaded before the user
                         // gets there.
-                        Repeater {
-                            model: [Math.min(root.currentStep + 1, root.stepCount - 1), Math.max(root.currentStep - 1, 0)]
-                            delegate: Image {
-                                required property int modelData
-                                width: 1
-                                height: 1
-                                opacity: 0.01
-                                source: root.stillFor(modelData)
-                                asynchronous: true
-                                smooth: true
-                                mipmap: true
-                            }
+                        Image {
+                            width: 1
+                            height: 1
+                            opacity: 0.01
+                            source: root.stillFor(Math.min(root.currentStep + 1, root.stepCount - 1))
+                            asynchronous: true
+                            smooth: true
+                            mipmap: true
+                        }
+                        Image {
+                            width: 1
+                            height: 1
+                            opacity: 0.01
+                            source: root.stillFor(Math.max(root.currentStep - 1, 0))
+                            asynchronous: true
+                            smooth: true
+                            mipmap: true
                         }
 
                         // As many as the most clips a language has.
