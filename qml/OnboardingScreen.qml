@@ -147,6 +147,10 @@ Item {
         readonly property bool current: clipSlot.frame.currentSlot === slot
         readonly property bool active: current && clipSlot.frame.playing
         property bool stoppedOnce: false
+        // Sent to its end and not stopped yet; a step change back to it meanwhile starts it once it
+        // has stopped, since a second seek before the first one settled holds this thread.
+        property bool finishing: false
+        property bool restartWhenStopped: false
 
         anchors.fill: parent
         anchors.margins: 1
@@ -155,6 +159,10 @@ Item {
         function start() {
             if (String(clipPlayer.source) === "")
                 return // started once the clip is opened
+            if (finishing) {
+                restartWhenStopped = true
+                return
+            }
             if (clipPlayer.error !== MediaPlayer.NoError || stoppedOnce) {
                 // A clip that failed is opened afresh when its step comes again; so is one that
                 // was stopped, which GStreamer does not always play again.
@@ -172,13 +180,17 @@ Item {
         // once, where stop() would hold this thread. A clip still playing a moment later (a seek
         // the pipeline dropped) is stopped after all.
         function finish() {
+            restartWhenStopped = false
+            if (finishing)
+                return
             if (clipPlayer.playbackState === MediaPlayer.PlayingState && clipPlayer.duration > 100) {
+                finishing = true
                 clipPlayer.loops = 1
                 clipPlayer.setPosition(clipPlayer.duration - 50)
                 stopAfterAll.restart()
             } else if (clipPlayer.playbackState !== MediaPlayer.StoppedState) {
-                clipPlayer.stop()
                 stoppedOnce = true
+                clipPlayer.stop()
             }
         }
 
@@ -186,9 +198,9 @@ Item {
             id: stopAfterAll
             interval: 1500
             onTriggered: {
-                if (!clipSlot.active && clipPlayer.playbackState !== MediaPlayer.StoppedState) {
-                    clipPlayer.stop()
+                if (clipSlot.finishing && clipPlayer.playbackState !== MediaPlayer.StoppedState) {
                     clipSlot.stoppedOnce = true
+                    clipPlayer.stop()
                 }
             }
         }
@@ -201,7 +213,7 @@ Item {
             objectName: clipSlot.current ? "clipOutput" : "standbyClipOutput"
             anchors.fill: parent
             fillMode: VideoOutput.PreserveAspectFit
-            visible: clipSlot.active && clipPlayer.hasVideo
+            visible: clipSlot.active && !clipSlot.finishing && clipPlayer.hasVideo
                      && clipPlayer.playbackState === MediaPlayer.PlayingState
         }
 
@@ -211,6 +223,17 @@ Item {
             source: clipSlot.frame.clipsOpened ? clipSlot.source : ""
             videoOutput: clipOutput
             loops: MediaPlayer.Infinite
+            onPlaybackStateChanged: {
+                if (playbackState !== MediaPlayer.StoppedState || !clipSlot.finishing)
+                    return
+                clipSlot.finishing = false
+                stopAfterAll.stop()
+                if (clipSlot.restartWhenStopped) {
+                    clipSlot.restartWhenStopped = false
+                    if (clipSlot.active)
+                        clipSlot.start()
+                }
+            }
             onSourceChanged: {
                 if (clipSlot.active)
                     clipSlot.start()
