@@ -16,6 +16,7 @@
 // Prints median, 95th percentile and worst for each measure.
 #include "AnalyticsManager.h"
 #include "AppSettings.h"
+#include "FrameTiming.h"
 #include "ModelSetupManager.h"
 #include "Translations.h"
 
@@ -42,57 +43,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Counts the window's scene synchronisations and the one each swapped frame was built from.
-struct FrameWatch
-{
-    std::atomic<int> syncs{0};
-    std::atomic<int> swappedSync{-1};
-
-    explicit FrameWatch(QQuickWindow *window)
-    {
-        QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [this] { ++syncs; },
-                         Qt::DirectConnection);
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { swappedSync = syncs.load(); },
-                         Qt::DirectConnection);
-    }
-};
-
 // One condition followed over the frames: the time of the first frame synchronised after it held.
 struct Milestone
 {
     std::function<bool()> holds;
     int readyAt = -1;
     double at = -1;
-};
-
-struct StallMeter
-{
-    QElapsedTimer clock;
-    QTimer timer;
-    qint64 last = 0;
-    qint64 longest = 0;
-
-    StallMeter()
-    {
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-        });
-    }
-    void start()
-    {
-        clock.start();
-        last = 0;
-        longest = 0;
-        timer.start();
-    }
-    double stopMs()
-    {
-        timer.stop();
-        return longest / 1e6;
-    }
 };
 
 // Spins the event loop for `spanMs` and while any milestone is open (up to `limitMs`), stamping

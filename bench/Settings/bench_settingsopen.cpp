@@ -13,6 +13,7 @@
 // A run alone (--child) prints the measured span's monotonic times to stderr, for a profiler.
 // Run under the test environment's X server:
 //   scripts/test-env.sh build/bench/Settings/bench_settingsopen [runs per series]
+#include "FrameTiming.h"
 #include "MainScreenServices.h"
 #include "UpdateChecker.h"
 
@@ -37,54 +38,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Counts the window's scene synchronisations and the one each swapped frame was built from, so
-// that "drawn" means a frame synchronised after the GUI thread saw the state, never a frame that
-// was already being rendered with the old state.
-struct FrameWatch
-{
-    std::atomic<int> syncs{0};
-    std::atomic<int> swappedSync{-1};
-
-    explicit FrameWatch(QQuickWindow *window)
-    {
-        QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [this] { ++syncs; },
-                         Qt::DirectConnection);
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { swappedSync = syncs.load(); },
-                         Qt::DirectConnection);
-    }
-};
-
-// Longest gap between two returns of the GUI thread to its event loop while it runs.
-struct StallMeter
-{
-    QElapsedTimer clock;
-    QTimer timer;
-    qint64 last = 0;
-    qint64 longest = 0;
-
-    StallMeter()
-    {
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-        });
-    }
-    void start()
-    {
-        clock.start();
-        last = 0;
-        longest = 0;
-        timer.start();
-    }
-    double stopMs()
-    {
-        timer.stop();
-        return longest / 1e6;
-    }
-};
 
 // Spins the event loop until `done` holds and a frame synchronised after that was swapped; the
 // milliseconds on `clock` at that swap, or -1 after `limitMs`.
@@ -193,8 +146,6 @@ int child(QTextStream &out)
 
     StallMeter stalls;
     const double clickAt = monotonicSeconds();
-    if (qEnvironmentVariableIsSet("MORVID_BENCH_MARK"))
-        fprintf(stdout, "=== CLICK ===\n");
     stalls.start();
     clock.restart();
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
