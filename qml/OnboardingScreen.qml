@@ -126,9 +126,127 @@ Item {
         hasTrackedStart = false
     }
 
-    Component.onCompleted: startTrackingIfNeeded()
-    onVisibleChanged: startTrackingIfNeeded()
+    Component.onCompleted: {
+        if (visible)
+            mediaFrame.clipsOpened = true
+        startTrackingIfNeeded()
+    }
+    onVisibleChanged: {
+        if (visible)
+            mediaFrame.clipsOpened = true
+        startTrackingIfNeeded()
+    }
     onCurrentStepChanged: if (visible) trackStep()
+
+    // One clip of the tour's language, with a player of its own (see the media frame).
+    component ClipSlot: Item {
+        id: clipSlot
+        required property int slot
+        required property Item frame
+        readonly property string source: slot < clipSlot.frame.clips.length ? clipSlot.frame.clips[slot] : ""
+        readonly property bool current: clipSlot.frame.currentSlot === slot
+        readonly property bool active: current && clipSlot.frame.playing
+        property bool stoppedOnce: false
+        // Sent to its end and not stopped yet; a step change back to it meanwhile starts it once it
+        // has stopped, since a second seek before the first one settled holds this thread.
+        property bool finishing: false
+        property bool restartWhenStopped: false
+
+        anchors.fill: parent
+        anchors.margins: 1
+
+        // From the beginning, as the step is entered.
+        function start() {
+            if (String(clipPlayer.source) === "")
+                return // started once the clip is opened
+            if (finishing) {
+                restartWhenStopped = true
+                return
+            }
+            if (clipPlayer.error !== MediaPlayer.NoError || stoppedOnce) {
+                // A clip that failed is opened afresh when its step comes again; so is one that
+                // was stopped, which GStreamer does not always play again.
+                stoppedOnce = false
+                clipPlayer.source = ""
+                clipPlayer.source = source
+            }
+            clipPlayer.loops = MediaPlayer.Infinite
+            if (clipPlayer.position > 0)
+                clipPlayer.setPosition(0)
+            clipPlayer.play()
+        }
+
+        // A playing clip is sent to its last frames, where it stops by itself: the seek returns at
+        // once, where stop() would hold this thread. A clip still playing a moment later (a seek
+        // the pipeline dropped) is stopped after all.
+        function finish() {
+            restartWhenStopped = false
+            if (finishing)
+                return
+            if (clipPlayer.playbackState === MediaPlayer.PlayingState && clipPlayer.duration > 100) {
+                finishing = true
+                clipPlayer.loops = 1
+                clipPlayer.setPosition(clipPlayer.duration - 50)
+                stopAfterAll.restart()
+            } else if (clipPlayer.playbackState !== MediaPlayer.StoppedState) {
+                stoppedOnce = true
+                clipPlayer.stop()
+            }
+        }
+
+        Timer {
+            id: stopAfterAll
+            interval: 1500
+            onTriggered: {
+                if (clipSlot.finishing && clipPlayer.playbackState !== MediaPlayer.StoppedState) {
+                    clipSlot.stoppedOnce = true
+                    clipPlayer.stop()
+                }
+            }
+        }
+
+        onActiveChanged: active ? start() : finish()
+        Component.onCompleted: if (active) start()
+
+        VideoOutput {
+            id: clipOutput
+            objectName: clipSlot.current ? "clipOutput" : "standbyClipOutput"
+            anchors.fill: parent
+            fillMode: VideoOutput.PreserveAspectFit
+            visible: clipSlot.active && !clipSlot.finishing && clipPlayer.hasVideo
+                     && clipPlayer.playbackState === MediaPlayer.PlayingState
+        }
+
+        MediaPlayer {
+            id: clipPlayer
+            objectName: clipSlot.current ? "clipPlayer" : "standbyClipPlayer"
+            source: clipSlot.frame.clipsOpened ? clipSlot.source : ""
+            videoOutput: clipOutput
+            loops: MediaPlayer.Infinite
+            onPlaybackStateChanged: {
+                if (playbackState !== MediaPlayer.StoppedState || !clipSlot.finishing)
+                    return
+                clipSlot.finishing = false
+                stopAfterAll.stop()
+                if (clipSlot.restartWhenStopped) {
+                    clipSlot.restartWhenStopped = false
+                    if (clipSlot.active)
+                        clipSlot.start()
+                }
+            }
+            onSourceChanged: {
+                if (clipSlot.active && String(source) !== "")
+                    clipSlot.start()
+            }
+            onErrorOccurred: {
+                if (clipSlot.current)
+                    clipSlot.frame.clipFailed = true
+            }
+            // Qt 6.4's GStreamer player may crash when it is destroyed with a clip loaded (a
+            // decoder pad goes while the player is half gone): unloaded first.
+            Component.onDestruction: source = ""
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -205,8 +323,18 @@ Item {
 
                         readonly property string clipSource: root.clipFor(root.currentStep)
                         property bool clipFailed: false
-                        property bool stoppedOnce: false
                         readonly property bool playing: root.visible && clipSource !== "" && !clipFailed
+                        // The language's clips, each with a player of its own that keeps it open:
+                        // a step change only starts one player and lets the other run out, since
+                        // changing a playing player's source or stopping it holds this thread
+                        // (GStreamer waits for a frame this thread would draw, up to 300 ms).
+                        readonly property var clips: (root.mediaSets[root.mediaLanguage].clips || [])
+                                                     .map(name => "qrc:/Images/Onboarding/" + root.mediaLanguage + "/" + name + ".mp4")
+                        // The player of the current step's clip, or of the last clip shown.
+                        property int currentSlot: 0
+                        // The clips are opened the first time the tour is shown, not at every start
+                        // of the program.
+                        property bool clipsOpened: false
 
                         Layout.topMargin: 20
                         Layout.fillWidth: true
@@ -222,43 +350,16 @@ Item {
                         border.color: Colors.borderLight
                         clip: true
 
-                        // One place sets the player's source and state, so that a step change from one
-                        // clip to another gives the player the new source before it is started again.
-                        function syncPlayer() {
-                            // A step without a clip only stops the player and keeps the last
-                            // clip loaded: unloading it would put a decoder teardown into the
-                            // step switch.
-                            if (clipSource !== "" && String(clipPlayer.source) !== clipSource)
-                                clipPlayer.source = clipSource
-                            if (playing) {
-                                // A stopped clip is opened afresh: GStreamer does not always play
-                                // a resource stream again once it was stopped.
-                                if (stoppedOnce) {
-                                    clipPlayer.source = ""
-                                    clipPlayer.source = clipSource
-                                    stoppedOnce = false
-                                }
-                                clipPlayer.play()
-                            } else if (clipPlayer.playbackState !== MediaPlayer.StoppedState) {
-                                clipPlayer.stop()
-                                stoppedOnce = true
-                            }
-                        }
-
                         onClipSourceChanged: {
                             clipFailed = false
-                            playerSync.restart()
+                            const slot = clips.indexOf(clipSource)
+                            if (slot >= 0)
+                                currentSlot = slot
                         }
-                        onPlayingChanged: playerSync.restart()
-                        Component.onCompleted: syncPlayer()
-
-                        // The player's state changes block this thread for a while (GStreamer
-                        // takes its pipeline down and up): they run just after the step's new
-                        // texts and picture are on screen, not before.
-                        Timer {
-                            id: playerSync
-                            interval: 30
-                            onTriggered: mediaFrame.syncPlayer()
+                        Component.onCompleted: {
+                            const slot = clips.indexOf(clipSource)
+                            if (slot >= 0)
+                                currentSlot = slot
                         }
 
                         Image {
@@ -273,8 +374,9 @@ Item {
                             mipmap: true
                         }
 
-                        // The next step's picture, drawn one pixel small and all but transparent,
-                        // so that it is decoded and uploaded before the user gets there.
+                        // The next and the previous step's pictures, drawn one pixel small and all
+                        // but transparent, so that they are decoded and uploaded before the user
+                        // gets there.
                         Image {
                             width: 1
                             height: 1
@@ -284,26 +386,24 @@ Item {
                             smooth: true
                             mipmap: true
                         }
-
-                        VideoOutput {
-                            id: clipOutput
-                            objectName: "clipOutput"
-                            anchors.fill: parent
-                            anchors.margins: 1
-                            fillMode: VideoOutput.PreserveAspectFit
-                            visible: mediaFrame.playing && clipPlayer.hasVideo
-                                     && clipPlayer.playbackState === MediaPlayer.PlayingState
+                        Image {
+                            width: 1
+                            height: 1
+                            opacity: 0.01
+                            source: root.stillFor(Math.max(root.currentStep - 1, 0))
+                            asynchronous: true
+                            smooth: true
+                            mipmap: true
                         }
 
-                        MediaPlayer {
-                            id: clipPlayer
-                            objectName: "clipPlayer"
-                            videoOutput: clipOutput
-                            loops: MediaPlayer.Infinite
-                            onErrorOccurred: mediaFrame.clipFailed = true
-                            // Qt 6.4's GStreamer player may crash when it is destroyed with a clip
-                            // loaded (a decoder pad goes while the player is half gone): unloaded first.
-                            Component.onDestruction: source = ""
+                        // As many as the most clips a language has.
+                        ClipSlot {
+                            slot: 0
+                            frame: mediaFrame
+                        }
+                        ClipSlot {
+                            slot: 1
+                            frame: mediaFrame
                         }
                     }
 

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Lortex 1.0
@@ -45,6 +47,15 @@ Rectangle {
 
     readonly property bool updateChecking: !!updateChecker && updateChecker.checking
 
+    // The application-language combo box, once its section is built (it is built after the
+    // page's first frame).
+    property Item languageComboItem: null
+
+    // Every section is built, the later ones included.
+    readonly property bool sectionsBuilt: transcriptionSection.built && summarySection.built && generalSection.built
+                                          && notificationsSection.built && filePathsSection.built
+                                          && audioSection.built && securitySection.built
+
     signal closeRequested()
     // The introduction tour, asked for again from the General section; the host shows it.
     signal tourReplayRequested()
@@ -81,7 +92,8 @@ Rectangle {
     }
 
     function syncLanguageSelection() {
-        if (typeof languageCombo === "undefined" || !languageCombo)
+        const languageCombo = languageComboItem
+        if (!languageCombo)
             return
         const code = normalizedAppLanguage()
         let index = 0
@@ -226,6 +238,11 @@ Rectangle {
         property string sectionTitle: ""
         property string sectionIcon: ""
         default property alias content: contentArea.data
+        // A section below the first screenful gives its rows here instead: they are built after
+        // the page's first frame, a little in each frame, so that opening the page shows its top
+        // at once and never freezes the window.
+        property Component deferredContent: null
+        readonly property bool built: deferredContent === null || deferredLoader.status === Loader.Ready
 
         spacing: 16
         Layout.fillWidth: true
@@ -270,6 +287,15 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 24
                 spacing: 0
+
+                Loader {
+                    id: deferredLoader
+                    Layout.fillWidth: true
+                    active: section.deferredContent !== null
+                    visible: active
+                    asynchronous: true
+                    sourceComponent: section.deferredContent
+                }
             }
         }
     }
@@ -347,6 +373,38 @@ Rectangle {
         leftPadding: 0
         checked: shown
         onToggled: checked = Qt.binding(() => settingSwitch.shown)
+
+        // The style's indicator, with the handle's shadow drawn as a plain shape: the style casts
+        // it through an offscreen layer per switch, which made the page's first frame slow.
+        indicator: SwitchIndicator {
+            id: switchIndicator
+            x: settingSwitch.leftPadding
+            y: settingSwitch.topPadding + (settingSwitch.availableHeight - height) / 2
+            control: settingSwitch
+            Material.elevation: 0
+
+            Rectangle {
+                parent: switchIndicator.handle
+                z: -1
+                x: 0
+                y: 1
+                width: parent.width
+                height: parent.height
+                radius: width / 2
+                color: Qt.rgba(0, 0, 0, settingSwitch.enabled ? 0.22 : 0.1)
+            }
+
+            Ripple {
+                x: parent.handle.x + parent.handle.width / 2 - width / 2
+                y: parent.handle.y + parent.handle.height / 2 - height / 2
+                width: 28
+                height: 28
+                pressed: settingSwitch.pressed
+                active: enabled && (settingSwitch.down || settingSwitch.visualFocus || settingSwitch.hovered)
+                color: settingSwitch.checked ? settingSwitch.Material.highlightedRippleColor
+                                             : settingSwitch.Material.rippleColor
+            }
+        }
     }
 
     // A multi-line field that grows with its text (a nested scroller would catch the mouse wheel)
@@ -769,56 +827,59 @@ Rectangle {
 
             // 3. Transcription
             SettingsSection {
+                id: transcriptionSection
                 objectName: "transcriptionSection"
                 sectionTitle: qsTr("Transcription")
                 sectionIcon: "qrc:/Images/General/SpeechModel.svg"
 
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 20
+                deferredContent: Component {
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 20
 
-                    SettingRow {
-                        label: qsTr("Transcribe new recordings automatically")
-                        description: qsTr("Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.")
-                        SettingSwitch {
-                            objectName: "autoTranscribeSwitch"
-                            shown: appSettings.autoTranscribe
-                            onCheckedChanged: {
-                                if (checked !== appSettings.autoTranscribe)
-                                    appSettings.autoTranscribe = checked
+                        SettingRow {
+                            label: qsTr("Transcribe new recordings automatically")
+                            description: qsTr("Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.")
+                            SettingSwitch {
+                                objectName: "autoTranscribeSwitch"
+                                shown: appSettings.autoTranscribe
+                                onCheckedChanged: {
+                                    if (checked !== appSettings.autoTranscribe)
+                                        appSettings.autoTranscribe = checked
+                                }
                             }
                         }
-                    }
-                    SettingRow {
-                        label: qsTr("Spoken language")
-                        description: qsTr("Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.")
-                        AppComboBox {
-                            id: spokenLanguageCombo
-                            objectName: "spokenLanguageCombo"
-                            Layout.preferredWidth: Math.max(parent.width / 2, 320)
-                            Layout.minimumWidth: 320
-                            model: root.spokenLanguages
-                            textRole: "name"
-                            valueRole: "code"
-                            onModelChanged: Qt.callLater(() => root.reselect(spokenLanguageCombo, root.indexOfEntry(model, "code", appSettings.transcriptionLanguage)))
-                            Component.onCompleted: currentIndex = root.indexOfEntry(model, "code", appSettings.transcriptionLanguage)
-                            onActivated: index => {
-                                appSettings.transcriptionLanguage = model[index].code
+                        SettingRow {
+                            label: qsTr("Spoken language")
+                            description: qsTr("Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.")
+                            AppComboBox {
+                                id: spokenLanguageCombo
+                                objectName: "spokenLanguageCombo"
+                                Layout.preferredWidth: Math.max(parent.width / 2, 320)
+                                Layout.minimumWidth: 320
+                                model: root.spokenLanguages
+                                textRole: "name"
+                                valueRole: "code"
+                                onModelChanged: Qt.callLater(() => root.reselect(spokenLanguageCombo, root.indexOfEntry(model, "code", appSettings.transcriptionLanguage)))
+                                Component.onCompleted: currentIndex = root.indexOfEntry(model, "code", appSettings.transcriptionLanguage)
+                                onActivated: index => {
+                                    appSettings.transcriptionLanguage = model[index].code
+                                }
                             }
                         }
-                    }
-                    SettingRow {
-                        label: qsTr("Custom vocabulary")
-                        description: qsTr("Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.")
-                        SettingTextArea {
-                            id: vocabularyField
-                            objectName: "vocabularyField"
-                            Layout.minimumHeight: 72
-                            hint: qsTr("e.g. Morvid, Sigma, OKR")
-                            Component.onCompleted: text = appSettings.transcriptionVocabulary
-                            onTextChanged: {
-                                if (text !== appSettings.transcriptionVocabulary)
-                                    appSettings.transcriptionVocabulary = text
+                        SettingRow {
+                            label: qsTr("Custom vocabulary")
+                            description: qsTr("Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.")
+                            SettingTextArea {
+                                id: vocabularyField
+                                objectName: "vocabularyField"
+                                Layout.minimumHeight: 72
+                                hint: qsTr("e.g. Morvid, Sigma, OKR")
+                                Component.onCompleted: text = appSettings.transcriptionVocabulary
+                                onTextChanged: {
+                                    if (text !== appSettings.transcriptionVocabulary)
+                                        appSettings.transcriptionVocabulary = text
+                                }
                             }
                         }
                     }
@@ -827,73 +888,76 @@ Rectangle {
 
             // 4. Summary
             SettingsSection {
+                id: summarySection
                 objectName: "summarySection"
                 sectionTitle: qsTr("Summary")
                 sectionIcon: "qrc:/Images/General/Processing.png"
 
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 20
+                deferredContent: Component {
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 20
 
-                    SettingRow {
-                        label: qsTr("Write a summary automatically")
-                        description: qsTr("Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.")
-                        SettingSwitch {
-                            objectName: "autoSummarizeSwitch"
-                            shown: appSettings.autoSummarize
-                            onCheckedChanged: {
-                                if (checked === appSettings.autoSummarize)
-                                    return
-                                appSettings.autoSummarize = checked
-                                // A choice made here answers the main window's one-time question.
-                                appSettings.autoSummarizeAsked = true
+                        SettingRow {
+                            label: qsTr("Write a summary automatically")
+                            description: qsTr("Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.")
+                            SettingSwitch {
+                                objectName: "autoSummarizeSwitch"
+                                shown: appSettings.autoSummarize
+                                onCheckedChanged: {
+                                    if (checked === appSettings.autoSummarize)
+                                        return
+                                    appSettings.autoSummarize = checked
+                                    // A choice made here answers the main window's one-time question.
+                                    appSettings.autoSummarizeAsked = true
+                                }
                             }
                         }
-                    }
-                    SettingRow {
-                        label: qsTr("Default summary type")
-                        description: qsTr("How new summaries are written. Any recording can be summarized again with a different type from its summary panel.")
-                        AppComboBox {
-                            id: presetCombo
-                            objectName: "presetCombo"
-                            Layout.preferredWidth: Math.max(parent.width / 2, 320)
-                            Layout.minimumWidth: 320
-                            model: root.summaryPresets
-                            textRole: "name"
-                            valueRole: "id"
-                            onModelChanged: Qt.callLater(() => root.reselect(presetCombo, root.indexOfEntry(model, "id", appSettings.summaryPreset)))
-                            Component.onCompleted: currentIndex = root.indexOfEntry(model, "id", appSettings.summaryPreset)
-                            onActivated: index => {
-                                appSettings.summaryPreset = model[index].id
+                        SettingRow {
+                            label: qsTr("Default summary type")
+                            description: qsTr("How new summaries are written. Any recording can be summarized again with a different type from its summary panel.")
+                            AppComboBox {
+                                id: presetCombo
+                                objectName: "presetCombo"
+                                Layout.preferredWidth: Math.max(parent.width / 2, 320)
+                                Layout.minimumWidth: 320
+                                model: root.summaryPresets
+                                textRole: "name"
+                                valueRole: "id"
+                                onModelChanged: Qt.callLater(() => root.reselect(presetCombo, root.indexOfEntry(model, "id", appSettings.summaryPreset)))
+                                Component.onCompleted: currentIndex = root.indexOfEntry(model, "id", appSettings.summaryPreset)
+                                onActivated: index => {
+                                    appSettings.summaryPreset = model[index].id
+                                }
                             }
                         }
-                    }
-                    SettingRow {
-                        objectName: "customPromptRow"
-                        visible: appSettings.summaryPreset === "custom"
-                        label: qsTr("Custom instructions")
-                        description: qsTr("Tell the model what kind of notes to write, for example: \"List every customer request with who asked for it.\" The summary is written in the recording's language.")
-                        SettingTextArea {
-                            id: customPromptField
-                            objectName: "customPromptField"
-                            Layout.minimumHeight: 110
-                            hint: qsTr("Describe the notes you want...")
-                            Component.onCompleted: text = appSettings.customSummaryPrompt
-                            onTextChanged: {
-                                if (text !== appSettings.customSummaryPrompt)
-                                    appSettings.customSummaryPrompt = text
+                        SettingRow {
+                            objectName: "customPromptRow"
+                            visible: appSettings.summaryPreset === "custom"
+                            label: qsTr("Custom instructions")
+                            description: qsTr("Tell the model what kind of notes to write, for example: \"List every customer request with who asked for it.\" The summary is written in the recording's language.")
+                            SettingTextArea {
+                                id: customPromptField
+                                objectName: "customPromptField"
+                                Layout.minimumHeight: 110
+                                hint: qsTr("Describe the notes you want...")
+                                Component.onCompleted: text = appSettings.customSummaryPrompt
+                                onTextChanged: {
+                                    if (text !== appSettings.customSummaryPrompt)
+                                        appSettings.customSummaryPrompt = text
+                                }
                             }
                         }
-                    }
-                    SettingRow {
-                        label: qsTr("Name recordings automatically")
-                        description: qsTr("Replace titles like \"Recording - 2026-10-02 14:30\" with a short title based on the summary. Titles you typed yourself are never changed.")
-                        SettingSwitch {
-                            objectName: "autoTitlesSwitch"
-                            shown: appSettings.autoTitles
-                            onCheckedChanged: {
-                                if (checked !== appSettings.autoTitles)
-                                    appSettings.autoTitles = checked
+                        SettingRow {
+                            label: qsTr("Name recordings automatically")
+                            description: qsTr("Replace titles like \"Recording - 2026-10-02 14:30\" with a short title based on the summary. Titles you typed yourself are never changed.")
+                            SettingSwitch {
+                                objectName: "autoTitlesSwitch"
+                                shown: appSettings.autoTitles
+                                onCheckedChanged: {
+                                    if (checked !== appSettings.autoTitles)
+                                        appSettings.autoTitles = checked
+                                }
                             }
                         }
                     }
@@ -902,162 +966,168 @@ Rectangle {
 
             // 5. General
             SettingsSection {
+                id: generalSection
                 objectName: "generalSection"
                 sectionTitle: qsTr("General")
                 sectionIcon: "qrc:/Images/General/Settings.png"
 
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 20
+                deferredContent: Component {
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 20
 
-                    SettingRow {
-                        label: qsTr("Application Language")
-                        description: qsTr("Choose display language for the app")
-                        AppComboBox {
-                            id: languageCombo
-                            objectName: "languageCombo"
-                            Layout.preferredWidth: Math.max(parent.width / 2, 320)
-                            Layout.minimumWidth: 320
-                            model: root.languageOptions
-                            textRole: "label"
-                            valueRole: "code"
-                            // The combo box settles its own index after a new list; the stored choice wins afterwards.
-                            onModelChanged: Qt.callLater(root.syncLanguageSelection)
-                            Component.onCompleted: root.syncLanguageSelection()
-                            onActivated: index => {
-                                const code = root.languageOptions[index].code
-                                if (code !== root.normalizedAppLanguage())
-                                    appSettings.appLanguage = code
+                        SettingRow {
+                            label: qsTr("Application Language")
+                            description: qsTr("Choose display language for the app")
+                            AppComboBox {
+                                id: languageCombo
+                                objectName: "languageCombo"
+                                Layout.preferredWidth: Math.max(parent.width / 2, 320)
+                                Layout.minimumWidth: 320
+                                model: root.languageOptions
+                                textRole: "label"
+                                valueRole: "code"
+                                // The combo box settles its own index after a new list; the stored choice wins afterwards.
+                                onModelChanged: Qt.callLater(root.syncLanguageSelection)
+                                Component.onCompleted: {
+                                    root.languageComboItem = languageCombo
+                                    root.syncLanguageSelection()
+                                }
+                                onActivated: index => {
+                                    const code = root.languageOptions[index].code
+                                    if (code !== root.normalizedAppLanguage())
+                                        appSettings.appLanguage = code
+                                }
                             }
                         }
-                    }
-                    SettingRow {
-                        label: qsTr("Onboarding tour")
-                        description: qsTr("The four steps that show what Morvid does, with the choice of speech model.")
-                        AppButton {
-                            objectName: "replayTourButton"
-                            buttonType: AppButton.ButtonType.Secondary
-                            text: qsTr("Show Again")
-                            onClicked: root.tourReplayRequested()
-                        }
-                    }
-                    SettingRow {
-                        // A window without the update service (tests of other screens) shows no row.
-                        visible: !!updateChecker && updateChecker.available
-                        label: qsTr("Updates")
-                        description: qsTr("Version %1").arg(appVersion)
-                        RowLayout {
-                            Layout.fillWidth: true
-                            spacing: 12
+                        SettingRow {
+                            label: qsTr("Onboarding tour")
+                            description: qsTr("The four steps that show what Morvid does, with the choice of speech model.")
                             AppButton {
-                                objectName: "checkUpdatesButton"
+                                objectName: "replayTourButton"
                                 buttonType: AppButton.ButtonType.Secondary
-                                text: root.updateChecking ? qsTr("Checking...") : qsTr("Check for updates")
-                                enabled: !root.updateChecking
-                                onClicked: {
-                                    updateStatus.text = ""
-                                    updateChecker.checkNow()
+                                text: qsTr("Show Again")
+                                onClicked: root.tourReplayRequested()
+                            }
+                        }
+                        SettingRow {
+                            // A window without the update service (tests of other screens) shows no row.
+                            visible: !!updateChecker && updateChecker.available
+                            label: qsTr("Updates")
+                            description: qsTr("Version %1").arg(appVersion)
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 12
+                                AppButton {
+                                    objectName: "checkUpdatesButton"
+                                    buttonType: AppButton.ButtonType.Secondary
+                                    text: root.updateChecking ? qsTr("Checking...") : qsTr("Check for updates")
+                                    enabled: !root.updateChecking
+                                    onClicked: {
+                                        updateStatus.text = ""
+                                        updateChecker.checkNow()
+                                    }
+                                }
+                                Text {
+                                    id: updateStatus
+                                    objectName: "updateStatus"
+                                    Layout.fillWidth: true
+                                    font.family: Typography.fontFamily
+                                    font.pixelSize: Typography.smallSize
+                                    color: Colors.textSecondary
+                                    wrapMode: Text.WordWrap
+                                }
+                            }
+                            Connections {
+                                target: updateChecker
+                                function onCheckFinished(outcome) { updateStatus.text = root.updateStatusText(outcome) }
+                            }
+                        }
+                        SettingRow {
+                            label: qsTr("Diagnostics")
+                            description: qsTr("Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.")
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 12
+                                AppButton {
+                                    objectName: "exportDiagnosticsButton"
+                                    buttonType: AppButton.ButtonType.Secondary
+                                    text: qsTr("Export diagnostics")
+                                    onClicked: root.exportDiagnostics()
+                                }
+                                Text {
+                                    objectName: "exportPath"
+                                    visible: diagnosticsManager.lastExportPath !== ""
+                                    Layout.fillWidth: true
+                                    text: diagnosticsManager.lastExportPath
+                                    textFormat: Text.PlainText
+                                    font.family: Typography.fontFamily
+                                    font.pixelSize: Typography.smallSize
+                                    color: Colors.textSecondary
+                                    elide: Text.ElideMiddle
                                 }
                             }
                             Text {
-                                id: updateStatus
-                                objectName: "updateStatus"
+                                objectName: "fallbackNote"
+                                visible: diagnosticsManager.disabledBackend !== ""
                                 Layout.fillWidth: true
+                                Layout.topMargin: 8
+                                text: visible ? root.crashedDeviceText() + " (" + diagnosticsManager.cpuFallbackReason + ")" : ""
+                                textFormat: Text.PlainText
                                 font.family: Typography.fontFamily
                                 font.pixelSize: Typography.smallSize
                                 color: Colors.textSecondary
                                 wrapMode: Text.WordWrap
                             }
-                        }
-                        Connections {
-                            target: updateChecker
-                            function onCheckFinished(outcome) { updateStatus.text = root.updateStatusText(outcome) }
-                        }
-                    }
-                    SettingRow {
-                        label: qsTr("Diagnostics")
-                        description: qsTr("Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.")
-                        RowLayout {
-                            Layout.fillWidth: true
-                            spacing: 12
                             AppButton {
-                                objectName: "exportDiagnosticsButton"
-                                buttonType: AppButton.ButtonType.Secondary
-                                text: qsTr("Export diagnostics")
-                                onClicked: root.exportDiagnostics()
-                            }
-                            Text {
-                                objectName: "exportPath"
-                                visible: diagnosticsManager.lastExportPath !== ""
-                                Layout.fillWidth: true
-                                text: diagnosticsManager.lastExportPath
-                                textFormat: Text.PlainText
-                                font.family: Typography.fontFamily
-                                font.pixelSize: Typography.smallSize
-                                color: Colors.textSecondary
-                                elide: Text.ElideMiddle
+                                objectName: "diagnosticsTryAgainButton"
+                                visible: diagnosticsManager.disabledBackend !== ""
+                                buttonType: AppButton.ButtonType.Tertiary
+                                leftPadding: 0
+                                text: qsTr("Try again")
+                                onClicked: diagnosticsManager.resetCpuFallback()
                             }
                         }
-                        Text {
-                            objectName: "fallbackNote"
-                            visible: diagnosticsManager.disabledBackend !== ""
-                            Layout.fillWidth: true
-                            Layout.topMargin: 8
-                            text: visible ? root.crashedDeviceText() + " (" + diagnosticsManager.cpuFallbackReason + ")" : ""
-                            textFormat: Text.PlainText
-                            font.family: Typography.fontFamily
-                            font.pixelSize: Typography.smallSize
-                            color: Colors.textSecondary
-                            wrapMode: Text.WordWrap
-                        }
-                        AppButton {
-                            objectName: "diagnosticsTryAgainButton"
-                            visible: diagnosticsManager.disabledBackend !== ""
-                            buttonType: AppButton.ButtonType.Tertiary
-                            leftPadding: 0
-                            text: qsTr("Try again")
-                            onClicked: diagnosticsManager.resetCpuFallback()
-                        }
-                    }
-                    SettingRow {
-                        label: qsTr("Send crash reports automatically")
-                        description: appSettings.offlineMode
-                                     ? qsTr("Off while offline mode is on.")
-                                     : qsTr("After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.")
-                        SettingSwitch {
-                            objectName: "crashReportsSwitch"
-                            enabled: !appSettings.offlineMode
-                            shown: appSettings.sendCrashReports && !appSettings.offlineMode
-                            onCheckedChanged: {
-                                if (!appSettings.offlineMode && checked !== appSettings.sendCrashReports)
-                                    appSettings.sendCrashReports = checked
+                        SettingRow {
+                            label: qsTr("Send crash reports automatically")
+                            description: appSettings.offlineMode
+                                         ? qsTr("Off while offline mode is on.")
+                                         : qsTr("After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.")
+                            SettingSwitch {
+                                objectName: "crashReportsSwitch"
+                                enabled: !appSettings.offlineMode
+                                shown: appSettings.sendCrashReports && !appSettings.offlineMode
+                                onCheckedChanged: {
+                                    if (!appSettings.offlineMode && checked !== appSettings.sendCrashReports)
+                                        appSettings.sendCrashReports = checked
+                                }
                             }
                         }
-                    }
-                    SettingRow {
-                        label: qsTr("Send anonymous usage statistics")
-                        description: appSettings.offlineMode
-                                     ? qsTr("Off while offline mode is on.")
-                                     : qsTr("Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer's memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.")
-                        SettingSwitch {
-                            objectName: "usageStatisticsSwitch"
-                            enabled: !appSettings.offlineMode
-                            shown: appSettings.sendUsageStatistics && !appSettings.offlineMode
-                            onCheckedChanged: {
-                                if (!appSettings.offlineMode && checked !== appSettings.sendUsageStatistics)
-                                    appSettings.sendUsageStatistics = checked
+                        SettingRow {
+                            label: qsTr("Send anonymous usage statistics")
+                            description: appSettings.offlineMode
+                                         ? qsTr("Off while offline mode is on.")
+                                         : qsTr("Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer's memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.")
+                            SettingSwitch {
+                                objectName: "usageStatisticsSwitch"
+                                enabled: !appSettings.offlineMode
+                                shown: appSettings.sendUsageStatistics && !appSettings.offlineMode
+                                onCheckedChanged: {
+                                    if (!appSettings.offlineMode && checked !== appSettings.sendUsageStatistics)
+                                        appSettings.sendUsageStatistics = checked
+                                }
                             }
                         }
-                    }
-                    SettingRow {
-                        label: qsTr("Identify individual speakers automatically")
-                        description: qsTr("Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.")
-                        SettingSwitch {
-                            objectName: "autoDiarizeSwitch"
-                            shown: appSettings.autoDiarize
-                            onCheckedChanged: {
-                                if (checked !== appSettings.autoDiarize)
-                                    appSettings.autoDiarize = checked
+                        SettingRow {
+                            label: qsTr("Identify individual speakers automatically")
+                            description: qsTr("Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.")
+                            SettingSwitch {
+                                objectName: "autoDiarizeSwitch"
+                                shown: appSettings.autoDiarize
+                                onCheckedChanged: {
+                                    if (checked !== appSettings.autoDiarize)
+                                        appSettings.autoDiarize = checked
+                                }
                             }
                         }
                     }
@@ -1066,45 +1136,48 @@ Rectangle {
 
             // 6. Notifications
             SettingsSection {
+                id: notificationsSection
                 objectName: "notificationsSection"
                 sectionTitle: qsTr("Notifications")
                 sectionIcon: "qrc:/Images/General/Bell.svg"
 
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 20
+                deferredContent: Component {
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 20
 
-                    SettingRow {
-                        label: qsTr("Transcript and summary ready")
-                        description: qsTr("When a recording finishes processing while you're in another app. Click to open it.")
-                        SettingSwitch {
-                            objectName: "notifyProcessingSwitch"
-                            shown: appSettings.notifyProcessing
-                            onCheckedChanged: root.notificationSwitched("notifyProcessing", checked, false)
+                        SettingRow {
+                            label: qsTr("Transcript and summary ready")
+                            description: qsTr("When a recording finishes processing while you're in another app. Click to open it.")
+                            SettingSwitch {
+                                objectName: "notifyProcessingSwitch"
+                                shown: appSettings.notifyProcessing
+                                onCheckedChanged: root.notificationSwitched("notifyProcessing", checked, false)
+                            }
                         }
-                    }
-                    SettingRow {
-                        label: qsTr("App updates")
-                        description: appSettings.offlineMode
-                                     ? qsTr("Off while offline mode is on.")
-                                     : qsTr("Important news about Morvid, such as new versions and new AI models for this computer.")
-                        SettingSwitch {
-                            objectName: "notifyTransactionalSwitch"
-                            enabled: !appSettings.offlineMode
-                            shown: appSettings.notifyTransactional && !appSettings.offlineMode
-                            onCheckedChanged: root.notificationSwitched("notifyTransactional", checked, true)
+                        SettingRow {
+                            label: qsTr("App updates")
+                            description: appSettings.offlineMode
+                                         ? qsTr("Off while offline mode is on.")
+                                         : qsTr("Important news about Morvid, such as new versions and new AI models for this computer.")
+                            SettingSwitch {
+                                objectName: "notifyTransactionalSwitch"
+                                enabled: !appSettings.offlineMode
+                                shown: appSettings.notifyTransactional && !appSettings.offlineMode
+                                onCheckedChanged: root.notificationSwitched("notifyTransactional", checked, true)
+                            }
                         }
-                    }
-                    SettingRow {
-                        label: qsTr("News and offers")
-                        description: appSettings.offlineMode
-                                     ? qsTr("Off while offline mode is on.")
-                                     : qsTr("Occasional news about Morvid products. Stays off unless you turn it on.")
-                        SettingSwitch {
-                            objectName: "notifyMarketingSwitch"
-                            enabled: !appSettings.offlineMode
-                            shown: appSettings.notifyMarketing && !appSettings.offlineMode
-                            onCheckedChanged: root.notificationSwitched("notifyMarketing", checked, true)
+                        SettingRow {
+                            label: qsTr("News and offers")
+                            description: appSettings.offlineMode
+                                         ? qsTr("Off while offline mode is on.")
+                                         : qsTr("Occasional news about Morvid products. Stays off unless you turn it on.")
+                            SettingSwitch {
+                                objectName: "notifyMarketingSwitch"
+                                enabled: !appSettings.offlineMode
+                                shown: appSettings.notifyMarketing && !appSettings.offlineMode
+                                onCheckedChanged: root.notificationSwitched("notifyMarketing", checked, true)
+                            }
                         }
                     }
                 }
@@ -1112,80 +1185,83 @@ Rectangle {
 
             // 7. File paths
             SettingsSection {
+                id: filePathsSection
                 objectName: "filePathsSection"
                 sectionTitle: qsTr("File Paths")
                 sectionIcon: "qrc:/Images/General/FolderSettings.png"
 
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 20
-
-                    SettingRow {
-                        label: qsTr("Recordings Directory")
-                        description: qsTr("Where audio files are saved")
-                        RowLayout {
-                            Layout.fillWidth: true
-                            spacing: 12
-                            TextField {
-                                id: storageDirectoryField
-                                objectName: "storageDirectoryField"
-                                Layout.preferredWidth: 400
-                                Layout.fillWidth: true
-                                Layout.maximumWidth: 400
-                                readOnly: true
-                                text: appSettings.storageDirectory
-                                font.family: Typography.fontFamily
-                                font.pixelSize: Typography.bodySize
-                            }
-                            AppButton {
-                                objectName: "browseButton"
-                                buttonType: AppButton.ButtonType.Secondary
-                                text: qsTr("Browse")
-                                onClicked: recordingsFolderDialog.open()
-                            }
-                        }
-                    }
-
-                    Rectangle {
-                        objectName: "moveBanner"
-                        visible: appSettings.pendingStorageDirectory !== ""
+                deferredContent: Component {
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: moveBannerColumn.implicitHeight + 16
-                        radius: 8
-                        color: Colors.warningBg
-                        border.width: 1
-                        border.color: Colors.warningBorder
+                        spacing: 20
 
-                        ColumnLayout {
-                            id: moveBannerColumn
-                            anchors.fill: parent
-                            anchors.margins: 8
-                            spacing: 8
-                            SettingText {
-                                objectName: "moveBannerText"
-                                text: qsTr("Your library moves to %1 when Morvid starts again.").arg(appSettings.pendingStorageDirectory)
-                                textFormat: Text.PlainText
-                                color: Colors.warningText
-                            }
-                            SettingText {
-                                objectName: "moveRestartHint"
-                                visible: !root.canRestart
-                                text: qsTr("You can restart once the current recording or transcription has finished.")
-                                color: Colors.textSecondary
-                            }
+                        SettingRow {
+                            label: qsTr("Recordings Directory")
+                            description: qsTr("Where audio files are saved")
                             RowLayout {
+                                Layout.fillWidth: true
                                 spacing: 12
-                                AppButton {
-                                    objectName: "moveRestartButton"
-                                    text: qsTr("Restart Now")
-                                    enabled: root.canRestart
-                                    onClicked: appSettings.restartApp()
+                                TextField {
+                                    id: storageDirectoryField
+                                    objectName: "storageDirectoryField"
+                                    Layout.preferredWidth: 400
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: 400
+                                    readOnly: true
+                                    text: appSettings.storageDirectory
+                                    font.family: Typography.fontFamily
+                                    font.pixelSize: Typography.bodySize
                                 }
                                 AppButton {
-                                    objectName: "cancelMoveButton"
+                                    objectName: "browseButton"
                                     buttonType: AppButton.ButtonType.Secondary
-                                    text: qsTr("Cancel Move")
-                                    onClicked: appSettings.cancelStorageMove()
+                                    text: qsTr("Browse")
+                                    onClicked: recordingsFolderDialog.open()
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            objectName: "moveBanner"
+                            visible: appSettings.pendingStorageDirectory !== ""
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: moveBannerColumn.implicitHeight + 16
+                            radius: 8
+                            color: Colors.warningBg
+                            border.width: 1
+                            border.color: Colors.warningBorder
+
+                            ColumnLayout {
+                                id: moveBannerColumn
+                                anchors.fill: parent
+                                anchors.margins: 8
+                                spacing: 8
+                                SettingText {
+                                    objectName: "moveBannerText"
+                                    text: qsTr("Your library moves to %1 when Morvid starts again.").arg(appSettings.pendingStorageDirectory)
+                                    textFormat: Text.PlainText
+                                    color: Colors.warningText
+                                }
+                                SettingText {
+                                    objectName: "moveRestartHint"
+                                    visible: !root.canRestart
+                                    text: qsTr("You can restart once the current recording or transcription has finished.")
+                                    color: Colors.textSecondary
+                                }
+                                RowLayout {
+                                    spacing: 12
+                                    AppButton {
+                                        objectName: "moveRestartButton"
+                                        text: qsTr("Restart Now")
+                                        enabled: root.canRestart
+                                        onClicked: appSettings.restartApp()
+                                    }
+                                    AppButton {
+                                        objectName: "cancelMoveButton"
+                                        buttonType: AppButton.ButtonType.Secondary
+                                        text: qsTr("Cancel Move")
+                                        onClicked: appSettings.cancelStorageMove()
+                                    }
                                 }
                             }
                         }
@@ -1195,42 +1271,45 @@ Rectangle {
 
             // 8. Audio
             SettingsSection {
+                id: audioSection
                 objectName: "audioSection"
                 sectionTitle: qsTr("Audio Settings")
                 sectionIcon: "qrc:/Images/General/AudioSettings.png"
 
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 20
+                deferredContent: Component {
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 20
 
-                    SettingRow {
-                        label: qsTr("Microphone")
-                        description: qsTr("Input device for recording")
-                        AppComboBox {
-                            id: inputDeviceCombo
-                            objectName: "inputDeviceCombo"
-                            Layout.preferredWidth: Math.max(parent.width / 2, 320)
-                            Layout.minimumWidth: 320
-                            model: inputDeviceModel
-                            textRole: "deviceName"
-                            // Runs after every fill of the list; writes nothing.
-                            onCountChanged: {
-                                if (count === 0)
-                                    return
-                                const stored = appSettings.audioInDeviceId.toString()
-                                for (let row = 0; row < count; ++row) {
-                                    if (inputDeviceModel.deviceId(row) === stored) {
-                                        currentIndex = row
+                        SettingRow {
+                            label: qsTr("Microphone")
+                            description: qsTr("Input device for recording")
+                            AppComboBox {
+                                id: inputDeviceCombo
+                                objectName: "inputDeviceCombo"
+                                Layout.preferredWidth: Math.max(parent.width / 2, 320)
+                                Layout.minimumWidth: 320
+                                model: inputDeviceModel
+                                textRole: "deviceName"
+                                // Runs after every fill of the list; writes nothing.
+                                onCountChanged: {
+                                    if (count === 0)
                                         return
+                                    const stored = appSettings.audioInDeviceId.toString()
+                                    for (let row = 0; row < count; ++row) {
+                                        if (inputDeviceModel.deviceId(row) === stored) {
+                                            currentIndex = row
+                                            return
+                                        }
                                     }
+                                    if (currentIndex < 0)
+                                        currentIndex = 0
                                 }
-                                if (currentIndex < 0)
-                                    currentIndex = 0
-                            }
-                            onActivated: index => {
-                                const id = inputDeviceModel.deviceId(index)
-                                if (id !== appSettings.audioInDeviceId.toString())
-                                    appSettings.audioInDeviceId = id
+                                onActivated: index => {
+                                    const id = inputDeviceModel.deviceId(index)
+                                    if (id !== appSettings.audioInDeviceId.toString())
+                                        appSettings.audioInDeviceId = id
+                                }
                             }
                         }
                     }
@@ -1239,76 +1318,79 @@ Rectangle {
 
             // 9. Security
             SettingsSection {
+                id: securitySection
                 objectName: "securitySection"
                 sectionTitle: qsTr("Security")
                 sectionIcon: "qrc:/Images/General/Settings.png"
 
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 5
+                deferredContent: Component {
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 5
 
-                    SettingRow {
-                        label: qsTr("Full Database Encryption")
-                        description: qsTr("Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.")
-                        Item {
-                            Layout.preferredHeight: 8
-                        }
-                        RowLayout {
-                            spacing: 12
-                            SettingSwitch {
-                                id: encryptionSwitch
-                                objectName: "encryptionSwitch"
-                                shown: appSettings.dbEncryptionEnabled
-                                onCheckedChanged: {
-                                    if (checked === appSettings.dbEncryptionEnabled)
-                                        return
-                                    appSettings.dbEncryptionEnabled = checked
-                                    restartBanner.visible = true
+                        SettingRow {
+                            label: qsTr("Full Database Encryption")
+                            description: qsTr("Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.")
+                            Item {
+                                Layout.preferredHeight: 8
+                            }
+                            RowLayout {
+                                spacing: 12
+                                SettingSwitch {
+                                    id: encryptionSwitch
+                                    objectName: "encryptionSwitch"
+                                    shown: appSettings.dbEncryptionEnabled
+                                    onCheckedChanged: {
+                                        if (checked === appSettings.dbEncryptionEnabled)
+                                            return
+                                        appSettings.dbEncryptionEnabled = checked
+                                        restartBanner.visible = true
+                                    }
+                                }
+                                Text {
+                                    objectName: "encryptionState"
+                                    text: encryptionSwitch.checked ? qsTr("Enabled") : qsTr("Disabled")
+                                    font.family: Typography.fontFamily
+                                    font.pixelSize: Typography.bodySize
+                                    color: encryptionSwitch.checked ? Colors.success : Colors.textSecondary
                                 }
                             }
-                            Text {
-                                objectName: "encryptionState"
-                                text: encryptionSwitch.checked ? qsTr("Enabled") : qsTr("Disabled")
-                                font.family: Typography.fontFamily
-                                font.pixelSize: Typography.bodySize
-                                color: encryptionSwitch.checked ? Colors.success : Colors.textSecondary
-                            }
                         }
-                    }
 
-                    Rectangle {
-                        id: restartBanner
-                        objectName: "restartBanner"
-                        visible: false
-                        Layout.fillWidth: true
-                        Layout.topMargin: 8
-                        Layout.preferredHeight: encryptionBannerColumn.implicitHeight + 16
-                        radius: 8
-                        color: Colors.warningBg
-                        border.width: 1
-                        border.color: Colors.warningBorder
+                        Rectangle {
+                            id: restartBanner
+                            objectName: "restartBanner"
+                            visible: false
+                            Layout.fillWidth: true
+                            Layout.topMargin: 8
+                            Layout.preferredHeight: encryptionBannerColumn.implicitHeight + 16
+                            radius: 8
+                            color: Colors.warningBg
+                            border.width: 1
+                            border.color: Colors.warningBorder
 
-                        ColumnLayout {
-                            id: encryptionBannerColumn
-                            anchors.fill: parent
-                            anchors.margins: 8
-                            spacing: 8
-                            SettingText {
-                                id: bannerText
-                                text: qsTr("Restart Morvid to apply the encryption change.")
-                                color: Colors.warningText
-                            }
-                            SettingText {
-                                objectName: "encryptionRestartHint"
-                                visible: !root.canRestart
-                                text: qsTr("You can restart once the current recording or transcription has finished.")
-                                color: Colors.textSecondary
-                            }
-                            AppButton {
-                                objectName: "encryptionRestartButton"
-                                text: qsTr("Restart Now")
-                                enabled: root.canRestart
-                                onClicked: appSettings.restartApp()
+                            ColumnLayout {
+                                id: encryptionBannerColumn
+                                anchors.fill: parent
+                                anchors.margins: 8
+                                spacing: 8
+                                SettingText {
+                                    id: bannerText
+                                    text: qsTr("Restart Morvid to apply the encryption change.")
+                                    color: Colors.warningText
+                                }
+                                SettingText {
+                                    objectName: "encryptionRestartHint"
+                                    visible: !root.canRestart
+                                    text: qsTr("You can restart once the current recording or transcription has finished.")
+                                    color: Colors.textSecondary
+                                }
+                                AppButton {
+                                    objectName: "encryptionRestartButton"
+                                    text: qsTr("Restart Now")
+                                    enabled: root.canRestart
+                                    onClicked: appSettings.restartApp()
+                                }
                             }
                         }
                     }

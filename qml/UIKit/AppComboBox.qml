@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
 
 // The drop-down list of the interface: the Material combo box, 32 px high without the style's
 // insets, with rows of 32 px and the current entry in bold. It is never editable, so the shown
@@ -27,6 +28,40 @@ ComboBox {
     bottomInset: 0
     font.family: Typography.fontFamily
     font.pixelSize: Typography.bodySize
+
+    // The style's background with its shadow drawn as plain shapes: the style casts it through
+    // an offscreen layer per combo box, which made the first frame of a page with several slow.
+    background: Rectangle {
+        implicitWidth: 120
+        implicitHeight: control.Material.buttonHeight
+        radius: 2
+        color: control.Material.dialogColor
+
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            anchors.margins: -1
+            anchors.topMargin: 0
+            radius: 3
+            color: Qt.rgba(0, 0, 0, control.enabled ? 0.06 : 0.03)
+        }
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            anchors.topMargin: 1
+            anchors.bottomMargin: -1
+            radius: 2
+            color: Qt.rgba(0, 0, 0, control.enabled ? 0.16 : 0.08)
+        }
+        Ripple {
+            width: parent.width
+            height: parent.height
+            pressed: control.pressed
+            anchor: control
+            active: enabled && (control.pressed || control.visualFocus || control.hovered)
+            color: control.Material.rippleColor
+        }
+    }
 
     contentItem: Text {
         objectName: "comboText"

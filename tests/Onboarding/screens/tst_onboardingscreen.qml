@@ -207,12 +207,13 @@ Item {
         }
 
         // The clips play through Qt Multimedia: step 2 to 3 switches clips without a pause,
-        // hiding stops the player, a language without clips shows stills only.
+        // hiding stops the player, a language without clips shows stills only. Each clip has a
+        // player of its own; "clipPlayer" and "clipOutput" name the current step's.
         function test_clipPlayback() {
             const tour = makeTour()
             const frame = child(tour, "mediaFrame")
-            const player = child(tour, "clipPlayer")
-            const output = child(tour, "clipOutput")
+            let player = child(tour, "clipPlayer")
+            let output = child(tour, "clipOutput")
             verify(!frame.playing)
             mouseClick(child(tour, "primaryButton"))
             verify(frame.playing)
@@ -223,11 +224,31 @@ Item {
             verify(!frame.clipFailed, player.errorString)
             let pauses = 0
             frame.playingChanged.connect(() => pauses++)
+            const recordPlayer = player
+            const recordOutput = output
             mouseClick(child(tour, "primaryButton"))
             compare(pauses, 0)
+            // The record clip leaves the screen with the step change itself.
+            verify(!recordOutput.visible)
+            player = child(tour, "clipPlayer")
+            output = child(tour, "clipOutput")
+            verify(player !== recordPlayer)
             tryVerify(() => String(player.source) === "qrc:/Images/Onboarding/en/speakers.mp4", 30000)
             tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
             tryVerify(() => output.visible, 10000)
+            // The record clip's player runs out and stops by itself.
+            tryCompare(recordPlayer, "playbackState", MediaPlayer.StoppedState, 5000)
+            verify(!recordOutput.visible)
+            // Back on step 2 the record clip plays again from its beginning.
+            mouseClick(child(tour, "backButton"))
+            verify(!output.visible)
+            compare(child(tour, "clipPlayer"), recordPlayer)
+            tryCompare(recordPlayer, "playbackState", MediaPlayer.PlayingState, 10000)
+            tryVerify(() => recordOutput.visible, 10000)
+            verify(recordPlayer.position < 3000, "from " + recordPlayer.position)
+            mouseClick(child(tour, "primaryButton"))
+            compare(child(tour, "clipPlayer"), player)
+            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
 
             appSettings.onboardingCompleted = true
             verify(!frame.playing)

@@ -65,6 +65,7 @@ Item {
             let loader = createTemporaryObject(pageComponent, host)
             tryVerify(() => loader.status === Loader.Ready, 10000)
             let page = loader.item
+            tryVerify(() => page.sectionsBuilt, 10000)
             const target = uiTest.makeFolder("external drive")
             page.chooseStorageFolder(localFiles.fromPath(target))
             const dialog = find(page, "moveLibraryDialog")

@@ -100,6 +100,8 @@ Item {
         function buildPage() {
             loader = createTemporaryObject(pageComponent, host)
             tryVerify(() => loader.status === Loader.Ready, 10000)
+            // The sections below the first screenful are built over the next frames.
+            tryVerify(() => page.sectionsBuilt, 10000)
             closeSpy.target = page
             waitForRendering(page)
         }

@@ -54,6 +54,7 @@ Item {
                     const loader = createTemporaryObject(pageComponent, host, { width: size[0], height: size[1] })
                     tryVerify(() => loader.status === Loader.Ready, 10000)
                     const page = loader.item
+                    tryVerify(() => page.sectionsBuilt, 10000)
                     page.width = size[0]
                     page.height = size[1]
                     const encryption = find(page, "encryptionSwitch")

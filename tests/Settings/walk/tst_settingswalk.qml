@@ -51,6 +51,9 @@ TestCase {
         tryCompare(loader, "status", Loader.Ready, 10000)
         const page = loader.item
         verify(loader.visible)
+        // The top of the page comes at once, the sections below it over the next frames.
+        verify(findChild(page, "offlineSwitch"))
+        tryVerify(() => page.sectionsBuilt, 10000)
         compare(findChild(page, "versionLine").text, "Version 1.1.8")
 
         // A choice on the page reaches the setting at once.
