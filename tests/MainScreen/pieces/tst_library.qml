@@ -197,33 +197,28 @@ TestCase {
         tryCompare(item("libraryList"), "count", 2)
     }
 
-    // Typing writes the proxy's search 200 ms after the last key (never sooner, and once when the
-    // keys came faster than that); clearing writes at once.
+    // Typing writes the proxy's search once, 200 ms after the last key (the keys below reach the
+    // field in one go, with no turn of the event loop between them, so no timer can fire in
+    // between); clearing writes at once.
     function test_searchDebounce() {
         mainTest.addRecording("Budget review", 10)
         mainTest.addRecording("Team lunch", 10)
         tryCompare(item("libraryList"), "count", 2)
         const proxy = item("mainProxyModel")
+        const debounce = item("searchDebounce")
+        compare(debounce.interval, 200)
         const writes = []
-        const watcher = function () { writes.push({ text: proxy.searchText, at: Date.now() }) }
+        const watcher = function () { writes.push(proxy.searchText) }
         proxy.searchTextChanged.connect(watcher)
-        // The debounce restarts on each change of the field's text.
-        let lastChange = 0
-        const typed = function () { lastChange = Date.now() }
-        item("librarySearch").searchTextChanged.connect(typed)
         mouseClick(item("searchInput"))
-        const firstKey = Date.now()
         keyClick(Qt.Key_B)
         keyClick(Qt.Key_U)
         keyClick(Qt.Key_D)
-        const lastKey = Date.now()
+        // Nothing written while the keys come: the timer waits for the last one.
+        compare(writes.length, 0)
+        verify(debounce.running)
         tryCompare(proxy, "searchText", "bud", 3000)
-        item("librarySearch").searchTextChanged.disconnect(typed)
-        const last = writes[writes.length - 1]
-        // A coarse timer may fire up to 5 % early.
-        verify(last.at - lastChange >= 190, "written " + (last.at - lastChange) + " ms after the last change")
-        if (lastKey - firstKey < 150)
-            compare(writes.length, 1)
+        compare(writes, ["bud"])
         tryCompare(item("libraryList"), "count", 1)
         tryVerify(() => rows()[0] && rows()[0].title === "Budget review")
         const before = writes.length
