@@ -151,6 +151,7 @@ Item {
         // has stopped, since a second seek before the first one settled holds this thread.
         property bool finishing: false
         property bool restartWhenStopped: false
+        property bool retried: false
 
         anchors.fill: parent
         anchors.margins: 1
@@ -205,7 +206,14 @@ Item {
             }
         }
 
-        onActiveChanged: active ? start() : finish()
+        onActiveChanged: {
+            if (active) {
+                retried = false
+                start()
+            } else {
+                finish()
+            }
+        }
         Component.onCompleted: if (active) start()
 
         VideoOutput {
@@ -239,8 +247,19 @@ Item {
                     clipSlot.start()
             }
             onErrorOccurred: {
-                if (clipSlot.current)
-                    clipSlot.frame.clipFailed = true
+                if (!clipSlot.current)
+                    return
+                // Under heavy load Qt 6.4's GStreamer player now and then ends a clip it has just
+                // opened with "no valid frames decoded": opened afresh once per step before the
+                // step falls back to its still.
+                if (!clipSlot.retried && clipSlot.active) {
+                    clipSlot.retried = true
+                    clipSlot.finishing = false
+                    clipSlot.stoppedOnce = true
+                    Qt.callLater(() => { if (clipSlot.active) clipSlot.start() })
+                    return
+                }
+                clipSlot.frame.clipFailed = true
             }
             // Qt 6.4's GStreamer player may crash when it is destroyed with a clip loaded (a
             // decoder pad goes while the player is half gone): unloaded first.

@@ -264,6 +264,34 @@ Item {
             verify(!output.visible)
         }
 
+        // A player error on the current clip opens the clip afresh once (the platform's player
+        // now and then fails a clip it has just opened); a second error in the same step falls
+        // back to the still. (The player's signal is raised here: a real failure cannot be made
+        // at will from the compiled-in clips.)
+        function test_clipErrorRetriedOnce() {
+            const tour = makeTour()
+            const frame = child(tour, "mediaFrame")
+            mouseClick(child(tour, "primaryButton"))
+            const player = child(tour, "clipPlayer")
+            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            player.errorOccurred(MediaPlayer.ResourceError, "No valid frames decoded before end of stream")
+            verify(!frame.clipFailed)
+            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            tryVerify(() => child(tour, "clipOutput").visible, 10000)
+            player.errorOccurred(MediaPlayer.ResourceError, "No valid frames decoded before end of stream")
+            verify(frame.clipFailed)
+            verify(!frame.playing)
+            verify(!child(tour, "clipOutput").visible)
+            // The next step's clip gets its own retry.
+            mouseClick(child(tour, "primaryButton"))
+            verify(!frame.clipFailed)
+            const speakers = child(tour, "clipPlayer")
+            tryCompare(speakers, "playbackState", MediaPlayer.PlayingState, 10000)
+            speakers.errorOccurred(MediaPlayer.ResourceError, "No valid frames decoded before end of stream")
+            verify(!frame.clipFailed)
+            tryCompare(speakers, "playbackState", MediaPlayer.PlayingState, 10000)
+        }
+
         // Screenshots of every step in English and German at both sizes, and Japanese (English
         // pictures) on the first step (build/screenshots, looked at by hand).
         function test_screenshots() {
