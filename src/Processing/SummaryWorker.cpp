@@ -38,7 +38,9 @@ void SummaryWorker::start()
         QMutexLocker lock(&m_mutex);
         m_engine = std::move(engine);
     }
-    processNextTask();
+    // Queued, behind the settings posted before this thread ran: a job queued meanwhile (a run
+    // resumed at start-up) must not take the model path the worker was created with.
+    scheduleNext();
 }
 
 void SummaryWorker::stop()

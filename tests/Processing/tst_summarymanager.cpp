@@ -2,6 +2,7 @@
 #include "LlamaContext.h"
 #include "Logger.h"
 #include "SummaryManager.h"
+#include "SummaryWorker.h"
 
 #include <llama.h>
 
@@ -146,6 +147,30 @@ private slots:
         QCOMPARE(started.at(1).at(0).toString(), second);
         QCOMPARE(completed.at(1).at(0).toString(), first);
         QCOMPARE(completed.at(2).at(0).toString(), second);
+    }
+
+    // A job queued before the worker's thread runs takes the settings posted before it as well:
+    // the program resumes a summary at start-up while the worker still holds its first settings.
+    void jobQueuedBeforeStartUsesLaterSettings()
+    {
+        LlamaConfig first;
+        first.modelPath = m_logDir.filePath(QStringLiteral("first.gguf"));
+        SummaryWorker worker(first);
+        LlamaConfig later = first;
+        later.modelPath = m_meeting;
+        QMetaObject::invokeMethod(&worker, [&worker, later] { worker.setConfig(later); }, Qt::QueuedConnection);
+        QSignalSpy completed(&worker, &SummaryWorker::taskCompleted);
+        QSignalSpy failed(&worker, &SummaryWorker::taskFailed);
+        SummaryTask task;
+        task.id = QStringLiteral("{resumed}");
+        task.inputText = kTranscript;
+        task.preset = QStringLiteral("meeting");
+        worker.enqueue(task);
+        worker.start(); // as the thread's started signal runs it, before queued events
+        QTRY_VERIFY_WITH_TIMEOUT(completed.count() + failed.count() > 0, 20000);
+        QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().at(1).toString()));
+        QCOMPARE(completed.first().at(1).toString(), kAnswer);
+        worker.requestStop();
     }
 
     void emptyTranscriptFailsWithoutStarting()
