@@ -13,8 +13,10 @@
 // A run alone (--child) prints the measured span's monotonic times to stderr, for a profiler.
 // Run under the test environment's X server:
 //   scripts/test-env.sh build/bench/Settings/bench_settingsopen [runs per series]
+#include "ApplicationIdentity.h"
 #include "FrameTiming.h"
 #include "MainScreenServices.h"
+#include "QmlEngineSetup.h"
 #include "UpdateChecker.h"
 
 #include <QApplication>
@@ -22,7 +24,6 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -184,10 +185,8 @@ int main(int argc, char *argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "--child") == 0) {
         QApplication app(argc, argv);
-        QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
-        QCoreApplication::setApplicationName(u"Morvid"_s);
-        qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
-        QQuickStyle::setStyle(u"Material"_s);
+        setApplicationNames();
+        setUpQuickControlsStyle();
         QTextStream out(stdout);
         return child(out);
     }

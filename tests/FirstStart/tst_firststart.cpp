@@ -5,6 +5,7 @@
 // model list with checksums; each model's bytes go out only as far as the test lets them, so
 // progress is seen without any timing. The language comes from MORVID_TEST_LANGUAGE (default
 // "en"); the cases are in walk/.
+#include "ApplicationIdentity.h"
 #include "FileDrops.h"
 #include "LoopbackHttpServer.h"
 #include "QueuedUsageEvents.h"
@@ -200,9 +201,7 @@ public slots:
     {
         prepareQuickTestApplication();
         // The names main gives the application: settings and data live under them.
-        QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
-        QCoreApplication::setOrganizationDomain(u"lortexlabs.com"_s);
-        QCoreApplication::setApplicationName(u"Morvid"_s);
+        setApplicationNames();
         WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecoding);
     }
 
