@@ -9,14 +9,14 @@ function(morvid_add_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests/common")
   morvid_apply_defaults(${name})
-  target_compile_definitions(${name} PRIVATE
-    MORVID_SOURCE_DIR="${CMAKE_SOURCE_DIR}" MORVID_BINARY_DIR="${CMAKE_BINARY_DIR}"
-    MORVID_TEST_DATA_DIR="${CMAKE_BINARY_DIR}/testdata")
+  target_include_directories(${name} PRIVATE "${MORVID_TEST_PATHS_DIR}")
   add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/isolated-test.sh $<TARGET_FILE:${name}>)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+  # A fresh clone has no timings yet: the long tests (large time limits) start first, so the run
+  # does not end waiting on one of them alone.
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_TO_CONSOLE=1")
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
@@ -33,12 +33,12 @@ function(morvid_add_qml_test name)
   target_link_libraries(${name} PRIVATE Qt6::QuickTest morvid_quicktest morvid_ui ${ARG_LIBS})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests/common")
   morvid_apply_defaults(${name})
-  target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_QML_DIR}"
-    MORVID_SOURCE_DIR="${CMAKE_SOURCE_DIR}" MORVID_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_QML_DIR}")
+  target_include_directories(${name} PRIVATE "${MORVID_TEST_PATHS_DIR}")
   add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/isolated-test.sh $<TARGET_FILE:${name}>)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LOGGING_TO_CONSOLE=1" LABELS "qml")
 endfunction()

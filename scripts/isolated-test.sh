@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Runs one test executable with a HOME and XDG folders of its own, so test executables that ctest
-# runs in parallel never share settings, logs or application data. The session services of the
+# Runs one test executable with a HOME, XDG folders, a temporary folder and a runtime folder of its
+# own, so test executables that ctest runs in parallel never share settings, logs, application
+# data, temporary files, the single-instance guard or its local socket, with each other or with a
+# Morvid the user has open on the machine. The session services of the
 # test environment (D-Bus, Secret Service, PulseAudio) stay shared. Inside the environment each
 # test also gets an X server of its own, so that windows of tests running side by side never take
 # each other's focus, hover or clipboard; with a tray host asked for (MORVID_TRAY_HOST=1) the
@@ -14,9 +16,11 @@ cleanup() {
   rm -rf "$home"
 }
 trap cleanup EXIT
-mkdir -p "$home"/{config,data,cache,state}
+mkdir -p "$home"/{config,data,cache,state,tmp,runtime}
+chmod 700 "$home" "$home/tmp" "$home/runtime"
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-       XDG_CACHE_HOME="$home/cache" XDG_STATE_HOME="$home/state"
+       XDG_CACHE_HOME="$home/cache" XDG_STATE_HOME="$home/state" \
+       TMPDIR="$home/tmp" XDG_RUNTIME_DIR="$home/runtime"
 
 if [ -n "${DISPLAY:-}" ] && [ "${MORVID_TRAY_HOST:-}" != "1" ] && command -v Xvfb >/dev/null; then
   Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$home/xvfb.display" >"$home/xvfb.log" 2>&1 &

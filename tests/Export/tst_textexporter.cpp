@@ -13,6 +13,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#include "MorvidTestPaths.h"
 
 namespace {
 

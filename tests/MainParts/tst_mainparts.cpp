@@ -42,6 +42,7 @@
 #include <QtQuickTest>
 
 #include <memory>
+#include "MorvidTestPaths.h"
 
 using namespace Qt::StringLiterals;
 

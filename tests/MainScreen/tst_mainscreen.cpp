@@ -23,6 +23,7 @@
 #include <QtQuickTest>
 
 #include <memory>
+#include "MorvidTestPaths.h"
 
 using namespace Qt::StringLiterals;
 

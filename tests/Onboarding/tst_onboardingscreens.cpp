@@ -21,6 +21,7 @@
 #include <QtQuickTest>
 
 #include <utility>
+#include "MorvidTestPaths.h"
 
 using namespace Qt::StringLiterals;
 

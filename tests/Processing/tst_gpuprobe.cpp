@@ -23,6 +23,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include "MorvidTestPaths.h"
 
 using namespace Qt::StringLiterals;
 using GpuProbe::Outcome;

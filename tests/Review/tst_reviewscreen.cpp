@@ -33,6 +33,7 @@
 #include <QtQuickTest>
 
 #include <memory>
+#include "MorvidTestPaths.h"
 
 using namespace Qt::StringLiterals;
 

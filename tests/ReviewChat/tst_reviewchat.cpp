@@ -19,6 +19,7 @@
 #include <QtQuickTest>
 
 #include <memory>
+#include "MorvidTestPaths.h"
 
 using namespace Qt::StringLiterals;
 

@@ -36,6 +36,7 @@
 #include <QtQuickTest>
 
 #include <memory>
+#include "MorvidTestPaths.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include "MorvidTestPaths.h"
 
 namespace dialogue {
 

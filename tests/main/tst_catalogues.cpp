@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include "MorvidTestPaths.h"
 
 using namespace Qt::StringLiterals;
 
