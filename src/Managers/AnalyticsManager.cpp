@@ -1,5 +1,6 @@
 #include "AnalyticsManager.h"
 
+#include "ApiReplies.h"
 #include "Logger.h"
 #include "ServiceEndpoints.h"
 #include "platform/ServicePlatform.h"
@@ -53,7 +54,8 @@ AnalyticsManager::AnalyticsManager(const QString &appVersion, const QString &dev
         const QUrl url(override, QUrl::TolerantMode);
         if (url.isValid() && !url.scheme().isEmpty()) {
             m_endpointOverride = url;
-            MORVID_LOG_INFO(u"AnalyticsManager: endpoint overridden to %1"_s.arg(url.toString()));
+            // The address may carry a user name and password; they stay out of the log.
+            MORVID_LOG_INFO(u"AnalyticsManager: endpoint overridden to %1"_s.arg(url.toString(QUrl::RemoveUserInfo)));
         } else {
             MORVID_LOG_WARNING(
                 u"AnalyticsManager: ignoring invalid %1 (%2)"_s.arg(QLatin1String(kEndpointEnv), override));
@@ -249,13 +251,14 @@ void AnalyticsManager::flush()
         rowIds.append(m_queue.at(i).rowId);
     }
 
-    QNetworkRequest request(url);
+    QNetworkRequest request = ApiReplies::request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setRawHeader(QByteArrayLiteral("X-Morvid-Sent-At"), isoUtcNow().toUtf8());
     // A server that never answers would otherwise hold the only slot for the whole run.
     request.setTransferTimeout(m_timings.transferTimeoutMs);
     QNetworkReply *reply = m_network->post(request, QJsonDocument(batch).toJson(QJsonDocument::Compact));
     m_inFlight = reply;
+    ApiReplies::limitAnswer(reply, ApiReplies::kReceiptAnswerBytes);
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, serials, rowIds] { onSendFinished(reply, serials, rowIds); });
 }
@@ -267,22 +270,28 @@ void AnalyticsManager::onSendFinished(QNetworkReply *reply, const QList<quint64>
         m_inFlight = nullptr;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const int size = int(serials.size());
+    // The server took the batch; only its receipt was too long to read.
+    const bool takenWithLongReceipt = ApiReplies::answerTooLarge(reply) && status >= 200 && status <= 299;
 
-    if (reply->error() != QNetworkReply::NoError) {
+    if (reply->error() != QNetworkReply::NoError && !takenWithLongReceipt) {
         if (status >= 400 && status <= 499 && status != 401 && status != 408 && status != 429) {
             MORVID_LOG_WARNING(
                 u"AnalyticsManager: server rejected %1 event(s) with HTTP %2 — discarding"_s.arg(size).arg(status));
             dropSentEvents(serials, rowIds);
             return;
         }
-        MORVID_LOG_WARNING(u"AnalyticsManager: send failed (%1), will retry in %2 s"_s.arg(reply->errorString())
+        MORVID_LOG_WARNING(u"AnalyticsManager: send failed (%1), will retry in %2 s"_s.arg(ApiReplies::errorText(reply))
                                .arg(m_timings.sendDelayMs / 1000));
         if (!m_queue.isEmpty())
             startSendTimer();
         return;
     }
 
-    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    if (takenWithLongReceipt)
+        MORVID_LOG_WARNING(u"AnalyticsManager: receipt not read (%1)"_s.arg(ApiReplies::errorText(reply)));
+    const QJsonObject answer = takenWithLongReceipt
+                                   ? QJsonObject()
+                                   : QJsonDocument::fromJson(ApiReplies::readAnswer(reply, ApiReplies::kReceiptAnswerBytes)).object();
     const int skipped = answer.value(u"skipped").toInt();
     if (skipped < 1) {
         MORVID_LOG_INFO(u"AnalyticsManager: sent %1 event(s)"_s.arg(size));

@@ -1,6 +1,7 @@
 #include "NotificationManager.h"
 
 #include "AnalyticsManager.h"
+#include "ApiReplies.h"
 #include "Logger.h"
 #include "ModelSetupManager.h"
 #include "ServiceEndpoints.h"
@@ -152,11 +153,12 @@ void NotificationManager::pollNow()
     query.addQueryItem(u"since"_s, QString::number(m_lastId));
     url.setQuery(query);
 
-    QNetworkRequest request(url);
+    QNetworkRequest request = ApiReplies::request(url);
     request.setTransferTimeout(m_timings.transferTimeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("morvid-desktop"));
     QNetworkReply *reply = m_network->get(request);
     m_inFlight = reply;
+    ApiReplies::limitAnswer(reply, ApiReplies::kNoticesAnswerBytes);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onPollFinished(reply); });
 }
 
@@ -174,9 +176,9 @@ void NotificationManager::onPollFinished(QNetworkReply *reply)
     if (m_inFlight == reply)
         m_inFlight = nullptr;
     if (reply->error() != QNetworkReply::NoError)
-        MORVID_LOG_WARNING(u"NotificationManager: poll failed: %1"_s.arg(reply->errorString()));
+        MORVID_LOG_WARNING(u"NotificationManager: poll failed: %1"_s.arg(ApiReplies::errorText(reply)));
     else
-        mergeServerNotifications(reply->readAll());
+        mergeServerNotifications(ApiReplies::readAnswer(reply, ApiReplies::kNoticesAnswerBytes));
     scheduleNextPoll();
 }
 
@@ -302,7 +304,7 @@ void NotificationManager::activate(int id)
         if (url.scheme() == u"https" && !url.host().isEmpty())
             QDesktopServices::openUrl(url);
         else
-            MORVID_LOG_WARNING(u"NotificationManager: url rejected: %1"_s.arg(arg));
+            MORVID_LOG_WARNING(u"NotificationManager: url rejected: %1"_s.arg(Logger::escaped(arg, ApiReplies::kLoggedChars)));
         return;
     }
     emit actionRequested(action.isEmpty() ? u"open_app"_s : action, arg);

@@ -3,6 +3,7 @@
 #include "ModelSetupManager.h"
 
 #include "ModelCatalogue.h"
+#include "ApiReplies.h"
 #include "ServiceEndpoints.h"
 #include "Logger.h"
 
@@ -30,7 +31,8 @@ QString acceptableUrl(const QString &id, const QString &text)
     if (text.isEmpty())
         return {};
     if (!ServiceEndpoints::isAcceptableRemoteUrl(QUrl(text, QUrl::StrictMode))) {
-        MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] ignoring a model address that is not https: %2").arg(id, text));
+        MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] ignoring a model address that is not https: %2")
+                               .arg(id, Logger::escaped(text, ApiReplies::kLoggedChars)));
         return {};
     }
     return text;
@@ -58,10 +60,12 @@ void ModelSetupManager::fetchServerConfig(std::function<void(bool)> completion)
         });
         return;
     }
-    QNetworkRequest request(ServiceEndpoints::apiUrl(QStringLiteral("/v2/app/config")));
+    // The manager follows the model hub's redirects; this request, to the vendor API, only same-origin ones.
+    QNetworkRequest request = ApiReplies::request(ServiceEndpoints::apiUrl(QStringLiteral("/v2/app/config")));
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("morvid-desktop"));
     request.setTransferTimeout(m_timings.configTimeoutMs);
     QNetworkReply *reply = m_network->get(request);
+    ApiReplies::limitAnswer(reply, ApiReplies::kConfigAnswerBytes);
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, completion = std::move(completion)] { onConfigReply(reply, completion); });
 }
@@ -75,11 +79,14 @@ void ModelSetupManager::onConfigReply(QNetworkReply *reply, const std::function<
     };
     if (reply->error() != QNetworkReply::NoError) {
         MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: config fetch failed (%1) — using built-in defaults")
-                           .arg(reply->errorString()));
+                           .arg(ApiReplies::errorText(reply)));
         complete(false);
         return;
     }
-    const QJsonObject models = QJsonDocument::fromJson(reply->readAll()).object().value(u"models").toObject();
+    const QJsonObject models = QJsonDocument::fromJson(ApiReplies::readAnswer(reply, ApiReplies::kConfigAnswerBytes))
+                                   .object()
+                                   .value(u"models")
+                                   .toObject();
     if (models.isEmpty()) {
         MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: /v2/app/config had no models — using built-in defaults"));
         complete(false);

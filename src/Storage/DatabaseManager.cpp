@@ -331,6 +331,32 @@ bool DatabaseManager::applyKey(QSqlDatabase &db, const QString &key)
     return true;
 }
 
+bool DatabaseManager::keyOpensFile(const QString &path, const QString &key, QString *detail)
+{
+    bool opens = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driverName(), keyCheckConnectionName());
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlError error;
+            if (!runKeyPragma(db, key)) {
+                opens = false;
+                error = QSqlError(QString(), QStringLiteral("the stored key is not of the program's form"));
+            } else if (!canReadSchema(db, &error)) {
+                // SQLITE_NOTADB (26) or SQLITE_CORRUPT (11); a busy or locked file is no verdict.
+                const int primary = error.nativeErrorCode().toInt() & 0xff;
+                opens = primary != 26 && primary != 11;
+            }
+            if (!opens && detail)
+                *detail = error.text();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(keyCheckConnectionName());
+    return opens;
+}
+
 bool DatabaseManager::decryptToPlaintext(const QString &path, const QString &key)
 {
     MORVID_LOG_INFO(QStringLiteral("DatabaseManager: decrypting DB to plaintext"));

@@ -38,6 +38,12 @@ public:
     static bool init(QSqlDatabase &db, const QString &path, const QString &key);
     // Given an open, unkeyed connection: keys an encrypted file, or converts a plain one in place.
     static bool applyKey(QSqlDatabase &db, const QString &key);
+    // Whether key opens the encrypted file at path, tried through a read-only connection of its
+    // own that writes nothing. False only on SQLite's verdict that the keyed file is no database
+    // (another key, or bytes that were never a library), with that verdict in *detail; a file that
+    // cannot be opened at all counts as true here and is left to init() to report.
+    static bool keyOpensFile(const QString &path, const QString &key, QString *detail = nullptr);
+    static QString keyCheckConnectionName() { return QStringLiteral("morvid_keycheck_tmp"); }
     // Replaces the encrypted file at path by a plain copy, through a temporary connection.
     static bool decryptToPlaintext(const QString &path, const QString &key);
     // Puts "<path>.bak" back when the database file is missing (an interrupted switch).

@@ -1,6 +1,7 @@
 #include "CrashUploader.h"
 
 #include "CrashReporter.h"
+#include "ApiReplies.h"
 #include "Logger.h"
 #include "ServiceEndpoints.h"
 #include "platform/ServicePlatform.h"
@@ -282,11 +283,12 @@ void CrashUploader::send(const QString &path, QJsonObject report, bool retry)
     }
     if (retry)
         report.remove(u"raw"_s);
-    QNetworkRequest request(url);
+    QNetworkRequest request = ApiReplies::request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setTransferTimeout(m_transferTimeoutMs);
     QNetworkReply *reply = m_network->post(request, QJsonDocument(report).toJson(QJsonDocument::Compact));
     m_inFlight = reply;
+    ApiReplies::limitAnswer(reply, ApiReplies::kReceiptAnswerBytes);
     connect(reply, &QNetworkReply::finished, this, [this, reply, path, retry] {
         reply->deleteLater();
         if (m_inFlight != reply)
@@ -302,8 +304,12 @@ void CrashUploader::onUploadFinished(QNetworkReply *reply, const QString &path, 
     const QString name = fileName(path);
     switch (status) {
     case 202: {
-        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-        const QString idText = answer.value(u"id").toVariant().toString();
+        // Accepted even when the receipt was too long to read: sending it again would count it twice.
+        if (ApiReplies::answerTooLarge(reply))
+            MORVID_LOG_WARNING(u"[CrashUploader] receipt for %1 not read (%2)"_s.arg(name, ApiReplies::errorText(reply)));
+        const QJsonObject answer =
+            QJsonDocument::fromJson(ApiReplies::readAnswer(reply, ApiReplies::kReceiptAnswerBytes)).object();
+        const QString idText = Logger::escaped(answer.value(u"id").toVariant().toString(), 100);
         MORVID_LOG_INFO(u"[CrashUploader] Accepted %1 (id=%2%3)"_s.arg(
             name, idText, answer.value(u"dropped").toBool() ? u", dropped"_s : QString()));
         QFile::remove(path);
@@ -340,7 +346,7 @@ void CrashUploader::onUploadFinished(QNetworkReply *reply, const QString &path, 
         return;
     case 0:
         ++m_kept;
-        stop(u"network error for %1: %2"_s.arg(name, reply->errorString()));
+        stop(u"network error for %1: %2"_s.arg(name, ApiReplies::errorText(reply)));
         return;
     default:
         ++m_kept;

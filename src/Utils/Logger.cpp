@@ -7,8 +7,10 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,21 +45,53 @@ const QString &homeFolder()
     return home;
 }
 
-// The home folder as a whole path component only: at the start of a path (not inside a longer
-// one) and followed by a separator or the end of the path. "/home/ann" never matches in
-// "/home/anna/x", which the file-name redaction below must still see whole.
+// The home folder wherever it stands in the text (after a URL's "file://", inside quotes,
+// brackets, markup or after any other punctuation), as long as it is a whole path: not the end of
+// a longer path ("/mnt/home/ann") nor the start of a longer folder name ("/home/anna", which the
+// file-name redaction below must still see whole). Its percent-encoded form (a URL's) counts too.
 const QRegularExpression &homePattern()
 {
     static const QRegularExpression pattern = [] {
         const QString &home = homeFolder();
-        const QString escaped = QRegularExpression::escape(home) + u'|'
-                                + QRegularExpression::escape(QDir::toNativeSeparators(home));
-        QRegularExpression re(uR"((?<![^\s"'=(\[:,;])(?:%1)(?=[\/\s"')\],;]|$))"_s.arg(escaped),
-                              QRegularExpression::CaseInsensitiveOption);
+        QStringList forms{home, QDir::toNativeSeparators(home),
+                          QString::fromLatin1(QUrl::toPercentEncoding(home, "/:~"))};
+        forms.removeDuplicates();
+        for (QString &form : forms)
+            form = QRegularExpression::escape(form);
+        QRegularExpression re(uR"((?<![\p{L}\p{N}_\-.])(?:%1)(?![\p{L}\p{N}_\-]|\.[\p{L}\p{N}_\-]))"_s.arg(forms.join(u'|')),
+                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
         re.optimize();
         return re;
     }();
     return pattern;
+}
+
+// "scheme://user:password@" of a URL (an address from an override, a proxy, an error text).
+const QRegularExpression &userInfoPattern()
+{
+    static const QRegularExpression pattern = [] {
+        QRegularExpression re(uR"(\b([A-Za-z][A-Za-z0-9+.\-]*://)[^\s/\\?#@"'<>]*@)"_s);
+        re.optimize();
+        return re;
+    }();
+    return pattern;
+}
+
+bool isLoggedControl(QChar c)
+{
+    const char16_t code = c.unicode();
+    return (code < 0x20 && code != u'\n' && code != u'\t') || (code >= 0x7f && code <= 0x9f);
+}
+
+void appendEscape(QString &out, char16_t code)
+{
+    switch (code) {
+    case u'\n': out += "\\n"_L1; return;
+    case u'\r': out += "\\r"_L1; return;
+    case u'\t': out += "\\t"_L1; return;
+    case u'\\': out += "\\\\"_L1; return;
+    default: out += u"\\u%1"_s.arg(uint(code), 4, 16, QChar(u'0')); return;
+    }
 }
 
 const QByteArray &salt()
@@ -103,6 +137,40 @@ void printToConsole(int level, const QString &line)
     FILE *stream = (level >= Logger::Warning && level <= Logger::Fatal) ? stderr : stdout;
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
     std::fflush(stream);
+}
+
+// The first maxChars characters of text with every character that could act on a console, break
+// the line or hide text written as an escape; *cut tells whether text went on.
+QString escapedStart(QStringView text, qsizetype maxChars, bool *cut)
+{
+    qsizetype end = qMin(text.size(), qMax<qsizetype>(maxChars, 0));
+    if (end > 0 && end < text.size() && text.at(end - 1).isHighSurrogate())
+        --end; // never half a character
+    *cut = end < text.size();
+    QString out;
+    out.reserve(end + 16);
+    for (qsizetype i = 0; i < end; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < end && text.at(i + 1).isLowSurrogate()) {
+            const QChar low = text.at(i + 1);
+            if (QChar::category(QChar::surrogateToUcs4(c, low)) == QChar::Other_Format) {
+                appendEscape(out, c.unicode());
+                appendEscape(out, low.unicode());
+            } else {
+                out += c;
+                out += low;
+            }
+            ++i;
+            continue;
+        }
+        const QChar::Category category = c.category();
+        if (c == u'\\' || c.isSurrogate() || category == QChar::Other_Control || category == QChar::Other_Format
+            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            appendEscape(out, c.unicode());
+        else
+            out += c;
+    }
+    return out;
 }
 
 } // namespace
@@ -155,7 +223,7 @@ void Logger::write(int level, const QString &message, const QString &sourcePath)
 {
     if (level < m_minimumLevel)
         return;
-    const QString line = formatLine(level, redact(message), sourcePath);
+    const QString line = formatLine(level, redact(withoutControls(message)), sourcePath);
     if (m_consoleOutput)
         printToConsole(level, line);
     if (m_fileOutput) {
@@ -217,6 +285,8 @@ QString Logger::redact(const QString &message)
         return message;
 
     QString text = message;
+    if (text.contains("://"_L1))
+        text.replace(userInfoPattern(), u"\\1"_s);
     const QString &home = homeFolder();
     if (home.size() > 3)
         text.replace(homePattern(), u"~"_s);
@@ -244,6 +314,41 @@ QString Logger::redact(const QString &message)
     if (copied == 0)
         return text;
     out += QStringView(text).mid(copied);
+    return out;
+}
+
+QString Logger::withoutControls(const QString &message)
+{
+    if (std::none_of(message.cbegin(), message.cend(), isLoggedControl))
+        return message;
+    QString out;
+    out.reserve(message.size() + 16);
+    for (const QChar c : message) {
+        if (isLoggedControl(c))
+            appendEscape(out, c.unicode());
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString Logger::escaped(QStringView text, qsizetype maxChars)
+{
+    bool cut = false;
+    QString out = escapedStart(text, maxChars, &cut);
+    if (cut)
+        out += u"... (cut, %1 characters in all)"_s.arg(text.size());
+    return out;
+}
+
+QString Logger::escapedUtf8(const QByteArray &bytes, qsizetype maxChars)
+{
+    // A character takes at most 4 bytes.
+    const qsizetype take = qMin(bytes.size(), qMax<qsizetype>(maxChars, 0) * 4);
+    bool cut = false;
+    QString out = escapedStart(QString::fromUtf8(bytes.first(take)), maxChars, &cut);
+    if (cut || take < bytes.size())
+        out += u"... (cut, %1 bytes in all)"_s.arg(bytes.size());
     return out;
 }
 

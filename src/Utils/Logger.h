@@ -41,13 +41,26 @@ public:
     // the daily log. No effect once the instance exists.
     static void setFileOverride(const QString &path);
 
+    // Outside text (a server's answer, its error words) as one line of plain text: control,
+    // format and line-separator characters and the backslash are written as escapes (\n, \r,
+    // \t, \\, \uXXXX); at most maxChars characters are taken, and a cut says how long the
+    // text was. escapedUtf8 decodes the bytes first (malformed sequences become U+FFFD) and
+    // decodes no more of them than it needs.
+    static QString escaped(QStringView text, qsizetype maxChars);
+    static QString escapedUtf8(const QByteArray &bytes, qsizetype maxChars);
+
     // For qInstallMessageHandler. A fatal message is written and then the process aborts.
     static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     // The pieces of a line, public for their tests.
     static QString levelTag(int level);
     static QString formatLine(int level, const QString &message, const QString &sourcePath);
+    // Paths made anonymous (the home folder, also inside URLs and other text, becomes "~"; files
+    // of recordings become tokens) and the user name and password of URLs removed.
     static QString redact(const QString &message);
+    // Control characters other than line feed and tab written as escapes, so that no message can
+    // move the console's cursor or forge a line of its own with a carriage return.
+    static QString withoutControls(const QString &message);
     static QString fileToken(const QString &name);
     // Deletes "morvid_*.log" files older than 14 days, and, walking from the newest, every file
     // past a running total of 52,428,800 bytes. Returns how many files it deleted.

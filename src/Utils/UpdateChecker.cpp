@@ -1,5 +1,7 @@
 #include "UpdateChecker.h"
 
+#include "ApiReplies.h"
+#include "Logger.h"
 #include "ServiceEndpoints.h"
 #include "Updater.h"
 #include "platform/ServicePlatform.h"
@@ -95,12 +97,13 @@ void UpdateChecker::check(bool userStarted)
     QUrlQuery query;
     query.addQueryItem(u"platform"_s, QLatin1String(platform::kServicePlatform));
     url.setQuery(query);
-    QNetworkRequest request(url);
+    QNetworkRequest request = ApiReplies::request(url);
     request.setTransferTimeout(m_timeoutMs);
     m_checking = true;
     emit checkingChanged();
     QNetworkReply *reply = m_network->get(request);
     m_inFlight = reply;
+    ApiReplies::limitAnswer(reply, ApiReplies::kStatusAnswerBytes);
     m_inFlightUserStarted = userStarted;
     connect(reply, &QNetworkReply::finished, this, [this, reply, userStarted] {
         reply->deleteLater();
@@ -125,13 +128,14 @@ void UpdateChecker::onStatusReply(QNetworkReply *reply, bool userStarted)
     if (reply->error() != QNetworkReply::NoError) {
         qDebug().noquote() << "[updater] /v2/app/status failed:"
                            << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error())
-                           << reply->errorString();
+                           << ApiReplies::errorText(reply);
         if (userStarted)
             emit checkFinished(u"failed"_s);
         return;
     }
-    const QByteArray body = reply->readAll();
-    qDebug().noquote() << "[updater] /v2/app/status raw response:" << QString::fromUtf8(body);
+    const QByteArray body = ApiReplies::readAnswer(reply, ApiReplies::kStatusAnswerBytes);
+    qDebug().noquote() << "[updater] /v2/app/status raw response:"
+                       << Logger::escapedUtf8(body.trimmed(), ApiReplies::kLoggedChars);
     const QString feedText = QJsonDocument::fromJson(body).object().value(u"updater_url").toString();
     if (feedText.isEmpty()) {
         if (userStarted)
@@ -140,7 +144,8 @@ void UpdateChecker::onStatusReply(QNetworkReply *reply, bool userStarted)
     }
     const QUrl feed(feedText, QUrl::StrictMode);
     if (!ServiceEndpoints::isAcceptableRemoteUrl(feed)) {
-        qDebug().noquote() << "[updater] feed address is not https; ignored:" << feedText;
+        qDebug().noquote() << "[updater] feed address is not https; ignored:"
+                           << Logger::escaped(feedText, ApiReplies::kLoggedChars);
         if (userStarted)
             emit checkFinished(u"unknown"_s);
         return;

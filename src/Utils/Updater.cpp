@@ -1,5 +1,6 @@
 #include "Updater.h"
 
+#include "ApiReplies.h"
 #include "Logger.h"
 #include "UpdateChecker.h"
 #include "platform/ServicePlatform.h"
@@ -32,6 +33,7 @@ void Updater::checkForUpdates(const QUrl &feed)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(m_transferTimeoutMs);
     QNetworkReply *reply = m_network->get(request);
+    ApiReplies::limitAnswer(reply, ApiReplies::kFeedAnswerBytes);
     connect(reply, &QNetworkReply::finished, this, [this, reply, feed] { onFeedReply(reply, feed); });
 }
 
@@ -42,12 +44,12 @@ void Updater::onFeedReply(QNetworkReply *reply, const QUrl &feed)
     Offer offer;
     offer.currentVersion = settings.moduleVersion;
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug().noquote() << "[updater] feed failed:" << reply->errorString();
+        qDebug().noquote() << "[updater] feed failed:" << ApiReplies::errorText(reply);
         offer.kind = Offer::Kind::FeedUnreadable;
         finish(feed, offer);
         return;
     }
-    const QJsonObject entry = QJsonDocument::fromJson(reply->readAll())
+    const QJsonObject entry = QJsonDocument::fromJson(ApiReplies::readAnswer(reply, ApiReplies::kFeedAnswerBytes))
                                   .object()
                                   .value(u"updates")
                                   .toObject()
@@ -67,7 +69,8 @@ void Updater::onFeedReply(QNetworkReply *reply, const QUrl &feed)
     if (page.scheme() == u"https" && !page.host().isEmpty())
         offer.releasePage = page;
     else if (!page.isEmpty())
-        qDebug().noquote() << "[updater] release page is not https; not offered:" << page.toString();
+        qDebug().noquote() << "[updater] release page is not https; not offered:"
+                           << Logger::escaped(page.toString(), ApiReplies::kLoggedChars);
     offer.kind = isNewerVersion(offer.latestVersion, settings.moduleVersion) ? Offer::Kind::UpdateAvailable
                                                                               : Offer::Kind::UpToDate;
     finish(feed, offer);

@@ -3,13 +3,17 @@
 #include "Logger.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QThread>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -17,29 +21,71 @@ using namespace Qt::StringLiterals;
 
 InstanceGuard::InstanceGuard() = default;
 
-// On Unix the segment's key file and a plain server name both land in the shared temporary folder:
-// another user's instance would hold the guard for everyone and could be told to quit. The user id
-// keeps each user's guard apart, and the socket goes to the user's private runtime folder.
+#ifdef Q_OS_UNIX
+// In a folder that others may write to (the shared /tmp), another user could create the key file
+// first and so hold the guard for everyone, or own the socket and receive "raise" and "quit". Qt
+// would put the key file in $TMPDIR, apart from the socket, and a start with another TMPDIR would
+// then not see the running instance and remove its socket. Both therefore live together in one
+// folder that is this user's alone.
+QString InstanceGuard::privateFolder(const QString &applicationName, QString *problem)
+{
+    QStringList problems;
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtimeDir.isEmpty()) {
+        const QString folder = QDir::cleanPath(runtimeDir);
+        const QString why = privateFolderProblem(folder);
+        if (why.isEmpty())
+            return folder;
+        problems.append(u"the runtime folder %1 %2"_s.arg(folder, why));
+    }
+    const QString own = QDir::cleanPath(QDir::tempPath()) + u'/' + applicationName + u'-' + QString::number(::geteuid());
+    // An existing folder is judged below like any other; mkdir never changes it.
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    const QString why = privateFolderProblem(own);
+    if (why.isEmpty())
+        return own;
+    problems.append(u"the folder %1 %2"_s.arg(own, why));
+    if (problem)
+        *problem = problems.join(u"; "_s);
+    return {};
+}
+
+QString InstanceGuard::privateFolderProblem(const QString &path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return u"cannot be used (%1)"_s.arg(QString::fromLocal8Bit(std::strerror(errno)));
+    if (S_ISLNK(info.st_mode))
+        return u"is a symbolic link"_s;
+    if (!S_ISDIR(info.st_mode))
+        return u"is not a folder"_s;
+    if (info.st_uid != ::geteuid())
+        return u"belongs to another user (user id %1)"_s.arg(info.st_uid);
+    if (info.st_mode & (S_IRWXG | S_IRWXO))
+        return u"is open to other users (mode %1, not 700)"_s.arg(QString::number(info.st_mode & 0777, 8));
+    return {};
+}
+
+QString InstanceGuard::keyFilePath(const QString &folder, const QString &applicationName)
+{
+    return folder + u'/' + applicationName + "_Instance"_L1;
+}
+
+QString InstanceGuard::socketPath(const QString &folder, const QString &applicationName)
+{
+    return folder + u'/' + applicationName + "_IPC"_L1;
+}
+#else
 QString InstanceGuard::segmentKey(const QString &applicationName)
 {
-#ifdef Q_OS_UNIX
-    return applicationName + "_Instance_"_L1 + QString::number(::getuid());
-#else
     return applicationName + "_Instance"_L1;
-#endif
 }
 
 QString InstanceGuard::serverName(const QString &applicationName)
 {
-#ifdef Q_OS_UNIX
-    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtimeDir.isEmpty() && QFileInfo(runtimeDir).isDir())
-        return runtimeDir + u'/' + applicationName + "_IPC"_L1;
-    return applicationName + "_IPC_"_L1 + QString::number(::getuid());
-#else
     return applicationName + "_IPC"_L1;
-#endif
 }
+#endif
 
 InstanceGuard::~InstanceGuard()
 {
@@ -47,24 +93,54 @@ InstanceGuard::~InstanceGuard()
     m_segment.reset();
 }
 
+std::unique_ptr<QSharedMemory> InstanceGuard::makeSegment() const
+{
+    auto segment = std::make_unique<QSharedMemory>();
+#ifdef Q_OS_UNIX
+    segment->setNativeKey(m_segmentKey); // on Unix the native key is the key file's path
+#else
+    segment->setKey(m_segmentKey);
+#endif
+    return segment;
+}
+
 bool InstanceGuard::tryCreateSegment()
 {
     // Attaching and detaching at once removes a segment that a crashed instance left behind with no
-    // process attached; a live instance stays attached, so its segment survives.
-    if (m_segment->attach(QSharedMemory::ReadWrite))
-        m_segment->detach();
+    // process attached; a live instance stays attached, so its segment survives. Each step has an
+    // object of its own: after a detach, Qt 6.4 fails every later call on a native-key object.
+    {
+        const std::unique_ptr<QSharedMemory> probe = makeSegment();
+        if (probe->attach(QSharedMemory::ReadWrite))
+            probe->detach();
+    }
+    m_segment = makeSegment();
     return m_segment->create(1, QSharedMemory::ReadWrite);
 }
 
 InstanceGuard::Outcome InstanceGuard::take(const QStringList &arguments)
 {
     const QString name = QCoreApplication::applicationName();
-    m_serverName = serverName(name);
     const QStringList options = arguments.mid(1);
     const bool quit = options.contains(u"--quit"_s);
     const bool relaunch = options.contains(u"--relaunch"_s);
+    const QByteArray message = quit ? QByteArrayLiteral("quit") : QByteArrayLiteral("raise");
 
-    m_segment = std::make_unique<QSharedMemory>(segmentKey(name));
+#ifdef Q_OS_UNIX
+    QString problem;
+    const QString folder = privateFolder(name, &problem);
+    if (folder.isEmpty()) {
+        MORVID_LOG_CRITICAL(u"Single instance: no private folder for the instance guard: %1. Morvid does not start; "
+                            "point XDG_RUNTIME_DIR to a folder of your own with mode 700."_s.arg(problem));
+        return Outcome::NoPrivateFolder;
+    }
+    m_serverName = socketPath(folder, name);
+    m_segmentKey = keyFilePath(folder, name);
+#else
+    m_serverName = serverName(name);
+    m_segmentKey = segmentKey(name);
+#endif
+
     bool created = tryCreateSegment();
     for (int waited = 0, attempt = 0; !created && relaunch && attempt < kRelaunchWaitMs / kRelaunchRetryMs
                                       && waited < kRelaunchWaitMs;
@@ -74,14 +150,29 @@ InstanceGuard::Outcome InstanceGuard::take(const QStringList &arguments)
     }
 
     if (!created) {
-        sendMessage(quit ? QByteArrayLiteral("quit") : QByteArrayLiteral("raise"));
+        const bool delivered = sendMessage(message);
+        m_segment.reset();
+        if (delivered)
+            return Outcome::MessagedOtherInstance;
+        MORVID_LOG_WARNING(u"Single instance: another instance of Morvid holds the guard but did not answer at %1 "
+                           "within %2 ms (it may still be starting, or it hangs); \"%3\" was not delivered and this "
+                           "start ends. Try again in a moment, or end the other instance."_s
+                               .arg(m_serverName)
+                               .arg(kConnectTimeoutMs)
+                               .arg(QString::fromLatin1(message)));
+        return Outcome::Unreachable;
+    }
+
+    // A server that answers under the name is alive although the guard was free (an instance
+    // that took its guard elsewhere): it gets the message instead of losing its socket.
+    if (sendMessage(message)) {
         m_segment.reset();
         return Outcome::MessagedOtherInstance;
     }
     if (quit)
         return Outcome::NothingToQuit;
 
-    QLocalServer::removeServer(m_serverName);
+    QLocalServer::removeServer(m_serverName); // left behind by an instance that ended without closing it
     m_server = std::make_unique<QLocalServer>();
     // Only this user may connect: nobody else can raise or quit the instance.
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -89,15 +180,16 @@ InstanceGuard::Outcome InstanceGuard::take(const QStringList &arguments)
     return Outcome::Continue;
 }
 
-void InstanceGuard::sendMessage(const QByteArray &message) const
+bool InstanceGuard::sendMessage(const QByteArray &message) const
 {
     QLocalSocket socket;
     socket.connectToServer(m_serverName, QIODevice::ReadWrite);
     if (!socket.waitForConnected(kConnectTimeoutMs))
-        return;
+        return false;
     socket.write(message);
-    socket.waitForBytesWritten(kWriteTimeoutMs);
+    const bool written = socket.waitForBytesWritten(kWriteTimeoutMs);
     socket.disconnectFromServer();
+    return written;
 }
 
 void handleInstanceMessage(QLocalServer *server, QQmlApplicationEngine *engine)

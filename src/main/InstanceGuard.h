@@ -1,9 +1,12 @@
 #pragma once
 
 // One running instance per application name and user. The running instance holds a 1-byte
-// shared-memory segment (segmentKey) and listens on a local server only its user may reach
-// (serverName); a second process sends it one UTF-8 word per connection ("quit" for --quit, else
-// "raise") and ends with exit code 0.
+// shared-memory segment and listens on a local server only its user may reach; a second process
+// sends it one UTF-8 word per connection ("quit" for --quit, else "raise") and ends with exit
+// code 0. On Unix the segment's key file and the server's socket lie together in one folder that
+// only this user may enter (privateFolder), so neither another user nor a start with another
+// temporary folder can take the guard, receive the messages or remove the running instance's
+// socket.
 // With --relaunch a new process first waits for the old instance to let go, as long as the old
 // instance's shutdown can take (kRelaunchWaitMs).
 //
@@ -24,6 +27,8 @@ public:
         Continue, // this process is the running instance
         MessagedOtherInstance, // another instance runs; it was sent "quit" or "raise"
         NothingToQuit, // --quit and no other instance runs
+        Unreachable, // another instance holds the guard but did not answer (logged)
+        NoPrivateFolder, // no folder of this user's own for the guard (logged); exit code 1
     };
 
     InstanceGuard();
@@ -32,11 +37,23 @@ public:
     // arguments: the process arguments, the program name first.
     Outcome take(const QStringList &arguments);
 
-    // "<name>_Instance"; on Unix followed by "_<user id>".
+#ifdef Q_OS_UNIX
+    // The folder for the guard's key file and socket: $XDG_RUNTIME_DIR when it is this user's
+    // private folder, else "<name>-<user id>" in the temporary folder, made with mode 0700 when
+    // missing. Empty when neither is this user's own and closed to everyone else; *problem then
+    // says why.
+    static QString privateFolder(const QString &applicationName, QString *problem = nullptr);
+    // Empty when path is a real folder (not a link) owned by this user that no other user may
+    // read, write or enter; else what is wrong with it.
+    static QString privateFolderProblem(const QString &path);
+    // The segment's key file "<folder>/<name>_Instance" and the socket "<folder>/<name>_IPC".
+    static QString keyFilePath(const QString &folder, const QString &applicationName);
+    static QString socketPath(const QString &folder, const QString &applicationName);
+#else
+    // "<name>_Instance" and "<name>_IPC".
     static QString segmentKey(const QString &applicationName);
-    // "<name>_IPC"; on Unix a socket in $XDG_RUNTIME_DIR when that folder exists, else
-    // "<name>_IPC_<user id>" in the temporary folder.
     static QString serverName(const QString &applicationName);
+#endif
 
     // The running instance's server; null until take() returned Continue.
     QLocalServer *server() const { return m_server.get(); }
@@ -57,10 +74,13 @@ public:
     static constexpr int kReadTimeoutMs = 500;
 
 private:
+    std::unique_ptr<QSharedMemory> makeSegment() const;
     bool tryCreateSegment();
-    void sendMessage(const QByteArray &message) const;
+    // True when the running instance took the message.
+    bool sendMessage(const QByteArray &message) const;
 
     QString m_serverName;
+    QString m_segmentKey; // on Unix the key file's path
     std::unique_ptr<QSharedMemory> m_segment;
     std::unique_ptr<QLocalServer> m_server; // destroyed before the segment
 };

@@ -132,11 +132,16 @@ int askForKeychainKey(StartupDialogs &dialogs, const QString &detail, bool offer
 
 namespace {
 
+enum class KeyDecision { Decided, Quit, FileRefused };
+
 // The encryption decision for the file found at the first library that may be opened: the key
-// (empty for a plain library), the decryption when encryption was switched off. False when the
-// user quits at the key dialog.
-bool decideKey(LibraryFileKind kind, const QString &databasePath, StartupDialogs &dialogs, const KeySources &keys,
-               QString &key)
+// (empty for a plain library), the decryption when encryption was switched off. Quit when the
+// user quits at the key dialog; FileRefused when the stored key does not open an encrypted file,
+// which is then left as it is, with the setting unchanged (it may be damaged, not a library at
+// all, or encrypted with a key that is gone: nothing can tell these apart, and neither a
+// decryption nor switching encryption back on can help).
+KeyDecision decideKey(LibraryFileKind kind, const QString &databasePath, StartupDialogs &dialogs,
+                      const KeySources &keys, QString &key)
 {
     const bool wished = encryptionWished();
     if (kind == LibraryFileKind::Encrypted) {
@@ -146,7 +151,15 @@ bool decideKey(LibraryFileKind kind, const QString &databasePath, StartupDialogs
             && askForKeychainKey(dialogs, QObject::tr("Your database is encrypted and cannot be opened without the key."),
                                  false, key, keys.read)
                    == 1)
-            return false;
+            return KeyDecision::Quit;
+        QString verdict;
+        if (!DatabaseManager::keyOpensFile(databasePath, key, &verdict)) {
+            MORVID_LOG_CRITICAL(QStringLiteral("main: the stored key does not open the file at %1: it is damaged, not a "
+                                               "library, or encrypted with another key (%2); left unchanged")
+                                    .arg(databasePath, verdict));
+            key.clear();
+            return KeyDecision::FileRefused;
+        }
         if (!wished) {
             MORVID_LOG_INFO(QStringLiteral("main: encryption disabled in settings — decrypting DB to plaintext"));
             if (DatabaseManager::decryptToPlaintext(databasePath, key)) {
@@ -164,14 +177,14 @@ bool decideKey(LibraryFileKind kind, const QString &databasePath, StartupDialogs
                                                  QObject::tr("Keychain access may have been revoked or the key deleted."),
                                                  true, key, keys.readOrCreate);
             if (choice == 1)
-                return false;
+                return KeyDecision::Quit;
             if (choice == 2) {
                 MORVID_LOG_WARNING(QStringLiteral("main: no keychain key — the user chose to continue without encryption"));
                 setEncryptionWish(false);
             }
         }
     }
-    return true;
+    return KeyDecision::Decided;
 }
 
 } // namespace
@@ -193,14 +206,19 @@ LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, con
         QString detail;
         const LibraryFileKind kind = inspectLibraryFile(databasePath, &detail);
         bool otherFolder = false;
-        if (mayOpenAsLibrary(kind)) {
-            if (!keyDecided) {
-                keyDecided = true;
-                if (!decideKey(kind, databasePath, dialogs, keys, key)) {
-                    result.exitCode = -1;
-                    return result;
-                }
+        KeyDecision decision = KeyDecision::Decided;
+        if (mayOpenAsLibrary(kind) && !keyDecided) {
+            decision = decideKey(kind, databasePath, dialogs, keys, key);
+            if (decision == KeyDecision::Quit) {
+                result.exitCode = -1;
+                return result;
             }
+            // A refused file decides nothing: the next folder's library gets its own decision.
+            keyDecided = decision == KeyDecision::Decided;
+        }
+        if (decision == KeyDecision::FileRefused) {
+            otherFolder = dialogs.refuseLibraryFile(databasePath, false);
+        } else if (mayOpenAsLibrary(kind)) {
             MORVID_LOG_INFO(QStringLiteral("Attempting to open database at: %1").arg(databasePath));
             if (DatabaseManager::init(db, databasePath, key))
                 break;

@@ -135,8 +135,16 @@ int main(int argc, char *argv[])
     setApplicationNames();
 
     InstanceGuard guard;
-    if (guard.take(QCoreApplication::arguments()) != InstanceGuard::Outcome::Continue)
+    switch (guard.take(QCoreApplication::arguments())) {
+    case InstanceGuard::Outcome::Continue:
+        break;
+    case InstanceGuard::Outcome::NoPrivateFolder:
+        return 1; // the guard said why; without it two instances could work on one library
+    case InstanceGuard::Outcome::MessagedOtherInstance:
+    case InstanceGuard::Outcome::NothingToQuit:
+    case InstanceGuard::Outcome::Unreachable:
         return 0;
+    }
 
     // A "quit" from a second process while a start-up box waits for an answer ends the start.
     auto startupMessages = std::make_unique<StartupMessageWatch>(guard.server());

@@ -368,6 +368,34 @@ private slots:
         QCOMPARE(m_server.requests(kPath).size(), atBase);
         qunsetenv("MORVID_ANALYTICS_ENDPOINT");
     }
+
+    // An override's user name and password never reach the log, valid or not.
+    void endpointOverrideCredentialsStayOutOfTheLog_data()
+    {
+        QTest::addColumn<QString>("override");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("valid") << m_server.url(u"/elsewhere"_s).toString().replace(u"http://"_s, u"http://zed:s3cret@"_s)
+                               << u"AnalyticsManager: endpoint overridden to "_s + m_server.url(u"/elsewhere"_s).toString();
+        QTest::newRow("invalid") << u"http://zed:s3cret@bad host/x"_s
+                                 << u"AnalyticsManager: ignoring invalid MORVID_ANALYTICS_ENDPOINT (http://bad host/x)"_s;
+    }
+    void endpointOverrideCredentialsStayOutOfTheLog()
+    {
+        QFETCH(QString, override);
+        QFETCH(QString, logged);
+        qputenv("MORVID_ANALYTICS_ENDPOINT", override.toUtf8());
+        m_log->takeLines();
+        {
+            AnalyticsManager analytics(u"1.1.8"_s, u"dev-1"_s, u"morvid"_s);
+        }
+        qunsetenv("MORVID_ANALYTICS_ENDPOINT");
+        const QStringList lines = m_log->takeLines();
+        QVERIFY2(LogCapture::containsLine(lines, logged), qPrintable(lines.join(u'\n')));
+        for (const QString &line : lines) {
+            QVERIFY2(!line.contains(u"s3cret"_s), qPrintable(line));
+            QVERIFY2(!line.contains(u"zed"_s), qPrintable(line));
+        }
+    }
 };
 
 

@@ -112,6 +112,27 @@ private slots:
         QTest::newRow("home at the end") << u"HOME=/home/u"_s << u"HOME=~"_s;
         QTest::newRow("home inside another path") << u"/mnt/home/u/x"_s << u"/mnt/home/u/x"_s;
         QTest::newRow("home in capitals") << u"/HOME/U/Music/x"_s << u"~/Music/x"_s;
+        // The home folder inside URLs and other text.
+        QTest::newRow("file URL") << u"open file:///home/u/notes/a.txt"_s << u"open file://~/notes/a.txt"_s;
+        QTest::newRow("file URL of a recording")
+            << u"drop file:///home/u/Records/x_record.flac"_s << "drop file://Records/"_L1 + tok(u"x_record"_s) + ".flac"_L1;
+        QTest::newRow("file URL, folder only") << u"QUrl(\"file:///home/u\")"_s << u"QUrl(\"file://~\")"_s;
+        QTest::newRow("in markup") << u"<path>/home/u/Music</path>"_s << u"<path>~/Music</path>"_s;
+        QTest::newRow("after a closing bracket") << u"[x]/home/u/models"_s << u"[x]~/models"_s;
+        QTest::newRow("after a pipe") << u"a|/home/u/b"_s << u"a|~/b"_s;
+        QTest::newRow("in braces") << u"{/home/u}"_s << u"{~}"_s;
+        QTest::newRow("end of a sentence") << u"saved in /home/u."_s << u"saved in ~."_s;
+        QTest::newRow("two in one message") << u"/home/u/a -> /home/u/b"_s << u"~/a -> ~/b"_s;
+        QTest::newRow("a longer folder name after a dot") << u"/home/u.old/x"_s << u"/home/u.old/x"_s;
+        QTest::newRow("a longer folder name") << u"x=/home/u-2/y"_s << u"x=/home/u-2/y"_s;
+        // The user name and password of a URL.
+        QTest::newRow("URL with user and password")
+            << u"endpoint https://ann:s3cret@api.example.com/v2/x"_s << u"endpoint https://api.example.com/v2/x"_s;
+        QTest::newRow("URL with a user only") << u"proxy http://ann@10.0.0.1:8080/"_s << u"proxy http://10.0.0.1:8080/"_s;
+        QTest::newRow("invalid URL with a password")
+            << u"ignoring (http://ann:pw@bad host/x)"_s << u"ignoring (http://bad host/x)"_s;
+        QTest::newRow("@ in a path is kept") << u"https://host.example/a@b"_s << u"https://host.example/a@b"_s;
+        QTest::newRow("e-mail address is kept") << u"mail ann@example.com about a/b"_s << u"mail ann@example.com about a/b"_s;
     }
 
     void redact()
@@ -119,6 +140,59 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, expected);
         QCOMPARE(Logger::redact(message), expected);
+    }
+
+    // Outside text as one plain line: nothing that acts on a console, breaks the line or hides
+    // text gets through; long text is cut with its length.
+    void escaped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maxChars");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << u"Hello, wörld €"_s << 100 << u"Hello, wörld €"_s;
+        QTest::newRow("line breaks and tab") << u"a\nb\r\nc\td"_s << 100 << u"a\\nb\\r\\nc\\td"_s;
+        QTest::newRow("backslash") << u"C:\\x"_s << 100 << u"C:\\\\x"_s;
+        QTest::newRow("terminal escape") << u"\x1b[2Jgone"_s << 100 << u"\\u001b[2Jgone"_s;
+        QTest::newRow("NUL and DEL") << QString(u"a"_s + QChar(0) + u"b\x7f"_s) << 100 << u"a\\u0000b\\u007f"_s;
+        QTest::newRow("C1 control") << u"x\u009by"_s << 100 << u"x\\u009by"_s;
+        QTest::newRow("right-to-left override") << u"abc\u202Etxt.exe"_s << 100 << u"abc\\u202etxt.exe"_s;
+        QTest::newRow("line separator") << u"a\u2028b"_s << 100 << u"a\\u2028b"_s;
+        QTest::newRow("emoji kept") << u"ok \U0001F600"_s << 100 << u"ok \U0001F600"_s;
+        QTest::newRow("cut") << u"abcdefghij"_s << 4 << u"abcd... (cut, 10 characters in all)"_s;
+        QTest::newRow("cut never halves a character") << u"ab\U0001F600cd"_s << 3 << u"ab... (cut, 6 characters in all)"_s;
+        QTest::newRow("nothing") << QString() << 10 << QString();
+    }
+    void escaped()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, maxChars);
+        QFETCH(QString, expected);
+        QCOMPARE(Logger::escaped(text, maxChars), expected);
+    }
+
+    void escapedUtf8()
+    {
+        // Malformed bytes become U+FFFD; only as many bytes are decoded as the cut needs.
+        QCOMPARE(Logger::escapedUtf8(QByteArray("ok\xff\x01"), 100), u"ok\uFFFD\\u0001"_s);
+        const QByteArray big(50 * 1024 * 1024, '\x07');
+        QCOMPARE(Logger::escapedUtf8(big, 2), u"\\u0007\\u0007... (cut, 52428800 bytes in all)"_s);
+    }
+
+    // Every line: control characters other than line feed and tab are written as escapes.
+    void controlsInMessages_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("carriage return") << u"done\rFAKE LINE"_s << u"done\\rFAKE LINE"_s;
+        QTest::newRow("escape sequence") << u"\x1b]0;title\x07"_s << u"\\u001b]0;title\\u0007"_s;
+        QTest::newRow("line feed and tab kept") << u"a\n\tb"_s << u"a\n\tb"_s;
+        QTest::newRow("nothing to do") << u"plain"_s << u"plain"_s;
+    }
+    void controlsInMessages()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, expected);
+        QCOMPARE(Logger::withoutControls(message), expected);
     }
 
     void tokensAreStablePerName()

@@ -283,26 +283,60 @@ private slots:
         QCOMPARE(wish(), wished);
     }
 
-    void decryptionWithAnotherKeyKeepsEncryption()
+    // A key is stored, but it does not open the file (random bytes the size of whole encrypted
+    // pages, or a library encrypted with a key that is gone): the user is told the file is
+    // damaged or not a library, no decryption or conversion is tried, the setting stays as it was
+    // and not one byte of the file changes. ("Decryption Failed" and a wish switched back on used
+    // to follow, and then a box that blamed a write-protected folder.)
+    void storedKeyThatDoesNotOpenTheFile_data()
     {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("wished");
+        for (bool wished : {false, true}) {
+            const char *suffix = wished ? "encryption on" : "encryption off";
+            QTest::addRow("random whole pages, %s", suffix) << QStringLiteral("random") << wished;
+            QTest::addRow("library of another key, %s", suffix) << QStringLiteral("otherKey") << wished;
+        }
+    }
+    void storedKeyThatDoesNotOpenTheFile()
+    {
+        QFETCH(QString, content);
+        QFETCH(bool, wished);
         const QString storage = freshStorage();
-        const QString path = encryptedLibrary(storage, {QStringLiteral("kept")}, kKey);
+        QString path;
+        if (content == QLatin1String("random")) {
+            path = LibraryLocation::of(storage).databasePath;
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QByteArray bytes(3 * 4096, '\0');
+            for (char &c : bytes)
+                c = char(QRandomGenerator::global()->bounded(256));
+            bytes[0] = 'x'; // never SQLite's header by chance
+            writeFile(path, bytes);
+        } else {
+            path = encryptedLibrary(storage, {QStringLiteral("kept")}, kOtherKey);
+        }
+        QCOMPARE(inspectLibraryFile(path), LibraryFileKind::Encrypted);
         const QByteArray before = testdb::fileBytes(path);
-        setWish(false);
-        ScriptedDialogs dialogs; // declines the storage box
+        setWish(wished);
+        ScriptedDialogs dialogs; // declines to choose another folder
         QSqlDatabase db;
         m_log->takeLines();
-        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({kOtherKey}));
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({kKey}));
         QVERIFY(!opening.opened);
         QCOMPARE(opening.exitCode, -1);
-        QCOMPARE(dialogs.asked, (QStringList{QStringLiteral("decryptionFailed"), QStringLiteral("otherFolder")}));
-        QVERIFY(dialogs.lastDetails.contains(QStringLiteral("encrypted DB could not be opened with the provided key")));
-        QVERIFY(wish());
+        QCOMPARE(dialogs.asked, QStringList{QStringLiteral("refused:damaged")});
         const QStringList lines = m_log->takeLines();
-        QVERIFY(LogCapture::containsLine(lines, QStringLiteral("DatabaseManager: decryptToPlaintext: wrong key")));
-        QVERIFY(LogCapture::containsLine(lines, QStringLiteral("User declined to select new storage directory. Application exiting.")));
+        QVERIFY2(LogCapture::containsLine(lines, QStringLiteral("the stored key does not open the file at")),
+                 qPrintable(lines.join(u'\n')));
+        QVERIFY(LogCapture::containsLine(lines, QStringLiteral("left unchanged")));
+        QVERIFY(!LogCapture::containsLine(lines, QStringLiteral("decrypting DB to plaintext")));
+        QCOMPARE(wish(), wished);
         QCOMPARE(testdb::fileBytes(path), before);
+        for (const char *suffix : {".bak", ".enc.tmp", ".plain.tmp", "-journal"})
+            QVERIFY(!QFile::exists(path + QLatin1String(suffix)));
         QVERIFY(!db.isOpen());
+        if (content == QLatin1String("otherKey"))
+            QCOMPARE(rowsOf(path, kOtherKey), QStringLiteral("kept"));
     }
 
     void keyDialog_data()

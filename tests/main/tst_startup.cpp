@@ -265,19 +265,94 @@ private slots:
         QVERIFY(!QFile::exists(inst.lockPath()));
     }
 
+    // The guard and its socket lie together in the runtime folder: a start with another
+    // temporary folder finds the running instance, raises it and leaves its socket alone (it
+    // used to take a guard of its own there, remove the socket and run as a second instance).
+    void startWithAnotherTmpDirReachesTheRunningInstance()
+    {
+        Installation inst;
+        auto first = inst.start();
+        QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
+
+        QTemporaryDir otherTmp;
+        QProcess second;
+        QProcessEnvironment env = inst.environment();
+        env.insert(u"TMPDIR"_s, otherTmp.path());
+        second.setProcessEnvironment(env);
+        second.setStandardOutputFile(QProcess::nullDevice());
+        second.start(QStringLiteral(MORVID_PROGRAM), {});
+        const bool ended = second.waitForFinished(kStartTimeoutMs);
+        if (!ended)
+            second.kill();
+        QVERIFY2(ended, "the second start ran as an instance of its own");
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(inst.runLog(0).count(kRaiseLogged), 1, kStartTimeoutMs);
+        QCOMPARE(inst.runCount(), 1);
+        QVERIFY(QFileInfo::exists(inst.socketPath()));
+
+        QVERIFY(sendRaw(inst.socketPath(), "quit"));
+        QVERIFY(first->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(first->exitCode(), 0);
+    }
+
+    // A start that finds the guard held but nobody answering says so on standard error and in
+    // the log, and ends with 0 as a second start does; a guard folder that is not the user's
+    // own keeps the program from starting, with exit code 1 and the reason.
+    void startThatCannotUseTheGuardSaysWhy_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("guard held, nobody answers")
+            << u"unreachable"_s << 0 << u"holds the guard but did not answer at "_s;
+        QTest::newRow("guard folders of another user")
+            << u"foreign"_s << 1 << u"no private folder for the instance guard: the runtime folder "_s;
+    }
+    void startThatCannotUseTheGuardSaysWhy()
+    {
+        QFETCH(QString, situation);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        Installation inst;
+        QSharedMemory holder;
+        if (situation == "unreachable"_L1) {
+            holder.setNativeKey(inst.guardKeyPath());
+            QVERIFY2(holder.create(1), qPrintable(holder.errorString()));
+        } else {
+            const QString runtime = inst.path(u"foreign-runtime"_s);
+            const QString fallback = inst.tmpDir() + "/Morvid-"_L1 + QString::number(::geteuid());
+            for (const QString &dir : {runtime, fallback}) {
+                QVERIFY(QDir().mkpath(dir));
+                if (::chown(QFile::encodeName(dir).constData(), 4242, 4242) != 0)
+                    QSKIP("cannot give a folder to another user here (not root)");
+            }
+            inst.setEnv(u"XDG_RUNTIME_DIR"_s, runtime);
+        }
+
+        QProcess program;
+        program.setProcessEnvironment(inst.environment());
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.start(QStringLiteral(MORVID_PROGRAM), {});
+        QVERIFY(program.waitForFinished(kStartTimeoutMs));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        const QString stderrText = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(stderrText.contains(said), qPrintable(stderrText));
+        QVERIFY2(inst.log().contains(said), qPrintable(inst.log()));
+        QVERIFY(!inst.log().contains(u"startup: logger ready"_s));
+        QVERIFY(!QFile::exists(inst.lockPath()));
+    }
+
     // The old instance may take longer than 30 s to stop its threads (each manager waits up to
     // 15 s for its own): the relaunched program keeps waiting and takes over when it is gone.
     void relaunchOutlastsALongShutdown()
     {
         Installation inst;
-        // The test holds the guard as an old instance would; its key lives in the installation's
-        // temporary folder.
-        const QByteArray tmpBefore = qgetenv("TMPDIR");
-        qputenv("TMPDIR", inst.tmpDir().toUtf8());
-        QSharedMemory holder(u"Morvid_Instance_"_s + QString::number(::getuid()));
-        const bool held = holder.create(1);
-        qputenv("TMPDIR", tmpBefore);
-        QVERIFY2(held, qPrintable(holder.errorString()));
+        // The test holds the guard as an old instance would; its key file lives in the
+        // installation's runtime folder.
+        QSharedMemory holder;
+        holder.setNativeKey(inst.guardKeyPath());
+        QVERIFY2(holder.create(1), qPrintable(holder.errorString()));
 
         auto relaunched = inst.start({u"--relaunch"_s});
         QVERIFY(relaunched->waitForStarted());
