@@ -35,11 +35,16 @@ AudioManager::~AudioManager()
         }
         m_recordingThread.join();
     }
-    if (m_finalizeThread.joinable()) {
-        m_finalizeThread.join();
-        // Queued reports die with this object: report here, while the shell still listens.
-        while (onFinalizeDone(false)) {
-        }
+    finishFinalizing();
+}
+
+void AudioManager::finishFinalizing()
+{
+    if (!m_finalizeThread.joinable())
+        return;
+    m_finalizeThread.join();
+    // Queued reports die with this object: report here, while the shell still listens.
+    while (onFinalizeDone(false)) {
     }
 }
 
