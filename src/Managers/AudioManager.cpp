@@ -366,7 +366,7 @@ void AudioManager::recoverOrphanedRecordings()
                                [](const QString &part) {
                                    if (!QFileInfo::exists(AudioFinalizer::finishedMarkerPath(part)))
                                        return false;
-                                   QFile::remove(part);
+                                   AudioFinalizer::removeFinishedPartFile(part);
                                    return true;
                                }),
                 parts.end());
