@@ -1442,10 +1442,6 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Morvid kan skrive et resumé, så snart en transskription er klar. Hvis du kun har brug for teksten, for eksempel for at redigere eller anonymisere den først, kan du lave et resumé senere med ét klik. Du kan ændre dette i Indstillinger.</translation>
     </message>
     <message>
-        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
-        <translation>Morvid kunne ikke skrive optagelsen til sin lagermappe. Kontrollér, at mappen findes, at du må skrive i den, og at der er ledig plads på disken.</translation>
-    </message>
-    <message>
         <source>Morvid did not close properly</source>
         <translation>Morvid blev ikke lukket korrekt</translation>
     </message>
@@ -1552,10 +1548,6 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>Record audio from any app</source>
         <translation>Optag lyd fra enhver app</translation>
-    </message>
-    <message>
-        <source>Recording Not Saved</source>
-        <translation>Optagelsen blev ikke gemt</translation>
     </message>
     <message>
         <source>Recording Not in the Library</source>
@@ -1703,6 +1695,22 @@ Vil du vælge en anden lagerplacering?</translation>
             <numerusform>Dens %n optagelse bliver i dit bibliotek, uden mappe.</numerusform>
             <numerusform>Dens %n optagelser bliver i dit bibliotek, uden mappe.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Optagelsen stoppede</translation>
+    </message>
+    <message>
+        <source>Recording Not Finished</source>
+        <translation>Optagelsen blev ikke gjort færdig</translation>
+    </message>
+    <message>
+        <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
+        <translation>Morvid kunne ikke skrive til sin lagermappe, så optagelsen stoppede. Det, der var optaget indtil da, er bevaret og bliver gemt. Kontrollér, at der er ledig plads på disken.</translation>
+    </message>
+    <message>
+        <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
+        <translation>Morvid kunne ikke gøre optagelsen færdig i sin lagermappe. Den optagede lyd er bevaret og bliver gemt, næste gang du åbner Morvid. Kontrollér, at der er ledig plads på disken.</translation>
     </message>
 </context>
 <context>

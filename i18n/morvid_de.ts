@@ -1442,10 +1442,6 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <translation>Morvid kann eine Zusammenfassung schreiben, sobald ein Transkript fertig ist. Wenn du nur den Text brauchst, etwa um ihn erst zu bearbeiten oder zu anonymisieren, kannst du die Zusammenfassung später mit einem Klick erstellen. Du kannst das in den Einstellungen ändern.</translation>
     </message>
     <message>
-        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
-        <translation>Morvid konnte die Aufnahme nicht in seinen Speicherordner schreiben. Prüfe, ob der Ordner existiert, ob du darin schreiben darfst und ob auf dem Datenträger noch Platz frei ist.</translation>
-    </message>
-    <message>
         <source>Morvid did not close properly</source>
         <translation>Morvid wurde nicht ordnungsgemäß beendet</translation>
     </message>
@@ -1552,10 +1548,6 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <message>
         <source>Record audio from any app</source>
         <translation>Ton aus beliebigen Apps aufnehmen</translation>
-    </message>
-    <message>
-        <source>Recording Not Saved</source>
-        <translation>Aufnahme nicht gespeichert</translation>
     </message>
     <message>
         <source>Recording Not in the Library</source>
@@ -1703,6 +1695,22 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
             <numerusform>Die %n Aufnahme darin bleibt ohne Ordner in deiner Bibliothek.</numerusform>
             <numerusform>Die %n Aufnahmen darin bleiben ohne Ordner in deiner Bibliothek.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Aufnahme gestoppt</translation>
+    </message>
+    <message>
+        <source>Recording Not Finished</source>
+        <translation>Aufnahme nicht fertig gespeichert</translation>
+    </message>
+    <message>
+        <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
+        <translation>Morvid konnte nicht in seinen Speicherordner schreiben, deshalb wurde die Aufnahme gestoppt. Was bis dahin aufgenommen wurde, bleibt erhalten und wird gespeichert. Prüfe, ob auf dem Datenträger noch Platz frei ist.</translation>
+    </message>
+    <message>
+        <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
+        <translation>Morvid konnte die Aufnahme nicht fertig in seinem Speicherordner speichern. Der aufgenommene Ton bleibt erhalten und wird gespeichert, wenn du Morvid das nächste Mal öffnest. Prüfe, ob auf dem Datenträger noch Platz frei ist.</translation>
     </message>
 </context>
 <context>

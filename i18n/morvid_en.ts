@@ -1442,10 +1442,6 @@ Would you like to choose a different storage location?</translation>
         <translation>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</translation>
     </message>
     <message>
-        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
-        <translation>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</translation>
-    </message>
-    <message>
         <source>Morvid did not close properly</source>
         <translation>Morvid did not close properly</translation>
     </message>
@@ -1552,10 +1548,6 @@ Would you like to choose a different storage location?</translation>
     <message>
         <source>Record audio from any app</source>
         <translation>Record audio from any app</translation>
-    </message>
-    <message>
-        <source>Recording Not Saved</source>
-        <translation>Recording Not Saved</translation>
     </message>
     <message>
         <source>Recording Not in the Library</source>
@@ -1703,6 +1695,22 @@ Would you like to choose a different storage location?</translation>
             <numerusform>Its %n recording stays in your library, without a folder.</numerusform>
             <numerusform>Its %n recordings stay in your library, without a folder.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Recording Stopped</translation>
+    </message>
+    <message>
+        <source>Recording Not Finished</source>
+        <translation>Recording Not Finished</translation>
+    </message>
+    <message>
+        <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
+        <translation>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</translation>
+    </message>
+    <message>
+        <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
+        <translation>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</translation>
     </message>
 </context>
 <context>

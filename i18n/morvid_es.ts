@@ -1442,10 +1442,6 @@ Archivo: %1
         <translation>Morvid puede escribir un resumen en cuanto una transcripción esté lista. Si solo necesita el texto, por ejemplo para editarlo o anonimizarlo antes, puede generar un resumen más tarde con un clic. Puede cambiar esto en Ajustes.</translation>
     </message>
     <message>
-        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
-        <translation>Morvid no pudo escribir la grabación en su carpeta de almacenamiento. Compruebe que la carpeta existe, que tiene permiso de escritura y que hay espacio libre en el disco.</translation>
-    </message>
-    <message>
         <source>Morvid did not close properly</source>
         <translation>Morvid no se cerró correctamente</translation>
     </message>
@@ -1552,10 +1548,6 @@ Archivo: %1
     <message>
         <source>Record audio from any app</source>
         <translation>Grabar el audio de cualquier aplicación</translation>
-    </message>
-    <message>
-        <source>Recording Not Saved</source>
-        <translation>Grabación no guardada</translation>
     </message>
     <message>
         <source>Recording Not in the Library</source>
@@ -1703,6 +1695,22 @@ Archivo: %1
             <numerusform>Su %n grabación se queda en la biblioteca, sin carpeta.</numerusform>
             <numerusform>Sus %n grabaciones se quedan en la biblioteca, sin carpeta.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Grabación detenida</translation>
+    </message>
+    <message>
+        <source>Recording Not Finished</source>
+        <translation>Grabación sin terminar</translation>
+    </message>
+    <message>
+        <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
+        <translation>Morvid no pudo escribir en su carpeta de almacenamiento, así que la grabación se detuvo. Lo grabado hasta ese momento se conserva y se guarda. Compruebe que hay espacio libre en el disco.</translation>
+    </message>
+    <message>
+        <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
+        <translation>Morvid no pudo terminar de guardar la grabación en su carpeta de almacenamiento. El audio grabado se conserva y se guardará la próxima vez que abra Morvid. Compruebe que hay espacio libre en el disco.</translation>
     </message>
 </context>
 <context>

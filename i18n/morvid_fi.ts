@@ -1442,10 +1442,6 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Morvid voi kirjoittaa tiivistelmän heti, kun litterointi on valmis. Jos tarvitset vain tekstin, esimerkiksi muokataksesi tai anonymisoidaksesi sen ensin, voit luoda tiivistelmän myöhemmin yhdellä napsautuksella. Voit muuttaa tätä asetuksissa.</translation>
     </message>
     <message>
-        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
-        <translation>Morvid ei voinut kirjoittaa tallennetta tallennuskansioonsa. Tarkista, että kansio on olemassa, että sinulla on siihen kirjoitusoikeus ja että levyllä on vapaata tilaa.</translation>
-    </message>
-    <message>
         <source>Morvid did not close properly</source>
         <translation>Morvid ei sulkeutunut oikein</translation>
     </message>
@@ -1552,10 +1548,6 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>Record audio from any app</source>
         <translation>Tallenna ääntä mistä tahansa sovelluksesta</translation>
-    </message>
-    <message>
-        <source>Recording Not Saved</source>
-        <translation>Tallennetta ei tallennettu</translation>
     </message>
     <message>
         <source>Recording Not in the Library</source>
@@ -1703,6 +1695,22 @@ Haluatko valita toisen tallennussijainnin?</translation>
             <numerusform>Sen %n tallenne jää kirjastoosi ilman kansiota.</numerusform>
             <numerusform>Sen %n tallennetta jää kirjastoosi ilman kansiota.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Tallennus pysähtyi</translation>
+    </message>
+    <message>
+        <source>Recording Not Finished</source>
+        <translation>Tallennetta ei saatu valmiiksi</translation>
+    </message>
+    <message>
+        <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
+        <translation>Morvid ei voinut kirjoittaa tallennuskansioonsa, joten tallennus pysähtyi. Siihen asti tallennettu ääni säilyy ja tallennetaan. Tarkista, että levyllä on vapaata tilaa.</translation>
+    </message>
+    <message>
+        <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
+        <translation>Morvid ei voinut tallentaa tallennetta valmiiksi tallennuskansioonsa. Tallennettu ääni säilyy, ja se tallennetaan, kun avaat Morvidin seuraavan kerran. Tarkista, että levyllä on vapaata tilaa.</translation>
     </message>
 </context>
 <context>

@@ -1442,10 +1442,6 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <translation>Morvid peut rédiger un résumé dès qu&apos;une transcription est prête. Si vous n&apos;avez besoin que du texte, par exemple pour le modifier ou l&apos;anonymiser d&apos;abord, vous pourrez générer un résumé plus tard en un clic. Vous pouvez modifier ce choix dans les Paramètres.</translation>
     </message>
     <message>
-        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
-        <translation>Morvid n&apos;a pas pu écrire l&apos;enregistrement dans son dossier de stockage. Vérifiez que le dossier existe, que vous pouvez y écrire et que le disque dispose d&apos;espace libre.</translation>
-    </message>
-    <message>
         <source>Morvid did not close properly</source>
         <translation>Morvid ne s&apos;est pas fermé correctement</translation>
     </message>
@@ -1552,10 +1548,6 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>Record audio from any app</source>
         <translation>Enregistrer le son de n&apos;importe quelle app</translation>
-    </message>
-    <message>
-        <source>Recording Not Saved</source>
-        <translation>Enregistrement non sauvegardé</translation>
     </message>
     <message>
         <source>Recording Not in the Library</source>
@@ -1703,6 +1695,22 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
             <numerusform>Son %n enregistrement reste dans votre bibliothèque, sans dossier.</numerusform>
             <numerusform>Ses %n enregistrements restent dans votre bibliothèque, sans dossier.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Enregistrement arrêté</translation>
+    </message>
+    <message>
+        <source>Recording Not Finished</source>
+        <translation>Enregistrement non terminé</translation>
+    </message>
+    <message>
+        <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
+        <translation>Morvid n&apos;a pas pu écrire dans son dossier de stockage, l&apos;enregistrement s&apos;est donc arrêté. Ce qui a été enregistré jusque-là est conservé et sauvegardé. Vérifiez que le disque dispose d&apos;espace libre.</translation>
+    </message>
+    <message>
+        <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
+        <translation>Morvid n&apos;a pas pu terminer la sauvegarde de l&apos;enregistrement dans son dossier de stockage. Le son enregistré est conservé et sera sauvegardé à la prochaine ouverture de Morvid. Vérifiez que le disque dispose d&apos;espace libre.</translation>
     </message>
 </context>
 <context>

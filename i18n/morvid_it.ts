@@ -1442,10 +1442,6 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Morvid può scrivere un riassunto appena una trascrizione è pronta. Se ti serve solo il testo, ad esempio per modificarlo o renderlo anonimo prima, puoi generare il riassunto più tardi con un clic. Puoi cambiare questa scelta nelle Impostazioni.</translation>
     </message>
     <message>
-        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
-        <translation>Morvid non è riuscito a scrivere la registrazione nella sua cartella di archiviazione. Controlla che la cartella esista, che tu possa scriverci e che sul disco ci sia spazio libero.</translation>
-    </message>
-    <message>
         <source>Morvid did not close properly</source>
         <translation>Morvid non si è chiuso correttamente</translation>
     </message>
@@ -1552,10 +1548,6 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     <message>
         <source>Record audio from any app</source>
         <translation>Registra l&apos;audio di qualsiasi app</translation>
-    </message>
-    <message>
-        <source>Recording Not Saved</source>
-        <translation>Registrazione non salvata</translation>
     </message>
     <message>
         <source>Recording Not in the Library</source>
@@ -1703,6 +1695,22 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
             <numerusform>La sua %n registrazione resta nella libreria, senza cartella.</numerusform>
             <numerusform>Le sue %n registrazioni restano nella libreria, senza cartella.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Registrazione interrotta</translation>
+    </message>
+    <message>
+        <source>Recording Not Finished</source>
+        <translation>Registrazione non completata</translation>
+    </message>
+    <message>
+        <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
+        <translation>Morvid non è riuscito a scrivere nella sua cartella di archiviazione, quindi la registrazione si è interrotta. Quanto registrato fino a quel momento è conservato e viene salvato. Controlla che sul disco ci sia spazio libero.</translation>
+    </message>
+    <message>
+        <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
+        <translation>Morvid non è riuscito a completare il salvataggio della registrazione nella sua cartella di archiviazione. L&apos;audio registrato è conservato e verrà salvato la prossima volta che apri Morvid. Controlla che sul disco ci sia spazio libero.</translation>
     </message>
 </context>
 <context>

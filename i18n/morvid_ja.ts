@@ -1441,10 +1441,6 @@ Would you like to choose a different storage location?</source>
         <translation>文字起こしが完了するとすぐに、Morvid が要約を作成できます。先にテキストを編集したり匿名化したりしたいなど、テキストだけが必要な場合は、後からワンクリックで要約を作成できます。この設定は「設定」で変更できます。</translation>
     </message>
     <message>
-        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
-        <translation>Morvid は録音を保存フォルダに書き込めませんでした。フォルダが存在すること、書き込み権限があること、ディスクに空き容量があることを確認してください。</translation>
-    </message>
-    <message>
         <source>Morvid did not close properly</source>
         <translation>Morvid が正常に終了しませんでした</translation>
     </message>
@@ -1551,10 +1547,6 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Record audio from any app</source>
         <translation>任意のアプリの音声を録音</translation>
-    </message>
-    <message>
-        <source>Recording Not Saved</source>
-        <translation>録音は保存されませんでした</translation>
     </message>
     <message>
         <source>Recording Not in the Library</source>
@@ -1701,6 +1693,22 @@ Would you like to choose a different storage location?</source>
         <translation>
             <numerusform>このフォルダの %n 件の録音は、フォルダなしでライブラリに残ります。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>録音を停止しました</translation>
+    </message>
+    <message>
+        <source>Recording Not Finished</source>
+        <translation>録音を保存し終えていません</translation>
+    </message>
+    <message>
+        <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
+        <translation>Morvid は保存フォルダに書き込めなかったため、録音を停止しました。それまでに録音した音声は失われず、保存されます。ディスクに空き容量があることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
+        <translation>Morvid は録音を保存フォルダに保存し終えられませんでした。録音した音声は失われず、次に Morvid を開いたときに保存されます。ディスクに空き容量があることを確認してください。</translation>
     </message>
 </context>
 <context>

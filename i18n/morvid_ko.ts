@@ -1441,10 +1441,6 @@ Would you like to choose a different storage location?</source>
         <translation>전사가 완료되는 즉시 Morvid가 요약을 작성할 수 있습니다. 먼저 텍스트를 편집하거나 익명화하는 등 텍스트만 필요하다면 나중에 클릭 한 번으로 요약을 만들 수 있습니다. 이 설정은 설정에서 바꿀 수 있습니다.</translation>
     </message>
     <message>
-        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
-        <translation>Morvid가 녹음을 저장 폴더에 쓰지 못했습니다. 폴더가 있는지, 쓰기 권한이 있는지, 디스크에 여유 공간이 있는지 확인하세요.</translation>
-    </message>
-    <message>
         <source>Morvid did not close properly</source>
         <translation>Morvid가 제대로 종료되지 않았습니다</translation>
     </message>
@@ -1551,10 +1547,6 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Record audio from any app</source>
         <translation>모든 앱의 오디오 녹음</translation>
-    </message>
-    <message>
-        <source>Recording Not Saved</source>
-        <translation>녹음이 저장되지 않았습니다</translation>
     </message>
     <message>
         <source>Recording Not in the Library</source>
@@ -1701,6 +1693,22 @@ Would you like to choose a different storage location?</source>
         <translation>
             <numerusform>이 폴더의 녹음 %n개는 폴더 없이 라이브러리에 남습니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>녹음이 중지되었습니다</translation>
+    </message>
+    <message>
+        <source>Recording Not Finished</source>
+        <translation>녹음 저장을 마치지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
+        <translation>Morvid가 저장 폴더에 쓸 수 없어 녹음을 중지했습니다. 그때까지 녹음된 내용은 보존되어 저장됩니다. 디스크에 여유 공간이 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
+        <translation>Morvid가 저장 폴더에 녹음 저장을 마치지 못했습니다. 녹음된 오디오는 보존되며 다음에 Morvid를 열 때 저장됩니다. 디스크에 여유 공간이 있는지 확인하세요.</translation>
     </message>
 </context>
 <context>

@@ -1442,10 +1442,6 @@ Vil du velge en annen lagringsplassering?</translation>
         <translation>Morvid kan skrive et sammendrag så snart en transkripsjon er klar. Hvis du bare trenger teksten, for eksempel for å redigere eller anonymisere den først, kan du lage et sammendrag senere med ett klikk. Du kan endre dette i Innstillinger.</translation>
     </message>
     <message>
-        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
-        <translation>Morvid kunne ikke skrive opptaket til lagringsmappen. Kontroller at mappen finnes, at du har skrivetilgang til den og at disken har ledig plass.</translation>
-    </message>
-    <message>
         <source>Morvid did not close properly</source>
         <translation>Morvid ble ikke avsluttet riktig</translation>
     </message>
@@ -1552,10 +1548,6 @@ Vil du velge en annen lagringsplassering?</translation>
     <message>
         <source>Record audio from any app</source>
         <translation>Ta opp lyd fra hvilken som helst app</translation>
-    </message>
-    <message>
-        <source>Recording Not Saved</source>
-        <translation>Opptaket ble ikke lagret</translation>
     </message>
     <message>
         <source>Recording Not in the Library</source>
@@ -1703,6 +1695,22 @@ Vil du velge en annen lagringsplassering?</translation>
             <numerusform>Det %n opptaket blir værende i biblioteket, uten mappe.</numerusform>
             <numerusform>De %n opptakene blir værende i biblioteket, uten mappe.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Opptaket stoppet</translation>
+    </message>
+    <message>
+        <source>Recording Not Finished</source>
+        <translation>Opptaket ble ikke ferdig lagret</translation>
+    </message>
+    <message>
+        <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
+        <translation>Morvid kunne ikke skrive til lagringsmappen, så opptaket stoppet. Det som ble tatt opp fram til da, er beholdt og blir lagret. Kontroller at disken har ledig plass.</translation>
+    </message>
+    <message>
+        <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
+        <translation>Morvid kunne ikke gjøre ferdig lagringen av opptaket i lagringsmappen. Lyden som ble tatt opp, er beholdt og blir lagret neste gang du åpner Morvid. Kontroller at disken har ledig plass.</translation>
     </message>
 </context>
 <context>

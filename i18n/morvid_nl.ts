@@ -1442,10 +1442,6 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>Morvid kan een samenvatting schrijven zodra een transcript klaar is. Heb je alleen de tekst nodig, bijvoorbeeld om die eerst te bewerken of te anonimiseren, dan kun je later met één klik een samenvatting maken. Je kunt dit wijzigen in Instellingen.</translation>
     </message>
     <message>
-        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
-        <translation>Morvid kon de opname niet naar de opslagmap schrijven. Controleer of de map bestaat, of je erin mag schrijven en of er nog ruimte vrij is op de schijf.</translation>
-    </message>
-    <message>
         <source>Morvid did not close properly</source>
         <translation>Morvid is niet goed afgesloten</translation>
     </message>
@@ -1552,10 +1548,6 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <message>
         <source>Record audio from any app</source>
         <translation>Audio van elke app opnemen</translation>
-    </message>
-    <message>
-        <source>Recording Not Saved</source>
-        <translation>Opname niet opgeslagen</translation>
     </message>
     <message>
         <source>Recording Not in the Library</source>
@@ -1703,6 +1695,22 @@ Wilt u een andere opslaglocatie kiezen?</translation>
             <numerusform>De %n opname erin blijft in je bibliotheek, zonder map.</numerusform>
             <numerusform>De %n opnamen erin blijven in je bibliotheek, zonder map.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Opname gestopt</translation>
+    </message>
+    <message>
+        <source>Recording Not Finished</source>
+        <translation>Opname niet afgerond</translation>
+    </message>
+    <message>
+        <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
+        <translation>Morvid kon niet naar de opslagmap schrijven, dus de opname is gestopt. Wat tot dan toe is opgenomen, blijft bewaard en wordt opgeslagen. Controleer of er nog ruimte vrij is op de schijf.</translation>
+    </message>
+    <message>
+        <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
+        <translation>Morvid kon het opslaan van de opname in de opslagmap niet afronden. Het opgenomen geluid blijft bewaard en wordt opgeslagen wanneer je Morvid de volgende keer opent. Controleer of er nog ruimte vrij is op de schijf.</translation>
     </message>
 </context>
 <context>

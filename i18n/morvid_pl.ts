@@ -1443,10 +1443,6 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>Morvid może napisać podsumowanie, gdy tylko transkrypcja będzie gotowa. Jeśli potrzebujesz tylko tekstu, na przykład żeby najpierw go poprawić lub zanonimizować, podsumowanie możesz utworzyć później jednym kliknięciem. Możesz to zmienić w Ustawieniach.</translation>
     </message>
     <message>
-        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
-        <translation>Morvid nie mógł zapisać nagrania w swoim folderze. Sprawdź, czy folder istnieje, czy masz do niego prawo zapisu i czy na dysku jest wolne miejsce.</translation>
-    </message>
-    <message>
         <source>Morvid did not close properly</source>
         <translation>Morvid nie zamknął się prawidłowo</translation>
     </message>
@@ -1553,10 +1549,6 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>Record audio from any app</source>
         <translation>Nagrywaj dźwięk z dowolnej aplikacji</translation>
-    </message>
-    <message>
-        <source>Recording Not Saved</source>
-        <translation>Nie zapisano nagrania</translation>
     </message>
     <message>
         <source>Recording Not in the Library</source>
@@ -1705,6 +1697,22 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
             <numerusform>Jego %n nagrania pozostaną w bibliotece, bez folderu.</numerusform>
             <numerusform>Jego %n nagrań pozostanie w bibliotece, bez folderu.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Nagrywanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>Recording Not Finished</source>
+        <translation>Nie dokończono zapisu nagrania</translation>
+    </message>
+    <message>
+        <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
+        <translation>Morvid nie mógł zapisywać w swoim folderze, więc nagrywanie zostało zatrzymane. To, co nagrano do tej chwili, zostaje zachowane i zapisane. Sprawdź, czy na dysku jest wolne miejsce.</translation>
+    </message>
+    <message>
+        <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
+        <translation>Morvid nie mógł dokończyć zapisu nagrania w swoim folderze. Nagrany dźwięk zostaje zachowany i zostanie zapisany przy następnym otwarciu Morvida. Sprawdź, czy na dysku jest wolne miejsce.</translation>
     </message>
 </context>
 <context>

@@ -1442,10 +1442,6 @@ Pretende escolher outra localização de armazenamento?</translation>
         <translation>O Morvid pode escrever um resumo assim que uma transcrição estiver pronta. Se só precisa do texto, por exemplo para o editar ou anonimizar primeiro, pode gerar um resumo mais tarde com um clique. Pode alterar isto nas Definições.</translation>
     </message>
     <message>
-        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
-        <translation>O Morvid não conseguiu gravar a gravação na sua pasta de armazenamento. Verifique se a pasta existe, se tem permissão de escrita e se o disco tem espaço livre.</translation>
-    </message>
-    <message>
         <source>Morvid did not close properly</source>
         <translation>O Morvid não fechou corretamente</translation>
     </message>
@@ -1552,10 +1548,6 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>Record audio from any app</source>
         <translation>Gravar áudio de qualquer aplicação</translation>
-    </message>
-    <message>
-        <source>Recording Not Saved</source>
-        <translation>Gravação não guardada</translation>
     </message>
     <message>
         <source>Recording Not in the Library</source>
@@ -1703,6 +1695,22 @@ Pretende escolher outra localização de armazenamento?</translation>
             <numerusform>A sua %n gravação fica na biblioteca, sem pasta.</numerusform>
             <numerusform>As suas %n gravações ficam na biblioteca, sem pasta.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Gravação parada</translation>
+    </message>
+    <message>
+        <source>Recording Not Finished</source>
+        <translation>Gravação não concluída</translation>
+    </message>
+    <message>
+        <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
+        <translation>O Morvid não conseguiu escrever na sua pasta de armazenamento, por isso a gravação parou. O que foi gravado até então é mantido e guardado. Verifique se o disco tem espaço livre.</translation>
+    </message>
+    <message>
+        <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
+        <translation>O Morvid não conseguiu concluir a gravação na sua pasta de armazenamento. O áudio gravado é mantido e será guardado da próxima vez que abrir o Morvid. Verifique se o disco tem espaço livre.</translation>
     </message>
 </context>
 <context>

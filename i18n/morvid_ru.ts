@@ -1443,10 +1443,6 @@ Would you like to choose a different storage location?</source>
         <translation>Morvid может составлять краткое содержание, как только готова расшифровка. Если вам нужен только текст, например чтобы сначала отредактировать или обезличить его, краткое содержание можно создать позже одним щелчком. Это можно изменить в настройках.</translation>
     </message>
     <message>
-        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
-        <translation>Morvid не удалось записать запись в папку хранения. Проверьте, что папка существует, что у вас есть право записи в неё и что на диске есть свободное место.</translation>
-    </message>
-    <message>
         <source>Morvid did not close properly</source>
         <translation>Morvid не был закрыт правильно</translation>
     </message>
@@ -1553,10 +1549,6 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Record audio from any app</source>
         <translation>Запись звука из любого приложения</translation>
-    </message>
-    <message>
-        <source>Recording Not Saved</source>
-        <translation>Запись не сохранена</translation>
     </message>
     <message>
         <source>Recording Not in the Library</source>
@@ -1705,6 +1697,22 @@ Would you like to choose a different storage location?</source>
             <numerusform>Её %n записи останутся в библиотеке, без папки.</numerusform>
             <numerusform>Её %n записей останутся в библиотеке, без папки.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Запись остановлена</translation>
+    </message>
+    <message>
+        <source>Recording Not Finished</source>
+        <translation>Запись не сохранена до конца</translation>
+    </message>
+    <message>
+        <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
+        <translation>Morvid не удалось записать данные в папку хранения, поэтому запись остановлена. Всё, что было записано до этого момента, не потеряно и будет сохранено. Проверьте, что на диске есть свободное место.</translation>
+    </message>
+    <message>
+        <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
+        <translation>Morvid не удалось до конца сохранить запись в папке хранения. Записанный звук не потерян и будет сохранён при следующем запуске Morvid. Проверьте, что на диске есть свободное место.</translation>
     </message>
 </context>
 <context>

@@ -1442,10 +1442,6 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Morvid kan skriva en sammanfattning så snart en transkription är klar. Om du bara behöver texten, till exempel för att redigera eller anonymisera den först, kan du skapa en sammanfattning senare med ett klick. Du kan ändra detta i Inställningar.</translation>
     </message>
     <message>
-        <source>Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.</source>
-        <translation>Morvid kunde inte skriva inspelningen till sin lagringsmapp. Kontrollera att mappen finns, att du får skriva i den och att det finns ledigt utrymme på disken.</translation>
-    </message>
-    <message>
         <source>Morvid did not close properly</source>
         <translation>Morvid stängdes inte korrekt</translation>
     </message>
@@ -1552,10 +1548,6 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>Record audio from any app</source>
         <translation>Spela in ljud från valfri app</translation>
-    </message>
-    <message>
-        <source>Recording Not Saved</source>
-        <translation>Inspelningen sparades inte</translation>
     </message>
     <message>
         <source>Recording Not in the Library</source>
@@ -1703,6 +1695,22 @@ Vill du välja en annan lagringsplats?</translation>
             <numerusform>Dess %n inspelning blir kvar i biblioteket, utan mapp.</numerusform>
             <numerusform>Dess %n inspelningar blir kvar i biblioteket, utan mapp.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Inspelningen stoppades</translation>
+    </message>
+    <message>
+        <source>Recording Not Finished</source>
+        <translation>Inspelningen sparades inte klart</translation>
+    </message>
+    <message>
+        <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
+        <translation>Morvid kunde inte skriva till sin lagringsmapp, så inspelningen stoppades. Det som spelats in dittills behålls och sparas. Kontrollera att det finns ledigt utrymme på disken.</translation>
+    </message>
+    <message>
+        <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
+        <translation>Morvid kunde inte spara klart inspelningen i sin lagringsmapp. Det inspelade ljudet behålls och sparas nästa gång du öppnar Morvid. Kontrollera att det finns ledigt utrymme på disken.</translation>
     </message>
 </context>
 <context>

@@ -264,8 +264,17 @@ ApplicationWindow {
             return
         const error = _storageError
         _storageError = null
-        storageErrorDialog.message = qsTr("Morvid could not write the recording to its storage folder. Check that the folder exists, that you may write to it and that the disk has free space.")
-                + "\n\n" + error.message + "\n" + error.path
+        // The audio is kept either way: a write that failed while recording stops the recording
+        // and keeps what reached its part file; a recording that could not be finished stays in
+        // its part file and is finished at the next start.
+        if (error.stoppedRecording) {
+            storageErrorDialog.title = qsTr("Recording Stopped")
+            storageErrorDialog.message = qsTr("Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.")
+        } else {
+            storageErrorDialog.title = qsTr("Recording Not Finished")
+            storageErrorDialog.message = qsTr("Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.")
+        }
+        storageErrorDialog.message += "\n\n" + error.message + "\n" + error.path
         storageErrorDialog.open()
     }
 
@@ -284,7 +293,10 @@ ApplicationWindow {
 
         function onStorageAccessError(errorMessage, attemptedPath) {
             console.warn("[Recording] storage error:", errorMessage)
-            mainWindow._storageError = { "message": errorMessage, "path": attemptedPath }
+            // A write failure while recording names the part file; a failed finish names the
+            // recording's final file.
+            mainWindow._storageError = { "message": errorMessage, "path": attemptedPath,
+                                         "stoppedRecording": String(attemptedPath).endsWith(".part") }
             Qt.callLater(mainWindow._reportStorageError)
         }
 
@@ -303,9 +315,10 @@ ApplicationWindow {
         function onRecordingFinished(filePath, durationSeconds) {
             mainWindow.lastRecordedFilePath = filePath
             const list = mainWindow.finishedRecordings.slice()
-            // The application's name is read now: a recovered recording's name is cleared as soon
-            // as this signal returns, before the deferred step names the recording.
-            list.push({ "filePath": filePath, "durationSeconds": durationSeconds, "appName": audioManager.appName })
+            // The name is made in the deferred step, from the application name the service holds
+            // then: a recording recovered at start (whose name the service clears right after this
+            // signal) is named like any other recording without an application.
+            list.push({ "filePath": filePath, "durationSeconds": durationSeconds })
             mainWindow.finishedRecordings = list
             mainWindow.bringToFront()
             mainWindow.showScreen("home")
@@ -447,7 +460,7 @@ ApplicationWindow {
     // transcript that exists is taken to mean the summary failed.
     readonly property var _summaryFailureReasons: ["summary_engine", "empty_summary", "empty_transcript", "row_missing"]
     readonly property var _transcriptionFailureReasons: ["no_speech", "no_text", "transcription_engine",
-        "audio_convert", "audio_missing", "transcript_suspect"]
+        "audio_convert", "audio_missing", "transcript_suspect", "transcript_save"]
 
     function failedPass(recordingId, hasTranscription) {
         const reason = recordingId !== undefined && recordingId > 0 ? recordingManager.failureReason(recordingId) : ""
@@ -1529,7 +1542,6 @@ ApplicationWindow {
     AppDialog {
         id: storageErrorDialog
         objectName: "storageErrorDialog"
-        title: qsTr("Recording Not Saved")
         showCancel: false
         confirmText: qsTr("OK")
     }

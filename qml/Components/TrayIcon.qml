@@ -7,9 +7,10 @@ import Lortex 1.0
 // the newest one. Toasts go to the desktop's notification service when there is one.
 Platform.SystemTrayIcon {
     id: sysTrayIcon
+    objectName: "trayIcon"
 
-    // The main window (show, raise, requestActivate, hide, visible, tryQuit) and its recording
-    // toolbar, whose elapsed-seconds counter a start resets.
+    // The main window (show, raise, requestActivate, hide, visible, tryQuit, workInProgress,
+    // pendingQuitNeeded) and its recording toolbar, whose elapsed-seconds counter a start resets.
     property var window: null
     property var recordingToolbar: null
     // The desktop's notification service (platform::DesktopNotifications), or null.
@@ -23,6 +24,14 @@ Platform.SystemTrayIcon {
         window.show()
         window.raise()
         window.requestActivate()
+    }
+
+    // The quit question opens in the main window: a hidden window comes up first, or the question
+    // would go unseen. With nothing to ask the program ends and the window stays as it is.
+    function quit() {
+        if (window.workInProgress() || window.pendingQuitNeeded())
+            showWindow()
+        window.tryQuit()
     }
 
     // A start from the tray writes the mode for this recording only and sends no usage event.
@@ -101,7 +110,7 @@ Platform.SystemTrayIcon {
         Platform.MenuItem {
             objectName: "trayQuit"
             text: qsTr("Quit")
-            onTriggered: sysTrayIcon.window.tryQuit()
+            onTriggered: sysTrayIcon.quit()
         }
     }
 }

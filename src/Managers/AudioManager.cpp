@@ -35,11 +35,16 @@ AudioManager::~AudioManager()
         }
         m_recordingThread.join();
     }
-    if (m_finalizeThread.joinable()) {
-        m_finalizeThread.join();
-        // Queued reports die with this object: report here, while the shell still listens.
-        while (onFinalizeDone(false)) {
-        }
+    finishFinalizing();
+}
+
+void AudioManager::finishFinalizing()
+{
+    if (!m_finalizeThread.joinable())
+        return;
+    m_finalizeThread.join();
+    // Queued reports die with this object: report here, while the shell still listens.
+    while (onFinalizeDone(false)) {
     }
 }
 
@@ -361,7 +366,7 @@ void AudioManager::recoverOrphanedRecordings()
                                [](const QString &part) {
                                    if (!QFileInfo::exists(AudioFinalizer::finishedMarkerPath(part)))
                                        return false;
-                                   QFile::remove(part);
+                                   AudioFinalizer::removeFinishedPartFile(part);
                                    return true;
                                }),
                 parts.end());

@@ -100,6 +100,11 @@ public:
     // Until this call the marker stays, and the next start announces the recording again.
     void recordingStored(const QString &filePath);
 
+    // Waits for a running finalize and reports its result (recordingFinished) now, from the
+    // calling (main) thread. Shutdown calls it while every listener still exists; part files still
+    // waiting are left for the next start.
+    void finishFinalizing();
+
     // Trims the name; stores it and emits appNameChanged when it differs. Any thread.
     void setAppName(const QString &name);
 

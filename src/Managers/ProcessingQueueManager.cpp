@@ -139,6 +139,11 @@ void ProcessingQueueManager::startProcessing()
         for (Recording *recording : std::as_const(resume.items)) {
             qDebug() << "Resuming interrupted recording ID:" << recording->id()
                      << "status:" << recording->processingStatus();
+            // Ended while it waited for its speakers: the resumed pass identifies them before the
+            // summary, unless they were written just before the end.
+            if (recording->processingStatus() == QLatin1String("diarizing")
+                && m_recordingManager->diarizationStatus(recording->id()) != QLatin1String("done"))
+                m_speakersOwed.insert(recording->id());
             // A speaker result of the ended process is gone with it; its "running" mark must go too.
             if (m_diarizationManager && recording->id() != m_diarizationRunningId)
                 m_diarizationManager->discardPending(recording->id());
@@ -227,6 +232,8 @@ void ProcessingQueueManager::processNext()
     if (audio.exists() && audio.isFile()) {
         if (chosenNeedsTranscription)
             startTranscription(chosen);
+        else if (m_speakersOwed.remove(id))
+            resumeSpeakers(id);
         else
             startSummary(chosen);
     } else {
@@ -301,11 +308,12 @@ void ProcessingQueueManager::completeCurrent(const QString &statusOverride)
     setEntryStage(id, QStringLiteral("completed"));
     emit recordingProcessingCompleted(id);
     resetLiveView();
-    endRun(id);
+    endRun();
     processNext();
 }
 
-void ProcessingQueueManager::failCurrent(const QString &error, const QString &failureReason, const QString &status)
+void ProcessingQueueManager::failCurrent(const QString &error, const QString &failureReason, const QString &status,
+                                         CheckpointOnFailure checkpoint)
 {
     resetLiveView();
     m_runStats.failureReason = failureReason;
@@ -322,7 +330,8 @@ void ProcessingQueueManager::failCurrent(const QString &error, const QString &fa
 
     qCritical() << "Failed processing for recording ID:" << id << "Error:" << error;
     dropSpeakerWork(id);
-    m_recordingManager->clearTranscriptCheckpoint(id);
+    if (checkpoint == DropCheckpoint)
+        m_recordingManager->clearTranscriptCheckpoint(id);
     if (m_convertingRecordingId >= 0) {
         m_convertingRecordingId = -1;
         m_converter.cancel();
@@ -336,7 +345,7 @@ void ProcessingQueueManager::failCurrent(const QString &error, const QString &fa
     // currentStage in its handler.
     setEntryStage(id, QStringLiteral("failed"));
     emit recordingProcessingFailed(id, error);
-    endRun(id);
+    endRun();
     qDebug() << "Recording" << id << "unmarked from processing queue due to error";
     processNext();
 }
@@ -364,15 +373,15 @@ void ProcessingQueueManager::cancelRecording(int recordingId)
     m_rerunRequest.clear();
     setEntryStage(recordingId, QStringLiteral("cancelled"));
     emit recordingCancelled(recordingId);
-    endRun(recordingId);
+    endRun();
     processNext();
 }
 
-void ProcessingQueueManager::endRun(int recordingId)
+void ProcessingQueueManager::endRun()
 {
-    // The entry has told its end (the signal above); kept any longer it would only grow with
-    // every recording processed.
-    m_progressTable.remove(recordingId);
+    // The entry stays with its final stage ("completed", "failed", "cancelled") and percents: a
+    // screen opened on the recording afterwards reads how its run ended. One small entry per
+    // recording processed in this run of the program.
     m_currentRecordingId = -1;
     m_currentStage = QStringLiteral("idle");
     m_transcriptionProgress = 0;

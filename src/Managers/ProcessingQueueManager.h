@@ -23,6 +23,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QVariantList>
@@ -50,7 +51,8 @@ class ProcessingQueueManager : public QObject
     Q_PROPERTY(int liveRecordingId READ liveRecordingId NOTIFY liveRecordingChanged)
 
 public:
-    // Per recording, for the screens; an entry lives while its recording's run does.
+    // Per recording, for the screens: made when the recording is chosen, kept with its last stage
+    // for the rest of the program's run (a stopped queue drops the entry of the run it stopped).
     struct RecordingProgress
     {
         QString stage;
@@ -147,8 +149,12 @@ private:
     // Queue and run ends.
     void processNext();
     void completeCurrent(const QString &statusOverride);
-    void failCurrent(const QString &error, const QString &failureReason, const QString &status);
-    void endRun(int recordingId); // the common tail of a run's end: idle state and its signals
+    // A failure whose transcript was not stored keeps the resume checkpoint, so the next run
+    // starts where this one got to.
+    enum CheckpointOnFailure { DropCheckpoint, KeepCheckpoint };
+    void failCurrent(const QString &error, const QString &failureReason, const QString &status,
+                     CheckpointOnFailure checkpoint = DropCheckpoint);
+    void endRun(); // the common tail of a run's end: idle state and its signals
     void resetLiveView();
     void removeTempWav();
     void dropSpeakerWork(int recordingId);
@@ -164,7 +170,10 @@ private:
     void onAudioPrepareFailed();
     QVariantList appendLiveSegments(const QString &taskId, const QList<TranscriptionSegment> &segments);
     void noteTranscriptionDevice();
-    void attributeChannels(int recordingId, QList<TranscriptionSegment> &segments);
+    // The speaker labels of the loudness side file's two channels ("me", "others"): one per
+    // segment, empty for neither; `speakerLabels` gets both, or nothing without a two-channel file.
+    QStringList channelSpeakerLabels(int recordingId, const QList<TranscriptionSegment> &segments,
+                                     QStringList *speakerLabels);
 
     // Speaker stage.
     void startDiarization(int recordingId);
@@ -173,6 +182,9 @@ private:
     void snapshotSpeakerNames(int recordingId);
     void restoreSpeakerNames(int recordingId);
     void followUpSpeakers(int recordingId);
+    // A stored transcript whose speakers an ended run owed: the speaker stage on the stored
+    // segments, then the rest of the pass.
+    void resumeSpeakers(int recordingId);
     void waitForSpeakers(int recordingId);
 
     // Summary and title stages.
@@ -189,6 +201,7 @@ private:
     int m_diarizationAwaitedId = -1;
     int m_diarizationRunningId = -1;
     int m_diarizationWaitingId = -1;
+    QSet<int> m_speakersOwed; // resumed from "diarizing" without their speakers
     QList<TranscriptionSegment> m_keptSegments;
     int m_keptSegmentsRecordingId = -1;
     QList<SpeakerSpan> m_speakerSnapshot;

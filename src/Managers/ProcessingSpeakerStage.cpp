@@ -77,6 +77,16 @@ void ProcessingQueueManager::followUpSpeakers(int id)
     continueAfterTranscript();
 }
 
+void ProcessingQueueManager::resumeSpeakers(int recordingId)
+{
+    MORVID_LOG_INFO(QStringLiteral("[Queue] recording %1: identifying the speakers the interrupted run owed")
+                        .arg(recordingId));
+    // No segments kept in memory: the speaker result goes onto the stored timecodes.
+    m_keptSegments.clear();
+    m_keptSegmentsRecordingId = -1;
+    followUpSpeakers(recordingId);
+}
+
 void ProcessingQueueManager::onDiarizationEnded(int recordingId)
 {
     if (m_diarizationWaitingId >= 0 && recordingId != m_diarizationWaitingId) {
@@ -92,6 +102,10 @@ void ProcessingQueueManager::onDiarizationEnded(int recordingId)
         }
         return;
     }
+    // The run the queue waited behind was this recording's own (one the user started): it is
+    // over, so nothing waits any more; a stale waiting id would swallow the next recording's result.
+    if (recordingId == m_diarizationWaitingId)
+        m_diarizationWaitingId = -1;
     if (recordingId == m_diarizationAwaitedId && recordingId == m_currentRecordingId) {
         m_diarizationAwaitedId = -1;
         m_diarizationRunningId = -1;
@@ -192,7 +206,7 @@ void ProcessingQueueManager::restoreSpeakerNames(int recordingId)
             }
         }
         if (best > 0 && bestTotal >= 0.6 * sum && !named.contains(best)) {
-            m_recordingManager->renameSpeaker(best, name);
+            m_recordingManager->carrySpeakerName(best, name);
             named.insert(best);
             ++given;
         }

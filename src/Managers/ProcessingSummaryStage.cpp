@@ -205,7 +205,10 @@ void ProcessingQueueManager::queueDeferredSummaries()
 bool ProcessingQueueManager::rerunTranscription(int recordingId, const QString &whisperModelId,
                                                 const QString &language)
 {
-    m_recordingManager->clearTranscriptCheckpoint(recordingId);
+    // A transcript that was made but could not be stored left its checkpoint for this run: the
+    // engine takes it over only when it was made from the same audio, model and settings.
+    if (m_recordingManager->failureReason(recordingId) != QLatin1String("transcript_save"))
+        m_recordingManager->clearTranscriptCheckpoint(recordingId);
     return m_recordingManager->requestRerun(recordingId, QStringLiteral("transcription"), whisperModelId, QString(),
                                             QString(), language);
 }

@@ -208,27 +208,24 @@ void ProcessingQueueManager::noteTranscriptionDevice()
     m_runStats.backendFallbackReason = device.second;
 }
 
-void ProcessingQueueManager::attributeChannels(int id, QList<TranscriptionSegment> &segments)
+QStringList ProcessingQueueManager::channelSpeakerLabels(int id, const QList<TranscriptionSegment> &segments,
+                                                        QStringList *speakerLabels)
 {
+    speakerLabels->clear();
     const std::unique_ptr<Recording> recording(m_recordingManager->getRecording(id));
     LoudnessSidecar sidecar;
     if (!recording || !readLoudnessSidecar(AudioFinalizer::loudnessSidecarPath(recording->filePath()), sidecar)
-        || sidecar.channels != 2) {
-        m_recordingManager->clearSpeakers(id);
-        return;
-    }
+        || sidecar.channels != 2)
+        return {}; // no speakers
     ChannelStats stats;
     const std::vector<int> attribution = attributeSegmentsByChannel(sidecar, segments, &stats);
-    const QHash<QString, int> ids = m_recordingManager->setSpeakers(
-        id, {QStringLiteral("me"), QStringLiteral("others")}, QStringLiteral("channel"));
+    *speakerLabels = {QStringLiteral("me"), QStringLiteral("others")};
+    QStringList labels;
     int attributed = 0;
     for (int i = 0; i < segments.size(); ++i) {
         const int side = i < int(attribution.size()) ? attribution[size_t(i)] : -1;
-        if (side == 0)
-            segments[i].speakerId = ids.value(QStringLiteral("me"), -1);
-        else if (side == 1)
-            segments[i].speakerId = ids.value(QStringLiteral("others"), -1);
-        if (segments[i].speakerId >= 0)
+        labels.append(side == 0 ? QStringLiteral("me") : side == 1 ? QStringLiteral("others") : QString());
+        if (side == 0 || side == 1 || segments[i].speakerId >= 0)
             ++attributed;
     }
     MORVID_LOG_INFO(QStringLiteral("[ProcessingQueueManager] Speakers: %1/%2 segments attributed (mic floor %3, "
@@ -238,6 +235,7 @@ void ProcessingQueueManager::attributeChannels(int id, QList<TranscriptionSegmen
                         .arg(double(stats.micFloor), 0, 'f', 4)
                         .arg(double(stats.systemFloor), 0, 'f', 4)
                         .arg(double(stats.echoCoupling), 0, 'f', 2));
+    return labels;
 }
 
 void ProcessingQueueManager::onTranscriptionTaskCompleted(const QString &taskId, const TranscriptionResult &result)
@@ -250,24 +248,30 @@ void ProcessingQueueManager::onTranscriptionTaskCompleted(const QString &taskId,
         qDebug() << "[ProcessingQueueManager] Whisper language empty, using fallback:" << m_fallbackLanguage;
     else
         qDebug() << "[ProcessingQueueManager] Whisper detected language:" << result.language;
-    m_recordingManager->setLanguage(id, result.language);
 
     QList<TranscriptionSegment> segments = result.segments;
     snapshotSpeakerNames(id);
-    attributeChannels(id, segments);
-    m_recordingManager->clearTimecodes(id);
-    m_recordingManager->addTimecodes(id, segments);
+    RecordingManager::TranscriptWrite write;
+    write.text = result.text;
+    write.language = result.language;
+    write.modelId = modelIdForRole(QStringLiteral("whisper"));
+    write.speakerSource = QStringLiteral("channel");
+    write.segmentLabels = channelSpeakerLabels(id, segments, &write.speakerLabels);
+    // One write: the old transcript stays whole when it fails, and so does the checkpoint, which
+    // goes in the same transaction; a kill finds either the transcript or the checkpoint.
+    QString saveError;
+    if (!m_recordingManager->storeTranscript(id, write, &segments, &saveError)) {
+        m_speakerSnapshot.clear();
+        m_speakerSnapshotRecordingId = -1;
+        m_transcriptionTaskId.clear();
+        noteTranscriptionDevice();
+        failCurrent(QStringLiteral("Transcript could not be saved: ") + saveError, QStringLiteral("transcript_save"),
+                    QStringLiteral("failed"), KeepCheckpoint);
+        return;
+    }
     m_keptSegments = segments;
     m_keptSegmentsRecordingId = id;
-
-    m_recordingManager->archiveCurrent(id, QStringLiteral("transcription"));
-    m_recordingManager->clearEditedTranscription(id);
-    m_recordingManager->setResultModel(id, QStringLiteral("transcription"), modelIdForRole(QStringLiteral("whisper")));
     resetLiveView();
-    m_recordingManager->updateTranscription(id, result.text);
-    // The checkpoint goes only once the transcript is stored: a kill in between must find either
-    // the transcript or the checkpoint, never neither.
-    m_recordingManager->clearTranscriptCheckpoint(id);
 
     if (m_runStats.transcriptionStartedMs > 0)
         m_runStats.transcribeSeconds =

@@ -131,7 +131,7 @@ int DiarizationManager::applyTurns(int recordingId, const QList<DiarizationTurn>
             }
         }
         if (!best.isEmpty() && total > 0.0 && bestSeconds >= kNameShare * total && labelIds.contains(best))
-            m_recordingManager->renameSpeaker(labelIds.value(best), it.value());
+            m_recordingManager->carrySpeakerName(labelIds.value(best), it.value());
     }
 
     const RunInfo run = m_runs.take(recordingId);

@@ -81,6 +81,14 @@ void SummaryWorker::processNextTask()
             task = m_queue.takeFirst();
             emit queueSizeChanged(int(m_queue.size()));
         }
+        if (!task.id.isEmpty() && task.id == m_cancelRequestId) {
+            // Cancelled before it reached the queue.
+            m_cancelRequestId.clear();
+            emit taskCancelled(task.id);
+            m_processing = true; // the next round is scheduled: enqueue must not schedule another
+            scheduleNext();
+            return;
+        }
         if (task.id.isEmpty()) {
             m_processing = false;
         } else {
@@ -111,6 +119,17 @@ void SummaryWorker::processNextTask()
 void SummaryWorker::cancelTask(const QString &taskId)
 {
     QMutexLocker lock(&m_mutex);
+    // A job still waiting leaves the queue at once: it would otherwise run to its end and hold up
+    // the jobs behind it.
+    for (qsizetype i = 0; i < m_queue.size(); ++i) {
+        if (m_queue.at(i).id != taskId)
+            continue;
+        m_queue.removeAt(i);
+        emit queueSizeChanged(int(m_queue.size()));
+        emit taskCancelled(taskId);
+        return;
+    }
+    // Running, or not queued yet (enqueue is a queued call): the request waits for it.
     m_cancelRequestId = taskId;
     if (m_processing && m_current.id == taskId && m_engine) m_engine->cancel();
 }

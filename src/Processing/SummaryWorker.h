@@ -24,6 +24,8 @@ public:
     ~SummaryWorker() override;
 
     void enqueue(const SummaryTask &task);
+    // A job still waiting is removed and reported cancelled at once (it never starts); the running
+    // job is cancelled and ends with taskCancelled.
     void cancelTask(const QString &taskId);
     void cancelAll();
     void setConfig(const LlamaConfig &config);

@@ -114,7 +114,13 @@ public:
     Q_INVOKABLE bool clearSpeakers(int recordingId);
     Q_INVOKABLE QVariantList getSpeakers(int recordingId);
     Q_INVOKABLE bool hasSpeakers(int recordingId);
+    // The user's name for a speaker (blank: back to its default name). False, with a warning, when
+    // nothing was renamed: the speaker no longer exists (an identification replaced the speakers),
+    // or its recording's speakers are being identified right now (its rows are about to go).
     Q_INVOKABLE bool renameSpeaker(int speakerId, const QString &name);
+    // A name carried over to a new speaker while speakers are being replaced: as renameSpeaker, but
+    // also while its recording's identification runs.
+    bool carrySpeakerName(int speakerId, const QString &name);
     Q_INVOKABLE bool setTimecodeSpeaker(int recordingId, int timecodeId, int speakerId,
                                         const QString &newLabel = QString());
     Q_INVOKABLE QString buildSpeakerLabelledTranscript(int recordingId);
@@ -161,11 +167,30 @@ public:
                              QHash<QString, int> *labelIds);
     static QString defaultSpeakerName(const QString &label);
 
+    // What one transcription pass stores.
+    struct TranscriptWrite
+    {
+        QString text;
+        QString language;
+        QString modelId;
+        QStringList speakerLabels; // the recording's speakers from now on; empty: none
+        QString speakerSource;
+        QStringList segmentLabels; // segment i spoken by segmentLabels[i]; empty: its own speakerId
+    };
+    // A new transcript in one transaction: the current one goes to the archive, the speakers and
+    // timecodes are replaced, the text, language and model stored, the edited text and the resume
+    // checkpoint dropped. True with each segment's speakerId filled in. On false (logged) nothing
+    // changed: the old transcript, its segments, speakers and the checkpoint stay, and `error`
+    // (when given) holds the database's reason.
+    bool storeTranscript(int recordingId, const TranscriptWrite &write, QList<TranscriptionSegment> *segments,
+                         QString *error = nullptr);
+
     bool saveTranscriptCheckpoint(int recordingId, const TranscriptCheckpoint &batch);
     TranscriptCheckpoint transcriptCheckpoint(int recordingId);
     void clearTranscriptCheckpoint(int recordingId);
 
-    bool archiveCurrent(int recordingId, const QString &kind);
+    // On false `error` (when given) holds the database's reason.
+    bool archiveCurrent(int recordingId, const QString &kind, QString *error = nullptr);
     bool setResultModel(int recordingId, const QString &kind, const QString &modelId);
     static bool isTranscriptionKind(const QString &kind);
 
@@ -213,8 +238,11 @@ protected:
                              void (RecordingManager::*changed)(int));
 
     // The statements of setSpeakers and addTimecodes, inside a transaction the caller holds.
-    bool replaceSpeakerRows(int recordingId, const QStringList &labels, const QString &source, QHash<QString, int> *ids);
-    bool insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments);
+    bool writeSpeakerName(int speakerId, const QString &name, bool duringIdentification);
+    // On false `error` (when given) holds the database's reason.
+    bool replaceSpeakerRows(int recordingId, const QStringList &labels, const QString &source, QHash<QString, int> *ids,
+                            QString *error = nullptr);
+    bool insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments, QString *error = nullptr);
 
     QSqlDatabase m_db;
     // The object name of the QFutureWatcher<QString> of each import copy request.

@@ -33,7 +33,7 @@ bool RecordingManager::isTranscriptionKind(const QString &kind)
     return kind == QLatin1String("transcription");
 }
 
-bool RecordingManager::archiveCurrent(int recordingId, const QString &kind)
+bool RecordingManager::archiveCurrent(int recordingId, const QString &kind, QString *error)
 {
     const KindColumns c = columnsOf(kind);
     // Column names come from the fixed table above, never from the caller.
@@ -45,6 +45,8 @@ bool RecordingManager::archiveCurrent(int recordingId, const QString &kind)
     if (!store::exec(query, sql, kind, recordingId)) {
         store::log(Logger::Critical,
                    QStringLiteral("archiveCurrent(%1, %2): %3").arg(recordingId).arg(kind, store::codeAndText(query)));
+        if (error)
+            *error = store::errorText(query);
         return false;
     }
     if (query.numRowsAffected() > 0)

@@ -40,7 +40,7 @@ bool RecordingManager::addTimecode(int recordingId, double startTime, double end
     return true;
 }
 
-bool RecordingManager::insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments)
+bool RecordingManager::insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments, QString *error)
 {
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral(
@@ -55,6 +55,8 @@ bool RecordingManager::insertTimecodes(int recordingId, const QList<Transcriptio
             store::log(Logger::Critical, QStringLiteral("Failed to add timecodes for recording id=%1: %2")
                                              .arg(recordingId)
                                              .arg(store::errorText(query)));
+            if (error)
+                *error = store::errorText(query);
             query.finish();
             return false;
         }
@@ -124,13 +126,15 @@ QVariantList RecordingManager::getTimecodes(int recordingId)
 }
 
 bool RecordingManager::replaceSpeakerRows(int recordingId, const QStringList &labels, const QString &source,
-                                          QHash<QString, int> *ids)
+                                          QHash<QString, int> *ids, QString *error)
 {
     QSqlQuery clear(m_db);
     if (!store::exec(clear, QStringLiteral("DELETE FROM speakers WHERE recording_id = ?"), recordingId)) {
         store::log(Logger::Critical, QStringLiteral("Failed to clear speakers for recording %1: %2")
                                          .arg(recordingId)
                                          .arg(store::errorText(clear)));
+        if (error)
+            *error = store::errorText(clear);
         return false;
     }
     QSqlQuery insert(m_db);
@@ -145,6 +149,8 @@ bool RecordingManager::replaceSpeakerRows(int recordingId, const QStringList &la
                                              .arg(labels.at(i))
                                              .arg(recordingId)
                                              .arg(store::errorText(insert)));
+            if (error)
+                *error = store::errorText(insert);
             insert.finish();
             return false;
         }
@@ -198,6 +204,66 @@ bool RecordingManager::rewriteSpeakerTurns(int recordingId, const QStringList &l
     *segments = labelled;
     if (labelIds)
         *labelIds = ids;
+    return true;
+}
+
+bool RecordingManager::storeTranscript(int recordingId, const TranscriptWrite &write,
+                                       QList<TranscriptionSegment> *segments, QString *error)
+{
+    auto fail = [&](const QString &what) {
+        store::log(Logger::Critical,
+                   QStringLiteral("Failed to store the transcript of recording %1: %2").arg(recordingId).arg(what));
+        m_db.rollback();
+        if (error)
+            *error = what;
+        return false;
+    };
+    if (!m_db.transaction())
+        return fail(m_db.lastError().text());
+    QString why;
+    if (!archiveCurrent(recordingId, QStringLiteral("transcription"), &why))
+        return fail(why);
+
+    QHash<QString, int> ids;
+    QSqlQuery query(m_db);
+    // The old timecodes go first: they point at the old speakers.
+    if (!store::exec(query, QStringLiteral("DELETE FROM timecodes WHERE recording_id = ?"), recordingId))
+        return fail(store::errorText(query));
+    if (!write.speakerLabels.isEmpty()) {
+        if (!replaceSpeakerRows(recordingId, write.speakerLabels, write.speakerSource, &ids, &why))
+            return fail(why);
+    } else if (!store::exec(query, QStringLiteral("DELETE FROM speakers WHERE recording_id = ?"), recordingId)) {
+        return fail(store::errorText(query));
+    }
+    QList<TranscriptionSegment> labelled = *segments;
+    for (qsizetype i = 0; i < labelled.size(); ++i) {
+        const QString label = write.segmentLabels.value(i);
+        if (!label.isEmpty())
+            labelled[i].speakerId = ids.value(label, -1);
+    }
+    if (!insertTimecodes(recordingId, labelled, &why))
+        return fail(why);
+
+    if (!store::exec(query,
+                     QStringLiteral("UPDATE recordings SET transcription = ?, transcription_created_at = CURRENT_TIMESTAMP, "
+                                    "edited_transcription = NULL, language = ?, transcription_model = ? WHERE id = ?"),
+                     write.text, write.language, write.modelId, recordingId))
+        return fail(store::errorText(query));
+    if (query.numRowsAffected() != 1)
+        return fail(QStringLiteral("the recording is gone"));
+    for (const char *table : {"transcript_checkpoint_segments", "transcript_checkpoints"}) {
+        if (!store::exec(query, QStringLiteral("DELETE FROM %1 WHERE recording_id = ?").arg(QLatin1String(table)),
+                         recordingId))
+            return fail(store::errorText(query));
+    }
+    query.finish();
+    if (!m_db.commit())
+        return fail(m_db.lastError().text());
+
+    *segments = labelled;
+    refreshSearchIndex(recordingId);
+    emit transcriptionUpdated(recordingId);
+    emit recordingUpdated(recordingId);
     return true;
 }
 
@@ -255,12 +321,40 @@ bool RecordingManager::hasSpeakers(int recordingId)
 
 bool RecordingManager::renameSpeaker(int speakerId, const QString &name)
 {
+    return writeSpeakerName(speakerId, name, false);
+}
+
+bool RecordingManager::carrySpeakerName(int speakerId, const QString &name)
+{
+    return writeSpeakerName(speakerId, name, true);
+}
+
+bool RecordingManager::writeSpeakerName(int speakerId, const QString &name, bool duringIdentification)
+{
     const QString trimmed = name.trimmed();
     QSqlQuery query(m_db);
-    if (!store::exec(query, QStringLiteral("UPDATE speakers SET display_name = ? WHERE id = ?"),
-                     trimmed.isEmpty() ? QVariant() : QVariant(trimmed), speakerId)) {
+    // A speaker of a recording whose speakers are being identified is about to be replaced: a name
+    // given now would be written to a row that goes (the name lost without a word), so it is refused.
+    // The identification itself carries the names over when it replaces the rows.
+    const QString sql = duringIdentification
+                            ? QStringLiteral("UPDATE speakers SET display_name = ? WHERE id = ?")
+                            : QStringLiteral("UPDATE speakers SET display_name = ? WHERE id = ? AND recording_id NOT IN "
+                                             "(SELECT id FROM recordings WHERE diarization_status = 'running')");
+    if (!store::exec(query, sql, trimmed.isEmpty() ? QVariant() : QVariant(trimmed), speakerId)) {
         store::log(Logger::Warning,
                    QStringLiteral("Failed to rename speaker %1: %2").arg(speakerId).arg(store::errorText(query)));
+        return false;
+    }
+    if (query.numRowsAffected() != 1) {
+        const bool exists = store::exec(query, QStringLiteral("SELECT 1 FROM speakers WHERE id = ?"), speakerId)
+                            && query.next();
+        query.finish();
+        store::log(Logger::Warning, exists ? QStringLiteral("Speaker %1 not renamed: its recording's speakers are "
+                                                            "being identified")
+                                                 .arg(speakerId)
+                                           : QStringLiteral("Speaker %1 not renamed: it no longer exists (its "
+                                                            "recording's speakers were replaced)")
+                                                 .arg(speakerId));
         return false;
     }
     if (store::exec(query, QStringLiteral("SELECT recording_id FROM speakers WHERE id = ?"), speakerId) && query.next()) {

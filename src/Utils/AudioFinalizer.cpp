@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <memory>
 
 #include <fcntl.h>
@@ -97,6 +98,69 @@ bool writeFinishedMarker(const QString &markerPath, const QString &recordingPath
         return false;
     }
     syncToDisk(QFileInfo(markerPath).absolutePath());
+    return true;
+}
+
+// MORVID_TEST_KILL_FINALIZE=<point> ends the process with SIGKILL at that point of a finalize that
+// leaves a finished marker: "created" (the recording's file just made), "half" (half of it written),
+// "written" (all of it on the disk, the marker not yet). For the tests of what a power cut leaves;
+// without the variable nothing happens.
+void killForTestIfAsked(const char *point)
+{
+    static const QByteArray asked = qgetenv("MORVID_TEST_KILL_FINALIZE");
+    if (asked.isEmpty() || asked != point)
+        return;
+    MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] killed at \"%1\" (MORVID_TEST_KILL_FINALIZE)")
+                           .arg(QLatin1String(point)));
+    std::raise(SIGKILL);
+}
+
+// "<part path>.output": names the recording a finalize is about to write, before its first byte.
+QString outputNotePath(const QString &partPath)
+{
+    return partPath + QStringLiteral(".output");
+}
+
+// A finalize that ended with its process left the recording it was writing: empty, partial, or whole
+// but never named by a marker. Its name was free when the note was written, so it is this part
+// file's own output: it goes with its side files before the part file is finalized again, or the
+// recording would be kept twice (or once broken) beside the new one.
+void removeUnfinishedOutput(const QString &partPath, const QString &sidecarsFolderOf)
+{
+    QFile note(outputNotePath(partPath));
+    if (!note.exists())
+        return;
+    QString output;
+    if (note.open(QIODevice::ReadOnly))
+        output = QString::fromUtf8(note.readAll()).trimmed();
+    note.close();
+    if (!output.isEmpty() && QFileInfo(output).absolutePath() == QFileInfo(partPath).absolutePath()) {
+        QStringList leftovers{output};
+        if (!sidecarsFolderOf.isEmpty()) {
+            const QString sidecar = QFileInfo(sidecarsFolderOf).path() + QLatin1Char('/')
+                                    + QFileInfo(output).completeBaseName() + QStringLiteral(".spk");
+            leftovers << sidecar << AudioFinalizer::systemTrackPathForSidecar(sidecar);
+        }
+        for (const QString &file : std::as_const(leftovers)) {
+            if (QFileInfo::exists(file) && QFile::remove(file))
+                MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] removed %1, left unfinished by an interrupted "
+                                                  "finalize of %2")
+                                       .arg(file, partPath));
+        }
+    }
+    note.remove();
+}
+
+// Written whole or not at all, and on the disk before the recording's file is created.
+bool writeOutputNote(const QString &partPath, const QString &outputPath)
+{
+    QSaveFile file(outputNotePath(partPath));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QFileInfo(outputPath).absoluteFilePath().toUtf8());
+    if (!file.commit())
+        return false;
+    syncToDisk(QFileInfo(partPath).absolutePath());
     return true;
 }
 
@@ -325,6 +389,14 @@ QString finishedMarkerPath(const QString &partPath)
     return partPath + QStringLiteral(".finished");
 }
 
+bool removeFinishedPartFile(const QString &partPath)
+{
+    // The note names the recording the marker names too: only the note itself goes.
+    QFile::remove(outputNotePath(partPath));
+    QFile::remove(partPath + QStringLiteral(".aec"));
+    return QFile::remove(partPath) || !QFileInfo::exists(partPath);
+}
+
 QList<FinishedRecording> findFinishedRecordings(const QString &folder)
 {
     QList<FinishedRecording> found;
@@ -525,6 +597,10 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
     if (mixRms > 0.0)
         mixScale = std::min({TargetRms / mixRms, MaxMixScale, 1.0 / mixPeak});
 
+    // What an interrupted finalize of this part file wrote goes first, so that its name is free
+    // again and nothing of it stays beside the new recording.
+    if (!finishedMarker.isEmpty())
+        removeUnfinishedOutput(partPath, sidecarPath);
     // Never overwrite a recording: two recordings of the same second get distinct names.
     const QString outputPath = freeRecordingPath(outPath);
     QString loudnessPath = sidecarPath;
@@ -536,6 +612,13 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
     }
 
     QDir().mkpath(QFileInfo(outputPath).absolutePath());
+    // Until the marker names the recording, the note says which file is this part file's own.
+    if (!finishedMarker.isEmpty() && !writeOutputNote(partPath, outputPath))
+        MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Could not write %1").arg(outputNotePath(partPath)));
+    const auto removeNote = qScopeGuard([&] {
+        if (!finishedMarker.isEmpty())
+            QFile::remove(outputNotePath(partPath));
+    });
     SndfileHandle output = openFlacForWriting(outputPath, rate);
     if (!output) {
         const QString reason = QString::fromUtf8(sf_strerror(nullptr));
@@ -565,6 +648,8 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
         track.reset();
         QFile::remove(trackPath);
     };
+    if (!finishedMarker.isEmpty())
+        killForTestIfAsked("created");
 
     // Write pass: the mix, and the system track resampled on the way.
     bool writeFailed = false;
@@ -602,6 +687,8 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
             break;
         }
         p += n;
+        if (!finishedMarker.isEmpty() && p >= frames / 2 && p - n < frames / 2)
+            killForTestIfAsked("half");
         if (!report(mapProgress(statEnd, 100, p, frames))) {
             setError(error, QStringLiteral("Cancelled"));
             writeFailed = true;
@@ -648,6 +735,7 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
             MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Could not force %1 to disk").arg(file));
     }
     if (!finishedMarker.isEmpty()) {
+        killForTestIfAsked("written");
         QString why;
         if (!writeFinishedMarker(finishedMarker, outputPath, int(frames / rate), &why)) {
             for (const QString &file : std::as_const(written))

@@ -41,7 +41,10 @@ using Progress = std::function<bool(int)>;
 // why. A part file that gives fewer frames than its size promised at the start fails the finalize
 // ("Read failed for %1: %2"). With `finishedMarker` (see finishedMarkerPath) the marker naming the
 // recording is written, and synced, before the part file goes; a marker that cannot be written
-// fails the finalize and removes the outputs.
+// fails the finalize and removes the outputs. Also with it, a note beside the part file names the
+// recording while it is written, so that a finalize of the same part file after a power cut first
+// removes what the interrupted one left (an empty, partial or whole but unconfirmed recording and
+// its side files) instead of keeping it beside the new recording.
 bool finalize(const QString &partPath, const QString &outPath, const QString &sidecarPath, Result *result,
               QString *error, const Progress &progress = {}, const QString &finishedMarker = {});
 
@@ -57,6 +60,9 @@ struct FinishedRecording
 
 // "<part path>.finished".
 QString finishedMarkerPath(const QString &partPath);
+// Removes a part file whose recording is complete (its marker exists), with the working files a
+// finalize keeps beside it; never the recording. True when the part file is gone.
+bool removeFinishedPartFile(const QString &partPath);
 // The markers in `folder` whose recording exists, oldest first. A marker whose recording is gone is
 // logged and removed.
 QList<FinishedRecording> findFinishedRecordings(const QString &folder);

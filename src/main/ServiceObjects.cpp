@@ -221,6 +221,11 @@ ServiceObjects::~ServiceObjects()
 
 void ServiceObjects::destroyInReverseOrder()
 {
+    // A recording still being finalized is reported before anything goes: its report reaches the
+    // library and the usage events, which would otherwise be gone when the recorder's destructor
+    // reports it.
+    if (audioManager)
+        audioManager->finishFinalizing();
     // Each manager with a worker thread stops it and waits a bounded time; a thread that does not
     // stop is left to the process exit (main bounds that too).
     destroy(chatEngine, "ChatEngine");
@@ -237,7 +242,7 @@ void ServiceObjects::destroyInReverseOrder()
     destroy(usageEvents, "ShellUsageEvents");
     destroy(crashUploader, "CrashUploader");
     destroy(analyticsManager, "AnalyticsManager");
-    destroy(audioManager, "AudioManager"); // waits for a running finalization
+    destroy(audioManager, "AudioManager"); // a recording still running keeps its part file
     destroy(recordingManager, "RecordingManager");
 }
 

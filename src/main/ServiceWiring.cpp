@@ -186,9 +186,10 @@ void wireGpuProbeEvents(ShellUsageEvents *events)
 
 void wireRecordingEventsAndQuit(AudioManager *audio, AnalyticsManager *analytics, ShellUsageEvents *events)
 {
-    // 7. AudioManager::recordingFinished -> "recording_completed", Direct (before row 32 adds the row)
+    // 7. AudioManager::recordingFinished -> "recording_completed", Direct (before row 32 adds the row).
+    // Bound to the usage events, which go before the recorder at shutdown.
     QObject::connect(
-        audio, &AudioManager::recordingFinished, audio,
+        audio, &AudioManager::recordingFinished, events,
         [events](const QString &, int durationSeconds) { events->trackRecordingCompleted(durationSeconds); },
         Qt::DirectConnection);
     // 8. aboutToQuit -> AnalyticsManager::flush, Auto

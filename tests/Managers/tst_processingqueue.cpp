@@ -29,6 +29,10 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -36,6 +40,23 @@ namespace {
 constexpr int kRunTimeoutMs = 120000;
 const QString kKey = u"5f0c2d8e9a1b4c7d6e3f2a1b0c9d8e7f6a5b4c3d2e1f0a9b8c7d6e5f4a3b2c1d"_s;
 const QString kSummary = u"**Summary:** Budget agreed; launch moved to March."_s; // no token twice
+
+// A trigger on the library's connection that fails a write as a full disk does; gone with the scope.
+class FailingWrite
+{
+public:
+    FailingWrite(TestLibrary &library, const QString &when) : m_library(library)
+    {
+        m_made = m_library.exec(u"CREATE TEMP TRIGGER full_disk "_s + when
+                                + u" BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"_s);
+    }
+    ~FailingWrite() { m_library.exec(u"DROP TRIGGER IF EXISTS temp.full_disk"_s); }
+    bool made() const { return m_made; }
+
+private:
+    TestLibrary &m_library;
+    bool m_made = false;
+};
 
 bool copyReplacing(const QString &from, const QString &to)
 {
@@ -199,7 +220,6 @@ private slots:
         }
         for (const int id : m->getRecordingIdsByStatus(u"summary_pending"_s))
             m->updateProcessingStatus(id, u"none"_s);
-        QCOMPARE(m_queue->progressEntryCount() <= 1, true); // at most a cancelled entry
     }
 
     // --- Tables ---------------------------------------------------------------------------------
@@ -329,7 +349,7 @@ private slots:
         // The title follows the summary, after the run.
         QVERIFY(QTest::qWaitFor([&] { return column(id, u"title"_s) != u"Meeting - today"_s; }, 60000));
         QVERIFY(!column(id, u"title"_s).isEmpty());
-        QCOMPARE(m_queue->progressEntryCount(), 0);
+        QCOMPARE(m_queue->getRecordingStage(id), u"completed"_s);
         QVERIFY(!m_queue->isProcessing());
     }
 
@@ -503,7 +523,7 @@ private slots:
         QCOMPARE(column(id, u"needs_processing"_s).toInt(), 0);
         QVERIFY(m_lib->value(u"SELECT queued_at IS NULL FROM recordings WHERE id = %1"_s.arg(id)).toBool());
         QCOMPARE(m_queue->runStats().failureReason, reason);
-        QCOMPARE(m_queue->getRecordingStage(id), u"waiting"_s); // the entry went with the run
+        QCOMPARE(m_queue->getRecordingStage(id), u"failed"_s); // the entry outlives the run
         if (audio == u"missing"_s)
             QCOMPARE(m_queue->runStats().transcribeSeconds, -1);
         else
@@ -520,6 +540,10 @@ private slots:
         QVERIFY(waitUntilIdle());
         const QString firstTranscript = std::unique_ptr<Recording>(m->getRecording(id))->transcription();
         QVERIFY(!firstTranscript.isEmpty());
+        // A screen opened on the finished recording reads how its run ended.
+        QCOMPARE(m_queue->getRecordingStage(id), u"completed"_s);
+        QCOMPARE(m_queue->getRecordingTranscriptionProgress(id), 100);
+        QCOMPARE(m_queue->getRecordingSummaryProgress(id), 100);
         QCOMPARE(m->getArchivedResults(id, u"transcription"_s).size(), 0);
 
         // A transcription re-run: the summary cannot be asked for while it runs.
@@ -540,6 +564,129 @@ private slots:
         QCOMPARE(m->summaryPreset(id), u"interview"_s);
         QCOMPARE(m_queue->runStats().pass, u"summary_only"_s);
         QCOMPARE(m->getProcessingStatus(id), u"none"_s);
+    }
+
+    // --- Writes that fail ----------------------------------------------------------------------
+
+    // A transcript the library cannot store (a full disk): the run fails with the database's
+    // reason, nothing says it was saved, its checkpoint stays, and the next run resumes from it.
+    void unsavedTranscriptKeepsItsCheckpoint()
+    {
+        AppSettings::instance()->setAutoDiarize(false);
+        AppSettings::instance()->setAutoSummarize(false);
+        const int id = addRecording();
+        QSignalSpy saved(m_queue.get(), &ProcessingQueueManager::transcriptSaved);
+        QSignalSpy failed(m_queue.get(), &ProcessingQueueManager::recordingProcessingFailed);
+        {
+            FailingWrite full(*m_lib, u"BEFORE UPDATE OF transcription ON recordings WHEN NEW.transcription <> ''"_s);
+            QVERIFY(full.made());
+            m->markForProcessing(id);
+            QVERIFY(waitUntilIdle());
+        }
+        QCOMPARE(saved.size(), 0);
+        QCOMPARE(failed.size(), 1);
+        const QString message = failed.at(0).at(1).toString();
+        QVERIFY2(message.startsWith(u"Transcript could not be saved: "_s) && message.contains(u"database or disk is full"_s),
+                 qPrintable(message));
+        QCOMPARE(m->getProcessingStatus(id), u"failed"_s);
+        QCOMPARE(m->failureReason(id), u"transcript_save"_s);
+        QVERIFY(std::unique_ptr<Recording>(m->getRecording(id))->transcription().isEmpty());
+        QCOMPARE(m->getTimecodes(id).size(), 0);
+        QVERIFY(!m->transcriptCheckpoint(id).segments.isEmpty());
+
+        // "Transcribe again" once the disk has room: the run is handed what was kept. (Whether the
+        // engine can take it over, here a last segment that runs to the end of whisper's window, is
+        // the engine's own matter.)
+        m_log->takeLines();
+        QVERIFY(m_queue->rerunTranscription(id, QString()));
+        QVERIFY(waitUntilIdle());
+        const QStringList rerunLog = m_log->takeLines();
+        QVERIFY2(!rerunLog.filter(QRegularExpression(u"whisper: .*kept from (an earlier run|the run that was cut short)"_s)).isEmpty(),
+                 "the kept checkpoint did not reach the engine");
+        QVERIFY(!std::unique_ptr<Recording>(m->getRecording(id))->transcription().isEmpty());
+        QCOMPARE(m->getProcessingStatus(id), u"none"_s);
+        QVERIFY(m->failureReason(id).isEmpty());
+        QVERIFY(m->transcriptCheckpoint(id).segments.isEmpty());
+    }
+
+    // A new transcript whose segments, speakers or text cannot be written: the old transcript stays
+    // whole, and the run fails.
+    void failedTranscriptWriteKeepsTheOldOne_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("segments") << u"BEFORE INSERT ON timecodes"_s;
+        QTest::newRow("speakers") << u"BEFORE INSERT ON speakers"_s;
+        QTest::newRow("text") << u"BEFORE UPDATE OF transcription ON recordings"_s;
+    }
+
+    void failedTranscriptWriteKeepsTheOldOne()
+    {
+        QFETCH(QString, when);
+        AppSettings::instance()->setAutoDiarize(false);
+        AppSettings::instance()->setAutoSummarize(false);
+        const int id = addRecording();
+        m->markForProcessing(id);
+        QVERIFY(waitUntilIdle());
+        // The old transcript has a speaker, and the new one would have two (a two-channel side file).
+        const QVariantList oldSegments = m->getTimecodes(id);
+        QVERIFY(!oldSegments.isEmpty());
+        QVERIFY(m->setTimecodeSpeaker(id, oldSegments.first().toMap().value(u"id"_s).toInt(), -1, u"speaker_1"_s));
+        const QVariantList before = m->getTimecodes(id);
+        const QVariantList speakersBefore = m->getSpeakers(id);
+        const QString textBefore = std::unique_ptr<Recording>(m->getRecording(id))->transcription();
+        const QString audio = std::unique_ptr<Recording>(m->getRecording(id))->filePath();
+        QDir().mkpath(LibraryPaths::sidecarsDir());
+        std::vector<float> levels;
+        for (int b = 0; b < 400; ++b) {
+            levels.push_back(b < 200 ? 0.3f : 0.002f);
+            levels.push_back(b < 200 ? 0.001f : 0.3f);
+        }
+        QVERIFY(writeLoudnessSidecar(AudioFinalizer::loudnessSidecarPath(audio), 2, 0, levels));
+
+        {
+            FailingWrite full(*m_lib, when);
+            QVERIFY(full.made());
+            QVERIFY(m_queue->rerunTranscription(id, QString()));
+            QVERIFY(waitUntilIdle());
+        }
+        QFile::remove(AudioFinalizer::loudnessSidecarPath(audio));
+        QCOMPARE(m->getProcessingStatus(id), u"failed"_s);
+        QCOMPARE(m->failureReason(id), u"transcript_save"_s);
+        QCOMPARE(std::unique_ptr<Recording>(m->getRecording(id))->transcription(), textBefore);
+        QCOMPARE(m->getTimecodes(id), before);
+        QCOMPARE(m->getSpeakers(id), speakersBefore);
+        QCOMPARE(m->getArchivedResults(id, u"transcription"_s).size(), 0);
+    }
+
+    // "Identify speakers" and then "Transcribe again" on one recording: the queue waits for the
+    // user's speaker run, and once it is over the next recording's own speaker run is taken in.
+    void userSpeakerRunDoesNotHoldUpTheNextRecording()
+    {
+        AppSettings::instance()->setAutoSummarize(false);
+        const int first = addRecording();
+        // The user's run reads the system track: a named pipe holds it until the test opens it.
+        const QString audio = std::unique_ptr<Recording>(m->getRecording(first))->filePath();
+        const QByteArray track = QFile::encodeName(AudioFinalizer::systemTrackPath(audio));
+        QDir().mkpath(LibraryPaths::sidecarsDir());
+        QCOMPARE(::mkfifo(track.constData(), 0600), 0);
+        const auto removeTrack = qScopeGuard([&] { QFile::remove(QFile::decodeName(track)); });
+
+        QVERIFY(m_diarization->diarize(first, 0, true));
+        QVERIFY(m_queue->rerunTranscription(first, QString()));
+        QVERIFY(QTest::qWaitFor([&] { return m->getProcessingStatus(first) == u"diarizing"_s; }, kRunTimeoutMs));
+        QCOMPARE(m_diarization->currentRecordingId(), first);
+        // The user's run ends (its pipe gives no audio) and the queue goes on.
+        const int fd = ::open(track.constData(), O_WRONLY);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(m->getProcessingStatus(first), u"none"_s);
+
+        const int next = addRecording();
+        m->markForProcessing(next);
+        QVERIFY2(waitUntilIdle(), qPrintable(m->getProcessingStatus(next)));
+        QCOMPARE(m->getProcessingStatus(next), u"none"_s);
+        QCOMPARE(m->diarizationStatus(next), u"done"_s);
     }
 
     // Speaker names given to the previous transcript's speakers reach the new ones; the two-channel
@@ -604,7 +751,7 @@ private slots:
     }
 
     // What an ended process left: rows in a stage are queued again; a speaker run that died with it
-    // no longer shows as running; each resumed row ends completed.
+    // is made again before the summary; each resumed row ends completed.
     void startResumesInterruptedRows()
     {
         const int summarizing = addRecording();
@@ -612,8 +759,14 @@ private slots:
         m->updateProcessingStatus(summarizing, u"summarizing"_s);
         const int diarizing = addRecording();
         m->updateTranscription(diarizing, u"The new office in Lisbon."_s);
+        TranscriptionSegment segment;
+        segment.start = 0.0;
+        segment.end = 8.0;
+        segment.text = u"The new office in Lisbon."_s;
+        QVERIFY(m->addTimecodes(diarizing, {segment}));
         m->updateProcessingStatus(diarizing, u"diarizing"_s);
         m->setDiarizationStatus(diarizing, u"running"_s);
+        m_statuses.clear();
         m_log->takeLines();
 
         m_queue->startProcessing();
@@ -624,7 +777,11 @@ private slots:
             QCOMPARE(m->getProcessingStatus(id), u"none"_s);
             QVERIFY(!std::unique_ptr<Recording>(m->getRecording(id))->summary().isEmpty());
         }
-        QCOMPARE(m->diarizationStatus(diarizing), u"none"_s);
+        QCOMPARE(m->diarizationStatus(diarizing), u"done"_s);
+        QVERIFY(!m->getSpeakers(diarizing).isEmpty());
+        QCOMPARE(m_statuses.value(diarizing).mid(m_statuses.value(diarizing).indexOf(u"diarizing"_s)),
+                 (QStringList{u"diarizing"_s, u"summarizing"_s, u"completed"_s, u"none"_s}));
+        QCOMPARE(m->diarizationStatus(summarizing), u"none"_s); // its speakers were not owed
     }
 
     void noLogindIsReportedOnce()

@@ -2,6 +2,7 @@
 // into a recording, losing at most the last second, and adds it to the library.
 
 #include "AudioFinalizer.h"
+#include "LibraryPaths.h"
 #include "PartFile.h"
 #include "ProgramInstallation.h"
 #include "SoundServerFixtures.h"
@@ -95,13 +96,13 @@ private slots:
                  qPrintable(u"%1 s recorded of %2 s"_s.arg(seconds).arg(expectedSeconds)));
         QVERIFY(fixtures::meanToneShare(sound.samples, sound.rate, 440) > 0.7);
 
-        // The shell added it to the library under the recovered name and the recovery's time.
+        // Named by the main window like any recording without an application, at the recovery's time.
         const QString database = QFileInfo(m_records).absolutePath() + u"/.morvid.sqlite3"_s;
         const QStringList rows = testdb::column(
             database, u"SELECT title || '|' || audio_duration_seconds || '|' || title_generated FROM recordings"_s);
         QCOMPARE(rows.size(), 1);
         const QStringList fields = rows.first().split(u'|');
-        QVERIFY2(QRegularExpression(u"^Recovered recording - \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"_s)
+        QVERIFY2(QRegularExpression(u"^Recording - \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"_s)
                      .match(fields.value(0))
                      .hasMatch(),
                  qPrintable(rows.first()));
@@ -164,6 +165,78 @@ private slots:
         QVERIFY(sound.ok);
         QCOMPARE(testdb::column(database, rowsOfFile), QStringList{QString::number(sound.frames / sound.rate)});
         QCOMPARE(QDir(m_records).entryList({u"*.flac"_s}, QDir::Files), before); // nothing finalized twice
+    }
+
+    // The power goes while a stopped recording is finalized: its file just made, half written, or
+    // whole but not yet confirmed. The next start makes the recording once, under its own name, and
+    // nothing of the interrupted finalize stays beside it.
+    void killedWhileFinalizing_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::newRow("file just made") << u"created"_s;
+        QTest::newRow("half written") << u"half"_s;
+        QTest::newRow("whole, unconfirmed") << u"written"_s;
+    }
+
+    void killedWhileFinalizing()
+    {
+        QFETCH(QString, point);
+        fixtures::SteadySoundServer steady({u"speakers"_s, u"mic_feed"_s}, {u"virtual_mic"_s});
+        fixtures::TonePlayer micTone(fixtures::writeTone(m_inst.tmpDir(), 550, 30), u"mic_feed"_s);
+        fixtures::spin(500);
+
+        QProcess driver;
+        QProcessEnvironment environment = m_inst.environment();
+        environment.insert(u"MORVID_TEST_KILL_FINALIZE"_s, point);
+        driver.setProcessEnvironment(environment);
+        driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        driver.start(QStringLiteral(MORVID_RECORDING_DRIVER), {m_records, u"--stop"_s});
+        QVERIFY(driver.waitForStarted());
+        QString part;
+        QElapsedTimer clock;
+        clock.start();
+        while (part.isEmpty() && clock.elapsed() < 20000 && driver.state() != QProcess::NotRunning) {
+            if (!driver.canReadLine()) {
+                driver.waitForReadyRead(100);
+                continue;
+            }
+            const QString line = QString::fromLocal8Bit(driver.readLine()).trimmed();
+            if (line.startsWith("recording "_L1))
+                part = line.mid(10);
+        }
+        QVERIFY2(!part.isEmpty(), "the driver did not start recording");
+        QVERIFY(driver.waitForFinished(60000));
+        QCOMPARE(driver.exitStatus(), QProcess::CrashExit);
+        const QString recording = QFileInfo(part).absolutePath() + u'/' + QFileInfo(part).completeBaseName() + u".flac"_s;
+        QVERIFY(QFile::exists(part));
+        QVERIFY(QFile::exists(recording)); // what the interrupted finalize wrote
+        const QString base = QFileInfo(recording).completeBaseName();
+
+        QProcess program;
+        program.setProcessEnvironment(m_inst.environment());
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.start(QStringLiteral(MORVID_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        const QString database = QFileInfo(m_records).absolutePath() + u"/.morvid.sqlite3"_s;
+        const QString rowsOfFile = u"SELECT audio_duration_seconds FROM recordings WHERE file_path = '%1'"_s.arg(
+            QString(recording).replace(u'\'', u"''"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(database) && testdb::column(database, rowsOfFile).size() == 1, 60000);
+
+        QProcess quit;
+        quit.setProcessEnvironment(m_inst.environment());
+        quit.start(QStringLiteral(MORVID_PROGRAM), {u"--quit"_s});
+        QVERIFY(quit.waitForFinished(30000));
+        QVERIFY(program.waitForFinished(30000));
+
+        const fixtures::Sound sound = fixtures::readSound(recording);
+        QVERIFY(sound.ok);
+        QVERIFY2(sound.frames >= sound.rate * 3 / 2, qPrintable(QString::number(double(sound.frames) / sound.rate)));
+        QCOMPARE(testdb::column(database, rowsOfFile), QStringList{QString::number(sound.frames / sound.rate)});
+        // One recording of that name, and nothing beside it: no second copy, no part or working file.
+        QCOMPARE(QDir(m_records).entryList({base + u"*"_s}, QDir::Files), QStringList{base + u".flac"_s});
+        const QString sidecars = QFileInfo(m_records).absolutePath() + u'/' + LibraryPaths::sidecarsDirName();
+        QCOMPARE(QDir(sidecars).entryList({base + u"_*"_s}, QDir::Files), QStringList());
     }
 
 private:

@@ -199,6 +199,36 @@ private slots:
         QCOMPARE(manager->getTaskStatus(id), QStringLiteral("Cancelled"));
     }
 
+    // Cancelling a job that still waits takes it out: it never starts, it is reported cancelled at
+    // once, and the job behind it is the next to run.
+    void cancelQueuedJob()
+    {
+        auto manager = makeManager(m_endless, 3000);
+        QSignalSpy started(manager.get(), &SummaryManager::taskStarted);
+        QSignalSpy cancelled(manager.get(), &SummaryManager::taskCancelled);
+        // Queued together: the worker holds the other two while the first runs.
+        const QString running = manager->summarizeText(kTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
+        const QString waiting = manager->summarizeText(kTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
+        const QString behind = manager->summarizeText(kTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
+        QVERIFY(started.wait(20000));
+        QCOMPARE(started.first().at(0).toString(), running);
+
+        manager->cancelTask(waiting);
+        QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, 20000);
+        QCOMPARE(cancelled.first().at(0).toString(), waiting);
+        QCOMPARE(manager->getTaskStatus(waiting), QStringLiteral("Cancelled"));
+        QTRY_COMPARE(manager->queueSize(), 1);
+
+        manager->cancelTask(running);
+        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 2, 20000);
+        QCOMPARE(started.at(1).at(0).toString(), behind);
+        QCOMPARE(cancelled.count(), 2);
+        QCOMPARE(cancelled.at(1).at(0).toString(), running);
+        manager->cancelTask(behind);
+        QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 3, 20000);
+        QCOMPARE(cancelled.at(2).at(0).toString(), behind);
+    }
+
     void cancelAllLeavesQueuedJobsPending()
     {
         auto manager = makeManager(m_endless, 3000);

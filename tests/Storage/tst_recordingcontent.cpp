@@ -72,6 +72,43 @@ private slots:
 
     void cleanup() { m_lib.reset(); }
 
+    // A name given to a speaker whose rows an identification is replacing, or has replaced, is not
+    // lost without a word: the rename says it did nothing, and nothing else changes.
+    void renameOfReplacedSpeakersIsRefused()
+    {
+        auto nameOf = [this](int speakerId) {
+            return m_lib->value(QStringLiteral("SELECT COALESCE(display_name, '') FROM speakers WHERE id = %1").arg(speakerId))
+                .toString();
+        };
+        const QHash<QString, int> ids = m->setSpeakers(m_rec, {QStringLiteral("speaker_1"), QStringLiteral("speaker_2")},
+                                                       QStringLiteral("diarization"));
+        const int first = ids.value(QStringLiteral("speaker_1"));
+        const int otherSpeaker =
+            m->setSpeakers(m_other, {QStringLiteral("me")}, QStringLiteral("channel")).value(QStringLiteral("me"));
+        QSignalSpy updated(m, &RecordingManager::speakersUpdated);
+
+        // While the identification runs, the user's rename is refused; its own carry-over is not,
+        // and another recording's speakers are not held up.
+        QVERIFY(m->setDiarizationStatus(m_rec, QStringLiteral("running")));
+        QVERIFY(!m->renameSpeaker(first, QStringLiteral("Anna")));
+        QCOMPARE(nameOf(first), QString());
+        QCOMPARE(updated.count(), 0);
+        QVERIFY(LogCapture::containsLine(m_log->takeLines(), QStringLiteral("Speaker %1 not renamed").arg(first)));
+        QVERIFY(m->renameSpeaker(otherSpeaker, QStringLiteral("Me myself")));
+        QVERIFY(m->carrySpeakerName(first, QStringLiteral("Anna")));
+        QCOMPARE(nameOf(first), QStringLiteral("Anna"));
+        QVERIFY(m->setDiarizationStatus(m_rec, QStringLiteral("done")));
+        QVERIFY(m->renameSpeaker(first, QStringLiteral("Bo")));
+        QCOMPARE(nameOf(first), QStringLiteral("Bo"));
+
+        // Replaced: the old id is gone, and a name for it is refused rather than dropped silently.
+        m->setSpeakers(m_rec, {QStringLiteral("speaker_1")}, QStringLiteral("diarization"));
+        updated.clear();
+        QVERIFY(!m->renameSpeaker(first, QStringLiteral("Cy")));
+        QCOMPARE(updated.count(), 0);
+        QCOMPARE(m_lib->value(QStringLiteral("SELECT count(*) FROM speakers WHERE display_name = 'Cy'")).toInt(), 0);
+    }
+
     void timecodesAndLabelledTranscript()
     {
         QCOMPARE(m->buildSpeakerLabelledTranscript(m_rec), QString()); // no speakers yet

@@ -212,7 +212,9 @@ private slots:
         QVERIFY(!value(u"SELECT summary FROM recordings WHERE id = %1"_s.arg(killed)).isEmpty());
         QCOMPARE(value(u"SELECT COALESCE(failure_reason, '') FROM recordings WHERE id = %1"_s.arg(killed)), QString());
         QCOMPARE(value(u"SELECT needs_processing FROM recordings WHERE id = %1"_s.arg(killed)), u"0"_s);
-        QCOMPARE(value(u"SELECT diarization_status FROM recordings WHERE id = %1"_s.arg(killed)), u"none"_s);
+        // The speakers the third start was killed waiting for are made when it resumes.
+        QCOMPARE(value(u"SELECT diarization_status FROM recordings WHERE id = %1"_s.arg(killed)), u"done"_s);
+        QVERIFY(value(u"SELECT count(*) FROM speakers WHERE recording_id = %1"_s.arg(killed)).toInt() > 0);
         QCOMPARE(value(u"SELECT count(*) FROM transcript_checkpoint_segments WHERE recording_id = %1"_s.arg(killed)),
                  u"0"_s);
         QCOMPARE(value(u"SELECT count(*) FROM recordings WHERE processing_status IN ('transcribing', 'diarizing', "

@@ -3,6 +3,8 @@
 // sees of them, and the main window's loading (a root that cannot be created, the first frame).
 #include "../Setup/ModelSetupTestEnv.h"
 
+#include "AudioFixtures.h"
+
 #include "AnalyticsManager.h"
 #include "AppSettings.h"
 #include "AudioManager.h"
@@ -87,7 +89,8 @@ class TestServiceObjects : public QObject
     struct Run
     {
         explicit Run(const CrashReporter::PreviousSession &previous = {},
-                     const std::function<void(RecordingManager &)> &prepare = {})
+                     const std::function<void(RecordingManager &)> &prepare = {},
+                     const std::function<void(const QString &records)> &prepareRecords = {})
             : diagnostics(previous, kVersion, u"direct"_s), updateChecker(kVersion)
         {
             library.manager.reset(); // the services bring their own store
@@ -95,6 +98,10 @@ class TestServiceObjects : public QObject
                 RecordingManager store;
                 store.init(DatabaseManager::connectionName());
                 prepare(store);
+            }
+            if (prepareRecords) {
+                QDir().mkpath(library.folder(u"Records"_s));
+                prepareRecords(library.folder(u"Records"_s));
             }
             services = std::make_unique<ServiceObjects>(
                 ServiceStart{kVersion, AppSettings::instance(), &diagnostics, &updateChecker, previous,
@@ -406,6 +413,46 @@ private slots:
             QCOMPARE(row->durationSeconds(), 42);
         }
         QCOMPARE(eventsNamed(*services.analyticsManager, u"recording_completed"_s).size(), cases.size());
+    }
+
+    // Quitting while a recording is still being finalized: its report comes during shutdown, while
+    // the library and the usage events still listen, and the recording reaches the library.
+    void quitWhileFinalizingKeepsTheRecording()
+    {
+        const QString part = u"2024-06-01_10-00-00_record.part"_s;
+        bool written = false;
+        Run run({}, {}, [&](const QString &records) {
+            written = fixtures::writePartFile(QDir(records).filePath(part), {},
+                                              fixtures::interleave(fixtures::sine(440, 48000, 48000 * 3, 0.3f),
+                                                                   fixtures::sine(1000, 48000, 48000 * 3, 0.3f)));
+        });
+        QVERIFY(written);
+        ServiceObjects &services = *run.services;
+        QVERIFY(services.audioManager->isFinalizing()); // start-up began finalizing the part file
+
+        QStringList reported;
+        bool listenersAlive = false;
+        int completedEvents = -1;
+        connect(services.audioManager.get(), &AudioManager::recordingFinished, this, [&](const QString &path, int) {
+            reported << path;
+            listenersAlive = services.recordingManager && services.usageEvents && services.analyticsManager;
+            if (services.analyticsManager)
+                completedEvents = int(eventsNamed(*services.analyticsManager, u"recording_completed"_s).size());
+        });
+        // No event loop ran: the finalize's queued report has not arrived.
+        run.services.reset();
+
+        QCOMPARE(reported.size(), 1);
+        QVERIFY(listenersAlive);
+        QCOMPARE(completedEvents, 1);
+        const QString flac = QDir(run.library.folder(u"Records"_s)).filePath(u"2024-06-01_10-00-00_record.flac"_s);
+        QCOMPARE(reported.first(), flac);
+        QSqlQuery query(run.library.db());
+        query.prepare(u"SELECT audio_duration_seconds FROM recordings WHERE file_path = ?"_s);
+        query.addBindValue(flac);
+        QVERIFY(query.exec());
+        QVERIFY2(query.next(), "the finished recording is not in the library");
+        QCOMPARE(query.value(0).toInt(), 3);
     }
 
     // A main file that cannot give a root object ends the event loop with -1 once it runs.

@@ -21,7 +21,10 @@ TestCase {
         height: 480
         visible: false
         property int quitCalls: 0
+        property bool working: false
         function tryQuit() { quitCalls += 1 }
+        function workInProgress() { return working }
+        function pendingQuitNeeded() { return false }
         RecordingToolbar {
             id: toolbar
             width: parent.width
@@ -120,9 +123,19 @@ TestCase {
         compare(mainWindow.visible, false)
     }
 
+    // With nothing to ask the hidden window stays hidden; with a question due it comes up first,
+    // so the question is seen.
     function test_quit() {
+        mainWindow.working = false
         menuItem("trayQuit").triggered()
         compare(mainWindow.quitCalls, 1)
+        compare(mainWindow.visible, false)
+
+        mainWindow.working = true
+        menuItem("trayQuit").triggered()
+        compare(mainWindow.quitCalls, 2)
+        tryCompare(mainWindow, "visible", true)
+        mainWindow.working = false
     }
 
     // A toast goes to the desktop's notification service; a click on it opens the recording of a

@@ -118,6 +118,26 @@ TestCase {
         compare(quits, 1)
     }
 
+    // The tray's Quit while the window is hidden and recordings wait: the window comes up with the
+    // question in it.
+    function test_quitFromTrayWhileHidden() {
+        const tray = findChild(win, "trayIcon")
+        verify(tray !== null, "no tray icon")
+        let quitItem = null
+        for (let i = 0; i < tray.menu.items.length; ++i) {
+            if (tray.menu.items[i].objectName === "trayQuit")
+                quitItem = tray.menu.items[i]
+        }
+        verify(quitItem !== null)
+        queueOne()
+        win.hide()
+        tryCompare(win, "visible", false)
+        quitItem.triggered()
+        tryCompare(win, "visible", true)
+        tryCompare(item("pendingQuitDialog"), "opened", true)
+        compare(quits, 0)
+    }
+
     // A quit from a second start shows the hidden window only when a question is due.
     function test_quitFromCommandLine() {
         win.hide()

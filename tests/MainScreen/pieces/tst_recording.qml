@@ -209,11 +209,23 @@ TestCase {
         verify(!item("storageErrorDialog").opened)
         closeDialog("startErrorDialog")
 
+        // A full disk while recording: the recording stopped, and what was recorded is kept.
         audioManager.storageAccessError("No space left on device", "/full/disk/take.part")
         const storage = item("storageErrorDialog")
         tryCompare(storage, "opened", true)
+        compare(storage.title, "Recording Stopped")
+        verify(storage.message.indexOf("What was recorded until then is kept") >= 0, storage.message)
         verify(storage.message.indexOf("/full/disk/take.part") >= 0)
         verify(storage.message.indexOf("No space left on device") >= 0)
+        closeDialog("storageErrorDialog")
+
+        // A recording that could not be finished: its audio waits for the next start.
+        audioManager.storageAccessError("Failed to create recording file", "/full/disk/take.flac")
+        tryCompare(storage, "opened", true)
+        compare(storage.title, "Recording Not Finished")
+        verify(storage.message.indexOf("is saved the next time you open Morvid") >= 0, storage.message)
+        verify(storage.message.indexOf("/full/disk/take.flac") >= 0)
+        verify(storage.message.indexOf("Not Saved") < 0)
         closeDialog("storageErrorDialog")
     }
 
