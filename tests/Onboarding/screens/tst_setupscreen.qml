@@ -183,18 +183,19 @@ Item {
             uiTest.setLanguage("en")
         }
 
-        // A downloading row of a model of more than a thousand MB, in German: neither figure is
-        // grouped.
-        function test_largeModelRowInGerman() {
-            fixture.reset(["whisper_model", "diar_segmentation", "diar_embedding", "diar_embedding_call"])
-            fixture.serve("llama_model", 64 * 1024 * 1024, 256 * 1024)
+        // The status text of a downloading row of the 1280-MB language model, nine tenths in:
+        // neither figure is grouped, in English or German.
+        function test_largeModelRow_data() {
+            return [
+                { tag: "en", lang: "en", text: "1152.0 MB / 1280 MB" },
+                { tag: "de", lang: "de", text: "1152,0 MB / 1280 MB" },
+            ]
+        }
+
+        function test_largeModelRow(data) {
             const screen = makeScreen().overlay
-            uiTest.setLanguage("de")
-            mouseClick(visibleChild(screen, "startButton"))
-            const llama = row(screen, "llama_model")
-            tryVerify(() => modelSetupManager.itemStatus("llama_model") === 1 && modelSetupManager.itemProgress("llama_model") > 0, 20000)
-            verify(/^\d+( KB|,\d MB) \/ 1280 MB$/.test(visibleChild(llama, "statusText").text), visibleChild(llama, "statusText").text)
-            modelSetupManager.cancelDownloads()
+            uiTest.setLanguage(data.lang)
+            compare(screen.statusText({ status: 1, progress: 0.9, sizeMB: 1280 }), data.text)
             uiTest.setLanguage("en")
         }
 
