@@ -130,6 +130,10 @@ public:
     // --- Single files: updates, local files ---
     Q_INVOKABLE void applyAvailableUpdate(const QString &id);
     Q_INVOKABLE void confirmDeletePreviousModel(const QString &id, bool shouldDelete);
+    // Takes an existing file the user already has as the entry's model, without copying or
+    // hashing it. The choice is stored with the model's settings and used again by checkStatus
+    // at the next start while the file exists (a file gone is forgotten there). A download of the
+    // entry that is under way or waits for a retry ends; the batch goes on with the next model.
     Q_INVOKABLE void useLocalFile(const QString &id, const QString &filePath);
 
     // --- Server model list ---
