@@ -899,6 +899,14 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Finish setup</source>
         <translation>Gør opsætningen færdig</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Prøver igen om lidt; du kan optage nu.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Talemodellen kunne ikke downloades (%1). De andre modeller downloades stadig (%2%).</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2759,6 +2767,18 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>All files (*)</source>
         <translation>Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Prøver igen</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly.</source>
+        <translation>%1. Prøver igen om lidt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
+        <translation>&quot;%1&quot; er ufuldstændig: filen slutter, før modellen gør. Kopiér eller download hele filen igen.</translation>
     </message>
 </context>
 <context>

@@ -899,6 +899,14 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>Finish setup</source>
         <translation>Einrichtung abschließen</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Gleich ein neuer Versuch; du kannst schon aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Das Sprachmodell konnte nicht geladen werden (%1). Die anderen Modelle werden weiter geladen (%2%).</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2759,6 +2767,18 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Neuer Versuch</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly.</source>
+        <translation>%1. Gleich ein neuer Versuch.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
+        <translation>„%1“ ist unvollständig: Die Datei endet vor dem Modell. Kopiere oder lade die ganze Datei noch einmal.</translation>
     </message>
 </context>
 <context>

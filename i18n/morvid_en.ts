@@ -899,6 +899,14 @@ Would you like to choose a different storage location?</translation>
         <source>Finish setup</source>
         <translation>Finish setup</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Trying again shortly; you can record now.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2759,6 +2767,18 @@ Would you like to choose a different storage location?</translation>
     <message>
         <source>All files (*)</source>
         <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Retrying</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly.</source>
+        <translation>%1. Trying again shortly.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
+        <translation>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</translation>
     </message>
 </context>
 <context>

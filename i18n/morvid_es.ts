@@ -899,6 +899,14 @@ Archivo: %1
         <source>Finish setup</source>
         <translation>Terminar la configuración</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Se volverá a intentar en breve; ya puedes grabar.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>No se pudo descargar el modelo de voz (%1). Los demás modelos se siguen descargando (%2%).</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2759,6 +2767,18 @@ Archivo: %1
     <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Reintentando</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly.</source>
+        <translation>%1. Se volverá a intentar en breve.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
+        <translation>«%1» está incompleto: el archivo termina antes que el modelo. Copia o descarga de nuevo el archivo completo.</translation>
     </message>
 </context>
 <context>

@@ -899,6 +899,14 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Finish setup</source>
         <translation>Viimeistele käyttöönotto</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Yritetään pian uudelleen; voit jo tallentaa.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Puhemallia ei voitu ladata (%1). Muita malleja ladataan yhä (%2 %).</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2759,6 +2767,18 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>All files (*)</source>
         <translation>Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Yritetään uudelleen</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly.</source>
+        <translation>%1. Yritetään pian uudelleen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
+        <translation>”%1” on vajaa: tiedosto loppuu ennen mallia. Kopioi tai lataa koko tiedosto uudelleen.</translation>
     </message>
 </context>
 <context>

@@ -899,6 +899,14 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Finish setup</source>
         <translation>Terminer la configuration</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1 : %2. Nouvel essai dans un instant ; vous pouvez déjà enregistrer.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Le modèle vocal n’a pas pu être téléchargé (%1). Les autres modèles sont encore en téléchargement (%2%).</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2759,6 +2767,18 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Nouvel essai</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly.</source>
+        <translation>%1. Nouvel essai dans un instant.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
+        <translation>« %1 » est incomplet : le fichier s’arrête avant la fin du modèle. Copiez ou téléchargez à nouveau le fichier complet.</translation>
     </message>
 </context>
 <context>

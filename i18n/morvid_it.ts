@@ -899,6 +899,14 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Finish setup</source>
         <translation>Completa la configurazione</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Nuovo tentativo a breve; puoi già registrare.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Impossibile scaricare il modello vocale (%1). Gli altri modelli sono ancora in download (%2%).</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2759,6 +2767,18 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     <message>
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Nuovo tentativo</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly.</source>
+        <translation>%1. Nuovo tentativo a breve.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
+        <translation>«%1» è incompleto: il file finisce prima del modello. Copia o scarica di nuovo il file intero.</translation>
     </message>
 </context>
 <context>

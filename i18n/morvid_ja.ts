@@ -899,6 +899,14 @@ Would you like to choose a different storage location?</source>
         <source>Finish setup</source>
         <translation>セットアップを完了</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2。まもなく再試行します。録音は今すぐできます。</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>音声モデルをダウンロードできませんでした (%1)。ほかのモデルはダウンロードを続けています (%2%)。</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2754,6 +2762,18 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>All files (*)</source>
         <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Retrying</source>
+        <translation>再試行中</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly.</source>
+        <translation>%1。まもなく再試行します。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
+        <translation>「%1」は不完全です。モデルの途中でファイルが終わっています。ファイル全体をもう一度コピーするかダウンロードしてください。</translation>
     </message>
 </context>
 <context>

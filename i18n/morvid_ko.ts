@@ -899,6 +899,14 @@ Would you like to choose a different storage location?</source>
         <source>Finish setup</source>
         <translation>설정 마치기</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. 잠시 후 다시 시도합니다. 지금 녹음할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>음성 모델을 다운로드하지 못했습니다(%1). 다른 모델은 계속 다운로드하는 중입니다(%2%).</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2754,6 +2762,18 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>All files (*)</source>
         <translation>모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>Retrying</source>
+        <translation>다시 시도 중</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly.</source>
+        <translation>%1. 잠시 후 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
+        <translation>&quot;%1&quot; 파일이 불완전합니다. 모델이 끝나기 전에 파일이 끝납니다. 전체 파일을 다시 복사하거나 다운로드하세요.</translation>
     </message>
 </context>
 <context>

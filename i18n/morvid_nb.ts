@@ -899,6 +899,14 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Finish setup</source>
         <translation>Fullfør oppsettet</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Prøver igjen om litt; du kan ta opp nå.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Talemodellen kunne ikke lastes ned (%1). De andre modellene lastes fortsatt ned (%2%).</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2759,6 +2767,18 @@ Vil du velge en annen lagringsplassering?</translation>
     <message>
         <source>All files (*)</source>
         <translation>Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Prøver igjen</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly.</source>
+        <translation>%1. Prøver igjen om litt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
+        <translation>«%1» er ufullstendig: filen slutter før modellen gjør det. Kopier eller last ned hele filen på nytt.</translation>
     </message>
 </context>
 <context>

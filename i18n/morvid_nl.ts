@@ -899,6 +899,14 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>Finish setup</source>
         <translation>Installatie voltooien</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Zo meteen opnieuw; je kunt nu al opnemen.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Het spraakmodel kon niet worden gedownload (%1). De andere modellen worden nog gedownload (%2%).</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2759,6 +2767,18 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <message>
         <source>All files (*)</source>
         <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly.</source>
+        <translation>%1. Zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
+        <translation>&quot;%1&quot; is onvolledig: het bestand houdt op voordat het model af is. Kopieer of download het hele bestand opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -899,6 +899,14 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Finish setup</source>
         <translation>Dokończ konfigurację</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Za chwilę ponowna próba; możesz już nagrywać.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Nie udało się pobrać modelu mowy (%1). Pozostałe modele wciąż się pobierają (%2%).</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2764,6 +2772,18 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>All files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Ponawianie</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly.</source>
+        <translation>%1. Za chwilę ponowna próba.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
+        <translation>„%1” jest niekompletny: plik kończy się przed końcem modelu. Skopiuj lub pobierz cały plik jeszcze raz.</translation>
     </message>
 </context>
 <context>

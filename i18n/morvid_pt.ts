@@ -899,6 +899,14 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Finish setup</source>
         <translation>Concluir a configuração</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Tentaremos de novo em instantes; você já pode gravar.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Não foi possível baixar o modelo de voz (%1). Os outros modelos continuam sendo baixados (%2%).</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2759,6 +2767,18 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>All files (*)</source>
         <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Tentando novamente</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly.</source>
+        <translation>%1. Tentaremos de novo em instantes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
+        <translation>&quot;%1&quot; está incompleto: o arquivo termina antes do modelo. Copie ou baixe o arquivo inteiro de novo.</translation>
     </message>
 </context>
 <context>

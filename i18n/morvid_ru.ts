@@ -899,6 +899,14 @@ Would you like to choose a different storage location?</source>
         <source>Finish setup</source>
         <translation>Завершить настройку</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Скоро попробуем снова; записывать можно уже сейчас.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Не удалось загрузить речевую модель (%1). Остальные модели ещё загружаются (%2%).</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2764,6 +2772,18 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Повтор</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly.</source>
+        <translation>%1. Скоро попробуем снова.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
+        <translation>«%1» неполный: файл обрывается раньше, чем модель. Скопируйте или скачайте весь файл заново.</translation>
     </message>
 </context>
 <context>

@@ -899,6 +899,14 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Finish setup</source>
         <translation>Slutför konfigurationen</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Försöker igen om en stund; du kan spela in nu.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Talmodellen kunde inte laddas ned (%1). De andra modellerna laddas fortfarande ned (%2 %).</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2759,6 +2767,18 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>All files (*)</source>
         <translation>Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Försöker igen</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly.</source>
+        <translation>%1. Försöker igen om en stund.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
+        <translation>”%1” är ofullständig: filen tar slut innan modellen gör det. Kopiera eller ladda ned hela filen igen.</translation>
     </message>
 </context>
 <context>

@@ -34,20 +34,29 @@ Item {
     // The C++ helper for chosen files (published by the program; absent in hosts that only look).
     readonly property var files: typeof localModelFiles !== "undefined" ? localModelFiles : null
     readonly property string pendingKind: files ? files.fileKind(pendingBrowseId) : ""
+    // The file dialog of the last "or choose local file", and the folder it was left in. A
+    // dialog given no folder opens in the program's working folder, so the first one opens in
+    // the Downloads folder, where a model fetched with a browser lands.
+    property var filePicker: null
+    property url lastFolder: files ? files.startFolder() : ""
 
+    // Whole kilobytes, or megabytes with one decimal in the language's decimal mark, never with a
+    // thousands separator: "1.024,0 MB" reads as about one megabyte in German.
     function formatBytes(bytes) {
         if (bytes < 1024 * 1024)
-            return qsTr("%1 KB").arg(Math.round(bytes / 1024).toLocaleString(Qt.locale(), "f", 0))
-        return qsTr("%1 MB").arg(Number(bytes / (1024 * 1024)).toLocaleString(Qt.locale(), "f", 1))
+            return qsTr("%1 KB").arg(String(Math.round(bytes / 1024)))
+        return qsTr("%1 MB").arg(Number(bytes / (1024 * 1024)).toFixed(1).replace(".", Qt.locale().decimalPoint))
     }
 
     function statusText(entry) {
+        if (entry.retrying === true)
+            return qsTr("Retrying")
         switch (entry.status) {
-        case 1: return formatBytes(entry.progress * entry.sizeMB * 1024 * 1024) + " / " + qsTr("%1 MB").arg(entry.sizeMB)
+        case 1: return formatBytes(entry.progress * entry.sizeMB * 1024 * 1024) + " / " + qsTr("%1 MB").arg(String(entry.sizeMB))
         case 2: return qsTr("Extracting...")
         case 3: return qsTr("Done")
         case 4: return qsTr("Failed")
-        default: return qsTr("%1 MB").arg(entry.sizeMB)
+        default: return qsTr("%1 MB").arg(String(entry.sizeMB))
         }
     }
 
@@ -84,7 +93,19 @@ Item {
 
     function browseFor(id) {
         pendingBrowseId = id
-        localFilePicker.open()
+        // A new dialog for every choice: Qt 6.4's own dialog, once it has handed over a file,
+        // keeps that file as its selection when it opens again, and Open then hands it over
+        // although the dialog highlights another one (under another row's filter the old file is
+        // not even listed). The folder the user was in carries over, and the model file the
+        // dialog lists first is both highlighted and selected, so Open takes what it shows.
+        if (filePicker)
+            filePicker.destroy()
+        const properties = { currentFolder: lastFolder }
+        const first = files ? files.firstModelFile(lastFolder, pendingKind) : ""
+        if (String(first) !== "")
+            properties.selectedFile = first
+        filePicker = filePickerComponent.createObject(root, properties)
+        filePicker.open()
     }
 
     // The dialog's choice for the pending row. The path comes from the URL through the C++ helper
@@ -96,8 +117,13 @@ Item {
         const path = files.localPath(url)
         if (!files.isFile(path))
             return
-        if (!files.matchesKind(path, pendingKind)) {
-            const name = path.substring(path.lastIndexOf("/") + 1)
+        const problem = files.fileProblem(path, pendingKind)
+        const name = path.substring(path.lastIndexOf("/") + 1)
+        if (problem === "incomplete") {
+            fileProblem = qsTr("\"%1\" is incomplete: the file ends before the model does. Copy or download the whole file again.").arg(name)
+            return
+        }
+        if (problem !== "") {
             if (pendingKind === "whisper")
                 fileProblem = qsTr("\"%1\" is not a Whisper model. Choose a whisper.cpp model file (.bin).").arg(name)
             else if (pendingKind === "onnx")
@@ -200,6 +226,8 @@ Item {
                             required property int index
                             readonly property var entry: modelSetupManager.items[index] || ({})
                             readonly property int status: entry.status === undefined ? 0 : entry.status
+                            // Failed and waiting for (or making) its next attempt.
+                            readonly property bool retrying: entry.retrying === true
                             objectName: "setupRow_" + (entry.id || "")
                             width: modelColumn.width
                             height: rowColumn.implicitHeight + 20
@@ -224,7 +252,7 @@ Item {
                                         implicitWidth: 8
                                         implicitHeight: 8
                                         radius: 4
-                                        color: root.dotColor(row.status)
+                                        color: row.retrying ? Colors.warning : root.dotColor(row.status)
                                     }
                                     Text {
                                         objectName: "modelName"
@@ -254,16 +282,19 @@ Item {
                                     Text {
                                         objectName: "detailText"
                                         Layout.fillWidth: true
-                                        text: row.status === 4 ? qsTr("Error: ") + (row.entry.error || "") : (row.entry.description || "")
+                                        text: row.status === 4 ? qsTr("Error: ") + (row.entry.error || "")
+                                            : row.retrying ? qsTr("%1. Trying again shortly.").arg(row.entry.error || "")
+                                            : (row.entry.description || "")
                                         textFormat: Text.PlainText
                                         elide: Text.ElideRight
                                         font.family: Typography.fontFamily
                                         font.pixelSize: 11
-                                        color: row.status === 4 ? Colors.error : "#666666"
+                                        color: row.status === 4 ? Colors.error : row.retrying ? Colors.warning : "#666666"
                                     }
                                     Text {
                                         objectName: "localFileLink"
-                                        visible: row.status !== 1 && row.status !== 2 && row.status !== 3
+                                        // A file of the user's also ends a download that keeps failing.
+                                        visible: row.retrying || (row.status !== 1 && row.status !== 2 && row.status !== 3)
                                         text: qsTr("or choose local file")
                                         font.family: Typography.fontFamily
                                         font.pixelSize: 11
@@ -283,7 +314,7 @@ Item {
 
                                 Rectangle {
                                     objectName: "rowProgress"
-                                    visible: row.status === 1 || row.status === 2
+                                    visible: (row.status === 1 || row.status === 2) && !row.retrying
                                     width: parent.width
                                     height: 3
                                     radius: 1.5
@@ -510,25 +541,26 @@ Item {
         }
     }
 
-    FileDialog {
-        id: localFilePicker
-        objectName: "localFilePicker"
-        fileMode: FileDialog.OpenFile
-        title: root.pendingKind === "whisper" ? qsTr("Select Whisper model file")
-             : root.pendingKind === "onnx" ? qsTr("Select speaker model file")
-             : qsTr("Select Llama/Qwen model file")
-        nameFilters: [
-            root.pendingKind === "whisper" ? qsTr("Whisper models (*.bin)")
-            : root.pendingKind === "onnx" ? qsTr("Speaker models (*.onnx)")
-            : qsTr("Llama/Qwen models (*.gguf)"),
-            qsTr("All files (*)")
-        ]
-        onAccepted: root.takeChosenFile(selectedFile)
-        // Without a folder of its own the dialog opens in the program's working folder; once the
-        // user has been somewhere it stays there.
-        Component.onCompleted: {
-            if (root.files)
-                currentFolder = root.files.startFolder()
+    Component {
+        id: filePickerComponent
+
+        FileDialog {
+            objectName: "localFilePicker"
+            fileMode: FileDialog.OpenFile
+            title: root.pendingKind === "whisper" ? qsTr("Select Whisper model file")
+                 : root.pendingKind === "onnx" ? qsTr("Select speaker model file")
+                 : qsTr("Select Llama/Qwen model file")
+            nameFilters: [
+                root.pendingKind === "whisper" ? qsTr("Whisper models (*.bin)")
+                : root.pendingKind === "onnx" ? qsTr("Speaker models (*.onnx)")
+                : qsTr("Llama/Qwen models (*.gguf)"),
+                qsTr("All files (*)")
+            ]
+            onAccepted: {
+                root.lastFolder = currentFolder
+                root.takeChosenFile(selectedFile)
+            }
+            onRejected: root.lastFolder = currentFolder
         }
     }
 }

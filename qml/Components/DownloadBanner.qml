@@ -21,9 +21,17 @@ Rectangle {
     property bool offline: appSettings.offlineMode
     // Halves up, as a person rounds.
     readonly property int percent: setup === null ? 0 : Math.floor(setup.totalProgress * 100 + 0.5)
+    // A download that keeps failing is not shown as running: the model's name and the failure,
+    // while its next attempt waits.
+    readonly property bool retrying: setup !== null && setup.retryingDownload === true
+    readonly property string speechModelError: setup !== null && setup.speechModelError ? setup.speechModelError : ""
     readonly property string messageText: {
+        if (retrying)
+            return qsTr("%1: %2. Trying again shortly; you can record now.").arg(setup.retryingName).arg(setup.retryingError)
         if (downloading && setup.transcriptionModelReady)
             return qsTr("Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it's done.").arg(percent)
+        if (downloading && speechModelError !== "")
+            return qsTr("The speech model could not be downloaded (%1). The other models are still downloading (%2%).").arg(speechModelError).arg(percent)
         if (downloading)
             return qsTr("Downloading the speech model (%1%). You can record now; transcripts start automatically.").arg(percent)
         if (offline)
@@ -45,6 +53,8 @@ Rectangle {
             objectName: "bannerMessage"
             Layout.fillWidth: true
             text: root.messageText
+            // Model names and network errors come from outside.
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize

@@ -60,6 +60,23 @@ QUrl LocalModelFiles::startFolder() const
     return QUrl::fromLocalFile(!downloads.isEmpty() && QFileInfo(downloads).isDir() ? downloads : QDir::homePath());
 }
 
+QUrl LocalModelFiles::firstModelFile(const QUrl &folder, const QString &kind) const
+{
+    if (!folder.isLocalFile())
+        return {};
+    const QString extension = kind == u"whisper" ? QStringLiteral(".bin")
+                              : kind == u"gguf"  ? QStringLiteral(".gguf")
+                              : kind == u"onnx"  ? QStringLiteral(".onnx")
+                                                 : QString();
+    const QDir dir(folder.toLocalFile());
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        if (extension.isEmpty() || entry.fileName().endsWith(extension))
+            return QUrl::fromLocalFile(entry.absoluteFilePath());
+    }
+    return {};
+}
+
 bool LocalModelFiles::isFile(const QString &path) const
 {
     return !path.isEmpty() && QFileInfo(path).isFile();
@@ -68,4 +85,20 @@ bool LocalModelFiles::isFile(const QString &path) const
 bool LocalModelFiles::matchesKind(const QString &path, const QString &kind) const
 {
     return !path.isEmpty() && ModelFileFormat::hasExpectedHeader(path, kindFromName(kind));
+}
+
+QString LocalModelFiles::fileProblem(const QString &path, const QString &kind) const
+{
+    const Kind expected = kindFromName(kind);
+    if (!matchesKind(path, kind))
+        return QStringLiteral("kind");
+    switch (ModelFileFormat::checkStructure(path, expected)) {
+    case ModelFileFormat::Structure::Whole:
+        return {};
+    case ModelFileFormat::Structure::Truncated:
+        return QStringLiteral("incomplete");
+    case ModelFileFormat::Structure::Malformed:
+        break;
+    }
+    return QStringLiteral("kind");
 }

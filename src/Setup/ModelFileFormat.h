@@ -18,4 +18,19 @@ bool hasExpectedHeader(const QString &filePath, Kind kind);
 // True when the first bytes are those of the kind (for callers holding the bytes already).
 bool headerMatches(const QByteArray &head, Kind kind);
 
+// Whether a model's structure fits inside its file, checked without reading the weights: a GGUF
+// file's header, metadata and tensor table, and the extent of every tensor after them; a
+// whisper.cpp file's hyper-parameters, mel filters, vocabulary and every tensor with its data. A
+// file cut short while it was copied or downloaded ends before its model does.
+enum class Structure {
+    Whole,      // everything the structure names is inside the file (or the kind has no structure to check)
+    Truncated,  // the file ends before the structure does
+    Malformed,  // the structure makes no sense (a value out of range, an unknown format version)
+};
+Structure checkStructure(const QString &filePath, Kind kind);
+
+// Block size (elements) and bytes per block of a ggml tensor type as written in model files;
+// false for a type id this program does not know.
+bool ggmlTypeLayout(quint32 type, qint64 *blockSize, qint64 *blockBytes);
+
 } // namespace ModelFileFormat

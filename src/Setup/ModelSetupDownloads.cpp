@@ -269,6 +269,7 @@ void ModelSetupManager::markItemDone(int index)
 {
     ModelItem &item = m_catalogue[index];
     item.status = Done;
+    item.error.clear();
     item.bytesReceived = item.bytesTotal >= 1 ? item.bytesTotal : 1;
     MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: [%1] done → %2").arg(item.id, item.filePath));
     if (item.role == u"whisper" && item.id == selectedIdForRole(QStringLiteral("whisper")) && !m_whisperReadyAt.isValid())
@@ -690,14 +691,40 @@ void ModelSetupManager::useLocalFile(const QString &id, const QString &filePath)
     const int index = indexOf(id);
     if (index < 0 || filePath.isEmpty() || !QFileInfo(filePath).isFile())
         return;
+
+    // A choice made while the entry's download failed and waits for its next attempt (or makes
+    // it) ends that download: the retry would otherwise take the entry back from the file.
+    const bool wasActive = m_isDownloading && index == m_activeIndex;
+    if (m_itemRetryIndex == index) {
+        m_itemRetryTimer->stop();
+        m_itemRetryIndex = -1;
+    }
+    if (wasActive && m_activeTransfer) {
+        ModelFileTransfer *transfer = m_activeTransfer;
+        m_activeTransfer = nullptr;
+        transfer->disconnect(this);
+        transfer->abort();
+        transfer->deleteLater();
+    }
+
     ModelItem &item = m_catalogue[index];
     item.localPath = filePath;
     item.status = Done;
+    item.attempts = 0;
+    item.error.clear();
+    item.failureReason.clear();
+    item.isStale = false;
+    rememberLocalFile(id, filePath);
     MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: [%1] using local file: %2").arg(id, filePath));
     emit itemsChanged();
     announceSetupState();
     emit totalProgressChanged();
     emit itemReady(item.id, item.role, item.group);
+    if (wasActive) {
+        // The batch goes on with the next model, or ends (announcing completion itself).
+        processNextPending();
+        return;
+    }
     if (allComplete()) {
         emit allCompleteChanged();
         emit pathsResolved();

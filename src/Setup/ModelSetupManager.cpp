@@ -21,6 +21,13 @@ QString selectionKey(const QString &role)
     return QStringLiteral("models/selected/%1").arg(role);
 }
 
+// A model file the user picked instead of downloading, kept with the model's other settings so
+// that it is used again at the next start.
+QString localPathKey(const QString &id)
+{
+    return QStringLiteral("models/%1/local_path").arg(id);
+}
+
 bool exists(const QString &path)
 {
     return !path.isEmpty() && QFileInfo::exists(path);
@@ -114,7 +121,7 @@ void ModelSetupManager::checkStatus()
 
     const QList<ModelItem> old = m_catalogue;
     m_catalogue = ModelCatalogue::builtIn(ModelCatalogue::appDataDir(), ServiceEndpoints::modelHubUrl());
-    const QSettings settings;
+    QSettings settings;
     for (ModelItem &item : m_catalogue) {
         for (const ModelItem &previous : old) {
             if (previous.id != item.id)
@@ -133,6 +140,16 @@ void ModelSetupManager::checkStatus()
                 item.error = previous.error;
             }
             break;
+        }
+        if (item.localPath.isEmpty()) {
+            const QString chosen = settings.value(localPathKey(item.id)).toString();
+            if (QFileInfo(chosen).isFile()) {
+                item.localPath = chosen;
+            } else if (!chosen.isEmpty()) {
+                // The file was moved or deleted: the model needs setting up again.
+                MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] the chosen file %2 is gone").arg(item.id, chosen));
+                forgetLocalFile(item.id);
+            }
         }
         if (fileInstalled(item)) {
             item.status = Done;
@@ -167,6 +184,20 @@ void ModelSetupManager::checkStatus()
             }
         });
     }
+}
+
+void ModelSetupManager::rememberLocalFile(const QString &id, const QString &path)
+{
+    QSettings settings;
+    settings.setValue(localPathKey(id), path);
+    settings.sync();
+}
+
+void ModelSetupManager::forgetLocalFile(const QString &id)
+{
+    QSettings settings;
+    settings.remove(localPathKey(id));
+    settings.sync();
 }
 
 int ModelSetupManager::indexOf(const QString &id) const
@@ -443,7 +474,8 @@ QVariantList ModelSetupManager::items() const
 {
     QVariantList list;
     list.reserve(m_catalogue.size());
-    for (const ModelItem &item : m_catalogue) {
+    for (int i = 0; i < m_catalogue.size(); ++i) {
+        const ModelItem &item = m_catalogue.at(i);
         double progress = item.status == Done ? 1.0 : 0.0;
         if (item.bytesTotal >= 1)
             progress = fraction(item.bytesReceived, item.bytesTotal);
@@ -463,9 +495,39 @@ QVariantList ModelSetupManager::items() const
             {QStringLiteral("role"), item.role},
             {QStringLiteral("required"), isRequired(item)},
             {QStringLiteral("group"), item.group},
+            {QStringLiteral("retrying"), isRetrying(i)},
         });
     }
     return list;
+}
+
+bool ModelSetupManager::isRetrying(int index) const
+{
+    if (!m_isDownloading || index != m_activeIndex || index < 0 || index >= m_catalogue.size())
+        return false;
+    const ModelItem &item = m_catalogue.at(index);
+    return item.attempts > 0 && (item.status == Pending || item.status == Downloading);
+}
+
+bool ModelSetupManager::retryingDownload() const
+{
+    return isRetrying(m_activeIndex);
+}
+
+QString ModelSetupManager::retryingName() const
+{
+    return retryingDownload() ? translatedName(m_catalogue.at(m_activeIndex)) : QString();
+}
+
+QString ModelSetupManager::retryingError() const
+{
+    return retryingDownload() ? m_catalogue.at(m_activeIndex).error : QString();
+}
+
+QString ModelSetupManager::speechModelError() const
+{
+    const int index = indexOf(selectedIdForRole(QStringLiteral("whisper")));
+    return index >= 0 && m_catalogue.at(index).status == Failed ? m_catalogue.at(index).error : QString();
 }
 
 QVariantList ModelSetupManager::variantsForRole(const QString &role) const

@@ -41,6 +41,13 @@ class ModelSetupManager : public QObject
     Q_PROPERTY(QVariantList whisperVariants READ whisperVariants NOTIFY itemsChanged)
     Q_PROPERTY(bool refreshingModelList READ refreshingModelList NOTIFY refreshingModelListChanged)
     Q_PROPERTY(QString activeDownloadName READ activeDownloadName NOTIFY itemsChanged)
+    // The entry being fetched failed and waits for (or runs) its next attempt; its translated
+    // name and the text of its last failure.
+    Q_PROPERTY(bool retryingDownload READ retryingDownload NOTIFY itemsChanged)
+    Q_PROPERTY(QString retryingName READ retryingName NOTIFY itemsChanged)
+    Q_PROPERTY(QString retryingError READ retryingError NOTIFY itemsChanged)
+    // The failure text of the selected speech model once it failed for good; empty otherwise.
+    Q_PROPERTY(QString speechModelError READ speechModelError NOTIFY itemsChanged)
 
 public:
     enum ItemStatus { Pending = 0, Downloading = 1, Extracting = 2, Done = 3, Failed = 4 };
@@ -123,6 +130,10 @@ public:
     // --- Single files: updates, local files ---
     Q_INVOKABLE void applyAvailableUpdate(const QString &id);
     Q_INVOKABLE void confirmDeletePreviousModel(const QString &id, bool shouldDelete);
+    // Takes an existing file the user already has as the entry's model, without copying or
+    // hashing it. The choice is stored with the model's settings and used again by checkStatus
+    // at the next start while the file exists (a file gone is forgotten there). A download of the
+    // entry that is under way or waits for a retry ends; the batch goes on with the next model.
     Q_INVOKABLE void useLocalFile(const QString &id, const QString &filePath);
 
     // --- Server model list ---
@@ -141,6 +152,10 @@ public:
     QVariantList whisperVariants() const { return variantsForRole(QStringLiteral("whisper")); }
     bool refreshingModelList() const { return m_refreshingModelList; }
     QString activeDownloadName() const;
+    bool retryingDownload() const;
+    QString retryingName() const;
+    QString retryingError() const;
+    QString speechModelError() const;
 
     Q_INVOKABLE QVariantList variantsForRole(const QString &role) const;
     Q_INVOKABLE QString variantName(const QString &id) const;
@@ -174,6 +189,11 @@ signals:
 
 private:
     bool fileInstalled(const ModelItem &item) const;
+    // The entry at the index is the one being fetched and has failed at least once since it last
+    // received data: a retry waits or runs.
+    bool isRetrying(int index) const;
+    void rememberLocalFile(const QString &id, const QString &path);
+    void forgetLocalFile(const QString &id);
     QString translatedName(const ModelItem &item) const;
     QString translatedDescription(const ModelItem &item) const;
     void emitSelectionSignals();

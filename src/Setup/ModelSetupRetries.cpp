@@ -36,6 +36,8 @@ void ModelSetupManager::retryItemLater(int index, const QString &reason, const Q
                           .arg(kMaxItemRetries)
                           .arg(delayMs / 1000));
     item.status = Pending;
+    // Shown while the entry waits, so that the screens tell a failing download from a running one.
+    item.error = text;
     emit itemsChanged();
     // A new address or hash for the entry takes effect at the next attempt.
     fetchServerConfig({});
@@ -49,6 +51,11 @@ void ModelSetupManager::onItemRetryTimeout()
     m_itemRetryIndex = -1;
     if (m_downloadsCanceled || !m_isDownloading || index < 0 || index >= m_catalogue.size())
         return;
+    if (m_catalogue.at(index).status == Done) {
+        // Installed meanwhile (a file of the user's): nothing left to fetch for it.
+        processNextPending();
+        return;
+    }
     m_activeIndex = index;
     downloadUrl(index, QUrl(m_catalogue.at(index).url));
 }

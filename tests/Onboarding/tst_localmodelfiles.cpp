@@ -1,7 +1,13 @@
 // What the setup screen asks before it hands a chosen file to model setup: the kind of file each
-// catalogue entry installs, the path a file dialog's URL names, and whether the file's first bytes
-// are those of that kind. Real files in a temporary folder.
+// catalogue entry installs, the path a file dialog's URL names, whether the file's first bytes
+// are those of that kind, and whether a language or speech model is whole. Real files in a
+// temporary folder; the models are made by the generators the engine tests use.
+#include "GgufGenerator.h"
 #include "LocalModelFiles.h"
+#include "ModelFileFormat.h"
+#include "WhisperModelGenerator.h"
+
+#include <ggml.h>
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +32,48 @@ class TestLocalModelFiles : public QObject
         file.write(bytes);
         return path;
     }
+
+    // The generated models, made once per run.
+    QString generated(const QString &model)
+    {
+        if (m_models.contains(model))
+            return m_models.value(model);
+        const QString dir = m_dir.filePath(u"models"_s);
+        QDir().mkpath(dir);
+        QString path;
+        if (model.startsWith(u"gguf")) {
+            ggufgen::Vocabulary vocabulary;
+            std::string error;
+            if (!vocabulary.load(MORVID_QWEN3_TOKENIZER_DIR, &error)) {
+                qWarning("%s", error.c_str());
+                return {};
+            }
+            ggufgen::ModelShape shape;
+            shape.matrixType = model.section(u' ', 1).toStdString();
+            shape.nEmbd = 256; // q4_K blocks hold 256 values
+            shape.nFf = 512;
+            shape.scripted = false;
+            path = dir + u"/"_s + model.section(u' ', 1) + u".gguf"_s;
+            if (!ggufgen::writeModel(vocabulary, shape, path.toStdString(), &error)) {
+                qWarning("%s", error.c_str());
+                return {};
+            }
+        } else {
+            WhisperModelShape shape = WhisperModelShape::tiny();
+            if (model.endsWith(u"q5_0"))
+                shape.quantisation = u"q5_0"_s;
+            path = dir + u"/"_s + model.section(u' ', 1) + u".bin"_s;
+            QString error;
+            if (!WhisperModelGenerator::write(path, shape, &error)) {
+                qWarning("%s", qPrintable(error));
+                return {};
+            }
+        }
+        m_models.insert(model, path);
+        return path;
+    }
+
+    QHash<QString, QString> m_models;
 
 private slots:
     void kindPerEntry_data()
@@ -101,6 +149,107 @@ private slots:
         QDir().mkpath(fakeHome + u"/Downloads"_s);
         QCOMPARE(files.startFolder(), QUrl::fromLocalFile(fakeHome + u"/Downloads"_s));
         qputenv("HOME", home);
+    }
+
+    // The layout of every tensor type the bundled ggml knows is the one the check computes
+    // tensor sizes with.
+    void tensorTypesMatchGgml()
+    {
+        int known = 0;
+        for (int type = 0; type < GGML_TYPE_COUNT; ++type) {
+            const qint64 blockSize = ggml_blck_size(ggml_type(type));
+            qint64 ourBlock = 0;
+            qint64 ourBytes = 0;
+            const bool ours = ModelFileFormat::ggmlTypeLayout(quint32(type), &ourBlock, &ourBytes);
+            if (blockSize <= 0) { // a retired id
+                QVERIFY2(!ours, qPrintable(QString::number(type)));
+                continue;
+            }
+            QVERIFY2(ours, ggml_type_name(ggml_type(type)));
+            QCOMPARE(ourBlock, blockSize);
+            QCOMPARE(ourBytes, qint64(ggml_type_size(ggml_type(type))));
+            ++known;
+        }
+        QVERIFY(known > 20);
+        QVERIFY(!ModelFileFormat::ggmlTypeLayout(GGML_TYPE_COUNT + 50, nullptr, nullptr));
+    }
+
+    // A model cut short (a copy that stopped, a download saved halfway) is refused as incomplete
+    // wherever the cut falls; the whole model passes. The cuts count bytes from the end.
+    void cutModels_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<qint64>("keep");  // bytes kept; -1 the whole file, -2 half of it
+        QTest::addColumn<qint64>("cut");   // bytes removed from the end
+        QTest::addColumn<QString>("problem");
+        const QStringList models = {u"gguf q8_0"_s, u"gguf q4_K"_s, u"whisper f16"_s, u"whisper q5_0"_s};
+        for (const QString &model : models) {
+            QTest::addRow("%s whole", qPrintable(model)) << model << qint64(-1) << qint64(0) << QString();
+            QTest::addRow("%s one byte short", qPrintable(model)) << model << qint64(-1) << qint64(1) << u"incomplete"_s;
+            QTest::addRow("%s cut in half", qPrintable(model)) << model << qint64(-2) << qint64(0) << u"incomplete"_s;
+            QTest::addRow("%s cut in its header", qPrintable(model)) << model << qint64(30) << qint64(0) << u"incomplete"_s;
+            QTest::addRow("%s cut in its vocabulary", qPrintable(model)) << model << qint64(200000) << qint64(0)
+                                                                       << u"incomplete"_s;
+        }
+    }
+
+    void cutModels()
+    {
+        QFETCH(QString, model);
+        QFETCH(qint64, keep);
+        QFETCH(qint64, cut);
+        QFETCH(QString, problem);
+        const QString whole = generated(model);
+        QVERIFY(!whole.isEmpty());
+        const QString copy = m_dir.filePath(u"copy"_s + QFileInfo(whole).suffix().prepend(u'.'));
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(whole, copy));
+        QFile file(copy);
+        const qint64 size = file.size();
+        const qint64 kept = keep == -1 ? size - cut : keep == -2 ? size / 2 : keep;
+        QVERIFY(file.resize(kept));
+        const QString kind = model.startsWith(u"gguf") ? u"gguf"_s : u"whisper"_s;
+        QCOMPARE(LocalModelFiles().fileProblem(copy, kind), problem);
+    }
+
+    // A file of another kind, or one whose header holds values no model has, is not taken as a
+    // model at all.
+    void wrongOrBrokenFiles()
+    {
+        LocalModelFiles files;
+        QCOMPARE(files.fileProblem(generated(u"gguf q8_0"_s), u"whisper"_s), u"kind"_s);
+        QCOMPARE(files.fileProblem(generated(u"whisper f16"_s), u"gguf"_s), u"kind"_s);
+        // GGUF version 1 is no longer read.
+        QCOMPARE(files.fileProblem(write(u"old.gguf"_s, QByteArray("GGUF\x01\x00\x00\x00", 8) + QByteArray(64, '\0')),
+                                   u"gguf"_s),
+                 u"kind"_s);
+        // A whisper header with a negative vocabulary size.
+        QByteArray header("lmgg", 4);
+        for (int i = 0; i < 11; ++i)
+            header.append(QByteArray("\xff\xff\xff\xff", 4));
+        QCOMPARE(files.fileProblem(write(u"broken.bin"_s, header + QByteArray(64, '\0')), u"whisper"_s), u"kind"_s);
+        // A speaker model is judged by its first bytes only.
+        QCOMPARE(files.fileProblem(write(u"voices.onnx"_s, QByteArray("\x08\x08\x12\x07pytorch", 11)), u"onnx"_s),
+                 QString());
+    }
+
+    // What the dialog offers first: the first file of the kind by name, whatever the letter case,
+    // never a folder; nothing where no file of the kind lies.
+    void firstModelFile()
+    {
+        const QString folder = m_dir.filePath(u"first"_s);
+        QDir().mkpath(folder + u"/a folder.gguf"_s);
+        write(u"first/Zeta.gguf"_s, "GGUF");
+        write(u"first/beta.gguf"_s, "GGUF");
+        write(u"first/alpha.bin"_s, "lmgg");
+        write(u"first/Alpha.txt"_s, "text");
+        LocalModelFiles files;
+        const QUrl url = QUrl::fromLocalFile(folder);
+        QCOMPARE(files.firstModelFile(url, u"gguf"_s), QUrl::fromLocalFile(folder + u"/beta.gguf"_s));
+        QCOMPARE(files.firstModelFile(url, u"whisper"_s), QUrl::fromLocalFile(folder + u"/alpha.bin"_s));
+        QCOMPARE(files.firstModelFile(url, u"onnx"_s), QUrl());
+        QCOMPARE(files.firstModelFile(url, QString()), QUrl::fromLocalFile(folder + u"/alpha.bin"_s));
+        QCOMPARE(files.firstModelFile(QUrl(u"https://example.org/"_s), u"gguf"_s), QUrl());
     }
 
     void unreadableFile()

@@ -3,10 +3,12 @@
 // what it received, and the settings live in the test's private store. The cases are screens/.
 #include "AnalyticsManager.h"
 #include "AppSettings.h"
+#include "GgufGenerator.h"
 #include "LocalModelFiles.h"
 #include "LoopbackHttpServer.h"
 #include "ModelSetupManager.h"
 #include "QuickTestSupport.h"
+#include "WhisperModelGenerator.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +20,7 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtQuickTest>
 
 #include <utility>
@@ -141,6 +144,30 @@ public:
         m_server.setRoute(QUrl(m_setup->catalogue().at(index).url).path(), route);
     }
 
+    // Waits between download attempts, scaled (1000: they wait until hurryRetries()).
+    Q_INVOKABLE void setRetryDelayScale(double scale)
+    {
+        ModelSetupManager::Timings timings;
+        timings.retryDelayScale = scale;
+        timings.minimumUnverifiedShare = 0;
+        m_setup->setTimings(timings);
+    }
+
+    // The waiting attempt starts now, and the ones after it without waits.
+    Q_INVOKABLE void hurryRetries()
+    {
+        setRetryDelayScale(0);
+        if (QTimer *timer = m_setup->findChild<QTimer *>(u"itemRetryTimer"_s); timer && timer->isActive())
+            timer->start(0);
+    }
+
+    // A failed download waits for its next attempt.
+    Q_INVOKABLE bool retryWaiting() const
+    {
+        const QTimer *timer = m_setup->findChild<QTimer *>(u"itemRetryTimer"_s);
+        return timer && timer->isActive();
+    }
+
     // The hub answers the entry's download with an HTTP status.
     Q_INVOKABLE void refuse(const QString &id, int status)
     {
@@ -160,6 +187,44 @@ public:
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(head.toLatin1() + QByteArray(4096, '\x01'));
         return path;
+    }
+
+    // A whole whisper.cpp model (small dimensions) in the same folder. Its path.
+    Q_INVOKABLE QString whisperModel(const QString &name)
+    {
+        QDir().mkpath(modelFolder());
+        WhisperModelShape shape = WhisperModelShape::tiny();
+        shape.audioState = shape.textState = 64;
+        const QString path = modelFolder() + u"/"_s + name;
+        QString error;
+        if (!WhisperModelGenerator::write(path, shape, &error))
+            qWarning("%s", qPrintable(error));
+        return path;
+    }
+
+    // A whole GGUF language model in the same folder. Its path.
+    Q_INVOKABLE QString languageModel(const QString &name)
+    {
+        QDir().mkpath(modelFolder());
+        const QString path = modelFolder() + u"/"_s + name;
+        ggufgen::Vocabulary vocabulary;
+        std::string error;
+        if (!vocabulary.load(MORVID_QWEN3_TOKENIZER_DIR, &error)
+            || !ggufgen::writeModel(vocabulary, ggufgen::ModelShape(), path.toStdString(), &error))
+            qWarning("%s", error.c_str());
+        return path;
+    }
+
+    // The first half of a file, as a copy that stopped halfway leaves it, under another name in
+    // the same folder. Its path.
+    Q_INVOKABLE QString halfOf(const QString &path, const QString &name)
+    {
+        QFile whole(path);
+        const QString half = modelFolder() + u"/"_s + name;
+        QFile out(half);
+        if (whole.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(whole.read(whole.size() / 2));
+        return half;
     }
 
     Q_INVOKABLE QString modelFolder() const

@@ -19,12 +19,20 @@ Item {
                 anchors.fill: parent
                 onClicked: host.clicksBeneath++
             }
+            // The main window's download banner, beneath the overlay.
+            Loader {
+                id: bannerLoader
+                width: parent.width
+                height: 40
+                source: "qrc:/Qml/Components/DownloadBanner.qml"
+            }
             Loader {
                 id: loader
                 anchors.fill: parent
                 source: "qrc:/Qml/SetupScreen.qml"
             }
             readonly property var overlay: loader.item
+            readonly property var banner: bannerLoader.item
         }
     }
 
@@ -103,8 +111,10 @@ Item {
         // own dialog: into "My Models" (in the Downloads folder where the dialog opens) with a
         // double click when the dialog is not there yet, a click on the file, then Open.
         // Returns the names the dialog listed.
-        function choose(picker, link, fileName) {
+        function choose(screen, link, fileName) {
             mouseClick(link)
+            const picker = screen.filePicker
+            verify(picker, "a file dialog")
             tryCompare(picker, "visible", true, 5000)
             const layer = stage.Overlay.overlay
             const list = findChild(layer, "fileDialogListView")
@@ -127,22 +137,66 @@ Item {
             return names.sort()
         }
 
+        // Opens the dialog through the row's link and presses Open on the file the dialog
+        // highlights when it opens, the way a user takes the only file offered. Returns that
+        // file's name.
+        function openHighlighted(screen, link) {
+            mouseClick(link)
+            const picker = screen.filePicker
+            verify(picker, "a file dialog")
+            tryCompare(picker, "visible", true, 5000)
+            const layer = stage.Overlay.overlay
+            const list = findChild(layer, "fileDialogListView")
+            verify(list, "the dialog's file list")
+            settled(layer, list)
+            tryVerify(() => list.currentItem !== null && list.currentItem.fileName !== undefined, 10000, "a highlighted file")
+            const name = list.currentItem.fileName
+            const open = buttonLabelled(layer, "Open")
+            verify(open, "the dialog's Open button")
+            mouseClick(open)
+            tryCompare(picker, "visible", false)
+            return name
+        }
+
         function eventsNamed(name) {
             return fixture.events().filter(e => e.name === name)
         }
 
+        // Sizes carry no thousands separator: in German "1.024,0 MB" would read as about 1 MB.
         function test_formatBytes_data() {
             return [
-                { tag: "zero", bytes: 0, text: "0 KB" },
-                { tag: "a thousandth of 466 MB", bytes: 0.001 * 466 * 1048576, text: "477 KB" },
-                { tag: "one MiB", bytes: 1048576, text: "1.0 MB" },
-                { tag: "half of 466 MB", bytes: 0.5 * 466 * 1048576, text: "233.0 MB" },
+                { tag: "zero", lang: "en", bytes: 0, text: "0 KB" },
+                { tag: "a thousandth of 466 MB", lang: "en", bytes: 0.001 * 466 * 1048576, text: "477 KB" },
+                { tag: "just under one MiB", lang: "en", bytes: 1048000, text: "1023 KB" },
+                { tag: "one MiB", lang: "en", bytes: 1048576, text: "1.0 MB" },
+                { tag: "half of 466 MB", lang: "en", bytes: 0.5 * 466 * 1048576, text: "233.0 MB" },
+                { tag: "1024 MiB", lang: "en", bytes: 1024 * 1048576, text: "1024.0 MB" },
+                { tag: "1024 MiB in German", lang: "de", bytes: 1024 * 1048576, text: "1024,0 MB" },
+                { tag: "just under one MiB in German", lang: "de", bytes: 1048000, text: "1023 KB" },
             ]
         }
 
         function test_formatBytes(data) {
             const screen = makeScreen().overlay
+            uiTest.setLanguage(data.lang)
             compare(screen.formatBytes(data.bytes), data.text)
+            uiTest.setLanguage("en")
+        }
+
+        // The status text of a downloading row of the 1280-MB language model, nine tenths in:
+        // neither figure is grouped, in English or German.
+        function test_largeModelRow_data() {
+            return [
+                { tag: "en", lang: "en", text: "1152.0 MB / 1280 MB" },
+                { tag: "de", lang: "de", text: "1152,0 MB / 1280 MB" },
+            ]
+        }
+
+        function test_largeModelRow(data) {
+            const screen = makeScreen().overlay
+            uiTest.setLanguage(data.lang)
+            compare(screen.statusText({ status: 1, progress: 0.9, sizeMB: 1280 }), data.text)
+            uiTest.setLanguage("en")
         }
 
         // Shown once per appearance, with the required entries and what is still to download.
@@ -248,50 +302,78 @@ Item {
 
         function test_dialogPerRole(data) {
             const screen = makeScreen().overlay
-            const picker = visibleChild(screen, "localFilePicker")
-            screen.pendingBrowseId = data.tag
+            mouseClick(visibleChild(row(screen, data.tag), "localFileLink"))
+            const picker = screen.filePicker
+            verify(picker, "a file dialog")
+            tryCompare(picker, "visible", true, 5000)
+            compare(screen.pendingBrowseId, data.tag)
             compare(picker.title, data.title)
             compare(picker.nameFilters, [data.filter, "All files (*)"])
+            picker.reject()
+            tryCompare(picker, "visible", false)
         }
 
         // "Use a file I already have": the link opens the dialog for its row; a file that is not
-        // a model of the row's kind is refused with a message; a real model in a folder whose
-        // name has a space is taken, and the program uses it.
+        // a model of the row's kind, or one cut short, is refused with a message; a real model in
+        // a folder whose name has a space is taken, and the program uses it. The file taken is
+        // the one highlighted when Open is pressed, also when another row's dialog had chosen a
+        // file before.
         function test_localFile() {
             // Files the user fetched earlier, in the Downloads folder where the dialog opens.
             fixture.modelFile("notes.bin", "GGUF")
-            const whisper = fixture.modelFile("ggml small.bin", "lmgg")
+            const whisper = fixture.whisperModel("ggml small.bin")
+            const qwen = fixture.languageModel("qwen.gguf")
+            fixture.halfOf(qwen, "qwen half.gguf")
             fixture.modelFile("notes.onnx", "<html>")
             const screen = makeScreen().overlay
             const whisperRow = row(screen, "whisper_model")
-            const picker = visibleChild(screen, "localFilePicker")
 
             // A .bin file that is no Whisper model is refused with a message.
-            choose(picker, visibleChild(whisperRow, "localFileLink"), "notes.bin")
+            choose(screen, visibleChild(whisperRow, "localFileLink"), "notes.bin")
             compare(screen.pendingBrowseId, "whisper_model")
-            compare(picker.title, "Select Whisper model file")
+            compare(screen.filePicker.title, "Select Whisper model file")
             compare(visibleChild(screen, "fileProblemText").text,
                     "\"notes.bin\" is not a Whisper model. Choose a whisper.cpp model file (.bin).")
             verify(visibleChild(screen, "fileProblemText").visible)
             compare(modelSetupManager.itemStatus("whisper_model"), 0)
 
             // The dialog opens again where the user left it; the row's filter lists .bin files only.
-            compare(choose(picker, visibleChild(whisperRow, "localFileLink"), "ggml small.bin"),
+            compare(choose(screen, visibleChild(whisperRow, "localFileLink"), "ggml small.bin"),
                     ["ggml small.bin", "notes.bin"])
             compare(modelSetupManager.itemStatus("whisper_model"), 3)
             verify(!visibleChild(screen, "fileProblemText").visible)
             compare(visibleChild(whisperRow, "statusText").text, "Done")
             compare(fixture.whisperModelPath(), whisper)
 
+            // The language model's dialog lists the .gguf files; a copy that stopped halfway is
+            // refused as incomplete, the whole one is taken.
+            const llamaRow = row(screen, "llama_model")
+            // Open on the file the dialog highlights as it opens takes that file, not the one
+            // the speech model's dialog handed over.
+            compare(openHighlighted(screen, visibleChild(llamaRow, "localFileLink")), "qwen half.gguf")
+            compare(visibleChild(screen, "fileProblemText").text,
+                    "\"qwen half.gguf\" is incomplete: the file ends before the model does. Copy or download the whole file again.")
+            compare(choose(screen, visibleChild(llamaRow, "localFileLink"), "qwen half.gguf"),
+                    ["qwen half.gguf", "qwen.gguf"])
+            compare(visibleChild(screen, "fileProblemText").text,
+                    "\"qwen half.gguf\" is incomplete: the file ends before the model does. Copy or download the whole file again.")
+            compare(modelSetupManager.itemStatus("llama_model"), 0)
+            choose(screen, visibleChild(llamaRow, "localFileLink"), "qwen.gguf")
+            verify(!visibleChild(screen, "fileProblemText").visible, visibleChild(screen, "fileProblemText").text)
+            compare(modelSetupManager.itemStatus("llama_model"), 3)
+            compare(fixture.llamaModelPath(), qwen)
+            compare(fixture.whisperModelPath(), whisper)
+
             // A speaker model must be an ONNX protobuf.
             const segRow = row(screen, "diar_segmentation")
-            compare(choose(picker, visibleChild(segRow, "localFileLink"), "notes.onnx"), ["notes.onnx"])
+            compare(choose(screen, visibleChild(segRow, "localFileLink"), "notes.onnx"), ["notes.onnx"])
             compare(screen.pendingBrowseId, "diar_segmentation")
             compare(modelSetupManager.itemStatus("diar_segmentation"), 0)
             verify(visibleChild(screen, "fileProblemText").text.indexOf("notes.onnx") >= 0)
 
             // A cancelled dialog changes nothing.
             mouseClick(visibleChild(segRow, "localFileLink"))
+            const picker = screen.filePicker
             tryCompare(picker, "visible", true, 5000)
             settled(stage.Overlay.overlay, findChild(stage.Overlay.overlay, "fileDialogListView"))
             const cancel = buttonLabelled(stage.Overlay.overlay, "Cancel")
@@ -299,6 +381,79 @@ Item {
             mouseClick(cancel)
             tryCompare(picker, "visible", false)
             compare(modelSetupManager.itemStatus("diar_segmentation"), 0)
+        }
+
+        // A download that keeps failing is not shown as running. While its next attempt waits,
+        // its row and the banner say that it failed, why, and that it is tried again; once its
+        // last attempt failed the row shows the failure and the banner no longer says the speech
+        // model is downloading while the other models go on.
+        function test_failingDownloadSaysSo() {
+            fixture.reset(["llama_model", "diar_embedding", "diar_embedding_call"])
+            fixture.refuse("whisper_model", 503)
+            // Still coming in when the speech model has failed for good.
+            fixture.serve("diar_segmentation", 8 * 1024 * 1024, 128 * 1024)
+            fixture.setRetryDelayScale(1000)
+            const host = makeScreen()
+            const screen = host.overlay
+            const message = visibleChild(host.banner, "bannerMessage")
+            mouseClick(visibleChild(screen, "startButton"))
+
+            const whisperRow = row(screen, "whisper_model")
+            tryCompare(visibleChild(whisperRow, "statusText"), "text", "Retrying", 10000)
+            verify(fixture.retryWaiting())
+            compare(visibleChild(whisperRow, "detailText").text, "Download failed: HTTP 503. Trying again shortly.")
+            verify(visibleChild(whisperRow, "localFileLink").visible)
+            verify(!visibleChild(whisperRow, "rowProgress").visible)
+            compare(message.text, "Whisper Small: Download failed: HTTP 503. Trying again shortly; you can record now.")
+            verify(!visibleChild(screen, "failureNotice").visible)
+            shoot(host, "retrying")
+
+            fixture.hurryRetries()
+            tryVerify(() => modelSetupManager.itemStatus("whisper_model") === 4, 20000)
+            compare(visibleChild(whisperRow, "statusText").text, "Failed")
+            compare(visibleChild(whisperRow, "detailText").text, "Error: Download failed: HTTP 503")
+            verify(visibleChild(screen, "failureNotice").visible)
+            verify(modelSetupManager.isDownloading)
+            compare(modelSetupManager.itemStatus("diar_segmentation"), 1)
+            verify(/^The speech model could not be downloaded \(Download failed: HTTP 503\)\. The other models are still downloading \(\d+%\)\.$/.test(message.text),
+                   message.text)
+            shoot(host, "speechFailed")
+            modelSetupManager.cancelDownloads()
+        }
+
+        // A file chosen while a failed download waits for its next attempt ends that download:
+        // the row stays Done, no attempt follows, and the set is complete.
+        function test_localFileEndsRetries() {
+            fixture.reset(["llama_model", "diar_segmentation", "diar_embedding", "diar_embedding_call"])
+            const whisper = fixture.whisperModel("ggml small.bin")
+            fixture.refuse("whisper_model", 503)
+            fixture.setRetryDelayScale(1000)
+            const host = makeScreen()
+            const screen = host.overlay
+            mouseClick(visibleChild(screen, "startButton"))
+            const whisperRow = row(screen, "whisper_model")
+            tryCompare(visibleChild(whisperRow, "statusText"), "text", "Retrying", 10000)
+            const requests = fixture.downloadRequests("whisper_model")
+
+            choose(screen, visibleChild(whisperRow, "localFileLink"), "ggml small.bin")
+            compare(modelSetupManager.itemStatus("whisper_model"), 3)
+            verify(!fixture.retryWaiting())
+            tryCompare(modelSetupManager, "allComplete", true, 10000)
+            verify(!modelSetupManager.isDownloading)
+            compare(visibleChild(whisperRow, "statusText").text, "Done")
+            compare(fixture.whisperModelPath(), whisper)
+            compare(fixture.downloadRequests("whisper_model"), requests)
+        }
+
+        // The overlay and the banner in English, German and Japanese (build/screenshots).
+        function shoot(host, state) {
+            for (const lang of ["en", "de", "ja"]) {
+                uiTest.setLanguage(lang)
+                waitForRendering(host.overlay)
+                grabImage(host).save(fixture.screenshotDir() + "/SetupScreen-" + state + "-" + lang + ".png")
+                grabImage(host.banner).save(fixture.screenshotDir() + "/DownloadBanner-" + state + "-" + lang + ".png")
+            }
+            uiTest.setLanguage("en")
         }
 
         // "Later" reports the progress reached, then asks the host to hide the overlay; the

@@ -1,0 +1,255 @@
+// Model files the user picked instead of downloading: they are kept across starts, a file that
+// has gone makes its model need setting up again, and a pick ends the retries of a download that
+// keeps failing. Also what the screens read while such a download waits for its next attempt.
+// Against a real HTTP server on loopback that counts every request.
+#include "ModelSetupTestEnv.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+
+#include <memory>
+
+using namespace ModelSetupTestEnv;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The five models a first installation needs with the default speech model.
+const QStringList kRequired = {u"whisper_model"_s, u"llama_model"_s, u"diar_segmentation"_s, u"diar_embedding"_s,
+                               u"diar_embedding_call"_s};
+
+ModelSetupManager::Timings retryScale(double scale)
+{
+    ModelSetupManager::Timings timings;
+    timings.retryDelayScale = scale;
+    timings.minimumUnverifiedShare = 0; // small stand-ins for models of hundreds of MB
+    return timings;
+}
+
+QTimer *itemRetryTimer(ModelSetupManager &manager)
+{
+    return manager.findChild<QTimer *>(u"itemRetryTimer"_s);
+}
+
+QVariantMap itemMap(const ModelSetupManager &manager, const QString &id)
+{
+    for (const QVariant &entry : manager.items()) {
+        if (entry.toMap().value(u"id"_s) == id)
+            return entry.toMap();
+    }
+    return {};
+}
+
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress(u"127.0.0.1"_s), 0);
+    return probe.serverPort(); // closed again when probe goes
+}
+
+} // namespace
+
+class tst_LocalModelChoice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        initProcess();
+        QVERIFY(m_server.listen());
+        QVERIFY(m_userFiles.isValid());
+    }
+    void init()
+    {
+        resetState(m_server);
+        m_server.clearRequests();
+        m_server.setRoute(kConfigPath, statusRoute(404));
+    }
+    void cleanup() { QTest::qWait(30); }
+
+    // A user without internet picks all five files once; every later start finds them, with or
+    // without the offline mode, and downloads nothing.
+    void chosenFilesSurviveARestart_data()
+    {
+        QTest::addColumn<bool>("onlineAtRestart");
+        QTest::newRow("offline mode") << false;
+        QTest::newRow("online") << true;
+    }
+    void chosenFilesSurviveARestart()
+    {
+        QFETCH(bool, onlineAtRestart);
+        QHash<QString, QString> chosen;
+        QStringList hubPaths;
+        {
+            ModelSetupManager first;
+            first.setOnline(false);
+            first.checkStatus();
+            for (const ModelItem &item : first.catalogue())
+                hubPaths.append(QUrl(item.url).path());
+            for (const QString &id : kRequired) {
+                chosen.insert(id, userFile(id + u" (my copy)"_s));
+                first.useLocalFile(id, chosen.value(id));
+            }
+            QVERIFY(first.allComplete());
+        }
+
+        LogTail log;
+        ModelSetupManager second;
+        QSignalSpy pathsResolved(&second, &ModelSetupManager::pathsResolved);
+        second.setOnline(onlineAtRestart);
+        second.checkStatus();
+        second.autoStartDownloads();
+        QVERIFY(second.allComplete());
+        QVERIFY(!second.setupRequired());
+        QCOMPARE(pathsResolved.size(), 1);
+        for (const QString &id : kRequired)
+            QCOMPARE(second.itemStatus(id), int(ModelSetupManager::Done));
+        QCOMPARE(second.whisperModelPath(), chosen.value(u"whisper_model"_s));
+        QCOMPARE(second.llamaModelPath(), chosen.value(u"llama_model"_s));
+        QCOMPARE(second.segmentationModelPath(), chosen.value(u"diar_segmentation"_s));
+        QCOMPARE(second.embeddingModelPath(), chosen.value(u"diar_embedding"_s));
+        QCOMPARE(second.callEmbeddingModelPath(), chosen.value(u"diar_embedding_call"_s));
+        if (onlineAtRestart) {
+            // The automatic start waits for the model list; once it answered, nothing started.
+            QTRY_COMPARE(log.matching(u"config fetch failed"_s).size(), 1);
+        }
+        QVERIFY(!second.isDownloading());
+        for (const QString &path : std::as_const(hubPaths))
+            QVERIFY2(m_server.requests(path).isEmpty(), qPrintable(path));
+    }
+
+    // A chosen file that was moved away: the model needs setting up again, and putting a file at
+    // the old place later does not bring the old choice back.
+    void goneFileNeedsSettingUp()
+    {
+        const QString path = userFile(u"moved away"_s);
+        {
+            ModelSetupManager first;
+            first.setOnline(false);
+            first.checkStatus();
+            first.useLocalFile(u"llama_model"_s, path);
+            QCOMPARE(first.itemStatus(u"llama_model"_s), int(ModelSetupManager::Done));
+        }
+        QVERIFY(QFile::remove(path));
+        LogTail log;
+        {
+            ModelSetupManager second;
+            second.setOnline(false);
+            second.checkStatus();
+            QCOMPARE(second.itemStatus(u"llama_model"_s), int(ModelSetupManager::Pending));
+            QVERIFY(second.setupRequired());
+            QCOMPARE(second.llamaModelPath(), second.catalogue().at(second.indexOf(u"llama_model"_s)).filePath);
+            QCOMPARE(log.matching(u"[llama_model] the chosen file %1 is gone"_s.arg(path)).size(), 1);
+        }
+        writeFile(path, "GGUF");
+        ModelSetupManager third;
+        third.setOnline(false);
+        third.checkStatus();
+        QCOMPARE(third.itemStatus(u"llama_model"_s), int(ModelSetupManager::Pending));
+    }
+
+    // A file picked for a model whose download failed and waits for its next attempt, or whose
+    // download is under way, ends that download: the entry stays on the file, no further attempt
+    // is made, and the batch goes on with the next model.
+    void pickEndsTheDownload_data()
+    {
+        QTest::addColumn<bool>("waitingForRetry");
+        QTest::newRow("waiting for a retry") << true;
+        QTest::newRow("downloading") << false;
+    }
+    void pickEndsTheDownload()
+    {
+        QFETCH(bool, waitingForRetry);
+        ModelSetupManager manager;
+        manager.setTimings(retryScale(1000)); // the retry waits until the test moves it
+        manager.setOnline(false);
+        manager.checkStatus();
+        installAllBut(manager, {u"whisper_model"_s, u"diar_segmentation"_s});
+        const QString whisperPath = hubPath(manager, u"whisper_model"_s);
+        if (waitingForRetry) {
+            m_server.setRoute(whisperPath, statusRoute(503));
+        } else {
+            LoopbackHttpServer::Route slow = modelRoute(manager, u"whisper_model"_s, 8 * 1048576);
+            slow.bytesPerSecond = 64 * 1024;
+            m_server.setRoute(whisperPath, slow);
+        }
+        m_server.setRoute(hubPath(manager, u"diar_segmentation"_s), modelRoute(manager, u"diar_segmentation"_s, 4096));
+
+        manager.startDownloads(u""_s);
+        if (waitingForRetry) {
+            QTRY_VERIFY(itemRetryTimer(manager)->isActive());
+            QCOMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Pending));
+        } else {
+            QTRY_VERIFY(manager.itemProgress(u"whisper_model"_s) > 0);
+            QCOMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Downloading));
+        }
+        const qsizetype requests = m_server.requests(whisperPath).size();
+
+        const QString mine = userFile(u"ggml-small (mine).bin"_s);
+        manager.useLocalFile(u"whisper_model"_s, mine);
+        QCOMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
+        QVERIFY(!itemRetryTimer(manager)->isActive());
+        // The batch moved on to the speaker model and ends with everything in place.
+        QTRY_COMPARE(manager.itemStatus(u"diar_segmentation"_s), int(ModelSetupManager::Done));
+        QTRY_VERIFY(!manager.isDownloading());
+        QVERIFY(manager.allComplete());
+        QCOMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
+        QCOMPARE(manager.whisperModelPath(), mine);
+        QCOMPARE(m_server.requests(whisperPath).size(), requests);
+        QVERIFY(!itemMap(manager, u"whisper_model"_s).value(u"retrying"_s).toBool());
+    }
+
+    // A download that fails at once (nothing listens at its address) is not shown as running:
+    // while its next attempt waits, the entry says it is retrying, with the failure; once the
+    // last attempt failed it is Failed at once and the speech model's failure is known.
+    void failingDownloadIsShownAsRetrying()
+    {
+        const QString dead = u"http://127.0.0.1:%1/small.bin"_s.arg(closedPort());
+        m_server.setRoute(kConfigPath, configRoute({{u"whisper"_s, QJsonObject{{u"url"_s, dead}}}}));
+        ModelSetupManager manager;
+        manager.setTimings(retryScale(1000));
+        manager.checkStatus();
+        installAllBut(manager, {u"whisper_model"_s});
+        QTRY_COMPARE(manager.catalogue().at(0).url, dead);
+        QVERIFY(!manager.retryingDownload());
+
+        manager.startDownloads(u""_s);
+        QTRY_VERIFY(manager.retryingDownload());
+        QVERIFY(itemRetryTimer(manager)->isActive());
+        QVERIFY(manager.isDownloading());
+        const QVariantMap waiting = itemMap(manager, u"whisper_model"_s);
+        QVERIFY(waiting.value(u"retrying"_s).toBool());
+        QCOMPARE(waiting.value(u"status"_s).toInt(), int(ModelSetupManager::Pending));
+        QCOMPARE(waiting.value(u"error"_s).toString(), u"Download failed: Connection refused"_s);
+        QCOMPARE(manager.retryingName(), u"Whisper Small"_s);
+        QCOMPARE(manager.retryingError(), u"Download failed: Connection refused"_s);
+        QCOMPARE(manager.speechModelError(), QString());
+
+        // The remaining attempts, without their waits.
+        manager.setTimings(retryScale(0));
+        itemRetryTimer(manager)->start(0);
+        QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Failed));
+        QVERIFY(!manager.retryingDownload());
+        QVERIFY(!itemMap(manager, u"whisper_model"_s).value(u"retrying"_s).toBool());
+        QCOMPARE(manager.retryingName(), QString());
+        QCOMPARE(manager.speechModelError(), u"Download failed: Connection refused"_s);
+        manager.cancelDownloads();
+    }
+
+private:
+    // A model file of the user's outside the program's folders.
+    QString userFile(const QString &name)
+    {
+        const QString path = m_userFiles.filePath(name);
+        writeFile(path, name.toUtf8());
+        return path;
+    }
+
+    LoopbackHttpServer m_server;
+    QTemporaryDir m_userFiles;
+};
+
+QTEST_GUILESS_MAIN(tst_LocalModelChoice)
+
+#include "tst_localmodelchoice.moc"
