@@ -26,6 +26,8 @@ RecordingProxyModel::RecordingProxyModel(QObject *parent)
     connect(this, &QAbstractItemModel::rowsInserted, this, &RecordingProxyModel::countChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &RecordingProxyModel::countChanged);
     connect(this, &QAbstractItemModel::modelReset, this, &RecordingProxyModel::countChanged);
+    // Ids are never reused, but a reset may bring another library's rows.
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_dateTexts.clear(); });
 }
 
 void RecordingProxyModel::setFilterMode(FilterMode mode)
@@ -107,14 +109,12 @@ void RecordingProxyModel::clearSearch()
 void RecordingProxyModel::runSearch()
 {
     m_hits.clear();
+    m_excerpts.clear();
     if (m_store && !m_searchText.trimmed().isEmpty()) {
-        const QVariantList hits = m_store->searchRecordings(m_searchText, kSearchLimit);
-        for (const QVariant &hit : hits) {
-            const QVariantMap map = hit.toMap();
-            const QString field = map.value(u"field"_s).toString();
-            m_hits.insert(map.value(u"id"_s).toInt(),
-                          field == "title"_L1 ? QString() : map.value(u"snippet"_s).toString());
-        }
+        const QList<int> ids = m_store->searchRecordingHitIds(m_searchText, kSearchLimit);
+        m_hits.reserve(ids.size());
+        for (const int id : ids)
+            m_hits.insert(id);
     }
     invalidateFilter();
     if (rowCount() > 0)
@@ -128,7 +128,21 @@ QVariant RecordingProxyModel::data(const QModelIndex &index, int role) const
         return QSortFilterProxyModel::data(index, role);
     if (m_searchText.trimmed().isEmpty() || !index.isValid())
         return QString();
-    return m_hits.value(QSortFilterProxyModel::data(index, RecordingModel::IdRole).toInt());
+    const int id = QSortFilterProxyModel::data(index, RecordingModel::IdRole).toInt();
+    if (!m_hits.contains(id))
+        return QString();
+    auto known = m_excerpts.constFind(id);
+    if (known != m_excerpts.constEnd())
+        return *known;
+    QString excerpt;
+    if (m_store) {
+        const QVariantMap hit = m_store->searchHit(m_searchText, id);
+        // A hit on the title carries no excerpt: the view shows its usual line.
+        if (hit.value(u"field"_s).toString() != "title"_L1)
+            excerpt = hit.value(u"snippet"_s).toString();
+    }
+    m_excerpts.insert(id, excerpt);
+    return excerpt;
 }
 
 QHash<int, QByteArray> RecordingProxyModel::roleNames() const
@@ -182,14 +196,24 @@ bool RecordingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
 
 bool RecordingProxyModel::matchesSearch(const QModelIndex &row) const
 {
-    if (m_hits.contains(row.data(RecordingModel::IdRole).toInt()))
+    const int id = row.data(RecordingModel::IdRole).toInt();
+    if (m_hits.contains(id))
         return true;
     if (row.data(RecordingModel::TitleRole).toString().contains(m_searchText, Qt::CaseInsensitive))
         return true;
+    const DateTexts &created = dateTexts(id, row);
+    return created.text.contains(m_searchText, Qt::CaseInsensitive) || created.dotted.contains(m_searchText)
+           || created.iso.contains(m_searchText);
+}
+
+const RecordingProxyModel::DateTexts &RecordingProxyModel::dateTexts(int id, const QModelIndex &row) const
+{
+    auto known = m_dateTexts.constFind(id);
+    if (known != m_dateTexts.constEnd())
+        return *known;
     const QDateTime created = row.data(RecordingModel::CreatedAtRole).toDateTime();
-    return created.toString(Qt::TextDate).contains(m_searchText, Qt::CaseInsensitive)
-           || created.toString(u"dd.MM.yyyy"_s).contains(m_searchText)
-           || created.toString(u"yyyy-MM-dd"_s).contains(m_searchText);
+    return *m_dateTexts.insert(id, DateTexts{created.toString(Qt::TextDate), created.toString(u"dd.MM.yyyy"_s),
+                                             created.toString(u"yyyy-MM-dd"_s)});
 }
 
 bool RecordingProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
