@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,14 @@
 #include <vector>
 
 namespace {
+
+// CPU time of this thread in ms: on a shared machine wall time also counts the waits for a core.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 long peakRssKb()
 {
@@ -187,26 +196,32 @@ int main(int argc, char **argv)
         showRows();
         std::vector<double> byPrefix[3];
         std::vector<double> all;
+        std::vector<double> allCpu;
         std::vector<double> cleared;
-        for (const QString &query : typed) {
-            for (int n = 1; n <= query.size(); ++n) {
-                const QString text = query.left(n);
-                if (text.endsWith(QLatin1Char(' ')))
-                    continue;
-                const int partial = int(text.size() - text.lastIndexOf(QLatin1Char(' ')) - 1);
+        // The queries typed three times over: the machine's other work shows less in the figures.
+        for (int round = 0; round < 3; ++round) {
+            for (const QString &query : typed) {
+                for (int n = 1; n <= query.size(); ++n) {
+                    const QString text = query.left(n);
+                    if (text.endsWith(QLatin1Char(' ')))
+                        continue;
+                    const int partial = int(text.size() - text.lastIndexOf(QLatin1Char(' ')) - 1);
+                    QElapsedTimer t;
+                    t.start();
+                    const double cpu = threadCpuMs();
+                    proxy.setSearchText(text);
+                    showRows();
+                    const double ms = t.nsecsElapsed() / 1e6;
+                    byPrefix[std::min(partial, 3) - 1].push_back(ms);
+                    all.push_back(ms);
+                    allCpu.push_back(threadCpuMs() - cpu);
+                }
                 QElapsedTimer t;
                 t.start();
-                proxy.setSearchText(text);
+                proxy.setSearchText(QString());
                 showRows();
-                const double ms = t.nsecsElapsed() / 1e6;
-                byPrefix[std::min(partial, 3) - 1].push_back(ms);
-                all.push_back(ms);
+                cleared.push_back(t.nsecsElapsed() / 1e6);
             }
-            QElapsedTimer t;
-            t.start();
-            proxy.setSearchText(QString());
-            showRows();
-            cleared.push_back(t.nsecsElapsed() / 1e6);
         }
         for (int bucket = 0; bucket < 3; ++bucket) {
             const Summary s = summarise(byPrefix[bucket]);
@@ -218,6 +233,9 @@ int main(int argc, char **argv)
         const Summary s = summarise(all);
         std::printf("screen, every keystroke: %zu, median %7.2f ms, p95 %7.2f ms, max %7.2f ms\n", all.size(), s.median,
                     s.p95, s.max);
+        const Summary cpu = summarise(allCpu);
+        std::printf("screen, every keystroke, CPU time of the thread: median %7.2f ms, p95 %7.2f ms, max %7.2f ms\n",
+                    cpu.median, cpu.p95, cpu.max);
         const Summary c = summarise(cleared);
         std::printf("screen, search cleared: median %7.2f ms, max %7.2f ms\n", c.median, c.max);
     }

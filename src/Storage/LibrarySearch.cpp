@@ -220,16 +220,24 @@ QVariantMap RecordingManager::searchHit(const QString &query, int recordingId)
 
     if (DatabaseManager::ftsAvailable) {
         // The excerpts of one row depend on that row alone, so they read as in the ranked list.
-        QSqlQuery fts(m_db);
-        fts.setForwardOnly(true);
-        if (store::exec(fts,
-                        QStringLiteral("SELECT %1 FROM recordings_fts WHERE recordings_fts MATCH ? AND rowid = ?")
-                            .arg(kFtsExcerpts),
-                        buildFtsPrefixQuery(words), recordingId)) {
+        if (!m_searchHitQuery) {
+            m_searchHitQuery = std::make_unique<QSqlQuery>(m_db);
+            m_searchHitQuery->setForwardOnly(true);
+            m_searchHitQuery->prepare(
+                QStringLiteral("SELECT %1 FROM recordings_fts WHERE recordings_fts MATCH ? AND rowid = ?").arg(kFtsExcerpts));
+        }
+        QSqlQuery &fts = *m_searchHitQuery;
+        fts.addBindValue(buildFtsPrefixQuery(words));
+        fts.addBindValue(recordingId);
+        if (fts.exec()) {
             const QVariantMap hit = fts.next() ? ftsHit(recordingId, fts, 0) : searchHitMap(recordingId, fieldName(1), QString());
-            if (!fts.lastError().isValid())
+            const bool failed = fts.lastError().isValid();
+            fts.finish();
+            if (!failed)
                 return hit;
         }
+        // A statement that failed is prepared afresh next time (the index may be back).
+        m_searchHitQuery.reset();
         // The ranking has logged the failure already; this row falls back as the list did.
     }
 

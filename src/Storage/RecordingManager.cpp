@@ -70,6 +70,7 @@ RecordingManager::~RecordingManager()
 
 bool RecordingManager::init(const QString &connectionName)
 {
+    m_searchHitQuery.reset();
     m_db = QSqlDatabase::database(connectionName);
     if (m_db.isOpen()) {
         store::log(Logger::Info, QStringLiteral("RecordingManager initialized"));

@@ -237,6 +237,8 @@ protected:
     bool insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments);
 
     QSqlDatabase m_db;
+    // searchHit's full-text statement, prepared once: a view asks for one row at a time.
+    std::unique_ptr<QSqlQuery> m_searchHitQuery;
     // The object name of the QFutureWatcher<QString> of each import copy request.
     static QString importCopiesName() { return QStringLiteral("importCopies"); }
     // Set at destruction; shared with the thread-pool work, which may outlive this object.

@@ -55,6 +55,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     int count() const { return rowCount(); }
+    // The row's values without going through roles (the filter model reads them for every row on
+    // every keystroke); null past the end. Valid until the next update.
+    const Recording *recordingAt(int row) const { return row >= 0 && row < m_rows.size() ? m_rows.at(row) : nullptr; }
     // One reload of the whole list on the next pass of the event loop, however often it is asked
     // for before; rows are inserted, removed and changed, not reset.
     void scheduleRefresh();

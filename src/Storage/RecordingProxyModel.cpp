@@ -1,5 +1,6 @@
 #include "RecordingProxyModel.h"
 
+#include "Recording.h"
 #include "RecordingManager.h"
 #include "RecordingModel.h"
 
@@ -155,9 +156,12 @@ QHash<int, QByteArray> RecordingProxyModel::roleNames() const
 bool RecordingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
-    const bool transcribed = sourceBool(row, RecordingModel::HasTranscriptionRole);
-    const bool summarized = sourceBool(row, RecordingModel::HasSummaryRole);
-    const bool queued = sourceBool(row, RecordingModel::NeedsProcessingRole);
+    // The library's own list is read directly; any other source through its roles.
+    const auto *list = qobject_cast<const RecordingModel *>(sourceModel());
+    const Recording *recording = list ? list->recordingAt(sourceRow) : nullptr;
+    const bool transcribed = recording ? recording->hasTranscription() : sourceBool(row, RecordingModel::HasTranscriptionRole);
+    const bool summarized = recording ? recording->hasSummary() : sourceBool(row, RecordingModel::HasSummaryRole);
+    const bool queued = recording ? recording->needsProcessing() : sourceBool(row, RecordingModel::NeedsProcessingRole);
     switch (m_filterMode) {
     case ShowQueuedForProcessing:
         if (!queued)
@@ -187,19 +191,22 @@ bool RecordingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
         break;
     }
     if (m_folderFilter != AllFolders) {
-        const int folder = row.data(RecordingModel::FolderIdRole).toInt();
+        const int folder = recording ? recording->folderId() : row.data(RecordingModel::FolderIdRole).toInt();
         if (m_folderFilter == NoFolder ? folder != 0 : folder != m_folderFilter)
             return false;
     }
-    return m_searchText.isEmpty() || matchesSearch(row);
+    if (m_searchText.isEmpty())
+        return true;
+    if (recording)
+        return matchesSearch(recording->id(), recording->title(), row);
+    return matchesSearch(row.data(RecordingModel::IdRole).toInt(), row.data(RecordingModel::TitleRole).toString(), row);
 }
 
-bool RecordingProxyModel::matchesSearch(const QModelIndex &row) const
+bool RecordingProxyModel::matchesSearch(int id, const QString &title, const QModelIndex &row) const
 {
-    const int id = row.data(RecordingModel::IdRole).toInt();
     if (m_hits.contains(id))
         return true;
-    if (row.data(RecordingModel::TitleRole).toString().contains(m_searchText, Qt::CaseInsensitive))
+    if (title.contains(m_searchText, Qt::CaseInsensitive))
         return true;
     const DateTexts &created = dateTexts(id, row);
     return created.text.contains(m_searchText, Qt::CaseInsensitive) || created.dotted.contains(m_searchText)

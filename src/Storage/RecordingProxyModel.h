@@ -77,7 +77,7 @@ protected:
 
 private:
     void runSearch();
-    bool matchesSearch(const QModelIndex &sourceIndex) const;
+    bool matchesSearch(int id, const QString &title, const QModelIndex &sourceIndex) const;
 
     // The creation time as the search matches it, in the three forms, made once per recording.
     struct DateTexts
