@@ -163,8 +163,11 @@ void idle(int ms)
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms)
+    while (clock.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Objects let go with deleteLater, as a running event loop would delete them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 int mediaPlayers(QObject *root)
@@ -199,19 +202,21 @@ void measureTour(bool tour, QTextStream &out)
     const double atFirstFrame = residentMb();
     idle(2000);
     const double idleFirstStep = residentMb();
-    const int playersFirstStep = mediaPlayers(window);
     QQuickItem *screen = nullptr;
     for (QQuickItem *item : window->contentItem()->findChildren<QQuickItem *>()) {
         if (item->objectName() == "onboardingScreen"_L1 && item->property("currentStep").isValid())
             screen = item;
     }
+    // The tour's players (the review screen, built in the background, has one of its own).
+    auto tourPlayers = [&screen] { return screen ? mediaPlayers(screen) : 0; };
+    const int playersFirstStep = tourPlayers();
     double playing = idleFirstStep;
     if (tour && screen) {
         screen->setProperty("currentStep", 1);
         idle(2000);
         playing = residentMb();
     }
-    const int playersShown = mediaPlayers(window);
+    const int playersShown = tourPlayers();
     AppSettings::instance()->setOnboardingCompleted(true);
     idle(3000);
     const double closed = residentMb();
@@ -220,7 +225,7 @@ void measureTour(bool tour, QTextStream &out)
         << " MB (" << playersFirstStep << " players)";
     if (tour)
         out << ", clip of step 2 playing 2 s " << qRound(playing) << " MB (" << playersShown << " players)";
-    out << ", 3 s after " << (tour ? "closing the tour " : "that ") << qRound(closed) << " MB (" << mediaPlayers(window)
+    out << ", 3 s after " << (tour ? "closing the tour " : "that ") << qRound(closed) << " MB (" << tourPlayers()
         << " players)\n";
     out.flush();
     delete window;
