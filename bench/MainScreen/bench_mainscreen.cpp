@@ -202,11 +202,15 @@ void measureTour(bool tour, QTextStream &out)
     const double atFirstFrame = residentMb();
     idle(2000);
     const double idleFirstStep = residentMb();
+    // The tour's root (its loader in the window carries the same name), found through the items.
     QQuickItem *screen = nullptr;
-    for (QQuickItem *item : window->contentItem()->findChildren<QQuickItem *>()) {
+    std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
         if (item->objectName() == "onboardingScreen"_L1 && item->property("currentStep").isValid())
             screen = item;
-    }
+        for (QQuickItem *child : item->childItems())
+            look(child);
+    };
+    look(window->contentItem());
     // The tour's players (the review screen, built in the background, has one of its own).
     auto tourPlayers = [&screen] { return screen ? mediaPlayers(screen) : 0; };
     const int playersFirstStep = tourPlayers();
