@@ -462,8 +462,10 @@ ApplicationWindow {
     readonly property var _transcriptionFailureReasons: ["no_speech", "no_text", "transcription_engine",
         "audio_convert", "audio_missing", "transcript_suspect", "transcript_save"]
 
-    function failedPass(recordingId, hasTranscription) {
-        const reason = recordingId !== undefined && recordingId > 0 ? recordingManager.failureReason(recordingId) : ""
+    // The reason comes with the row (the list model's "failureReason"): a binding must not query
+    // the library.
+    function failedPass(failureReason, hasTranscription) {
+        const reason = typeof failureReason === "string" ? failureReason : ""
         if (_summaryFailureReasons.indexOf(reason) >= 0)
             return "summary"
         if (_transcriptionFailureReasons.indexOf(reason) >= 0)
@@ -471,14 +473,14 @@ ApplicationWindow {
         return hasTranscription ? "summary" : "transcription"
     }
 
-    function recordingStatusText(status, hasTranscription, recordingId) {
+    function recordingStatusText(status, hasTranscription, failureReason) {
         switch (status) {
         case "transcribing": return qsTr("Transcribing...")
         case "summarizing": return qsTr("Summarizing...")
         case "diarizing": return qsTr("Identifying speakers...")
         case "pending": return pendingStatusText()
         case "failed":
-            return failedPass(recordingId, hasTranscription) === "summary" ? qsTr("Summary failed")
+            return failedPass(failureReason, hasTranscription) === "summary" ? qsTr("Summary failed")
                                                                            : qsTr("Transcription failed")
         case "suspect": return qsTr("Check transcript")
         case "summary_pending":
@@ -1235,7 +1237,7 @@ ApplicationWindow {
                                     durationText: mainWindow.formatDuration(model.durationSeconds)
                                     hasTranscription: model.hasTranscription
                                     hasSummary: model.hasSummary
-                                    statusText: mainWindow.recordingStatusText(model.processingStatus, model.hasTranscription, model.id)
+                                    statusText: mainWindow.recordingStatusText(model.processingStatus, model.hasTranscription, model.failureReason)
                                     recordingType: model.hasTranscription && model.hasSummary ? "meeting" : "transcription"
                                     folders: mainWindow.folderList
                                     folderId: model.folderId
@@ -1324,7 +1326,7 @@ ApplicationWindow {
                                         hasTranscription: cardCell.model.hasTranscription
                                         hasSummary: cardCell.model.hasSummary
                                         statusText: mainWindow.recordingStatusText(cardCell.model.processingStatus,
-                                                                                   cardCell.model.hasTranscription, cardCell.model.id)
+                                                                                   cardCell.model.hasTranscription, cardCell.model.failureReason)
                                         date: mainWindow.dateLine(cardCell.model.createdAt)
                                         duration: ""
                                         recordingType: cardCell.model.hasTranscription && cardCell.model.hasSummary ? "meeting" : "transcription"

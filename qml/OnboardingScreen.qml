@@ -126,13 +126,12 @@ Item {
         hasTrackedStart = false
     }
 
-    Component.onCompleted: {
-        if (visible)
-            mediaFrame.clipsOpened = true
-        startTrackingIfNeeded()
-    }
+    Component.onCompleted: startTrackingIfNeeded()
     onVisibleChanged: {
-        if (visible)
+        // Hidden, the tour lets its players go (see the media frame).
+        if (!visible)
+            mediaFrame.clipsOpened = false
+        else if (mediaFrame.clipSource !== "")
             mediaFrame.clipsOpened = true
         startTrackingIfNeeded()
     }
@@ -351,9 +350,16 @@ Item {
                                                      .map(name => "qrc:/Images/Onboarding/" + root.mediaLanguage + "/" + name + ".mp4")
                         // The player of the current step's clip, or of the last clip shown.
                         property int currentSlot: 0
-                        // The clips are opened the first time the tour is shown, not at every start
-                        // of the program.
+                        // The players exist only while the tour is shown: from the first step with
+                        // a clip, or a moment after the tour appears, so that they cost nothing to
+                        // the window's first frame and no memory once the tour has closed.
                         property bool clipsOpened: false
+
+                        Timer {
+                            interval: 1000
+                            running: root.visible && !mediaFrame.clipsOpened
+                            onTriggered: mediaFrame.clipsOpened = true
+                        }
 
                         Layout.topMargin: 20
                         Layout.fillWidth: true
@@ -371,6 +377,8 @@ Item {
 
                         onClipSourceChanged: {
                             clipFailed = false
+                            if (clipSource !== "" && root.visible)
+                                clipsOpened = true
                             const slot = clips.indexOf(clipSource)
                             if (slot >= 0)
                                 currentSlot = slot
@@ -379,6 +387,8 @@ Item {
                             const slot = clips.indexOf(clipSource)
                             if (slot >= 0)
                                 currentSlot = slot
+                            if (clipSource !== "" && root.visible)
+                                clipsOpened = true
                         }
 
                         Image {
@@ -415,14 +425,22 @@ Item {
                             mipmap: true
                         }
 
-                        // As many as the most clips a language has.
-                        ClipSlot {
-                            slot: 0
-                            frame: mediaFrame
-                        }
-                        ClipSlot {
-                            slot: 1
-                            frame: mediaFrame
+                        Loader {
+                            id: clipPlayers
+                            objectName: "clipPlayers"
+                            anchors.fill: parent
+                            active: mediaFrame.clipsOpened
+                            sourceComponent: Item {
+                                // As many as the most clips a language has.
+                                ClipSlot {
+                                    slot: 0
+                                    frame: mediaFrame
+                                }
+                                ClipSlot {
+                                    slot: 1
+                                    frame: mediaFrame
+                                }
+                            }
                         }
                     }
 

@@ -5,10 +5,15 @@
 //   - one status change: a recording's processing status written and announced as the pipeline
 //     does (recordingUpdated), until its row shows the new status line in a drawn frame;
 //   - reload: the library model reloaded as a whole, until the rows are back in a drawn frame.
-// The library model resets on every change, so one status change costs a reload of the model;
-// the list view rebuilds only the rows on screen.
-// Run under the test environment's X server:
+// A status change reaches the list model as one changed row; the list view rebuilds only the rows
+// on screen.
+// With --tour or --no-tour it measures one start of the window with an empty library instead,
+// with the onboarding tour shown or not: the first frame, resident memory while the tour shows
+// (on its first step, then playing the clip of its second), and 3 s after the tour was closed.
+// Memory is compared between two runs, one per process:
 //   scripts/test-env.sh build/bench/MainScreen/bench_mainscreen [sizes...]
+//   scripts/test-env.sh build/bench/MainScreen/bench_mainscreen --tour
+//   scripts/test-env.sh build/bench/MainScreen/bench_mainscreen --no-tour
 #include "MainScreenServices.h"
 
 #include <QApplication>
@@ -153,6 +158,83 @@ void measure(int size, QTextStream &out)
     delete window;
 }
 
+// Runs the event loop for `ms`.
+void idle(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Objects let go with deleteLater, as a running event loop would delete them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+int mediaPlayers(QObject *root)
+{
+    int players = 0;
+    for (QObject *object : root->findChildren<QObject *>()) {
+        if (object->inherits("QMediaPlayer"))
+            ++players;
+    }
+    return players;
+}
+
+void measureTour(bool tour, QTextStream &out)
+{
+    MainServices services;
+    services.start(u"5f0c2d8e9a1b4c7d6e3f2a1b0c9d8e7f6a5b4c3d2e1f0a9b8c7d6e5f4a3b2c1d"_s);
+    AppSettings::instance()->setOnboardingCompleted(!tour);
+    QQmlApplicationEngine engine;
+    services.publish(engine.rootContext());
+    const double before = residentMb();
+    QElapsedTimer clock;
+    clock.start();
+    engine.load(QUrl(u"qrc:/Qml/MainScreen.qml"_s));
+    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window) {
+        out << "the window did not load\n";
+        return;
+    }
+    const qint64 loadMs = clock.elapsed();
+    const qint64 drawnMs = untilDrawn(window, [] { return true; });
+    const qint64 firstFrameMs = drawnMs < 0 ? -1 : loadMs + drawnMs;
+    const double atFirstFrame = residentMb();
+    idle(2000);
+    const double idleFirstStep = residentMb();
+    // The tour's root (its loader in the window carries the same name), found through the items.
+    QQuickItem *screen = nullptr;
+    std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+        if (item->objectName() == "onboardingScreen"_L1 && item->property("currentStep").isValid())
+            screen = item;
+        for (QQuickItem *child : item->childItems())
+            look(child);
+    };
+    look(window->contentItem());
+    // The tour's players (the review screen, built in the background, has one of its own).
+    auto tourPlayers = [&screen] { return screen ? mediaPlayers(screen) : 0; };
+    const int playersFirstStep = tourPlayers();
+    double playing = idleFirstStep;
+    if (tour && screen) {
+        screen->setProperty("currentStep", 1);
+        idle(2000);
+        playing = residentMb();
+    }
+    const int playersShown = tourPlayers();
+    AppSettings::instance()->setOnboardingCompleted(true);
+    idle(3000);
+    const double closed = residentMb();
+    out << (tour ? "with the tour" : "without the tour") << ": first frame " << firstFrameMs << " ms, memory at first frame "
+        << qRound(atFirstFrame) << " MB (before load " << qRound(before) << " MB), 2 s later " << qRound(idleFirstStep)
+        << " MB (" << playersFirstStep << " players)";
+    if (tour)
+        out << ", clip of step 2 playing 2 s " << qRound(playing) << " MB (" << playersShown << " players)";
+    out << ", 3 s after " << (tour ? "closing the tour " : "that ") << qRound(closed) << " MB (" << tourPlayers()
+        << " players)\n";
+    out.flush();
+    delete window;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -163,6 +245,10 @@ int main(int argc, char *argv[])
     qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
     QQuickStyle::setStyle(u"Material"_s);
     QTextStream out(stdout);
+    if (argc > 1 && (qstrcmp(argv[1], "--tour") == 0 || qstrcmp(argv[1], "--no-tour") == 0)) {
+        measureTour(qstrcmp(argv[1], "--tour") == 0, out);
+        return 0;
+    }
     QList<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes << QString::fromLocal8Bit(argv[i]).toInt();

@@ -1,10 +1,14 @@
 // Search latency per keystroke in a library of 10,000 recordings (default), through the full-text
 // index and through the LIKE fallback: every prefix of a few typed queries is searched the way the
-// library view does (limit 500), and the latencies are summarised per path.
+// library view does (limit 500), and the latencies are summarised per path. Then the screen's own
+// path: the library view's filter model over the list model, where a keystroke is the search text
+// set and the excerpts of the rows a window shows (12) asked for.
 // Usage: bench_storage_search [recordings] [words per transcript] [folder]
 #include "DatabaseManager.h"
 #include "Logger.h"
 #include "RecordingManager.h"
+#include "RecordingModel.h"
+#include "RecordingProxyModel.h"
 #include "sqldriver/SqlCipherDriver.h"
 
 #include <QCoreApplication>
@@ -14,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +27,14 @@
 #include <vector>
 
 namespace {
+
+// CPU time of this thread in ms: on a shared machine wall time also counts the waits for a core.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 long peakRssKb()
 {
@@ -168,6 +181,64 @@ int main(int argc, char **argv)
         }
     }
     DatabaseManager::ftsAvailable = true;
+
+    {
+        RecordingModel model(&store);
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setRecordingManager(&store);
+        proxy.setSortByField(QStringLiteral("createdAt"), false);
+        static constexpr int shownRows = 12;
+        auto showRows = [&proxy] {
+            for (int row = 0; row < std::min(shownRows, proxy.rowCount()); ++row)
+                proxy.index(row, 0).data(RecordingProxyModel::SearchSnippetRole);
+        };
+        showRows();
+        std::vector<double> byPrefix[3];
+        std::vector<double> all;
+        std::vector<double> allCpu;
+        std::vector<double> cleared;
+        // The queries typed three times over: the machine's other work shows less in the figures.
+        for (int round = 0; round < 3; ++round) {
+            for (const QString &query : typed) {
+                for (int n = 1; n <= query.size(); ++n) {
+                    const QString text = query.left(n);
+                    if (text.endsWith(QLatin1Char(' ')))
+                        continue;
+                    const int partial = int(text.size() - text.lastIndexOf(QLatin1Char(' ')) - 1);
+                    QElapsedTimer t;
+                    t.start();
+                    const double cpu = threadCpuMs();
+                    proxy.setSearchText(text);
+                    showRows();
+                    const double ms = t.nsecsElapsed() / 1e6;
+                    byPrefix[std::min(partial, 3) - 1].push_back(ms);
+                    all.push_back(ms);
+                    allCpu.push_back(threadCpuMs() - cpu);
+                }
+                QElapsedTimer t;
+                t.start();
+                proxy.setSearchText(QString());
+                showRows();
+                cleared.push_back(t.nsecsElapsed() / 1e6);
+            }
+        }
+        for (int bucket = 0; bucket < 3; ++bucket) {
+            const Summary s = summarise(byPrefix[bucket]);
+            std::printf("screen (filter model, 12 excerpts), last word %s: %3zu keystrokes, median %7.2f ms, p95 %7.2f "
+                        "ms, max %7.2f ms\n",
+                        bucket == 0 ? "1 letter " : bucket == 1 ? "2 letters" : "3+ letters", byPrefix[bucket].size(),
+                        s.median, s.p95, s.max);
+        }
+        const Summary s = summarise(all);
+        std::printf("screen, every keystroke: %zu, median %7.2f ms, p95 %7.2f ms, max %7.2f ms\n", all.size(), s.median,
+                    s.p95, s.max);
+        const Summary cpu = summarise(allCpu);
+        std::printf("screen, every keystroke, CPU time of the thread: median %7.2f ms, p95 %7.2f ms, max %7.2f ms\n",
+                    cpu.median, cpu.p95, cpu.max);
+        const Summary c = summarise(cleared);
+        std::printf("screen, search cleared: median %7.2f ms, max %7.2f ms\n", c.median, c.max);
+    }
     std::printf("peak RSS %.1f MB\n", peakRssKb() / 1024.0);
     if (!temp.autoRemove())
         std::printf("library kept at %s\n", qPrintable(path));

@@ -63,9 +63,24 @@ const QString kCreateSpeakers = QStringLiteral(
     "label TEXT NOT NULL, display_name TEXT, source TEXT NOT NULL DEFAULT 'channel', color_index INTEGER DEFAULT 0, "
     "UNIQUE(recording_id, label))");
 
+// The prefix indexes of one to three characters let a word being typed ("b", "bu", "bud") be
+// read as one list instead of merged from every indexed word that begins with it.
 const QString kCreateSearchIndex = QStringLiteral(
     "CREATE VIRTUAL TABLE IF NOT EXISTS recordings_fts USING fts5(title, transcript, summary, "
-    "tokenize = 'unicode61 remove_diacritics 2')");
+    "tokenize = 'unicode61 remove_diacritics 2', prefix = '1 2 3')");
+
+const QString kFillSearchIndex = QStringLiteral(
+    "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
+    "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') FROM recordings");
+
+// Everything the library list shows, so that its query reads this index alone: the table's rows
+// carry whole transcripts and summaries, and reaching the columns stored after them means reading
+// every page of those texts. The three flags say whether a text is there without reading it.
+const QString kIndexRecordingsList = QStringLiteral(
+    "CREATE INDEX IF NOT EXISTS idx_recordings_list ON recordings(created_at, id, title, file_path, "
+    "transcription_created_at, summary_created_at, needs_processing, queued_at, processing_status, "
+    "audio_duration_seconds, folder_id, failure_reason, (COALESCE(transcription, '') != ''), "
+    "(COALESCE(summary, '') != ''), (COALESCE(edited_transcription, '') != ''))");
 
 // One upgrade step's statements on one query; the first failure logs the step's message.
 class StepRunner
@@ -143,6 +158,35 @@ bool migrateStep2(QSqlDatabase &db)
 
     return step.run(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_timecodes_recording ON timecodes(recording_id, start_time)"))
            && step.run(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_chat_messages_recording ON chat_messages(recording_id)"));
+}
+
+// The search index gains its prefix indexes, which FTS5 cannot add to an existing table: it is
+// built anew from the recordings, in the step's transaction, so a failure leaves the old one.
+// The library list gets the index its query reads.
+bool migrateStep13(QSqlDatabase &db)
+{
+    StepRunner step(db, QStringLiteral("DatabaseManager: migration 13: %1"));
+    if (!step.run(kIndexRecordingsList))
+        return false;
+    QSqlQuery &q = step.query();
+    const bool indexed = q.exec(QStringLiteral(
+                             "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'recordings_fts'"))
+                         && q.next();
+    q.finish();
+    if (!indexed)
+        return true; // made with its prefixes when the search index is first created
+    if (!q.exec(QStringLiteral("DROP TABLE recordings_fts"))) {
+        // Without the full-text engine the old table cannot even be dropped; search then runs
+        // without it, as before.
+        MORVID_LOG_WARNING(QStringLiteral("DatabaseManager: migration 13: search index kept as it was: %1")
+                               .arg(q.lastError().text()));
+        return true;
+    }
+    if (!step.run(kCreateSearchIndex) || !step.run(kFillSearchIndex))
+        return false;
+    MORVID_LOG_INFO(QStringLiteral("DatabaseManager: migration 13: search index rebuilt for %1 recording(s)")
+                        .arg(q.numRowsAffected()));
+    return true;
 }
 
 bool migrateStep5(QSqlDatabase &db)
@@ -315,6 +359,8 @@ bool DatabaseManager::applyMigration(QSqlDatabase &db, int step)
     case 6:
     case 12:
         return true;
+    case 13:
+        return migrateStep13(db);
     case 7: {
         StepRunner s(db, QStringLiteral("DatabaseManager: migration 7: %1"));
         return s.addColumn(recordings, QStringLiteral("language"),
@@ -391,9 +437,7 @@ void DatabaseManager::ensureSearchIndex(QSqlDatabase &db)
         MORVID_LOG_INFO(QStringLiteral("DatabaseManager: FTS5 search index ready"));
         return;
     }
-    if (query.exec(QStringLiteral("INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
-                                  "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), "
-                                  "COALESCE(summary, '') FROM recordings")))
+    if (query.exec(kFillSearchIndex))
         MORVID_LOG_INFO(QStringLiteral("DatabaseManager: FTS5 search index built for %1 recording(s)").arg(query.numRowsAffected()));
     else
         MORVID_LOG_WARNING(QStringLiteral("DatabaseManager: FTS5 backfill failed: %1").arg(query.lastError().text()));

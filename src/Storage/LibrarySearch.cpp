@@ -88,80 +88,165 @@ QString likeSnippet(const QString &text, const QString &word, int radius)
     return excerpt;
 }
 
+namespace {
+
+const QString kFtsExcerpts = QStringLiteral("snippet(recordings_fts, 0, '[', ']', '…', 12), "
+                                            "snippet(recordings_fts, 1, '[', ']', '…', 12), "
+                                            "snippet(recordings_fts, 2, '[', ']', '…', 12)");
+// Ranked by bm25 with the weights 5 (title), 1 (transcript), 2 (summary). Through "rank" the
+// index sorts itself, so excerpts are made for the returned rows only; ordering by bm25() in SQL
+// would make them for every match first.
+const QString kFtsRanking = QStringLiteral("recordings_fts MATCH ? AND rank MATCH 'bm25(5.0, 1.0, 2.0)' ORDER BY rank LIMIT ?");
+const QString kLikeTexts =
+    QStringLiteral("title, COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '')");
+
+QVariantMap searchHitMap(int id, const QString &field, const QString &snippet)
+{
+    return QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("field"), field}, {QStringLiteral("snippet"), snippet}};
+}
+
+const QString &fieldName(int column)
+{
+    static const QString fields[] = {QStringLiteral("title"), QStringLiteral("transcript"), QStringLiteral("summary")};
+    return fields[column];
+}
+
+// The hit of a full-text row: the first of its three excerpts (from column `first` on) that holds
+// a marked match names the field.
+QVariantMap ftsHit(int id, const QSqlQuery &query, int first)
+{
+    for (int column = 0; column < 3; ++column) {
+        const QString excerpt = query.value(first + column).toString();
+        if (excerpt.contains(QLatin1Char('[')))
+            return searchHitMap(id, fieldName(column), excerpt.simplified());
+    }
+    return searchHitMap(id, fieldName(1), QString());
+}
+
+// The hit of a fallback row: the excerpt around the first word in the first text that holds it.
+QVariantMap likeHit(int id, const QSqlQuery &query, int first, const QString &word)
+{
+    for (int column = 0; column < 3; ++column) {
+        const QString excerpt = likeSnippet(query.value(first + column).toString(), word, kLikeSnippetRadius);
+        if (!excerpt.isEmpty())
+            return searchHitMap(id, fieldName(column), excerpt);
+    }
+    return searchHitMap(id, fieldName(1), QString());
+}
+
+// The fallback statement of searchRecordings over `columns`, bound and run; false when it failed.
+bool runLikeSearch(QSqlQuery &like, const QString &columns, const QStringList &words, int limit)
+{
+    QStringList conditions;
+    for (int i = 0; i < words.size(); ++i)
+        conditions.append(kSearchableText + QStringLiteral(" LIKE ? ESCAPE '\\'"));
+    like.setForwardOnly(true);
+    like.prepare(QStringLiteral("SELECT %1 FROM recordings WHERE %2 ORDER BY created_at DESC LIMIT ?")
+                     .arg(columns, conditions.join(QStringLiteral(" AND "))));
+    for (const QString &word : words)
+        like.addBindValue(QString(QStringLiteral("%") + escapeLikePattern(word) + QStringLiteral("%")));
+    like.addBindValue(limit);
+    if (like.exec())
+        return true;
+    store::log(Logger::Warning, QStringLiteral("LIKE search failed: %1").arg(store::errorText(like)));
+    return false;
+}
+
+} // namespace
+
 QVariantList RecordingManager::searchRecordings(const QString &query, int limit)
 {
     const QStringList words = splitSearchWords(query);
     if (words.isEmpty())
         return {};
 
-    auto hit = [](int id, const QString &field, const QString &snippet) {
-        return QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("field"), field}, {QStringLiteral("snippet"), snippet}};
-    };
-    const QString fields[] = {QStringLiteral("title"), QStringLiteral("transcript"), QStringLiteral("summary")};
-
     if (DatabaseManager::ftsAvailable) {
-        // Ranked by bm25 with the weights 5 (title), 1 (transcript), 2 (summary). Through "rank"
-        // the index sorts itself, so the excerpts are made for the returned rows only; ordering
-        // by bm25() in SQL would make them for every match first.
         QSqlQuery fts(m_db);
         fts.setForwardOnly(true);
-        if (store::exec(fts,
-                        QStringLiteral("SELECT rowid, snippet(recordings_fts, 0, '[', ']', '…', 12), "
-                                       "snippet(recordings_fts, 1, '[', ']', '…', 12), "
-                                       "snippet(recordings_fts, 2, '[', ']', '…', 12) FROM recordings_fts "
-                                       "WHERE recordings_fts MATCH ? AND rank MATCH 'bm25(5.0, 1.0, 2.0)' "
-                                       "ORDER BY rank LIMIT ?"),
+        if (store::exec(fts, QStringLiteral("SELECT rowid, %1 FROM recordings_fts WHERE %2").arg(kFtsExcerpts, kFtsRanking),
                         buildFtsPrefixQuery(words), limit)) {
             QVariantList hits;
-            while (fts.next()) {
-                QString field = fields[1];
-                QString snippet;
-                for (int column = 0; column < 3; ++column) {
-                    const QString excerpt = fts.value(column + 1).toString();
-                    if (excerpt.contains(QLatin1Char('['))) {
-                        field = fields[column];
-                        snippet = excerpt.simplified();
-                        break;
-                    }
-                }
-                hits.append(hit(fts.value(0).toInt(), field, snippet));
-            }
+            while (fts.next())
+                hits.append(ftsHit(fts.value(0).toInt(), fts, 1));
             if (!fts.lastError().isValid())
                 return hits;
         }
         store::log(Logger::Warning, QStringLiteral("FTS search failed, falling back to LIKE: %1").arg(store::errorText(fts)));
     }
 
-    QStringList conditions;
-    for (int i = 0; i < words.size(); ++i)
-        conditions.append(kSearchableText + QStringLiteral(" LIKE ? ESCAPE '\\'"));
+    QSqlQuery like(m_db);
+    if (!runLikeSearch(like, QStringLiteral("id, ") + kLikeTexts, words, limit))
+        return {};
+    QVariantList hits;
+    while (like.next())
+        hits.append(likeHit(like.value(0).toInt(), like, 1, words.first()));
+    return hits;
+}
+
+QList<int> RecordingManager::searchRecordingHitIds(const QString &query, int limit)
+{
+    QList<int> ids;
+    const QStringList words = splitSearchWords(query);
+    if (words.isEmpty())
+        return ids;
+
+    if (DatabaseManager::ftsAvailable) {
+        QSqlQuery fts(m_db);
+        fts.setForwardOnly(true);
+        if (store::exec(fts, QStringLiteral("SELECT rowid FROM recordings_fts WHERE %1").arg(kFtsRanking),
+                        buildFtsPrefixQuery(words), limit)) {
+            while (fts.next())
+                ids.append(fts.value(0).toInt());
+            if (!fts.lastError().isValid())
+                return ids;
+            ids.clear();
+        }
+        store::log(Logger::Warning, QStringLiteral("FTS search failed, falling back to LIKE: %1").arg(store::errorText(fts)));
+    }
+
+    QSqlQuery like(m_db);
+    if (!runLikeSearch(like, QStringLiteral("id"), words, limit))
+        return ids;
+    while (like.next())
+        ids.append(like.value(0).toInt());
+    return ids;
+}
+
+QVariantMap RecordingManager::searchHit(const QString &query, int recordingId)
+{
+    const QStringList words = splitSearchWords(query);
+    if (words.isEmpty())
+        return {};
+
+    if (DatabaseManager::ftsAvailable) {
+        // The excerpts of one row depend on that row alone, so they read as in the ranked list.
+        if (!m_searchHitQuery) {
+            m_searchHitQuery = std::make_unique<QSqlQuery>(m_db);
+            m_searchHitQuery->setForwardOnly(true);
+            m_searchHitQuery->prepare(
+                QStringLiteral("SELECT %1 FROM recordings_fts WHERE recordings_fts MATCH ? AND rowid = ?").arg(kFtsExcerpts));
+        }
+        QSqlQuery &fts = *m_searchHitQuery;
+        fts.addBindValue(buildFtsPrefixQuery(words));
+        fts.addBindValue(recordingId);
+        if (fts.exec()) {
+            const QVariantMap hit = fts.next() ? ftsHit(recordingId, fts, 0) : searchHitMap(recordingId, fieldName(1), QString());
+            const bool failed = fts.lastError().isValid();
+            fts.finish();
+            if (!failed)
+                return hit;
+        }
+        // A statement that failed is prepared afresh next time (the index may be back).
+        m_searchHitQuery.reset();
+        // The ranking has logged the failure already; this row falls back as the list did.
+    }
+
     QSqlQuery like(m_db);
     like.setForwardOnly(true);
-    like.prepare(QStringLiteral("SELECT id, title, COALESCE(NULLIF(edited_transcription, ''), transcription, ''), "
-                                "COALESCE(summary, '') FROM recordings WHERE %1 ORDER BY created_at DESC LIMIT ?")
-                     .arg(conditions.join(QStringLiteral(" AND "))));
-    for (const QString &word : words)
-        like.addBindValue(QString(QStringLiteral("%") + escapeLikePattern(word) + QStringLiteral("%")));
-    like.addBindValue(limit);
-    if (!like.exec()) {
-        store::log(Logger::Warning, QStringLiteral("LIKE search failed: %1").arg(store::errorText(like)));
-        return {};
-    }
-    QVariantList hits;
-    while (like.next()) {
-        QString field = fields[1];
-        QString snippet;
-        for (int column = 0; column < 3; ++column) {
-            const QString excerpt = likeSnippet(like.value(column + 1).toString(), words.first(), kLikeSnippetRadius);
-            if (!excerpt.isEmpty()) {
-                field = fields[column];
-                snippet = excerpt;
-                break;
-            }
-        }
-        hits.append(hit(like.value(0).toInt(), field, snippet));
-    }
-    return hits;
+    if (store::exec(like, QStringLiteral("SELECT %1 FROM recordings WHERE id = ?").arg(kLikeTexts), recordingId)
+        && like.next())
+        return likeHit(recordingId, like, 0, words.first());
+    return searchHitMap(recordingId, fieldName(1), QString());
 }
 
 QList<int> RecordingManager::searchRecordingIds(const QStringList &words, int limit, int folderId)

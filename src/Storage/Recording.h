@@ -66,9 +66,13 @@ public:
     void setDurationSeconds(int seconds);
     void setEditedTranscription(const QString &text);
 
-    // The list preview (first words of the transcript), filled only by the store's light list
-    // query and read by the library list model.
+    // The list preview (first words of the transcript). The light list query leaves it empty: the
+    // library list model asks the store for it when a view first shows the row
+    // (RecordingManager::listPreview).
     QString preview;
+    // The stored failure reason; filled only by the store's light list query, so that the
+    // library's status line needs no query of its own.
+    QString failureReason;
 
 signals:
     void idChanged();

@@ -70,6 +70,7 @@ RecordingManager::~RecordingManager()
 
 bool RecordingManager::init(const QString &connectionName)
 {
+    m_searchHitQuery.reset();
     m_db = QSqlDatabase::database(connectionName);
     if (m_db.isOpen()) {
         store::log(Logger::Info, QStringLiteral("RecordingManager initialized"));
@@ -414,26 +415,85 @@ QList<Recording *> RecordingManager::getRecordingsWithoutSummary()
                          qtCritical("Failed to get recordings without summary:"));
 }
 
+QString RecordingManager::listColumns()
+{
+    // Each expression stands as written in idx_recordings_list, so that the query reads the index
+    // alone (SQLite matches indexed expressions by their text).
+    return QStringLiteral("id, title, file_path, created_at, (COALESCE(transcription, '') != ''), "
+                          "transcription_created_at, (COALESCE(summary, '') != ''), summary_created_at, "
+                          "(COALESCE(edited_transcription, '') != ''), needs_processing, queued_at, processing_status, "
+                          "audio_duration_seconds, folder_id, failure_reason");
+}
+
+Recording *RecordingManager::listRecordingFromQuery(const QSqlQuery &query)
+{
+    // A long text the list does not read stands as one character, so that the "has" properties
+    // hold without it.
+    const QString present(kEllipsis);
+    auto *recording = new Recording;
+    recording->setId(query.value(0).toInt());
+    recording->setTitle(query.value(1).toString());
+    recording->setFilePath(query.value(2).toString());
+    recording->setCreatedAt(localDateTimeFromUtc(query.value(3)));
+    if (query.value(4).toInt() != 0)
+        recording->setTranscription(present);
+    recording->setTranscriptionCreatedAt(localDateTimeFromUtc(query.value(5)));
+    if (query.value(6).toInt() != 0)
+        recording->setSummary(present);
+    recording->setSummaryCreatedAt(localDateTimeFromUtc(query.value(7)));
+    if (query.value(8).toInt() != 0)
+        recording->setEditedTranscription(present);
+    recording->setNeedsProcessing(query.value(9).toInt() != 0);
+    recording->setQueuedAt(localDateTimeFromUtc(query.value(10)));
+    recording->setProcessingStatus(query.value(11).toString());
+    recording->setDurationSeconds(query.value(12).toInt());
+    recording->setFolderId(query.value(13).isNull() ? 0 : query.value(13).toInt());
+    recording->failureReason = query.value(14).toString();
+    return recording;
+}
+
+QString RecordingManager::listStatement()
+{
+    // Newest first; recordings made in the same second in the order they were added, newest first.
+    return QStringLiteral("SELECT %1 FROM recordings ORDER BY created_at DESC, id DESC").arg(listColumns());
+}
+
 QList<Recording *> RecordingManager::getAllRecordingsForList()
 {
     QList<Recording *> list;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral(
-            "SELECT id, title, file_path, created_at, substr(transcription, 1, 1), transcription_created_at, "
-            "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, 1), needs_processing, queued_at, "
-            "processing_status, audio_duration_seconds, folder_id, "
-            "substr(COALESCE(NULLIF(edited_transcription, ''), transcription), 1, 400) FROM recordings "
-            "ORDER BY created_at DESC"))) {
+    if (!query.exec(listStatement())) {
         qCritical() << "Failed to get recordings for list:" << query.lastError().text();
         return list;
     }
-    while (query.next()) {
-        Recording *recording = recordingFromQuery(query);
-        recording->preview = preview(query.value(14).toString());
-        list.append(recording);
-    }
+    while (query.next())
+        list.append(listRecordingFromQuery(query));
     return list;
+}
+
+Recording *RecordingManager::getRecordingForList(int id)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!store::exec(query, QStringLiteral("SELECT %1 FROM recordings WHERE id = ?").arg(listColumns()), id)) {
+        qCritical() << "Failed to get recordings for list:" << query.lastError().text();
+        return nullptr;
+    }
+    return query.next() ? listRecordingFromQuery(query) : nullptr;
+}
+
+QString RecordingManager::listPreview(int id)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (store::exec(query,
+                    QStringLiteral("SELECT substr(COALESCE(NULLIF(edited_transcription, ''), transcription), 1, 400) "
+                                   "FROM recordings WHERE id = ?"),
+                    id)
+        && query.next())
+        return preview(query.value(0).toString());
+    return QString();
 }
 
 bool RecordingManager::deleteRecording(int id, bool deleteFile)

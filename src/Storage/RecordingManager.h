@@ -131,8 +131,19 @@ public:
     Q_INVOKABLE bool clearChatMessages(int recordingId);
 
     // --- Not published to QML -------------------------------------------------------------------
-    // The light list for the library view: one character of each long text plus a preview.
+    // The light list for the library view, newest first (created_at, then id, descending). It
+    // reads only the list's index, never a transcript or summary: each long text is "…" (U+2026)
+    // when it is there and empty when not, which is enough for hasTranscription, hasSummary and
+    // hasEditedTranscription; the preview stays empty (listPreview) and failureReason is filled.
+    // getRecording reads a recording whole.
     QList<Recording *> getAllRecordingsForList();
+    // Its statement.
+    static QString listStatement();
+    // One row of that list; no object when the recording does not exist or the statement fails.
+    Recording *getRecordingForList(int id);
+    // The list preview of one recording: the start of the transcript shown to the user (the edited
+    // one when there is one), white space simplified and cut at a word with "…" when long.
+    QString listPreview(int id);
     // Replaces a title only while it is still a generated one.
     bool setGeneratedTitle(int recordingId, const QString &title);
     QString language(int recordingId);
@@ -196,6 +207,12 @@ public:
 
     bool removeLastChatMessage(int recordingId, const QString &role);
 
+    // The ids searchRecordings would return, in its order, without building excerpts: a view
+    // asks searchHit for the rows it shows.
+    QList<int> searchRecordingHitIds(const QString &query, int limit);
+    // The hit {"id", "field", "snippet"} that searchRecordings gives for this recording and query,
+    // built for this one row; an empty map when there are no search words.
+    QVariantMap searchHit(const QString &query, int recordingId);
     QList<int> searchRecordingIds(const QStringList &words, int limit, int folderId);
     QList<int> recentTranscribedRecordingIds(int limit, int folderId);
     void refreshSearchIndex(int recordingId);
@@ -225,6 +242,9 @@ protected:
     // The fourteen columns every Recording-building query selects, in this order.
     static QString recordingColumns();
     static Recording *recordingFromQuery(const QSqlQuery &query);
+    // A row of the light list query (listColumns) into a new Recording.
+    static Recording *listRecordingFromQuery(const QSqlQuery &query);
+    static QString listColumns();
     QString stringColumn(const QString &column, int recordingId);
     // Runs a query that selects the recording columns and builds one Recording per row; a failed
     // statement is reported through onFailure with the driver's error text.
@@ -245,6 +265,8 @@ protected:
     bool insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments, QString *error = nullptr);
 
     QSqlDatabase m_db;
+    // searchHit's full-text statement, prepared once: a view asks for one row at a time.
+    std::unique_ptr<QSqlQuery> m_searchHitQuery;
     // The object name of the QFutureWatcher<QString> of each import copy request.
     static QString importCopiesName() { return QStringLiteral("importCopies"); }
     // Set at destruction; shared with the thread-pool work, which may outlive this object.

@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 RecordingModel::RecordingModel(RecordingManager *store, QObject *parent)
     : QAbstractListModel(parent)
     , m_store(store)
@@ -25,6 +27,25 @@ RecordingModel::~RecordingModel()
 {
     clearRows();
 }
+
+namespace {
+
+// More changed rows than this in one pass are read with the whole list instead, one statement.
+constexpr int kMaxRowRereads = 64;
+
+// Whether a view would show something else: every field the roles give, texts by presence.
+bool sameRow(const Recording *a, const Recording *b)
+{
+    return a->id() == b->id() && a->title() == b->title() && a->filePath() == b->filePath()
+           && a->createdAt() == b->createdAt() && a->transcription() == b->transcription()
+           && a->transcriptionCreatedAt() == b->transcriptionCreatedAt() && a->summary() == b->summary()
+           && a->summaryCreatedAt() == b->summaryCreatedAt() && a->needsProcessing() == b->needsProcessing()
+           && a->queuedAt() == b->queuedAt() && a->processingStatus() == b->processingStatus()
+           && a->durationSeconds() == b->durationSeconds() && a->folderId() == b->folderId()
+           && a->editedTranscription() == b->editedTranscription() && a->failureReason == b->failureReason;
+}
+
+} // namespace
 
 int RecordingModel::rowCount(const QModelIndex &parent) const
 {
@@ -52,7 +73,15 @@ QVariant RecordingModel::data(const QModelIndex &index, int role) const
     case HasSummaryRole: return r->hasSummary();
     case DurationSecondsRole: return r->durationSeconds();
     case FolderIdRole: return r->folderId();
-    case PreviewRole: return r->preview;
+    case PreviewRole: {
+        if (!r->hasTranscription() && !r->hasEditedTranscription())
+            return QString();
+        auto known = m_previews.constFind(r->id());
+        if (known != m_previews.constEnd())
+            return *known;
+        return *m_previews.insert(r->id(), m_store ? m_store->listPreview(r->id()) : QString());
+    }
+    case FailureReasonRole: return r->failureReason;
     default: return QVariant();
     }
 }
@@ -76,30 +105,42 @@ QHash<int, QByteArray> RecordingModel::roleNames() const
         {DurationSecondsRole, "durationSeconds"},
         {FolderIdRole, "folderId"},
         {PreviewRole, "preview"},
+        {FailureReasonRole, "failureReason"},
     };
 }
 
 void RecordingModel::scheduleRefresh()
 {
-    if (m_reloadPending)
-        return;
     m_reloadPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_reloadPending = false;
-        refresh();
-    });
+    startPendingTimer();
 }
 
+void RecordingModel::scheduleRowRefresh(int id)
+{
+    m_changedIds.insert(id);
+    startPendingTimer();
+}
+
+void RecordingModel::startPendingTimer()
+{
+    if (m_timerPending)
+        return;
+    m_timerPending = true;
+    QTimer::singleShot(0, this, &RecordingModel::applyPending);
+}
+
+// Added and deleted rows come with foldersChanged or change the list's length: the whole list.
 void RecordingModel::onRecordingAdded(int) { scheduleRefresh(); }
-void RecordingModel::onRecordingUpdated(int) { scheduleRefresh(); }
+void RecordingModel::onRecordingUpdated(int id) { scheduleRowRefresh(id); }
 void RecordingModel::onRecordingDeleted(int) { scheduleRefresh(); }
-void RecordingModel::onTranscriptionUpdated(int) { scheduleRefresh(); }
-void RecordingModel::onSummaryUpdated(int) { scheduleRefresh(); }
-void RecordingModel::onProcessingMarked(int) { scheduleRefresh(); }
+void RecordingModel::onTranscriptionUpdated(int recordingId) { scheduleRowRefresh(recordingId); }
+void RecordingModel::onSummaryUpdated(int recordingId) { scheduleRowRefresh(recordingId); }
+void RecordingModel::onProcessingMarked(int recordingId) { scheduleRowRefresh(recordingId); }
 
 void RecordingModel::refresh()
 {
     m_reloadPending = false;
+    m_changedIds.clear();
     beginResetModel();
     clearRows();
     if (m_store)
@@ -108,8 +149,131 @@ void RecordingModel::refresh()
     emit countChanged();
 }
 
+void RecordingModel::applyPending()
+{
+    m_timerPending = false;
+    const QSet<int> changed = std::exchange(m_changedIds, {});
+    bool whole = std::exchange(m_reloadPending, false) || changed.size() > kMaxRowRereads;
+    if (changed.isEmpty() && !whole)
+        return; // refresh() ran meanwhile
+    if (!m_store) {
+        refresh();
+        return;
+    }
+    for (auto id = changed.begin(); !whole && id != changed.end(); ++id) {
+        const int row = rowOf(*id);
+        Recording *fresh = m_store->getRecordingForList(*id);
+        // A row that is new, gone or moved in the order needs the whole list.
+        if (row < 0 || !fresh || fresh->createdAt() != m_rows.at(row)->createdAt()) {
+            delete fresh;
+            whole = true;
+            break;
+        }
+        m_previews.remove(*id); // its texts may have changed
+        replaceRow(row, fresh);
+        emit dataChanged(index(row), index(row));
+    }
+    if (whole) {
+        for (const int id : changed)
+            m_previews.remove(id);
+        QList<Recording *> fresh = m_store->getAllRecordingsForList();
+        if (!mergeRows(fresh, changed)) {
+            beginResetModel();
+            clearRows();
+            m_rows = fresh;
+            endResetModel();
+        }
+    }
+    emit countChanged();
+}
+
+bool RecordingModel::mergeRows(QList<Recording *> fresh, const QSet<int> &changedIds)
+{
+    QSet<int> oldIds;
+    QSet<int> freshIds;
+    oldIds.reserve(m_rows.size());
+    freshIds.reserve(fresh.size());
+    for (const Recording *r : std::as_const(m_rows))
+        oldIds.insert(r->id());
+    for (const Recording *r : std::as_const(fresh))
+        freshIds.insert(r->id());
+    // The rows in both lists must keep their order; a change of order is a reset.
+    {
+        qsizetype i = 0;
+        qsizetype j = 0;
+        while (true) {
+            while (i < m_rows.size() && !freshIds.contains(m_rows.at(i)->id()))
+                ++i;
+            while (j < fresh.size() && !oldIds.contains(fresh.at(j)->id()))
+                ++j;
+            if (i == m_rows.size() || j == fresh.size())
+                break;
+            if (m_rows.at(i)->id() != fresh.at(j)->id())
+                return false;
+            ++i;
+            ++j;
+        }
+    }
+
+    qsizetype row = 0;
+    qsizetype next = 0;
+    while (row < m_rows.size() || next < fresh.size()) {
+        if (row < m_rows.size() && !freshIds.contains(m_rows.at(row)->id())) {
+            qsizetype last = row;
+            while (last + 1 < m_rows.size() && !freshIds.contains(m_rows.at(last + 1)->id()))
+                ++last;
+            beginRemoveRows(QModelIndex(), int(row), int(last));
+            for (qsizetype k = row; k <= last; ++k) {
+                m_previews.remove(m_rows.at(k)->id());
+                delete m_rows.at(k);
+            }
+            m_rows.remove(row, last - row + 1);
+            endRemoveRows();
+            continue;
+        }
+        if (next < fresh.size() && !oldIds.contains(fresh.at(next)->id())) {
+            qsizetype last = next;
+            while (last + 1 < fresh.size() && !oldIds.contains(fresh.at(last + 1)->id()))
+                ++last;
+            const qsizetype added = last - next + 1;
+            beginInsertRows(QModelIndex(), int(row), int(row + added - 1));
+            m_rows.insert(row, added, nullptr);
+            for (qsizetype k = 0; k < added; ++k)
+                m_rows[row + k] = fresh.at(next + k);
+            endInsertRows();
+            row += added;
+            next = last + 1;
+            continue;
+        }
+        // The same recording in both.
+        Recording *old = m_rows.at(row);
+        const bool changed = changedIds.contains(old->id()) || !sameRow(old, fresh.at(next));
+        replaceRow(int(row), fresh.at(next));
+        if (changed)
+            emit dataChanged(index(int(row)), index(int(row)));
+        ++row;
+        ++next;
+    }
+    return true;
+}
+
+void RecordingModel::replaceRow(int row, Recording *fresh)
+{
+    delete std::exchange(m_rows[row], fresh);
+}
+
+int RecordingModel::rowOf(int id) const
+{
+    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row)->id() == id)
+            return int(row);
+    }
+    return -1;
+}
+
 void RecordingModel::clearRows()
 {
     qDeleteAll(m_rows);
     m_rows.clear();
+    m_previews.clear();
 }

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
+#include <QSet>
 
 class Recording;
 class RecordingManager;
 
 // The whole library as a flat list, newest first, over the store's light list query. Any number
-// of the store's change announcements made in one pass of the event loop fold into one reload.
-// Every reload is a full reset: the store's signals name a recording but not what changed in the
-// list's order, and the light query is cheap.
+// of the store's change announcements made in one pass of the event loop fold into one update on
+// the next pass. A change of recordings already listed (status, texts, title) re-reads just those
+// rows and reports them with dataChanged; an added or deleted recording or a folder change re-reads
+// the list and reports the rows inserted, removed and changed. Views therefore keep their position
+// and rebuild only the rows they show. Only refresh() resets the model.
+//
+// The preview of a row is read from the store when a view first asks for it.
 //
 // Main thread only, like the store.
 class RecordingModel : public QAbstractListModel
@@ -35,6 +41,8 @@ public:
         DurationSecondsRole,
         FolderIdRole,
         PreviewRole,
+        // The stored failure reason, for the status line of a failed recording.
+        FailureReasonRole,
     };
     Q_ENUM(Roles)
 
@@ -47,9 +55,13 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     int count() const { return rowCount(); }
-    // One reload on the next pass of the event loop, however often it is asked for before.
+    // The row's values without going through roles (the filter model reads them for every row on
+    // every keystroke); null past the end. Valid until the next update.
+    const Recording *recordingAt(int row) const { return row >= 0 && row < m_rows.size() ? m_rows.at(row) : nullptr; }
+    // One reload of the whole list on the next pass of the event loop, however often it is asked
+    // for before; rows are inserted, removed and changed, not reset.
     void scheduleRefresh();
-    // Reloads the rows now.
+    // Reloads the rows now, as a model reset.
     Q_INVOKABLE void refresh();
 
 signals:
@@ -65,8 +77,21 @@ private slots:
 
 private:
     void clearRows();
+    // Re-reads the row of one recording on the next pass of the event loop.
+    void scheduleRowRefresh(int id);
+    void startPendingTimer();
+    void applyPending();
+    // The whole list again, reported row by row (the rows of changedIds as changed in any case);
+    // false when the order of the rows kept changed: then nothing was touched and the caller resets.
+    bool mergeRows(QList<Recording *> fresh, const QSet<int> &changedIds);
+    // Takes over `fresh` for `row` and reports the row when a value it shows changed.
+    void replaceRow(int row, Recording *fresh);
+    int rowOf(int id) const;
 
     RecordingManager *m_store;
     QList<Recording *> m_rows; // owned
-    bool m_reloadPending = false;
+    mutable QHash<int, QString> m_previews; // recording id -> preview, once a view asked
+    QSet<int> m_changedIds; // rows to re-read on the next pass
+    bool m_reloadPending = false; // the whole list, on the next pass
+    bool m_timerPending = false;
 };

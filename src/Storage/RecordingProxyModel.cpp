@@ -1,5 +1,6 @@
 #include "RecordingProxyModel.h"
 
+#include "Recording.h"
 #include "RecordingManager.h"
 #include "RecordingModel.h"
 
@@ -26,6 +27,8 @@ RecordingProxyModel::RecordingProxyModel(QObject *parent)
     connect(this, &QAbstractItemModel::rowsInserted, this, &RecordingProxyModel::countChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &RecordingProxyModel::countChanged);
     connect(this, &QAbstractItemModel::modelReset, this, &RecordingProxyModel::countChanged);
+    // Ids are never reused, but a reset may bring another library's rows.
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_dateTexts.clear(); });
 }
 
 void RecordingProxyModel::setFilterMode(FilterMode mode)
@@ -107,14 +110,12 @@ void RecordingProxyModel::clearSearch()
 void RecordingProxyModel::runSearch()
 {
     m_hits.clear();
+    m_excerpts.clear();
     if (m_store && !m_searchText.trimmed().isEmpty()) {
-        const QVariantList hits = m_store->searchRecordings(m_searchText, kSearchLimit);
-        for (const QVariant &hit : hits) {
-            const QVariantMap map = hit.toMap();
-            const QString field = map.value(u"field"_s).toString();
-            m_hits.insert(map.value(u"id"_s).toInt(),
-                          field == "title"_L1 ? QString() : map.value(u"snippet"_s).toString());
-        }
+        const QList<int> ids = m_store->searchRecordingHitIds(m_searchText, kSearchLimit);
+        m_hits.reserve(ids.size());
+        for (const int id : ids)
+            m_hits.insert(id);
     }
     invalidateFilter();
     if (rowCount() > 0)
@@ -128,7 +129,21 @@ QVariant RecordingProxyModel::data(const QModelIndex &index, int role) const
         return QSortFilterProxyModel::data(index, role);
     if (m_searchText.trimmed().isEmpty() || !index.isValid())
         return QString();
-    return m_hits.value(QSortFilterProxyModel::data(index, RecordingModel::IdRole).toInt());
+    const int id = QSortFilterProxyModel::data(index, RecordingModel::IdRole).toInt();
+    if (!m_hits.contains(id))
+        return QString();
+    auto known = m_excerpts.constFind(id);
+    if (known != m_excerpts.constEnd())
+        return *known;
+    QString excerpt;
+    if (m_store) {
+        const QVariantMap hit = m_store->searchHit(m_searchText, id);
+        // A hit on the title carries no excerpt: the view shows its usual line.
+        if (hit.value(u"field"_s).toString() != "title"_L1)
+            excerpt = hit.value(u"snippet"_s).toString();
+    }
+    m_excerpts.insert(id, excerpt);
+    return excerpt;
 }
 
 QHash<int, QByteArray> RecordingProxyModel::roleNames() const
@@ -141,9 +156,12 @@ QHash<int, QByteArray> RecordingProxyModel::roleNames() const
 bool RecordingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
-    const bool transcribed = sourceBool(row, RecordingModel::HasTranscriptionRole);
-    const bool summarized = sourceBool(row, RecordingModel::HasSummaryRole);
-    const bool queued = sourceBool(row, RecordingModel::NeedsProcessingRole);
+    // The library's own list is read directly; any other source through its roles.
+    const auto *list = qobject_cast<const RecordingModel *>(sourceModel());
+    const Recording *recording = list ? list->recordingAt(sourceRow) : nullptr;
+    const bool transcribed = recording ? recording->hasTranscription() : sourceBool(row, RecordingModel::HasTranscriptionRole);
+    const bool summarized = recording ? recording->hasSummary() : sourceBool(row, RecordingModel::HasSummaryRole);
+    const bool queued = recording ? recording->needsProcessing() : sourceBool(row, RecordingModel::NeedsProcessingRole);
     switch (m_filterMode) {
     case ShowQueuedForProcessing:
         if (!queued)
@@ -173,23 +191,36 @@ bool RecordingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
         break;
     }
     if (m_folderFilter != AllFolders) {
-        const int folder = row.data(RecordingModel::FolderIdRole).toInt();
+        const int folder = recording ? recording->folderId() : row.data(RecordingModel::FolderIdRole).toInt();
         if (m_folderFilter == NoFolder ? folder != 0 : folder != m_folderFilter)
             return false;
     }
-    return m_searchText.isEmpty() || matchesSearch(row);
+    if (m_searchText.isEmpty())
+        return true;
+    if (recording)
+        return matchesSearch(recording->id(), recording->title(), row);
+    return matchesSearch(row.data(RecordingModel::IdRole).toInt(), row.data(RecordingModel::TitleRole).toString(), row);
 }
 
-bool RecordingProxyModel::matchesSearch(const QModelIndex &row) const
+bool RecordingProxyModel::matchesSearch(int id, const QString &title, const QModelIndex &row) const
 {
-    if (m_hits.contains(row.data(RecordingModel::IdRole).toInt()))
+    if (m_hits.contains(id))
         return true;
-    if (row.data(RecordingModel::TitleRole).toString().contains(m_searchText, Qt::CaseInsensitive))
+    if (title.contains(m_searchText, Qt::CaseInsensitive))
         return true;
+    const DateTexts &created = dateTexts(id, row);
+    return created.text.contains(m_searchText, Qt::CaseInsensitive) || created.dotted.contains(m_searchText)
+           || created.iso.contains(m_searchText);
+}
+
+const RecordingProxyModel::DateTexts &RecordingProxyModel::dateTexts(int id, const QModelIndex &row) const
+{
+    auto known = m_dateTexts.constFind(id);
+    if (known != m_dateTexts.constEnd())
+        return *known;
     const QDateTime created = row.data(RecordingModel::CreatedAtRole).toDateTime();
-    return created.toString(Qt::TextDate).contains(m_searchText, Qt::CaseInsensitive)
-           || created.toString(u"dd.MM.yyyy"_s).contains(m_searchText)
-           || created.toString(u"yyyy-MM-dd"_s).contains(m_searchText);
+    return *m_dateTexts.insert(id, DateTexts{created.toString(Qt::TextDate), created.toString(u"dd.MM.yyyy"_s),
+                                             created.toString(u"yyyy-MM-dd"_s)});
 }
 
 bool RecordingProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QSortFilterProxyModel>
 
 class RecordingManager;
@@ -11,6 +12,9 @@ class RecordingManager;
 // dates are matched here. Adds the role "searchSnippet", the excerpt that made a row a hit.
 //
 // Without a store (or once it is destroyed) there are no hits; titles and dates still match.
+// A keystroke costs the store's ranking of the hits and a pass over the rows that looks ids up
+// and compares texts made once per row; the excerpt of a hit is asked for when a view shows its
+// row, and kept until the next search.
 // Main thread only.
 class RecordingProxyModel : public QSortFilterProxyModel
 {
@@ -73,10 +77,21 @@ protected:
 
 private:
     void runSearch();
-    bool matchesSearch(const QModelIndex &sourceIndex) const;
+    bool matchesSearch(int id, const QString &title, const QModelIndex &sourceIndex) const;
+
+    // The creation time as the search matches it, in the three forms, made once per recording.
+    struct DateTexts
+    {
+        QString text; // Qt::TextDate, English names
+        QString dotted; // dd.MM.yyyy
+        QString iso; // yyyy-MM-dd
+    };
+    const DateTexts &dateTexts(int id, const QModelIndex &sourceIndex) const;
 
     QPointer<RecordingManager> m_store;
-    QHash<int, QString> m_hits; // recording id -> excerpt ("" for a title hit)
+    QSet<int> m_hits; // the store's hits (recording ids)
+    mutable QHash<int, QString> m_excerpts; // excerpts asked for so far ("" for a title hit)
+    mutable QHash<int, DateTexts> m_dateTexts; // a recording's creation time does not change
     FilterMode m_filterMode = ShowAll;
     QString m_searchText;
     int m_folderFilter = AllFolders;

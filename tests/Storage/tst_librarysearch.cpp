@@ -4,6 +4,8 @@
 
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <optional>
 #include <QtTest>
 
 namespace {
@@ -247,6 +249,118 @@ private slots:
         QCOMPARE(m->recentTranscribedRecordingIds(7, folder).size(), 2);
         QCOMPARE(m->recentTranscribedRecordingIds(1, 0).size(), 1);
     }
+
+    // The library view ranks the hits, then asks for the excerpt of each row it shows: ids, order
+    // and excerpts read as the ranked list with its excerpts gives them, through the index and in
+    // the fallback, on a library where one- and two-letter prefixes match most recordings.
+    void hitsOneByOneReadAsTheRankedList_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("fallback");
+        const char *queries[] = {"k", "ka", "kal", "t", "lo ri", "ne pi", "budget", "budget ka", "zu", "vel quo dr"};
+        for (const char *query : queries) {
+            QTest::newRow(query) << QString::fromLatin1(query) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 (fallback)").arg(QLatin1String(query)))) << QString::fromLatin1(query)
+                                                                                                   << true;
+        }
+    }
+    void hitsOneByOneReadAsTheRankedList()
+    {
+        QFETCH(QString, query);
+        QFETCH(bool, fallback);
+        addGeneratedRecordings();
+        std::optional<ForceFallback> like;
+        if (fallback)
+            like.emplace();
+
+        const QVariantList ranked = m->searchRecordings(query, 500);
+        QVERIFY(ranked.size() > 3);
+        QList<int> ids;
+        for (const QVariant &hit : ranked)
+            ids << hit.toMap().value(QStringLiteral("id")).toInt();
+        QCOMPARE(m->searchRecordingHitIds(query, 500), ids);
+        QCOMPARE(m->searchRecordingHitIds(query, 3), ids.mid(0, 3));
+        for (const QVariant &hit : ranked)
+            QCOMPARE(m->searchHit(query, hit.toMap().value(QStringLiteral("id")).toInt()), hit.toMap());
+        QVERIFY(m->searchRecordingHitIds(QStringLiteral(" ;"), 500).isEmpty());
+        QVERIFY(m->searchHit(QStringLiteral(" ;"), ids.first()).isEmpty());
+    }
+
+    // A library of the previous version gets the search index with its prefix indexes and the
+    // list's index in one step, and searches exactly as before.
+    void previousVersionMigratesAndSearchesTheSame()
+    {
+        addGeneratedRecordings();
+        QVERIFY(m_lib->exec(QStringLiteral("DROP INDEX idx_recordings_list")));
+        QVERIFY(m_lib->exec(QStringLiteral("DROP TABLE recordings_fts")));
+        QVERIFY(m_lib->exec(QStringLiteral("CREATE VIRTUAL TABLE recordings_fts USING fts5(title, transcript, summary, "
+                                           "tokenize = 'unicode61 remove_diacritics 2')")));
+        QVERIFY(m_lib->exec(QStringLiteral("INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
+                                           "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), "
+                                           "COALESCE(summary, '') FROM recordings")));
+        QVERIFY(m_lib->exec(QStringLiteral("PRAGMA user_version = 12")));
+        const QStringList queries = {QStringLiteral("k"), QStringLiteral("ka"), QStringLiteral("budget"),
+                                     QStringLiteral("lo ri"), QStringLiteral("cafe"), QStringLiteral("release da")};
+        QList<QVariantList> before;
+        for (const QString &query : queries)
+            before << m->searchRecordings(query, 500);
+
+        m_lib->manager.reset();
+        DatabaseManager::close(m_lib->db());
+        m_log->takeLines();
+        QVERIFY(DatabaseManager::init(m_lib->db(), m_lib->path(), QString()));
+        m_lib->manager = std::make_unique<RecordingManager>();
+        QVERIFY(m_lib->manager->init());
+        m = m_lib->manager.get();
+        const QStringList lines = m_log->takeLines();
+        QVERIFY(LogCapture::containsLine(lines, QStringLiteral("DatabaseManager: schema migrated to version 13")));
+        QVERIFY(!LogCapture::containsLine(lines, QStringLiteral("schema migrated to version 12")));
+        QCOMPARE(m_lib->value(QStringLiteral("PRAGMA user_version")).toInt(), 13);
+        QVERIFY(m_lib->value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'recordings_fts'"))
+                    .toString()
+                    .contains(QStringLiteral("prefix = '1 2 3'")));
+        QCOMPARE(m_lib->value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idx_recordings_list'")).toInt(), 1);
+        QCOMPARE(m_lib->value(QStringLiteral("SELECT count(*) FROM recordings_fts")).toInt(),
+                 m_lib->value(QStringLiteral("SELECT count(*) FROM recordings")).toInt());
+        for (int i = 0; i < queries.size(); ++i) {
+            QVERIFY(!before.at(i).isEmpty());
+            QCOMPARE(m->searchRecordings(queries.at(i), 500), before.at(i));
+        }
+    }
+
+private:
+    // Recordings of made-up words (kept out of the tests above, which count their hits): many
+    // share one- and two-letter beginnings, some have an edited transcript, some a summary.
+    void addGeneratedRecordings()
+    {
+        if (m_generated)
+            return;
+        m_generated = true;
+        const char *syllables[] = {"ka", "lo", "ri", "men", "sa", "to", "vel", "quo", "dra", "ne", "pi", "zu", "ter"};
+        quint32 seed = 7;
+        auto next = [&seed](quint32 n) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16) % n;
+        };
+        auto words = [&](int count) {
+            QStringList out;
+            for (int i = 0; i < count; ++i) {
+                QString word;
+                for (quint32 k = 0, n = 1 + next(3); k < n; ++k)
+                    word += QLatin1String(syllables[next(13)]);
+                out << word;
+            }
+            return out.join(QLatin1Char(' '));
+        };
+        for (int i = 0; i < 120; ++i) {
+            const int id = add(QStringLiteral("generated%1").arg(i), words(3), words(40 + int(next(200))),
+                               i % 3 == 0 ? words(30) : QString());
+            if (i % 5 == 0)
+                QVERIFY(m->updateEditedTranscription(id, words(60) + QStringLiteral(" budget ") + words(20)));
+        }
+    }
+
+    bool m_generated = false;
 };
 
 QTEST_GUILESS_MAIN(TestLibrarySearch)

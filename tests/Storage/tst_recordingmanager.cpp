@@ -202,16 +202,21 @@ private slots:
         QCOMPARE(noSummary.first()->id(), transcribed);
         qDeleteAll(noSummary);
 
+        // The light list holds no text, only whether each is there; the preview is read apart.
         const QList<Recording *> light = m->getAllRecordingsForList();
         QCOMPARE(light.size(), 2);
         for (Recording *r : light) {
-            if (r->id() == transcribed) {
-                QCOMPARE(r->transcription(), QStringLiteral("S"));
-                QVERIFY(r->hasTranscription());
-                QCOMPARE(r->preview, QStringLiteral("Some words"));
-            }
+            QCOMPARE(r->hasTranscription(), r->id() == transcribed);
+            QVERIFY(r->transcription().size() <= 1);
+            QVERIFY(!r->hasSummary());
+            QVERIFY(r->preview.isEmpty());
         }
         qDeleteAll(light);
+        QCOMPARE(m->listPreview(transcribed), QStringLiteral("Some words"));
+        QCOMPARE(m->listPreview(plain), QString());
+        std::unique_ptr<Recording> row(m->getRecordingForList(transcribed));
+        QVERIFY(row && row->hasTranscription());
+        QVERIFY(!std::unique_ptr<Recording>(m->getRecordingForList(9999)));
     }
 
     void preview_data()
@@ -234,9 +239,7 @@ private slots:
         const int id = m->addRecording(QStringLiteral("p"), QStringLiteral("/r/p.flac"), 1);
         QVERIFY(m->updateTranscription(id, QStringLiteral("raw text that the edit hides")));
         QVERIFY(m->updateEditedTranscription(id, source));
-        const QList<Recording *> light = m->getAllRecordingsForList();
-        QCOMPARE(light.first()->preview, expected);
-        qDeleteAll(light);
+        QCOMPARE(m->listPreview(id), expected);
     }
 
     void deleting()

@@ -6,6 +6,7 @@
 #include "TestLibrary.h"
 
 #include <QAbstractItemModelTester>
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -120,8 +121,49 @@ private slots:
         QVERIFY(!model.data(QModelIndex(), RecordingModel::IdRole).isValid());
         QCOMPARE(model.rowCount(model.index(0, 0)), 0);
         QCOMPARE(model.roleNames().value(RecordingModel::PreviewRole), QByteArray("preview"));
-        QCOMPARE(model.roleNames().size(), 16);
+        QCOMPARE(model.roleNames().value(RecordingModel::FailureReasonRole), QByteArray("failureReason"));
+        QCOMPARE(model.roleNames().size(), 17);
         QCOMPARE(int(RecordingModel::PreviewRole), 272);
+    }
+
+    // The list reads only its index, never the table's rows with their long texts; the preview
+    // and the failure reason still reach the view.
+    void listReadsTheListIndexOnly()
+    {
+        // Every value the statement reads comes from the index's cursor: the table's row (and with
+        // it a transcript's pages) is never visited.
+        const int indexRoot = m_lib->value(u"SELECT rootpage FROM sqlite_master WHERE name = 'idx_recordings_list'"_s).toInt();
+        QVERIFY(indexRoot > 0);
+        QSqlQuery program(m_lib->db());
+        QVERIFY(program.exec(u"EXPLAIN "_s + RecordingManager::listStatement()));
+        int indexCursor = -1;
+        int columnsRead = 0;
+        while (program.next()) {
+            const QString op = program.value(1).toString();
+            if (op == u"OpenRead"_s && program.value(3).toInt() == indexRoot)
+                indexCursor = program.value(2).toInt();
+            if (op == u"Column"_s) {
+                QCOMPARE(program.value(2).toInt(), indexCursor);
+                ++columnsRead;
+            }
+            QVERIFY2(op != u"SorterOpen"_s && op != u"SeekRowid"_s, qPrintable(op));
+        }
+        QVERIFY(indexCursor >= 0);
+        QVERIFY(columnsRead >= 14);
+
+        const int retro = m_ids.at(5);
+        m->setFailureReason(retro, u"summary_engine"_s);
+        QVERIFY(m->updateProcessingStatus(retro, u"failed"_s));
+        RecordingModel model(m);
+        const QModelIndex row = model.index(ids(model).indexOf(retro), 0);
+        QCOMPARE(row.data(RecordingModel::FailureReasonRole).toString(), u"summary_engine"_s);
+        QCOMPARE(row.data(RecordingModel::PreviewRole).toString(), u"the retro went well"_s);
+        QVERIFY(row.data(RecordingModel::HasTranscriptionRole).toBool());
+        QVERIFY(row.data(RecordingModel::HasSummaryRole).toBool());
+        QCOMPARE(model.index(ids(model).indexOf(m_ids.at(4)), 0).data(RecordingModel::PreviewRole).toString(), QString());
+        // A Recording asked for is whole.
+        std::unique_ptr<Recording> whole(m->getRecording(retro));
+        QCOMPARE(whole->transcription(), u"the retro went well"_s);
     }
 
     // Stored UTC times become local times, also one the local clock skips in spring.
@@ -151,29 +193,79 @@ private slots:
         QVERIFY(!RecordingManager::localDateTimeFromUtc(QVariant()).isValid());
     }
 
-    void burstsFoldIntoOneReload()
+    // Changes of listed recordings reach a view as changed rows, never as a reset, so that it keeps
+    // its place; a burst of announcements in one pass is one update.
+    void burstsFoldIntoOneUpdate()
     {
         RecordingModel model(m);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
         QSignalSpy counts(&model, &RecordingModel::countChanged);
+        const int retro = m_ids.last(); // row 0
         for (int i = 0; i < 100; ++i)
-            emit m->recordingUpdated(m_ids.first());
-        m->updateSummary(m_ids.first(), u"changed"_s);
-        QCOMPARE(resets.count(), 0);
-        QTRY_COMPARE(resets.count(), 1);
+            emit m->recordingUpdated(retro);
+        QVERIFY(m->updateProcessingStatus(retro, u"transcribing"_s));
+        QCOMPARE(counts.count(), 0);
+        QTRY_COMPARE(counts.count(), 1);
         QCoreApplication::processEvents();
-        QCOMPARE(resets.count(), 1);
         QCOMPARE(counts.count(), 1);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.first().at(0).toModelIndex().row(), 0);
+        QCOMPARE(changes.first().at(1).toModelIndex().row(), 0);
+        QCOMPARE(model.index(0, 0).data(RecordingModel::ProcessingStatusRole).toString(), u"transcribing"_s);
 
-        // A deleted row goes only once the event loop has run the reload.
-        QVERIFY(m->deleteRecording(m_ids.last()));
+        // A deleted row goes only once the event loop has run the update, by itself.
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QVERIFY(m->deleteRecording(m_ids.at(2)));
         QCOMPARE(model.count(), 6);
         QTRY_COMPARE(model.count(), 5);
-        QVERIFY(!ids(model).contains(m_ids.last()));
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.first().at(1).toInt(), 3);
+        QCOMPARE(ids(model), fixture({6, 5, 4, 2, 1}));
 
-        // Folder changes reload too (the folder role changes).
+        // An added recording comes in at its place.
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        const int added = m->addRecording(u"Late"_s, m_lib->folder(u"Records/late.flac"_s), 5, false,
+                                          QDateTime(QDate(2026, 12, 11), QTime(15, 0), Qt::UTC));
+        QTRY_COMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), 3);
+        QCOMPARE(ids(model).at(3), added);
+
+        // Folder changes reach the rows (the folder role changes).
+        changes.clear();
         QVERIFY(m->deleteFolder(m_folders.at(1)));
-        QTRY_COMPARE(model.index(ids(model).indexOf(m_ids.at(2)), 0).data(RecordingModel::FolderIdRole).toInt(), 0);
+        QTRY_COMPARE(model.index(ids(model).indexOf(m_ids.at(5)), 0).data(RecordingModel::FolderIdRole).toInt(), 0);
+        QCOMPARE(changes.count(), 1); // Retro was the only row in that folder left
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(layouts.count(), 0);
+    }
+
+    // Whatever the store announced, the rows read as a list loaded afresh.
+    void updatesReadAsAFreshLoad()
+    {
+        RecordingModel model(m);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.index(0, 0).data(RecordingModel::PreviewRole).toString(), u"the retro went well"_s);
+        QVERIFY(m->updateEditedTranscription(m_ids.last(), u"an edited retro"_s));
+        QVERIFY(m->updateTranscription(m_ids.at(3), u"words at last"_s));
+        QVERIFY(m->markForProcessing(m_ids.at(4)));
+        QVERIFY(m->updateRecording(m_ids.at(0), u"Renamed kick-off"_s));
+        QVERIFY(m->setRecordingFolder(m_ids.at(1), m_folders.at(0)));
+        QVERIFY(m->deleteRecording(m_ids.at(2)));
+        const int added = m->addRecording(u"New"_s, m_lib->folder(u"Records/new.flac"_s), 5);
+        QTRY_VERIFY(ids(model).contains(added));
+        QCOMPARE(model.count(), 6);
+        QCOMPARE(model.index(0, 0).data(RecordingModel::TitleRole).toString(), u"New"_s);
+
+        RecordingModel fresh(m);
+        QCOMPARE(ids(model), ids(fresh));
+        for (int row = 0; row < fresh.count(); ++row) {
+            for (int role = RecordingModel::IdRole; role <= RecordingModel::FailureReasonRole; ++role)
+                QCOMPARE(model.index(row, 0).data(role), fresh.index(row, 0).data(role));
+        }
+        QCOMPARE(model.index(1, 0).data(RecordingModel::PreviewRole).toString(), u"an edited retro"_s);
     }
 
     void transcriptFlagFollowsTheTranscriptNotThePreview()
@@ -272,6 +364,41 @@ private slots:
         QCOMPARE(textSpy.count(), text.isEmpty() ? 1 : 2);
         proxy.clearSearch(); // already empty: nothing
         QCOMPARE(textSpy.count(), text.isEmpty() ? 1 : 2);
+    }
+
+    // The excerpt a row shows is the one the store's ranked list with excerpts gives it (empty for
+    // a hit on the title); rows are asked for one by one, as a view shows them.
+    void excerptsOfShownRowsMatchTheStore_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("word") << u"budget"_s;
+        QTest::newRow("one letter") << u"t"_s;
+        QTest::newRow("two words") << u"went wel"_s;
+        QTest::newRow("summary") << u"sprint"_s;
+    }
+    void excerptsOfShownRowsMatchTheStore()
+    {
+        QFETCH(QString, text);
+        RecordingModel model(m);
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setRecordingManager(m);
+        proxy.setSearchText(text);
+        QHash<int, QString> expected;
+        for (const QVariant &hit : m->searchRecordings(text, 500)) {
+            const QVariantMap map = hit.toMap();
+            expected.insert(map.value(u"id"_s).toInt(),
+                            map.value(u"field"_s).toString() == u"title"_s ? QString() : map.value(u"snippet"_s).toString());
+        }
+        QVERIFY(!expected.isEmpty());
+        int excerpts = 0;
+        for (int row = 0; row < proxy.rowCount(); ++row) {
+            const QModelIndex index = proxy.index(row, 0);
+            const int id = index.data(RecordingModel::IdRole).toInt();
+            QCOMPARE(index.data(RecordingProxyModel::SearchSnippetRole).toString(), expected.value(id));
+            excerpts += expected.value(id).isEmpty() ? 0 : 1;
+        }
+        QVERIFY(excerpts > 0);
     }
 
     void searchFollowsTheStore()

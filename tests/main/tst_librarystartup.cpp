@@ -247,7 +247,7 @@ private slots:
         QVERIFY(DbKeyProvider::isWellFormedKey(key));
         QVERIFY(!testdb::isPlainSqlite(opening.location.databasePath));
         QCOMPARE(testdb::column(opening.location.databasePath, QStringLiteral("PRAGMA user_version"), key),
-                 QStringList{QStringLiteral("12")});
+                 QStringList{QString::number(DatabaseManager::kSchemaVersion)});
     }
 
     // The four cases of file state and wish, on real files.

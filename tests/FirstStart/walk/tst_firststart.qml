@@ -143,15 +143,15 @@ TestCase {
             if (clipSteps.indexOf(step) >= 0)
                 checkClip(t, step)
             else
-                verify(!item("clipOutput", t).visible)
+                verify(findChild(t, "clipOutput") === null || !findChild(t, "clipOutput").visible)
             if (step < lastStep)
                 mouseClick(item("primaryButton", t))
         }
         mouseClick(item(skipAtStep >= 0 ? "skipButton" : "primaryButton", t))
         tryCompare(tourLoader, "visible", false)
         compare(appSettings.onboardingCompleted, true)
-        // Leaving the tour stops its clip.
-        tryVerify(() => item("clipPlayer", t).playbackState !== MediaPlayer.PlayingState, 10000)
+        // Leaving the tour lets its clip players go.
+        tryVerify(() => findChild(t, "clipPlayer") === null && findChild(t, "standbyClipPlayer") === null, 10000)
 
         compare(firstStart.events("onboarding_started").length, 1)
         compare(stepsViewed(), stepsShown)

@@ -212,11 +212,11 @@ Item {
         function test_clipPlayback() {
             const tour = makeTour()
             const frame = child(tour, "mediaFrame")
-            let player = child(tour, "clipPlayer")
-            let output = child(tour, "clipOutput")
             verify(!frame.playing)
             mouseClick(child(tour, "primaryButton"))
             verify(frame.playing)
+            let player = child(tour, "clipPlayer")
+            let output = child(tour, "clipOutput")
             tryVerify(() => player.playbackState === MediaPlayer.PlayingState || frame.clipFailed, 10000)
             verify(!frame.clipFailed, player.errorString)
             compare(player.playbackState, MediaPlayer.PlayingState)
@@ -250,18 +250,48 @@ Item {
             compare(child(tour, "clipPlayer"), player)
             tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
 
+            // Hidden, the tour lets its players go; shown again, the step's clip plays anew.
             appSettings.onboardingCompleted = true
             verify(!frame.playing)
-            verify(!output.visible)
-            tryCompare(player, "playbackState", MediaPlayer.StoppedState, 5000)
+            tryVerify(() => findChild(tour, "clipPlayer") === null, 5000)
             appSettings.onboardingCompleted = false
+            player = child(tour, "clipPlayer")
             tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            tryVerify(() => child(tour, "clipOutput").visible, 10000)
 
             appSettings.appLanguage = "ru"
             verify(!frame.playing)
             compare(String(child(tour, "stepStill").source), "qrc:/Images/Onboarding/ru/record.jpg")
             tryCompare(child(tour, "stepStill"), "status", Image.Ready, 5000)
             verify(!output.visible)
+        }
+
+        // The clip players are made with the first step that has a clip (or a moment after the
+        // tour appears), not with the tour, and are gone once the tour closes, whichever way.
+        function test_playersOnlyWhileShown_data() {
+            return [
+                { tag: "Skip", button: "skipButton" },
+                { tag: "Start", button: "primaryButton" },
+            ]
+        }
+
+        function test_playersOnlyWhileShown(data) {
+            const tour = makeTour()
+            compare(findChild(tour, "clipPlayer"), null)
+            compare(findChild(tour, "standbyClipPlayer"), null)
+            // A moment later, on the first step, they open ahead of their steps.
+            tryVerify(() => findChild(tour, "clipPlayer") !== null && findChild(tour, "standbyClipPlayer") !== null, 5000)
+            mouseClick(child(tour, "primaryButton"))
+            tryCompare(child(tour, "clipPlayer"), "playbackState", MediaPlayer.PlayingState, 10000)
+            if (data.button === "primaryButton") {
+                mouseClick(child(tour, "primaryButton"))
+                mouseClick(child(tour, "primaryButton"))
+            }
+            mouseClick(child(tour, data.button))
+            verify(appSettings.onboardingCompleted)
+            tryVerify(() => findChild(tour, "clipPlayer") === null && findChild(tour, "standbyClipPlayer") === null, 5000)
+            compare(findChild(tour, "clipOutput"), null)
+            compare(child(tour, "clipPlayers").item, null)
         }
 
         // A player error on the current clip opens the clip afresh once (the platform's player
