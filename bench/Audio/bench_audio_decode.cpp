@@ -2,6 +2,8 @@
 // 48 kHz mono 16-bit audio decoded to 16 kHz mono float, and the resampler alone on samples in
 // memory. The source is a FLAC file (the recorder's own format) unless the third argument is "wav".
 // Usage: bench_audio_decode [minutes] [folder] [flac|wav]
+//        bench_audio_decode --decode FILE   (one decode of FILE to 16 kHz and nothing else, for
+//                                            `perf stat` or callgrind beside ffmpeg's command line)
 #include "AudioDecoder.h"
 #include "Resampler.h"
 #include "Logger.h"
@@ -56,6 +58,19 @@ double timeSox(const QStringList &arguments)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "--decode") {
+        std::vector<float> samples;
+        QString error;
+        QElapsedTimer timer;
+        timer.start();
+        if (!decodeAudioFile(QString::fromLocal8Bit(argv[2]), 16000, &samples, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        std::printf("decoded %zu samples in %.2f s; peak RSS %.0f MB\n", samples.size(), double(timer.elapsed()) / 1000.0,
+                    double(peakRssKb()) / 1024.0);
+        return 0;
+    }
     const double minutes = argc > 1 ? std::atof(argv[1]) : 60.0;
     QTemporaryDir scratch(argc > 2 ? QString::fromLocal8Bit(argv[2]) + QStringLiteral("/bench-XXXXXX") : QString());
     Logger::setFileOverride(scratch.filePath(QStringLiteral("bench.log")));
