@@ -147,14 +147,19 @@ int main(int argc, char **argv)
     timer.restart();
     const QString out = scratch.filePath(QStringLiteral("Records/bench_record.flac"));
     // Where the time goes: the progress steps mark the end of the envelope pass (10 %), of echo
-    // removal (40 %) and of the statistics (70 %); the rest is the write pass.
-    double marks[3] = {-1, -1, -1};
-    const int bounds[3] = {10, 40, 70};
+    // removal (40 %, when it ran) and of the statistics (70 %, or 55 % without echo removal); the
+    // rest is the write pass.
+    double envelopesDone = -1, echoDone = -1, statisticsDone = -1;
+    bool echoRan = false;
     const auto progress = [&](int percent) {
-        for (int i = 0; i < 3; ++i) {
-            if (marks[i] < 0 && percent >= bounds[i])
-                marks[i] = double(timer.nsecsElapsed()) / 1e9;
-        }
+        const double now = double(timer.nsecsElapsed()) / 1e9;
+        echoRan = echoRan || QFile::exists(part + QStringLiteral(".aec"));
+        if (envelopesDone < 0 && percent >= 10)
+            envelopesDone = now;
+        if (echoRan && echoDone < 0 && percent >= 40)
+            echoDone = now;
+        if (statisticsDone < 0 && percent >= (echoRan ? 70 : 55))
+            statisticsDone = now;
         return true;
     };
     if (!AudioFinalizer::finalize(part, out, AudioFinalizer::loudnessSidecarPath(out), &result, &error, progress)) {
@@ -162,8 +167,10 @@ int main(int argc, char **argv)
         return 1;
     }
     const double seconds = double(timer.elapsed()) / 1000.0;
-    std::printf("phases: envelopes %.2f s, echo removal %.2f s, statistics %.2f s, write %.2f s\n", marks[0],
-                marks[1] - marks[0], marks[2] - marks[1], seconds - marks[2]);
+    if (echoDone < 0)
+        echoDone = envelopesDone;
+    std::printf("phases: envelopes %.2f s, echo removal %.2f s, statistics %.2f s, write %.2f s\n", envelopesDone,
+                echoDone - envelopesDone, statisticsDone - echoDone, seconds - statisticsDone);
     std::printf("finalize: %.2f s for %.1f min -> %.1f s per recorded hour (echo removal %s, mic %+.1f dB)\n",
                 seconds, minutes, seconds * 60.0 / minutes, result.echoRemoved ? "kept" : "not kept",
                 result.micGainDb);

@@ -723,6 +723,10 @@ void TestAudioFinalizer::outputsMatchTheEarlierFinalizer_data()
         << QStringLiteral("unrelated") << false << 0 << QByteArray("61e09acff8afe3b7f4c495444d747bfe")
         << QByteArray("24982e863dea476901c435b866215bcc") << qint64(160041)
         << QList<double>{24.99, 16.32, 4.59, 4.68, 4.49, 4.75, 4.68, 4.56, 4.65, 4.58, 4.73, 4.50, 2.93, -2.54, -14.60, -38.32};
+    QTest::newRow("call, quiet microphone")
+        << QStringLiteral("quiet") << false << 0 << QByteArray("c6b12376f8346d8332f447344a9c5c71")
+        << QByteArray("8a83c5cc7a39902b1d2953a21feeabd9") << qint64(160041)
+        << QList<double>{24.87, 17.08, 4.65, 4.44, 4.63, 4.61, 4.62, 4.81, 4.54, 4.74, 4.59, 4.41, 2.59, -2.44, -14.60, -38.28};
     QTest::newRow("one channel") << QStringLiteral("mono") << false << 0 << QByteArray("38841f9c2088342043b59130938c7b32")
                                << QByteArray("9e44e742809d4aaa5770282fba1a3422") << qint64(0) << QList<double>{};
 }
@@ -738,7 +742,8 @@ void TestAudioFinalizer::outputsMatchTheEarlierFinalizer()
     QFETCH(QList<double>, trackBandsDb);
 
     const std::size_t frames = std::size_t(Rate) * 10 + 123;
-    Talker other(7, Rate, 0.9), me(11, Rate, 0.5);
+    const bool quiet = kind == QLatin1String("quiet");
+    Talker other(7, Rate, quiet ? 0.3 : 0.9), me(11, Rate, 0.5);
     std::vector<float> otherSide(frames), mine(frames);
     for (std::size_t i = 0; i < frames; ++i) {
         otherSide[i] = other.next();
@@ -754,6 +759,11 @@ void TestAudioFinalizer::outputsMatchTheEarlierFinalizer()
         sys.assign(frames, 0.0f);
         for (std::size_t i = late; i < frames; ++i)
             sys[i] = otherSide[i - late];
+    } else if (quiet) { // the microphone far below the other side: raised along a gain curve
+        mic.resize(frames);
+        for (std::size_t i = 0; i < frames; ++i)
+            mic[i] = 0.2f * mine[i];
+        sys = otherSide;
     } else if (kind == QLatin1String("unrelated")) {
         mic = mine;
         sys = otherSide;
@@ -793,7 +803,8 @@ void TestAudioFinalizer::outputsMatchTheEarlierFinalizer()
     QCOMPARE(int(bands.size()), int(trackBandsDb.size()));
     for (std::size_t b = 0; b < bands.size(); ++b) {
         // Below 6 kHz the level stays; above it the pass band may reach further than before (the
-        // earlier filter rolled off from 6 kHz) but never less far.
+        // earlier filter rolled off from 6 kHz) but never less far. What folds back from above
+        // 8 kHz is the resampler's own test.
         const double expected = trackBandsDb[qsizetype(b)];
         const QByteArray what = QStringLiteral("band %1: %2 dB, expected %3 dB").arg(b).arg(bands[b]).arg(expected).toUtf8();
         if (b < 12)
@@ -801,8 +812,6 @@ void TestAudioFinalizer::outputsMatchTheEarlierFinalizer()
         else
             QVERIFY2(bands[b] >= expected - 0.3, what.constData());
     }
-    // The band just below 8 kHz is where folding back starts: it stays well under the pass band.
-    QVERIFY2(bands[15] < bands[11] - 6.0, qPrintable(QString::number(bands[15])));
 }
 
 QTEST_GUILESS_MAIN(TestAudioFinalizer)
