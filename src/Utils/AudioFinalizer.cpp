@@ -159,10 +159,14 @@ public:
         const qint64 bytes = m_file.read(reinterpret_cast<char *>(m_raw.data()), n * m_channels * 2);
         if (bytes != n * m_channels * 2)
             return -1;
+        m_first = m_raw.data();
+        m_firstStride = m_channels;
         if (m_micFile.isOpen()) {
             m_mic.resize(std::size_t(ChunkFrames));
             if (!m_micFile.seek(p * 2) || m_micFile.read(reinterpret_cast<char *>(m_mic.data()), n * 2) != n * 2)
                 return -1;
+            m_first = m_mic.data();
+            m_firstStride = 1;
         }
         if (m_channels == 2) {
             if (m_delay == 0) {
@@ -199,10 +203,7 @@ public:
         return m_micFile.isOpen() && m_micFile.error() != QFileDevice::NoError ? m_micFile.fileName() : m_file.fileName();
     }
 
-    std::int16_t first(qint64 i) const
-    {
-        return m_micFile.isOpen() ? m_mic[std::size_t(i)] : m_raw[std::size_t(i) * std::size_t(m_channels)];
-    }
+    std::int16_t first(qint64 i) const { return m_first[i * m_firstStride]; }
     std::int16_t system(qint64 i) const { return m_system[std::size_t(i)]; }
 
 private:
@@ -216,6 +217,8 @@ private:
     std::vector<std::int16_t> m_ahead;
     std::vector<std::int16_t> m_system;
     std::vector<std::int16_t> m_mic;
+    const std::int16_t *m_first = nullptr; // channel 0 of the chunk read last, or the cancelled microphone
+    qint64 m_firstStride = 1;
 };
 
 // What the statistics pass learns: the mix's loudness and peak and the per-block levels.
