@@ -1,6 +1,9 @@
-// Decoding and resampling speed against sox on the same file: one hour (default) of 48 kHz mono
-// 16-bit WAV decoded to 16 kHz mono float, and the resampler alone on samples in memory.
-// Usage: bench_audio_decode [minutes] [folder]
+// Decoding and resampling speed against ffmpeg and sox on the same file: one hour (default) of
+// 48 kHz mono 16-bit audio decoded to 16 kHz mono float, and the resampler alone on samples in
+// memory. The source is a FLAC file (the recorder's own format) unless the third argument is "wav".
+// Usage: bench_audio_decode [minutes] [folder] [flac|wav]
+//        bench_audio_decode --decode FILE   (one decode of FILE to 16 kHz and nothing else, for
+//                                            `perf stat` or callgrind beside ffmpeg's command line)
 #include "AudioDecoder.h"
 #include "Resampler.h"
 #include "Logger.h"
@@ -31,18 +34,23 @@ long peakRssKb()
     return usage.ru_maxrss;
 }
 
-// Seconds sox needs for `arguments`, or -1.
-double timeSox(const QStringList &arguments)
+// Seconds `program` needs for `arguments`, or -1.
+double timeProgram(const QString &program, const QStringList &arguments)
 {
     QElapsedTimer timer;
     timer.start();
-    QProcess sox;
-    sox.start(QStringLiteral("sox"), arguments);
-    if (!sox.waitForFinished(-1) || sox.exitCode() != 0) {
-        std::fprintf(stderr, "sox failed: %s\n", sox.readAllStandardError().constData());
+    QProcess child;
+    child.start(program, arguments);
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), child.readAllStandardError().constData());
         return -1;
     }
     return double(timer.elapsed()) / 1000.0;
+}
+
+double timeSox(const QStringList &arguments)
+{
+    return timeProgram(QStringLiteral("sox"), arguments);
 }
 
 } // namespace
@@ -50,19 +58,33 @@ double timeSox(const QStringList &arguments)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "--decode") {
+        std::vector<float> samples;
+        QString error;
+        QElapsedTimer timer;
+        timer.start();
+        if (!decodeAudioFile(QString::fromLocal8Bit(argv[2]), 16000, &samples, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        std::printf("decoded %zu samples in %.2f s; peak RSS %.0f MB\n", samples.size(), double(timer.elapsed()) / 1000.0,
+                    double(peakRssKb()) / 1024.0);
+        return 0;
+    }
     const double minutes = argc > 1 ? std::atof(argv[1]) : 60.0;
     QTemporaryDir scratch(argc > 2 ? QString::fromLocal8Bit(argv[2]) + QStringLiteral("/bench-XXXXXX") : QString());
     Logger::setFileOverride(scratch.filePath(QStringLiteral("bench.log")));
     const sf_count_t frames = sf_count_t(minutes * 60.0 * Rate);
     const double audioSeconds = double(frames) / Rate;
 
+    const bool flac = !(argc > 3 && QByteArray(argv[3]) == "wav");
     // The source: tones and noise, written in chunks.
-    const QString wav = scratch.filePath(QStringLiteral("hour.wav"));
+    const QString wav = scratch.filePath(flac ? QStringLiteral("hour.flac") : QStringLiteral("hour.wav"));
     {
         SF_INFO info{};
         info.samplerate = Rate;
         info.channels = 1;
-        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        info.format = flac ? SF_FORMAT_FLAC | SF_FORMAT_PCM_16 : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
         SNDFILE *file = sf_open(QFile::encodeName(wav).constData(), SFM_WRITE, &info);
         std::mt19937 gen(1);
         std::uniform_real_distribution<float> noise(-0.1f, 0.1f);
@@ -75,7 +97,8 @@ int main(int argc, char **argv)
         }
         sf_close(file);
     }
-    std::printf("source: %.1f min, 48000 Hz mono 16-bit WAV, %.0f MB\n", minutes, double(QFileInfo(wav).size()) / 1e6);
+    std::printf("source: %.1f min, 48000 Hz mono 16-bit %s, %.0f MB\n", minutes, flac ? "FLAC" : "WAV",
+                double(QFileInfo(wav).size()) / 1e6);
 
     // Warm the page cache so that both sides read from memory.
     timeSox({wav, QStringLiteral("-n")});
@@ -88,15 +111,32 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    const double ours = double(timer.elapsed()) / 1000.0;
+    double ours = double(timer.elapsed()) / 1000.0;
     const double soxMedium = timeSox({wav, QStringLiteral("-t"), QStringLiteral("f32"), QStringLiteral("-c"),
                                       QStringLiteral("1"), QStringLiteral("/dev/null"), QStringLiteral("rate"),
                                       QStringLiteral("-m"), QStringLiteral("16000")});
     const double soxDefault = timeSox({wav, QStringLiteral("-t"), QStringLiteral("f32"), QStringLiteral("-c"),
                                        QStringLiteral("1"), QStringLiteral("/dev/null"), QStringLiteral("rate"),
                                        QStringLiteral("16000")});
-    std::printf("decode to 16 kHz mono: %.2f s (%.0fx real time, %zu samples); peak RSS %.0f MB\n", ours,
-                audioSeconds / ours, decoded.size(), double(peakRssKb()) / 1024.0);
+    std::printf("decode to 16 kHz mono: %.2f s (%.0fx real time, %zu samples); peak RSS %.0f MB (output alone %.0f MB)\n",
+                ours, audioSeconds / ours, decoded.size(), double(peakRssKb()) / 1024.0,
+                double(decoded.capacity() * sizeof(float)) / 1048576.0);
+    // ffmpeg's own command line, same file and target format, best of two (page cache warm).
+    const QStringList ffmpegArgs = {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"),
+                                    QStringLiteral("-i"), wav, QStringLiteral("-ar"), QStringLiteral("16000"),
+                                    QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-f"),
+                                    QStringLiteral("f32le"), QStringLiteral("-y"), QStringLiteral("/dev/null")};
+    double ffmpeg = timeProgram(QStringLiteral("ffmpeg"), ffmpegArgs);
+    ffmpeg = std::min(ffmpeg, timeProgram(QStringLiteral("ffmpeg"), ffmpegArgs));
+    decoded = {};
+    timer.restart();
+    if (!decodeAudioFile(wav, 16000, &decoded, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    ours = std::min(ours, double(timer.elapsed()) / 1000.0);
+    std::printf("ffmpeg -ar 16000 -ac 1 -f f32le: %.2f s; ours (best of two) %.2f s = %.2fx ffmpeg\n", ffmpeg, ours,
+                ours / ffmpeg);
     std::printf("sox, same file to 16 kHz f32: rate -m %.2f s (ours/sox %.2f), default rate -h %.2f s (ours/sox %.2f)\n",
                 soxMedium, ours / soxMedium, soxDefault, ours / soxDefault);
 
@@ -114,7 +154,7 @@ int main(int argc, char **argv)
         f.open(QIODevice::WriteOnly);
         f.write(reinterpret_cast<const char *>(source.data()), qint64(source.size() * sizeof(float)));
     }
-    for (int quality : {1, 0}) {
+    for (int quality : {1, 0}) { // 1: files (libsoxr), 0: live capture (libsamplerate)
         Resampler resampler(Rate, 16000, quality);
         std::size_t produced = 0;
         timer.restart();
@@ -125,7 +165,7 @@ int main(int argc, char **argv)
         produced += resampler.process(nullptr, 0, true).size();
         const double seconds = double(timer.elapsed()) / 1000.0;
         std::printf("resampler quality %d (%s): %.2f s, %.1f M input samples/s, %.0fx real time (%zu out)\n", quality,
-                    quality == 1 ? "sinc medium" : "sinc fastest", seconds, double(source.size()) / seconds / 1e6,
+                    quality == 1 ? "soxr high" : "libsamplerate sinc fastest", seconds, double(source.size()) / seconds / 1e6,
                     audioSeconds / seconds, produced);
     }
     const QStringList rawIn = {QStringLiteral("-t"), QStringLiteral("f32"), QStringLiteral("-r"), QStringLiteral("48000"),

@@ -1,6 +1,8 @@
 // Finalize speed and memory: a two-channel call recording of N minutes (default 60) in which the
 // microphone hears the loudspeaker, so the echo estimate succeeds and echo removal runs.
-// Usage: bench_audio_finalize [minutes] [folder]
+// With "headset" as the third argument the microphone does not hear the loudspeaker: no echo is
+// found and echo removal does not run.
+// Usage: bench_audio_finalize [minutes] [folder] [echo|headset]
 // Prints seconds per recorded hour and the peak resident memory of the process.
 #include "AudioFinalizer.h"
 #include "LibraryPaths.h"
@@ -68,7 +70,7 @@ qint16 pcm(float x)
     return qint16(std::lrintf(std::clamp(x, -1.0f, 1.0f) * 32767.0f));
 }
 
-bool writePart(const QString &path, qint64 frames)
+bool writePart(const QString &path, qint64 frames, bool headset)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -93,7 +95,7 @@ bool writePart(const QString &path, qint64 frames)
     for (qint64 i = 0; i < frames; ++i) {
         const float system = other.next();
         history[at] = system;
-        const float echo = history[(at + 1) % history.size()] * 0.4f;
+        const float echo = headset ? 0.0f : history[(at + 1) % history.size()] * 0.4f;
         at = (at + 1) % history.size();
         const float mic = echo + 0.5f * me.next();
         chunk.push_back(pcm(mic));
@@ -122,7 +124,17 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
-    if (!writePart(part, frames)) {
+    // With a folder the generated recording is kept there and copied for later runs.
+    const bool headset = argc > 3 && QByteArray(argv[3]) == "headset";
+    const QString kept = argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                        + QStringLiteral("/bench_%1_%2min.part").arg(headset ? QStringLiteral("headset") : QStringLiteral("call")).arg(minutes)
+                                  : QString();
+    if (!kept.isEmpty() && QFile::exists(kept)) {
+        if (!QFile::copy(kept, part)) {
+            std::fprintf(stderr, "could not copy %s\n", qPrintable(kept));
+            return 1;
+        }
+    } else if (!writePart(part, frames, headset) || (!kept.isEmpty() && !QFile::copy(part, kept))) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(part));
         return 1;
     }
@@ -134,11 +146,31 @@ int main(int argc, char **argv)
     QString error;
     timer.restart();
     const QString out = scratch.filePath(QStringLiteral("Records/bench_record.flac"));
-    if (!AudioFinalizer::finalize(part, out, AudioFinalizer::loudnessSidecarPath(out), &result, &error)) {
+    // Where the time goes: the progress steps mark the end of the envelope pass (10 %), of echo
+    // removal (40 %, when it ran) and of the statistics (70 %, or 55 % without echo removal); the
+    // rest is the write pass.
+    double envelopesDone = -1, echoDone = -1, statisticsDone = -1;
+    bool echoRan = false;
+    const auto progress = [&](int percent) {
+        const double now = double(timer.nsecsElapsed()) / 1e9;
+        echoRan = echoRan || QFile::exists(part + QStringLiteral(".aec"));
+        if (envelopesDone < 0 && percent >= 10)
+            envelopesDone = now;
+        if (echoRan && echoDone < 0 && percent >= 40)
+            echoDone = now;
+        if (statisticsDone < 0 && percent >= (echoRan ? 70 : 55))
+            statisticsDone = now;
+        return true;
+    };
+    if (!AudioFinalizer::finalize(part, out, AudioFinalizer::loudnessSidecarPath(out), &result, &error, progress)) {
         std::fprintf(stderr, "finalize failed: %s\n", qPrintable(error));
         return 1;
     }
     const double seconds = double(timer.elapsed()) / 1000.0;
+    if (echoDone < 0)
+        echoDone = envelopesDone;
+    std::printf("phases: envelopes %.2f s, echo removal %.2f s, statistics %.2f s, write %.2f s\n", envelopesDone,
+                echoDone - envelopesDone, statisticsDone - echoDone, seconds - statisticsDone);
     std::printf("finalize: %.2f s for %.1f min -> %.1f s per recorded hour (echo removal %s, mic %+.1f dB)\n",
                 seconds, minutes, seconds * 60.0 / minutes, result.echoRemoved ? "kept" : "not kept",
                 result.micGainDb);

@@ -12,6 +12,9 @@
 
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -50,6 +53,96 @@ SharedAudioCache &cache()
     return instance;
 }
 
+// Reads a file's blocks on a thread of its own while the caller averages and resamples the blocks
+// read before: decoding (FLAC) and resampling take about as long as each other, so the two together
+// take little more than the slower one. A few blocks are in flight; the file is never held whole.
+class BlockReader
+{
+public:
+    static constexpr int Slots = 4;
+
+    BlockReader(SNDFILE *file, int channels)
+        : m_file(file)
+    {
+        for (auto &slot : m_slots)
+            slot.samples.resize(std::size_t(channels) * ReadBlockFrames);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~BlockReader()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    // The next block's samples and frame count (0: the file ended or a read failed). The block stays
+    // valid until the next call.
+    const float *next(sf_count_t *frames)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_taken) { // the block handed out last time may be refilled now
+            m_head = (m_head + 1) % Slots;
+            --m_filled;
+            m_taken = false;
+            m_changed.notify_all();
+        }
+        m_changed.wait(lock, [this] { return m_filled > 0 || m_ended; });
+        if (m_filled == 0) {
+            *frames = 0;
+            return nullptr;
+        }
+        m_taken = true;
+        *frames = m_slots[m_head].frames;
+        return m_slots[m_head].samples.data();
+    }
+
+private:
+    struct Slot
+    {
+        std::vector<float> samples;
+        sf_count_t frames = 0;
+    };
+
+    void run()
+    {
+        int tail = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_filled < Slots || m_stop; });
+                if (m_stop)
+                    return;
+            }
+            // Only this thread writes the slot at `tail` while it is not filled.
+            Slot &slot = m_slots[tail];
+            slot.frames = sf_readf_float(m_file, slot.samples.data(), ReadBlockFrames);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (slot.frames <= 0) {
+                m_ended = true;
+                m_changed.notify_all();
+                return;
+            }
+            tail = (tail + 1) % Slots;
+            ++m_filled;
+            m_changed.notify_all();
+        }
+    }
+
+    SNDFILE *m_file;
+    Slot m_slots[Slots];
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_head = 0;
+    int m_filled = 0;
+    bool m_taken = false;
+    bool m_ended = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
 } // namespace
 
 bool decodeAudioFile(const QString &path, int targetRate, std::vector<float> *out, QString *error)
@@ -77,15 +170,26 @@ bool decodeAudioFile(const QString &path, int targetRate, std::vector<float> *ou
         // A damaged header can claim any length; the read loop finds the real one.
     }
 
-    std::vector<float> block(std::size_t(info.channels) * ReadBlockFrames);
-    std::vector<float> mono;
-    for (;;) {
-        const sf_count_t read = sf_readf_float(file.get(), block.data(), ReadBlockFrames);
-        if (read <= 0)
-            break;
-        downmixToMono(block.data(), std::uint64_t(read), info.channels, &mono);
-        const std::vector<float> &converted = resampler.process(mono.data(), std::uint64_t(read), false);
-        out->insert(out->end(), converted.begin(), converted.end());
+    {
+        BlockReader reader(file.get(), info.channels);
+        std::vector<float> mono;
+        for (;;) {
+            sf_count_t read = 0;
+            const float *block = reader.next(&read);
+            if (read <= 0)
+                break;
+            const float *samples = block;
+            if (info.channels > 1) {
+                downmixToMono(block, std::uint64_t(read), info.channels, &mono);
+                samples = mono.data();
+            }
+            if (resampler.isPassThrough()) { // a file at the engines' rate (what ffmpeg converts to)
+                out->insert(out->end(), samples, samples + read);
+                continue;
+            }
+            const std::vector<float> &converted = resampler.process(samples, std::uint64_t(read), false);
+            out->insert(out->end(), converted.begin(), converted.end());
+        }
     }
     file.reset();
 

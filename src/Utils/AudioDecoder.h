@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-// Reads any file libsndfile opens, averages its channels and resamples to `targetRate` (libsamplerate,
-// medium quality). True when `out` holds the samples; on false `error` (when given) says why and
+// Reads any file libsndfile opens, averages its channels and resamples to `targetRate` (libsoxr,
+// high quality). True when `out` holds the samples; on false `error` (when given) says why and
 // `out` holds what was decoded before the failure. Blocking, any thread; never logs.
 bool decodeAudioFile(const QString &path, int targetRate, std::vector<float> *out, QString *error = nullptr);
 

@@ -17,9 +17,11 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <csignal>
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -171,8 +173,9 @@ QString readFailedText(const QString &path, const QFile &file)
                                                         : QStringLiteral("the file is shorter than when finalizing began"));
 }
 
-// Chunks of the part file (or the echo working file), with the system channel optionally read
-// `delay` frames ahead from a second handle: that is how a late system channel is moved back.
+// Chunks of the part file, with the microphone optionally taken from the echo working file (the
+// cancelled microphone alone) and the system channel optionally read `delay` frames ahead from a
+// second handle: that is how a late system channel is moved back.
 class PartReader
 {
 public:
@@ -187,8 +190,24 @@ public:
 
     QFile &file() { return m_file; }
     QFile &aheadFile() { return m_aheadFile; }
+    QFile &micFile() { return m_micFile; }
     void setDelay(qint64 delay) { m_delay = delay; }
     qint64 delay() const { return m_delay; }
+
+    // Opens the same files as `other` (read-only), for a pass on another thread.
+    bool openLike(const PartReader &other)
+    {
+        m_file.setFileName(other.m_file.fileName());
+        if (!m_file.open(QIODevice::ReadOnly))
+            return false;
+        if (other.m_delay > 0) {
+            m_aheadFile.setFileName(other.m_aheadFile.fileName());
+            if (!m_aheadFile.open(QIODevice::ReadOnly))
+                return false;
+            m_delay = other.m_delay;
+        }
+        return true;
+    }
 
     // The chunk at position p: its frame count (0 at the end), or -1 when the file gave fewer
     // frames than the size taken at the start promised (it shrank, or the read failed). The
@@ -204,6 +223,15 @@ public:
         const qint64 bytes = m_file.read(reinterpret_cast<char *>(m_raw.data()), n * m_channels * 2);
         if (bytes != n * m_channels * 2)
             return -1;
+        m_first = m_raw.data();
+        m_firstStride = m_channels;
+        if (m_micFile.isOpen()) {
+            m_mic.resize(std::size_t(ChunkFrames));
+            if (!m_micFile.seek(p * 2) || m_micFile.read(reinterpret_cast<char *>(m_mic.data()), n * 2) != n * 2)
+                return -1;
+            m_first = m_mic.data();
+            m_firstStride = 1;
+        }
         if (m_channels == 2) {
             if (m_delay == 0) {
                 for (qint64 i = 0; i < n; ++i)
@@ -227,12 +255,19 @@ public:
 
     QString readError() const
     {
-        if (m_file.error() == QFileDevice::NoError && m_aheadFile.error() != QFileDevice::NoError)
-            return m_aheadFile.errorString();
-        return m_file.error() != QFileDevice::NoError ? m_file.errorString() : QStringLiteral("the file is shorter than when finalizing began");
+        for (const QFile *f : {&m_file, &m_micFile, &m_aheadFile}) {
+            if (f->error() != QFileDevice::NoError)
+                return f->errorString();
+        }
+        return QStringLiteral("the file is shorter than when finalizing began");
+    }
+    // The file whose read failed, for the message.
+    QString failedPath() const
+    {
+        return m_micFile.isOpen() && m_micFile.error() != QFileDevice::NoError ? m_micFile.fileName() : m_file.fileName();
     }
 
-    std::int16_t first(qint64 i) const { return m_raw[std::size_t(i) * std::size_t(m_channels)]; }
+    std::int16_t first(qint64 i) const { return m_first[i * m_firstStride]; }
     std::int16_t system(qint64 i) const { return m_system[std::size_t(i)]; }
 
 private:
@@ -241,9 +276,232 @@ private:
     qint64 m_delay = 0;
     QFile m_file;
     QFile m_aheadFile;
+    QFile m_micFile;
     std::vector<std::int16_t> m_raw;
     std::vector<std::int16_t> m_ahead;
     std::vector<std::int16_t> m_system;
+    std::vector<std::int16_t> m_mic;
+    const std::int16_t *m_first = nullptr; // channel 0 of the chunk read last, or the cancelled microphone
+    qint64 m_firstStride = 1;
+};
+
+// What the statistics pass learns: the mix's loudness and peak and the per-block levels.
+struct MixStatistics
+{
+    bool readFailed = false;
+    bool cancelled = false;
+    double mixEnergy = 0.0;
+    double mixPeak = 0.0;
+    std::vector<float> levels;
+};
+
+struct MixSettings
+{
+    int channels = 1;
+    int blockFrames = 960;
+    float primaryGain = 1.0f;
+    float systemGain = 1.0f;
+    MicBalance balance;
+};
+
+// Mixes the chunk just read into `mixed`, frame i at position p + i.
+void mixChunk(const PartReader &source, const MixSettings &mix, qint64 p, qint64 n, std::vector<float> &mixed)
+{
+    for (qint64 i = 0; i < n; ++i) {
+        float value = source.first(i) / 32768.0f * mix.primaryGain;
+        if (mix.channels == 2) {
+            value *= AudioFinalizer::micBalanceGainAt(mix.balance, p + i, mix.blockFrames);
+            value += source.system(i) / 32768.0f * mix.systemGain;
+        }
+        mixed[std::size_t(i)] = value;
+    }
+}
+
+// The statistics pass over the whole source. `chunkDone` gets frames done and returns false to stop.
+MixStatistics collectStatistics(PartReader &source, const MixSettings &mix, qint64 frames,
+                                const std::function<bool(qint64)> &chunkDone)
+{
+    MixStatistics stats;
+    const int channels = mix.channels;
+    const int blockFrames = mix.blockFrames;
+    std::vector<float> mixed(static_cast<std::size_t>(ChunkFrames));
+    stats.levels.reserve(std::size_t((frames + blockFrames - 1) / std::max(blockFrames, 1) * channels));
+    double blockSum[2] = {0.0, 0.0};
+    int inBlock = 0;
+    for (qint64 p = 0; p < frames;) {
+        const qint64 n = source.read(p);
+        if (n < 0) {
+            stats.readFailed = true;
+            return stats;
+        }
+        if (n == 0)
+            break;
+        mixChunk(source, mix, p, n, mixed);
+        for (qint64 i = 0; i < n; ++i) {
+            const double m = mixed[std::size_t(i)];
+            stats.mixEnergy += m * m;
+            stats.mixPeak = std::max(stats.mixPeak, std::abs(m));
+            const double c0 = source.first(i) / 32768.0;
+            blockSum[0] += c0 * c0;
+            if (channels == 2) {
+                const double s = source.system(i) / 32768.0;
+                blockSum[1] += s * s;
+            }
+            if (++inBlock == blockFrames) {
+                for (int c = 0; c < channels; ++c) {
+                    stats.levels.push_back(float(std::sqrt(blockSum[c] / blockFrames)));
+                    blockSum[c] = 0.0;
+                }
+                inBlock = 0;
+            }
+        }
+        p += n;
+        if (!chunkDone(p)) {
+            stats.cancelled = true;
+            return stats;
+        }
+    }
+    if (inBlock > 0) {
+        for (int c = 0; c < channels; ++c)
+            stats.levels.push_back(float(std::sqrt(blockSum[c] / inBlock)));
+    }
+    return stats;
+}
+
+// The system-audio side track, made on a thread of its own from its own handles on the part file
+// while the finalize thread cancels echo and writes the recording: it needs only the (moved)
+// system channel, which echo removal leaves alone.
+class SystemTrackJob
+{
+public:
+    SystemTrackJob(const PartReader &like, int channels, qint64 frames, int rate, float systemGain, QString path)
+        : m_source(channels, frames)
+        , m_frames(frames)
+        , m_rate(rate)
+        , m_systemGain(systemGain)
+        , m_path(std::move(path))
+    {
+        m_opened = m_source.openLike(like);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~SystemTrackJob() { stop(); }
+
+    // Ends the job early (the finalize failed); the track is removed.
+    void stop()
+    {
+        m_stop = true;
+        wait();
+    }
+    void wait()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool readFailed() const { return m_readFailed; }
+    QString readError() const { return m_readError; }
+    // Whether the track was written whole; false leaves no file behind.
+    bool written() const { return m_written; }
+    const QString &path() const { return m_path; }
+
+private:
+    void run()
+    {
+        if (!m_opened) {
+            fail();
+            return;
+        }
+        // The track's normalisation needs the whole channel's loudness before the first sample.
+        double systemEnergy = 0.0;
+        for (qint64 p = 0; p < m_frames && !m_stop;) {
+            const qint64 n = m_source.read(p);
+            if (n < 0)
+                return readFailure();
+            if (n == 0)
+                break;
+            for (qint64 i = 0; i < n; ++i) {
+                const double s = m_source.system(i) / 32768.0;
+                systemEnergy += (s * m_systemGain) * (s * m_systemGain);
+            }
+            p += n;
+        }
+        if (m_stop)
+            return;
+        double systemScale = 1.0;
+        const double systemRms = std::sqrt(systemEnergy / double(m_frames));
+        if (systemRms > 0.0)
+            systemScale = std::min(TargetRms / systemRms, MaxSystemScale);
+
+        Resampler resampler(m_rate, SystemTrackRate, 1);
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        SndfileHandle track;
+        if (resampler.isValid())
+            track = openFlacForWriting(m_path, SystemTrackRate);
+        if (!track) {
+            fail();
+            return;
+        }
+        std::vector<float> systemOut(static_cast<std::size_t>(ChunkFrames));
+        std::vector<float> trackOut;
+        for (qint64 p = 0; p < m_frames && !m_stop;) {
+            const qint64 n = m_source.read(p);
+            if (n < 0) {
+                track.reset();
+                return readFailure();
+            }
+            if (n == 0)
+                break;
+            for (qint64 i = 0; i < n; ++i)
+                systemOut[std::size_t(i)] = std::clamp(float(m_source.system(i) / 32768.0 * m_systemGain * systemScale), -1.0f, 1.0f);
+            const std::vector<float> &resampled = resampler.process(systemOut.data(), std::uint64_t(n), p + n >= m_frames);
+            trackOut.resize(resampled.size());
+            std::transform(resampled.begin(), resampled.end(), trackOut.begin(),
+                           [](float v) { return std::clamp(v, -1.0f, 1.0f); });
+            if (sf_write_float(track.get(), trackOut.data(), sf_count_t(trackOut.size())) != sf_count_t(trackOut.size())) {
+                MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Write failed for the system track %1: %2")
+                                       .arg(m_path, QString::fromUtf8(sf_strerror(track.get()))));
+                track.reset();
+                QFile::remove(m_path);
+                return;
+            }
+            p += n;
+        }
+        if (m_stop) {
+            track.reset();
+            QFile::remove(m_path);
+            return;
+        }
+        if (!closeWriter(track)) {
+            MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Write failed for the system track %1: %2")
+                                   .arg(m_path, QStringLiteral("could not finish the file")));
+            QFile::remove(m_path);
+            return;
+        }
+        m_written = true;
+    }
+
+    void fail()
+    {
+        QFile::remove(m_path);
+        MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Could not create the system track %1").arg(m_path));
+    }
+    void readFailure()
+    {
+        m_readFailed = true;
+        m_readError = m_source.readError();
+        QFile::remove(m_path);
+    }
+
+    PartReader m_source;
+    qint64 m_frames;
+    int m_rate;
+    float m_systemGain;
+    QString m_path;
+    bool m_opened = false;
+    std::atomic<bool> m_stop{false};
+    bool m_readFailed = false;
+    QString m_readError;
+    bool m_written = false;
+    std::thread m_thread;
 };
 
 // Integer percent in [start, end] for `done` of `total` frames.
@@ -456,14 +714,17 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
     const int rate = header.sampleRate;
     const int blockFrames = rate * BlockMs / 1000;
     const bool twoChannelCall = channels == 2 && header.layout == RecordingLayout::MicAndSystem;
-    const float primaryGain = header.layout == RecordingLayout::SystemOnly ? header.systemGain : header.micGain;
+    MixSettings mix;
+    mix.channels = channels;
+    mix.blockFrames = blockFrames;
+    mix.primaryGain = header.layout == RecordingLayout::SystemOnly ? header.systemGain : header.micGain;
+    mix.systemGain = header.systemGain;
     const float systemGain = header.systemGain;
-    MicBalance balance;
     qint64 delayFrames = 0;
     bool echoRemoved = false;
     int statStart = 0;
     int statEnd = 50;
-    QString sourcePath = partPath;
+    EchoDelayEstimate estimate;
 
     if (twoChannelCall) {
         statStart = 10;
@@ -478,7 +739,7 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
             return setError(error, QStringLiteral("Cancelled"));
         }
 
-        const EchoDelayEstimate estimate = estimateEchoDelay(micEnvelope, systemEnvelope, BlockMs);
+        estimate = estimateEchoDelay(micEnvelope, systemEnvelope, BlockMs);
         delayFrames = systemDelayFrames(estimate, rate);
         if (delayFrames > 0) {
             const std::size_t drop = std::min(systemEnvelope.size(), std::size_t(-estimate.delayMs / BlockMs));
@@ -487,7 +748,8 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
             MORVID_LOG_INFO(QStringLiteral("[AudioFinalizer] system audio %1 ms late, moved back").arg(-estimate.delayMs));
         }
 
-        balance = balanceMic(micEnvelope, systemEnvelope, primaryGain, systemGain);
+        mix.balance = balanceMic(micEnvelope, systemEnvelope, mix.primaryGain, systemGain);
+        const MicBalance &balance = mix.balance;
         if (balance.meDb == 0.0) {
             MORVID_LOG_INFO(QStringLiteral("[AudioFinalizer] mic balance: not enough speech from both sides, unchanged"));
         } else {
@@ -497,105 +759,17 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
                                 .arg(balance.scale >= 1.0f ? QStringLiteral("+") : QString())
                                 .arg(20.0 * std::log10(double(balance.scale)), 0, 'f', 1));
         }
-
-        if (estimate.found) {
-            statStart = 40;
-            statEnd = 70;
-            double reduction = 0.0;
-            const bool ok = removeEcho(partPath, echoPath, header, frames, estimate.delayMs, &reduction,
-                                       [&](qint64 done) { return report(mapProgress(10, 40, done, frames)); });
-            if (cancelled)
-                return setError(error, QStringLiteral("Cancelled"));
-            const bool kept = ok && reduction >= EchoKeepDb;
-            MORVID_LOG_INFO(QStringLiteral("[AudioFinalizer] echo: %1 segment(s), delay %2 ms, coupling %3, corr %4 -> reduced %5 dB, %6")
-                                .arg(estimate.segments)
-                                .arg(estimate.delayMs)
-                                .arg(estimate.coupling, 0, 'f', 3)
-                                .arg(estimate.correlation, 0, 'f', 2)
-                                .arg(ok ? reduction : 0.0, 0, 'f', 1)
-                                .arg(kept ? QStringLiteral("kept") : ok ? QStringLiteral("discarded") : QStringLiteral("failed")));
-            if (kept) {
-                source.file().close();
-                source.file().setFileName(echoPath);
-                if (!source.file().open(QIODevice::ReadOnly))
-                    return setError(error, QStringLiteral("Cannot open %1: %2").arg(echoPath, source.file().errorString()));
-                sourcePath = echoPath;
-                echoRemoved = true;
-            }
-        }
     }
 
     if (delayFrames >= 1) {
-        source.aheadFile().setFileName(sourcePath);
+        source.aheadFile().setFileName(partPath);
         if (source.aheadFile().open(QIODevice::ReadOnly)) {
             source.setDelay(delayFrames);
         } else {
-            MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Cannot reopen %1, system audio left as stored").arg(sourcePath));
+            MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Cannot reopen %1, system audio left as stored").arg(partPath));
             delayFrames = 0;
         }
     }
-
-    std::vector<float> mixed(static_cast<std::size_t>(ChunkFrames));
-    auto mixChunk = [&](qint64 p, qint64 n) {
-        for (qint64 i = 0; i < n; ++i) {
-            float value = source.first(i) / 32768.0f * primaryGain;
-            if (channels == 2) {
-                value *= micBalanceGainAt(balance, p + i, blockFrames);
-                value += source.system(i) / 32768.0f * systemGain;
-            }
-            mixed[std::size_t(i)] = value;
-        }
-    };
-
-    // Statistics pass: the normalisation needs the whole recording's loudness before writing.
-    const bool sideTrackWanted = !sidecarPath.isEmpty() && twoChannelCall;
-    double mixEnergy = 0.0;
-    double mixPeak = 0.0;
-    double systemEnergy = 0.0;
-    std::vector<float> levels;
-    levels.reserve(std::size_t((frames + blockFrames - 1) / std::max(blockFrames, 1) * channels));
-    double blockSum[2] = {0.0, 0.0};
-    int inBlock = 0;
-    for (qint64 p = 0; p < frames;) {
-        const qint64 n = source.read(p);
-        if (n < 0)
-            return setError(error, QStringLiteral("Read failed for %1: %2").arg(sourcePath, source.readError()));
-        if (n == 0)
-            break;
-        mixChunk(p, n);
-        for (qint64 i = 0; i < n; ++i) {
-            const double m = mixed[std::size_t(i)];
-            mixEnergy += m * m;
-            mixPeak = std::max(mixPeak, std::abs(m));
-            const double c0 = source.first(i) / 32768.0;
-            blockSum[0] += c0 * c0;
-            if (channels == 2) {
-                const double s = source.system(i) / 32768.0;
-                blockSum[1] += s * s;
-                if (sideTrackWanted)
-                    systemEnergy += (s * systemGain) * (s * systemGain);
-            }
-            if (++inBlock == blockFrames) {
-                for (int c = 0; c < channels; ++c) {
-                    levels.push_back(float(std::sqrt(blockSum[c] / blockFrames)));
-                    blockSum[c] = 0.0;
-                }
-                inBlock = 0;
-            }
-        }
-        p += n;
-        if (!report(mapProgress(statStart, statEnd, p, frames)))
-            return setError(error, QStringLiteral("Cancelled"));
-    }
-    if (inBlock > 0) {
-        for (int c = 0; c < channels; ++c)
-            levels.push_back(float(std::sqrt(blockSum[c] / inBlock)));
-    }
-
-    const double mixRms = std::sqrt(mixEnergy / double(frames));
-    double mixScale = 1.0;
-    if (mixRms > 0.0)
-        mixScale = std::min({TargetRms / mixRms, MaxMixScale, 1.0 / mixPeak});
 
     // What an interrupted finalize of this part file wrote goes first, so that its name is free
     // again and nothing of it stays beside the new recording.
@@ -611,14 +785,105 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
                            + QStringLiteral(".spk");
     }
 
-    QDir().mkpath(QFileInfo(outputPath).absolutePath());
-    // Until the marker names the recording, the note says which file is this part file's own.
+    // Until the marker names the recording, the note says which files are this part file's own
+    // (the system track is written from here on).
     if (!finishedMarker.isEmpty() && !writeOutputNote(partPath, outputPath))
         MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Could not write %1").arg(outputNotePath(partPath)));
     const auto removeNote = qScopeGuard([&] {
         if (!finishedMarker.isEmpty())
             QFile::remove(outputNotePath(partPath));
     });
+
+    // The system track depends on nothing that echo removal or the mix decide: it is made on its
+    // own thread from here on. Any failure below stops it and removes its file.
+    const bool sideTrackWanted = !sidecarPath.isEmpty() && twoChannelCall;
+    std::unique_ptr<SystemTrackJob> trackJob;
+    if (sideTrackWanted)
+        trackJob = std::make_unique<SystemTrackJob>(source, channels, frames, rate, systemGain,
+                                                    systemTrackPathForSidecar(loudnessPath));
+    bool succeeded = false;
+    const auto stopTrack = qScopeGuard([&] {
+        if (trackJob && !succeeded) {
+            trackJob->stop();
+            QFile::remove(trackJob->path());
+        }
+    });
+
+    MixStatistics stats;
+    if (twoChannelCall && estimate.found) {
+        statStart = 40;
+        statEnd = 70;
+        // The statistics of the recorded microphone are gathered meanwhile on another thread, for
+        // when echo removal is not kept.
+        std::atomic<bool> stopStats{false};
+        MixStatistics recordedStats;
+        bool statsOpened = false;
+        PartReader recorded(channels, frames);
+        statsOpened = recorded.openLike(source);
+        std::thread statsThread;
+        if (statsOpened) {
+            statsThread = std::thread([&] {
+                recordedStats = collectStatistics(recorded, mix, frames, [&](qint64) { return !stopStats.load(); });
+            });
+        }
+        const auto joinStats = qScopeGuard([&] {
+            stopStats = true;
+            if (statsThread.joinable())
+                statsThread.join();
+        });
+
+        double reduction = 0.0;
+        const bool ok = removeEcho(partPath, echoPath, header, frames, estimate.delayMs, &reduction,
+                                   [&](qint64 done) { return report(mapProgress(10, 40, done, frames)); });
+        if (cancelled)
+            return setError(error, QStringLiteral("Cancelled"));
+        const bool kept = ok && reduction >= EchoKeepDb;
+        MORVID_LOG_INFO(QStringLiteral("[AudioFinalizer] echo: %1 segment(s), delay %2 ms, coupling %3, corr %4 -> reduced %5 dB, %6")
+                            .arg(estimate.segments)
+                            .arg(estimate.delayMs)
+                            .arg(estimate.coupling, 0, 'f', 3)
+                            .arg(estimate.correlation, 0, 'f', 2)
+                            .arg(ok ? reduction : 0.0, 0, 'f', 1)
+                            .arg(kept ? QStringLiteral("kept") : ok ? QStringLiteral("discarded") : QStringLiteral("failed")));
+        if (kept) {
+            stopStats = true;
+            source.micFile().setFileName(echoPath);
+            if (!source.micFile().open(QIODevice::ReadOnly))
+                return setError(error, QStringLiteral("Cannot open %1: %2").arg(echoPath, source.micFile().errorString()));
+            echoRemoved = true;
+        } else {
+            if (statsThread.joinable())
+                statsThread.join();
+            if (statsOpened && !recordedStats.readFailed && !recordedStats.cancelled)
+                stats = std::move(recordedStats);
+            else
+                statsOpened = false;
+        }
+        if (kept || !statsOpened) {
+            stats = collectStatistics(source, mix, frames,
+                                      [&](qint64 done) { return report(mapProgress(statStart, statEnd, done, frames)); });
+        } else if (!report(statEnd)) {
+            stats.cancelled = true;
+        }
+    } else {
+        // Statistics pass: the normalisation needs the whole recording's loudness before writing.
+        stats = collectStatistics(source, mix, frames,
+                                  [&](qint64 done) { return report(mapProgress(statStart, statEnd, done, frames)); });
+    }
+    if (stats.readFailed)
+        return setError(error, QStringLiteral("Read failed for %1: %2").arg(source.failedPath(), source.readError()));
+    if (stats.cancelled)
+        return setError(error, QStringLiteral("Cancelled"));
+
+    const double mixEnergy = stats.mixEnergy;
+    const double mixPeak = stats.mixPeak;
+    const std::vector<float> &levels = stats.levels;
+    const double mixRms = std::sqrt(mixEnergy / double(frames));
+    double mixScale = 1.0;
+    if (mixRms > 0.0)
+        mixScale = std::min({TargetRms / mixRms, MaxMixScale, 1.0 / mixPeak});
+
+    QDir().mkpath(QFileInfo(outputPath).absolutePath());
     SndfileHandle output = openFlacForWriting(outputPath, rate);
     if (!output) {
         const QString reason = QString::fromUtf8(sf_strerror(nullptr));
@@ -626,59 +891,23 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
         return setError(error, QStringLiteral("Cannot create %1: %2").arg(outputPath, reason));
     }
 
-    QString trackPath;
-    SndfileHandle track;
-    std::unique_ptr<Resampler> resampler;
-    double systemScale = 1.0;
-    if (sideTrackWanted) {
-        trackPath = systemTrackPathForSidecar(loudnessPath);
-        const double systemRms = std::sqrt(systemEnergy / double(frames));
-        if (systemRms > 0.0)
-            systemScale = std::min(TargetRms / systemRms, MaxSystemScale);
-        resampler = std::make_unique<Resampler>(rate, SystemTrackRate, 0);
-        QDir().mkpath(QFileInfo(trackPath).absolutePath());
-        if (resampler->isValid())
-            track = openFlacForWriting(trackPath, SystemTrackRate);
-        if (!track) {
-            QFile::remove(trackPath);
-            MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Could not create the system track %1").arg(trackPath));
-        }
-    }
-    auto dropTrack = [&] {
-        track.reset();
-        QFile::remove(trackPath);
-    };
     if (!finishedMarker.isEmpty())
         killForTestIfAsked("created");
 
-    // Write pass: the mix, and the system track resampled on the way.
+    // Write pass: the mix.
     bool writeFailed = false;
+    std::vector<float> mixed(static_cast<std::size_t>(ChunkFrames));
     std::vector<float> out(static_cast<std::size_t>(ChunkFrames));
-    std::vector<float> systemOut(static_cast<std::size_t>(ChunkFrames));
-    std::vector<float> trackOut;
     for (qint64 p = 0; p < frames;) {
         const qint64 n = source.read(p);
         if (n < 0) {
-            setError(error, QStringLiteral("Read failed for %1: %2").arg(sourcePath, source.readError()));
+            setError(error, QStringLiteral("Read failed for %1: %2").arg(source.failedPath(), source.readError()));
             writeFailed = true;
             break;
         }
         if (n == 0)
             break;
-        mixChunk(p, n);
-        if (track) {
-            for (qint64 i = 0; i < n; ++i)
-                systemOut[std::size_t(i)] = std::clamp(float(source.system(i) / 32768.0 * systemGain * systemScale), -1.0f, 1.0f);
-            const std::vector<float> &resampled = resampler->process(systemOut.data(), std::uint64_t(n), p + n >= frames);
-            trackOut.resize(resampled.size());
-            std::transform(resampled.begin(), resampled.end(), trackOut.begin(),
-                           [](float v) { return std::clamp(v, -1.0f, 1.0f); });
-            if (sf_write_float(track.get(), trackOut.data(), sf_count_t(trackOut.size())) != sf_count_t(trackOut.size())) {
-                MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Write failed for the system track %1: %2")
-                                       .arg(trackPath, QString::fromUtf8(sf_strerror(track.get()))));
-                dropTrack();
-            }
-        }
+        mixChunk(source, mix, p, n, mixed);
         for (qint64 i = 0; i < n; ++i)
             out[std::size_t(i)] = std::clamp(float(mixed[std::size_t(i)] * mixScale), -1.0f, 1.0f);
         if (sf_write_float(output.get(), out.data(), n) != n) {
@@ -703,16 +932,20 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
     }
     source.file().close();
     source.aheadFile().close();
-    if (track && !closeWriter(track)) {
-        MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Write failed for the system track %1: %2")
-                               .arg(trackPath, QStringLiteral("could not finish the file")));
-        dropTrack();
+    source.micFile().close();
+    QString trackPath;
+    if (trackJob && !writeFailed) {
+        trackJob->wait();
+        if (trackJob->readFailed()) {
+            setError(error, QStringLiteral("Read failed for %1: %2").arg(partPath, trackJob->readError()));
+            writeFailed = true;
+        } else if (trackJob->written()) {
+            trackPath = trackJob->path();
+        }
     }
     if (writeFailed) {
-        if (!trackPath.isEmpty())
-            QFile::remove(trackPath);
         QFile::remove(outputPath);
-        return false;
+        return false; // the guard stops the track and removes it
     }
 
     if (!loudnessPath.isEmpty()) {
@@ -726,7 +959,7 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
     // The part file is the only full copy until the recording and its side files are on the disk
     // itself (not only in the page cache), and until the marker names the recording it became.
     QStringList written{outputPath};
-    if (!trackPath.isEmpty() && QFileInfo::exists(trackPath))
+    if (!trackPath.isEmpty())
         written << trackPath;
     if (!loudnessPath.isEmpty())
         written << loudnessPath;
@@ -743,6 +976,7 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
             return setError(error, QStringLiteral("Cannot create %1: %2").arg(finishedMarker, why));
         }
     }
+    succeeded = true;
 
     if (!QFile::remove(partPath))
         MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Could not delete %1").arg(partPath));
@@ -755,7 +989,7 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
         result->durationSeconds = int(frames / rate);
         result->startedAtMs = header.startedAtMs;
         result->echoRemoved = echoRemoved;
-        result->micGainDb = balance.scale == 1.0f ? 0.0 : 20.0 * std::log10(double(balance.scale));
+        result->micGainDb = mix.balance.scale == 1.0f ? 0.0 : 20.0 * std::log10(double(mix.balance.scale));
         result->systemDelayMs = int(delayFrames * 1000 / rate);
         result->sidecarPath = loudnessPath;
     }

@@ -145,9 +145,6 @@ bool AudioFinalizer::removeEcho(const QString &partPath, const QString &workPath
     if (!source.open(QIODevice::ReadOnly) || !reference.open(QIODevice::ReadOnly)
         || !work.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const QByteArray headerBytes = header.encode();
-    if (work.write(headerBytes) != headerBytes.size())
-        return false;
 
     const int rate = header.sampleRate;
     const qint64 offset = referenceOffsetFrames(delayMs, rate, ReferenceLeadMs);
@@ -162,7 +159,7 @@ bool AudioFinalizer::removeEcho(const QString &partPath, const QString &workPath
 
     std::vector<std::int16_t> input(std::size_t(chunk) * 2);
     std::vector<std::int16_t> ref(std::size_t(chunk) * 2);
-    std::vector<std::int16_t> output(std::size_t(chunk) * 2);
+    std::vector<std::int16_t> output(static_cast<std::size_t>(chunk)); // the cancelled microphone alone
     std::vector<std::int16_t> micGroup(static_cast<std::size_t>(frameSize));
     std::vector<std::int16_t> refGroup(static_cast<std::size_t>(frameSize));
     std::vector<std::int16_t> cleaned(static_cast<std::size_t>(frameSize));
@@ -194,16 +191,14 @@ bool AudioFinalizer::removeEcho(const QString &partPath, const QString &workPath
             canceller.process(micGroup.data(), refGroup.data(), cleaned.data());
             const bool referenceActive = std::sqrt(refSquares / frameSize) / 32768.0 >= ActiveReferenceLevel;
             for (qint64 i = 0; i < real; ++i) {
-                const std::size_t at = std::size_t((s + i) * 2);
-                output[at] = cleaned[std::size_t(i)];
-                output[at + 1] = input[at + 1];
+                output[std::size_t(s + i)] = cleaned[std::size_t(i)];
                 if (referenceActive) {
                     inputEnergy += double(micGroup[std::size_t(i)]) * micGroup[std::size_t(i)];
                     outputEnergy += double(cleaned[std::size_t(i)]) * cleaned[std::size_t(i)];
                 }
             }
         }
-        if (work.write(reinterpret_cast<const char *>(output.data()), h * 4) != h * 4)
+        if (work.write(reinterpret_cast<const char *>(output.data()), h * 2) != h * 2)
             return false;
         if (progress && !progress(g + h))
             return false;

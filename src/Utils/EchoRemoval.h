@@ -29,8 +29,9 @@ qint64 referenceOffsetFrames(int delayMs, int sampleRate, int leadMs);
 
 namespace AudioFinalizer {
 
-// Writes `workPath`, a part file with the same header whose microphone channel is echo-cancelled
-// (the system channel unchanged). `reductionDb` receives how far the microphone's energy fell while
+// Writes `workPath`: the echo-cancelled microphone channel alone, one 16-bit little-endian sample per
+// frame and nothing else (the system channel stays where it is, in the part file; copying it would
+// double the file that is written and read back). `reductionDb` receives how far the microphone's energy fell while
 // the reference was active (99.0 when it fell to nothing). `progress` gets frames done and returns
 // false to cancel. False on an open, read-back or write failure or on cancellation; `workPath` may
 // then be left half written.

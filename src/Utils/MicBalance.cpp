@@ -69,15 +69,3 @@ MicBalance AudioFinalizer::balanceMic(const std::vector<float> &micEnvelope,
     }
     return balance;
 }
-
-float AudioFinalizer::micBalanceGainAt(const MicBalance &balance, std::int64_t position, int blockFrames)
-{
-    const auto &curve = balance.gainCurve;
-    if (curve.empty() || blockFrames < 1)
-        return balance.scale;
-    const double d = double(std::max<std::int64_t>(position, 0)) / double(blockFrames);
-    const std::size_t n = curve.size();
-    const std::size_t i = std::min(n - 1, std::size_t(std::floor(d)));
-    const std::size_t j = std::min(n - 1, i + 1);
-    return curve[i] + float(d - std::floor(d)) * (curve[j] - curve[i]);
-}

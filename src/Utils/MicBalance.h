@@ -2,6 +2,8 @@
 // two-channel recording. The finalizer applies the result while it mixes.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +23,18 @@ MicBalance balanceMic(const std::vector<float> &micEnvelope, const std::vector<f
                       float micGain, float systemGain);
 
 // The microphone gain of the balance at frame `position`, with blocks of `blockFrames` frames: the
-// scale itself without a curve, else the curve interpolated linearly between block starts.
-float micBalanceGainAt(const MicBalance &balance, std::int64_t position, int blockFrames);
+// scale itself without a curve, else the curve interpolated linearly between block starts. Inline:
+// the finalizer asks for every frame it mixes.
+inline float micBalanceGainAt(const MicBalance &balance, std::int64_t position, int blockFrames)
+{
+    const auto &curve = balance.gainCurve;
+    if (curve.empty() || blockFrames < 1)
+        return balance.scale;
+    const double d = double(std::max<std::int64_t>(position, 0)) / double(blockFrames);
+    const std::size_t n = curve.size();
+    const std::size_t i = std::min(n - 1, std::size_t(std::floor(d)));
+    const std::size_t j = std::min(n - 1, i + 1);
+    return curve[i] + float(d - std::floor(d)) * (curve[j] - curve[i]);
+}
 
 } // namespace AudioFinalizer

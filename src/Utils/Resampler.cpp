@@ -1,6 +1,7 @@
 #include "Resampler.h"
 
 #include <samplerate.h>
+#include <soxr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,11 @@ void Resampler::StateDeleter::operator()(SRC_STATE_tag *state) const
     src_delete(state);
 }
 
+void Resampler::SoxrDeleter::operator()(soxr *state) const
+{
+    soxr_delete(state);
+}
+
 Resampler::Resampler(int inputRate, int outputRate, int quality)
 {
     if (inputRate < 1 || outputRate < 1 || inputRate == outputRate) {
@@ -17,20 +23,74 @@ Resampler::Resampler(int inputRate, int outputRate, int quality)
         return;
     }
     m_ratio = double(outputRate) / double(inputRate);
+    if (quality == 1) {
+        // Whole files: about fifty times the speed of libsamplerate's medium sinc converter at a
+        // better pass band (0.01 dB ripple to 91 %) and stop band (about 120 dB).
+        soxr_error_t error = nullptr;
+        const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
+        const soxr_quality_spec_t spec = soxr_quality_spec(SOXR_HQ, 0);
+        const soxr_runtime_spec_t runtime = soxr_runtime_spec(1);
+        m_soxr.reset(soxr_create(double(inputRate), double(outputRate), 1, &error, &io, &spec, &runtime));
+        if (error)
+            m_soxr.reset();
+        return;
+    }
     int error = 0;
-    const int type = quality == 1 ? SRC_SINC_MEDIUM_QUALITY : SRC_SINC_FASTEST;
-    m_state.reset(src_new(type, 1, &error));
+    m_state.reset(src_new(SRC_SINC_FASTEST, 1, &error));
 }
 
 Resampler::~Resampler() = default;
 
 bool Resampler::isValid() const
 {
-    return m_passThrough || m_state;
+    return m_passThrough || m_state || m_soxr;
+}
+
+const std::vector<float> &Resampler::processSoxr(const float *input, std::uint64_t frames, bool endOfInput)
+{
+    std::size_t produced = 0;
+    std::uint64_t used = 0;
+    auto room = [&](std::uint64_t remaining) {
+        const auto wanted = std::size_t(std::ceil(double(remaining) * m_ratio)) + 1024;
+        if (m_output.size() < produced + wanted)
+            m_output.resize(produced + wanted);
+        return wanted;
+    };
+    // soxr takes input only as far as its output room allows; feed it until every frame is in.
+    while (input && used < frames && !m_ended) {
+        const std::size_t space = room(frames - used);
+        std::size_t taken = 0;
+        std::size_t made = 0;
+        if (soxr_process(m_soxr.get(), input + used, std::size_t(frames - used), &taken,
+                         m_output.data() + produced, space, &made)) {
+            m_output.clear();
+            return m_output;
+        }
+        used += taken;
+        produced += made;
+        if (taken == 0 && made == 0)
+            break; // no progress; never spin
+    }
+    // A null input tells soxr that the stream ended: drain its tail.
+    while (endOfInput && !m_ended) {
+        const std::size_t space = room(0);
+        std::size_t made = 0;
+        if (soxr_process(m_soxr.get(), nullptr, 0, nullptr, m_output.data() + produced, space, &made)) {
+            m_output.clear();
+            return m_output;
+        }
+        produced += made;
+        if (made == 0)
+            m_ended = true;
+    }
+    m_output.resize(produced);
+    return m_output;
 }
 
 const std::vector<float> &Resampler::process(const float *input, std::uint64_t frames, bool endOfInput)
 {
+    if (m_soxr)
+        return processSoxr(input, frames, endOfInput);
     if (m_passThrough || !m_state) {
         if (input && frames > 0)
             m_output.assign(input, input + frames);

@@ -1,4 +1,5 @@
 #include "AudioDecoder.h"
+#include "Resampler.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,7 +16,9 @@ class TestAudioDecoder : public QObject
 private slots:
     void initTestCase();
     void stereoIsAveragedAndResampled();
+    void sameRateMonoIsExact_data();
     void sameRateMonoIsExact();
+    void resampledFileMatchesOneStream();
     void failures_data();
     void failures();
     void emptyFileDecodesToNothing();
@@ -66,11 +69,40 @@ void TestAudioDecoder::stereoIsAveragedAndResampled()
         QCOMPARE(out[i], 0.5f * (s.samples[i * 2] + s.samples[i * 2 + 1]));
 }
 
+void TestAudioDecoder::sameRateMonoIsExact_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("rate");
+    QTest::newRow("short WAV") << QStringLiteral("mono16.wav") << 16000;
+    // Many read blocks: every block arrives once and in order from the reading thread.
+    QTest::newRow("one minute of FLAC") << QStringLiteral("long.flac") << 48000;
+}
+
 void TestAudioDecoder::sameRateMonoIsExact()
 {
+    QFETCH(QString, file);
+    QFETCH(int, rate);
     std::vector<float> out;
-    QVERIFY(decodeAudioFile(path("mono16.wav"), 16000, &out));
-    QCOMPARE(out, fixtures::readSound(path("mono16.wav")).samples);
+    QVERIFY(decodeAudioFile(m_dir.filePath(file), rate, &out));
+    QCOMPARE(out, fixtures::readSound(m_dir.filePath(file)).samples);
+}
+
+void TestAudioDecoder::resampledFileMatchesOneStream()
+{
+    // Read block by block on another thread and resampled as the blocks come: the same samples as
+    // the whole file resampled in one call.
+    const std::vector<float> source = fixtures::readSound(path("long.flac")).samples;
+    Resampler whole(48000, 16000, 1);
+    const std::vector<float> expected = whole.process(source.data(), source.size(), true);
+    std::vector<float> out;
+    QString error;
+    QVERIFY2(decodeAudioFile(path("long.flac"), 16000, &out, &error), qPrintable(error));
+    QCOMPARE(out.size(), expected.size());
+    QCOMPARE(out.size(), std::size_t(16000 * 60));
+    float worst = 0;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        worst = std::max(worst, std::abs(out[i] - expected[i]));
+    QVERIFY2(worst < 1e-6f, qPrintable(QString::number(worst)));
 }
 
 void TestAudioDecoder::failures_data()

@@ -2,6 +2,7 @@
 #include "LibraryPaths.h"
 #include "LoudnessSidecar.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +41,95 @@ std::vector<float> blockLevels(const std::vector<float> &samples, std::size_t bl
         levels.push_back(float(std::sqrt(sum / double(n))));
     }
     return levels;
+}
+
+// A conversation made from a fixed-seed generator (not a text-to-speech voice), so that the bytes
+// of the part file, and therefore of every output, are the same on every machine.
+struct Talker
+{
+    explicit Talker(std::uint32_t seed, int rate, double busy)
+        : state(seed), rate(rate), busy(busy)
+    {
+    }
+    std::uint32_t nextBits()
+    {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    }
+    double uniform() { return double(nextBits()) / 4294967296.0; }
+    float next()
+    {
+        if (left == 0) {
+            speaking = uniform() < busy;
+            length = left = int(rate * (speaking ? 0.12 + 0.25 * uniform() : 0.05 + 0.15 * uniform()));
+            level = speaking ? 0.05 + 0.3 * uniform() : 0.0;
+            pitch = 90.0 + 160.0 * uniform();
+        }
+        const double phase = double(length - left) / double(length);
+        const double t = double(length - left) / rate;
+        --left;
+        const double voiced = std::sin(2 * M_PI * pitch * t) + 0.5 * std::sin(2 * M_PI * 3 * pitch * t);
+        return float(level * std::sin(M_PI * phase) * (0.7 * voiced + 0.6 * (uniform() * 2 - 1)));
+    }
+    std::uint32_t state;
+    int rate;
+    double busy;
+    bool speaking = false;
+    int left = 0;
+    int length = 1;
+    double level = 0;
+    double pitch = 100;
+};
+
+// Mean power per 500 Hz band (dB) of a 16 kHz signal: a Hann-windowed DFT of 512-sample frames.
+std::vector<double> bandLevelsDb(const std::vector<float> &x)
+{
+    constexpr int N = 512;
+    std::vector<double> power(N / 2, 0.0);
+    int frames = 0;
+    for (std::size_t at = 0; at + N <= x.size(); at += N, ++frames) {
+        for (int k = 0; k < N / 2; ++k) {
+            double re = 0, im = 0;
+            for (int n = 0; n < N; ++n) {
+                const double w = 0.5 - 0.5 * std::cos(2 * M_PI * n / N);
+                re += w * x[at + std::size_t(n)] * std::cos(2 * M_PI * k * n / N);
+                im -= w * x[at + std::size_t(n)] * std::sin(2 * M_PI * k * n / N);
+            }
+            power[std::size_t(k)] += re * re + im * im;
+        }
+    }
+    std::vector<double> bands(16, 0.0);
+    for (int k = 0; k < N / 2; ++k)
+        bands[std::size_t(k / 16)] += power[std::size_t(k)] / std::max(frames, 1);
+    for (double &b : bands)
+        b = 10 * std::log10(b + 1e-12);
+    return bands;
+}
+
+QByteArray sha256Hex(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(32);
+}
+
+// The recording's 16-bit samples as libsndfile decodes them, hashed.
+QByteArray pcmHash(const QString &flac, qint64 *frames)
+{
+    SF_INFO info{};
+    SNDFILE *file = sf_open(QFile::encodeName(flac).constData(), SFM_READ, &info);
+    if (!file)
+        return {};
+    QByteArray pcm(qsizetype(info.frames * info.channels * 2), '\0');
+    *frames = sf_readf_short(file, reinterpret_cast<short *>(pcm.data()), info.frames);
+    sf_close(file);
+    return sha256Hex(pcm);
+}
+
+QByteArray fileHash(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? sha256Hex(f.readAll()) : QByteArray();
 }
 
 struct Run
@@ -90,6 +180,8 @@ private slots:
     void fullDiskFailsAndKeepsThePartFile();
     void findPartFiles();
     void sidecarPaths();
+    void outputsMatchTheEarlierFinalizer_data();
+    void outputsMatchTheEarlierFinalizer();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -608,6 +700,118 @@ void TestAudioFinalizer::sidecarPaths()
     QVERIFY(spk.open(QIODevice::WriteOnly));
     spk.close();
     QVERIFY(AudioFinalizer::hasLoudnessSidecar(QStringLiteral("/any/never.flac")));
+}
+
+void TestAudioFinalizer::outputsMatchTheEarlierFinalizer_data()
+{
+    // Expected values taken from the single-threaded finalizer that wrote the echo working file
+    // and resampled the system track with libsamplerate. The recording and the loudness side file
+    // must stay bit for bit the same; the system track, resampled by another library, must keep
+    // its frame count, loudness and spectrum.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("echoRemoved");
+    QTest::addColumn<int>("systemDelayMs");
+    QTest::addColumn<QByteArray>("recordingHash");
+    QTest::addColumn<QByteArray>("sidecarHash");
+    QTest::addColumn<qint64>("trackFrames");
+    QTest::addColumn<QList<double>>("trackBandsDb");
+    QTest::newRow("call, echo kept, system late")
+        << QStringLiteral("echo") << true << 200 << QByteArray("fa9c2954a9aefc9756541276e4bbaa0b")
+        << QByteArray("ed03bdf7885217a556df091feb81ff01") << qint64(160041)
+        << QList<double>{24.99, 16.36, 4.60, 4.67, 4.49, 4.75, 4.68, 4.55, 4.63, 4.58, 4.73, 4.50, 2.93, -2.55, -14.60, -38.31};
+    QTest::newRow("call, channels unrelated")
+        << QStringLiteral("unrelated") << false << 0 << QByteArray("61e09acff8afe3b7f4c495444d747bfe")
+        << QByteArray("24982e863dea476901c435b866215bcc") << qint64(160041)
+        << QList<double>{24.99, 16.32, 4.59, 4.68, 4.49, 4.75, 4.68, 4.56, 4.65, 4.58, 4.73, 4.50, 2.93, -2.54, -14.60, -38.32};
+    QTest::newRow("call, quiet microphone")
+        << QStringLiteral("quiet") << false << 0 << QByteArray("c6b12376f8346d8332f447344a9c5c71")
+        << QByteArray("8a83c5cc7a39902b1d2953a21feeabd9") << qint64(160041)
+        << QList<double>{24.87, 17.08, 4.65, 4.44, 4.63, 4.61, 4.62, 4.81, 4.54, 4.74, 4.59, 4.41, 2.59, -2.44, -14.60, -38.28};
+    QTest::newRow("one channel") << QStringLiteral("mono") << false << 0 << QByteArray("38841f9c2088342043b59130938c7b32")
+                               << QByteArray("9e44e742809d4aaa5770282fba1a3422") << qint64(0) << QList<double>{};
+}
+
+void TestAudioFinalizer::outputsMatchTheEarlierFinalizer()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, echoRemoved);
+    QFETCH(int, systemDelayMs);
+    QFETCH(QByteArray, recordingHash);
+    QFETCH(QByteArray, sidecarHash);
+    QFETCH(qint64, trackFrames);
+    QFETCH(QList<double>, trackBandsDb);
+
+    const std::size_t frames = std::size_t(Rate) * 10 + 123;
+    const bool quiet = kind == QLatin1String("quiet");
+    Talker other(7, Rate, quiet ? 0.3 : 0.9), me(11, Rate, 0.5);
+    std::vector<float> otherSide(frames), mine(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        otherSide[i] = other.next();
+        mine[i] = 0.5f * me.next();
+    }
+    std::vector<float> mic, sys;
+    fixtures::PartHeaderBytes header;
+    if (kind == QLatin1String("echo")) {
+        mic = fixtures::echoOf(otherSide, 0, 0.4f);
+        for (std::size_t i = 0; i < frames; ++i)
+            mic[i] += mine[i];
+        const std::size_t late = Rate / 5;
+        sys.assign(frames, 0.0f);
+        for (std::size_t i = late; i < frames; ++i)
+            sys[i] = otherSide[i - late];
+    } else if (quiet) { // the microphone far below the other side: raised along a gain curve
+        mic.resize(frames);
+        for (std::size_t i = 0; i < frames; ++i)
+            mic[i] = 0.2f * mine[i];
+        sys = otherSide;
+    } else if (kind == QLatin1String("unrelated")) {
+        mic = mine;
+        sys = otherSide;
+        header.micGain = 1.5f;
+        header.systemGain = 0.5f;
+    } else {
+        mic = otherSide;
+        header.channels = 1;
+        header.layout = 1;
+        header.systemGain = 0.8f;
+    }
+    const QString name = QStringLiteral("same_") + kind + QStringLiteral("_record");
+    const QString part = makePart(name + QStringLiteral(".part"), mic, sys, header);
+    const QString out = recordPath(name + QStringLiteral(".flac"));
+    const Run run = finalize(part, out, AudioFinalizer::loudnessSidecarPath(out));
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QCOMPARE(run.result.echoRemoved, echoRemoved);
+    QCOMPARE(run.result.systemDelayMs, systemDelayMs);
+
+    qint64 recordingFrames = 0;
+    const QByteArray gotRecording = pcmHash(out, &recordingFrames);
+    const QByteArray gotSidecar = fileHash(run.result.sidecarPath);
+    const fixtures::Sound track = fixtures::readSound(AudioFinalizer::systemTrackPath(out));
+    const std::vector<double> bands = track.ok ? bandLevelsDb(track.samples) : std::vector<double>{};
+    QString bandText;
+    for (double b : bands)
+        bandText += QString::number(b, 'f', 2) + QLatin1Char(',');
+    qInfo("recording %s, sidecar %s, track frames %lld, bands %s", gotRecording.constData(), gotSidecar.constData(),
+          track.ok ? qlonglong(track.frames) : 0LL, qPrintable(bandText));
+
+    QCOMPARE(recordingFrames, qint64(frames));
+    QCOMPARE(gotRecording, recordingHash);
+    QCOMPARE(gotSidecar, sidecarHash);
+    QCOMPARE(track.ok ? track.frames : qint64(0), trackFrames);
+    if (trackFrames == 0)
+        return;
+    QCOMPARE(int(bands.size()), int(trackBandsDb.size()));
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        // Below 6 kHz the level stays; above it the pass band may reach further than before (the
+        // earlier filter rolled off from 6 kHz) but never less far. What folds back from above
+        // 8 kHz is the resampler's own test.
+        const double expected = trackBandsDb[qsizetype(b)];
+        const QByteArray what = QStringLiteral("band %1: %2 dB, expected %3 dB").arg(b).arg(bands[b]).arg(expected).toUtf8();
+        if (b < 12)
+            QVERIFY2(std::abs(bands[b] - expected) <= 0.3, what.constData());
+        else
+            QVERIFY2(bands[b] >= expected - 0.3, what.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAudioFinalizer)

@@ -208,23 +208,18 @@ void TestEchoRemoval::removesLoudspeakerEcho()
     qInfo("echo reduction %.1f dB", reduction);
     QVERIFY2(reduction >= 6.0, qPrintable(QString::number(reduction)));
 
-    // Read the working file back: the same header, every frame, the system channel untouched and
-    // the microphone's energy down by about the reported amount over the second half (after the
-    // filter converged).
+    // Read the working file back: the cancelled microphone alone, one 16-bit sample per frame, its
+    // energy down by about the reported amount over the second half (after the filter converged).
     QFile w(work);
     QVERIFY(w.open(QIODevice::ReadOnly));
-    QCOMPARE(w.size(), 64 + frames * 4);
-    QCOMPARE(w.read(64), headerBytes);
+    QCOMPARE(w.size(), frames * 2);
+    const QByteArray cancelled = w.readAll();
     const auto in = fixtures::partSamples(part);
-    const auto out = fixtures::partSamples(work);
-    QCOMPARE(out.size(), in.size());
     double inEnergy = 0, outEnergy = 0;
-    for (std::size_t f = 0; f < std::size_t(frames); ++f) {
-        QCOMPARE(out[f * 2 + 1], in[f * 2 + 1]);
-        if (f >= std::size_t(frames / 2)) {
-            inEnergy += double(in[f * 2]) * in[f * 2];
-            outEnergy += double(out[f * 2]) * out[f * 2];
-        }
+    for (std::size_t f = std::size_t(frames / 2); f < std::size_t(frames); ++f) {
+        const double o = qFromLittleEndian<qint16>(cancelled.constData() + f * 2);
+        inEnergy += double(in[f * 2]) * in[f * 2];
+        outEnergy += o * o;
     }
     QVERIFY2(10 * std::log10(inEnergy / outEnergy) >= 10.0,
              qPrintable(QString::number(10 * std::log10(inEnergy / outEnergy))));

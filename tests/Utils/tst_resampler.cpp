@@ -18,7 +18,25 @@ private slots:
     void unevenChunksMatchOneCall();
     void emptyEndOfInputReturnsTail();
     void downmix();
+    void fileQuality_data();
+    void fileQuality();
 };
+
+namespace {
+
+// Amplitude of the `hz` component of `x` (sampled at `rate`), by projection on sine and cosine.
+double amplitudeAt(const std::vector<float> &x, std::size_t from, std::size_t count, double hz, int rate)
+{
+    double s = 0, c = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        const double phase = 2 * M_PI * hz * double(i) / rate;
+        s += x[i] * std::sin(phase);
+        c += x[i] * std::cos(phase);
+    }
+    return 2 * std::sqrt(s * s + c * c) / double(count);
+}
+
+} // namespace
 
 void TestResampler::passThrough_data()
 {
@@ -114,6 +132,59 @@ void TestResampler::downmix()
     const float mono[] = {0.1f, 0.2f};
     downmixToMono(mono, 2, 1, &out);
     QCOMPARE(out, (std::vector<float>{0.1f, 0.2f}));
+}
+
+void TestResampler::fileQuality_data()
+{
+    QTest::addColumn<int>("inRate");
+    QTest::addColumn<int>("outRate");
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<bool>("passes");
+    // The pass band up to 90 % of the output's Nyquist frequency is kept flat; everything above
+    // the output's Nyquist frequency is rejected instead of folding back as a false tone.
+    for (double hz : {100.0, 1000.0, 3400.0, 6000.0, 7200.0})
+        QTest::addRow("48k to 16k, %g Hz kept", hz) << 48000 << 16000 << hz << true;
+    for (double hz : {8600.0, 9500.0, 12000.0, 16000.0, 20000.0, 23500.0})
+        QTest::addRow("48k to 16k, %g Hz rejected", hz) << 48000 << 16000 << hz << false;
+    for (double hz : {440.0, 7000.0})
+        QTest::addRow("44.1k to 16k, %g Hz kept", hz) << 44100 << 16000 << hz << true;
+    for (double hz : {9000.0, 15000.0})
+        QTest::addRow("44.1k to 16k, %g Hz rejected", hz) << 44100 << 16000 << hz << false;
+    QTest::addRow("8k to 16k, 3000 Hz kept") << 8000 << 16000 << 3000.0 << true;
+}
+
+void TestResampler::fileQuality()
+{
+    QFETCH(int, inRate);
+    QFETCH(int, outRate);
+    QFETCH(double, hz);
+    QFETCH(bool, passes);
+    const float amplitude = 0.5f;
+    const auto input = fixtures::sine(hz, inRate, inRate * 2, amplitude);
+    Resampler r(inRate, outRate, 1);
+    QVERIFY(r.isValid());
+    std::vector<float> out;
+    for (std::size_t at = 0; at < input.size(); at += 65536) {
+        const std::size_t n = std::min<std::size_t>(65536, input.size() - at);
+        const auto &part = r.process(input.data() + at, n, at + n == input.size());
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    QVERIFY(std::abs(double(out.size()) - 2.0 * outRate) <= 2.0);
+    // The middle second, away from the edges where the filter starts and stops.
+    const std::size_t from = std::size_t(outRate / 2), count = std::size_t(outRate);
+    if (passes) {
+        const double gainDb = 20 * std::log10(amplitudeAt(out, from, count, hz, outRate) / amplitude);
+        QVERIFY2(std::abs(gainDb) < 0.1, qPrintable(QStringLiteral("%1 dB").arg(gainDb)));
+        // and in time: the output's phase matches the input's (no delay left in the stream)
+        double worst = 0;
+        for (std::size_t i = from; i < from + count; ++i)
+            worst = std::max(worst, std::abs(out[i] - amplitude * std::sin(2 * M_PI * hz * double(i) / outRate)));
+        QVERIFY2(worst < 0.005, qPrintable(QString::number(worst)));
+    } else {
+        // What leaks through, wherever it folds to: at least 90 dB below the tone.
+        const double leakDb = 20 * std::log10(fixtures::rms(out.data() + from, count) * std::sqrt(2.0) / amplitude + 1e-12);
+        QVERIFY2(leakDb < -90.0, qPrintable(QStringLiteral("%1 dB").arg(leakDb)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestResampler)
