@@ -203,7 +203,7 @@ public slots:
         prepareQuickTestApplication();
         // The names main gives the application: settings and data live under them.
         setApplicationNames();
-        WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecoding);
+        WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecodingOneThread);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

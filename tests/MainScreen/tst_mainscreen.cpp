@@ -22,7 +22,10 @@
 #include <QSettings>
 #include <QtQuickTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include "MorvidTestPaths.h"
 
 using namespace Qt::StringLiterals;
@@ -35,6 +38,64 @@ bool copyReplacing(const QString &from, const QString &to)
     QFile::remove(to);
     return QFile::copy(from, to);
 }
+
+// Holds the speech model's work at the start of each encoder pass (whisper.cpp's own
+// encoder_begin_callback) while held, so that a case sees a transcription under way for as long as
+// it needs, whatever the machine's speed. The wait is bounded: a case that never releases it does
+// not hang the run.
+class TranscriptionGate
+{
+public:
+    static TranscriptionGate &instance()
+    {
+        static TranscriptionGate gate;
+        return gate;
+    }
+
+    void hold()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_held = true;
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_held = false;
+        }
+        m_changed.notify_all();
+    }
+    // A pass waits at the gate now.
+    bool holding()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_waiting > 0;
+    }
+
+    // The decoding settings of every engine: the tests' fast ones, with the gate in front.
+    static void adjust(whisper_full_params &params)
+    {
+        whisperfixtures::fastDecodingOneThread(params);
+        params.encoder_begin_callback = &TranscriptionGate::encoderBegin;
+        params.encoder_begin_callback_user_data = &instance();
+    }
+
+private:
+    static bool encoderBegin(whisper_context *, whisper_state *, void *userData)
+    {
+        auto *gate = static_cast<TranscriptionGate *>(userData);
+        std::unique_lock<std::mutex> lock(gate->m_mutex);
+        ++gate->m_waiting;
+        gate->m_changed.wait_for(lock, std::chrono::minutes(5), [gate] { return !gate->m_held; });
+        --gate->m_waiting;
+        return true;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_held = false;
+    int m_waiting = 0;
+};
 
 } // namespace
 
@@ -170,6 +231,12 @@ public:
         return setup->isRoleReady(u"whisper"_s);
     }
 
+    // Holds every transcription at the start of its work until released (see TranscriptionGate).
+    Q_INVOKABLE void holdTranscription() { TranscriptionGate::instance().hold(); }
+    Q_INVOKABLE void releaseTranscription() { TranscriptionGate::instance().release(); }
+    // A transcription is under way and waits at the gate.
+    Q_INVOKABLE bool transcriptionHeld() const { return TranscriptionGate::instance().holding(); }
+
     // espeak-ng sentences played into the virtual microphone's feed; returns when they play.
     Q_INVOKABLE bool playSpeech(double seconds)
     {
@@ -233,7 +300,7 @@ public slots:
         QCoreApplication::setOrganizationDomain(u"lortexlabs.com"_s);
         QCoreApplication::setApplicationName(u"Morvid"_s);
         registerTranscriptionMetaTypes();
-        WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecoding);
+        WhisperEngine::setDefaultDecodingAdjuster(&TranscriptionGate::adjust);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -255,6 +322,7 @@ public slots:
 
     void cleanupTestCase()
     {
+        TranscriptionGate::instance().release();
         m_services.reset();
         m_steady.reset();
     }

@@ -324,13 +324,17 @@ private slots:
     void pollingSwitch()
     {
         NotificationManager manager(u"1.1.8"_s);
-        manager.pollNow(); // polling off: nothing
+        // A request asked for is under way at once (its reply exists): none while polling is off.
+        manager.pollNow();
+        QVERIFY(!manager.pollInFlight());
         manager.setPolling(true);
         manager.setPolling(true);
         QCOMPARE(m_log->takeLines().filter(u"NotificationManager: polling on"_s).size(), 1);
+        QVERIFY(manager.pollScheduled());
         manager.setPolling(false);
         QVERIFY(!manager.pollScheduled());
-        QTest::qWait(100);
+        manager.pollNow();
+        QVERIFY(!manager.pollInFlight());
         QVERIFY(m_server.requests(kPath).isEmpty());
 
         // No API address: idle, one line.

@@ -42,15 +42,17 @@ TestCase {
     }
 
     function item(name) {
-        const found = findChild(screen, name)
-        verify(found !== null, "no item " + name)
+        // Waits for it: a Loader, deferred sections, a delegate or a dialog's content may be built later.
+        let found = null
+        tryVerify(() => (found = findChild(screen, name)) !== null, 10000, "no item " + name)
         return found
     }
 
     // A turn as the repeater holds it now (replaced delegates linger until deleted).
     function turn(index) {
-        const found = item("chatTurns").itemAt(index)
-        verify(found !== null, "no turn " + index)
+        // A Repeater's delegate: waited for, it may be built after the model grows.
+        let found = null
+        tryVerify(() => (found = item("chatTurns").itemAt(index)) !== null, 10000, "no turn " + index)
         return found
     }
 

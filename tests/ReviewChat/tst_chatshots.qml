@@ -20,8 +20,11 @@ TestCase {
         Loader { source: "qrc:/Qml/RecordingReviewScreen.qml" }
     }
 
-    function item(name) {
-        return findChild(screen, name)
+    function item(name, parentItem) {
+        // Waits for it: a delegate, a popup's content or a Loader's item may be built later.
+        let found = null
+        tryVerify(() => (found = findChild(parentItem || screen, name)) !== null, 10000, "no item " + name)
+        return found
     }
 
     function snap(name) {
@@ -98,8 +101,10 @@ TestCase {
         mouseMove(screen, 1, 1)
         // The pointer over the answer shows its Copy pill; moved again until the hover is seen, as
         // other tests' windows on the same X server can take it away.
-        const answerText = findChild(item("chatTurns").itemAt(1), "assistantText")
-        const copyRow = findChild(item("chatTurns").itemAt(1), "copyRow")
+        let answerTurn = null
+        tryVerify(() => (answerTurn = item("chatTurns").itemAt(1)) !== null, 10000, "the answer's turn is built")
+        const answerText = item("assistantText", answerTurn)
+        const copyRow = item("copyRow", answerTurn)
         let step = 0
         tryVerify(() => { mouseMove(answerText, 10 + (step++ % 4), 8); return copyRow.opacity === 1 })
         snap(prefix + "3_finished")

@@ -34,6 +34,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QObject>
 #include <QProcess>
 #include <QQmlContext>
@@ -121,6 +122,13 @@ public:
     Q_INVOKABLE int requestCount(const QString &path) const
     {
         return int(path.isEmpty() ? m_server->requests().size() : m_server->requests(path).size());
+    }
+
+    // The requests a service has started and not yet finished: its network replies (a
+    // QNetworkAccessManager makes the reply at once, when the request is asked for).
+    Q_INVOKABLE int requestsUnderway(QObject *service) const
+    {
+        return service ? int(service->findChildren<QNetworkReply *>().size()) : -1;
     }
 
     Q_INVOKABLE QStringList requestPaths() const

@@ -15,6 +15,27 @@
 
 using namespace Qt::StringLiterals;
 
+// A program playing on the speakers, as the application a recording names.
+class SoundHost : public QObject
+{
+    Q_OBJECT
+
+public:
+    SoundHost(const QString &folder, QObject *parent) : QObject(parent), m_folder(folder) {}
+
+    // A tone played on the speakers under the client name `name`; true once its stream plays.
+    Q_INVOKABLE bool playAs(const QString &name, double seconds)
+    {
+        m_player = std::make_unique<fixtures::TonePlayer>(fixtures::writeTone(m_folder, 1000, seconds), u"speakers"_s, name);
+        return m_player->pid() > 0;
+    }
+    Q_INVOKABLE void stopPlaying() { m_player.reset(); }
+
+private:
+    QString m_folder;
+    std::unique_ptr<fixtures::TonePlayer> m_player;
+};
+
 class UiComponentsSetup : public QObject
 {
     Q_OBJECT
@@ -32,6 +53,7 @@ public slots:
         auto *audio = new AudioManager(engine);
         audio->setStorageDirectory(helper->makeFolder(u"Records"_s));
         engine->rootContext()->setContextProperty(u"audioManager"_s, audio);
+        engine->rootContext()->setContextProperty(u"soundTest"_s, new SoundHost(helper->makeFolder(u"tones"_s), engine));
         // No desktop sound settings are installed here: a pavucontrol on PATH that records its
         // arguments stands in, so the toolbar's link can be followed.
         const QString bin = helper->makeFolder(u"bin"_s);

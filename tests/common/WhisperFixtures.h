@@ -82,6 +82,15 @@ inline void fastDecoding(whisper_full_params &params)
     params.temperature_inc = 0.0f;
 }
 
+// fastDecoding on one thread, for the tests that go through the whole program and are not about
+// the engine's threads: the generated model's steps are so small that ggml's threads spend them
+// waiting for each other, which on a busy machine turns each decoded token into a second.
+inline void fastDecodingOneThread(whisper_full_params &params)
+{
+    fastDecoding(params);
+    params.n_threads = 1;
+}
+
 // Collects everything one run emits, in order.
 struct RunRecorder
 {

@@ -37,8 +37,9 @@ TestCase {
     }
 
     function item(name, parentItem) {
-        const found = findChild(parentItem || win, name)
-        verify(found !== null, "no item " + name)
+        // Waits for it: a Loader, deferred sections, a delegate or a dialog's content may be built later.
+        let found = null
+        tryVerify(() => (found = findChild(parentItem || win, name)) !== null, 10000, "no item " + name)
         return found
     }
 
@@ -245,6 +246,8 @@ TestCase {
         const loader = item("settingsScreenLoader")
         tryVerify(() => loader.visible && loader.item, 10000)
         const page = loader.item
+        // The sections below the first screenful are built over the frames after the first.
+        tryVerify(() => page.sectionsBuilt, 20000, "every section of the page is built")
         const scroll = item("settingsScroll", page)
         const section = item("aiModelsSection", page)
         waitForRendering(page)

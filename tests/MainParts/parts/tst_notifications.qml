@@ -109,7 +109,9 @@ TestCase {
         compare(bell.notificationsPopup.width, 360)
         const list = findChild(bell.notificationsPopup.contentItem, "notificationsList") || bell.notificationsPopup.contentItem
         tryCompare(list, "count", 2)
-        const first = list.itemAtIndex(0)
+        // The delegates come with the list's next layout.
+        let first = null
+        tryVerify(() => { list.forceLayout(); return (first = list.itemAtIndex(0)) !== null }, 5000, "the first notice is shown")
         compare(findChild(first, "noticeTitle").text, "Model update <b>ready</b>")
         compare(findChild(first, "noticeTitle").textFormat, Text.PlainText)
         compare(findChild(first, "noticeBody").visible, false)
@@ -126,7 +128,8 @@ TestCase {
         tryCompare(bell.notificationsPopup, "opened", true)
         feed([notice(12, "Newest", "Hello", "2026-03-05 08:00:00")])
         tryCompare(list, "count", 3)
-        compare(findChild(list.itemAtIndex(0), "noticeTitle").text, "Newest")
+        tryVerify(() => { list.forceLayout(); const row = list.itemAtIndex(0); return row && findChild(row, "noticeTitle").text === "Newest" },
+                  5000, "the newest notice shows at the top")
         compare(notificationManager.unreadCount, 1)
         mouseClick(list.itemAtIndex(0))
         tryCompare(bell.notificationsPopup, "visible", false)

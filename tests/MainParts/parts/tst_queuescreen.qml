@@ -48,14 +48,20 @@ TestCase {
         compare(screen.cardValues(data.row, data.current, data.stage, 40, 70, 25), data.want)
     }
 
+    // Without a proxy the order button and the search still take input, and neither reaches for
+    // the missing proxy (a script error in their handlers is a failure).
     function test_withoutProxy() {
+        failOnWarning(/TypeError|ReferenceError/)
         const screen = createTemporaryObject(screenComponent, testCase)
         compare(findChild(screen, "queueCount").text, "0 items")
         const sort = findChild(screen, "sortButton")
         compare(sort.text, "Oldest First")
         mouseClick(sort)
         compare(sort.text, "Newest First")
-        findChild(screen, "queueSearch").text = "anything"
+        const search = findChild(screen, "queueSearch")
+        search.text = "anything"
+        compare(search.text, "anything")
+        compare(findChild(screen, "queueCount").text, "0 items")
     }
 
     // Queued rows only, oldest queued first; a waiting row and one with a transcript; the order

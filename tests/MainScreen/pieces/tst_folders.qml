@@ -25,8 +25,9 @@ TestCase {
     }
 
     function item(name) {
-        const found = findChild(win, name)
-        verify(found !== null, "no item " + name)
+        // Waits for it: a Loader, deferred sections, a delegate or a dialog's content may be built later.
+        let found = null
+        tryVerify(() => (found = findChild(win, name)) !== null, 10000, "no item " + name)
         return found
     }
 
@@ -78,7 +79,13 @@ TestCase {
     function test_setLibraryFolderKeepsEverythingInStep(data) {
         const work = recordingManager.createFolder("Work")
         verify(work > 0)
-        recordingManager.newRecordingFolderId = work // something to be overwritten
+        // Another folder shown first: every value the change reaches holds something to overwrite.
+        const other = recordingManager.createFolder("Other")
+        win.setLibraryFolder(other)
+        compare(win.libraryFolderId, other)
+        compare(item("mainProxyModel").folderFilter, other)
+        compare(recordingManager.newRecordingFolderId, other)
+        compare(item("folderButton").text, "Other")
         const id = data.folder === "work" ? work : data.folder
         win.setLibraryFolder(id)
         compare(win.libraryFolderId, id)
@@ -107,7 +114,9 @@ TestCase {
         confirmInput(dialog, "JOB INTERVIEWS")
         compare(win.folderList.length, 1)
         compare(win.libraryFolderId, win.folderList[0].id)
-        verify(!item("emptyFolderHint").visible || item("mainProxyModel").count === 0)
+        // The existing folder holds no recording: it shows empty, with its hint.
+        compare(item("mainProxyModel").count, 0)
+        verify(item("emptyFolderHint").visible)
     }
 
     // Asked from a row: the recording moves into the (existing) folder and the view stays.

@@ -26,8 +26,9 @@ TestCase {
     }
 
     function item(name) {
-        const found = findChild(win, name)
-        verify(found !== null, "no item " + name)
+        // Waits for it: a Loader, deferred sections, a delegate or a dialog's content may be built later.
+        let found = null
+        tryVerify(() => (found = findChild(win, name)) !== null, 10000, "no item " + name)
         return found
     }
 

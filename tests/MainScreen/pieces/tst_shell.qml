@@ -25,8 +25,9 @@ TestCase {
     }
 
     function item(name) {
-        const found = findChild(win, name)
-        verify(found !== null, "no item " + name)
+        // Waits for it: a Loader, deferred sections, a delegate or a dialog's content may be built later.
+        let found = null
+        tryVerify(() => (found = findChild(win, name)) !== null, 10000, "no item " + name)
         return found
     }
 
@@ -172,30 +173,39 @@ TestCase {
     }
 
     // setupDismissed follows the offline switch until it is first assigned.
+    // What the user sees: the setup over the window while it is not dismissed, nothing after.
     function test_setupDismissedFollowsOfflineUntilAssigned() {
         win = createWindow()
+        verify(modelSetupManager.setupRequired, "no models are installed here")
+        const overlay = item("setupOverlay")
         compare(win.setupDismissed, true)
+        verify(!overlay.visible)
         appSettings.offlineMode = true
         compare(win.setupDismissed, false)
-        compare(item("setupOverlay").visible, modelSetupManager.setupRequired)
+        verify(overlay.visible)
         appSettings.offlineMode = false
         compare(win.setupDismissed, true)
+        verify(!overlay.visible)
         win.setupDismissed = false
         appSettings.offlineMode = true
         appSettings.offlineMode = false
         compare(win.setupDismissed, false)
-        compare(item("setupOverlay").visible, modelSetupManager.setupRequired)
+        verify(overlay.visible)
     }
 
+    // The tour comes first; the setup it holds back shows once the tour is over.
     function test_onboardingOverlay() {
         appSettings.onboardingCompleted = false
         win = createWindow()
-        verify(item("onboardingScreen").visible)
-        compare(item("onboardingScreen").z, 150)
-        compare(item("setupOverlay").z, 100)
-        verify(!item("setupOverlay").visible)
+        verify(modelSetupManager.setupRequired, "no models are installed here")
+        win.setupDismissed = false
+        const tour = item("onboardingScreen")
+        const setup = item("setupOverlay")
+        verify(tour.visible)
+        verify(!setup.visible)
         appSettings.onboardingCompleted = true
-        verify(!item("onboardingScreen").visible)
+        verify(!tour.visible)
+        verify(setup.visible)
     }
 
     // The crash notice opens iff the last run crashed and reports are not sent by themselves.
@@ -220,7 +230,7 @@ TestCase {
         // The case without a tray, whatever the test's desktop offers (Parts checks the binding).
         win.trayAvailable = false
         win.close()
-        tryVerify(() => win.visibility === 3 /* Window.Minimized */ || !win.active, 5000)
+        tryCompare(win, "visibility", 3 /* Window.Minimized */, 5000)
         verify(win.visible, "still reachable")
         win.showNormal()
         tryVerify(() => win.visible)

@@ -27,8 +27,9 @@ TestCase {
     }
 
     function item(name) {
-        const found = findChild(win, name)
-        verify(found !== null, "no item " + name)
+        // Waits for it: a Loader, deferred sections, a delegate or a dialog's content may be built later.
+        let found = null
+        tryVerify(() => (found = findChild(win, name)) !== null, 10000, "no item " + name)
         return found
     }
 
@@ -71,9 +72,11 @@ TestCase {
         appSettings.autoDiarize = false
         appSettings.transcriptionLanguage = "en"
         verify(mainTest.installSpeechModel(), "the generated speech model is in place")
+        mainTest.holdTranscription()
     }
 
     function cleanupTestCase() {
+        mainTest.releaseTranscription()
         if (win)
             win.destroy()
     }
@@ -110,34 +113,24 @@ TestCase {
         clickButton(summaryQuestion, "dialogCancelButton")
         compare(appSettings.autoSummarize, false)
 
-        // Quitting while the queue transcribes asks first; the answer is recorded.
-        tryVerify(() => processingQueueManager.isProcessing || row().hasTranscription, 120000)
-        if (processingQueueManager.isProcessing && processingQueueManager.currentStage === "transcription") {
-            win.tryQuit()
-            const quitDialog = item("quitConfirmDialog")
-            tryCompare(quitDialog, "opened", true)
-            // The queue may have gone on meanwhile; the texts follow its state, read at once.
-            const stage = processingQueueManager.isProcessing ? processingQueueManager.currentStage : "idle"
-            if (stage === "idle") {
-                compare(quitDialog.title, "Identifying speakers")
-                compare(quitDialog.message, "Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.")
-            } else if (stage === "diarization") {
-                compare(quitDialog.title, "Identifying speakers")
-                compare(quitDialog.message, "Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.")
-            } else {
-                compare(quitDialog.title, "Processing in progress")
-                compare(quitDialog.message, "Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.")
-            }
-            const before = mainTest.events("quit_with_pending").length
-            clickButton(quitDialog, "dialogCancelButton")
-            const events = mainTest.events("quit_with_pending")
-            compare(events.length, before + 1)
-            compare(events[before].processing, true)
-            compare(events[before].confirmed, false)
-            compare(quits, 0)
-        } else {
-            console.warn("the transcription ended before the quit question could be asked")
-        }
+        // Quitting while the queue transcribes asks first; the answer is recorded. The speech
+        // model's work is held at its start (see initTestCase) until the question is answered.
+        tryVerify(() => mainTest.transcriptionHeld(), 120000, "the transcription is under way")
+        verify(processingQueueManager.isProcessing)
+        compare(processingQueueManager.currentStage, "transcription")
+        win.tryQuit()
+        const quitDialog = item("quitConfirmDialog")
+        tryCompare(quitDialog, "opened", true)
+        compare(quitDialog.title, "Processing in progress")
+        compare(quitDialog.message, "Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.")
+        const before = mainTest.events("quit_with_pending").length
+        clickButton(quitDialog, "dialogCancelButton")
+        const events = mainTest.events("quit_with_pending")
+        compare(events.length, before + 1)
+        compare(events[before].processing, true)
+        compare(events[before].confirmed, false)
+        compare(quits, 0)
+        mainTest.releaseTranscription()
 
         tryVerify(() => row().hasTranscription && row().statusText === "", 300000,
                   "status: " + row().statusText)

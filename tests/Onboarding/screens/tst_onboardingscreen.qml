@@ -47,8 +47,9 @@ Item {
         }
 
         function child(item, name) {
-            const found = findChild(item, name)
-            verify(found, name)
+            // Waits for it: a Loader, deferred sections, a delegate or a dialog's content may be built later.
+            let found = null
+            tryVerify(() => (found = findChild(item, name)) !== null, 10000, name)
             return found
         }
 

@@ -57,14 +57,15 @@ Item {
         }
 
         function row(screen, id) {
-            const r = findChild(screen, "setupRow_" + id)
-            verify(r, "a row for " + id)
+            // A Repeater's row over the setup's models, waited for.
+            let r = null
+            tryVerify(() => (r = findChild(screen, "setupRow_" + id)) !== null, 10000, "a row for " + id)
             return r
         }
 
         function visibleChild(item, name) {
-            const child = findChild(item, name)
-            verify(child, name)
+            let child = null
+            tryVerify(() => (child = findChild(item, name)) !== null, 10000, name)
             return child
         }
 
@@ -479,8 +480,11 @@ Item {
         }
 
         // Screenshots of the overlay's states, in English, German and Japanese, at the default
-        // and the minimum window size (build/screenshots, looked at by hand).
+        // and the minimum window size (build/screenshots, looked at by hand). They assert nothing
+        // and download for real: only when screenshots are asked for (the screenshots target).
         function test_screenshots() {
+            if (uiTest.env("MORVID_SHOTS") !== "1")
+                skip("screenshots only with MORVID_SHOTS=1")
             const states = ["idle", "downloading", "failed", "done"]
             const languages = ["en", "de", "ja"]
             const sizes = [[1200, 800], [640, 480]]

@@ -106,8 +106,9 @@ Item {
             const prev = dialog("previousTranscriptsDialog")
             prev.open()
             tryCompare(prev, "opened", true)
-            const card = prev.card(0)
-            verify(card)
+            // The dialog's cards come from a Repeater over the archived transcripts.
+            let card = null
+            tryVerify(() => (card = prev.card(0)) !== null, 10000, "the dialog shows a card")
             compare(findChild(card, "cardModelName").text, "Whisper Medium")
             verify(!findChild(card, "cardText").visible)
             mouseClick(findChild(card, "cardToggle"))
@@ -125,7 +126,9 @@ Item {
             const prev = dialog("previousTranscriptsDialog")
             prev.open()
             tryCompare(prev, "opened", true)
-            const card = prev.card(0)
+            // The dialog's cards come from a Repeater over the archived transcripts.
+            let card = null
+            tryVerify(() => (card = prev.card(0)) !== null, 10000, "the dialog shows a card")
             compare(findChild(card, "cardModelName").text, "retired_model_v1")
             verify(findChild(card, "cardDate").text.endsWith(" (includes your edits)"))
             mouseClick(findChild(card, "cardToggle"))

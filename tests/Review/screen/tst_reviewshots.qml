@@ -112,7 +112,7 @@ Item {
             } else if (name === "previous") {
                 const d = findChild(screen, "previousTranscriptsDialog")
                 d.open()
-                wait(200)
+                tryVerify(() => d.opened && d.card(0) !== null, 5000, "the dialog shows its first card")
                 d.card(0).expanded = true
             } else if (name === "exportFailed") {
                 screen.showNotice(qsTranslate("RecordingReviewScreen", "Export failed"),

@@ -17,7 +17,10 @@ TestCase {
     property int callId: -1
 
     function item(name, parent) {
-        return findChild(parent || screen, name)
+        // Waits for it: a delegate, a popup's content or a Loader's item may be built later.
+        let found = null
+        tryVerify(() => (found = findChild(parent || screen, name)) !== null, 10000, "no item " + name)
+        return found
     }
 
     function initTestCase() {

@@ -31,7 +31,10 @@ TestCase {
     ]
 
     function item(name, parent) {
-        return findChild(parent || screen, name)
+        // Waits for it: a delegate, a popup's content or a Loader's item may be built later.
+        let found = null
+        tryVerify(() => (found = findChild(parent || screen, name)) !== null, 10000, "no item " + name)
+        return found
     }
 
     function visibleRows(list) {
@@ -215,7 +218,8 @@ TestCase {
         verify(!screen.searchActive)
         mouseClick(item("searchToggleMouseArea"))
         verify(screen.searchActive)
-        wait(400)
+        // Until no search is left waiting for the pause in typing: none of them closes the bar.
+        tryVerify(() => !screen.searchDebounceTimer.running, 5000, "no search waits")
         verify(screen.searchActive, "the bar opened again stays open")
         screen.clearSearch()
     }
@@ -268,7 +272,7 @@ TestCase {
         verify(menu.width >= caption.width)
         // A model entry asks to re-run with that model (and its download size when missing).
         const small = modelSetupManager.whisperVariants[0]
-        mouseClick(findChild(menu, "variantEntry_" + small.id))
+        mouseClick(item("variantEntry_" + small.id, menu))
         tryVerify(() => screen.rerunDialog.opened, 3000)
         compare(screen.pendingRerunModelId, small.id)
         compare(screen.pendingRerunDownloadMB, small.installed ? 0 : small.sizeMB)
@@ -438,7 +442,7 @@ TestCase {
         compare(entries, expected)
 
         // "Me" creates the microphone's speaker, first in the list, and takes the segment.
-        mouseClick(item("meEntry", menu.contentItem) || findChild(menu, "meEntry"))
+        mouseClick(item("meEntry", menu))
         tryVerify(() => screen.speakersModel.count > 0 && screen.speakersModel.get(0).label === "me", 5000)
         row = rowOf(list, 1)
         compare(row.segment.speakerName, "Me")

@@ -17,7 +17,10 @@ TestCase {
     property int emptyId: -1
 
     function item(name) {
-        return findChild(screen, name)
+        // Waits for it: a delegate, a popup's content or a Loader's item may be built later.
+        let found = null
+        tryVerify(() => (found = findChild(screen, name)) !== null, 10000, "no item " + name)
+        return found
     }
 
     // The screen alone, or the whole window with its pop-ups (`withPopups`).

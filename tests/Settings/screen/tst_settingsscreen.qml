@@ -59,8 +59,9 @@ Item {
             return null
         }
         function item(name) {
-            const found = find(page, name)
-            verify(found, "no item " + name)
+            // Waits for it: a Loader, deferred sections, a delegate or a dialog's content may be built later.
+            let found = null
+            tryVerify(() => (found = find(page, name)) !== null, 10000, "no item " + name)
             return found
         }
         // The texts of the Text items under an item.
@@ -266,11 +267,14 @@ Item {
             compare(crashSpy.count + usageSpy.count + transactionalSpy.count + marketingSpy.count + consentSpy.count, 0)
             verify(appSettings.sendCrashReports && appSettings.sendUsageStatistics)
             verify(appSettings.notifyTransactional && appSettings.notifyMarketing)
-            // Nothing goes out while offline: statistics, notification polling.
+            // Nothing goes out while offline: statistics, notification polling. A request asked for
+            // would have its reply at once; none is made (nor did one reach the server meanwhile).
+            const underway = settingsTest.requestsUnderway(analyticsManager) + settingsTest.requestsUnderway(notificationManager)
             analyticsManager.track("while_offline", {})
             analyticsManager.flush()
             notificationManager.pollNow()
-            wait(1500)
+            compare(settingsTest.requestsUnderway(analyticsManager) + settingsTest.requestsUnderway(notificationManager), underway,
+                    "requests started while offline")
             compare(settingsTest.requestCount(""), sent, settingsTest.requestPaths().slice(sent).join("; "))
 
             clickSwitch("offlineSwitch")

@@ -29,7 +29,10 @@ TestCase {
     SignalSpy { id: openSpy; target: strip; signalName: "openRequested" }
 
     function item(name) {
-        return findChild(strip, name)
+        // Waits for it: a delegate, a popup's content or a Loader's item may be built later.
+        let found = null
+        tryVerify(() => (found = findChild(strip, name)) !== null, 10000, "no item " + name)
+        return found
     }
 
     function loadTone() {
@@ -73,10 +76,11 @@ TestCase {
         mouseClick(item("closeButton"))
         mouseClick(item("playerTitle"))
         compare(openSpy.count, 1)
+        // The move is delivered before mouseMove returns: a seek area that took the hover would
+        // say so now, and its track would have begun to grow.
         mouseMove(strip, 400, strip.height - 2)
-        wait(200)
-        compare(item("seekTrack").height, 2)
         verify(!strip.seekHovered)
+        compare(item("seekTrack").height, 2)
     }
 
     function test_playPauseStop() {

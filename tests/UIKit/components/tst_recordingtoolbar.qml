@@ -69,7 +69,10 @@ TestCase {
     SignalSpy { id: discardedSpy; target: audioManager; signalName: "recordingDiscarded" }
 
     function item(name) {
-        return findChild(toolbar, name)
+        // Waits for it: a delegate, a popup's content or a Loader's item may be built later.
+        let found = null
+        tryVerify(() => (found = findChild(toolbar, name)) !== null, 10000, "no item " + name)
+        return found
     }
 
     function init() {
@@ -80,6 +83,10 @@ TestCase {
         tryCompare(audioManager, "isActive", false, 10000)
         tryCompare(audioManager, "isFinalizing", false, 30000)
         tryCompare(item("statusLine"), "text", "Ready to Record")
+    }
+
+    function cleanup() {
+        soundTest.stopPlaying()
     }
 
     function waitRecording() {
@@ -129,8 +136,8 @@ TestCase {
         verify(audioManager.isPause)
         compare(item("statusLine").text, "Recording Paused")
         compare(item("pauseLabel").text, "resume")
-        verify(!findChild(toolbar, "recordingTimer").running)
         const frozen = toolbar.recordingSeconds
+        const shownTime = item("timeText").text
         const dotOpacity = item("statusDot").opacity
         // In the narrowest window, with the longest labels, the controls stay inside the strip.
         uiTest.setLanguage("de")
@@ -141,7 +148,10 @@ TestCase {
                "controls end at " + controls.mapToItem(toolbar, controls.width, 0).x)
         toolbar.width = 1200
         uiTest.setLanguage("en")
+        // Over two ticks of the clock, the time shown and the dot stand still while paused (the
+        // span is what is under test: no state but the clock's own binding says it).
         wait(2200)
+        compare(item("timeText").text, shownTime)
         compare(toolbar.recordingSeconds, frozen)
         compare(item("statusDot").opacity, dotOpacity)
 
@@ -239,7 +249,25 @@ TestCase {
         uiTest.setLanguage("de")
         compare(item("statusLine").text, "Bereit zur Aufnahme")
         uiTest.setLanguage("en")
-        // The application line shows whatever the manager found, also when ready.
-        compare(item("appNameLine").visible, audioManager.appName !== "")
+    }
+
+    // The program playing when an app recording starts is named beside the status, its name
+    // shown as typed; it stays named after the recording.
+    function test_recordedApplicationNamed() {
+        const name = "Weekly <b>Call</b> & Co"
+        verify(soundTest.playAs(name, 30), "a program plays on the speakers")
+        mouseClick(item("appButton"))
+        waitRecording()
+        const line = item("appNameLine")
+        tryCompare(line, "text", name, 10000)
+        verify(line.visible)
+        compare(line.textFormat, Text.PlainText)
+        tryVerify(() => toolbar.recordingSeconds >= 1, 5000)
+        mouseClick(item("stopHalf"))
+        tryCompare(finishedSpy, "count", 1, 60000)
+        soundTest.stopPlaying()
+        tryCompare(item("statusLine"), "text", "Ready to Record", 30000)
+        verify(line.visible)
+        compare(line.text, name)
     }
 }
