@@ -337,7 +337,8 @@ TestCase {
     function shownText(textItem) {
         const probe = createTemporaryQmlObject("import QtQuick; TextEdit { textFormat: TextEdit.RichText }", testCase)
         probe.text = textItem.text
-        return probe.getText(0, probe.length)
+        // Paragraphs and line breaks read as line breaks.
+        return probe.getText(0, probe.length).replace(/[\u2028\u2029]/g, "\n")
     }
 
     // Returns once a request sent now has been answered: the engine's network requests go out in

@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -188,8 +190,11 @@ private slots:
 
         OpenedUrls urls;
         QString shown;
+        bool sawNotes = false;
         Qt::TextFormat format = Qt::AutoText;
-        ModalScript script({[&](QWidget *window) {
+        // A feed check of the test before may still end in its own box: any box without the
+        // notes is simply closed.
+        const ModalScript::Step answer = [&](QWidget *window) {
             auto *box = qobject_cast<QMessageBox *>(window);
             QVERIFY(box);
             QLabel *label = nullptr;
@@ -198,23 +203,29 @@ private slots:
                 if (candidate->text().contains(u"local"_s))
                     label = candidate;
             }
-            QVERIFY(label);
-            box->grab(); // laid out and painted, as on screen
-            shown = label->text();
-            format = label->textFormat();
-            // The notes start with a link: a click at the start of the label would open it.
-            const QRect area = label->contentsRect();
-            QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(area.left() + 4, area.top() + label->fontMetrics().height() / 2));
-            press(u"Not Now"_s)(window);
-        }});
+            if (label) {
+                box->grab(); // laid out and painted, as on screen
+                shown = label->text();
+                format = label->textFormat();
+                // The notes start with a link: a click at the start of the label would open it.
+                const QRect area = label->contentsRect();
+                QTest::mouseClick(label, Qt::LeftButton, {},
+                                  QPoint(area.left() + 4, area.top() + label->fontMetrics().height() / 2));
+                sawNotes = true;
+            }
+            box->reject();
+        };
+        ModalScript script({answer, answer, answer});
         const QUrl feed = m_server.url(u"/notes-feed.json"_s);
         Updater::instance()->setModuleVersion(feed, u"1.1.8"_s);
         Updater::instance()->setNotifyOnUpdate(feed, true);
         QSignalSpy done(Updater::instance(), &Updater::checkDone);
         Updater::instance()->checkForUpdates(feed);
-        QVERIFY(done.wait(20000));
-        QVERIFY(script.finished());
-        QCOMPARE(script.failures, QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(done.cbegin(), done.cend(),
+                                             [&feed](const QList<QVariant> &args) { return args.at(0).toUrl() == feed; }),
+                                 20000);
+        QVERIFY(sawNotes);
+        QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u'\n')));
         QCOMPARE(shown, notes);
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(urls.opened, QList<QUrl>());

@@ -244,7 +244,8 @@ TestCase {
         const shown = function (textItem) {
             const probe = createTemporaryQmlObject("import QtQuick; TextEdit { textFormat: TextEdit.RichText }", testCase)
             probe.text = textItem.text
-            return probe.getText(0, probe.length)
+            // Paragraphs and line breaks read as line breaks.
+            return probe.getText(0, probe.length).replace(/[\u2028\u2029]/g, "\n")
         }
 
         proxy.searchText = "lisbon"

@@ -77,7 +77,8 @@ Item {
         function shownText(textItem) {
             const probe = createTemporaryQmlObject("import QtQuick; TextEdit { textFormat: TextEdit.RichText }", top)
             probe.text = textItem.text
-            return probe.getText(0, probe.length)
+            // Paragraphs and line breaks read as line breaks.
+            return probe.getText(0, probe.length).replace(/[\u2028\u2029]/g, "\n")
         }
 
         // Every name and text of the screen at once: the title, the folder, the transcript with
@@ -159,6 +160,9 @@ Item {
             modelSetupManager.refreshModelList()
             tryVerify(() => refreshedSpy.count === 1, 10000)
             tryVerify(() => modelSetupManager.variantName("whisper_medium") === data.name, 5000)
+            // The caption names the model as the recording was opened.
+            screen.loadRecording(reviewFixture.addFinished("Between " + data.tag, [{ start: 0, end: 2, text: "x", speaker: "" }]))
+            screen.loadRecording(id)
 
             const caption = findChild(screen, "modelCaption")
             mouseClick(caption)
