@@ -242,7 +242,7 @@ TestCase {
         const proxy = item("mainProxyModel")
         // The text of a styled subtitle as the user reads it.
         const shown = function (textItem) {
-            const probe = createTemporaryQmlObject("import QtQuick; TextEdit { textFormat: TextEdit.RichText }", testCase)
+            const probe = createTemporaryQmlObject("import QtQuick; TextEdit { visible: false; textFormat: TextEdit.RichText }", testCase)
             probe.text = textItem.text
             // Paragraphs and line breaks read as line breaks.
             return probe.getText(0, probe.length).replace(/[\u2028\u2029]/g, "\n")

@@ -75,7 +75,7 @@ Item {
 
         // The text a rich Text shows, as the user reads it.
         function shownText(textItem) {
-            const probe = createTemporaryQmlObject("import QtQuick; TextEdit { textFormat: TextEdit.RichText }", top)
+            const probe = createTemporaryQmlObject("import QtQuick; TextEdit { visible: false; textFormat: TextEdit.RichText }", top)
             probe.text = textItem.text
             // Paragraphs and line breaks read as line breaks.
             return probe.getText(0, probe.length).replace(/[\u2028\u2029]/g, "\n")

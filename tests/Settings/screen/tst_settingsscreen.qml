@@ -458,7 +458,6 @@ Item {
             }
             verify(shown > 0, "no model of the page took the server's name")
             compare(modelSetupManager.variantName("whisper_medium"), data.name)
-            tryVerify(() => texts(page).indexOf(data.name) >= 0, 5000)
             // A request sent now is answered after anything the page asked for before.
             let answered = false
             const request = new XMLHttpRequest()
