@@ -255,6 +255,10 @@ TestCase {
         compare(shown(subtitle), "We fly to Lisbon on Monday <b>early</b> & back on Friday.")
         verify(subtitle.text.indexOf("[Lisbon]") < 0, subtitle.text)
         verify(subtitle.text.indexOf("<b><font color=\"#0e1111\">Lisbon</font></b>") >= 0, subtitle.text)
+        waitForRendering(win.contentItem)
+        const rowPath = mainTest.screenshotPath("library-search-row") + ".png"
+        mainTest.removeFile(rowPath)
+        grabImage(win.contentItem).save(rowPath)
 
         proxy.searchText = "budget"
         tryVerify(() => item("libraryList").count === 1 && rowAt(0) && rowAt(0).title === "Numbers")
@@ -267,15 +271,12 @@ TestCase {
         compare(description.textFormat, Text.StyledText)
         compare(shown(description), "Summary: Budget numbers look better than last year.")
         waitForRendering(win.contentItem)
-        const path = mainTest.screenshotPath("library-search-card")
-        mainTest.removeFile(path)
-        grabImage(win.contentItem).save(path)
+        const image = grabImage(win.contentItem)
         mouseClick(item("listViewButton"))
+        const path = mainTest.screenshotPath("library-search-card") + ".png"
+        mainTest.removeFile(path)
+        image.save(path)
         tryCompare(item("libraryList"), "count", 1)
-        waitForRendering(win.contentItem)
-        const rowPath = mainTest.screenshotPath("library-search-row")
-        mainTest.removeFile(rowPath)
-        grabImage(win.contentItem).save(rowPath)
         proxy.searchText = ""
     }
 
