@@ -204,7 +204,9 @@ private slots:
                     label = candidate;
             }
             if (label) {
-                box->grab(); // laid out and painted, as on screen
+                // Laid out and painted as on screen, and kept for a person to look at.
+                QDir().mkpath(QStringLiteral(MORVID_BINARY_DIR "/screenshots"));
+                box->grab().save(QStringLiteral(MORVID_BINARY_DIR "/screenshots/update-dialog-notes.png"));
                 shown = label->text();
                 format = label->textFormat();
                 // The notes start with a link: a click at the start of the label would open it.
