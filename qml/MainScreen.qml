@@ -511,6 +511,12 @@ ApplicationWindow {
         return qsTr("%1 h %2 min").arg(Math.floor(minutes / 60)).arg(minutes % 60)
     }
 
+    // A search hit's passage as styled text: its own characters escaped, its Markdown shown as the
+    // text it formats and the matched words highlighted instead of bracketed.
+    function searchPassage(snippet) {
+        return snippetText.styled(snippet, mainProxyModel.searchText, Colors.textPrimary)
+    }
+
     function dateLine(createdAt) {
         return createdAt ? Qt.formatDateTime(createdAt, "dd.MM.yyyy hh:mm") : ""
     }
@@ -1232,7 +1238,9 @@ ApplicationWindow {
                                     x: 40
                                     width: libraryList.width - 80
                                     title: model.title
-                                    subtitle: model.searchSnippet !== "" ? model.searchSnippet : mainWindow.dateLine(model.createdAt)
+                                    subtitle: model.searchSnippet !== "" ? mainWindow.searchPassage(model.searchSnippet)
+                                                                         : mainWindow.dateLine(model.createdAt)
+                                    subtitleStyled: model.searchSnippet !== ""
                                     dateText: Dates.day(model.createdAt)
                                     durationText: mainWindow.formatDuration(model.durationSeconds)
                                     hasTranscription: model.hasTranscription
@@ -1321,8 +1329,9 @@ ApplicationWindow {
                                         x: libraryGrid.columns === 2 && cardCell.index % 2 === 1 ? 10 : 0
                                         width: libraryGrid.columns === 2 ? cardCell.width - 10 : cardCell.width
                                         title: cardCell.model.title
-                                        description: cardCell.model.searchSnippet !== "" ? cardCell.model.searchSnippet
+                                        description: cardCell.model.searchSnippet !== "" ? mainWindow.searchPassage(cardCell.model.searchSnippet)
                                                      : (cardCell.model.preview !== "" ? cardCell.model.preview : qsTr("Not transcribed yet"))
+                                        descriptionStyled: cardCell.model.searchSnippet !== ""
                                         hasTranscription: cardCell.model.hasTranscription
                                         hasSummary: cardCell.model.hasSummary
                                         statusText: mainWindow.recordingStatusText(cardCell.model.processingStatus,

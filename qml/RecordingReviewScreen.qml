@@ -8,6 +8,7 @@ import "UIKit"
 import "Components"
 import "Dialogs"
 import "Components/ChatText.js" as ChatText
+import "Components/TranscriptSearch.js" as TranscriptSearch
 
 // The review screen: one recording of the library with its header, player, transcript (saved or
 // being written), speakers, summary and chat. The main window builds it once and only shows and
@@ -454,14 +455,8 @@ Rectangle {
             return
         }
         searchActive = true
-        const query = searchQuery.toLowerCase()
-        const matches = []
-        const segments = transcriptSegmentsModel
-        for (let i = 0; i < segments.length; ++i) {
-            const text = segments[i].text ? String(segments[i].text) : ""
-            if (text.toLowerCase().indexOf(query) >= 0)
-                matches.push({ segmentIndex: i, text: text })
-        }
+        // One match per occurrence, so the counter counts what the rows highlight.
+        const matches = TranscriptSearch.matches(transcriptSegmentsModel, searchQuery)
         searchMatches = matches
         currentMatchIndex = matches.length > 0 ? 0 : -1
         if (matches.length > 0)
@@ -496,60 +491,24 @@ Rectangle {
     }
 
     function escapeHtml(text) {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+        return TranscriptSearch.escapeHtml(text)
     }
 
     // The rich text of a saved transcript row: always escaped, so that "<", "&" and markup in a
-    // transcript show literally and nothing in it is fetched; matches of an open search wrapped
-    // in a coloured span.
+    // transcript show literally and nothing in it is fetched; the occurrences of an open search
+    // wrapped in a coloured span, the current match in its own colour.
     function highlightText(text, segmentIndex) {
         if (text === undefined || text === null)
             return ""
         const plain = String(text)
         if (!searchActive || searchQuery.trim().length === 0)
             return escapeHtml(plain)
-        let entry = -1
-        for (let i = 0; i < searchMatches.length; ++i) {
-            if (searchMatches[i].segmentIndex === segmentIndex) {
-                entry = i
-                break
-            }
-        }
-        if (entry < 0)
+        const first = TranscriptSearch.firstMatchOf(searchMatches, segmentIndex)
+        if (first < 0)
             return escapeHtml(plain)
-        const colour = String(entry === currentMatchIndex ? Colors.highlightCurrent : Colors.highlightOther)
-        const open = "<span style=\"background-color: " + colour + "; padding: 2px 4px; border-radius: 2px;\">"
-        const ranges = []
-        const lower = plain.toLowerCase()
-        const query = searchQuery.toLowerCase()
-        if (lower.length === plain.length && query.length === searchQuery.length) {
-            let from = 0
-            while (true) {
-                const at = lower.indexOf(query, from)
-                if (at < 0)
-                    break
-                ranges.push([at, at + query.length])
-                from = at + query.length
-            }
-        } else {
-            // Lower-casing changed a length (a few letters outside ASCII): positions come from a
-            // case-insensitive literal pattern instead.
-            const pattern = new RegExp(searchQuery.replace(/[.*+?^${}()|[\]\\]/g, "\\$&"), "gi")
-            let m
-            while ((m = pattern.exec(plain)) !== null) {
-                if (m[0].length === 0)
-                    break
-                ranges.push([m.index, m.index + m[0].length])
-            }
-        }
-        let out = ""
-        let pos = 0
-        for (let r = 0; r < ranges.length; ++r) {
-            out += escapeHtml(plain.substring(pos, ranges[r][0]))
-            out += open + escapeHtml(plain.substring(ranges[r][0], ranges[r][1])) + "</span>"
-            pos = ranges[r][1]
-        }
-        return out + escapeHtml(plain.substring(pos))
+        return TranscriptSearch.highlighted(plain, TranscriptSearch.occurrences(plain, searchQuery),
+                                            currentMatchIndex - first, String(Colors.highlightCurrent),
+                                            String(Colors.highlightOther))
     }
 
     // ---- Speakers and auto-save -------------------------------------------------------------
@@ -837,10 +796,11 @@ Rectangle {
         return ChatText.withoutImages(md, textExporter.withHardLineBreaks)
     }
 
-    // The summary and answers as the panel shows them: without images and with headings no
-    // larger than the panel's own type. Copies and exports take withoutImages alone.
+    // The summary and answers as the panel shows them: rich text converted from the Markdown with
+    // HTML off, without images and with headings no larger than the panel's own type. Copies and
+    // exports take withoutImages alone.
     function shownMarkdown(md) {
-        return withoutImages(ChatText.cappedHeadings(md))
+        return markdownDisplay.toRichText(md)
     }
 
     // Accepting one of the four save dialogs: the six texts are taken now.

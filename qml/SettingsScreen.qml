@@ -349,6 +349,8 @@ Rectangle {
                 visible: row.description !== ""
                 width: row.width
                 text: row.description
+                // Descriptions name models from the server's catalogue: plain, never markup.
+                textFormat: Text.PlainText
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.bodySize
                 color: Colors.textSecondary

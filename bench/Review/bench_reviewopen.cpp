@@ -13,6 +13,7 @@
 #include "DiarizationManager.h"
 #include "LibraryPaths.h"
 #include "LocalFileUrls.h"
+#include "MarkdownDisplay.h"
 #include "ModelSetupManager.h"
 #include "ProcessingQueueManager.h"
 #include "Recording.h"
@@ -126,6 +127,7 @@ int main(int argc, char **argv)
         DiagnosticsManager diagnostics(CrashReporter::PreviousSession(), u"bench"_s, u"direct"_s);
         TextExporter exporter;
         LocalFileUrls files;
+        MarkdownDisplay markdown;
 
         QQuickView view;
         QQmlContext *context = view.engine()->rootContext();
@@ -140,6 +142,7 @@ int main(int argc, char **argv)
         context->setContextProperty(u"chatEngine"_s, &chat);
         context->setContextProperty(u"textExporter"_s, &exporter);
         context->setContextProperty(u"localFiles"_s, &files);
+        context->setContextProperty(u"markdownDisplay"_s, &markdown);
         view.resize(1200, 800);
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         QElapsedTimer build;

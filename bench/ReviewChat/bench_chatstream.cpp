@@ -1,12 +1,12 @@
 // Frame times while a 4,000-token answer streams into the chat panel's streaming text, one piece
-// per frame, each piece re-rendering the whole Markdown (through the panel's image filter and the
-// exporter's hard line breaks, as the panel shows it), against rendering the finished answer once.
+// per frame, each piece converting its growing paragraph again (Markdown to rich text with HTML
+// off, as the panel shows it), against rendering the finished answer once.
 // Run under the test environment's X server:
 //   scripts/test-env.sh build/bench/ReviewChat/bench_chatstream [tokens]
 // Prints the median, 95th percentile and worst frame of the stream, the frames over 50 ms, and the
 // time of one frame that renders the whole answer at once.
 
-#include "export/TextExporter.h"
+#include "MarkdownDisplay.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -32,7 +32,6 @@ const char *const kScene = R"(
 import QtQuick
 import "qrc:/Qml/UIKit"
 import "qrc:/Qml/Components"
-import "qrc:/Qml/Components/ChatText.js" as ChatText
 Flickable {
     id: view
     property string streamingContent: ""
@@ -50,12 +49,12 @@ Flickable {
             width: parent.width
             content: view.streamingContent
             caret: view.generating
-            clean: markdown => ChatText.withoutImages(markdown, textExporter.withHardLineBreaks)
+            clean: markdown => markdownDisplay.toRichText(markdown)
         }
         Text {
             width: parent.width
-            text: ChatText.withoutImages(view.whole, textExporter.withHardLineBreaks)
-            textFormat: Text.MarkdownText
+            text: markdownDisplay.toRichText(view.whole)
+            textFormat: Text.RichText
             wrapMode: Text.Wrap
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize
@@ -136,9 +135,9 @@ int main(int argc, char **argv)
     const QStringList pieces = answerPieces(tokens);
     const QString whole = pieces.join(QString());
 
-    TextExporter exporter;
+    MarkdownDisplay markdown;
     QQuickView view;
-    view.engine()->rootContext()->setContextProperty(u"textExporter"_s, &exporter);
+    view.engine()->rootContext()->setContextProperty(u"markdownDisplay"_s, &markdown);
     // The panel's column at the default window size: 35 % of 1200 less its margins.
     view.resize(380, 700);
     view.setResizeMode(QQuickView::SizeRootObjectToView);

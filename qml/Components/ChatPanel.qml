@@ -247,7 +247,7 @@ Item {
                                         visible: !chatArea.waiting
                                         content: visible ? chatArea.streamingContent : ""
                                         caret: chatArea.cursorOn && chatEngine.generating
-                                        clean: chatSidebar.root ? chatSidebar.root.shownMarkdown : (markdown => markdown)
+                                        clean: chatSidebar.root ? chatSidebar.root.shownMarkdown : (markdown => markdownDisplay.toRichText(markdown))
                                         onLinkActivated: link => chatArea.openLink(link)
                                     }
 

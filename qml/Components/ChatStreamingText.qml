@@ -12,8 +12,8 @@ Column {
     property string content: ""
     // The blinking caret behind the text.
     property bool caret: false
-    // Prepares a Markdown text for display (the screen's withoutImages).
-    property var clean: markdown => markdown
+    // Turns a piece of Markdown into the rich text shown (the screen's shownMarkdown).
+    property var clean: markdown => markdownDisplay.toRichText(markdown)
 
     signal linkActivated(string link)
 
@@ -44,7 +44,7 @@ Column {
         delegate: Text {
             width: view.width
             text: view.clean(model.text)
-            textFormat: Text.MarkdownText
+            textFormat: Text.RichText
             wrapMode: Text.Wrap
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize
@@ -57,8 +57,9 @@ Column {
     Text {
         objectName: "streamingTail"
         width: view.width
-        text: view.clean(view.content.substring(view.settledLength)) + (view.caret ? " \u258D" : "")
-        textFormat: Text.MarkdownText
+        // The caret goes into the Markdown, so it stands at the end of the text and not after it.
+        text: view.clean(view.content.substring(view.settledLength) + (view.caret ? " \u258D" : ""))
+        textFormat: Text.RichText
         wrapMode: Text.Wrap
         font.family: Typography.fontFamily
         font.pixelSize: Typography.bodySize

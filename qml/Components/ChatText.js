@@ -1,8 +1,9 @@
 .pragma library
 
 // The chat panel's text rules, kept free of items so that tests call them directly: which links
-// may open, Markdown that can never fetch an image, escaping for exported questions, and the
-// index arithmetic of copying and picking turns. Arrays and objects passed in are never changed.
+// may open, Markdown without images for copies and exports, escaping for exported questions, and
+// the index arithmetic of copying and picking turns. Arrays and objects passed in are never
+// changed. What the panel shows is converted by markdownDisplay, with HTML off.
 
 const summaryIndex = -1
 const noAnchor = -2
@@ -22,12 +23,13 @@ function escapeMarkdown(text) {
     return String(text).replace(/[\\`*_{}\[\]()#+\-.!>~|]/g, "\\$&")
 }
 
-// Markdown with every image reduced to its alt text, so that showing it never reads a local file
-// or asks the network: inline images ("![alt](url)"), reference images ("![alt][ref]",
-// "![alt][]", "![alt]"), HTML img tags and HTML that names a background picture. An image the
-// patterns cannot parse (brackets inside its alt text) loses its "!" and stays at most a link,
-// which opens only through isOpenableLink. `hardBreaks`, when given, then makes single line
-// breaks hard (the exporter's rule), so the shown text keeps the model's lines.
+// Markdown with every image reduced to its alt text, for copies and exports (a Markdown file
+// opened elsewhere should not fetch anything either): inline images ("![alt](url)"), reference
+// images ("![alt][ref]", "![alt][]", "![alt]"), HTML img tags, style tags and tags with a style or
+// a background picture (the text between tags stays: nothing of the answer is lost). Tags are removed until none is left, so one hidden inside another
+// ("<im<img/>g ...>") goes too. An image the patterns cannot parse (brackets inside its alt text)
+// loses its "!" and stays at most a link. `hardBreaks`, when given, then makes single line
+// breaks hard (the exporter's rule), so the text keeps the model's lines.
 function withoutImages(md, hardBreaks) {
     if (md === undefined || md === null || md === "")
         return md
@@ -40,73 +42,14 @@ function withoutImages(md, hardBreaks) {
         text = text.replace(/!\[([^\[\]]*)\](?:\[[^\[\]]*\])?/g, "$1")
         // Whatever still opens as "![" cannot become an image without its "!".
         text = text.replace(/!(?=\[)/g, "")
-        text = text.replace(/<img\b[^>]*>/gi, "")
-        text = text.replace(/<(?:image|picture|source|svg|video|object|embed)\b[^>]*>/gi, "")
-        text = text.replace(/<[a-z][^>]*(?:\sbackground\s*=|background(?:-image)?\s*:|url\s*\()[^>]*>/gi, "")
+        for (let before = ""; before !== text;) {
+            before = text
+            text = text.replace(/<img\b[^>]*>/gi, "")
+            text = text.replace(/<(?:image|picture|source|svg|video|object|embed|link|style)\b[^>]*>/gi, "")
+            text = text.replace(/<[a-z][^>]*(?:\sbackground\s*=|background(?:-image)?\s*:|url\s*\(|\sstyle\s*=)[^>]*>/gi, "")
+        }
     }
     return hardBreaks ? hardBreaks(text) : text
-}
-
-// Markdown whose headings fit the interface's type scale. Qt draws a first-level heading at twice
-// the body size and a second-level one at 1.5 times, larger than the panel's own title; shown in
-// the panel, levels 1 and 2 become level 3 (1.2 times the body) and every deeper level becomes
-// level 4 (the body size, bold), so levels 5 and 6 are no longer smaller than the text under them.
-// Setext headings ("Title" over "===" or "---") become level 3 the same way. Fenced code, list
-// items and quotes are left as they are. For display only: copies and exports keep the levels.
-function cappedHeadings(md) {
-    if (md === undefined || md === null || md === "")
-        return md
-    const text = String(md)
-    if (!/[#=-]/.test(text))
-        return text
-    const fenceOpen = /^ {0,3}(`{3,}|~{3,})/
-    const atx = /^( {0,3})(#{1,6})(?=[ \t]|$)(.*)$/
-    const setextUnderline = /^ {0,3}(=+|-+)\s*$/
-    const thematicBreak = /^ {0,3}([-*_])(?:[ \t]*\1){2,}\s*$/
-    const listOrQuote = /^ {0,3}(?:(?:[-+*]|\d{1,9}[.)])(?:[ \t]|$)|>)/
-    const otherBlock = /^(?: {4}|\t| {0,3}<| {0,3}\|)/
-    const out = []
-    let fence = ""
-    // Where the paragraph being read starts in `out`; -1 between blocks, -2 inside a list item,
-    // quote or other block that a setext underline cannot turn into a heading.
-    let block = -1
-    for (const line of text.split("\n")) {
-        if (fence !== "") {
-            out.push(line)
-            const close = fenceOpen.exec(line)
-            if (close && close[1].charAt(0) === fence.charAt(0) && close[1].length >= fence.length
-                    && line.trim() === close[1])
-                fence = ""
-            continue
-        }
-        const open = fenceOpen.exec(line)
-        if (open) {
-            fence = open[1]
-            block = -1
-            out.push(line)
-            continue
-        }
-        const heading = atx.exec(line)
-        if (heading) {
-            out.push(heading[1] + (heading[2].length <= 2 ? "###" : "####") + heading[3])
-            block = -1
-            continue
-        }
-        if (block >= 0 && setextUnderline.test(line)) {
-            const content = out.splice(block).map(part => part.trim()).join(" ")
-            out.push("### " + content)
-            block = -1
-            continue
-        }
-        if (line.trim() === "" || thematicBreak.test(line))
-            block = -1
-        else if (listOrQuote.test(line))
-            block = -2
-        else if (block === -1)
-            block = otherBlock.test(line) ? -2 : out.length
-        out.push(line)
-    }
-    return out.join("\n")
 }
 
 // [question, answer] around a turn, or null when the turn has no partner.

@@ -80,8 +80,9 @@ Item {
             id: assistantText
             objectName: "assistantText"
             width: parent.width
+            // Rich text the screen converted from the Markdown itself, with HTML off.
             text: chatTurn.isUser || chatTurn.root === null ? "" : chatTurn.root.shownMarkdown(chatTurn.message.content)
-            textFormat: Text.MarkdownText
+            textFormat: Text.RichText
             wrapMode: Text.Wrap
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize

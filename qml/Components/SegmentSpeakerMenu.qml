@@ -41,13 +41,14 @@ Menu {
 
     Instantiator {
         model: menu.root ? menu.root.speakersModel : null
-        delegate: MenuItem {
+        // Speaker names are the user's text: their labels are plain, never markup.
+        delegate: PlainMenuItem {
             required property int speakerId
             required property string name
             // Rows being removed are evaluated once more after the menu let them go.
             readonly property bool current: menu !== null && speakerId === menu.speakerId
             objectName: "speakerEntry_" + speakerId
-            text: name
+            label: name
             height: 32
             font.weight: current ? Font.DemiBold : Font.Normal
             onTriggered: if (!current) menu.assign(speakerId)
@@ -74,9 +75,9 @@ Menu {
         visible: menu.speakerId >= 0
         height: visible ? implicitHeight : 0
     }
-    MenuItem {
+    PlainMenuItem {
         objectName: "renameEntry"
-        text: qsTr("Rename “%1”…").arg(menu.speakerName)
+        label: qsTr("Rename “%1”…").arg(menu.speakerName)
         visible: menu.speakerId >= 0
         height: visible ? menu.itemHeight : 0
         onTriggered: {

@@ -121,8 +121,10 @@ Item {
                 id: summaryMessage
                 objectName: "summaryMessage"
                 width: parent.width
+                // Rich text the screen converted from the Markdown itself, with HTML off: nothing
+                // in a summary is read as markup or fetched.
                 text: summaryTurn.root === null ? "" : summaryTurn.root.shownMarkdown(summaryTurn.root.summaryContent)
-                textFormat: Text.MarkdownText
+                textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.bodySize

@@ -201,10 +201,19 @@ GridLayout {
             }
 
             ToolTip {
+                id: modelCaptionToolTip
                 objectName: "modelCaptionToolTip"
                 visible: captionMouse.containsMouse
                 delay: 600
                 text: qsTr("Transcribed with %1. Click to re-run with another model.").arg(header.modelName)
+                // The model's name is outside text: shown plain, never as markup.
+                contentItem: Text {
+                    text: modelCaptionToolTip.text
+                    textFormat: Text.PlainText
+                    font: modelCaptionToolTip.font
+                    color: Colors.white
+                    wrapMode: Text.Wrap
+                }
             }
 
             Menu {
@@ -244,10 +253,11 @@ GridLayout {
 
                 Instantiator {
                     model: header.variants
-                    delegate: MenuItem {
+                    // Model names may come from the server: plain labels, never markup.
+                    delegate: PlainMenuItem {
                         required property var modelData
                         objectName: "variantEntry_" + modelData.id
-                        text: modelData.name
+                        label: modelData.name
                         font.weight: header.root && modelData.id === header.root.transcriptModelId
                                      ? Font.DemiBold : Font.Normal
                         onTriggered: header.root.askRerunTranscription(modelData.id, modelData.name,

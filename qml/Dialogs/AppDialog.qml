@@ -179,6 +179,7 @@ Dialog {
                 }
                 contentItem: Text {
                     text: root.confirmText
+                    textFormat: Text.PlainText
                     font.family: Typography.fontFamily
                     font.pixelSize: Typography.bodySize
                     font.weight: Typography.bodyWeight

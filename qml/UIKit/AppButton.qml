@@ -32,9 +32,11 @@ Button {
     leftInset: 0
     rightInset: 0
 
+    // Plain text: a button may name a folder, and the style's label reads markup.
     contentItem: Text {
         objectName: "appButtonText"
         text: control.text
+        textFormat: Text.PlainText
         font.family: Typography.fontFamily
         font.pixelSize: Typography.bodySize
         font.weight: Typography.bodyWeight

@@ -9,6 +9,9 @@ Rectangle {
 
     property string title: ""
     property string description: ""
+    // The description is styled text the caller built with every outside character escaped (a
+    // search passage with its matches highlighted); otherwise it is plain text.
+    property bool descriptionStyled: false
     property string date: ""
     property string duration: ""
     property string recordingType: "transcription"
@@ -272,7 +275,7 @@ Rectangle {
             Layout.preferredHeight: threeLines.implicitHeight
             verticalAlignment: Text.AlignTop
             text: root.description
-            textFormat: Text.PlainText
+            textFormat: root.descriptionStyled ? Text.StyledText : Text.PlainText
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
             color: Colors.textSecondary

@@ -9,6 +9,9 @@ Rectangle {
 
     property string title: ""
     property string subtitle: ""
+    // The subtitle is styled text the caller built with every outside character escaped (a
+    // search passage with its matches highlighted); otherwise it is plain text.
+    property bool subtitleStyled: false
     property string dateText: ""
     property string durationText: ""
     property bool hasTranscription: false
@@ -106,7 +109,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
                 text: root.subtitle
-                textFormat: Text.PlainText
+                textFormat: root.subtitleStyled ? Text.StyledText : Text.PlainText
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.captionSize
                 color: Colors.textSecondary

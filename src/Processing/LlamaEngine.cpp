@@ -468,7 +468,7 @@ void LlamaEngine::generateTitle(const SummaryTask &task)
         emit summaryFailed(task.id, error);
         return;
     }
-    const QString title = cleanTitle(stripBracketThinking(output));
+    const QString title = cleanTitle(stripBracketThinking(output), m_context.stoppedAtTokenLimit());
     if (title.isEmpty()) emit summaryFailed(task.id, QStringLiteral("Title was empty after cleanup"));
     else emit summaryCompleted(task.id, title);
 }

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QVariantMap>
 
+#include <algorithm>
+
 const QString kMeetingPresetId = QStringLiteral("meeting");
 const QString kCustomPresetId = QStringLiteral("custom");
 const QString kTitlePresetId = QStringLiteral("title");
@@ -115,6 +117,20 @@ struct Patterns
         QStringLiteral("^(?:#+\\s*)?(?:title|titel|titre|título|titolo|tytuł|タイトル|제목|заголовок|название)\\s*[:：]\\s*"),
         QRegularExpression::CaseInsensitiveOption};
     QRegularExpression titleQuotes{QStringLiteral("^[\\s#*_\"'«»“”„`「『]+|[\\s*_\"'«»“”„`」』]+$")};
+    // Inline Markdown inside a title: bold and strike-through markers, code ticks, a link's
+    // target, a pair of single emphasis markers around words, and escapes.
+    QRegularExpression titleStrongMarkers{QStringLiteral("\\*\\*|__|~~|`+")};
+    QRegularExpression titleLink{QStringLiteral("\\[([^\\[\\]]*)\\]\\([^()]*\\)")};
+    QRegularExpression titleEmphasis{
+        QStringLiteral("(?<![\\w*\\\\])[*_](?=[^\\s*_])(.+?)(?<=[^\\s\\\\])[*_](?![\\w*])"),
+        QRegularExpression::UseUnicodePropertiesOption};
+    QRegularExpression titleEscape{QStringLiteral("\\\\([\\\\`*_{}\\[\\]()#+\\-.!>~|])")};
+    // What a shortened title may not end on: a clause's punctuation or a joining sign.
+    QRegularExpression titleDanglingEnd{QStringLiteral("[\\s,;:\\-\\x{2013}\\x{2014}/&+(\\[{、，；：]+$")};
+    // A sentence or clause end followed by more text, and a line that ends a sentence.
+    QRegularExpression titleClauseEnd{QStringLiteral("[.!?;\\x{3002}\\x{FF01}\\x{FF1F}\\x{FF1B}](?=\\s)")};
+    QRegularExpression titleSentenceEnd{
+        QStringLiteral("[.!?\\x{2026}\\x{3002}\\x{FF01}\\x{FF1F}][\\s*_\"'\\x{00BB}\\x{201D}\\x{300D}\\x{300F})]*$")};
     QRegularExpression markdownHeading{QStringLiteral("^\\s{0,3}#{1,6}(?:\\s|$)")};
     QRegularExpression closingBoldLabel{QStringLiteral("^\\s*\\*\\*[^*]+(?::\\*\\*|\\*\\*:?)\\s*$")};
     QRegularExpression limitBoldLabel{QStringLiteral("^\\s*\\*\\*[^*]+(?::\\*\\*|\\*\\*:)\\s*$")};
@@ -302,22 +318,13 @@ QString buildTitlePrompt(const QString &languageName, const QString &notes)
     return kTitlePrompt.arg(language, notes);
 }
 
-QString cleanTitle(const QString &reply)
+namespace {
+
+// Quotes and emphasis around the title, then a final "." (an ending "..." stays), until nothing
+// changes.
+void trimTitleEnds(QString &text)
 {
     const Patterns &p = patterns();
-    QString text = reply;
-    text.remove(p.thinkBlock);
-    text.remove(QStringLiteral("<think>"));
-    text.remove(QStringLiteral("</think>"));
-
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        if (!line.trimmed().isEmpty()) {
-            text = line.trimmed();
-            break;
-        }
-    }
-    text.remove(p.titleLabel);
-
     QString before;
     do {
         before = text;
@@ -327,13 +334,77 @@ QString cleanTitle(const QString &reply)
             text.chop(1);
         }
     } while (text != before);
+}
 
+// A title that had to be shortened ends on a whole sentence or clause when one ends past the
+// first 20 characters, else on a whole word, never on a comma or a joining sign.
+QString endOnWholeClause(QString text)
+{
+    const Patterns &p = patterns();
+    qsizetype clauseEnd = -1;
+    auto it = p.titleClauseEnd.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.capturedStart() >= 20)
+            clauseEnd = match.capturedStart();
+    }
+    if (clauseEnd >= 0)
+        text.truncate(clauseEnd + 1);
+    text.remove(p.titleDanglingEnd);
+    trimTitleEnds(text);
+    return text;
+}
+
+} // namespace
+
+QString cleanTitle(const QString &reply, bool stoppedAtTokenLimit)
+{
+    const Patterns &p = patterns();
+    QString text = reply;
+    text.remove(p.thinkBlock);
+    text.remove(QStringLiteral("<think>"));
+    text.remove(QStringLiteral("</think>"));
+
+    // Whether the title's line is the last text of the reply: only then can the token limit have
+    // cut it.
+    bool lastLine = false;
+    bool endsSentence = false;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).trimmed().isEmpty())
+            continue;
+        text = lines.at(i).trimmed();
+        lastLine = std::all_of(lines.cbegin() + i + 1, lines.cend(),
+                               [](const QString &line) { return line.trimmed().isEmpty(); });
+        endsSentence = text.contains(p.titleSentenceEnd);
+        break;
+    }
+
+    // Markdown inside the title goes before the label test, so "**Title:** Plan" loses its label.
+    text.replace(p.titleLink, QStringLiteral("\\1"));
+    text.remove(p.titleStrongMarkers);
+    text.replace(p.titleEmphasis, QStringLiteral("\\1"));
+    text.replace(p.titleEscape, QStringLiteral("\\1"));
+    text.remove(p.titleLabel);
+    trimTitleEnds(text);
     text = text.simplified();
+
+    bool shortened = false;
+    // A reply that ran into the token limit may end inside a word: its last word goes, unless the
+    // title ends a sentence or has only one word.
+    if (stoppedAtTokenLimit && lastLine && !endsSentence) {
+        const qsizetype space = text.lastIndexOf(QLatin1Char(' '));
+        if (space > 0) {
+            text.truncate(space);
+            shortened = true;
+        }
+    }
     if (text.size() > 80) {
         const qsizetype space = text.lastIndexOf(QLatin1Char(' '), 80);
         text = (space > 20 ? text.left(space) : text.left(80)).trimmed();
+        shortened = true;
     }
-    return text;
+    return shortened ? endOnWholeClause(text) : text;
 }
 
 int countSpeakerLabels(const QString &transcript)

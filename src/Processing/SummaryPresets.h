@@ -49,7 +49,11 @@ QString buildPresetSystemPrompt(const QString &preset, const QString &customProm
 QString buildTitlePrompt(const QString &languageName, const QString &notes);
 
 // Output functions.
-QString cleanTitle(const QString &reply);
+// The title in a title reply, without reasoning, label, Markdown, quotes or final period, at most
+// 80 characters. `stoppedAtTokenLimit`: the generation was cut by its token limit, so the reply's
+// last word may be cut too and is dropped. A shortened title ends on a whole sentence, clause or
+// word, never on a comma. Empty when nothing is left.
+QString cleanTitle(const QString &reply, bool stoppedAtTokenLimit = false);
 int countSpeakerLabels(const QString &transcript);
 QStringList wordStems(const QString &text);
 QString dropUnrelatedClosingSection(const QString &summary, const QString &source);

@@ -6,12 +6,25 @@
 #include "Updater.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Every text of the box as plain text with no link that opens. The box's text format reaches
+// only the labels that exist when it is set, and Qt creates the label of the informative text
+// later, as auto text that opens any link of any scheme: the release notes are the feed's text.
+void showPlainTextOnly(QMessageBox &box)
+{
+    const QList<QLabel *> labels = box.findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        label->setTextFormat(Qt::PlainText);
+        label->setOpenExternalLinks(false);
+    }
+}
 
 // The program's own update dialog. Texts from the feed are shown as plain text.
 bool showUpdateOffer(const Updater::Offer &offer)
@@ -31,6 +44,7 @@ bool showUpdateOffer(const Updater::Offer &offer)
             open = box.addButton(QCoreApplication::translate("UpdateDialog", "Open Release Page"),
                                  QMessageBox::AcceptRole);
         box.addButton(QCoreApplication::translate("UpdateDialog", "Not Now"), QMessageBox::RejectRole);
+        showPlainTextOnly(box);
         box.exec();
         return open && box.clickedButton() == open;
     }
@@ -47,6 +61,7 @@ bool showUpdateOffer(const Updater::Offer &offer)
         break;
     }
     box.addButton(QMessageBox::Ok);
+    showPlainTextOnly(box);
     box.exec();
     return false;
 }

@@ -3,6 +3,8 @@
 #include "DesktopNotifications.h"
 #include "LocalFileUrls.h"
 #include "LocalModelFiles.h"
+#include "MarkdownDisplay.h"
+#include "SearchSnippetText.h"
 #include "SoundSettingsLauncher.h"
 
 #include <QQmlEngine>
@@ -19,4 +21,8 @@ void publishScreenHelpers(QQmlEngine &engine)
     context->setContextProperty(QStringLiteral("desktopNotifications"), new platform::DesktopNotifications(&engine));
     // Checks of a model file the user picks in the setup overlay.
     context->setContextProperty(QStringLiteral("localModelFiles"), new LocalModelFiles(&engine));
+    // Summaries and answers as rich text converted without HTML or images.
+    context->setContextProperty(QStringLiteral("markdownDisplay"), new MarkdownDisplay(&engine));
+    // The library search's passages with their matches highlighted.
+    context->setContextProperty(QStringLiteral("snippetText"), new SearchSnippetText(&engine));
 }

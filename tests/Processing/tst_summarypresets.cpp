@@ -136,23 +136,57 @@ private slots:
     void cleanTitle_data()
     {
         QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("stoppedAtLimit");
         QTest::addColumn<QString>("title");
         QTest::newRow("think label quotes period")
-            << QStringLiteral("<think>\nsome plan\n</think>\n\n## Title: \"Budget Review for Q3.\"") << QStringLiteral("Budget Review for Q3");
-        QTest::newRow("ellipsis kept") << QStringLiteral("Waiting for the board...") << QStringLiteral("Waiting for the board...");
-        QTest::newRow("emphasis and corner quotes") << QStringLiteral("**「予算会議」**。") << QStringLiteral("予算会議");
-        QTest::newRow("german label") << QStringLiteral("Titel: Haushalt 2025") << QStringLiteral("Haushalt 2025");
-        QTest::newRow("blank lines") << QStringLiteral("\n  \n\n") << QString();
-        QTest::newRow("long without space") << QString(100, QLatin1Char('x')) << QString(80, QLatin1Char('x'));
+            << QStringLiteral("<think>\nsome plan\n</think>\n\n## Title: \"Budget Review for Q3.\"") << false
+            << QStringLiteral("Budget Review for Q3");
+        QTest::newRow("ellipsis kept") << QStringLiteral("Waiting for the board...") << false
+                                       << QStringLiteral("Waiting for the board...");
+        QTest::newRow("emphasis and corner quotes") << QStringLiteral("**「予算会議」**。") << false << QStringLiteral("予算会議");
+        QTest::newRow("german label") << QStringLiteral("Titel: Haushalt 2025") << false << QStringLiteral("Haushalt 2025");
+        QTest::newRow("blank lines") << QStringLiteral("\n  \n\n") << false << QString();
+        QTest::newRow("long without space") << QString(100, QLatin1Char('x')) << false << QString(80, QLatin1Char('x'));
         QTest::newRow("long with late space")
-            << (QString(70, QLatin1Char('a')) + QLatin1Char(' ') + QString(29, QLatin1Char('b'))) << QString(70, QLatin1Char('a'));
+            << (QString(70, QLatin1Char('a')) + QLatin1Char(' ') + QString(29, QLatin1Char('b'))) << false
+            << QString(70, QLatin1Char('a'));
+        // Markdown inside the title goes, labels in bold included.
+        QTest::newRow("bold label") << QStringLiteral("**Title:** Budget *review* for `Q3`") << false
+                                    << QStringLiteral("Budget review for Q3");
+        QTest::newRow("bold inside") << QStringLiteral("Launch moves to **March**") << false
+                                     << QStringLiteral("Launch moves to March");
+        QTest::newRow("link") << QStringLiteral("[Budget review](https://example.com) for Q3") << false
+                              << QStringLiteral("Budget review for Q3");
+        QTest::newRow("snake case stays") << QStringLiteral("The snake_case naming debate") << false
+                                          << QStringLiteral("The snake_case naming debate");
+        // A reply cut by the token limit loses its last, maybe cut, word and ends on a whole one.
+        QTest::newRow("cut at the limit")
+            << QStringLiteral("**Summary:** Budget numbers look better than last year; launch moves to March, with the ne")
+            << true << QStringLiteral("Summary: Budget numbers look better than last year");
+        QTest::newRow("cut word") << QStringLiteral("Budget review for the third quar") << true
+                                  << QStringLiteral("Budget review for the third");
+        QTest::newRow("cut after a comma") << QStringLiteral("Hiring plan, office move, budg") << true
+                                           << QStringLiteral("Hiring plan, office move");
+        QTest::newRow("limit after a sentence") << QStringLiteral("Budget review for Q3!") << true
+                                                << QStringLiteral("Budget review for Q3!");
+        QTest::newRow("limit on a later line") << QStringLiteral("Budget review for Q3\n\nThis title na") << true
+                                               << QStringLiteral("Budget review for Q3");
+        QTest::newRow("limit, one word") << QStringLiteral("予算会議について") << true << QStringLiteral("予算会議について");
+        // A long title ends on a whole clause, never on a comma.
+        QTest::newRow("long, clause end")
+            << QStringLiteral("Budget numbers look better than last year; launch moves to March, with hiring frozen until then")
+            << false << QStringLiteral("Budget numbers look better than last year");
+        QTest::newRow("long, comma")
+            << QStringLiteral("Budget numbers, hiring, the office move, the launch date, the new pricing, and the, roadmap")
+            << false << QStringLiteral("Budget numbers, hiring, the office move, the launch date, the new pricing, and");
     }
 
     void cleanTitle()
     {
         QFETCH(QString, reply);
+        QFETCH(bool, stoppedAtLimit);
         QFETCH(QString, title);
-        QCOMPARE(::cleanTitle(reply), title);
+        QCOMPARE(::cleanTitle(reply, stoppedAtLimit), title);
     }
 
     void speakerLabels_data()

@@ -11,6 +11,7 @@
 #include "LibraryPaths.h"
 #include "LocalFileUrls.h"
 #include "LoopbackHttpServer.h"
+#include "MarkdownDisplay.h"
 #include "ModelCatalogue.h"
 #include "ModelSetupManager.h"
 #include "ProcessingQueueManager.h"
@@ -333,6 +334,18 @@ public:
                           .toJson(QJsonDocument::Compact);
         server->setRoute(u"/v2/app/config"_s, config);
     }
+    // The loopback server's address for `path`, and how often it was asked for it: text that
+    // names the server must never make the screen fetch anything.
+    Q_INVOKABLE QString serverUrl(const QString &path) const { return server->url(path).toString(); }
+    Q_INVOKABLE int serverRequests(const QString &path) const { return int(server->requests(path).size()); }
+    // The server's model list, as JSON text ({"models": {...}}).
+    Q_INVOKABLE void serveConfig(const QString &json)
+    {
+        LoopbackHttpServer::Route config;
+        config.contentType = "application/json";
+        config.body = json.toUtf8();
+        server->setRoute(u"/v2/app/config"_s, config);
+    }
     Q_INVOKABLE int modelRequests(const QString &id) const
     {
         return server->requests(QUrl(setup->catalogue().at(setup->indexOf(id)).url).path()).size();
@@ -403,6 +416,7 @@ public slots:
         context->setContextProperty(u"chatEngine"_s, m_chat.get());
         context->setContextProperty(u"textExporter"_s, m_exporter.get());
         context->setContextProperty(u"localFiles"_s, new LocalFileUrls(engine));
+        context->setContextProperty(u"markdownDisplay"_s, new MarkdownDisplay(engine));
         context->setContextProperty(u"reviewFixture"_s, fixture);
     }
 

@@ -335,14 +335,72 @@ TestCase {
         compare(chatTest.openedUrls(), ["https://example.com/s"])
     }
 
-    function test_imagesNeverReachTheText() {
-        showTurns([{ role: "user", content: "q" },
-                                { role: "assistant", content: "A ![chart](http://127.0.0.1:9/c.png) B ![r][ref] <img src=\"file:///etc/x.png\">\n\n[ref]: file:///tmp/r.png" }])
-        const shown = findChild(turn(1), "assistantText").text
-        verify(shown.indexOf("![") < 0 && shown.toLowerCase().indexOf("<img") < 0, shown)
-        verify(shown.indexOf("A chart B r") === 0, shown)
-        screen.summaryContent = "Sum ![pic](file:///etc/p.png)\nnext"
-        compare(item("summaryMessage").text, "Sum pic  \nnext")
+    // The text a rich Text shows, as the user reads it.
+    function shownText(textItem) {
+        const probe = createTemporaryQmlObject("import QtQuick; TextEdit { visible: false; textFormat: TextEdit.RichText }", testCase)
+        probe.text = textItem.text
+        // Paragraphs and line breaks read as line breaks.
+        return probe.getText(0, probe.length).replace(/[\u2028\u2029]/g, "\n")
+    }
+
+    // Returns once a request sent now has been answered: the engine's network requests go out in
+    // order, so anything the screen asked for before has reached the server by then.
+    function serverRoundTrip() {
+        let done = false
+        const request = new XMLHttpRequest()
+        request.onreadystatechange = () => { if (request.readyState === XMLHttpRequest.DONE) done = true }
+        request.open("GET", chatTest.serverUrl("/round-trip"))
+        request.send()
+        tryVerify(() => done, 10000)
+    }
+
+    // Markup in an answer, the summary or an answer being written is text: it shows as typed, the
+    // text after it stays, images show their alt text, and nothing is fetched from anywhere.
+    function test_markupIsShownAsTyped_data() {
+        const url = chatTest.serverUrl("/x.png")
+        return [
+            { tag: "img", md: "A <img src=" + url + "> B", shown: "A <img src=" + url + "> B" },
+            { tag: "relative img", md: "<img src=x> B", shown: "<img src=x> B" },
+            { tag: "img inside img", md: "<im<img/>g src=" + url + ">rest of the answer",
+              shown: "<im<img/>g src=" + url + ">rest of the answer" },
+            { tag: "style block", md: "<style>p { background-image: url(" + url + ") }</style>\n\nAfter",
+              shown: "<style>p { background-image: url(" + url + ") }</style>\nAfter" },
+            { tag: "style attribute", md: "<p style=\"background-image: url(" + url + ")\">t</p>",
+              shown: "<p style=\"background-image: url(" + url + ")\">t</p>" },
+            { tag: "bold tag", md: "<b>x</b> & y", shown: "<b>x</b> & y" },
+            { tag: "markdown image", md: "A ![chart](" + url + ") B", shown: "A chart B" },
+            // A reference needs its definition, which a streamed answer may not have yet.
+            { tag: "reference image", md: "A ![r][ref] B\n\n[ref]: " + url, shown: "A r B", finishedOnly: true },
+            { tag: "local image", md: "Sum ![pic](file:///etc/p.png)", shown: "Sum pic" }
+        ]
+    }
+    function test_markupIsShownAsTyped(data) {
+        showTurns([{ role: "user", content: "q" }, { role: "assistant", content: data.md }])
+        screen.summaryContent = data.md
+        const streaming = createTemporaryObject(Qt.createComponent("qrc:/Qml/Components/ChatStreamingText.qml"),
+                                                testCase, { width: 400 })
+        verify(streaming !== null)
+        streaming.content = data.md
+        waitForRendering(screen)
+        waitForRendering(streaming)
+        compare(shownText(findChild(turn(1), "assistantText")), data.shown)
+        compare(shownText(item("summaryMessage")), data.shown)
+        const pieces = []
+        for (let i = 0; i < streaming.children.length; ++i) {
+            if (streaming.children[i].text !== undefined && streaming.children[i].text !== "")
+                pieces.push(shownText(streaming.children[i]))
+        }
+        if (!data.finishedOnly)
+            compare(pieces.join("\n"), data.shown)
+        serverRoundTrip()
+        compare(chatTest.serverRequests("/x.png"), 0)
+        screen.summaryContent = "The **launch** moves."
+    }
+
+    // The model's single line breaks stay in what the panel shows; a copy keeps the Markdown.
+    function test_linesStay() {
+        screen.summaryContent = "**Sum**\nnext"
+        compare(shownText(item("summaryMessage")), "Sum\nnext")
         screen.summaryContent = "The **launch** moves."
     }
 

@@ -40,6 +40,8 @@ TestCase {
             { tag: "html img any case", md: "x<IMG SRC='file:///etc/a.png'>y<img src=\"http://h/b.png\"/>z", out: "xyz" },
             { tag: "html background", md: "<table background=\"http://h/bg.png\"><td>1</td>", out: "<td>1</td>" },
             { tag: "css picture", md: "<span style=\"background-image: url(file:///x.png)\">t</span>", out: "t</span>" },
+            { tag: "tag hidden in a tag", md: "a <im<img/>g src=\"http://h/c.png\"> b", out: "a  b" },
+            { tag: "style tag", md: "<style>p { background: url(http://h/d.png) }</style>t", out: "p { background: url(http://h/d.png) }</style>t" },
             { tag: "link stays", md: "[site](https://example.com) !important <b>b</b>", out: "[site](https://example.com) !important <b>b</b>" },
             { tag: "empty", md: "", out: "" }
         ]
@@ -52,29 +54,6 @@ TestCase {
     function test_withoutImagesHandsOnToHardBreaks() {
         compare(ChatText.withoutImages("a\nb", text => text.replace("\n", "  \n")), "a  \nb")
         compare(ChatText.withoutImages(undefined, text => "never"), undefined)
-    }
-
-    function test_cappedHeadings_data() {
-        return [
-            { tag: "levels", md: "# A\n## B\n### C\n#### D\n##### E\n###### F", out: "### A\n### B\n#### C\n#### D\n#### E\n#### F" },
-            { tag: "indented up to three", md: "   ## T ##", out: "   ### T ##" },
-            { tag: "no space is no heading", md: "#hashtag\n####### seven", out: "#hashtag\n####### seven" },
-            { tag: "setext", md: "Plan\n===\nText", out: "### Plan\nText" },
-            { tag: "setext of two lines", md: "a\nb\n---", out: "### a b" },
-            { tag: "thematic break after a blank", md: "a\n\n---", out: "a\n\n---" },
-            { tag: "break after a list item", md: "- item\nlazy\n---", out: "- item\nlazy\n---" },
-            { tag: "quote", md: "> # q\n> ---", out: "> # q\n> ---" },
-            { tag: "fenced code", md: "```\n# comment\nx\n---\n```\n# After", out: "```\n# comment\nx\n---\n```\n### After" },
-            { tag: "longer fence", md: "~~~~\n# a\n~~~\n# b\n~~~~\n## c", out: "~~~~\n# a\n~~~\n# b\n~~~~\n### c" },
-            { tag: "indented code", md: "    # not a heading", out: "    # not a heading" },
-            { tag: "plain", md: "x = 1 - 2", out: "x = 1 - 2" },
-            { tag: "empty", md: "", out: "" },
-            { tag: "undefined", md: undefined, out: undefined }
-        ]
-    }
-
-    function test_cappedHeadings(data) {
-        compare(ChatText.cappedHeadings(data.md), data.out)
     }
 
     function test_settledEnd_data() {

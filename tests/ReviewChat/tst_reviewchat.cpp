@@ -5,6 +5,7 @@
 // clipboard. The cases are tst_*.qml.
 #include "GeneratedModels.h"
 #include "LlamaContext.h"
+#include "LoopbackHttpServer.h"
 #include "MainScreenServices.h"
 #include "QuickTestSupport.h"
 
@@ -78,6 +79,21 @@ public:
         return QStringLiteral(MORVID_BINARY_DIR "/screenshots/reviewchat/") + name + u".png"_s;
     }
 
+    // A loopback server that answers nothing useful and counts what it is asked: text that
+    // names it must never make the screen fetch anything.
+    Q_INVOKABLE QString serverUrl(const QString &path)
+    {
+        if (!m_server) {
+            m_server = std::make_unique<LoopbackHttpServer>();
+            m_server->listen();
+        }
+        return m_server->url(path).toString();
+    }
+    Q_INVOKABLE int serverRequests(const QString &path) const
+    {
+        return m_server ? int(m_server->requests(path).size()) : 0;
+    }
+
     Q_INVOKABLE QStringList openedUrls() const { return m_opened; }
     Q_INVOKABLE void clearOpenedUrls() { m_opened.clear(); }
 
@@ -99,6 +115,7 @@ public slots:
 private:
     QStringList m_opened;
     QStringList m_schemes;
+    std::unique_ptr<LoopbackHttpServer> m_server;
 };
 
 class ReviewChatSetup : public QObject

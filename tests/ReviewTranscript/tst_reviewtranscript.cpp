@@ -10,6 +10,7 @@
 #include "LibraryPaths.h"
 #include "ModelCatalogue.h"
 #include "ModelSetupManager.h"
+#include "MarkdownDisplay.h"
 #include "ProcessingQueueManager.h"
 #include "QuickTestSupport.h"
 #include "SoundServerFixtures.h"
@@ -200,6 +201,7 @@ public slots:
 #ifdef MORVID_HAS_LOCAL_FILE_URLS
         context->setContextProperty(u"localFiles"_s, new LocalFileUrls(engine));
 #endif
+        context->setContextProperty(u"markdownDisplay"_s, new MarkdownDisplay(engine));
         context->setContextProperty(u"soundSettings"_s, new SoundSettingsLauncher(engine));
         context->setContextProperty(u"reviewTest"_s,
                                     new ReviewTestHelper(m_library.get(), helper->makeFolder(u"fixtures"_s), engine));

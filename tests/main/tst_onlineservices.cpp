@@ -6,8 +6,10 @@
 #include "CrashUploader.h"
 #include "LogCapture.h"
 #include "LoopbackHttpServer.h"
+#include "ModalScript.h"
 #include "NotificationManager.h"
 #include "OnlineServices.h"
+#include "ServicePlatform.h"
 #include "ServiceWiring.h"
 #include "TestLibrary.h"
 #include "Translations.h"
@@ -15,13 +17,18 @@
 #include "Updater.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +43,30 @@ LoopbackHttpServer::Route slowJson(const QByteArray &body, int status = 200, int
     route.delayMs = delayMs;
     return route;
 }
+
+// Every URL that the desktop was asked to open, whatever its scheme.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    const QStringList schemes{u"http"_s, u"https"_s, u"file"_s, u"mailto"_s, u"morvid"_s, u"data"_s};
+    QList<QUrl> opened;
+
+    OpenedUrls()
+    {
+        for (const QString &scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "record");
+    }
+    ~OpenedUrls() override
+    {
+        for (const QString &scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+public slots:
+    void record(const QUrl &url) { opened << url; }
+};
 
 } // namespace
 
@@ -137,6 +168,70 @@ private slots:
         QVERIFY(finished.wait(10000));
         QCOMPARE(m_server.requests(u"/v2/app/status"_s).size(), 2);
         settings->setOfflineMode(false);
+    }
+
+    // The release notes of the update dialog are the feed's text: the real dialog shows them as
+    // typed, and a click where a link of the notes would be opens nothing, whatever its scheme.
+    void releaseNotesArePlainText()
+    {
+        const QString picture = m_server.url(u"/notes.png"_s).toString();
+        const QString notes = u"<a href=\"file:///etc/passwd\">local</a> <a href=\"morvid://run\">app</a> "
+                              u"<img src=\"%1\"> <b>x</b> https://example.com/plain"_s.arg(picture);
+        const QJsonObject entry{{u"latest-version"_s, u"9.0"_s}, {u"changelog"_s, notes}};
+        const QJsonObject feedBody{{u"updates"_s, QJsonObject{{QLatin1String(platform::kServicePlatform), entry}}}};
+        m_server.setRoute(u"/notes-feed.json"_s, slowJson(QJsonDocument(feedBody).toJson()));
+
+        // Offline, the start installs the program's dialog and checks nothing itself.
+        AppSettings *settings = AppSettings::instance();
+        settings->setOfflineMode(true);
+        UpdateChecker checker(u"1.1.8"_s);
+        startUpdateChecks(checker, settings);
+        settings->setOfflineMode(false);
+
+        OpenedUrls urls;
+        QString shown;
+        bool sawNotes = false;
+        Qt::TextFormat format = Qt::AutoText;
+        // A feed check of the test before may still end in its own box: any box without the
+        // notes is simply closed.
+        const ModalScript::Step answer = [&](QWidget *window) {
+            auto *box = qobject_cast<QMessageBox *>(window);
+            QVERIFY(box);
+            QLabel *label = nullptr;
+            const QList<QLabel *> labels = box->findChildren<QLabel *>();
+            for (QLabel *candidate : labels) {
+                if (candidate->text().contains(u"local"_s))
+                    label = candidate;
+            }
+            if (label) {
+                // Laid out and painted as on screen, and kept for a person to look at.
+                QDir().mkpath(QStringLiteral(MORVID_BINARY_DIR "/screenshots"));
+                box->grab().save(QStringLiteral(MORVID_BINARY_DIR "/screenshots/update-dialog-notes.png"));
+                shown = label->text();
+                format = label->textFormat();
+                // The notes start with a link: a click at the start of the label would open it.
+                const QRect area = label->contentsRect();
+                QTest::mouseClick(label, Qt::LeftButton, {},
+                                  QPoint(area.left() + 4, area.top() + label->fontMetrics().height() / 2));
+                sawNotes = true;
+            }
+            box->reject();
+        };
+        ModalScript script({answer, answer, answer});
+        const QUrl feed = m_server.url(u"/notes-feed.json"_s);
+        Updater::instance()->setModuleVersion(feed, u"1.1.8"_s);
+        Updater::instance()->setNotifyOnUpdate(feed, true);
+        QSignalSpy done(Updater::instance(), &Updater::checkDone);
+        Updater::instance()->checkForUpdates(feed);
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(done.cbegin(), done.cend(),
+                                             [&feed](const QList<QVariant> &args) { return args.at(0).toUrl() == feed; }),
+                                 20000);
+        QVERIFY(sawNotes);
+        QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u'\n')));
+        QCOMPARE(shown, notes);
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(urls.opened, QList<QUrl>());
+        QCOMPARE(m_server.requests(u"/notes.png"_s).size(), 0);
     }
 
     // The local toasts and the update dialog speak the user's language, from the real catalogues.

@@ -231,6 +231,56 @@ TestCase {
         proxy.searchTextChanged.disconnect(watcher)
     }
 
+    // A search hit shows its passage as text: the matched words highlighted instead of in
+    // brackets, a summary's Markdown as the text it formats, the text's own markup as typed, in
+    // the list's rows and the grid's cards.
+    function test_searchPassagesShowHighlights() {
+        const lisbon = mainTest.addRecording("Trip", 10)
+        recordingManager.updateTranscription(lisbon, "We fly to Lisbon on Monday <b>early</b> & back on Friday.")
+        const budget = mainTest.addRecording("Numbers", 10)
+        recordingManager.updateSummary(budget, "**Summary:** Budget numbers look **better** than last year.")
+        tryCompare(item("libraryList"), "count", 2)
+        const proxy = item("mainProxyModel")
+        // The text of a styled subtitle as the user reads it.
+        const shown = function (textItem) {
+            const probe = createTemporaryQmlObject("import QtQuick; TextEdit { visible: false; textFormat: TextEdit.RichText }", testCase)
+            probe.text = textItem.text
+            // Paragraphs and line breaks read as line breaks.
+            return probe.getText(0, probe.length).replace(/[\u2028\u2029]/g, "\n")
+        }
+
+        proxy.searchText = "lisbon"
+        tryCompare(item("libraryList"), "count", 1)
+        let subtitle = findChild(rowAt(0), "rowSubtitle")
+        tryVerify(() => subtitle.text !== "" && subtitle.textFormat === Text.StyledText)
+        compare(shown(subtitle), "We fly to Lisbon on Monday <b>early</b> & back on Friday.")
+        verify(subtitle.text.indexOf("[Lisbon]") < 0, subtitle.text)
+        verify(subtitle.text.indexOf("<b><font color=\"#0e1111\">Lisbon</font></b>") >= 0, subtitle.text)
+        waitForRendering(win.contentItem)
+        const rowPath = mainTest.screenshotPath("library-search-row") + ".png"
+        mainTest.removeFile(rowPath)
+        grabImage(win.contentItem).save(rowPath)
+
+        proxy.searchText = "budget"
+        tryVerify(() => item("libraryList").count === 1 && rowAt(0) && rowAt(0).title === "Numbers")
+        subtitle = findChild(rowAt(0), "rowSubtitle")
+        compare(shown(subtitle), "Summary: Budget numbers look better than last year.")
+
+        mouseClick(item("gridViewButton"))
+        tryCompare(item("libraryGrid"), "count", 1)
+        const description = findChild(cardAt(0), "cardDescription")
+        compare(description.textFormat, Text.StyledText)
+        compare(shown(description), "Summary: Budget numbers look better than last year.")
+        waitForRendering(win.contentItem)
+        const image = grabImage(win.contentItem)
+        mouseClick(item("listViewButton"))
+        const path = mainTest.screenshotPath("library-search-card") + ".png"
+        mainTest.removeFile(path)
+        image.save(path)
+        tryCompare(item("libraryList"), "count", 1)
+        proxy.searchText = ""
+    }
+
     // The view toggle swaps the delegates and the choice survives a restart of the window.
     function test_viewModeSurvivesRestart() {
         mainTest.addRecording("Card one", 10)

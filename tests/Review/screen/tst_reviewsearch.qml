@@ -56,22 +56,50 @@ Item {
             screen.loadRecording(reviewFixture.addFinished("Search", segments(texts)))
             search("budget")
             verify(screen.searchActive)
-            compare(screen.searchMatches.map(m => m.segmentIndex), [2, 5, 9])
+            // One match per occurrence: segment 9 holds two.
+            compare(screen.searchMatches.map(m => m.segmentIndex), [2, 5, 9, 9])
             compare(screen.currentMatchIndex, 0)
             screen.navigateToNextMatch()
             compare(screen.searchMatches[screen.currentMatchIndex].segmentIndex, 5)
             screen.navigateToNextMatch()
             compare(screen.searchMatches[screen.currentMatchIndex].segmentIndex, 9)
             screen.navigateToNextMatch()
+            compare(screen.searchMatches[screen.currentMatchIndex].segmentIndex, 9)
+            screen.navigateToNextMatch()
             compare(screen.searchMatches[screen.currentMatchIndex].segmentIndex, 2)
             screen.navigateToPreviousMatch()
-            compare(screen.searchMatches[screen.currentMatchIndex].segmentIndex, 9)
-            // Both occurrences in one segment are marked, in their own case, in the other-match colour.
+            compare(screen.currentMatchIndex, 3)
+            // Both occurrences in segment 9 are marked in their own case; the current one (the
+            // second) in the current-match colour, the other in the other-match colour.
             const html = screen.highlightText(texts[9], 9)
             compare(html.split("<span").length - 1, 2)
-            verify(html.indexOf("#ff9500") >= 0, html)   // the current match's segment
+            verify(html.indexOf("#ffeb3b;") < html.indexOf("#ff9500;"), html)
             verify(screen.highlightText(texts[5], 5).indexOf(">BUDGET</span>") >= 0)
             verify(screen.highlightText(texts[5], 5).indexOf("#ffeb3b") >= 0)
+        }
+
+        // The counter counts what the rows highlight, and stepping walks through the occurrences
+        // of one segment before it moves on.
+        function test_counterCountsTheHighlights() {
+            const texts = ["Budget, budget, BUDGET and the budget line", "no match here", "one budget more"]
+            screen.loadRecording(reviewFixture.addFinished("Counter", segments(texts)))
+            search("budget")
+            const counter = findChild(screen, "matchCounter")
+            compare(counter.text, "1/5")
+            const spans = html => html.split("<span").length - 1
+            compare(spans(screen.highlightText(texts[0], 0)) + spans(screen.highlightText(texts[2], 2)), 5)
+            const currentAt = html => html.split("<span").slice(1).findIndex(part => part.indexOf("#ff9500") >= 0)
+            compare(currentAt(screen.highlightText(texts[0], 0)), 0)
+            screen.navigateToNextMatch()
+            screen.navigateToNextMatch()
+            compare(counter.text, "3/5")
+            compare(currentAt(screen.highlightText(texts[0], 0)), 2)
+            compare(currentAt(screen.highlightText(texts[2], 2)), -1)
+            screen.navigateToNextMatch()
+            screen.navigateToNextMatch()
+            compare(counter.text, "5/5")
+            compare(currentAt(screen.highlightText(texts[0], 0)), -1)
+            compare(currentAt(screen.highlightText(texts[2], 2)), 0)
         }
 
         function test_blankQueryClosesTheBar() {

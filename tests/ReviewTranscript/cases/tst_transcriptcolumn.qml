@@ -162,23 +162,32 @@ TestCase {
         keyClick(Qt.Key_M); keyClick(Qt.Key_E); keyClick(Qt.Key_E); keyClick(Qt.Key_T)
         compare(screen.searchQuery, "meet")
         const counter = item("matchCounter")
-        // Segments 0 ("meeting"), 1 (three times) and 3: segments are counted, not occurrences.
-        tryCompare(counter, "text", "1/3", 2000)
+        // Segments 0 ("meeting"), 1 (three times) and 3: the counter counts the occurrences it
+        // highlights.
+        tryCompare(counter, "text", "1/5", 2000)
         verify(counter.visible)
 
         keyClick(Qt.Key_Return)
-        compare(counter.text, "2/3")
+        compare(counter.text, "2/5")
         const second = rowOf(screen.transcriptListView, 1)
-        const html = item("segmentText", second).text
-        compare(html.split("#ff9500").length - 1, 3, "all three occurrences in the current colour: " + html)
-        verify(html.indexOf(">Meet</span>") >= 0 && html.indexOf(">MEET</span>") >= 0, "letters kept: " + html)
+        let html = item("segmentText", second).text
+        compare(html.split("<span").length - 1, 3, "three occurrences highlighted: " + html)
+        compare(html.split("#ff9500").length - 1, 1, "the first of them current: " + html)
+        verify(html.indexOf("#ff9500; padding: 2px 4px; border-radius: 2px;\">Meet</span>") >= 0, html)
+        verify(html.indexOf(">MEET</span>") >= 0, "letters kept: " + html)
 
+        keyClick(Qt.Key_Return)
+        compare(counter.text, "3/5")
+        html = item("segmentText", second).text
+        verify(html.indexOf("#ff9500; padding: 2px 4px; border-radius: 2px;\">meet</span>") >= 0,
+               "the current match moved inside the segment: " + html)
         mouseClick(item("nextMouseArea"))
-        compare(counter.text, "3/3")
         mouseClick(item("nextMouseArea"))
-        compare(counter.text, "1/3", "Next wraps to the first")
+        compare(counter.text, "5/5")
+        mouseClick(item("nextMouseArea"))
+        compare(counter.text, "1/5", "Next wraps to the first")
         mouseClick(item("prevMouseArea"))
-        compare(counter.text, "3/3", "Previous wraps to the last")
+        compare(counter.text, "5/5", "Previous wraps to the last")
 
         // Markup and ampersands of the transcript show literally.
         const first = item("segmentText", rowOf(screen.transcriptListView, 0))

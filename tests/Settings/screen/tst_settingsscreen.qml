@@ -420,6 +420,64 @@ Item {
             tryVerify(() => !dialog.visible)
         }
 
+        // Model names come from the server's list: the page shows them as typed and never reads
+        // them as markup, so no picture they name is fetched. The old names come back afterwards.
+        function test_modelNamesFromTheServerAreText_data() {
+            return [
+                { tag: "remote img", name: "<img src=" + settingsTest.serverUrl("/model.png") + ">" },
+                { tag: "relative img", name: "<img src=x>" },
+                { tag: "bold", name: "<b>x</b> & Co" }
+            ]
+        }
+        function test_modelNamesFromTheServerAreText(data) {
+            buildPage()
+            const blocks = ["llama_model", "diar_segmentation", "diar_embedding", "diar_embedding_call"]
+            const keys = { llama_model: "qwen-35-2b", diar_segmentation: "diar_seg", diar_embedding: "diar_emb",
+                           diar_embedding_call: "diar_emb_call", whisper_medium: "whisper_medium" }
+            const before = {}
+            const named = {}
+            for (const id of Object.keys(keys)) {
+                before[keys[id]] = { name: id === "whisper_medium" ? modelSetupManager.variantName(id)
+                                                                   : page.catalogueItem(id).name }
+                named[keys[id]] = { name: data.name }
+            }
+            settingsTest.setRoute("/v2/app/config", 200, JSON.stringify({ models: named }))
+            refreshedSpy.clear()
+            modelSetupManager.refreshModelList()
+            tryCompare(refreshedSpy, "count", 1, 15000)
+            waitForRendering(page)
+            const shot = settingsTest.screenshotDir() + "/settings-model-names-" + data.tag + ".png"
+            settingsTest.removeFile(shot)
+            grabImage(page).save(shot)
+
+            // Only models not installed take the server's name.
+            let shown = 0
+            for (const id of blocks) {
+                const description = find(item("modelBlock_" + id), "rowDescription")
+                if (description.text.indexOf(data.name) < 0)
+                    continue
+                compare(description.textFormat, Text.PlainText)
+                compare(description.text, data.name + " (" + page.catalogueItem(id).sizeMB + " MB)")
+                ++shown
+            }
+            verify(shown > 0, "no model of the page took the server's name")
+            compare(modelSetupManager.variantName("whisper_medium"), data.name)
+            // A request sent now is answered after anything the page asked for before.
+            let answered = false
+            const request = new XMLHttpRequest()
+            request.onreadystatechange = () => { if (request.readyState === XMLHttpRequest.DONE) answered = true }
+            request.open("GET", settingsTest.serverUrl("/round-trip"))
+            request.send()
+            tryVerify(() => answered, 10000)
+            compare(settingsTest.requestCount("/model.png"), 0)
+
+            settingsTest.setRoute("/v2/app/config", 200, JSON.stringify({ models: before }))
+            modelSetupManager.refreshModelList()
+            tryCompare(refreshedSpy, "count", 2, 15000)
+            compare(modelSetupManager.variantName("whisper_medium"), before.whisper_medium.name)
+            compare(settingsTest.requestCount("/model.png"), 0)
+        }
+
         function test_crashFallbackAndDevice() {
             buildPage()
             const combo = item("computeDeviceCombo")

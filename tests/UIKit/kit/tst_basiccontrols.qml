@@ -113,6 +113,23 @@ TestCase {
         verify(!bg.layer.enabled)
     }
 
+    // A button may name a folder: its label is the text as typed, never markup.
+    function test_buttonLabelIsPlainText_data() {
+        return [{ tag: "img", text: "<img src=x>" }, { tag: "bold", text: "<b>2026</b> & more" }]
+    }
+    function test_buttonLabelIsPlainText(data) {
+        const button = createTemporaryObject(buttonComponent, testCase, { text: data.text })
+        waitForRendering(button)
+        const label = findChild(button, "appButtonText")
+        compare(label.textFormat, Text.PlainText)
+        compare(label.text, data.text)
+        const metrics = createTemporaryQmlObject("import QtQuick; TextMetrics {}", testCase)
+        metrics.font = label.font
+        metrics.text = data.text
+        // Every character is laid out: as wide as the plain text, not the shorter markup result.
+        verify(Math.abs(label.implicitWidth - metrics.advanceWidth) < 2, label.implicitWidth + " / " + metrics.advanceWidth)
+    }
+
     function test_buttonWidth() {
         const button = createTemporaryObject(buttonComponent, testCase, { text: "Record from App" })
         compare(button.width, label(button).implicitWidth + 64)
