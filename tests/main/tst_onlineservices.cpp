@@ -15,6 +15,7 @@
 #include "Translations.h"
 #include "UpdateChecker.h"
 #include "Updater.h"
+#include "MorvidTestPaths.h"
 
 #include <QApplication>
 #include <QDesktopServices>
