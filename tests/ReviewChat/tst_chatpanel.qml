@@ -517,8 +517,11 @@ TestCase {
               visible: true, offer: false, writing: true, rewrite: false, body: false },
             { tag: "shown", summary: "Text", pending: false, rewriting: false, status: "completed", segments: 3,
               visible: true, offer: false, writing: false, rewrite: false, body: true },
-            { tag: "rewriting", summary: "Text", pending: false, rewriting: true, status: "pending", segments: 3,
-              visible: true, offer: false, writing: false, rewrite: true, body: true }
+            { tag: "rewriting", summary: "Text", pending: false, rewriting: true, status: "summarizing", segments: 3,
+              visible: true, offer: false, writing: false, rewrite: true, body: true },
+            // Queued with no summary model installed (this library has none): it says what it waits for.
+            { tag: "waiting for a model", summary: "", pending: true, rewriting: false, status: "pending", segments: 3,
+              visible: true, offer: false, writing: false, rewrite: false, body: false, waitingModel: true }
         ]
     }
 
@@ -533,6 +536,7 @@ TestCase {
         compare(item("summaryWritingLine").visible, data.writing)
         compare(item("summaryRewritingLine").visible, data.rewrite)
         compare(item("summaryBody").visible, data.body)
+        compare(item("summaryWaitingForModelLine").visible, data.waitingModel === true)
         if (data.rewrite) {
             tryCompare(item("summaryMessage"), "opacity", 0.45)
             verify(!item("summaryAgainPill").visible)
