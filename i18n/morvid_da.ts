@@ -1193,6 +1193,26 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>A:</source>
         <translation>Svar:</translation>
     </message>
+    <message>
+        <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
+        <translation>Resumémodellen skrev intet brugbart for denne optagelse. Prøv igen, eller vælg en anden resumémodel i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>There is no transcript text to summarize. Transcribe the recording first.</source>
+        <translation>Der er ingen transskriptionstekst at opsummere. Transskribér optagelsen først.</translation>
+    </message>
+    <message>
+        <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
+        <translation>Resumémodellen kunne ikke indlæses. Download den igen i Indstillinger, og prøv så igen.</translation>
+    </message>
+    <message>
+        <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
+        <translation>Resuméet kunne ikke skrives. Prøv igen; hvis det mislykkes igen, så vælg en anden resumémodel i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
+        <translation>Der kan ikke skrives et resumé, mens denne optagelse transskriberes. Prøv igen, når transskriptionen er færdig.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1939,6 +1959,18 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>%1 segments · %2</source>
         <translation>%1 segmenter · %2</translation>
     </message>
+    <message>
+        <source>It could not start on this recording. Try again in a moment.</source>
+        <translation>Den kunne ikke starte på denne optagelse. Prøv igen om et øjeblik.</translation>
+    </message>
+    <message>
+        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Der blev ikke fundet andre stemmer: computerlyden i denne optagelse er stille, så alt her blev sagt i din mikrofon. Navngiv selv talerne fra et segments menu (højreklik).</translation>
+    </message>
+    <message>
+        <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Der kunne ikke skelnes mellem stemmer i denne optagelse. Den indeholder måske for lidt tale; navngiv selv talerne fra et segments menu (højreklik).</translation>
+    </message>
 </context>
 <context>
     <name>ChatScopeRow</name>
@@ -2080,6 +2112,10 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>Summarize again as</source>
         <translation>Opsummer igen som</translation>
+    </message>
+    <message>
+        <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
+        <translation>Der er endnu ikke installeret nogen resumémodel. Download en i Indstillinger; resuméet skrives, så snart den er der.</translation>
     </message>
 </context>
 <context>

@@ -1193,6 +1193,26 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>A:</source>
         <translation>A:</translation>
     </message>
+    <message>
+        <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
+        <translation>Das Zusammenfassungsmodell hat für diese Aufnahme nichts Brauchbares geschrieben. Versuchen Sie es erneut oder wählen Sie in den Einstellungen ein anderes Zusammenfassungsmodell.</translation>
+    </message>
+    <message>
+        <source>There is no transcript text to summarize. Transcribe the recording first.</source>
+        <translation>Es gibt keinen Transkripttext zum Zusammenfassen. Transkribieren Sie die Aufnahme zuerst.</translation>
+    </message>
+    <message>
+        <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
+        <translation>Das Zusammenfassungsmodell konnte nicht geladen werden. Laden Sie es in den Einstellungen erneut herunter und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
+        <translation>Die Zusammenfassung konnte nicht geschrieben werden. Versuchen Sie es erneut; schlägt es wieder fehl, wählen Sie in den Einstellungen ein anderes Zusammenfassungsmodell.</translation>
+    </message>
+    <message>
+        <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
+        <translation>Solange diese Aufnahme transkribiert wird, kann keine Zusammenfassung geschrieben werden. Versuchen Sie es erneut, wenn das Transkript fertig ist.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1939,6 +1959,18 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>%1 segments · %2</source>
         <translation>%1 Abschnitte · %2</translation>
     </message>
+    <message>
+        <source>It could not start on this recording. Try again in a moment.</source>
+        <translation>Sie konnte für diese Aufnahme nicht gestartet werden. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Es wurden keine weiteren Stimmen gefunden: Der Computerton dieser Aufnahme ist still, also wurde alles hier in Ihr Mikrofon gesprochen. Benennen Sie die Sprecher selbst über das Menü eines Abschnitts (Rechtsklick).</translation>
+    </message>
+    <message>
+        <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>In dieser Aufnahme ließen sich keine Stimmen unterscheiden. Sie enthält vielleicht zu wenig Sprache; benennen Sie die Sprecher selbst über das Menü eines Abschnitts (Rechtsklick).</translation>
+    </message>
 </context>
 <context>
     <name>ChatScopeRow</name>
@@ -2080,6 +2112,10 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <message>
         <source>Summarize again as</source>
         <translation>Erneut zusammenfassen als</translation>
+    </message>
+    <message>
+        <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
+        <translation>Es ist noch kein Zusammenfassungsmodell installiert. Laden Sie eines in den Einstellungen herunter; die Zusammenfassung wird geschrieben, sobald es da ist.</translation>
     </message>
 </context>
 <context>

@@ -1193,6 +1193,26 @@ Archivo: %1
         <source>A:</source>
         <translation>R:</translation>
     </message>
+    <message>
+        <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
+        <translation>El modelo de resúmenes no escribió nada útil para esta grabación. Inténtalo de nuevo o elige otro modelo de resúmenes en Ajustes.</translation>
+    </message>
+    <message>
+        <source>There is no transcript text to summarize. Transcribe the recording first.</source>
+        <translation>No hay texto de transcripción que resumir. Transcribe primero la grabación.</translation>
+    </message>
+    <message>
+        <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
+        <translation>No se pudo cargar el modelo de resúmenes. Vuelve a descargarlo en Ajustes y luego inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
+        <translation>No se pudo escribir el resumen. Inténtalo de nuevo; si vuelve a fallar, elige otro modelo de resúmenes en Ajustes.</translation>
+    </message>
+    <message>
+        <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
+        <translation>No se puede escribir un resumen mientras se transcribe esta grabación. Inténtalo de nuevo cuando la transcripción esté lista.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1939,6 +1959,18 @@ Archivo: %1
         <source>%1 segments · %2</source>
         <translation>%1 segmentos · %2</translation>
     </message>
+    <message>
+        <source>It could not start on this recording. Try again in a moment.</source>
+        <translation>No se pudo iniciar en esta grabación. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>No se encontraron otras voces: el audio del ordenador de esta grabación está en silencio, así que todo lo que hay aquí se dijo por tu micrófono. Pon nombre a los hablantes tú mismo desde el menú de un segmento (clic derecho).</translation>
+    </message>
+    <message>
+        <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>No se pudieron distinguir voces en esta grabación. Puede que contenga muy poca voz; pon nombre a los hablantes tú mismo desde el menú de un segmento (clic derecho).</translation>
+    </message>
 </context>
 <context>
     <name>ChatScopeRow</name>
@@ -2080,6 +2112,10 @@ Archivo: %1
     <message>
         <source>Summarize again as</source>
         <translation>Resumir de nuevo como</translation>
+    </message>
+    <message>
+        <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
+        <translation>Todavía no hay ningún modelo de resúmenes instalado. Descarga uno en Ajustes; el resumen se escribirá en cuanto esté disponible.</translation>
     </message>
 </context>
 <context>

@@ -1193,6 +1193,26 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>A:</source>
         <translation>V:</translation>
     </message>
+    <message>
+        <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
+        <translation>Yhteenvetomalli ei kirjoittanut tästä tallenteesta mitään käyttökelpoista. Yritä uudelleen tai valitse toinen yhteenvetomalli asetuksista.</translation>
+    </message>
+    <message>
+        <source>There is no transcript text to summarize. Transcribe the recording first.</source>
+        <translation>Yhteenvedettävää litterointitekstiä ei ole. Litteroi tallenne ensin.</translation>
+    </message>
+    <message>
+        <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
+        <translation>Yhteenvetomallia ei voitu ladata. Lataa se uudelleen asetuksista ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
+        <translation>Yhteenvetoa ei voitu kirjoittaa. Yritä uudelleen; jos se epäonnistuu taas, valitse toinen yhteenvetomalli asetuksista.</translation>
+    </message>
+    <message>
+        <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
+        <translation>Yhteenvetoa ei voi kirjoittaa, kun tätä tallennetta litteroidaan. Yritä uudelleen, kun litterointi on valmis.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1939,6 +1959,18 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>%1 segments · %2</source>
         <translation>%1 jaksoa · %2</translation>
     </message>
+    <message>
+        <source>It could not start on this recording. Try again in a moment.</source>
+        <translation>Sitä ei voitu käynnistää tälle tallenteelle. Yritä hetken kuluttua uudelleen.</translation>
+    </message>
+    <message>
+        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Muita ääniä ei löytynyt: tämän tallenteen tietokoneääni on hiljaa, joten kaikki tässä on puhuttu mikrofoniisi. Nimeä puhujat itse segmentin valikosta (hiiren oikea painike).</translation>
+    </message>
+    <message>
+        <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Tästä tallenteesta ei voitu erottaa ääniä. Siinä voi olla liian vähän puhetta; nimeä puhujat itse segmentin valikosta (hiiren oikea painike).</translation>
+    </message>
 </context>
 <context>
     <name>ChatScopeRow</name>
@@ -2080,6 +2112,10 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>Summarize again as</source>
         <translation>Tee yhteenveto uudelleen muodossa</translation>
+    </message>
+    <message>
+        <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
+        <translation>Yhteenvetomallia ei ole vielä asennettu. Lataa malli asetuksista; yhteenveto kirjoitetaan heti, kun malli on saatavilla.</translation>
     </message>
 </context>
 <context>

@@ -1193,6 +1193,26 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>A:</source>
         <translation>R :</translation>
     </message>
+    <message>
+        <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
+        <translation>Le modèle de résumé n’a rien écrit d’utilisable pour cet enregistrement. Réessayez ou choisissez un autre modèle de résumé dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>There is no transcript text to summarize. Transcribe the recording first.</source>
+        <translation>Il n’y a aucun texte de transcription à résumer. Transcrivez d’abord l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
+        <translation>Le modèle de résumé n’a pas pu être chargé. Téléchargez-le à nouveau dans les Réglages, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
+        <translation>Le résumé n’a pas pu être rédigé. Réessayez ; si cela échoue encore, choisissez un autre modèle de résumé dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
+        <translation>Aucun résumé ne peut être rédigé pendant la transcription de cet enregistrement. Réessayez une fois la transcription terminée.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1939,6 +1959,18 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>%1 segments · %2</source>
         <translation>%1 segments · %2</translation>
     </message>
+    <message>
+        <source>It could not start on this recording. Try again in a moment.</source>
+        <translation>Elle n’a pas pu démarrer sur cet enregistrement. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Aucune autre voix n’a été trouvée : l’audio de l’ordinateur de cet enregistrement est silencieux, tout ce qui s’y trouve a donc été dit dans votre micro. Nommez vous-même les intervenants depuis le menu d’un segment (clic droit).</translation>
+    </message>
+    <message>
+        <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Aucune voix n’a pu être distinguée dans cet enregistrement. Il contient peut-être trop peu de parole ; nommez vous-même les intervenants depuis le menu d’un segment (clic droit).</translation>
+    </message>
 </context>
 <context>
     <name>ChatScopeRow</name>
@@ -2080,6 +2112,10 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>Summarize again as</source>
         <translation>Résumer à nouveau en tant que</translation>
+    </message>
+    <message>
+        <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
+        <translation>Aucun modèle de résumé n’est encore installé. Téléchargez-en un dans les Réglages ; le résumé sera rédigé dès qu’il sera là.</translation>
     </message>
 </context>
 <context>

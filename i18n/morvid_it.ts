@@ -1193,6 +1193,26 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>A:</source>
         <translation>R:</translation>
     </message>
+    <message>
+        <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
+        <translation>Il modello di riepilogo non ha scritto nulla di utilizzabile per questa registrazione. Riprova oppure scegli un altro modello di riepilogo nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>There is no transcript text to summarize. Transcribe the recording first.</source>
+        <translation>Non c’è testo della trascrizione da riassumere. Trascrivi prima la registrazione.</translation>
+    </message>
+    <message>
+        <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
+        <translation>Impossibile caricare il modello di riepilogo. Scaricalo di nuovo nelle Impostazioni, poi riprova.</translation>
+    </message>
+    <message>
+        <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
+        <translation>Impossibile scrivere il riepilogo. Riprova; se non riesce di nuovo, scegli un altro modello di riepilogo nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
+        <translation>Non è possibile scrivere un riepilogo mentre questa registrazione viene trascritta. Riprova quando la trascrizione è pronta.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1939,6 +1959,18 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>%1 segments · %2</source>
         <translation>%1 segmenti · %2</translation>
     </message>
+    <message>
+        <source>It could not start on this recording. Try again in a moment.</source>
+        <translation>Non è stato possibile avviarla su questa registrazione. Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Non sono state trovate altre voci: l’audio del computer di questa registrazione è silenzioso, quindi tutto ciò che contiene è stato detto nel tuo microfono. Assegna tu i nomi ai parlanti dal menu di un segmento (clic destro).</translation>
+    </message>
+    <message>
+        <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Non è stato possibile distinguere voci in questa registrazione. Forse contiene troppo poco parlato; assegna tu i nomi ai parlanti dal menu di un segmento (clic destro).</translation>
+    </message>
 </context>
 <context>
     <name>ChatScopeRow</name>
@@ -2080,6 +2112,10 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     <message>
         <source>Summarize again as</source>
         <translation>Riassumi di nuovo come</translation>
+    </message>
+    <message>
+        <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
+        <translation>Non è ancora installato alcun modello di riepilogo. Scaricane uno nelle Impostazioni; il riepilogo verrà scritto non appena sarà disponibile.</translation>
     </message>
 </context>
 <context>

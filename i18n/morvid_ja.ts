@@ -1192,6 +1192,26 @@ Would you like to choose a different storage location?</source>
         <source>A:</source>
         <translation>回答:</translation>
     </message>
+    <message>
+        <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
+        <translation>要約モデルはこの録音から使える内容を書き出せませんでした。もう一度試すか、設定で別の要約モデルを選んでください。</translation>
+    </message>
+    <message>
+        <source>There is no transcript text to summarize. Transcribe the recording first.</source>
+        <translation>要約する文字起こしのテキストがありません。先に録音を文字起こししてください。</translation>
+    </message>
+    <message>
+        <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
+        <translation>要約モデルを読み込めませんでした。設定でもう一度ダウンロードしてから、やり直してください。</translation>
+    </message>
+    <message>
+        <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
+        <translation>要約を作成できませんでした。もう一度試してください。再び失敗する場合は、設定で別の要約モデルを選んでください。</translation>
+    </message>
+    <message>
+        <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
+        <translation>この録音の文字起こし中は要約を作成できません。文字起こしが終わってからもう一度試してください。</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1937,6 +1957,18 @@ Would you like to choose a different storage location?</source>
         <source>%1 segments · %2</source>
         <translation>%1 セグメント · %2</translation>
     </message>
+    <message>
+        <source>It could not start on this recording. Try again in a moment.</source>
+        <translation>この録音では開始できませんでした。少ししてからもう一度試してください。</translation>
+    </message>
+    <message>
+        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>ほかの声は見つかりませんでした。この録音のコンピューター音声は無音なので、ここでの発言はすべてあなたのマイクに入ったものです。話者の名前はセグメントのメニュー（右クリック）から自分で付けてください。</translation>
+    </message>
+    <message>
+        <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>この録音では声を聞き分けられませんでした。話し声が少なすぎる可能性があります。話者の名前はセグメントのメニュー（右クリック）から自分で付けてください。</translation>
+    </message>
 </context>
 <context>
     <name>ChatScopeRow</name>
@@ -2076,6 +2108,10 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Summarize again as</source>
         <translation>別の形式で再要約</translation>
+    </message>
+    <message>
+        <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
+        <translation>要約モデルがまだインストールされていません。設定でダウンロードしてください。モデルが揃いしだい要約が作成されます。</translation>
     </message>
 </context>
 <context>

@@ -1192,6 +1192,26 @@ Would you like to choose a different storage location?</source>
         <source>A:</source>
         <translation>답변:</translation>
     </message>
+    <message>
+        <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
+        <translation>요약 모델이 이 녹음에 대해 쓸 만한 내용을 작성하지 못했습니다. 다시 시도하거나 설정에서 다른 요약 모델을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>There is no transcript text to summarize. Transcribe the recording first.</source>
+        <translation>요약할 녹취록 텍스트가 없습니다. 먼저 녹음을 텍스트로 변환하세요.</translation>
+    </message>
+    <message>
+        <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
+        <translation>요약 모델을 불러올 수 없습니다. 설정에서 다시 다운로드한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
+        <translation>요약을 작성할 수 없습니다. 다시 시도하세요. 다시 실패하면 설정에서 다른 요약 모델을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
+        <translation>이 녹음을 텍스트로 변환하는 동안에는 요약을 작성할 수 없습니다. 녹취록이 완성되면 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1937,6 +1957,18 @@ Would you like to choose a different storage location?</source>
         <source>%1 segments · %2</source>
         <translation>세그먼트 %1개 · %2</translation>
     </message>
+    <message>
+        <source>It could not start on this recording. Try again in a moment.</source>
+        <translation>이 녹음에서 시작할 수 없습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>다른 목소리를 찾지 못했습니다. 이 녹음의 컴퓨터 오디오는 무음이므로 여기의 모든 말은 마이크로 들어온 것입니다. 세그먼트 메뉴(오른쪽 클릭)에서 화자 이름을 직접 지정하세요.</translation>
+    </message>
+    <message>
+        <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>이 녹음에서는 목소리를 구분할 수 없었습니다. 말소리가 너무 적을 수 있습니다. 세그먼트 메뉴(오른쪽 클릭)에서 화자 이름을 직접 지정하세요.</translation>
+    </message>
 </context>
 <context>
     <name>ChatScopeRow</name>
@@ -2076,6 +2108,10 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Summarize again as</source>
         <translation>다른 형식으로 다시 요약</translation>
+    </message>
+    <message>
+        <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
+        <translation>아직 설치된 요약 모델이 없습니다. 설정에서 하나를 다운로드하세요. 모델이 준비되는 대로 요약이 작성됩니다.</translation>
     </message>
 </context>
 <context>

@@ -1193,6 +1193,26 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>A:</source>
         <translation>Svar:</translation>
     </message>
+    <message>
+        <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
+        <translation>Sammendragsmodellen skrev ikke noe brukbart for dette opptaket. Prøv igjen, eller velg en annen sammendragsmodell i Innstillinger.</translation>
+    </message>
+    <message>
+        <source>There is no transcript text to summarize. Transcribe the recording first.</source>
+        <translation>Det finnes ingen transkripsjonstekst å oppsummere. Transkriber opptaket først.</translation>
+    </message>
+    <message>
+        <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
+        <translation>Sammendragsmodellen kunne ikke lastes inn. Last den ned på nytt i Innstillinger, og prøv så igjen.</translation>
+    </message>
+    <message>
+        <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
+        <translation>Sammendraget kunne ikke skrives. Prøv igjen; hvis det mislykkes igjen, velg en annen sammendragsmodell i Innstillinger.</translation>
+    </message>
+    <message>
+        <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
+        <translation>Det kan ikke skrives et sammendrag mens dette opptaket transkriberes. Prøv igjen når transkripsjonen er ferdig.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1939,6 +1959,18 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>%1 segments · %2</source>
         <translation>%1 segmenter · %2</translation>
     </message>
+    <message>
+        <source>It could not start on this recording. Try again in a moment.</source>
+        <translation>Den kunne ikke starte på dette opptaket. Prøv igjen om et øyeblikk.</translation>
+    </message>
+    <message>
+        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Ingen andre stemmer ble funnet: datamaskinlyden i dette opptaket er stille, så alt her ble sagt inn i mikrofonen din. Gi talerne navn selv fra menyen til et segment (høyreklikk).</translation>
+    </message>
+    <message>
+        <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Ingen stemmer kunne skilles fra hverandre i dette opptaket. Det inneholder kanskje for lite tale; gi talerne navn selv fra menyen til et segment (høyreklikk).</translation>
+    </message>
 </context>
 <context>
     <name>ChatScopeRow</name>
@@ -2080,6 +2112,10 @@ Vil du velge en annen lagringsplassering?</translation>
     <message>
         <source>Summarize again as</source>
         <translation>Oppsummer på nytt som</translation>
+    </message>
+    <message>
+        <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
+        <translation>Ingen sammendragsmodell er installert ennå. Last ned en i Innstillinger; sammendraget skrives så snart den er på plass.</translation>
     </message>
 </context>
 <context>

@@ -1193,6 +1193,26 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>A:</source>
         <translation>A:</translation>
     </message>
+    <message>
+        <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
+        <translation>Het samenvattingsmodel schreef niets bruikbaars voor deze opname. Probeer het opnieuw of kies een ander samenvattingsmodel in Instellingen.</translation>
+    </message>
+    <message>
+        <source>There is no transcript text to summarize. Transcribe the recording first.</source>
+        <translation>Er is geen transcripttekst om samen te vatten. Transcribeer eerst de opname.</translation>
+    </message>
+    <message>
+        <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
+        <translation>Het samenvattingsmodel kon niet worden geladen. Download het opnieuw in Instellingen en probeer het dan nog eens.</translation>
+    </message>
+    <message>
+        <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
+        <translation>De samenvatting kon niet worden geschreven. Probeer het opnieuw; mislukt het weer, kies dan een ander samenvattingsmodel in Instellingen.</translation>
+    </message>
+    <message>
+        <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
+        <translation>Er kan geen samenvatting worden geschreven terwijl deze opname wordt getranscribeerd. Probeer het opnieuw als het transcript klaar is.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1939,6 +1959,18 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>%1 segments · %2</source>
         <translation>%1 segmenten · %2</translation>
     </message>
+    <message>
+        <source>It could not start on this recording. Try again in a moment.</source>
+        <translation>Het kon niet starten voor deze opname. Probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Er zijn geen andere stemmen gevonden: het computergeluid van deze opname is stil, dus alles hier is in je microfoon gezegd. Geef de sprekers zelf een naam via het menu van een segment (rechtsklik).</translation>
+    </message>
+    <message>
+        <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>In deze opname konden geen stemmen worden onderscheiden. Er zit misschien te weinig spraak in; geef de sprekers zelf een naam via het menu van een segment (rechtsklik).</translation>
+    </message>
 </context>
 <context>
     <name>ChatScopeRow</name>
@@ -2080,6 +2112,10 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <message>
         <source>Summarize again as</source>
         <translation>Opnieuw samenvatten als</translation>
+    </message>
+    <message>
+        <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
+        <translation>Er is nog geen samenvattingsmodel geïnstalleerd. Download er een in Instellingen; de samenvatting wordt geschreven zodra het er is.</translation>
     </message>
 </context>
 <context>

@@ -1194,6 +1194,26 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>A:</source>
         <translation>O:</translation>
     </message>
+    <message>
+        <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
+        <translation>Model podsumowań nie napisał nic użytecznego dla tego nagrania. Spróbuj ponownie lub wybierz inny model podsumowań w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>There is no transcript text to summarize. Transcribe the recording first.</source>
+        <translation>Brak tekstu transkrypcji do podsumowania. Najpierw wykonaj transkrypcję nagrania.</translation>
+    </message>
+    <message>
+        <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
+        <translation>Nie udało się wczytać modelu podsumowań. Pobierz go ponownie w Ustawieniach, a potem spróbuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
+        <translation>Nie udało się napisać podsumowania. Spróbuj ponownie; jeśli znów się nie uda, wybierz inny model podsumowań w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
+        <translation>Nie można napisać podsumowania, dopóki trwa transkrypcja tego nagrania. Spróbuj ponownie, gdy transkrypcja będzie gotowa.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1941,6 +1961,18 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>%1 segments · %2</source>
         <translation>Segmenty: %1 · %2</translation>
     </message>
+    <message>
+        <source>It could not start on this recording. Try again in a moment.</source>
+        <translation>Nie udało się jej uruchomić dla tego nagrania. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Nie znaleziono innych głosów: dźwięk komputera w tym nagraniu jest cichy, więc wszystko tutaj zostało powiedziane do Twojego mikrofonu. Nazwij mówców samodzielnie z menu segmentu (prawy przycisk myszy).</translation>
+    </message>
+    <message>
+        <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>W tym nagraniu nie udało się rozróżnić głosów. Może zawierać za mało mowy; nazwij mówców samodzielnie z menu segmentu (prawy przycisk myszy).</translation>
+    </message>
 </context>
 <context>
     <name>ChatScopeRow</name>
@@ -2084,6 +2116,10 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>Summarize again as</source>
         <translation>Podsumuj ponownie jako</translation>
+    </message>
+    <message>
+        <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
+        <translation>Nie zainstalowano jeszcze żadnego modelu podsumowań. Pobierz model w Ustawieniach; podsumowanie zostanie napisane, gdy tylko będzie dostępny.</translation>
     </message>
 </context>
 <context>

@@ -1193,6 +1193,26 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>A:</source>
         <translation>R:</translation>
     </message>
+    <message>
+        <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
+        <translation>O modelo de resumos não escreveu nada utilizável para esta gravação. Tente novamente ou escolha outro modelo de resumos nas Definições.</translation>
+    </message>
+    <message>
+        <source>There is no transcript text to summarize. Transcribe the recording first.</source>
+        <translation>Não há texto de transcrição para resumir. Transcreva primeiro a gravação.</translation>
+    </message>
+    <message>
+        <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
+        <translation>Não foi possível carregar o modelo de resumos. Transfira-o novamente nas Definições e depois tente outra vez.</translation>
+    </message>
+    <message>
+        <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
+        <translation>Não foi possível escrever o resumo. Tente novamente; se voltar a falhar, escolha outro modelo de resumos nas Definições.</translation>
+    </message>
+    <message>
+        <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
+        <translation>Não é possível escrever um resumo enquanto esta gravação está a ser transcrita. Tente novamente quando a transcrição estiver pronta.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1939,6 +1959,18 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>%1 segments · %2</source>
         <translation>%1 segmentos · %2</translation>
     </message>
+    <message>
+        <source>It could not start on this recording. Try again in a moment.</source>
+        <translation>Não foi possível iniciá-la nesta gravação. Tente novamente daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Não foram encontradas outras vozes: o áudio do computador desta gravação está em silêncio, por isso tudo o que está aqui foi dito para o seu microfone. Dê nome aos oradores a partir do menu de um segmento (clique direito).</translation>
+    </message>
+    <message>
+        <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Não foi possível distinguir vozes nesta gravação. Pode conter pouca fala; dê nome aos oradores a partir do menu de um segmento (clique direito).</translation>
+    </message>
 </context>
 <context>
     <name>ChatScopeRow</name>
@@ -2080,6 +2112,10 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>Summarize again as</source>
         <translation>Resumir novamente como</translation>
+    </message>
+    <message>
+        <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
+        <translation>Ainda não está instalado nenhum modelo de resumos. Transfira um nas Definições; o resumo será escrito assim que estiver disponível.</translation>
     </message>
 </context>
 <context>

@@ -1194,6 +1194,26 @@ Would you like to choose a different storage location?</source>
         <source>A:</source>
         <translation>О:</translation>
     </message>
+    <message>
+        <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
+        <translation>Модель сводки не написала ничего пригодного для этой записи. Попробуйте ещё раз или выберите другую модель сводки в настройках.</translation>
+    </message>
+    <message>
+        <source>There is no transcript text to summarize. Transcribe the recording first.</source>
+        <translation>Нет текста расшифровки для сводки. Сначала расшифруйте запись.</translation>
+    </message>
+    <message>
+        <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
+        <translation>Не удалось загрузить модель сводки. Скачайте её заново в настройках и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
+        <translation>Не удалось написать сводку. Попробуйте ещё раз; если снова не получится, выберите другую модель сводки в настройках.</translation>
+    </message>
+    <message>
+        <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
+        <translation>Пока эта запись расшифровывается, сводку написать нельзя. Попробуйте ещё раз, когда расшифровка будет готова.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1941,6 +1961,18 @@ Would you like to choose a different storage location?</source>
         <source>%1 segments · %2</source>
         <translation>Фрагментов: %1 · %2</translation>
     </message>
+    <message>
+        <source>It could not start on this recording. Try again in a moment.</source>
+        <translation>Не удалось запустить её для этой записи. Попробуйте ещё раз чуть позже.</translation>
+    </message>
+    <message>
+        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Других голосов не найдено: звук компьютера в этой записи беззвучен, значит всё здесь сказано в ваш микрофон. Назовите говорящих сами через меню фрагмента (правый щелчок).</translation>
+    </message>
+    <message>
+        <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>В этой записи не удалось различить голоса. Возможно, в ней слишком мало речи; назовите говорящих сами через меню фрагмента (правый щелчок).</translation>
+    </message>
 </context>
 <context>
     <name>ChatScopeRow</name>
@@ -2084,6 +2116,10 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Summarize again as</source>
         <translation>Пересоставить как</translation>
+    </message>
+    <message>
+        <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
+        <translation>Модель сводки ещё не установлена. Скачайте её в настройках; сводка будет написана, как только модель появится.</translation>
     </message>
 </context>
 <context>

@@ -1193,6 +1193,26 @@ Vill du välja en annan lagringsplats?</translation>
         <source>A:</source>
         <translation>S:</translation>
     </message>
+    <message>
+        <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
+        <translation>Sammanfattningsmodellen skrev inget användbart för den här inspelningen. Försök igen eller välj en annan sammanfattningsmodell i Inställningar.</translation>
+    </message>
+    <message>
+        <source>There is no transcript text to summarize. Transcribe the recording first.</source>
+        <translation>Det finns ingen transkriptionstext att sammanfatta. Transkribera inspelningen först.</translation>
+    </message>
+    <message>
+        <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
+        <translation>Sammanfattningsmodellen kunde inte läsas in. Ladda ned den igen i Inställningar och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
+        <translation>Sammanfattningen kunde inte skrivas. Försök igen; om det misslyckas igen, välj en annan sammanfattningsmodell i Inställningar.</translation>
+    </message>
+    <message>
+        <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
+        <translation>Ingen sammanfattning kan skrivas medan den här inspelningen transkriberas. Försök igen när transkriptionen är klar.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
@@ -1939,6 +1959,18 @@ Vill du välja en annan lagringsplats?</translation>
         <source>%1 segments · %2</source>
         <translation>%1 segment · %2</translation>
     </message>
+    <message>
+        <source>It could not start on this recording. Try again in a moment.</source>
+        <translation>Den kunde inte starta för den här inspelningen. Försök igen om en stund.</translation>
+    </message>
+    <message>
+        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Inga andra röster hittades: datorljudet i den här inspelningen är tyst, så allt här sades i din mikrofon. Namnge talarna själv från ett segments meny (högerklick).</translation>
+    </message>
+    <message>
+        <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
+        <translation>Inga röster kunde särskiljas i den här inspelningen. Den innehåller kanske för lite tal; namnge talarna själv från ett segments meny (högerklick).</translation>
+    </message>
 </context>
 <context>
     <name>ChatScopeRow</name>
@@ -2080,6 +2112,10 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>Summarize again as</source>
         <translation>Sammanfatta igen som</translation>
+    </message>
+    <message>
+        <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
+        <translation>Ingen sammanfattningsmodell är installerad än. Ladda ned en i Inställningar; sammanfattningen skrivs så snart den finns på plats.</translation>
     </message>
 </context>
 <context>

@@ -528,6 +528,13 @@ ApplicationWindow {
         objectName: "windowColumn"
         anchors.fill: parent
         spacing: 0
+        // Disabled while the review screen covers it, so that no key reaches it; it takes the
+        // focus back when it is in front again.
+        enabled: !reviewScreenLoader.visible
+        onEnabledChanged: {
+            if (enabled)
+                forceActiveFocus()
+        }
 
         // Top bar.
         Rectangle {
@@ -1411,7 +1418,17 @@ ApplicationWindow {
             }
         }
 
+        // Keys go to the screen in front only: the review screen takes the focus while it is
+        // shown, and the library below neither keeps it nor can be reached with Tab meanwhile.
+        onVisibleChanged: {
+            if (visible)
+                forceActiveFocus()
+        }
+
         onLoaded: {
+            item.focus = true
+            if (visible)
+                forceActiveFocus()
             if (pendingRecordingId >= 0) {
                 item.loadRecording(pendingRecordingId)
                 pendingRecordingId = -1

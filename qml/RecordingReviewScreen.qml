@@ -30,6 +30,8 @@ Rectangle {
     property int currentRecordingId: -1
     property alias audioPlayer: player
     property int audioRecordingId: -1
+    // A new source is loading and must start at 0 (see applyRecordingHeader).
+    property bool playerStartPending: false
     property int recordingFolderId: 0
     property string recordingFolderName: ""
     property var folderList: []
@@ -51,7 +53,19 @@ Rectangle {
     property string summaryContent: ""
     property bool summaryPending: false
     property bool summaryRewriting: false
+    // Why the last summary pass of the recording on screen wrote nothing, in words the user can
+    // act on; empty when it did not fail.
+    property string summaryError: ""
+    // A summary can be written only with the chosen language model on disk; without it a queued
+    // summary waits, and the panel says what it waits for.
+    readonly property bool summaryModelReady: {
+        modelSetupManager.items
+        return modelSetupManager.variantInstalled(modelSetupManager.selectedLlamaId)
+    }
+    readonly property bool summaryWaitsForModel: (summaryPending || summaryRewriting) && !summaryModelReady
+                                                 && processingStatus !== "summarizing"
     property bool chatSignalsEnabled: true
+    property bool chatMissedWhileHidden: false
     property var chatMessagesModel: []
     property alias chatPanelVisible: reviewSettings.chatPanelVisible
     // Below `compactWidth` the sidebar no longer fits beside the transcript: it starts hidden and
@@ -73,6 +87,8 @@ Rectangle {
     property ListModel speakersModel: ListModel {}
     property int manualDiarizationId: -1
     property string diarizationError: ""
+    // Why the last identification started here changed nothing (it heard nobody); empty otherwise.
+    property string diarizationNotice: ""
     property bool summaryPredatesSpeakers: false
     property bool currentRecordingHasEdits: false
     property bool documentTextChanging: false
@@ -142,7 +158,9 @@ Rectangle {
         console.log("Loading recording:", recordingId)
 
         manualDiarizationId = -1
+        summaryError = ""
         diarizationError = ""
+        diarizationNotice = ""
         summaryPredatesSpeakers = false
         staleWhileHidden = false
         liveAnchor = null
@@ -154,10 +172,17 @@ Rectangle {
         syncLive()
 
         chatEngine.setTranscriptionContext(recording.hasTranscription ? recording.transcription : "", recordingId)
-        if (chatArea)
-            chatArea.streamingContent = ""
         if (chatInput)
             chatInput.text = ""
+        chatMissedWhileHidden = false
+        showStoredChat()
+    }
+
+    // The conversation as the library holds it, and the answer still streaming, if any: opening
+    // the recording whose answer streams keeps that answer going, its question among the turns.
+    function showStoredChat() {
+        if (chatArea)
+            chatArea.streamingContent = chatEngine.streamedReply()
         setChatMessages([])
         const history = chatEngine.loadChatHistory()
         const turns = []
@@ -183,8 +208,13 @@ Rectangle {
         dateText.text = Qt.formatDateTime(recording.createdAt, "dd.MM.yyyy hh:mm")
         refreshRecordingFolder()
         if (updateAudioSource && recording.id !== audioRecordingId) {
+            // A recording opens at its start: until the new file has loaded, the player still
+            // reports the place reached in the previous one, and would play on from there.
+            playerStartPending = true
             player.source = localFileUrl(recording.filePath)
             audioRecordingId = recording.id
+            if (audioSlider)
+                audioSlider.value = 0
         }
     }
 
@@ -198,6 +228,29 @@ Rectangle {
         const coming = passEndsInSummary(recording)
         summaryPending = !recording.hasSummary && coming
         summaryRewriting = recording.hasSummary && coming
+        // A new pass under way, or the summary the failed one would have replaced, ends the notice;
+        // a recording opened after its summary failed shows why.
+        if (coming)
+            summaryError = ""
+        else if (summaryError === "" && recording.processingStatus === "failed"
+                 && summaryFailureReasons.indexOf(recordingManager.failureReason(recording.id)) >= 0)
+            summaryError = summaryFailureText(recordingManager.failureReason(recording.id))
+    }
+
+    // The failure reasons the queue stores for a summary pass.
+    readonly property var summaryFailureReasons: ["summary_engine", "empty_summary", "empty_transcript"]
+
+    // What to tell the user about a failed summary pass, from the queue's error text or the
+    // stored failure reason.
+    function summaryFailureText(error) {
+        const e = String(error)
+        if (e.indexOf("empty after cleanup") >= 0 || e.indexOf("Summary result is empty") >= 0 || e === "empty_summary")
+            return qsTr("The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.")
+        if (e.indexOf("Transcription text is empty") >= 0 || e === "empty_transcript")
+            return qsTr("There is no transcript text to summarize. Transcribe the recording first.")
+        if (e.indexOf("llama model") >= 0 || e.indexOf("looks truncated") >= 0 || e.indexOf("model not found") >= 0)
+            return qsTr("The summary model could not be loaded. Download it again in Settings, then try again.")
+        return qsTr("The summary could not be written. Try again; if it fails again, choose another summary model in Settings.")
     }
 
     function passEndsInSummary(recording) {
@@ -259,8 +312,17 @@ Rectangle {
     function applyDocumentState(recording) {
         flushTranscriptSave()
         documentTextChanging = true
-        const text = recording.hasEditedTranscription ? recording.editedTranscription : collectOriginalTranscriptText()
-        currentRecordingHasEdits = recording.hasEditedTranscription
+        // An edit still waiting for its save is newer than what the library holds: it is what the
+        // user typed last, and typing on goes on from it.
+        const waiting = failedTranscriptSaves[recording.id]
+        let text
+        if (waiting !== undefined)
+            text = waiting
+        else if (recording.hasEditedTranscription)
+            text = recording.editedTranscription
+        else
+            text = collectOriginalTranscriptText()
+        currentRecordingHasEdits = waiting !== undefined || recording.hasEditedTranscription
         if (documentTextArea)
             documentTextArea.text = text
         documentTextChanging = false
@@ -415,6 +477,12 @@ Rectangle {
         if (staleWhileHidden) {
             staleWhileHidden = false
             reloadAfterHidden()
+        }
+        // The panel hears the chat only while shown: an answer that streamed or ended meanwhile is
+        // read back from the library instead of staying a half-written block.
+        if (chatMissedWhileHidden) {
+            chatMissedWhileHidden = false
+            showStoredChat()
         }
         syncLive()
     }
@@ -579,6 +647,16 @@ Rectangle {
         dropFailedTranscriptSave(currentRecordingId)
     }
 
+    // A new transcript of `recordingId` replaces the text every waiting edit of it was typed
+    // over: none of them may be written on top of it, whether the recording is on screen or not.
+    function dropEditsOverReplacedTranscript(recordingId) {
+        if (pendingSaveRecordingId === recordingId) {
+            autoSaveTimer.stop()
+            pendingSaveRecordingId = -1
+        }
+        dropFailedTranscriptSave(recordingId)
+    }
+
     // "Reset to original" of the Document view.
     function resetDocumentToOriginal() {
         // The view shows the original only once the stored edit is gone; otherwise the edit
@@ -712,8 +790,11 @@ Rectangle {
     }
 
     function generateSummary() {
-        if (!processingQueueManager.rerunSummary(currentRecordingId))
+        summaryError = ""
+        if (!processingQueueManager.rerunSummary(currentRecordingId)) {
+            summaryError = qsTr("A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.")
             return
+        }
         const recording = recordingManager.getRecording(currentRecordingId)
         if (!recording)
             return
@@ -727,8 +808,10 @@ Rectangle {
 
     // ---- Export and the text builders -------------------------------------------------------
 
-    function exportDialogPath(selectedFile) {
-        return localFiles.toPath(selectedFile)
+    // The file chosen in a save dialog, clicked or typed, with the format's extension when the
+    // typed name has none.
+    function exportDialogPath(selectedFile, ext) {
+        return ext ? localFiles.savePath(selectedFile, ext) : localFiles.toPath(selectedFile)
     }
 
     function defaultExportUrl(ext) {
@@ -805,7 +888,7 @@ Rectangle {
 
     // Accepting one of the four save dialogs: the six texts are taken now.
     function exportAccepted(format, selectedFile) {
-        const path = exportDialogPath(selectedFile)
+        const path = exportDialogPath(selectedFile, format)
         const chat = root.exportChatMarkdown ? root.exportChatMarkdown() : ""
         const args = [path, titleText.text, dateText.text, summaryContent, collectTranscriptMarkdown(), chat]
         console.log("Exporting recording", currentRecordingId, "as", format)
@@ -852,6 +935,7 @@ Rectangle {
         }
 
         function onTranscriptionUpdated(recordingId) {
+            root.dropEditsOverReplacedTranscript(recordingId)
             if (recordingId !== root.currentRecordingId)
                 return
             if (!root.visible) {
@@ -901,6 +985,7 @@ Rectangle {
             root.applyRecordingHeader(recording, false)
             root.applySummaryState(recording)
             root.currentRecordingHasEdits = recording.hasEditedTranscription
+                                            || root.failedTranscriptSaves[recordingId] !== undefined
         }
 
         function onFoldersChanged() {
@@ -915,12 +1000,24 @@ Rectangle {
             if (recordingId === root.currentRecordingId && root.transcriptSegmentsModel.length > 0
                     && processingQueueManager.currentStage === "transcription")
                 root.rerunError = error
+            // Said where the summary was asked for, visible or not: it is still there when the
+            // user comes back.
+            if (recordingId === root.currentRecordingId && processingQueueManager.currentStage === "summary")
+                root.summaryError = root.summaryFailureText(error)
         }
 
         function onLiveSegmentsAdded(recordingId, segments) {
             if (root.visible && root.liveActive && recordingId === root.currentRecordingId)
                 root.appendLive(segments)
         }
+    }
+
+    Connections {
+        target: chatEngine
+        enabled: !root.visible && root.chatSignalsEnabled
+
+        function onTokenReceived(token) { root.chatMissedWhileHidden = true }
+        function onGenerationComplete() { root.chatMissedWhileHidden = true }
     }
 
     Connections {
@@ -952,11 +1049,13 @@ Rectangle {
 
         function onAboutToQuit() {
             root.flushTranscriptSave()
+            root.retryFailedTranscriptSaves()
         }
     }
 
     Component.onDestruction: {
         flushTranscriptSave()
+        retryFailedTranscriptSaves()
         chatSignalsEnabled = false
         if (chatEngine.generating || chatEngine.loading)
             chatEngine.stopGeneration()
@@ -977,8 +1076,19 @@ Rectangle {
         audioOutput: AudioOutput {}
 
         onPositionChanged: {
-            if (player.duration > 0 && root.audioSlider)
+            if (player.duration > 0 && root.audioSlider && !root.playerStartPending)
                 root.audioSlider.value = player.position
+        }
+        onMediaStatusChanged: {
+            if (!root.playerStartPending)
+                return
+            if (player.mediaStatus === MediaPlayer.LoadedMedia || player.mediaStatus === MediaPlayer.BufferedMedia) {
+                if (player.position !== 0)
+                    player.position = 0
+                root.playerStartPending = false
+            } else if (player.mediaStatus === MediaPlayer.InvalidMedia || player.mediaStatus === MediaPlayer.NoMedia) {
+                root.playerStartPending = false
+            }
         }
         onDurationChanged: {
             if (player.duration <= 0)
@@ -1601,7 +1711,8 @@ Rectangle {
     // Edits whose save failed, by recording id, retried until the library takes them, so that a
     // failed write never loses what the user typed; the Document view says so meanwhile.
     property var failedTranscriptSaves: ({})
-    readonly property bool transcriptSaveFailing: Object.keys(failedTranscriptSaves).length > 0
+    // The caption speaks of the recording on screen only.
+    readonly property bool transcriptSaveFailing: failedTranscriptSaves[currentRecordingId] !== undefined
 
     // Stores `text` as the recording's edit; on failure keeps it for the retry timer.
     function saveEditedTranscript(recordingId, text) {
@@ -1612,11 +1723,18 @@ Rectangle {
         else
             failed[recordingId] = text
         failedTranscriptSaves = failed
-        if (transcriptSaveFailing)
+        if (Object.keys(failed).length > 0)
             transcriptSaveRetryTimer.start()
         else
             transcriptSaveRetryTimer.stop()
         return ok
+    }
+
+    // One more try of every waiting edit (the timer's, and the last one at quit).
+    function retryFailedTranscriptSaves() {
+        const failed = failedTranscriptSaves
+        for (const id of Object.keys(failed))
+            saveEditedTranscript(Number(id), failed[id])
     }
 
     // Forgets a failed save of a recording whose edit was reset or replaced by a new transcript.
@@ -1626,7 +1744,7 @@ Rectangle {
         const failed = Object.assign({}, failedTranscriptSaves)
         delete failed[recordingId]
         failedTranscriptSaves = failed
-        if (!transcriptSaveFailing)
+        if (Object.keys(failed).length === 0)
             transcriptSaveRetryTimer.stop()
     }
 
@@ -1635,11 +1753,7 @@ Rectangle {
         objectName: "transcriptSaveRetryTimer"
         interval: 3000
         repeat: true
-        onTriggered: {
-            const failed = root.failedTranscriptSaves
-            for (const id of Object.keys(failed))
-                root.saveEditedTranscript(Number(id), failed[id])
-        }
+        onTriggered: root.retryFailedTranscriptSaves()
     }
 
     // Chat panel: root functions

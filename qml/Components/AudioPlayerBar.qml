@@ -129,7 +129,8 @@ Rectangle {
 
                 Text {
                     objectName: "elapsedText"
-                    text: bar.formatTime(bar.player ? bar.player.position : 0)
+                    // A file that is still loading begins at 0, whatever the player last reported.
+                    text: bar.formatTime(bar.player && !(bar.root && bar.root.playerStartPending) ? bar.player.position : 0)
                     font.family: Typography.fontFamily
                     font.pixelSize: Typography.smallSize
                     color: Colors.textSecondary

@@ -22,8 +22,26 @@ ColumnLayout {
 
     function startIdentification() {
         root.diarizationError = ""
-        if (diarizationManager.diarize(recordingId, speakerCountCombo.currentIndex))
+        root.diarizationNotice = ""
+        if (diarizationManager.diarize(recordingId, speakerCountCombo.currentIndex)) {
             root.manualDiarizationId = recordingId
+            return
+        }
+        // Refused: the button is offered only while the manager is free and ready, so what is
+        // left is a reason of this recording, which the manager names.
+        root.diarizationError = diarizationManager.lastError !== ""
+                                ? diarizationManager.lastError
+                                : qsTr("It could not start on this recording. Try again in a moment.")
+    }
+
+    // Why a run started here changed nothing: it heard nobody.
+    function noticeForEmptyRun(recordingId) {
+        const result = diarizationManager.lastRunResult()
+        if (!result || result.recordingId !== recordingId || result.voices > 0)
+            return ""
+        return result.systemTrack
+               ? qsTr("No other voices were found: this recording's computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment's menu (right click).")
+               : qsTr("No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment's menu (right click).")
     }
 
     function readSpeakerCount() {
@@ -47,7 +65,8 @@ ColumnLayout {
             r.reloadSpeakers()
             if (recordingId === r.manualDiarizationId) {
                 r.manualDiarizationId = -1
-                r.summaryPredatesSpeakers = speakerCount > 0 && r.summaryContent !== ""
+                r.diarizationNotice = speakersSection.noticeForEmptyRun(recordingId)
+                r.summaryPredatesSpeakers = speakerCount > 0 && r.diarizationNotice === "" && r.summaryContent !== ""
             }
         }
         function onFailed(recordingId, error) {
@@ -127,6 +146,18 @@ ColumnLayout {
             font.pixelSize: Typography.captionSize
             color: Colors.textSecondary
         }
+    }
+
+    Text {
+        objectName: "diarizationNoticeText"
+        Layout.fillWidth: true
+        visible: speakersSection.root ? speakersSection.root.diarizationNotice !== "" : false
+        wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
+        text: speakersSection.root ? speakersSection.root.diarizationNotice : ""
+        font.family: Typography.fontFamily
+        font.pixelSize: Typography.captionSize
+        color: Colors.textPrimary
     }
 
     Text {

@@ -19,7 +19,8 @@ Item {
     readonly property string dotText: ChatText.dots(chatArea ? chatArea.statusDots : 1)
 
     objectName: "summaryTurn"
-    visible: root !== null && (root.summaryContent !== "" || root.summaryPending || root.canGenerateSummary)
+    visible: root !== null && (root.summaryContent !== "" || root.summaryPending || root.canGenerateSummary
+                               || root.summaryError !== "")
     height: visible ? summaryBlock.height : 0
 
     Rectangle {
@@ -59,6 +60,20 @@ Item {
             color: Colors.textSecondary
         }
 
+        // Why the last summary was not written, above the offer to try again (or the summary that
+        // stayed).
+        Text {
+            objectName: "summaryErrorText"
+            width: parent.width
+            visible: summaryTurn.root !== null && summaryTurn.root.summaryError !== ""
+            text: summaryTurn.root !== null ? summaryTurn.root.summaryError : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.captionSize
+            color: Colors.destructive
+        }
+
         Column {
             objectName: "summaryOffer"
             width: parent.width
@@ -89,7 +104,7 @@ Item {
         Text {
             objectName: "summaryWritingLine"
             width: parent.width
-            visible: summaryTurn.root !== null && summaryTurn.root.summaryPending
+            visible: summaryTurn.root !== null && summaryTurn.root.summaryPending && !summaryTurn.root.summaryWaitsForModel
             text: qsTr("Writing the summary") + summaryTurn.dotText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -101,7 +116,7 @@ Item {
         Text {
             objectName: "summaryRewritingLine"
             width: parent.width
-            visible: summaryTurn.root !== null && summaryTurn.root.summaryRewriting
+            visible: summaryTurn.root !== null && summaryTurn.root.summaryRewriting && !summaryTurn.root.summaryWaitsForModel
             text: qsTr("Writing a new summary") + summaryTurn.dotText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -109,6 +124,19 @@ Item {
             font.pixelSize: Typography.captionSize
             font.weight: Font.DemiBold
             color: Colors.blue
+        }
+
+        // A queued summary with no language model to write it would otherwise wait in silence.
+        Text {
+            objectName: "summaryWaitingForModelLine"
+            width: parent.width
+            visible: summaryTurn.root !== null && summaryTurn.root.summaryWaitsForModel
+            text: qsTr("No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.bodySize
+            color: Colors.textPrimary
         }
 
         Item {

@@ -271,6 +271,10 @@ void DiarizationManager::onWorkerDone(int recordingId, QList<DiarizationTurn> tu
         run->rawSpeakers = numSpeakers;
         run->forcedTwo = forcedTwo;
     }
+    m_lastRunResult = QVariantMap{
+        {QStringLiteral("recordingId"), recordingId},
+        {QStringLiteral("voices"), turns.isEmpty() ? 0 : numSpeakers},
+        {QStringLiteral("systemTrack"), run != m_runs.end() && run->input.startsWith(QLatin1String("system track"))}};
     if (m_applyOnFinish) {
         const int count = applyTurns(recordingId, turns, {});
         if (count < 0) {

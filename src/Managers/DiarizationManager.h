@@ -17,6 +17,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <QVariantMap>
+
 #include <atomic>
 
 class ModelSetupManager;
@@ -126,6 +128,10 @@ public:
                              const QString &mixedAudio = QString());
     Q_INVOKABLE void cancel();
     Q_INVOKABLE int applyPending(int recordingId);
+    // What the last run that ended with finished() heard, for a screen that must say why nothing
+    // changed: {recordingId, voices (the engine's speaker count, 0 for none), systemTrack (it
+    // listened to the computer-audio track only)}; an empty map before any run.
+    Q_INVOKABLE QVariantMap lastRunResult() const { return m_lastRunResult; }
 
 private:
     // The speakers written, 0 when there was nothing to label, -1 when the rewrite failed (nothing
@@ -145,6 +151,7 @@ private:
     bool m_applyOnFinish = true;
     QHash<int, RunInfo> m_runs;
     QHash<int, QList<DiarizationTurn>> m_pendingTurns;
+    QVariantMap m_lastRunResult;
 
     const float m_mixedAudioThreshold = 1.2f;
     const float m_callMixThreshold = 1.3f;

@@ -128,21 +128,34 @@ void ChatEngine::abandonReply()
 
 void ChatEngine::setTranscriptionContext(const QString &transcription, int recordingId)
 {
+    // A reload of the recording whose answer is streaming (a rename, new speakers, a new
+    // transcript, opening it again) lets the answer finish: its question is already stored and the
+    // history read back below holds it. Any other recording ends the answer as stopped, stored
+    // under the recording it was asked about, so that no question stays without its answer.
+    const bool replyRunning = m_generating && m_activeSerial != 0;
+    const bool keepReply = replyRunning && recordingId >= 0 && recordingId == m_activeRecordingId;
+    if (replyRunning && !keepReply) {
+        m_worker->stop(m_activeSerial);
+        finishReply();
+    }
+
     m_recordingId = recordingId;
     const bool had = hasTranscript();
     m_transcript = removeRepetitions(transcription.trimmed());
     if (had != hasTranscript()) emit hasTranscriptChanged();
 
-    abandonReply();
-    m_history.clear();
-    m_questionPending = false;
-    resetFilter();
-    setGenerating(false);
-    setLoading(false);
-    if (!m_contextMode.isEmpty()) {
-        m_contextMode.clear();
-        emit contextModeChanged();
+    if (!keepReply) {
+        abandonReply();
+        m_questionPending = false;
+        resetFilter();
+        setGenerating(false);
+        setLoading(false);
+        if (!m_contextMode.isEmpty()) {
+            m_contextMode.clear();
+            emit contextModeChanged();
+        }
     }
+    m_history.clear();
     buildTimecodedContext();
     loadHistoryContext();
     refreshFolder();
@@ -297,6 +310,11 @@ void ChatEngine::onWorkerToken(quint64 serial, const QString &piece)
 void ChatEngine::onWorkerFinished(quint64 serial, const QString &)
 {
     if (!isCurrent(serial)) return;
+    finishReply();
+}
+
+void ChatEngine::finishReply()
+{
     const QString tail = filterThinking(QString(), true, m_pendingText, m_insideReasoning);
     if (!tail.isEmpty()) {
         m_streamedText += tail;
@@ -315,7 +333,7 @@ void ChatEngine::onWorkerFinished(quint64 serial, const QString &)
     setLoading(false);
     setGenerating(false);
     if (answer.isEmpty()) {
-        dropUnansweredQuestion();
+        dropUnansweredQuestion(recordingId);
     } else {
         m_questionPending = false;
         m_history.append({u"assistant"_s, answer});
@@ -330,12 +348,13 @@ void ChatEngine::onWorkerFailed(quint64 serial, const QString &error, int kind)
 {
     if (!isCurrent(serial)) return;
     MORVID_LOG_CRITICAL(u"[ChatEngine] generation failed: %1"_s.arg(error));
+    const int recordingId = m_activeRecordingId;
     m_activeSerial = 0;
     m_activeRecordingId = -1;
     setLoading(false);
     setGenerating(false);
     resetFilter();
-    dropUnansweredQuestion();
+    dropUnansweredQuestion(recordingId);
     QString sentence;
     if (kind == LlamaContext::LoadFailed)
         sentence = tr("The AI model could not be loaded. Check the AI Models section in Settings.");
@@ -347,12 +366,12 @@ void ChatEngine::onWorkerFailed(quint64 serial, const QString &error, int kind)
     emit generationComplete();
 }
 
-void ChatEngine::dropUnansweredQuestion()
+void ChatEngine::dropUnansweredQuestion(int recordingId)
 {
     if (!m_questionPending) return;
     m_questionPending = false;
     if (!m_history.isEmpty() && m_history.last().role == QLatin1String("user")) m_history.removeLast();
-    if (m_recordingManager && m_recordingId >= 0) m_recordingManager->removeLastChatMessage(m_recordingId, u"user"_s);
+    if (m_recordingManager && recordingId >= 0) m_recordingManager->removeLastChatMessage(recordingId, u"user"_s);
 }
 
 QVariantList ChatEngine::citationsFor(const QString &answer)

@@ -55,6 +55,9 @@ public:
     Q_INVOKABLE void setTranscriptionContext(const QString &transcription, int recordingId);
     Q_INVOKABLE void setTranscriptionContext(const QString &transcription);
     Q_INVOKABLE QVariantList loadChatHistory();
+    // The visible text of the answer under way, for a screen that shows the conversation again
+    // while it streams; empty when none is.
+    Q_INVOKABLE QString streamedReply() const { return m_generating ? m_streamedText : QString(); }
     Q_INVOKABLE void sendMessage(const QString &text);
     Q_INVOKABLE void stopGeneration();
     Q_INVOKABLE void clearHistory();
@@ -87,9 +90,14 @@ private slots:
 private:
     void refreshFolder();
     void loadHistoryContext();
-    void dropUnansweredQuestion();
+    // Removes the question of a reply that ended without an answer, from the history and from
+    // the recording it was stored under.
+    void dropUnansweredQuestion(int recordingId);
+    // Ends the running reply with what it produced so far: stored as the answer (or its question
+    // dropped when there is none), then responseReady and generationComplete.
+    void finishReply();
     void buildTimecodedContext();
-    // Ends the engine's side of the running reply at once (clear, new recording): its late
+    // Ends the engine's side of the running reply at once (clear, another recording): its late
     // signals no longer match.
     void abandonReply();
     void resetFilter();

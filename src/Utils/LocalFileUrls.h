@@ -17,9 +17,12 @@ public:
 
     // The file URL of a local path; an empty URL for an empty path.
     Q_INVOKABLE QUrl fromPath(const QString &path) const;
-    // The local path of a file URL (as a file dialog returns it); empty for a URL that does not
-    // name a local file.
+    // The local path of the file a dialog chose: a file URL, or the scheme-less absolute path
+    // that Qt's own save dialog gives for a typed name; empty for anything else.
     Q_INVOKABLE QString toPath(const QUrl &url) const;
+    // toPath() of a save dialog's choice, with ".suffix" added when the chosen name has no
+    // extension: Qt's own dialog leaves a typed name as typed.
+    Q_INVOKABLE QString savePath(const QUrl &url, const QString &suffix) const;
     // The file URL of `fileName` in the user's home folder.
     Q_INVOKABLE QUrl inHome(const QString &fileName) const;
 };

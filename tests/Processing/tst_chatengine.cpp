@@ -380,7 +380,10 @@ private slots:
         QCOMPARE(storedTurns(id), (QStringList{QStringLiteral("user: When is the launch?"), QStringLiteral("assistant: ") + kAnswer}));
     }
 
-    void aNewRecordingDropsTheRunningReply()
+    // Opening another recording ends the running answer as stopped: what streamed so far is
+    // stored under the recording it was asked about, right after its question, and the screen
+    // gets the answer and the end of the reply.
+    void anotherRecordingEndsTheRunningReplyAsStopped()
     {
         const int first = addRecording(QStringLiteral("First"), QStringLiteral("2026-01-05"), QStringLiteral("x"));
         const int second = addRecording(QStringLiteral("Second"), QStringLiteral("2026-01-06"), QStringLiteral("y"));
@@ -388,16 +391,58 @@ private slots:
         engine->setTranscriptionContext(QStringLiteral("Me: first."), first);
         EngineLog log(engine.get());
         engine->sendMessage(QStringLiteral("Go on."));
-        QTRY_VERIFY_WITH_TIMEOUT(log.events.contains(QStringLiteral("token")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.streamed.size() > 10, 60000);
         engine->setTranscriptionContext(QStringLiteral("Me: second."), second);
+        const QString stopped = log.streamed.trimmed();
+        QVERIFY(log.events.contains(QStringLiteral("response ") + stopped));
+        QCOMPARE(log.events.count(QStringLiteral("complete")), 1);
+        QVERIFY(!engine->isGenerating() && !engine->isLoading());
+        QVERIFY(engine->streamedReply().isEmpty());
+        QCOMPARE(storedTurns(first), (QStringList{QStringLiteral("user: Go on."), QStringLiteral("assistant: ") + stopped}));
+
         engine->setModelPath(m_answering);
         log.events.clear();
+        log.streamed.clear();
         engine->sendMessage(QStringLiteral("When is the launch?"));
         QTRY_VERIFY_WITH_TIMEOUT(log.events.contains(QStringLiteral("complete")), 60000);
         QCOMPARE(log.events.count(QStringLiteral("complete")), 1);
-        // The old reply was never stored, under either recording; its question stays under the first.
-        QCOMPARE(storedTurns(first), (QStringList{QStringLiteral("user: Go on.")}));
+        QCOMPARE(log.streamed, kAnswer);
+        QCOMPARE(storedTurns(first), (QStringList{QStringLiteral("user: Go on."), QStringLiteral("assistant: ") + stopped}));
         QCOMPARE(storedTurns(second), (QStringList{QStringLiteral("user: When is the launch?"), QStringLiteral("assistant: ") + kAnswer}));
+    }
+
+    // A reload of the recording whose answer streams (a rename, new speakers, a new transcript,
+    // opening it again) lets the answer finish; the next question follows it, never a second
+    // question in a row.
+    void aReloadOfTheSameRecordingLetsTheAnswerFinish()
+    {
+        const int id = addRecording(QStringLiteral("Planning"), QStringLiteral("2026-01-05"), QStringLiteral("x"));
+        auto engine = makeEngine(m_answering);
+        engine->setTranscriptionContext(QStringLiteral("Me: The launch moves to May."), id);
+        EngineLog log(engine.get());
+        engine->sendMessage(QStringLiteral("When is the launch?"));
+        engine->setTranscriptionContext(QStringLiteral("Anna: The launch moves to May."), id);
+        QVERIFY(engine->isGenerating());
+        QTRY_VERIFY_WITH_TIMEOUT(log.events.contains(QStringLiteral("complete")), 60000);
+        QCOMPARE(log.events.count(QStringLiteral("complete")), 1);
+        QVERIFY(log.events.contains(QStringLiteral("response ") + kAnswer));
+        QCOMPARE(log.streamed, kAnswer);
+        const QStringList answered{QStringLiteral("user: When is the launch?"), QStringLiteral("assistant: ") + kAnswer};
+        QCOMPARE(storedTurns(id), answered);
+
+        // Mid-stream, the text so far is what a screen shows again.
+        engine->setModelPath(m_endless);
+        log.streamed.clear();
+        log.events.clear();
+        engine->sendMessage(QStringLiteral("Go on."));
+        QTRY_VERIFY_WITH_TIMEOUT(log.streamed.size() > 10, 60000);
+        engine->setTranscriptionContext(QStringLiteral("Anna: The launch moves to May."), id);
+        QVERIFY(engine->isGenerating());
+        QCOMPARE(engine->streamedReply(), log.streamed);
+        engine->stopGeneration();
+        QTRY_VERIFY_WITH_TIMEOUT(log.events.contains(QStringLiteral("complete")), 60000);
+        const QStringList stopped{QStringLiteral("user: Go on."), QStringLiteral("assistant: ") + log.streamed.trimmed()};
+        QCOMPARE(storedTurns(id), answered + stopped);
     }
 
     // The catalogue's model family: the same road, and the second question reuses the prompt.

@@ -107,6 +107,17 @@ public:
         return path;
     }
 
+    // A recording of a `seconds`-long tone (sox) under `fileName`, without a transcript.
+    Q_INVOKABLE int addTone(const QString &title, const QString &fileName, double seconds)
+    {
+        const QString path = m_lib->folder(u"Records/"_s + fileName);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!QFile::exists(path))
+            runTool(u"sox"_s, {u"-n"_s, u"-r"_s, u"44100"_s, u"-c"_s, u"1"_s, path, u"synth"_s,
+                               QString::number(seconds), u"sine"_s, u"330"_s, u"vol"_s, u"0.2"_s});
+        return QFile::exists(path) ? m->addRecording(title, path, qMax(1, int(seconds)), false) : -1;
+    }
+
     // A recording without a transcript.
     Q_INVOKABLE int addBare(const QString &title, const QString &fileName = QString())
     {

@@ -253,6 +253,60 @@ TestCase {
         chatTest.useModel(answering)
     }
 
+    function storedTurns(id) {
+        return recordingManager.getChatMessages(id).map(t => t.role + ": " + t.content)
+    }
+
+    // Reloads of the open recording while an answer streams (a speaker renamed, opening it again
+    // from the library) let the answer go on; opening another recording ends it as stopped. What
+    // is stored stays a question followed by its answer, and no half-written block is left.
+    function test_reloadsDuringAnAnswer() {
+        const id = chatTest.addRecording("Streaming", "Me: Talk about the plan.", "")
+        verify(recordingManager.setTimecodeSpeaker(id, recordingManager.getTimecodes(id)[0].id, -1, "speaker_1"))
+        screen.loadRecording(id)
+        chatTest.useModel(endless)
+        ask("Talk")
+        tryVerify(() => screen.chatArea.streamingContent.length > 10, 60000)
+        // A rename reloads speakers, transcript and the chat context.
+        verify(recordingManager.renameSpeaker(recordingManager.getSpeakers(id)[0].id, "Ana"))
+        verify(chatEngine.generating)
+        let before = screen.chatArea.streamingContent.length
+        tryVerify(() => screen.chatArea.streamingContent.length > before + 10, 60000, "the answer goes on")
+        // Opened again from the library: the question and the text so far stay, and it goes on.
+        screen.loadRecording(id)
+        verify(chatEngine.generating)
+        compare(screen.chatMessagesModel.length, 1)
+        compare(screen.chatMessagesModel[0].content, "Talk")
+        verify(screen.chatArea.streamingContent.length >= before)
+        before = screen.chatArea.streamingContent.length
+        tryVerify(() => screen.chatArea.streamingContent.length > before + 10, 60000, "the answer goes on")
+        chatEngine.stopGeneration()
+        tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
+        compare(screen.chatArea.streamingContent, "")
+        const first = screen.chatMessagesModel[1].content
+        verify(first.indexOf("alpha beta") >= 0)
+        compare(storedTurns(id), ["user: Talk", "assistant: " + first])
+
+        // Another recording opened while the next answer streams ends that answer as stopped.
+        ask("More")
+        tryVerify(() => screen.chatArea.streamingContent.length > 10, 60000)
+        screen.loadRecording(planning)
+        verify(!chatEngine.generating)
+        compare(screen.chatArea.streamingContent, "")
+        const stored = storedTurns(id)
+        compare(stored.length, 4)
+        compare(stored[2], "user: More")
+        verify(stored[3].indexOf("assistant: alpha beta") === 0, stored[3])
+        // Back on the first recording, the next question follows an answer.
+        screen.loadRecording(id)
+        compare(screen.chatMessagesModel.map(t => t.role), ["user", "assistant", "user", "assistant"])
+        chatTest.useModel(answering)
+        ask("When is the launch?")
+        tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 6, 60000)
+        const roles = recordingManager.getChatMessages(id).map(t => t.role)
+        compare(roles, ["user", "assistant", "user", "assistant", "user", "assistant"])
+    }
+
     function test_scrollingUpStopsFollowing() {
         // A short window, so that a few lines of answer outgrow the list.
         loader.height = 420
@@ -523,8 +577,11 @@ TestCase {
               visible: true, offer: false, writing: true, rewrite: false, body: false },
             { tag: "shown", summary: "Text", pending: false, rewriting: false, status: "completed", segments: 3,
               visible: true, offer: false, writing: false, rewrite: false, body: true },
-            { tag: "rewriting", summary: "Text", pending: false, rewriting: true, status: "pending", segments: 3,
-              visible: true, offer: false, writing: false, rewrite: true, body: true }
+            { tag: "rewriting", summary: "Text", pending: false, rewriting: true, status: "summarizing", segments: 3,
+              visible: true, offer: false, writing: false, rewrite: true, body: true },
+            // Queued with no summary model installed (this library has none): it says what it waits for.
+            { tag: "waiting for a model", summary: "", pending: true, rewriting: false, status: "pending", segments: 3,
+              visible: true, offer: false, writing: false, rewrite: false, body: false, waitingModel: true }
         ]
     }
 
@@ -539,6 +596,7 @@ TestCase {
         compare(item("summaryWritingLine").visible, data.writing)
         compare(item("summaryRewritingLine").visible, data.rewrite)
         compare(item("summaryBody").visible, data.body)
+        compare(item("summaryWaitingForModelLine").visible, data.waitingModel === true)
         if (data.rewrite) {
             tryCompare(item("summaryMessage"), "opacity", 0.45)
             verify(!item("summaryAgainPill").visible)
@@ -552,18 +610,52 @@ TestCase {
         screen.summaryContent = "The **launch** moves."
     }
 
+    // "Generate summary" from the offer to the written summary, and each way it can end without
+    // one: no summary model to write it, and a pass whose model writes nothing usable. Each says
+    // so in the panel that asked, and the offer comes back.
     function test_missingSummaryIsOfferedAndWritten() {
-        const id = chatTest.addRecording("Call without notes", "Me: We should write this down.", "")
+        const id = chatTest.addRecording("Call without notes", "Me: We should write this down.", "", 0, true)
+        verify(id > 0)
+        verify(chatTest.installSummaryModel(""))
         screen.loadRecording(id)
         verify(item("summaryOffer").visible)
         compare(item("summaryOfferText").text, "No summary yet.")
         verify(!item("summaryWritingLine").visible)
         mouseClick(item("generateSummaryButton"))
-        // The queue took the request: the offer gives way to the writing line with moving dots.
+        // The queue took the request; with no model to write it the panel says what it waits for.
         compare(recordingManager.peekRerunRequest(id).stage, "summary")
-        tryVerify(() => item("summaryWritingLine").visible)
+        tryVerify(() => item("summaryWaitingForModelLine").visible, 5000)
+        verify(!item("summaryWritingLine").visible)
         verify(!item("summaryOffer").visible)
-        compare(item("summaryWritingLine").text.indexOf("Writing the summary."), 0)
+        compare(item("summaryWaitingForModelLine").text,
+                "No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.")
+
+        // The model arrives, the queue runs the request, and the model writes nothing usable.
+        const empty = chatTest.answeringModel("reasoning-only", "<think>Nothing here.</think>")
+        verify(empty !== "", chatTest.modelError())
+        verify(chatTest.installSummaryModel(empty))
+        tryVerify(() => !item("summaryWaitingForModelLine").visible, 5000)
+        chatTest.startQueue()
+        tryVerify(() => item("summaryErrorText").visible, 120000, "the failed pass is reported")
+        compare(item("summaryErrorText").text,
+                "The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.")
+        verify(!item("summaryWritingLine").visible)
+        tryVerify(() => item("summaryOffer").visible, 10000)
+        // Reopened later, the recording still says why it has no summary.
+        screen.loadRecording(planning)
+        verify(!item("summaryErrorText").visible)
+        screen.loadRecording(id)
+        verify(item("summaryErrorText").visible)
+
+        // Trying again clears the notice while the new pass runs; it says so again when that one
+        // fails too.
+        mouseClick(item("generateSummaryButton"))
+        verify(!item("summaryErrorText").visible)
+        verify(item("summaryWritingLine").visible)
+        chatTest.startQueue()
+        tryVerify(() => item("summaryErrorText").visible, 120000, "the second failure is reported")
+        verify(!item("summaryWritingLine").visible)
+        verify(chatTest.installSummaryModel(""))
     }
 
     function test_summarizeAgainAs() {

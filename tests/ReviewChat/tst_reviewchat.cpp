@@ -13,6 +13,8 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QObject>
 #include <QQmlContext>
@@ -48,13 +50,38 @@ public:
     Q_INVOKABLE QString modelError() const { return models->error(); }
     Q_INVOKABLE void useModel(const QString &path) { chat->setModelPath(path); }
 
+    // `path` becomes the installed summary model (model setup's chosen language model), as a
+    // finished download leaves it; an empty path removes it.
+    Q_INVOKABLE bool installSummaryModel(const QString &path)
+    {
+        ModelSetupManager *setup = services->modelSetup.get();
+        const QString target = setup->resolvedPathForVariant(setup->selectedLlamaId());
+        if (target.isEmpty())
+            return false;
+        QFile::remove(target);
+        const bool ok = path.isEmpty() || (QDir().mkpath(QFileInfo(target).absolutePath()) && QFile::copy(path, target));
+        setup->checkStatus();
+        services->summaries->setModelPath(path.isEmpty() ? QString() : target);
+        return ok;
+    }
+    Q_INVOKABLE void startQueue() { services->queue->startProcessing(); }
+
+    // `withAudio`: the recording's file exists (a queue pass needs it; its content is not read
+    // for a summary).
     Q_INVOKABLE int addRecording(const QString &title, const QString &transcript, const QString &summary = QString(),
-                                 int folderId = 0)
+                                 int folderId = 0, bool withAudio = false)
     {
         static int files = 0;
         auto *m = library->manager.get();
-        const int id = m->addRecording(title, u"/r/%1.flac"_s.arg(++files), 60, false,
-                                       QDateTime(QDate(2026, 1, 5), QTime(12, 0)));
+        QString path = u"/r/%1.flac"_s.arg(++files);
+        if (withAudio) {
+            path = library->folder(u"Records/chat%1.flac"_s.arg(files));
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(64, '\0')) != 64)
+                return -1;
+        }
+        const int id = m->addRecording(title, path, 60, false, QDateTime(QDate(2026, 1, 5), QTime(12, 0)));
         if (!transcript.isEmpty()) {
             m->updateTranscription(id, transcript);
             m->addTimecode(id, 0.0, 5.0, transcript);
@@ -106,6 +133,7 @@ public:
     }
 
     TestLibrary *library = nullptr;
+    MainServices *services = nullptr;
     GeneratedModels *models = nullptr;
     ChatEngine *chat = nullptr;
 
@@ -145,6 +173,7 @@ public slots:
         }
         m_fixture = new ChatFixture(engine);
         m_fixture->library = m_services->library.get();
+        m_fixture->services = m_services.get();
         m_fixture->chat = m_services->chat.get();
         m_fixture->models = &m_models;
         m_fixture->setUp();

@@ -3,6 +3,7 @@
 // installed, the real speaker identification, chat engine and exporter; recordings play real FLAC
 // files through Qt Multimedia on the test environment's sound server. The cases are cases/tst_*.qml.
 #include "AppSettings.h"
+#include "AudioFinalizer.h"
 #include "ChatEngine.h"
 #include "DiagnosticsManager.h"
 #include "DiarizationManager.h"
@@ -90,6 +91,15 @@ public:
             return path;
         const std::vector<float> samples = whisperfixtures::speech(m_dir, 0.6, seconds);
         return !samples.empty() && whisperfixtures::writeWav(path, samples) ? path : QString();
+    }
+
+    // A silent computer-audio track beside `audioPath`, as a microphone-only recording leaves it.
+    Q_INVOKABLE bool silentSystemTrack(const QString &audioPath, double seconds)
+    {
+        const QString path = AudioFinalizer::systemTrackPath(audioPath);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return dialogue::runTool(u"sox"_s, {u"-n"_s, u"-r"_s, u"48000"_s, u"-c"_s, u"1"_s, path, u"trim"_s, u"0"_s,
+                                            QString::number(seconds)});
     }
 
     Q_INVOKABLE bool exec(const QString &sql) { return m_library->exec(sql); }

@@ -87,4 +87,57 @@ TestCase {
         list.forceLayout()
         tryVerify(() => list.itemAtIndex(0) && list.itemAtIndex(0).title === "plan", 5000)
     }
+
+    // Opening a recording with the mouse after using the library's sort button: keys go to the
+    // review screen, never to the button underneath; back in the library they reach it again.
+    function test_keysReachOnlyTheScreenInFront() {
+        const list = item("libraryList")
+        const before = list.count
+        const id = mainTest.addRecording("Focus check", 30)
+        verify(mainTest.setColumns(id, "completed", "A short note.", "", ""))
+        win.setupDismissed = true
+        tryCompare(list, "count", before + 1)
+        const sortButton = item("sortButton")
+        const sortMenu = item("sortMenu")
+        verify(sortButton.visible)
+        mouseClick(sortButton)
+        tryCompare(sortMenu, "opened", true, 5000)
+        keyClick(Qt.Key_Escape)
+        tryCompare(sortMenu, "visible", false, 5000)
+        // The button keeps the focus, so Space would open its menu again.
+        sortButton.forceActiveFocus()
+        verify(sortButton.activeFocus)
+
+        list.forceLayout()
+        let row = null
+        for (let i = 0; i < list.count; ++i) {
+            const candidate = list.itemAtIndex(i)
+            if (candidate && candidate.title === "Focus check")
+                row = candidate
+        }
+        verify(row !== null)
+        mouseClick(row, row.width * 0.3, row.height / 2)
+        const loader = item("reviewScreenLoader")
+        tryCompare(loader, "visible", true, 20000)
+        tryCompare(loader.item, "currentRecordingId", id, 10000)
+        tryCompare(loader.item, "activeFocus", true, 5000)
+        verify(!sortButton.activeFocus)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Space)
+        verify(!sortMenu.visible, "the library's sort menu opened over the review screen")
+        verify(!sortButton.activeFocus)
+
+        mouseClick(findChild(loader.item, "backButton"))
+        tryCompare(loader, "visible", false, 5000)
+        verify(!loader.item.activeFocus)
+        mouseClick(sortButton)
+        tryCompare(sortMenu, "opened", true, 5000)
+        keyClick(Qt.Key_Escape)
+        tryCompare(sortMenu, "visible", false, 5000)
+        // The other case counts the library's rows.
+        verify(recordingManager.deleteRecording(id, false))
+        tryCompare(list, "count", before, 5000)
+    }
 }

@@ -9,9 +9,12 @@ Item {
     width: 1200
     height: 800
 
+    // Built once the window exists, as the main window builds it: the save dialogs find their
+    // window when they are created.
     Loader {
         id: loader
         anchors.fill: parent
+        asynchronous: true
         source: "qrc:/Qml/RecordingReviewScreen.qml"
     }
 
@@ -184,6 +187,66 @@ Item {
             verify(!menu.opened)
             dialog.reject()
             compare(finishedSpy.count, 0)
+        }
+
+        // The first visible button reading `label` under `parent`, in Qt's own dialog.
+        function buttonLabelled(parent, label) {
+            const kids = parent.children || []
+            for (let i = 0; i < kids.length; ++i) {
+                const k = kids[i]
+                if (k.visible && k.text === label && k.clicked !== undefined && k.checkable !== undefined)
+                    return k
+                const inner = buttonLabelled(k, label)
+                if (inner)
+                    return inner
+            }
+            return null
+        }
+
+        // Through Qt's own save dialog as the user works it: a name typed into its field and Save
+        // pressed writes the file there, in every format, also with characters a URL reads
+        // otherwise and without the extension typed.
+        function test_typedNameInTheSaveDialog_data() {
+            return [
+                { tag: "txt", entry: "exportTxtItem", dialog: "exportTxtDialog", typed: "typed notes", file: "typed notes.txt" },
+                { tag: "md", entry: "exportMdItem", dialog: "exportMdDialog", typed: "Call #2 100%.md", file: "Call #2 100%.md" },
+                { tag: "docx", entry: "exportDocxItem", dialog: "exportDocxDialog", typed: "typed.docx", file: "typed.docx" },
+                { tag: "pdf", entry: "exportPdfItem", dialog: "exportPdfDialog", typed: "typed", file: "typed.pdf" }
+            ]
+        }
+        function test_typedNameInTheSaveDialog(data) {
+            screen.loadRecording(reviewFixture.addFinished("Typed name", meeting))
+            // The dialog starts in the home folder, beside the proposed file.
+            const proposed = localFiles.toPath(screen.defaultExportUrl(data.tag))
+            const folder = proposed.substring(0, proposed.lastIndexOf("/"))
+            mouseClick(findChild(screen, "exportChip"))
+            const menu = findChild(screen, "exportMenu")
+            tryCompare(menu, "opened", true)
+            mouseClick(findChild(screen, data.entry))
+            // Qt's dialog lies in the window's overlay layer, above every item.
+            const layer = screen.Overlay.overlay
+            let field = null
+            tryVerify(() => {
+                field = findChild(layer, "fileNameTextField")
+                return field !== null && field.visible && field.width > 0
+            }, 10000, "the dialog's name field")
+            mouseClick(field)
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            keyClick(Qt.Key_Backspace)
+            for (let i = 0; i < data.typed.length; ++i)
+                keyClick(data.typed[i])
+            compare(field.text, data.typed)
+            // Qt 6.4's own dialog labels its accept button "Open" even when it saves.
+            const save = buttonLabelled(layer, "Save") || buttonLabelled(layer, "Open")
+            verify(save !== null, "the dialog's Save button")
+            mouseClick(save)
+            tryCompare(finishedSpy, "count", 1, 60000)
+            compare(finishedSpy.signalArguments[0][0], true)
+            verify(uiTest.fileExists(folder + "/" + data.file), folder + "/" + data.file)
+            verify(!uiTest.fileExists(proposed), "nothing went to the proposed name")
+            const notice = findChild(screen, "noticeDialog")
+            verify(!notice.opened)
         }
     }
 }

@@ -85,6 +85,45 @@ Item {
             compare(player.playbackState, MediaPlayer.StoppedState)
         }
 
+        // The user plays into a long recording, pauses and opens another one: it opens at its
+        // start, and a one-second file never reads past its own end.
+        function test_anotherRecordingOpensAtItsStart_data() {
+            return [
+                { tag: "a fresh recording", file: "fresh-30s.flac", seconds: 30, duration: "0:30", playing: false },
+                { tag: "a one-second file", file: "short-1s.flac", seconds: 1, duration: "0:01", playing: false },
+                { tag: "while the first plays", file: "fresh-20s.flac", seconds: 20, duration: "0:20", playing: true },
+                { tag: "a one-second file while the first plays", file: "short-1b.flac", seconds: 1, duration: "0:01", playing: true }
+            ]
+        }
+        function test_anotherRecordingOpensAtItsStart(data) {
+            const first = reviewFixture.addFinished("Long one", oneSegment)
+            const next = reviewFixture.addTone("Next", data.file, data.seconds)
+            verify(next > 0)
+            screen.loadRecording(first)
+            tryVerify(() => player.duration > 0, 20000)
+            screen.seekToTime(8.0)
+            tryVerify(() => player.position >= 8000, 20000)
+            if (!data.playing) {
+                screen.togglePlayPause()
+                compare(player.playbackState, MediaPlayer.PausedState)
+            }
+
+            screen.loadRecording(next)
+            const elapsed = findChild(screen, "elapsedText")
+            verify(elapsed !== null)
+            compare(elapsed.text, "0:00", "as soon as it is opened")
+            tryVerify(() => player.duration > 0 && durationLabel.text === data.duration, 20000, durationLabel.text)
+            compare(elapsed.text, "0:00")
+            compare(screen.formatTime(player.position), "0:00")
+            compare(slider.value, 0)
+            verify(player.position <= player.duration)
+            // Playing it starts from the beginning.
+            screen.togglePlayPause()
+            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            verify(player.position < 1000, "playback began at " + player.position)
+            player.stop()
+        }
+
         function test_missingFileLogsTheRecordingNotTheFile() {
             const id = reviewFixture.addBare("Secret title", "to-be-removed.flac")
             const path = reviewFixture.makeAudio("to-be-removed.flac")

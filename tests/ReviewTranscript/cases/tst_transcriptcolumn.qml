@@ -119,6 +119,8 @@ TestCase {
     function init() {
         if (!screen)
             skip("the review screen is not in this tree yet")
+        // A case that failed half-way leaves the library writable for the next one.
+        reviewTest.exec("DROP TRIGGER IF EXISTS refuse_edits")
         // No hover or pop-up of the previous case may take this one's clicks.
         mouseMove(testCase, 1, 1)
         // A dialog of the previous case that is still closing would take the clicks.
@@ -418,7 +420,10 @@ TestCase {
         compare(item("identifySpeakersButton").text, "Identify speakers")
         mouseClick(item("identifySpeakersButton"))
         compare(screen.manualDiarizationId, -1)
-        verify(!item("diarizationErrorText").visible)
+        // The refusal says why.
+        verify(item("diarizationErrorText").visible)
+        compare(item("diarizationErrorText").text,
+                "Speaker identification failed: The audio file of this recording was not found.")
 
         // A run of the open recording that fails shows the service's text.
         screen.loadRecording(callId)
@@ -426,6 +431,34 @@ TestCase {
         diarizationManager.cancel()
         tryVerify(() => item("diarizationErrorText").visible, 30000)
         compare(item("diarizationErrorText").text, "Speaker identification failed: Cancelled")
+    }
+
+    // "Identify again" with two speakers on a microphone recording whose computer-audio track is
+    // silent: the engine hears nobody there, and the screen says so instead of changing nothing
+    // in silence.
+    function test_identificationThatHearsNobodySaysWhy() {
+        const id = addCall()
+        verify(reviewTest.silentSystemTrack(recordingManager.getRecording(id).filePath, 36))
+        screen.loadRecording(id)
+        mouseClick(item("tab2"))
+        const combo = item("speakerCountCombo")
+        combo.currentIndex = 2
+        combo.activated(2)
+        const before = recordingManager.getSpeakers(id).length
+        tryVerify(() => item("identifySpeakersButton").visible && item("identifySpeakersButton").enabled, 5000)
+        mouseClick(item("identifySpeakersButton"))
+        compare(screen.manualDiarizationId, id)
+        tryVerify(() => !diarizationManager.running, 120000, "the identification ended")
+        compare(screen.manualDiarizationId, -1)
+        compare(screen.diarizationError, "")
+        const notice = item("diarizationNoticeText")
+        tryVerify(() => notice.visible, 5000)
+        verify(notice.text.indexOf("computer audio is silent") >= 0, notice.text)
+        compare(recordingManager.getSpeakers(id).length, before)
+        verify(!screen.summaryPredatesSpeakers)
+        // It belongs to this recording's last run: another recording opens without it.
+        screen.loadRecording(callId)
+        verify(!notice.visible)
     }
 
     // ---- Segment speaker menu ----------------------------------------------------------------
@@ -541,6 +574,66 @@ TestCase {
         mouseClick(item("resetButton"))
         compare(reviewTest.storedEdit(callId), "<null>")
         compare(caption.text, "All changes are saved automatically")
+    }
+
+    // An edit waiting for its retry belongs to its recording: it is what that recording shows
+    // again, typing goes on from it, the caption speaks of it only there, a new transcript of the
+    // recording drops it, and a screen that goes away tries it once more.
+    function test_waitingEditBelongsToItsRecording() {
+        mouseClick(item("tab1"))
+        const area = screen.documentTextArea
+        const caption = item("documentSaveCaption")
+        const refuse = "CREATE TRIGGER refuse_edits BEFORE UPDATE OF edited_transcription ON recordings "
+                       + "BEGIN SELECT RAISE(ABORT, 'disk full'); END"
+        verify(reviewTest.exec(refuse))
+        area.forceActiveFocus()
+        area.cursorPosition = area.length
+        keyClick(Qt.Key_Q)
+        tryVerify(() => screen.transcriptSaveFailing, 5000)
+
+        screen.loadRecording(emptyId)
+        verify(!screen.transcriptSaveFailing)
+        compare(caption.text, "All changes are saved automatically")
+
+        screen.loadRecording(callId)
+        verify(area.text.endsWith("q"), "the waiting edit is shown: " + area.text.slice(-20))
+        verify(screen.currentRecordingHasEdits && item("resetButton").visible)
+        compare(caption.text, "Your changes could not be saved. Morvid keeps trying.")
+        area.forceActiveFocus()
+        area.cursorPosition = area.length
+        keyClick(Qt.Key_W)
+        tryVerify(() => String(screen.failedTranscriptSaves[callId]).endsWith("qw"), 5000)
+
+        // A new transcript of the recording, stored while another one is on screen, is never
+        // overwritten by the edit typed over the old one.
+        screen.loadRecording(emptyId)
+        verify(recordingManager.updateTranscription(callId, lines.join(" ") + " Again."))
+        compare(screen.failedTranscriptSaves[callId], undefined)
+        verify(reviewTest.exec("DROP TRIGGER refuse_edits"))
+        screen.loadRecording(callId)
+        compare(area.text, screen.collectOriginalTranscriptText())
+        verify(!screen.currentRecordingHasEdits)
+        compare(reviewTest.storedEdit(callId), "<null>")
+        verify(recordingManager.updateTranscription(callId, lines.join(" ")))
+
+        // A second screen with a waiting edit tries it once more when it goes away.
+        const other = Qt.createComponent("qrc:/Qml/RecordingReviewScreen.qml")
+                        .createObject(testCase, { width: testCase.width, height: testCase.height })
+        verify(other !== null)
+        other.chatPanelVisible = false
+        other.loadRecording(callId)
+        other.activeTab = 1
+        tryVerify(() => other.documentTextArea !== null && other.documentTextArea.visible, 5000)
+        verify(reviewTest.exec(refuse))
+        other.documentTextArea.text = other.documentTextArea.text + " kept"
+        tryVerify(() => other.transcriptSaveFailing, 5000)
+        verify(reviewTest.exec("DROP TRIGGER refuse_edits"))
+        other.destroy()
+        tryVerify(() => reviewTest.storedEdit(callId).endsWith(" kept"), 5000, "stored as the screen went away")
+        screen.loadRecording(emptyId)
+        screen.loadRecording(callId)
+        mouseClick(item("resetButton"))
+        compare(reviewTest.storedEdit(callId), "<null>")
     }
 
     // ---- Live transcript -----------------------------------------------------------------------
