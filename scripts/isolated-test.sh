@@ -9,29 +9,32 @@
 # tests keep the shared server, where the host runs.
 set -euo pipefail
 base="${MORVID_TEST_ENV_ROOT:-${TMPDIR:-/tmp}}"
-home=$(mktemp -d "$base/test-home.XXXXXX")
+# The temporary and runtime folders sit beside the home folder, not in it, as on a desktop: the
+# log writes the home folder as "~", and tests read their temporary paths back from the log.
+root=$(mktemp -d "$base/test-home.XXXXXX")
+home="$root/home"
 xvfb_pid=""
 cleanup() {
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$home"
+  rm -rf "$root"
 }
 trap cleanup EXIT
-mkdir -p "$home"/{config,data,cache,state,tmp,runtime}
-chmod 700 "$home" "$home/tmp" "$home/runtime"
+mkdir -p "$home"/{config,data,cache,state} "$root/tmp" "$root/runtime"
+chmod 700 "$root" "$home" "$root/tmp" "$root/runtime"
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
        XDG_CACHE_HOME="$home/cache" XDG_STATE_HOME="$home/state" \
-       TMPDIR="$home/tmp" XDG_RUNTIME_DIR="$home/runtime"
+       TMPDIR="$root/tmp" XDG_RUNTIME_DIR="$root/runtime"
 
 if [ -n "${DISPLAY:-}" ] && [ "${MORVID_TRAY_HOST:-}" != "1" ] && command -v Xvfb >/dev/null; then
-  Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$home/xvfb.display" >"$home/xvfb.log" 2>&1 &
+  Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$root/xvfb.display" >"$root/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 200); do
-    grep -q '[0-9]' "$home/xvfb.display" 2>/dev/null && break
+    grep -q '[0-9]' "$root/xvfb.display" 2>/dev/null && break
     kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.05
   done
-  if grep -q '[0-9]' "$home/xvfb.display" 2>/dev/null; then
-    export DISPLAY=":$(tr -dc '0-9' <"$home/xvfb.display")"
+  if grep -q '[0-9]' "$root/xvfb.display" 2>/dev/null; then
+    export DISPLAY=":$(tr -dc '0-9' <"$root/xvfb.display")"
   else
     echo "isolated-test: no X server of its own; the shared one is used" >&2
   fi
