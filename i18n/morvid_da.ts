@@ -171,9 +171,12 @@ Dit eksisterende bibliotek slettes ikke. Hvis du vil bruge det igen senere, skal
         <source>Library Moved</source>
         <translation>Biblioteket er flyttet</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Dit bibliotek ligger nu i %1, men %2 fil(er) kunne ikke slettes fra %3. Du kan selv slette dem.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Dit bibliotek ligger nu i %1, men %n fil kunne ikke slettes fra %2. Du kan selv slette den.</numerusform>
+            <numerusform>Dit bibliotek ligger nu i %1, men %n filer kunne ikke slettes fra %2. Du kan selv slette dem.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Uses your default summary type</source>
         <translation>Bruger din standardtype af resumé</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Hvad er disse %1 optagelser?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Hvad er denne %n optagelse?</numerusform>
+            <numerusform>Hvad er disse %n optagelser?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Files Copied</source>
         <translation>Filer kopieret</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>%1 fil(er) kunne ikke kopieres</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>%n fil kunne ikke kopieres</numerusform>
+            <numerusform>%n filer kunne ikke kopieres</numerusform>
+        </translation>
     </message>
 </context>
 <context>

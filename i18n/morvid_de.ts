@@ -171,9 +171,12 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <source>Library Moved</source>
         <translation>Bibliothek verschoben</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Ihre Bibliothek liegt jetzt in %1, aber %2 Datei(en) konnten nicht aus %3 gelöscht werden. Sie können sie selbst löschen.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Ihre Bibliothek liegt jetzt in %1, aber %n Datei konnte nicht aus %2 gelöscht werden. Sie können sie selbst löschen.</numerusform>
+            <numerusform>Ihre Bibliothek liegt jetzt in %1, aber %n Dateien konnten nicht aus %2 gelöscht werden. Sie können sie selbst löschen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>Uses your default summary type</source>
         <translation>Nutzt deine Standard-Zusammenfassungsart</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Was sind diese %1 Aufnahmen?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Was ist diese %n Aufnahme?</numerusform>
+            <numerusform>Was sind diese %n Aufnahmen?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>Files Copied</source>
         <translation>Dateien kopiert</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>%1 Datei(en) konnte(n) nicht kopiert werden</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht kopiert werden</numerusform>
+            <numerusform>%n Dateien konnten nicht kopiert werden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

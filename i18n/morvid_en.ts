@@ -171,9 +171,12 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Library Moved</source>
         <translation>Library Moved</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Your library is now in %1, but %n file could not be deleted from %2. You can delete it yourself.</numerusform>
+            <numerusform>Your library is now in %1, but %n files could not be deleted from %2. You can delete them yourself.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Would you like to choose a different storage location?</translation>
         <source>Uses your default summary type</source>
         <translation>Uses your default summary type</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>What are these %1 recordings?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>What is this %n recording?</numerusform>
+            <numerusform>What are these %n recordings?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Would you like to choose a different storage location?</translation>
         <source>Files Copied</source>
         <translation>Files Copied</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Failed to copy %1 file(s)</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Failed to copy %n file</numerusform>
+            <numerusform>Failed to copy %n files</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -171,9 +171,12 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <source>Library Moved</source>
         <translation>Biblioteca movida</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Su biblioteca está ahora en %1, pero no se pudieron eliminar %2 archivo(s) de %3. Puede eliminarlos usted mismo.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Su biblioteca está ahora en %1, pero no se pudo eliminar %n archivo de %2. Puede eliminarlo usted mismo.</numerusform>
+            <numerusform>Su biblioteca está ahora en %1, pero no se pudieron eliminar %n archivos de %2. Puede eliminarlos usted mismo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Archivo: %1
         <source>Uses your default summary type</source>
         <translation>Usa tu tipo de resumen predeterminado</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>¿Qué son estas %1 grabaciones?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>¿Qué es esta %n grabación?</numerusform>
+            <numerusform>¿Qué son estas %n grabaciones?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Archivo: %1
         <source>Files Copied</source>
         <translation>Archivos copiados</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>No se pudieron copiar %1 archivo(s)</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>No se pudo copiar %n archivo</numerusform>
+            <numerusform>No se pudieron copiar %n archivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -171,9 +171,12 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin uudell
         <source>Library Moved</source>
         <translation>Kirjasto siirretty</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Kirjastosi on nyt sijainnissa %1, mutta sijainnista %3 ei voitu poistaa tiedostoja (%2 kpl). Voit poistaa ne itse.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Kirjastosi on nyt sijainnissa %1, mutta sijainnista %2 ei voitu poistaa %n tiedostoa. Voit poistaa sen itse.</numerusform>
+            <numerusform>Kirjastosi on nyt sijainnissa %1, mutta sijainnista %2 ei voitu poistaa %n tiedostoa. Voit poistaa ne itse.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Uses your default summary type</source>
         <translation>Käyttää oletusarvoista tiivistelmätyyppiäsi</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Mitä nämä %1 tallennetta ovat?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Mikä tämä %n tallenne on?</numerusform>
+            <numerusform>Mitä nämä %n tallennetta ovat?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Files Copied</source>
         <translation>Tiedostot kopioitu</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>%1 tiedoston kopiointi epäonnistui</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>%n tiedoston kopiointi epäonnistui</numerusform>
+            <numerusform>%n tiedoston kopiointi epäonnistui</numerusform>
+        </translation>
     </message>
 </context>
 <context>

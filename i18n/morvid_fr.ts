@@ -171,9 +171,12 @@ Votre bibliothèque actuelle n&apos;est pas supprimée. Pour la réutiliser plus
         <source>Library Moved</source>
         <translation>Bibliothèque déplacée</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Votre bibliothèque se trouve maintenant dans %1, mais %2 fichier(s) n&apos;ont pas pu être supprimés de %3. Vous pouvez les supprimer vous-même.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Votre bibliothèque se trouve maintenant dans %1, mais %n fichier n&apos;a pas pu être supprimé de %2. Vous pouvez le supprimer vous-même.</numerusform>
+            <numerusform>Votre bibliothèque se trouve maintenant dans %1, mais %n fichiers n&apos;ont pas pu être supprimés de %2. Vous pouvez les supprimer vous-même.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Uses your default summary type</source>
         <translation>Utilise votre type de résumé par défaut</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Que sont ces %1 enregistrements ?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Quel est cet enregistrement (%n) ?</numerusform>
+            <numerusform>Que sont ces %n enregistrements ?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Files Copied</source>
         <translation>Fichiers copiés</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Échec de la copie de %1 fichier(s)</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Échec de la copie de %n fichier</numerusform>
+            <numerusform>Échec de la copie de %n fichiers</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -171,9 +171,12 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <source>Library Moved</source>
         <translation>Libreria spostata</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>La libreria ora si trova in %1, ma non è stato possibile eliminare %2 file da %3. Puoi eliminarli manualmente.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>La libreria ora si trova in %1, ma non è stato possibile eliminare %n file da %2. Puoi eliminarlo manualmente.</numerusform>
+            <numerusform>La libreria ora si trova in %1, ma non è stato possibile eliminare %n file da %2. Puoi eliminarli manualmente.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Uses your default summary type</source>
         <translation>Usa il tipo di riepilogo predefinito</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Cosa sono queste %1 registrazioni?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Cos&apos;è questa %n registrazione?</numerusform>
+            <numerusform>Cosa sono queste %n registrazioni?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Files Copied</source>
         <translation>File copiati</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Impossibile copiare %1 file</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Impossibile copiare %n file</numerusform>
+            <numerusform>Impossibile copiare %n file</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -171,9 +171,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Library Moved</source>
         <translation>ライブラリを移動しました</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>ライブラリは %1 に移動しましたが、%3 から %2 個のファイルを削除できませんでした。手動で削除できます。</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>ライブラリは %1 に移動しましたが、%2 から %n 個のファイルを削除できませんでした。手動で削除できます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +756,11 @@ Would you like to choose a different storage location?</source>
         <source>Uses your default summary type</source>
         <translation>既定の要約タイプを使います</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>この%1件の録音は何ですか？</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>この%n件の録音は何ですか？</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +861,11 @@ Would you like to choose a different storage location?</source>
         <source>Files Copied</source>
         <translation>ファイルのコピー</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>%1 件のファイルをコピーできませんでした</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>%n 件のファイルをコピーできませんでした</numerusform>
+        </translation>
     </message>
 </context>
 <context>

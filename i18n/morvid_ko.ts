@@ -171,9 +171,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Library Moved</source>
         <translation>라이브러리 이동됨</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>라이브러리가 이제 %1에 있지만 %3에서 파일 %2개를 삭제할 수 없습니다. 직접 삭제할 수 있습니다.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>라이브러리가 이제 %1에 있지만 %2에서 파일 %n개를 삭제할 수 없습니다. 직접 삭제할 수 있습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +756,11 @@ Would you like to choose a different storage location?</source>
         <source>Uses your default summary type</source>
         <translation>기본 요약 유형을 사용합니다</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>이 녹음 %1개는 어떤 녹음인가요?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>이 녹음 %n개는 어떤 녹음인가요?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +861,11 @@ Would you like to choose a different storage location?</source>
         <source>Files Copied</source>
         <translation>파일 복사</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>파일 %1개를 복사하지 못했습니다</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>파일 %n개를 복사하지 못했습니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>

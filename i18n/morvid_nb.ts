@@ -171,9 +171,12 @@ Det eksisterende biblioteket ditt slettes ikke. Vil du bruke det igjen senere, v
         <source>Library Moved</source>
         <translation>Biblioteket er flyttet</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Biblioteket ditt ligger nå i %1, men %2 fil(er) kunne ikke slettes fra %3. Du kan slette dem selv.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Biblioteket ditt ligger nå i %1, men %n fil kunne ikke slettes fra %2. Du kan slette den selv.</numerusform>
+            <numerusform>Biblioteket ditt ligger nå i %1, men %n filer kunne ikke slettes fra %2. Du kan slette dem selv.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Uses your default summary type</source>
         <translation>Bruker standardtypen for sammendrag</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Hva er disse %1 opptakene?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Hva er dette %n opptaket?</numerusform>
+            <numerusform>Hva er disse %n opptakene?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Files Copied</source>
         <translation>Filer kopiert</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Kunne ikke kopiere %1 fil(er)</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Kunne ikke kopiere %n fil</numerusform>
+            <numerusform>Kunne ikke kopiere %n filer</numerusform>
+        </translation>
     </message>
 </context>
 <context>

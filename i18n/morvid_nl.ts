@@ -171,9 +171,12 @@ Je bestaande bibliotheek wordt niet verwijderd. Wil je die later weer gebruiken,
         <source>Library Moved</source>
         <translation>Bibliotheek verplaatst</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Je bibliotheek staat nu in %1, maar %2 bestand(en) konden niet uit %3 worden verwijderd. Je kunt ze zelf verwijderen.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Je bibliotheek staat nu in %1, maar %n bestand kon niet uit %2 worden verwijderd. Je kunt het zelf verwijderen.</numerusform>
+            <numerusform>Je bibliotheek staat nu in %1, maar %n bestanden konden niet uit %2 worden verwijderd. Je kunt ze zelf verwijderen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>Uses your default summary type</source>
         <translation>Gebruikt je standaard samenvattingstype</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Wat zijn deze %1 opnames?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Wat is deze %n opname?</numerusform>
+            <numerusform>Wat zijn deze %n opnames?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>Files Copied</source>
         <translation>Bestanden gekopieerd</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Kopiëren van %1 bestand(en) mislukt</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Kopiëren van %n bestand mislukt</numerusform>
+            <numerusform>Kopiëren van %n bestanden mislukt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -171,9 +171,13 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <source>Library Moved</source>
         <translation>Biblioteka przeniesiona</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć plików z %3 (liczba: %2). Możesz usunąć je samodzielnie.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć %n pliku z %2. Możesz usunąć go samodzielnie.</numerusform>
+            <numerusform>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć %n plików z %2. Możesz usunąć je samodzielnie.</numerusform>
+            <numerusform>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć %n plików z %2. Możesz usunąć je samodzielnie.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +758,13 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Uses your default summary type</source>
         <translation>Używa domyślnego typu podsumowania</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Czym są te nagrania (%1)?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Czym jest to %n nagranie?</numerusform>
+            <numerusform>Czym są te %n nagrania?</numerusform>
+            <numerusform>Czym jest tych %n nagrań?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +865,13 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Files Copied</source>
         <translation>Skopiowane pliki</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Nie udało się skopiować plików: %1</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Nie udało się skopiować %n pliku</numerusform>
+            <numerusform>Nie udało się skopiować %n plików</numerusform>
+            <numerusform>Nie udało się skopiować %n plików</numerusform>
+        </translation>
     </message>
 </context>
 <context>

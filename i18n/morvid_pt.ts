@@ -171,9 +171,12 @@ A sua biblioteca atual não é eliminada. Para a voltar a usar mais tarde, escol
         <source>Library Moved</source>
         <translation>Biblioteca movida</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>A sua biblioteca está agora em %1, mas não foi possível eliminar %2 ficheiro(s) de %3. Pode eliminá-los manualmente.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>A sua biblioteca está agora em %1, mas não foi possível eliminar %n ficheiro de %2. Pode eliminá-lo manualmente.</numerusform>
+            <numerusform>A sua biblioteca está agora em %1, mas não foi possível eliminar %n ficheiros de %2. Pode eliminá-los manualmente.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Uses your default summary type</source>
         <translation>Usa seu tipo de resumo padrão</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>O que são estas %1 gravações?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>O que é esta %n gravação?</numerusform>
+            <numerusform>O que são estas %n gravações?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Files Copied</source>
         <translation>Arquivos copiados</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Não foi possível copiar %1 arquivo(s)</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Não foi possível copiar %n ficheiro</numerusform>
+            <numerusform>Não foi possível copiar %n ficheiros</numerusform>
+        </translation>
     </message>
 </context>
 <context>

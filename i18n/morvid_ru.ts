@@ -171,9 +171,13 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Library Moved</source>
         <translation>Библиотека перемещена</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Библиотека теперь находится в %1, но не удалось удалить файлы из %3 (количество: %2). Вы можете удалить их сами.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Библиотека теперь находится в %1, но не удалось удалить %n файл из %2. Вы можете удалить его сами.</numerusform>
+            <numerusform>Библиотека теперь находится в %1, но не удалось удалить %n файла из %2. Вы можете удалить их сами.</numerusform>
+            <numerusform>Библиотека теперь находится в %1, но не удалось удалить %n файлов из %2. Вы можете удалить их сами.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +758,13 @@ Would you like to choose a different storage location?</source>
         <source>Uses your default summary type</source>
         <translation>Используется ваш тип сводки по умолчанию</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Что это за записи (%1)?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Что это за %n запись?</numerusform>
+            <numerusform>Что это за %n записи?</numerusform>
+            <numerusform>Что это за %n записей?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +865,13 @@ Would you like to choose a different storage location?</source>
         <source>Files Copied</source>
         <translation>Копирование файлов</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Не удалось скопировать файлов: %1</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Не удалось скопировать %n файл</numerusform>
+            <numerusform>Не удалось скопировать %n файла</numerusform>
+            <numerusform>Не удалось скопировать %n файлов</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -171,9 +171,12 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <source>Library Moved</source>
         <translation>Biblioteket har flyttats</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Ditt bibliotek finns nu i %1, men %2 fil(er) kunde inte tas bort från %3. Du kan ta bort dem själv.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Ditt bibliotek finns nu i %1, men %n fil kunde inte tas bort från %2. Du kan ta bort den själv.</numerusform>
+            <numerusform>Ditt bibliotek finns nu i %1, men %n filer kunde inte tas bort från %2. Du kan ta bort dem själv.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Uses your default summary type</source>
         <translation>Använder din standardtyp av sammanfattning</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Vad är de här %1 inspelningarna?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Vad är den här %n inspelningen?</numerusform>
+            <numerusform>Vad är de här %n inspelningarna?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Files Copied</source>
         <translation>Filer kopierade</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Det gick inte att kopiera %1 fil(er)</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Det gick inte att kopiera %n fil</numerusform>
+            <numerusform>Det gick inte att kopiera %n filer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
