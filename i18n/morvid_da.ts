@@ -2591,8 +2591,8 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Fuld databasekryptering</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Krypterer din optagelsesdatabase med AES-256. En unik nøgle oprettes og gemmes sikkert i systemets nøglering. Systemet beder dig måske om adgang til nøgleringen – det er forventet. Ændringer træder i kraft, når Morvid er genstartet.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Krypterer din optagelsesdatabase med AES-256. En unik nøgle oprettes og opbevares af skrivebordets Secret Service (f.eks. GNOME Keyring eller KWallet). Er nøgleringen låst, bliver du måske bedt om at låse den op – det er forventet. Ændringer træder i kraft, når Morvid er genstartet.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2801,8 +2801,8 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Optagelser, udskrifter og resuméer laves og gemmes her. AI-modellerne hentes, når du starter opsætningen.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Optag din mikrofon, eller et opkald med “Optag fra app”. Lyd- og videofiler kan trækkes ind i vinduet. Første gang beder computeren om adgang til mikrofonen og til skærmoptagelse, når du optager et opkald.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Optag din mikrofon, eller et opkald med “Optag fra app”. Lyd- og videofiler kan trækkes ind i vinduet. Der bedes ikke om tilladelse til at optage computerens lyd.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

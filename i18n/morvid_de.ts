@@ -2591,8 +2591,8 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <translation>Vollständige Datenbankverschlüsselung</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Verschlüsselt Ihre Aufnahmedatenbank mit AES-256. Ein eindeutiger Schlüssel wird erzeugt und sicher im Schlüsselbund Ihres Systems gespeichert. Möglicherweise fragt das System nach Zugriff auf den Schlüsselbund – das ist erwartet. Änderungen werden nach einem Neustart von Morvid wirksam.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Verschlüsselt Ihre Aufnahmedatenbank mit AES-256. Ein eindeutiger Schlüssel wird erzeugt und vom Secret Service Ihres Desktops verwahrt (etwa GNOME Keyring oder KWallet). Ist der Schlüsselbund gesperrt, werden Sie möglicherweise gebeten, ihn zu entsperren – das ist erwartet. Änderungen werden nach einem Neustart von Morvid wirksam.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2801,8 +2801,8 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier. Die KI-Modelle werden geladen, wenn du die Einrichtung startest.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Nimm dein Mikrofon auf oder ein Gespräch mit „Von App aufnehmen“. Audio- und Videodateien kannst du ins Fenster ziehen. Beim ersten Mal fragt dein Computer nach dem Zugriff aufs Mikrofon und, wenn du ein Gespräch aufnimmst, nach der Bildschirmaufnahme.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Nimm dein Mikrofon auf oder ein Gespräch mit „Von App aufnehmen“. Audio- und Videodateien kannst du ins Fenster ziehen. Für die Aufnahme des Computertons wird keine Erlaubnis abgefragt.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

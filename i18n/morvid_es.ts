@@ -2591,8 +2591,8 @@ Archivo: %1
         <translation>Cifrado completo de la base de datos</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Cifra tu base de datos de grabaciones con AES-256. Se genera una clave única que se guarda de forma segura en el llavero del sistema. Puede que el sistema te pida acceso al llavero; es lo esperado. Los cambios se aplican después de reiniciar Morvid.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Cifra tu base de datos de grabaciones con AES-256. Se genera una clave única que guarda el Secret Service de tu escritorio (como GNOME Keyring o KWallet). Si el depósito de claves está bloqueado, puede que se te pida desbloquearlo; es lo esperado. Los cambios se aplican después de reiniciar Morvid.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2801,8 +2801,8 @@ Archivo: %1
         <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí. Los modelos de IA se descargan cuando inicies la configuración.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Graba tu micrófono, o una llamada con «Grabar desde la aplicación». Puedes arrastrar archivos de audio y vídeo a la ventana. La primera vez, tu ordenador pide acceso al micrófono y, si grabas una llamada, a la grabación de pantalla.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Graba tu micrófono, o una llamada con «Grabar desde la aplicación». Puedes arrastrar archivos de audio y vídeo a la ventana. Grabar el sonido del ordenador no requiere ningún permiso.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

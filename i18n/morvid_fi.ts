@@ -2591,8 +2591,8 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Tietokannan täysi salaus</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Salaa tallennetietokantasi AES-256:lla. Yksilöllinen avain luodaan ja säilytetään turvallisesti järjestelmäsi avainnipussa. Järjestelmä voi pyytää lupaa avainnipun käyttöön – se on odotettua. Muutokset tulevat voimaan, kun Morvid käynnistetään uudelleen.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Salaa tallennetietokantasi AES-256:lla. Yksilöllinen avain luodaan, ja työpöytäsi Secret Service (esimerkiksi GNOME Keyring tai KWallet) säilyttää sen. Jos avainnippu on lukittu, sinua voidaan pyytää avaamaan se – se on odotettua. Muutokset tulevat voimaan, kun Morvid käynnistetään uudelleen.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2801,8 +2801,8 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Tallenteet, litteroinnit ja tiivistelmät tehdään ja säilytetään täällä. Tekoälymallit ladataan, kun aloitat käyttöönoton.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Tallenna mikrofonisi tai puhelu toiminnolla ”Tallenna ohjelmasta”. Ääni- ja videotiedostoja voi vetää ikkunaan. Ensimmäisellä kerralla tietokone pyytää lupaa mikrofoniin ja puhelua tallennettaessa näytön tallennukseen.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Tallenna mikrofonisi tai puhelu toiminnolla ”Tallenna ohjelmasta”. Ääni- ja videotiedostoja voi vetää ikkunaan. Tietokoneen äänen tallentamiseen ei kysytä lupaa.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

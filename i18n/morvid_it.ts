@@ -2591,8 +2591,8 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Crittografia completa del database</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Crittografa il database delle registrazioni con AES-256. Viene generata una chiave univoca, custodita in modo sicuro nel portachiavi del sistema. Il sistema potrebbe chiederti l’accesso al portachiavi: è normale. Le modifiche hanno effetto dopo il riavvio di Morvid.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Crittografa il database delle registrazioni con AES-256. Viene generata una chiave univoca, custodita dal Secret Service del desktop (ad esempio GNOME Keyring o KWallet). Se il portachiavi è bloccato, potrebbe esserti chiesto di sbloccarlo: è normale. Le modifiche hanno effetto dopo il riavvio di Morvid.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2801,8 +2801,8 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Registrazioni, trascrizioni e riassunti vengono creati e conservati qui. I modelli di IA vengono scaricati quando avvii la configurazione.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Registra il microfono, o una chiamata con “Registra da app”. Puoi trascinare file audio e video nella finestra. La prima volta il computer chiede l’accesso al microfono e, quando registri una chiamata, alla registrazione dello schermo.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Registra il microfono, o una chiamata con “Registra da app”. Puoi trascinare file audio e video nella finestra. Per registrare l’audio del computer non viene chiesto alcun permesso.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

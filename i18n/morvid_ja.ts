@@ -2583,8 +2583,8 @@ Would you like to choose a different storage location?</source>
         <translation>データベースの完全暗号化</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>録音データベースを AES-256 で暗号化します。固有の鍵が生成され、システムのキーチェーンに安全に保管されます。キーチェーンへのアクセスを求めるシステムのダイアログが表示されることがありますが、これは想定どおりです。変更は Morvid の再起動後に有効になります。</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>録音データベースを AES-256 で暗号化します。固有の鍵が生成され、デスクトップの Secret Service（GNOME Keyring や KWallet など）に保管されます。キーリングがロックされている場合は、ロック解除を求められることがありますが、これは想定どおりです。変更は Morvid の再起動後に有効になります。</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2793,8 +2793,8 @@ Would you like to choose a different storage location?</source>
         <translation>録音、文字起こし、要約はここで作られ、ここに保存されます。AI モデルはセットアップを開始するとダウンロードされます。</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>マイクを録音するか、「アプリから録音」で通話を録音します。音声や動画のファイルはウィンドウにドラッグできます。初回は、マイクへのアクセスと、通話を録音する場合は画面収録の許可をコンピューターが求めます。</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>マイクを録音するか、「アプリから録音」で通話を録音します。音声や動画のファイルはウィンドウにドラッグできます。コンピューターの音声の録音に許可は求められません。</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

@@ -2591,8 +2591,8 @@ Vil du velge en annen lagringsplassering?</translation>
         <translation>Full databasekryptering</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Krypterer opptaksdatabasen med AES-256. En unik nøkkel lages og lagres trygt i systemets nøkkelring. Systemet kan be om tilgang til nøkkelringen – det er forventet. Endringer trer i kraft etter at Morvid er startet på nytt.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Krypterer opptaksdatabasen med AES-256. En unik nøkkel lages og oppbevares av skrivebordets Secret Service (for eksempel GNOME Keyring eller KWallet). Er nøkkelringen låst, kan du bli bedt om å låse den opp – det er forventet. Endringer trer i kraft etter at Morvid er startet på nytt.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2801,8 +2801,8 @@ Vil du velge en annen lagringsplassering?</translation>
         <translation>Opptak, transkripsjoner og sammendrag lages og lagres her. KI-modellene lastes ned når du starter oppsettet.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Ta opp mikrofonen, eller en samtale med «Ta opp fra app». Lyd- og videofiler kan dras inn i vinduet. Første gang ber datamaskinen om tilgang til mikrofonen, og til skjermopptak når du tar opp en samtale.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Ta opp mikrofonen, eller en samtale med «Ta opp fra app». Lyd- og videofiler kan dras inn i vinduet. Det spørres ikke om tillatelse til å ta opp lyden fra datamaskinen.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

@@ -2591,8 +2591,8 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>Volledige databaseversleuteling</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Versleutelt je opnamedatabase met AES-256. Er wordt een unieke sleutel gemaakt en veilig bewaard in de sleutelhanger van je systeem. Mogelijk vraagt het systeem om toegang tot de sleutelhanger — dat is de bedoeling. Wijzigingen gaan in nadat Morvid opnieuw is gestart.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Versleutelt je opnamedatabase met AES-256. Er wordt een unieke sleutel gemaakt die de Secret Service van je bureaublad bewaart (bijvoorbeeld GNOME Keyring of KWallet). Is de sleutelbos vergrendeld, dan wordt je misschien gevraagd die te ontgrendelen — dat is de bedoeling. Wijzigingen gaan in nadat Morvid opnieuw is gestart.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2801,8 +2801,8 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard. De AI-modellen worden gedownload zodra je de installatie start.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Neem je microfoon op, of een gesprek met ‘App opnemen’. Audio- en videobestanden kun je naar het venster slepen. De eerste keer vraagt je computer om toegang tot de microfoon, en bij een gesprek om schermopname.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Neem je microfoon op, of een gesprek met ‘App opnemen’. Audio- en videobestanden kun je naar het venster slepen. Voor het opnemen van het geluid van je computer wordt geen toestemming gevraagd.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

@@ -2599,8 +2599,8 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>Pełne szyfrowanie bazy danych</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Szyfruje bazę danych nagrań algorytmem AES-256. Tworzony jest unikalny klucz, bezpiecznie przechowywany w pęku kluczy systemu. System może poprosić o dostęp do pęku kluczy — to normalne. Zmiany zaczną obowiązywać po ponownym uruchomieniu Morvid.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Szyfruje bazę danych nagrań algorytmem AES-256. Tworzony jest unikalny klucz, który przechowuje usługa Secret Service Twojego pulpitu (np. GNOME Keyring lub KWallet). Jeśli pęk kluczy jest zablokowany, możesz zostać poproszony o jego odblokowanie — to normalne. Zmiany zaczną obowiązywać po ponownym uruchomieniu Morvid.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2809,8 +2809,8 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj. Modele AI zostaną pobrane, gdy rozpoczniesz konfigurację.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Nagrywaj mikrofon albo rozmowę za pomocą „Nagraj z aplikacji”. Pliki audio i wideo możesz przeciągnąć do okna. Za pierwszym razem komputer poprosi o dostęp do mikrofonu, a przy nagrywaniu rozmowy – do nagrywania ekranu.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Nagrywaj mikrofon albo rozmowę za pomocą „Nagraj z aplikacji”. Pliki audio i wideo możesz przeciągnąć do okna. Nagrywanie dźwięku komputera nie wymaga żadnej zgody.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

@@ -2591,8 +2591,8 @@ Pretende escolher outra localização de armazenamento?</translation>
         <translation>Criptografia completa do banco de dados</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Criptografa seu banco de dados de gravações com AES-256. Uma chave única é gerada e guardada com segurança no chaveiro do sistema. O sistema pode pedir acesso ao chaveiro — isso é esperado. As alterações valem depois de reiniciar o Morvid.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Criptografa seu banco de dados de gravações com AES-256. Uma chave única é gerada e guardada pelo Secret Service do seu ambiente de trabalho (como o GNOME Keyring ou o KWallet). Se o chaveiro estiver bloqueado, pode ser pedido que o desbloqueie — isso é esperado. As alterações valem depois de reiniciar o Morvid.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2801,8 +2801,8 @@ Pretende escolher outra localização de armazenamento?</translation>
         <translation>Gravações, transcrições e resumos são feitos e guardados aqui. Os modelos de IA são baixados quando você inicia a configuração.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Grave seu microfone, ou uma chamada com “Gravar do aplicativo”. Arquivos de áudio e vídeo podem ser arrastados para a janela. Na primeira vez, o computador pede acesso ao microfone e, ao gravar uma chamada, à gravação de tela.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Grave seu microfone, ou uma chamada com “Gravar do aplicativo”. Arquivos de áudio e vídeo podem ser arrastados para a janela. Não é pedida nenhuma permissão para gravar o som do computador.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

@@ -2599,8 +2599,8 @@ Would you like to choose a different storage location?</source>
         <translation>Полное шифрование базы данных</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Шифрует базу данных записей по алгоритму AES-256. Создаётся уникальный ключ, который надёжно хранится в связке ключей системы. Система может запросить доступ к связке ключей — это ожидаемо. Изменения вступают в силу после перезапуска Morvid.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Шифрует базу данных записей по алгоритму AES-256. Создаётся уникальный ключ, который хранит Secret Service вашего рабочего стола (например, GNOME Keyring или KWallet). Если связка ключей заблокирована, вас могут попросить её разблокировать — это ожидаемо. Изменения вступают в силу после перезапуска Morvid.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2809,8 +2809,8 @@ Would you like to choose a different storage location?</source>
         <translation>Записи, расшифровки и сводки создаются и хранятся здесь. ИИ-модели загрузятся, когда вы начнёте настройку.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Записывайте микрофон или звонок с помощью «Запись из приложения». Аудио- и видеофайлы можно перетащить в окно. В первый раз компьютер запросит доступ к микрофону, а при записи звонка — к записи экрана.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Записывайте микрофон или звонок с помощью «Запись из приложения». Аудио- и видеофайлы можно перетащить в окно. Для записи звука компьютера разрешение не запрашивается.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

@@ -2591,8 +2591,8 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Fullständig databaskryptering</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Krypterar din inspelningsdatabas med AES-256. En unik nyckel skapas och förvaras säkert i systemets nyckelring. Systemet kan be om åtkomst till nyckelringen – det är väntat. Ändringar gäller efter att Morvid har startats om.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Krypterar din inspelningsdatabas med AES-256. En unik nyckel skapas och förvaras av skrivbordets Secret Service (till exempel GNOME Keyring eller KWallet). Är nyckelringen låst kan du bli ombedd att låsa upp den – det är väntat. Ändringar gäller efter att Morvid har startats om.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2801,8 +2801,8 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Inspelningar, transkriptioner och sammanfattningar görs och sparas här. AI-modellerna laddas ned när du startar installationen.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Spela in mikrofonen, eller ett samtal med ”Spela in från app”. Ljud- och videofiler kan dras in i fönstret. Första gången ber datorn om åtkomst till mikrofonen, och till skärminspelning när du spelar in ett samtal.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Spela in mikrofonen, eller ett samtal med ”Spela in från app”. Ljud- och videofiler kan dras in i fönstret. Ingen behörighet efterfrågas för att spela in datorns ljud.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
