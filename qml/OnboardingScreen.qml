@@ -489,6 +489,7 @@ Item {
                                 objectName: "choice_" + modelData.id
                                 visible: variant !== null
                                 Layout.fillWidth: true
+                                Layout.fillHeight: true // both cards as tall as the taller one
                                 Layout.preferredWidth: 1
                                 implicitHeight: choiceColumn.implicitHeight + 20
                                 radius: 8
@@ -515,6 +516,11 @@ Item {
                                         width: parent.width
                                         text: choice.recommended ? qsTr("%1 (recommended for this computer)").arg(choice.modelData.title)
                                                                  : choice.modelData.title
+                                        textFormat: Text.PlainText
+                                        // Half a narrow window is too little for the title and its
+                                        // recommendation in most languages: it wraps rather than cut.
+                                        wrapMode: Text.Wrap
+                                        maximumLineCount: 3
                                         elide: Text.ElideRight
                                         font.family: Typography.fontFamily
                                         font.pixelSize: Typography.bodySize
