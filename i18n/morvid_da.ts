@@ -171,9 +171,12 @@ Dit eksisterende bibliotek slettes ikke. Hvis du vil bruge det igen senere, skal
         <source>Library Moved</source>
         <translation>Biblioteket er flyttet</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Dit bibliotek ligger nu i %1, men %2 fil(er) kunne ikke slettes fra %3. Du kan selv slette dem.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Dit bibliotek ligger nu i %1, men %n fil kunne ikke slettes fra %2. Du kan selv slette den.</numerusform>
+            <numerusform>Dit bibliotek ligger nu i %1, men %n filer kunne ikke slettes fra %2. Du kan selv slette dem.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Uses your default summary type</source>
         <translation>Bruger din standardtype af resumé</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Hvad er disse %1 optagelser?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Hvad er denne %n optagelse?</numerusform>
+            <numerusform>Hvad er disse %n optagelser?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Files Copied</source>
         <translation>Filer kopieret</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>%1 fil(er) kunne ikke kopieres</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>%n fil kunne ikke kopieres</numerusform>
+            <numerusform>%n filer kunne ikke kopieres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2634,8 +2643,8 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Fuld databasekryptering</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Krypterer din optagelsesdatabase med AES-256. En unik nøgle oprettes og gemmes sikkert i systemets nøglering. Systemet beder dig måske om adgang til nøgleringen – det er forventet. Ændringer træder i kraft, når Morvid er genstartet.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Krypterer din optagelsesdatabase med AES-256. En unik nøgle oprettes og opbevares af skrivebordets Secret Service (f.eks. GNOME Keyring eller KWallet). Er nøgleringen låst, bliver du måske bedt om at låse den op – det er forventet. Ændringer træder i kraft, når Morvid er genstartet.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2856,8 +2865,8 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Optagelser, udskrifter og resuméer laves og gemmes her. AI-modellerne hentes, når du starter opsætningen.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Optag din mikrofon, eller et opkald med “Optag fra app”. Lyd- og videofiler kan trækkes ind i vinduet. Første gang beder computeren om adgang til mikrofonen og til skærmoptagelse, når du optager et opkald.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Optag din mikrofon, eller et opkald med “Optag fra app”. Lyd- og videofiler kan trækkes ind i vinduet. Der bedes ikke om tilladelse til at optage computerens lyd.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

@@ -171,9 +171,12 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <source>Library Moved</source>
         <translation>Bibliothek verschoben</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Ihre Bibliothek liegt jetzt in %1, aber %2 Datei(en) konnten nicht aus %3 gelöscht werden. Sie können sie selbst löschen.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Ihre Bibliothek liegt jetzt in %1, aber %n Datei konnte nicht aus %2 gelöscht werden. Sie können sie selbst löschen.</numerusform>
+            <numerusform>Ihre Bibliothek liegt jetzt in %1, aber %n Dateien konnten nicht aus %2 gelöscht werden. Sie können sie selbst löschen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>Uses your default summary type</source>
         <translation>Nutzt deine Standard-Zusammenfassungsart</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Was sind diese %1 Aufnahmen?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Was ist diese %n Aufnahme?</numerusform>
+            <numerusform>Was sind diese %n Aufnahmen?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>Files Copied</source>
         <translation>Dateien kopiert</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>%1 Datei(en) konnte(n) nicht kopiert werden</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht kopiert werden</numerusform>
+            <numerusform>%n Dateien konnten nicht kopiert werden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2634,8 +2643,8 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <translation>Vollständige Datenbankverschlüsselung</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Verschlüsselt Ihre Aufnahmedatenbank mit AES-256. Ein eindeutiger Schlüssel wird erzeugt und sicher im Schlüsselbund Ihres Systems gespeichert. Möglicherweise fragt das System nach Zugriff auf den Schlüsselbund – das ist erwartet. Änderungen werden nach einem Neustart von Morvid wirksam.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Verschlüsselt Ihre Aufnahmedatenbank mit AES-256. Ein eindeutiger Schlüssel wird erzeugt und vom Secret Service Ihres Desktops verwahrt (etwa GNOME Keyring oder KWallet). Ist der Schlüsselbund gesperrt, werden Sie möglicherweise gebeten, ihn zu entsperren – das ist erwartet. Änderungen werden nach einem Neustart von Morvid wirksam.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2856,8 +2865,8 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier. Die KI-Modelle werden geladen, wenn du die Einrichtung startest.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Nimm dein Mikrofon auf oder ein Gespräch mit „Von App aufnehmen“. Audio- und Videodateien kannst du ins Fenster ziehen. Beim ersten Mal fragt dein Computer nach dem Zugriff aufs Mikrofon und, wenn du ein Gespräch aufnimmst, nach der Bildschirmaufnahme.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Nimm dein Mikrofon auf oder ein Gespräch mit „Von App aufnehmen“. Audio- und Videodateien kannst du ins Fenster ziehen. Für die Aufnahme des Computertons wird keine Erlaubnis abgefragt.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

@@ -171,9 +171,12 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <source>Library Moved</source>
         <translation>Biblioteca movida</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Su biblioteca está ahora en %1, pero no se pudieron eliminar %2 archivo(s) de %3. Puede eliminarlos usted mismo.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Su biblioteca está ahora en %1, pero no se pudo eliminar %n archivo de %2. Puede eliminarlo usted mismo.</numerusform>
+            <numerusform>Su biblioteca está ahora en %1, pero no se pudieron eliminar %n archivos de %2. Puede eliminarlos usted mismo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Archivo: %1
         <source>Uses your default summary type</source>
         <translation>Usa tu tipo de resumen predeterminado</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>¿Qué son estas %1 grabaciones?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>¿Qué es esta %n grabación?</numerusform>
+            <numerusform>¿Qué son estas %n grabaciones?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Archivo: %1
         <source>Files Copied</source>
         <translation>Archivos copiados</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>No se pudieron copiar %1 archivo(s)</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>No se pudo copiar %n archivo</numerusform>
+            <numerusform>No se pudieron copiar %n archivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2634,8 +2643,8 @@ Archivo: %1
         <translation>Cifrado completo de la base de datos</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Cifra tu base de datos de grabaciones con AES-256. Se genera una clave única que se guarda de forma segura en el llavero del sistema. Puede que el sistema te pida acceso al llavero; es lo esperado. Los cambios se aplican después de reiniciar Morvid.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Cifra tu base de datos de grabaciones con AES-256. Se genera una clave única que guarda el Secret Service de tu escritorio (como GNOME Keyring o KWallet). Si el depósito de claves está bloqueado, puede que se te pida desbloquearlo; es lo esperado. Los cambios se aplican después de reiniciar Morvid.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2856,8 +2865,8 @@ Archivo: %1
         <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí. Los modelos de IA se descargan cuando inicies la configuración.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Graba tu micrófono, o una llamada con «Grabar desde la aplicación». Puedes arrastrar archivos de audio y vídeo a la ventana. La primera vez, tu ordenador pide acceso al micrófono y, si grabas una llamada, a la grabación de pantalla.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Graba tu micrófono, o una llamada con «Grabar desde la aplicación». Puedes arrastrar archivos de audio y vídeo a la ventana. Grabar el sonido del ordenador no requiere ningún permiso.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

@@ -171,9 +171,12 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin uudell
         <source>Library Moved</source>
         <translation>Kirjasto siirretty</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Kirjastosi on nyt sijainnissa %1, mutta sijainnista %3 ei voitu poistaa tiedostoja (%2 kpl). Voit poistaa ne itse.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Kirjastosi on nyt sijainnissa %1, mutta sijainnista %2 ei voitu poistaa %n tiedostoa. Voit poistaa sen itse.</numerusform>
+            <numerusform>Kirjastosi on nyt sijainnissa %1, mutta sijainnista %2 ei voitu poistaa %n tiedostoa. Voit poistaa ne itse.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Uses your default summary type</source>
         <translation>Käyttää oletusarvoista tiivistelmätyyppiäsi</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Mitä nämä %1 tallennetta ovat?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Mikä tämä %n tallenne on?</numerusform>
+            <numerusform>Mitä nämä %n tallennetta ovat?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Files Copied</source>
         <translation>Tiedostot kopioitu</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>%1 tiedoston kopiointi epäonnistui</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>%n tiedoston kopiointi epäonnistui</numerusform>
+            <numerusform>%n tiedoston kopiointi epäonnistui</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2634,8 +2643,8 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Tietokannan täysi salaus</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Salaa tallennetietokantasi AES-256:lla. Yksilöllinen avain luodaan ja säilytetään turvallisesti järjestelmäsi avainnipussa. Järjestelmä voi pyytää lupaa avainnipun käyttöön – se on odotettua. Muutokset tulevat voimaan, kun Morvid käynnistetään uudelleen.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Salaa tallennetietokantasi AES-256:lla. Yksilöllinen avain luodaan, ja työpöytäsi Secret Service (esimerkiksi GNOME Keyring tai KWallet) säilyttää sen. Jos avainnippu on lukittu, sinua voidaan pyytää avaamaan se – se on odotettua. Muutokset tulevat voimaan, kun Morvid käynnistetään uudelleen.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2856,8 +2865,8 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Tallenteet, litteroinnit ja tiivistelmät tehdään ja säilytetään täällä. Tekoälymallit ladataan, kun aloitat käyttöönoton.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Tallenna mikrofonisi tai puhelu toiminnolla ”Tallenna ohjelmasta”. Ääni- ja videotiedostoja voi vetää ikkunaan. Ensimmäisellä kerralla tietokone pyytää lupaa mikrofoniin ja puhelua tallennettaessa näytön tallennukseen.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Tallenna mikrofonisi tai puhelu toiminnolla ”Tallenna ohjelmasta”. Ääni- ja videotiedostoja voi vetää ikkunaan. Tietokoneen äänen tallentamiseen ei kysytä lupaa.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

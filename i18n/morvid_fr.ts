@@ -171,9 +171,12 @@ Votre bibliothèque actuelle n&apos;est pas supprimée. Pour la réutiliser plus
         <source>Library Moved</source>
         <translation>Bibliothèque déplacée</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Votre bibliothèque se trouve maintenant dans %1, mais %2 fichier(s) n&apos;ont pas pu être supprimés de %3. Vous pouvez les supprimer vous-même.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Votre bibliothèque se trouve maintenant dans %1, mais %n fichier n&apos;a pas pu être supprimé de %2. Vous pouvez le supprimer vous-même.</numerusform>
+            <numerusform>Votre bibliothèque se trouve maintenant dans %1, mais %n fichiers n&apos;ont pas pu être supprimés de %2. Vous pouvez les supprimer vous-même.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Uses your default summary type</source>
         <translation>Utilise votre type de résumé par défaut</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Que sont ces %1 enregistrements ?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Quel est cet enregistrement (%n) ?</numerusform>
+            <numerusform>Que sont ces %n enregistrements ?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Files Copied</source>
         <translation>Fichiers copiés</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Échec de la copie de %1 fichier(s)</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Échec de la copie de %n fichier</numerusform>
+            <numerusform>Échec de la copie de %n fichiers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2634,8 +2643,8 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <translation>Chiffrement complet de la base de données</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Chiffre votre base de données d’enregistrements avec AES-256. Une clé unique est générée et conservée en sécurité dans le trousseau de votre système. Le système peut vous demander l’accès au trousseau — c’est normal. Les changements prennent effet après le redémarrage de Morvid.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Chiffre votre base de données d’enregistrements avec AES-256. Une clé unique est générée et conservée par le Secret Service de votre bureau (par exemple GNOME Keyring ou KWallet). Si le trousseau est verrouillé, il peut vous être demandé de le déverrouiller — c’est normal. Les changements prennent effet après le redémarrage de Morvid.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2856,8 +2865,8 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Les modèles d’IA se téléchargent quand vous lancez la configuration.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Enregistrez votre micro, ou un appel avec « Enregistrer depuis l’application ». Vous pouvez glisser des fichiers audio et vidéo dans la fenêtre. La première fois, votre ordinateur demande l’accès au micro et, pour un appel, à l’enregistrement de l’écran.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Enregistrez votre micro, ou un appel avec « Enregistrer depuis l’application ». Vous pouvez glisser des fichiers audio et vidéo dans la fenêtre. Aucune autorisation n’est demandée pour enregistrer le son de l’ordinateur.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

@@ -171,9 +171,12 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <source>Library Moved</source>
         <translation>Libreria spostata</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>La libreria ora si trova in %1, ma non è stato possibile eliminare %2 file da %3. Puoi eliminarli manualmente.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>La libreria ora si trova in %1, ma non è stato possibile eliminare %n file da %2. Puoi eliminarlo manualmente.</numerusform>
+            <numerusform>La libreria ora si trova in %1, ma non è stato possibile eliminare %n file da %2. Puoi eliminarli manualmente.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Uses your default summary type</source>
         <translation>Usa il tipo di riepilogo predefinito</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Cosa sono queste %1 registrazioni?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Cos&apos;è questa %n registrazione?</numerusform>
+            <numerusform>Cosa sono queste %n registrazioni?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Files Copied</source>
         <translation>File copiati</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Impossibile copiare %1 file</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Impossibile copiare %n file</numerusform>
+            <numerusform>Impossibile copiare %n file</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2634,8 +2643,8 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Crittografia completa del database</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Crittografa il database delle registrazioni con AES-256. Viene generata una chiave univoca, custodita in modo sicuro nel portachiavi del sistema. Il sistema potrebbe chiederti l’accesso al portachiavi: è normale. Le modifiche hanno effetto dopo il riavvio di Morvid.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Crittografa il database delle registrazioni con AES-256. Viene generata una chiave univoca, custodita dal Secret Service del desktop (ad esempio GNOME Keyring o KWallet). Se il portachiavi è bloccato, potrebbe esserti chiesto di sbloccarlo: è normale. Le modifiche hanno effetto dopo il riavvio di Morvid.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2856,8 +2865,8 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Registrazioni, trascrizioni e riassunti vengono creati e conservati qui. I modelli di IA vengono scaricati quando avvii la configurazione.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Registra il microfono, o una chiamata con “Registra da app”. Puoi trascinare file audio e video nella finestra. La prima volta il computer chiede l’accesso al microfono e, quando registri una chiamata, alla registrazione dello schermo.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Registra il microfono, o una chiamata con “Registra da app”. Puoi trascinare file audio e video nella finestra. Per registrare l’audio del computer non viene chiesto alcun permesso.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

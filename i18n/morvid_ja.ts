@@ -171,9 +171,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Library Moved</source>
         <translation>ライブラリを移動しました</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>ライブラリは %1 に移動しましたが、%3 から %2 個のファイルを削除できませんでした。手動で削除できます。</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>ライブラリは %1 に移動しましたが、%2 から %n 個のファイルを削除できませんでした。手動で削除できます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +756,11 @@ Would you like to choose a different storage location?</source>
         <source>Uses your default summary type</source>
         <translation>既定の要約タイプを使います</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>この%1件の録音は何ですか？</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>この%n件の録音は何ですか？</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +861,11 @@ Would you like to choose a different storage location?</source>
         <source>Files Copied</source>
         <translation>ファイルのコピー</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>%1 件のファイルをコピーできませんでした</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>%n 件のファイルをコピーできませんでした</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2629,8 +2635,8 @@ Would you like to choose a different storage location?</source>
         <translation>データベースの完全暗号化</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>録音データベースを AES-256 で暗号化します。固有の鍵が生成され、システムのキーチェーンに安全に保管されます。キーチェーンへのアクセスを求めるシステムのダイアログが表示されることがありますが、これは想定どおりです。変更は Morvid の再起動後に有効になります。</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>録音データベースを AES-256 で暗号化します。固有の鍵が生成され、デスクトップの Secret Service（GNOME Keyring や KWallet など）に保管されます。キーリングがロックされている場合は、ロック解除を求められることがありますが、これは想定どおりです。変更は Morvid の再起動後に有効になります。</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2851,8 +2857,8 @@ Would you like to choose a different storage location?</source>
         <translation>録音、文字起こし、要約はここで作られ、ここに保存されます。AI モデルはセットアップを開始するとダウンロードされます。</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>マイクを録音するか、「アプリから録音」で通話を録音します。音声や動画のファイルはウィンドウにドラッグできます。初回は、マイクへのアクセスと、通話を録音する場合は画面収録の許可をコンピューターが求めます。</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>マイクを録音するか、「アプリから録音」で通話を録音します。音声や動画のファイルはウィンドウにドラッグできます。コンピューターの音声の録音に許可は求められません。</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

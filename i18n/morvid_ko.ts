@@ -171,9 +171,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Library Moved</source>
         <translation>라이브러리 이동됨</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>라이브러리가 이제 %1에 있지만 %3에서 파일 %2개를 삭제할 수 없습니다. 직접 삭제할 수 있습니다.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>라이브러리가 이제 %1에 있지만 %2에서 파일 %n개를 삭제할 수 없습니다. 직접 삭제할 수 있습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +756,11 @@ Would you like to choose a different storage location?</source>
         <source>Uses your default summary type</source>
         <translation>기본 요약 유형을 사용합니다</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>이 녹음 %1개는 어떤 녹음인가요?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>이 녹음 %n개는 어떤 녹음인가요?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +861,11 @@ Would you like to choose a different storage location?</source>
         <source>Files Copied</source>
         <translation>파일 복사</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>파일 %1개를 복사하지 못했습니다</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>파일 %n개를 복사하지 못했습니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2629,8 +2635,8 @@ Would you like to choose a different storage location?</source>
         <translation>데이터베이스 전체 암호화</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>녹음 데이터베이스를 AES-256으로 암호화합니다. 고유한 키가 생성되어 시스템 키체인에 안전하게 보관됩니다. 키체인 접근을 요청하는 시스템 창이 나타날 수 있으며 이는 정상입니다. 변경 사항은 Morvid를 다시 시작한 후 적용됩니다.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>녹음 데이터베이스를 AES-256으로 암호화합니다. 고유한 키가 생성되어 데스크톱의 Secret Service(GNOME Keyring 또는 KWallet 등)에 보관됩니다. 키링이 잠겨 있으면 잠금 해제를 요청받을 수 있으며 이는 정상입니다. 변경 사항은 Morvid를 다시 시작한 후 적용됩니다.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2851,8 +2857,8 @@ Would you like to choose a different storage location?</source>
         <translation>녹음, 받아쓰기, 요약은 모두 여기에서 만들어지고 저장됩니다. AI 모델은 설정을 시작하면 다운로드됩니다.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>마이크를 녹음하거나 “앱에서 녹음”으로 통화를 녹음하세요. 오디오와 동영상 파일은 창으로 끌어다 놓을 수 있습니다. 처음에는 컴퓨터가 마이크 접근 권한을, 통화를 녹음할 때는 화면 녹화 권한을 요청합니다.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>마이크를 녹음하거나 “앱에서 녹음”으로 통화를 녹음하세요. 오디오와 동영상 파일은 창으로 끌어다 놓을 수 있습니다. 컴퓨터 소리를 녹음할 때 권한을 묻지 않습니다.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

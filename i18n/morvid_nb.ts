@@ -171,9 +171,12 @@ Det eksisterende biblioteket ditt slettes ikke. Vil du bruke det igjen senere, v
         <source>Library Moved</source>
         <translation>Biblioteket er flyttet</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Biblioteket ditt ligger nå i %1, men %2 fil(er) kunne ikke slettes fra %3. Du kan slette dem selv.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Biblioteket ditt ligger nå i %1, men %n fil kunne ikke slettes fra %2. Du kan slette den selv.</numerusform>
+            <numerusform>Biblioteket ditt ligger nå i %1, men %n filer kunne ikke slettes fra %2. Du kan slette dem selv.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Uses your default summary type</source>
         <translation>Bruker standardtypen for sammendrag</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Hva er disse %1 opptakene?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Hva er dette %n opptaket?</numerusform>
+            <numerusform>Hva er disse %n opptakene?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Files Copied</source>
         <translation>Filer kopiert</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Kunne ikke kopiere %1 fil(er)</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Kunne ikke kopiere %n fil</numerusform>
+            <numerusform>Kunne ikke kopiere %n filer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2634,8 +2643,8 @@ Vil du velge en annen lagringsplassering?</translation>
         <translation>Full databasekryptering</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Krypterer opptaksdatabasen med AES-256. En unik nøkkel lages og lagres trygt i systemets nøkkelring. Systemet kan be om tilgang til nøkkelringen – det er forventet. Endringer trer i kraft etter at Morvid er startet på nytt.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Krypterer opptaksdatabasen med AES-256. En unik nøkkel lages og oppbevares av skrivebordets Secret Service (for eksempel GNOME Keyring eller KWallet). Er nøkkelringen låst, kan du bli bedt om å låse den opp – det er forventet. Endringer trer i kraft etter at Morvid er startet på nytt.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2856,8 +2865,8 @@ Vil du velge en annen lagringsplassering?</translation>
         <translation>Opptak, transkripsjoner og sammendrag lages og lagres her. KI-modellene lastes ned når du starter oppsettet.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Ta opp mikrofonen, eller en samtale med «Ta opp fra app». Lyd- og videofiler kan dras inn i vinduet. Første gang ber datamaskinen om tilgang til mikrofonen, og til skjermopptak når du tar opp en samtale.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Ta opp mikrofonen, eller en samtale med «Ta opp fra app». Lyd- og videofiler kan dras inn i vinduet. Det spørres ikke om tillatelse til å ta opp lyden fra datamaskinen.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

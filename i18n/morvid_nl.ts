@@ -171,9 +171,12 @@ Je bestaande bibliotheek wordt niet verwijderd. Wil je die later weer gebruiken,
         <source>Library Moved</source>
         <translation>Bibliotheek verplaatst</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Je bibliotheek staat nu in %1, maar %2 bestand(en) konden niet uit %3 worden verwijderd. Je kunt ze zelf verwijderen.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Je bibliotheek staat nu in %1, maar %n bestand kon niet uit %2 worden verwijderd. Je kunt het zelf verwijderen.</numerusform>
+            <numerusform>Je bibliotheek staat nu in %1, maar %n bestanden konden niet uit %2 worden verwijderd. Je kunt ze zelf verwijderen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>Uses your default summary type</source>
         <translation>Gebruikt je standaard samenvattingstype</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Wat zijn deze %1 opnames?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Wat is deze %n opname?</numerusform>
+            <numerusform>Wat zijn deze %n opnames?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>Files Copied</source>
         <translation>Bestanden gekopieerd</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Kopiëren van %1 bestand(en) mislukt</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Kopiëren van %n bestand mislukt</numerusform>
+            <numerusform>Kopiëren van %n bestanden mislukt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2634,8 +2643,8 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>Volledige databaseversleuteling</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Versleutelt je opnamedatabase met AES-256. Er wordt een unieke sleutel gemaakt en veilig bewaard in de sleutelhanger van je systeem. Mogelijk vraagt het systeem om toegang tot de sleutelhanger — dat is de bedoeling. Wijzigingen gaan in nadat Morvid opnieuw is gestart.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Versleutelt je opnamedatabase met AES-256. Er wordt een unieke sleutel gemaakt die de Secret Service van je bureaublad bewaart (bijvoorbeeld GNOME Keyring of KWallet). Is de sleutelbos vergrendeld, dan wordt je misschien gevraagd die te ontgrendelen — dat is de bedoeling. Wijzigingen gaan in nadat Morvid opnieuw is gestart.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2856,8 +2865,8 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard. De AI-modellen worden gedownload zodra je de installatie start.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Neem je microfoon op, of een gesprek met ‘App opnemen’. Audio- en videobestanden kun je naar het venster slepen. De eerste keer vraagt je computer om toegang tot de microfoon, en bij een gesprek om schermopname.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Neem je microfoon op, of een gesprek met ‘App opnemen’. Audio- en videobestanden kun je naar het venster slepen. Voor het opnemen van het geluid van je computer wordt geen toestemming gevraagd.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

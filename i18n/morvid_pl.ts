@@ -171,9 +171,13 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <source>Library Moved</source>
         <translation>Biblioteka przeniesiona</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć plików z %3 (liczba: %2). Możesz usunąć je samodzielnie.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć %n pliku z %2. Możesz usunąć go samodzielnie.</numerusform>
+            <numerusform>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć %n plików z %2. Możesz usunąć je samodzielnie.</numerusform>
+            <numerusform>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć %n plików z %2. Możesz usunąć je samodzielnie.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +758,13 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Uses your default summary type</source>
         <translation>Używa domyślnego typu podsumowania</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Czym są te nagrania (%1)?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Czym jest to %n nagranie?</numerusform>
+            <numerusform>Czym są te %n nagrania?</numerusform>
+            <numerusform>Czym jest tych %n nagrań?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +865,13 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Files Copied</source>
         <translation>Skopiowane pliki</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Nie udało się skopiować plików: %1</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Nie udało się skopiować %n pliku</numerusform>
+            <numerusform>Nie udało się skopiować %n plików</numerusform>
+            <numerusform>Nie udało się skopiować %n plików</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2639,8 +2651,8 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>Pełne szyfrowanie bazy danych</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Szyfruje bazę danych nagrań algorytmem AES-256. Tworzony jest unikalny klucz, bezpiecznie przechowywany w pęku kluczy systemu. System może poprosić o dostęp do pęku kluczy — to normalne. Zmiany zaczną obowiązywać po ponownym uruchomieniu Morvid.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Szyfruje bazę danych nagrań algorytmem AES-256. Tworzony jest unikalny klucz, który przechowuje usługa Secret Service Twojego pulpitu (np. GNOME Keyring lub KWallet). Jeśli pęk kluczy jest zablokowany, możesz zostać poproszony o jego odblokowanie — to normalne. Zmiany zaczną obowiązywać po ponownym uruchomieniu Morvid.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2861,8 +2873,8 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj. Modele AI zostaną pobrane, gdy rozpoczniesz konfigurację.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Nagrywaj mikrofon albo rozmowę za pomocą „Nagraj z aplikacji”. Pliki audio i wideo możesz przeciągnąć do okna. Za pierwszym razem komputer poprosi o dostęp do mikrofonu, a przy nagrywaniu rozmowy – do nagrywania ekranu.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Nagrywaj mikrofon albo rozmowę za pomocą „Nagraj z aplikacji”. Pliki audio i wideo możesz przeciągnąć do okna. Nagrywanie dźwięku komputera nie wymaga żadnej zgody.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

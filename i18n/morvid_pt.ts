@@ -171,9 +171,12 @@ A sua biblioteca atual não é eliminada. Para a voltar a usar mais tarde, escol
         <source>Library Moved</source>
         <translation>Biblioteca movida</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>A sua biblioteca está agora em %1, mas não foi possível eliminar %2 ficheiro(s) de %3. Pode eliminá-los manualmente.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>A sua biblioteca está agora em %1, mas não foi possível eliminar %n ficheiro de %2. Pode eliminá-lo manualmente.</numerusform>
+            <numerusform>A sua biblioteca está agora em %1, mas não foi possível eliminar %n ficheiros de %2. Pode eliminá-los manualmente.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Uses your default summary type</source>
         <translation>Usa seu tipo de resumo padrão</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>O que são estas %1 gravações?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>O que é esta %n gravação?</numerusform>
+            <numerusform>O que são estas %n gravações?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Files Copied</source>
         <translation>Arquivos copiados</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Não foi possível copiar %1 arquivo(s)</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Não foi possível copiar %n ficheiro</numerusform>
+            <numerusform>Não foi possível copiar %n ficheiros</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2634,8 +2643,8 @@ Pretende escolher outra localização de armazenamento?</translation>
         <translation>Criptografia completa do banco de dados</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Criptografa seu banco de dados de gravações com AES-256. Uma chave única é gerada e guardada com segurança no chaveiro do sistema. O sistema pode pedir acesso ao chaveiro — isso é esperado. As alterações valem depois de reiniciar o Morvid.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Criptografa seu banco de dados de gravações com AES-256. Uma chave única é gerada e guardada pelo Secret Service do seu ambiente de trabalho (como o GNOME Keyring ou o KWallet). Se o chaveiro estiver bloqueado, pode ser pedido que o desbloqueie — isso é esperado. As alterações valem depois de reiniciar o Morvid.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2856,8 +2865,8 @@ Pretende escolher outra localização de armazenamento?</translation>
         <translation>Gravações, transcrições e resumos são feitos e guardados aqui. Os modelos de IA são baixados quando você inicia a configuração.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Grave seu microfone, ou uma chamada com “Gravar do aplicativo”. Arquivos de áudio e vídeo podem ser arrastados para a janela. Na primeira vez, o computador pede acesso ao microfone e, ao gravar uma chamada, à gravação de tela.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Grave seu microfone, ou uma chamada com “Gravar do aplicativo”. Arquivos de áudio e vídeo podem ser arrastados para a janela. Não é pedida nenhuma permissão para gravar o som do computador.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

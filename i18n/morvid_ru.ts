@@ -171,9 +171,13 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Library Moved</source>
         <translation>Библиотека перемещена</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Библиотека теперь находится в %1, но не удалось удалить файлы из %3 (количество: %2). Вы можете удалить их сами.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Библиотека теперь находится в %1, но не удалось удалить %n файл из %2. Вы можете удалить его сами.</numerusform>
+            <numerusform>Библиотека теперь находится в %1, но не удалось удалить %n файла из %2. Вы можете удалить их сами.</numerusform>
+            <numerusform>Библиотека теперь находится в %1, но не удалось удалить %n файлов из %2. Вы можете удалить их сами.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +758,13 @@ Would you like to choose a different storage location?</source>
         <source>Uses your default summary type</source>
         <translation>Используется ваш тип сводки по умолчанию</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Что это за записи (%1)?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Что это за %n запись?</numerusform>
+            <numerusform>Что это за %n записи?</numerusform>
+            <numerusform>Что это за %n записей?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +865,13 @@ Would you like to choose a different storage location?</source>
         <source>Files Copied</source>
         <translation>Копирование файлов</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Не удалось скопировать файлов: %1</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Не удалось скопировать %n файл</numerusform>
+            <numerusform>Не удалось скопировать %n файла</numerusform>
+            <numerusform>Не удалось скопировать %n файлов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2639,8 +2651,8 @@ Would you like to choose a different storage location?</source>
         <translation>Полное шифрование базы данных</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Шифрует базу данных записей по алгоритму AES-256. Создаётся уникальный ключ, который надёжно хранится в связке ключей системы. Система может запросить доступ к связке ключей — это ожидаемо. Изменения вступают в силу после перезапуска Morvid.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Шифрует базу данных записей по алгоритму AES-256. Создаётся уникальный ключ, который хранит Secret Service вашего рабочего стола (например, GNOME Keyring или KWallet). Если связка ключей заблокирована, вас могут попросить её разблокировать — это ожидаемо. Изменения вступают в силу после перезапуска Morvid.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2861,8 +2873,8 @@ Would you like to choose a different storage location?</source>
         <translation>Записи, расшифровки и сводки создаются и хранятся здесь. ИИ-модели загрузятся, когда вы начнёте настройку.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Записывайте микрофон или звонок с помощью «Запись из приложения». Аудио- и видеофайлы можно перетащить в окно. В первый раз компьютер запросит доступ к микрофону, а при записи звонка — к записи экрана.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Записывайте микрофон или звонок с помощью «Запись из приложения». Аудио- и видеофайлы можно перетащить в окно. Для записи звука компьютера разрешение не запрашивается.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

@@ -171,9 +171,12 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <source>Library Moved</source>
         <translation>Biblioteket har flyttats</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Ditt bibliotek finns nu i %1, men %2 fil(er) kunde inte tas bort från %3. Du kan ta bort dem själv.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Ditt bibliotek finns nu i %1, men %n fil kunde inte tas bort från %2. Du kan ta bort den själv.</numerusform>
+            <numerusform>Ditt bibliotek finns nu i %1, men %n filer kunde inte tas bort från %2. Du kan ta bort dem själv.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is already a Morvid library in %1.</source>
@@ -754,9 +757,12 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Uses your default summary type</source>
         <translation>Använder din standardtyp av sammanfattning</translation>
     </message>
-    <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Vad är de här %1 inspelningarna?</translation>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Vad är den här %n inspelningen?</numerusform>
+            <numerusform>Vad är de här %n inspelningarna?</numerusform>
+        </translation>
     </message>
     <message>
         <source>What is this recording?</source>
@@ -857,9 +863,12 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Files Copied</source>
         <translation>Filer kopierade</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Det gick inte att kopiera %1 fil(er)</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Det gick inte att kopiera %n fil</numerusform>
+            <numerusform>Det gick inte att kopiera %n filer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2634,8 +2643,8 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Fullständig databaskryptering</translation>
     </message>
     <message>
-        <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Krypterar din inspelningsdatabas med AES-256. En unik nyckel skapas och förvaras säkert i systemets nyckelring. Systemet kan be om åtkomst till nyckelringen – det är väntat. Ändringar gäller efter att Morvid har startats om.</translation>
+        <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
+        <translation>Krypterar din inspelningsdatabas med AES-256. En unik nyckel skapas och förvaras av skrivbordets Secret Service (till exempel GNOME Keyring eller KWallet). Är nyckelringen låst kan du bli ombedd att låsa upp den – det är väntat. Ändringar gäller efter att Morvid har startats om.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2856,8 +2865,8 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Inspelningar, transkriptioner och sammanfattningar görs och sparas här. AI-modellerna laddas ned när du startar installationen.</translation>
     </message>
     <message>
-        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.</source>
-        <translation>Spela in mikrofonen, eller ett samtal med ”Spela in från app”. Ljud- och videofiler kan dras in i fönstret. Första gången ber datorn om åtkomst till mikrofonen, och till skärminspelning när du spelar in ett samtal.</translation>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
+        <translation>Spela in mikrofonen, eller ett samtal med ”Spela in från app”. Ljud- och videofiler kan dras in i fönstret. Ingen behörighet efterfrågas för att spela in datorns ljud.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>

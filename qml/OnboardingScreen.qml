@@ -76,7 +76,7 @@ Item {
                 return qsTr("Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.")
             return qsTr("Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.")
         case 1:
-            return qsTr("Record your microphone, or a call with \"Record from App\". Audio and video files can be dragged onto the window. The first time, your computer asks for microphone access, and for screen recording when you record a call.")
+            return qsTr("Record your microphone, or a call with \"Record from App\". Audio and video files can be dragged onto the window. No permission is asked to record the computer's audio.")
         case 2:
             return qsTr("Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.")
         default:
@@ -507,6 +507,7 @@ Item {
                                 objectName: "choice_" + modelData.id
                                 visible: variant !== null
                                 Layout.fillWidth: true
+                                Layout.fillHeight: true // both cards as tall as the taller one
                                 Layout.preferredWidth: 1
                                 implicitHeight: choiceColumn.implicitHeight + 20
                                 radius: 8
@@ -533,6 +534,11 @@ Item {
                                         width: parent.width
                                         text: choice.recommended ? qsTr("%1 (recommended for this computer)").arg(choice.modelData.title)
                                                                  : choice.modelData.title
+                                        textFormat: Text.PlainText
+                                        // Half a narrow window is too little for the title and its
+                                        // recommendation in most languages: it wraps rather than cut.
+                                        wrapMode: Text.Wrap
+                                        maximumLineCount: 3
                                         elide: Text.ElideRight
                                         font.family: Typography.fontFamily
                                         font.pixelSize: Typography.bodySize

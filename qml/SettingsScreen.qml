@@ -1332,7 +1332,7 @@ Rectangle {
 
                         SettingRow {
                             label: qsTr("Full Database Encryption")
-                            description: qsTr("Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keychain. You may see a system prompt asking keychain access — this is expected. Changes take effect after restarting Morvid.")
+                            description: qsTr("Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop's Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.")
                             Item {
                                 Layout.preferredHeight: 8
                             }

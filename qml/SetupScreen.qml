@@ -159,8 +159,8 @@ Item {
         objectName: "setupCard"
         anchors.centerIn: parent
         width: Math.min(560, root.width - 32)
-        // The Part's card is its content plus 48 px; on a short window the model list scrolls
-        // instead of pushing the buttons out of the window.
+        // The card hugs its content (plus 48 px of padding); on a short window the model list
+        // scrolls instead of pushing the buttons out of the window.
         height: Math.min(cardColumn.implicitHeight + 48, root.height - 32)
         color: "#1A1A1A"
         radius: 14

@@ -164,7 +164,7 @@ Item {
             analyticsManager.track("import_failed", { "count": job.failed })
         if (job.copied === 0 && job.failed > 0) {
             filesCopiedNotification.title = qsTr("Files Copied")
-            filesCopiedNotification.message = qsTr("Failed to copy %1 file(s)").arg(job.failed)
+            filesCopiedNotification.message = qsTr("Failed to copy %n file(s)", "", job.failed)
             filesCopiedNotification.open()
         }
     }

@@ -69,7 +69,7 @@ AppDialog {
     }
 
     width: 460
-    title: fileCount > 1 ? qsTr("What are these %1 recordings?").arg(fileCount) : qsTr("What is this recording?")
+    title: fileCount > 1 ? qsTr("What are these %n recordings?", "", fileCount) : qsTr("What is this recording?")
     message: qsTr("This picks the kind of summary and how many speakers Morvid looks for. You can change both later.")
     confirmText: qsTr("Import")
     cancelText: qsTr("Cancel")

@@ -207,12 +207,21 @@ Rectangle {
 
                 // A narrow card (long translations at the window's minimum size) leaves the title
                 // at least 35 % of the room beside the icon (never less than the 48 px it always
-                // had). Both chips show only where both fit whole; otherwise "Summarized", which
-                // implies the transcript, stands alone and ends with an ellipsis if still too long.
+                // had). Both chips always show; where they do not fit whole, the room is shared:
+                // a chip that fits in its half stays whole and the other ends with an ellipsis.
                 readonly property real room: Math.max(0, Math.min(root.width - 40 - 32 - 12 - 48 - 12 + 6,
                                                                   Math.round((root.width - 40 - 32 - 24) * 0.65) + 6))
                 readonly property bool bothFit: cardTranscribedChip.implicitWidth + 6 + cardSummarizedChip.implicitWidth <= room
-                readonly property real transcribedWidth: Math.min(cardTranscribedChip.implicitWidth, room)
+                readonly property real transcribedWidth: {
+                    const whole = cardTranscribedChip.implicitWidth
+                    if (!cardSummarizedChip.visible || bothFit)
+                        return Math.min(whole, room)
+                    const shared = Math.max(0, room - 6)
+                    if (whole <= shared / 2)
+                        return whole
+                    return cardSummarizedChip.implicitWidth <= shared / 2 ? shared - cardSummarizedChip.implicitWidth
+                                                                          : Math.floor(shared / 2)
+                }
                 readonly property real summarizedWidth: Math.max(0, Math.min(cardSummarizedChip.implicitWidth,
                                                                              room - (cardTranscribedChip.visible ? transcribedWidth + 6 : 0)))
 
@@ -247,7 +256,7 @@ Rectangle {
                 StatusChip {
                     id: cardTranscribedChip
                     objectName: "transcribedChip"
-                    visible: root.statusText.length === 0 && root.hasTranscription && (!root.hasSummary || statusArea.bothFit)
+                    visible: root.statusText.length === 0 && root.hasTranscription
                     width: statusArea.transcribedWidth
                     label: qsTr("Transcribed")
                     tint: Colors.green

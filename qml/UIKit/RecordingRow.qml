@@ -155,9 +155,9 @@ Rectangle {
         Item {
             id: statusCell
 
-            // Both chips show only where both fit whole; otherwise "Summarized", which implies
-            // the transcript, stands alone and ends with an ellipsis if even it is too long
-            // (German at the column's 230 px, any language at the window's smallest size).
+            // Both chips always show; where they do not fit whole (German at the column's 230 px,
+            // any language at the window's smallest size) the cell is shared: a chip that fits in
+            // its half stays whole and the other ends with an ellipsis.
             readonly property bool bothFit: rowTranscribedChip.implicitWidth + 6 + rowSummarizedChip.implicitWidth <= width
 
             objectName: "statusCell"
@@ -185,9 +185,17 @@ Rectangle {
             StatusChip {
                 id: rowTranscribedChip
                 objectName: "transcribedChip"
-                visible: root.statusText.length === 0 && root.hasTranscription && (!root.hasSummary || statusCell.bothFit)
+                visible: root.statusText.length === 0 && root.hasTranscription
                 x: 0
-                width: Math.min(implicitWidth, statusCell.width)
+                width: {
+                    if (!rowSummarizedChip.visible || statusCell.bothFit)
+                        return Math.min(implicitWidth, statusCell.width)
+                    const shared = Math.max(0, statusCell.width - 6)
+                    if (implicitWidth <= shared / 2)
+                        return implicitWidth
+                    return rowSummarizedChip.implicitWidth <= shared / 2 ? shared - rowSummarizedChip.implicitWidth
+                                                                         : Math.floor(shared / 2)
+                }
                 anchors.verticalCenter: parent.verticalCenter
                 label: qsTr("Transcribed")
                 tint: Colors.green

@@ -162,9 +162,9 @@ void runPendingLibraryMove(AppSettings *settings, QString &storageDir, LibraryLo
         log(Logger::Info, u"startup: library moved (%1 file(s), %2 left behind)"_s.arg(result.filesCopied).arg(left));
         if (left >= 1)
             tell(dialogs, Icon::Warning, QObject::tr("Library Moved"),
-                 QObject::tr("Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete "
-                             "them yourself.")
-                     .arg(nativeTo, QString::number(left), nativeFrom));
+                 QObject::tr("Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete "
+                             "them yourself.", nullptr, left)
+                     .arg(nativeTo, nativeFrom));
         break;
     }
     case LibraryMove::NotALibrary:

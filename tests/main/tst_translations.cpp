@@ -84,6 +84,55 @@ private slots:
         QCOMPARE(QLocale().name(), locale);
     }
 
+    // Counted texts read right for one, for several and, in Russian and Polish, for the forms that
+    // follow 2-4 and 5 or more, from the program's own catalogues.
+    void countedTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        const QString copy = u"Failed to copy %n file(s)"_s;
+        const QString kind = u"What are these %n recordings?"_s;
+        const QString moved = u"Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete "
+                              "them yourself."_s;
+        QTest::newRow("en 1") << u"en"_s << u"ImportController"_s << copy << 1 << u"Failed to copy 1 file"_s;
+        QTest::newRow("en 2") << u"en"_s << u"ImportController"_s << copy << 2 << u"Failed to copy 2 files"_s;
+        QTest::newRow("en moved 1") << u"en"_s << u"QObject"_s << moved << 1
+                                    << u"Your library is now in %1, but 1 file could not be deleted from %2. "
+                                       "You can delete it yourself."_s;
+        QTest::newRow("de 1") << u"de"_s << u"ImportController"_s << copy << 1
+                              << u"1 Datei konnte nicht kopiert werden"_s;
+        QTest::newRow("de 2") << u"de"_s << u"ImportController"_s << copy << 2
+                              << u"2 Dateien konnten nicht kopiert werden"_s;
+        QTest::newRow("fr 1") << u"fr"_s << u"ImportController"_s << copy << 1
+                              << u"Échec de la copie de 1 fichier"_s;
+        QTest::newRow("ru 1") << u"ru"_s << u"ImportKindDialog"_s << kind << 1 << u"Что это за 1 запись?"_s;
+        QTest::newRow("ru 3") << u"ru"_s << u"ImportKindDialog"_s << kind << 3 << u"Что это за 3 записи?"_s;
+        QTest::newRow("ru 5") << u"ru"_s << u"ImportKindDialog"_s << kind << 5 << u"Что это за 5 записей?"_s;
+        QTest::newRow("ru 21") << u"ru"_s << u"ImportKindDialog"_s << kind << 21 << u"Что это за 21 запись?"_s;
+        QTest::newRow("ru 22 files") << u"ru"_s << u"ImportController"_s << copy << 22
+                                     << u"Не удалось скопировать 22 файла"_s;
+        QTest::newRow("pl 1") << u"pl"_s << u"ImportKindDialog"_s << kind << 1 << u"Czym jest to 1 nagranie?"_s;
+        QTest::newRow("pl 2") << u"pl"_s << u"ImportKindDialog"_s << kind << 2 << u"Czym są te 2 nagrania?"_s;
+        QTest::newRow("pl 5") << u"pl"_s << u"ImportKindDialog"_s << kind << 5 << u"Czym jest tych 5 nagrań?"_s;
+        QTest::newRow("pl 12") << u"pl"_s << u"ImportKindDialog"_s << kind << 12 << u"Czym jest tych 12 nagrań?"_s;
+        QTest::newRow("pl 24") << u"pl"_s << u"ImportKindDialog"_s << kind << 24 << u"Czym są te 24 nagrania?"_s;
+        QTest::newRow("ja 3") << u"ja"_s << u"ImportKindDialog"_s << kind << 3 << u"この3件の録音は何ですか？"_s;
+    }
+
+    void countedTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        ::loadTranslations(QCoreApplication::instance(), language);
+        QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source), nullptr, count), expected);
+    }
+
     // A switch replaces the catalogue rather than stacking a second one on it: a text the new
     // catalogue lacks shows its source again, and a running engine shows the new language at once.
     // "zz" is a probe catalogue of this test holding only the "Probe" text; Qt has none for it.

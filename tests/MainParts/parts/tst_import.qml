@@ -267,7 +267,7 @@ TestCase {
         const notice = importer.filesCopiedNotification
         tryCompare(notice, "opened", true)
         compare(notice.title, "Files Copied")
-        compare(notice.message, "Failed to copy 2 file(s)")
+        compare(notice.message, "Failed to copy 2 files")
         const failed = partsTest.takeEvents().filter(e => e.name === "import_failed")
         compare(failed.length, 1)
         compare(failed[0].properties.count, 2)

@@ -179,6 +179,33 @@ Item {
             compare(chosen[0].properties.recommended, true)
         }
 
+        // Both card titles, the recommendation included, are read whole in a 1200 px window in
+        // every language, and the cards are as tall as the taller title needs.
+        function test_cardTitlesWhole_data() {
+            const rows = []
+            for (const language of ["en", "de", "ja", "fi", "fr", "pt", "ru"]) {
+                rows.push({ tag: language + " faster", language: language, recommended: "whisper_model" })
+                rows.push({ tag: language + " accurate", language: language, recommended: "whisper_large_v3_turbo" })
+            }
+            return rows
+        }
+
+        function test_cardTitlesWhole(data) {
+            uiTest.setLanguage(data.language)
+            fixture.reset([], data.recommended)
+            const tour = makeTour()
+            const cards = [child(tour, "choice_whisper_model"), child(tour, "choice_whisper_large_v3_turbo")]
+            tryVerify(() => cards.every(card => child(card, "choiceTitle").width > 0), 5000)
+            verify(waitForItemPolished(child(tour, "modelChoiceRow"), 5000))
+            for (const card of cards) {
+                const title = child(card, "choiceTitle")
+                verify(!title.truncated, data.language + ": \"" + title.text + "\" is cut at " + title.width + " px")
+                const bottom = title.mapToItem(card, 0, title.height).y
+                verify(bottom <= card.height, "the title ends at " + bottom + " in a card " + card.height + " high")
+            }
+            compare(cards[0].height, cards[1].height)
+        }
+
         // The first step's texts follow model setup: ready, downloading, or waiting for setup.
         function test_downloadStatus() {
             fixture.reset(["whisper_model", "llama_model", "diar_segmentation", "diar_embedding", "diar_embedding_call"])

@@ -60,9 +60,8 @@ TestCase {
     }
 
     // Long translations at the window's smallest size: the title keeps its share, no chip is cut
-    // at the card's edge, and two chips show only whole; otherwise "Summarized" (which implies
-    // the transcript) stands alone, with an ellipsis if it is still too long. A card of normal
-    // width in English shows both whole.
+    // at the card's edge, and both chips show side by side, each whole or ending with an ellipsis
+    // where it does not fit. A card of normal width in English shows both whole.
     function test_chipsInANarrowCard_data() {
         const rows = []
         for (const language of ["en", "de", "ja"])
@@ -87,15 +86,20 @@ TestCase {
         const first = findChild(c, "transcribedChip"), second = findChild(c, "summarizedChip")
         verify(findChild(c, "titleColumn").width >= Math.floor((data.width - 96) * 0.35) - 1, "the title keeps its share")
         verify(second.visible, "the summary's chip always shows")
+        verify(first.visible, "the transcript's chip shows beside it")
+        compare(second.x - (first.x + first.width), 6)
         for (const chip of [first, second].filter(chip => chip.visible)) {
             verify(chip.x >= 0 && chip.x + chip.width <= status.width + 0.5, chip.label + " lies inside the status area")
             tryVerify(() => chip.mapToItem(c, chip.width, 0).x <= data.width - 14 + 0.5, 1000, chip.label + " ends inside the card")
             compare(chip.truncated, chip.width < chip.implicitWidth - 0.5)
         }
-        if (first.visible)
-            verify(!first.truncated && !second.truncated, "two chips show only whole")
+        // A chip that needs no more than half the room stays whole.
+        const half = (first.width + 6 + second.width - 6) / 2
+        for (const chip of [first, second])
+            if (chip.implicitWidth <= half)
+                verify(!chip.truncated, chip.label + " fits in half the room and stays whole")
         if (data.language === "en" && data.width === 560)
-            verify(first.visible && !second.truncated)
+            verify(!first.truncated && !second.truncated)
     }
 
     function test_status_data() {

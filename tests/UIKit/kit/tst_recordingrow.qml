@@ -77,9 +77,9 @@ TestCase {
         verify(!s.visible && !t.visible)
     }
 
-    // Long translations in a narrow row: no chip is cut at the status column's edge, and two
-    // chips show only whole; otherwise "Summarized" (which implies the transcript) stands alone,
-    // with an ellipsis if it is still too long. A long status text ends with an ellipsis too.
+    // Long translations in a narrow row: no chip is cut at the status column's edge, and both
+    // chips show side by side, each whole or ending with an ellipsis where it does not fit. A long
+    // status text ends with an ellipsis too.
     function test_chipsInANarrowRow_data() {
         const rows = []
         for (const language of ["en", "de", "ja"])
@@ -95,15 +95,19 @@ TestCase {
         const cell = findChild(r, "statusCell")
         const first = findChild(r, "transcribedChip"), second = findChild(r, "summarizedChip")
         verify(second.visible, "the summary's chip always shows")
+        verify(first.visible, "the transcript's chip shows beside it")
+        compare(second.x, first.width + 6)
         for (const chip of [first, second].filter(chip => chip.visible)) {
             verify(chip.x >= 0 && chip.x + chip.width <= cell.width + 0.5, chip.label + " lies inside the status column")
             compare(chip.truncated, chip.width < chip.implicitWidth - 0.5)
         }
-        if (first.visible)
-            verify(!first.truncated && !second.truncated, "two chips show only whole")
-        // English at the normal width shows both, as the column's width was chosen for.
+        // English at the normal width shows both whole, as the column's width was chosen for;
+        // elsewhere a chip that needs no more than half the column stays whole.
         if (data.language === "en" && data.width === 900)
-            verify(first.visible)
+            verify(!first.truncated && !second.truncated, "both chips whole")
+        for (const chip of [first, second])
+            if (chip.implicitWidth <= (cell.width - 6) / 2)
+                verify(!chip.truncated, chip.label + " fits in half the column and stays whole")
         // Without a summary the transcript's chip shows, whole or with an ellipsis.
         r.hasSummary = false
         tryVerify(() => first.visible)
