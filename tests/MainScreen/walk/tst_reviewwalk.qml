@@ -96,10 +96,17 @@ TestCase {
         const id = mainTest.addRecording("Focus check", 30)
         verify(mainTest.setColumns(id, "completed", "A short note.", "", ""))
         win.setupDismissed = true
+        tryCompare(item("setupOverlay"), "visible", false)
         tryCompare(list, "count", before + 1)
         const sortButton = item("sortButton")
         const sortMenu = item("sortMenu")
         verify(sortButton.visible)
+        // The header's buttons are laid out again once the library is no longer empty: until that
+        // frame the sort button's place may still be "Add Files"'s.
+        const addFiles = item("addFilesButton")
+        tryVerify(() => addFiles.mapToItem(sortButton, 0, 0).x >= sortButton.width, 5000,
+                  "the header's buttons side by side")
+        waitForRendering(win.contentItem)
         mouseClick(sortButton)
         tryCompare(sortMenu, "opened", true, 5000)
         keyClick(Qt.Key_Escape)
