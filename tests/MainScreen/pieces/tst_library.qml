@@ -177,7 +177,14 @@ TestCase {
         tryCompare(item("libraryList"), "count", 2)
         compare(rows()[0].title, "beta") // newest first
 
-        mouseClick(item("sortButton"))
+        // The header's buttons are laid out again once the library is no longer empty: until that
+        // frame the sort button's place may still be "Add Files"'s.
+        const sortButton = item("sortButton")
+        const addFiles = item("addFilesButton")
+        tryVerify(() => addFiles.mapToItem(sortButton, 0, 0).x >= sortButton.width, 5000,
+                  "the header's buttons side by side")
+        waitForRendering(win.contentItem)
+        mouseClick(sortButton)
         const sortMenu = item("sortMenu")
         tryCompare(sortMenu, "opened", true)
         sortMenu.itemAt(2).triggered()
