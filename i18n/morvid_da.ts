@@ -1222,6 +1222,18 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
         <translation>Der kan ikke skrives et resumé, mens denne optagelse transskriberes. Prøv igen, når transskriptionen er færdig.</translation>
     </message>
+    <message>
+        <source>Speaker not renamed</source>
+        <translation>Taleren blev ikke omdøbt</translation>
+    </message>
+    <message>
+        <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
+        <translation>Talerne i denne optagelse bliver identificeret igen, så navnet blev ikke gemt. Du kan give navnet, når identifikationen er færdig.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
+        <translation>Navnet kunne ikke gemmes, fordi denne taler ikke længere er på listen. Talerne er måske blevet identificeret igen: vælg taleren på den opdaterede liste, og angiv navnet igen.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>

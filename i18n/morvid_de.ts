@@ -1222,6 +1222,18 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
         <translation>Solange diese Aufnahme transkribiert wird, kann keine Zusammenfassung geschrieben werden. Versuchen Sie es erneut, wenn das Transkript fertig ist.</translation>
     </message>
+    <message>
+        <source>Speaker not renamed</source>
+        <translation>Sprecher nicht umbenannt</translation>
+    </message>
+    <message>
+        <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
+        <translation>Die Sprecher dieser Aufnahme werden gerade neu erkannt, daher wurde der Name nicht gespeichert. Sie können den Namen vergeben, sobald die Erkennung abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
+        <translation>Der Name konnte nicht gespeichert werden, weil dieser Sprecher nicht mehr in der Liste steht. Die Sprecher wurden vielleicht neu erkannt: Wählen Sie den Sprecher in der aktualisierten Liste und geben Sie den Namen erneut ein.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>

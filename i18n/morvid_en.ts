@@ -1222,6 +1222,18 @@ Would you like to choose a different storage location?</translation>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
         <translation>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</translation>
     </message>
+    <message>
+        <source>Speaker not renamed</source>
+        <translation>Speaker not renamed</translation>
+    </message>
+    <message>
+        <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
+        <translation>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
+        <translation>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>

@@ -1222,6 +1222,18 @@ Archivo: %1
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
         <translation>No se puede escribir un resumen mientras se transcribe esta grabación. Inténtalo de nuevo cuando la transcripción esté lista.</translation>
     </message>
+    <message>
+        <source>Speaker not renamed</source>
+        <translation>No se ha cambiado el nombre del hablante</translation>
+    </message>
+    <message>
+        <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
+        <translation>Los hablantes de esta grabación se están identificando de nuevo, por lo que el nombre no se ha guardado. Podrá asignar el nombre cuando termine la identificación.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
+        <translation>No se ha podido guardar el nombre porque este hablante ya no está en la lista. Es posible que los hablantes se hayan identificado de nuevo: elija el hablante en la lista actualizada y escriba el nombre otra vez.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>

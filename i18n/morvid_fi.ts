@@ -1222,6 +1222,18 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
         <translation>Yhteenvetoa ei voi kirjoittaa, kun tätä tallennetta litteroidaan. Yritä uudelleen, kun litterointi on valmis.</translation>
     </message>
+    <message>
+        <source>Speaker not renamed</source>
+        <translation>Puhujaa ei nimetty uudelleen</translation>
+    </message>
+    <message>
+        <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
+        <translation>Tämän tallenteen puhujia tunnistetaan parhaillaan uudelleen, joten nimeä ei tallennettu. Voit antaa nimen, kun tunnistus on valmis.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
+        <translation>Nimeä ei voitu tallentaa, koska tämä puhuja ei ole enää luettelossa. Puhujat on ehkä tunnistettu uudelleen: valitse puhuja päivitetystä luettelosta ja anna nimi uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>

@@ -1222,6 +1222,18 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
         <translation>Aucun résumé ne peut être rédigé pendant la transcription de cet enregistrement. Réessayez une fois la transcription terminée.</translation>
     </message>
+    <message>
+        <source>Speaker not renamed</source>
+        <translation>Intervenant non renommé</translation>
+    </message>
+    <message>
+        <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
+        <translation>Les intervenants de cet enregistrement sont en cours de réidentification, le nom n’a donc pas été enregistré. Vous pourrez donner le nom une fois l’identification terminée.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
+        <translation>Le nom n’a pas pu être enregistré car cet intervenant ne figure plus dans la liste. Les intervenants ont peut-être été identifiés à nouveau : choisissez l’intervenant dans la liste mise à jour et saisissez de nouveau le nom.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>

@@ -1222,6 +1222,18 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
         <translation>Non è possibile scrivere un riepilogo mentre questa registrazione viene trascritta. Riprova quando la trascrizione è pronta.</translation>
     </message>
+    <message>
+        <source>Speaker not renamed</source>
+        <translation>Parlante non rinominato</translation>
+    </message>
+    <message>
+        <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
+        <translation>I parlanti di questa registrazione sono in corso di nuova identificazione, quindi il nome non è stato salvato. Potrai assegnare il nome al termine dell’identificazione.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
+        <translation>Impossibile salvare il nome perché questo parlante non è più nell’elenco. I parlanti potrebbero essere stati identificati di nuovo: scegli il parlante nell’elenco aggiornato e inserisci di nuovo il nome.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>

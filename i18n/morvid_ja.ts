@@ -1218,6 +1218,18 @@ Would you like to choose a different storage location?</source>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
         <translation>この録音の文字起こし中は要約を作成できません。文字起こしが終わってからもう一度試してください。</translation>
     </message>
+    <message>
+        <source>Speaker not renamed</source>
+        <translation>話者の名前を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
+        <translation>この録音の話者を再識別しているため、名前は保存されませんでした。識別が終わってから名前を付けてください。</translation>
+    </message>
+    <message>
+        <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
+        <translation>この話者は一覧にもう存在しないため、名前を保存できませんでした。話者が再識別された可能性があります。更新された一覧で話者を選び、もう一度名前を入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>

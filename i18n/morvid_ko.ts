@@ -1218,6 +1218,18 @@ Would you like to choose a different storage location?</source>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
         <translation>이 녹음을 텍스트로 변환하는 동안에는 요약을 작성할 수 없습니다. 녹취록이 완성되면 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>Speaker not renamed</source>
+        <translation>화자 이름을 바꾸지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
+        <translation>이 녹음의 화자를 다시 식별하는 중이므로 이름이 저장되지 않았습니다. 식별이 끝난 후 이름을 지정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
+        <translation>이 화자가 더 이상 목록에 없어서 이름을 저장할 수 없습니다. 화자가 다시 식별되었을 수 있습니다. 업데이트된 목록에서 화자를 선택하고 이름을 다시 입력하세요.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>

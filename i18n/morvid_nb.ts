@@ -1222,6 +1222,18 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
         <translation>Det kan ikke skrives et sammendrag mens dette opptaket transkriberes. Prøv igjen når transkripsjonen er ferdig.</translation>
     </message>
+    <message>
+        <source>Speaker not renamed</source>
+        <translation>Taleren ble ikke gitt nytt navn</translation>
+    </message>
+    <message>
+        <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
+        <translation>Talerne i dette opptaket blir identifisert på nytt, så navnet ble ikke lagret. Du kan gi navnet når identifiseringen er ferdig.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
+        <translation>Navnet kunne ikke lagres fordi denne taleren ikke lenger er i listen. Talerne kan ha blitt identifisert på nytt: velg taleren i den oppdaterte listen og skriv inn navnet igjen.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>

@@ -1222,6 +1222,18 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
         <translation>Er kan geen samenvatting worden geschreven terwijl deze opname wordt getranscribeerd. Probeer het opnieuw als het transcript klaar is.</translation>
     </message>
+    <message>
+        <source>Speaker not renamed</source>
+        <translation>Spreker niet hernoemd</translation>
+    </message>
+    <message>
+        <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
+        <translation>De sprekers van deze opname worden opnieuw herkend, daarom is de naam niet opgeslagen. U kunt de naam geven zodra de herkenning klaar is.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
+        <translation>De naam kon niet worden opgeslagen omdat deze spreker niet meer in de lijst staat. De sprekers zijn mogelijk opnieuw herkend: kies de spreker in de bijgewerkte lijst en geef de naam nogmaals op.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>

@@ -1226,6 +1226,18 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
         <translation>Nie można napisać podsumowania, dopóki trwa transkrypcja tego nagrania. Spróbuj ponownie, gdy transkrypcja będzie gotowa.</translation>
     </message>
+    <message>
+        <source>Speaker not renamed</source>
+        <translation>Nie zmieniono nazwy mówcy</translation>
+    </message>
+    <message>
+        <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
+        <translation>Mówcy w tym nagraniu są właśnie ponownie rozpoznawani, więc nazwa nie została zapisana. Możesz nadać nazwę po zakończeniu rozpoznawania.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
+        <translation>Nie udało się zapisać nazwy, ponieważ tego mówcy nie ma już na liście. Mówcy mogli zostać ponownie rozpoznani: wybierz mówcę na zaktualizowanej liście i wpisz nazwę jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>

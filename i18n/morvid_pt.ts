@@ -1222,6 +1222,18 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
         <translation>Não é possível escrever um resumo enquanto esta gravação está a ser transcrita. Tente novamente quando a transcrição estiver pronta.</translation>
     </message>
+    <message>
+        <source>Speaker not renamed</source>
+        <translation>O orador não foi renomeado</translation>
+    </message>
+    <message>
+        <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
+        <translation>Os oradores desta gravação estão a ser identificados novamente, por isso o nome não foi guardado. Pode dar o nome quando a identificação terminar.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
+        <translation>Não foi possível guardar o nome porque este orador já não está na lista. Os oradores podem ter sido identificados novamente: escolha o orador na lista atualizada e introduza o nome outra vez.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>

@@ -1226,6 +1226,18 @@ Would you like to choose a different storage location?</source>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
         <translation>Пока эта запись расшифровывается, сводку написать нельзя. Попробуйте ещё раз, когда расшифровка будет готова.</translation>
     </message>
+    <message>
+        <source>Speaker not renamed</source>
+        <translation>Говорящий не переименован</translation>
+    </message>
+    <message>
+        <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
+        <translation>Говорящие в этой записи сейчас определяются заново, поэтому имя не сохранено. Вы сможете задать имя, когда определение завершится.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
+        <translation>Не удалось сохранить имя, так как этого говорящего больше нет в списке. Возможно, говорящие были определены заново: выберите говорящего в обновлённом списке и введите имя ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>

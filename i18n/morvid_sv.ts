@@ -1222,6 +1222,18 @@ Vill du välja en annan lagringsplats?</translation>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
         <translation>Ingen sammanfattning kan skrivas medan den här inspelningen transkriberas. Försök igen när transkriptionen är klar.</translation>
     </message>
+    <message>
+        <source>Speaker not renamed</source>
+        <translation>Talaren bytte inte namn</translation>
+    </message>
+    <message>
+        <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
+        <translation>Talarna i den här inspelningen identifieras på nytt, så namnet sparades inte. Du kan ge namnet när identifieringen är klar.</translation>
+    </message>
+    <message>
+        <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
+        <translation>Namnet kunde inte sparas eftersom talaren inte längre finns i listan. Talarna kan ha identifierats på nytt: välj talaren i den uppdaterade listan och ange namnet igen.</translation>
+    </message>
 </context>
 <context>
     <name>TranscribeDialog</name>

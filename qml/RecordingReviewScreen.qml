@@ -915,6 +915,16 @@ Rectangle {
         noticeDialog.open()
     }
 
+    // The library refuses a name while the speakers are being identified (the rows are about to be
+    // replaced) and when the speaker's row is already gone; either way the name typed was not kept.
+    function speakerRenameRefused() {
+        const identifying = recordingManager.diarizationStatus(currentRecordingId) === "running"
+        showNotice(qsTr("Speaker not renamed"),
+                   identifying
+                   ? qsTr("The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.")
+                   : qsTr("The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more."))
+    }
+
     // ---- Service signals ----------------------------------------------------------------------
 
     Connections {
@@ -1604,8 +1614,10 @@ Rectangle {
         onConfirmed: text => {
             if (pendingSpeakerId === -1)
                 return
-            recordingManager.renameSpeaker(pendingSpeakerId, text)
+            const speakerId = pendingSpeakerId
             pendingSpeakerId = -1
+            if (!recordingManager.renameSpeaker(speakerId, text))
+                root.speakerRenameRefused()
         }
     }
     property alias speakerRenameDialog: speakerRenameDialog

@@ -28,9 +28,6 @@ set(_images
   "General/ChevronLight.svg|chevron-down|16|#FFFFFF|"
   "General/Export.svg|upload|14|#4A5565|"
   "General/PlusLight.svg|plus|16|#FFFFFF|"
-  "General/Send.svg|send|18|#4A5565|"
-  "General/SendLight.svg|send|18|#FFFFFF|"
-  "General/StopLight.svg|square|14|#FFFFFF|--fill"
   "General/SpeechModel.svg|audio-waveform|14|#4A5565|"
   "General/ViewGrid.svg|layout-grid|18|#4A5565|"
   "General/ViewList.svg|list|18|#4A5565|"
@@ -67,6 +64,20 @@ foreach(_line ${_images})
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_dir}
     COMMAND iconrender ${_in} ${_out} ${_size} "${_colour}" ${_options}
     DEPENDS iconrender ${_in} ${CMAKE_CURRENT_LIST_FILE}
+    VERBATIM)
+  list(APPEND _outputs ${_out})
+endforeach()
+# Drawn by hand rather than taken from the icon set: the chat composer's send arrow and stop
+# square, whose strokes and proportions are balanced against the round button they sit in.
+set(_drawn General/Send.svg General/SendLight.svg General/StopLight.svg)
+foreach(_path ${_drawn})
+  set(_out ${CMAKE_CURRENT_BINARY_DIR}/Images/${_path})
+  set(_in ${CMAKE_CURRENT_LIST_DIR}/drawn/${_path})
+  get_filename_component(_dir ${_out} DIRECTORY)
+  add_custom_command(OUTPUT ${_out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_dir}
+    COMMAND ${CMAKE_COMMAND} -E copy ${_in} ${_out}
+    DEPENDS ${_in} ${CMAKE_CURRENT_LIST_FILE}
     VERBATIM)
   list(APPEND _outputs ${_out})
 endforeach()

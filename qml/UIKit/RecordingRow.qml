@@ -239,7 +239,7 @@ Rectangle {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: root._openMenu()
+                onClicked: mouse => root._openMenu(mouse.x, mouse.y)
             }
         }
     }
@@ -248,11 +248,15 @@ Rectangle {
     property var _lastMenu: null
 
     // A fresh menu per click, destroyed when it closes: a closed row carries no menu items.
-    function _openMenu() {
+    // The menu opens where the click landed; the click's own position is used rather than the
+    // cursor's, which is not known on every platform when the click did not come from the pointer.
+    function _openMenu(x, y) {
         const menu = rowMenuComponent.createObject(overflowButton)
         _lastMenu = menu
-        // Under the overflow button, its right edge on the button's, wherever the click landed.
-        menu.popup(overflowButton, overflowButton.width - menu.width, overflowButton.height)
+        if (x === undefined || y === undefined)
+            menu.popup()
+        else
+            menu.popup(overflowButton, x, y)
         return menu
     }
 

@@ -242,11 +242,55 @@ TestCase {
         screen.processingStatus = "completed"
     }
 
+    // The composer's icons on a dark ground, one image pixel per screen pixel.
+    Component {
+        id: iconProbe
+        Rectangle {
+            property alias source: probeImage.source
+            z: 100
+            width: 24
+            height: 24
+            color: "#102030"
+            Image {
+                id: probeImage
+                anchors.fill: parent
+                sourceSize: Qt.size(24, 24)
+            }
+        }
+    }
+
+    // An upward arrow in strokes only, and a small square with rounded corners: what is drawn,
+    // and where the ground stays bare (a paper plane or a full-size square would cover it).
+    function test_composerIcons_data() {
+        const arrow = { painted: [[12, 17], [12, 8], [7, 9], [16, 9]],
+                        bare: [[20, 4], [3, 3], [4, 20], [20, 20], [12, 22], [8, 15], [16, 15]] }
+        return [
+            { tag: "send", name: "Send", colour: "#4a5565", painted: arrow.painted, bare: arrow.bare },
+            { tag: "send light", name: "SendLight", colour: "#ffffff", painted: arrow.painted, bare: arrow.bare },
+            { tag: "stop", name: "StopLight", colour: "#ffffff", painted: [[12, 12], [6, 6], [17, 17], [5, 12]],
+              bare: [[4, 4], [3, 12], [20, 12], [12, 20], [19, 19]] }
+        ]
+    }
+
+    function test_composerIcons(data) {
+        const probe = createTemporaryObject(iconProbe, testCase,
+                                            { source: "qrc:/Images/General/" + data.name + ".svg" })
+        tryCompare(probe.children[0], "status", Image.Ready)
+        waitForRendering(probe)
+        const image = grabImage(probe)
+        for (const at of data.painted)
+            compare(String(image.pixel(at[0], at[1])), data.colour, "painted at " + at)
+        for (const at of data.bare)
+            compare(String(image.pixel(at[0], at[1])), "#102030", "bare at " + at)
+    }
+
     function test_stopKeepsWhatWasWritten() {
         chatTest.useModel(endless)
         ask("Talk")
         tryVerify(() => screen.chatArea.streamingContent.length > 40, 60000)
         compare(item("chatSendIcon").source.toString(), "qrc:/Images/General/StopLight.svg")
+        compare(item("chatSendIcon").width, 14)
+        compare(item("chatSendIcon").height, 14)
         mouseClick(item("chatSendButton"))
         tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
         verify(screen.chatMessagesModel[1].content.indexOf("alpha beta") >= 0)

@@ -285,5 +285,37 @@ Item {
             compare(screen.transcriptSegmentsModel[2].speakerName, "Ann")
             verify(documentArea.text.indexOf("Ann: Shall we start?") >= 0, documentArea.text)
         }
+
+        function test_13_refusedRenameIsShown_data() {
+            return [
+                { tag: "identifying", status: "running", gone: false, says: "being identified again" },
+                { tag: "speaker gone", status: "completed", gone: true, says: "no longer in the list" }
+            ]
+        }
+
+        function test_13_refusedRenameIsShown(data) {
+            const id = reviewFixture.addFinished("Refused", finishedSegments)
+            screen.loadRecording(id)
+            const named = screen.transcriptSegmentsModel[2]
+            verify(named.speakerId > 0)
+            verify(recordingManager.setDiarizationStatus(id, data.status))
+            const speakerId = data.gone ? 2147483000 : named.speakerId
+            const dialog = screen.speakerRenameDialog
+            dialog.pendingSpeakerId = speakerId
+            dialog.inputValue = "Speaker 1"
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            findChild(dialog, "dialogInput").text = "Bea"
+            mouseClick(findChild(dialog, "dialogConfirmButton"))
+            // The name typed was not kept, and the user is told why in words that say what to do.
+            const notice = findChild(screen, "noticeDialog")
+            tryCompare(notice, "opened", true)
+            compare(notice.title, "Speaker not renamed")
+            verify(notice.message.indexOf(data.says) >= 0, notice.message)
+            compare(screen.transcriptSegmentsModel[2].speakerName, "Speaker 1")
+            notice.close()
+            tryCompare(notice, "visible", false)
+            verify(recordingManager.setDiarizationStatus(id, "completed"))
+        }
     }
 }

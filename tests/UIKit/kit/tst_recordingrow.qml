@@ -134,6 +134,8 @@ TestCase {
 
     // Opens the row menu with a click on the overflow button and returns it.
     function openMenu(r) {
+        // The menu opens under the pointer: a menu still closing would take the next click.
+        tryVerify(() => r._lastMenu === null || !r._lastMenu.visible, 5000, "the last menu has closed")
         const before = r._lastMenu
         mouseClick(findChild(r, "overflowButton"))
         tryVerify(() => r._lastMenu !== null && r._lastMenu !== before && r._lastMenu.opened)
@@ -179,6 +181,29 @@ TestCase {
         compare(moved, [data.moved])
         menu.close()
         tryVerify(() => r._lastMenu === null, 5000, "the menu is destroyed when it closes")
+    }
+
+    // The menu opens where the overflow button was clicked, not at a fixed place beside it.
+    function test_menuOpensAtThePointer() {
+        // Narrow enough for the menu to open beside the button without being pushed back inside
+        // the window.
+        const r = row({ width: 500 })
+        waitForRendering(r)
+        const button = findChild(r, "overflowButton")
+        const places = []
+        for (const at of [[4, 5], [22, 21]]) {
+            const before = r._lastMenu
+            mouseClick(button, at[0], at[1])
+            tryVerify(() => r._lastMenu !== null && r._lastMenu !== before && r._lastMenu.opened)
+            const menu = r._lastMenu
+            places.push(menu.parent.mapToItem(r, menu.x, menu.y))
+            compare(places[places.length - 1].x, button.mapToItem(r, at[0], at[1]).x)
+            compare(places[places.length - 1].y, button.mapToItem(r, at[0], at[1]).y)
+            menu.close()
+            tryVerify(() => r._lastMenu === null, 5000)
+        }
+        compare(places[1].x - places[0].x, 18)
+        compare(places[1].y - places[0].y, 16)
     }
 
     function test_menuEntries() {

@@ -12,7 +12,8 @@ Item {
         if (state === "hovered")
             return { hover: rows.itemAt(1).mapToItem(scene, 100, 30) }
         if (state === "menu") {
-            const menu = rows.itemAt(0)._openMenu()
+            // Opened as a click in the middle of the overflow button opens it.
+            const menu = rows.itemAt(0)._openMenu(14, 14)
             return {}
         }
         return {}
