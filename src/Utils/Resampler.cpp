@@ -28,9 +28,9 @@ Resampler::Resampler(int inputRate, int outputRate, int quality)
         // better pass band (0.01 dB ripple to 91 %) and stop band (about 120 dB).
         soxr_error_t error = nullptr;
         const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
-        const soxr_quality_spec_t spec = soxr_quality_spec(SOXR_HQ, 0);
+        const soxr_quality_spec_t filter = soxr_quality_spec(SOXR_HQ, 0);
         const soxr_runtime_spec_t runtime = soxr_runtime_spec(1);
-        m_soxr.reset(soxr_create(double(inputRate), double(outputRate), 1, &error, &io, &spec, &runtime));
+        m_soxr.reset(soxr_create(double(inputRate), double(outputRate), 1, &error, &io, &filter, &runtime));
         if (error)
             m_soxr.reset();
         return;
