@@ -49,6 +49,24 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
+    // One instance for the cases that only look at a running program or talk to it; it is
+    // started once here (each start costs seconds on a busy machine) and the last of them,
+    // relaunchWaitsForTheOldInstance, quits it.
+    void initTestCase()
+    {
+        m_app = m_shared.start();
+        QVERIFY(m_app->waitForStarted());
+        QVERIFY2(waitForRunLog(m_shared, 0, kFirstFrame), qPrintable(m_shared.log()));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_app && m_app->state() != QProcess::NotRunning) {
+            m_app->kill();
+            m_app->waitForFinished(kStartTimeoutMs);
+        }
+    }
+
     void quitWithoutRunningInstanceLeavesNothing()
     {
         Installation inst;
@@ -58,13 +76,10 @@ private slots:
         QVERIFY(!QDir(inst.appDataDir()).exists());
     }
 
-    void runQuitFromSecondInstanceAndCleanNextStart()
+    void runningInstanceLogsItsStartAndHoldsTheLock()
     {
-        Installation inst;
-        auto first = inst.start();
-        QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
-
-        const QString log = inst.runLog(0);
+        QVERIFY(sharedRunning());
+        const QString log = m_shared.runLog(0);
         const QStringList inOrder{u"[INFO    ] [main.cpp] startup: logger ready at"_s,
                                   u"[main.cpp] "_s + QString(40, u'='),
                                   u"Morvid Desktop Application Starting"_s,
@@ -95,35 +110,80 @@ private slots:
         for (const QString &notLinked : {u"QSimpleUpdater"_s, u"OpenCL"_s, u"qtkeychain 8bd4f4c"_s})
             QVERIFY2(!dependencies.contains(notLinked), qPrintable(dependencies));
 
-        QFile lock(inst.lockPath());
+        QFile lock(m_shared.lockPath());
         QVERIFY(lock.open(QIODevice::ReadOnly));
         QVERIFY(QRegularExpression(u"^version=1\\.1\\.8\npid=\\d+\nstarted=\\d+\nstage=idle\n$"_s)
                     .match(QString::fromUtf8(lock.readAll()))
                     .hasMatch());
+    }
 
-        // A second start hands over to the running instance and ends at once.
-        QCOMPARE(inst.run({}), 0);
-        QVERIFY(!first->waitForFinished(300));
+    // A second start hands over to the running instance (which raises its window) and ends at once.
+    void secondStartHandsOverToTheRunningInstance()
+    {
+        QVERIFY(sharedRunning());
+        const int raises = m_shared.runLog(0).count(kRaiseLogged);
+        QCOMPARE(m_shared.run({}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_shared.runLog(0).count(kRaiseLogged), raises + 1, kStartTimeoutMs);
+        QVERIFY(sharedRunning());
+        QCOMPARE(m_shared.runCount(), 1);
+    }
 
-        QCOMPARE(inst.run({u"--quit"_s}), 0);
-        QVERIFY(first->waitForFinished(kStartTimeoutMs));
-        QCOMPARE(first->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(first->exitCode(), 0);
-        QVERIFY(inst.runLog(0).contains(u"[INFO    ] [InstanceGuard.cpp] Quit requested from the command line"_s));
-        QVERIFY(!QFile::exists(inst.lockPath()));
+    // The guard and its socket lie together in the runtime folder: a start with another
+    // temporary folder finds the running instance, raises it and leaves its socket alone (it
+    // used to take a guard of its own there, remove the socket and run as a second instance).
+    void startWithAnotherTmpDirReachesTheRunningInstance()
+    {
+        QVERIFY(sharedRunning());
+        const int raises = m_shared.runLog(0).count(kRaiseLogged);
 
-        auto next = inst.start();
-        QVERIFY(waitForRunLog(inst, 1, kFirstFrame));
-        QVERIFY(!inst.runLog(1).contains(u"uncleanly"_s));
-        QCOMPARE(inst.run({u"--quit"_s}), 0);
-        QVERIFY(next->waitForFinished(kStartTimeoutMs));
-        QCOMPARE(next->exitCode(), 0);
+        QTemporaryDir otherTmp;
+        QProcess second;
+        QProcessEnvironment env = m_shared.environment();
+        env.insert(u"TMPDIR"_s, otherTmp.path());
+        second.setProcessEnvironment(env);
+        second.setStandardOutputFile(QProcess::nullDevice());
+        second.start(QStringLiteral(MORVID_PROGRAM), {});
+        const bool ended = second.waitForFinished(kStartTimeoutMs);
+        if (!ended)
+            second.kill();
+        QVERIFY2(ended, "the second start ran as an instance of its own");
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_shared.runLog(0).count(kRaiseLogged), raises + 1, kStartTimeoutMs);
+        QCOMPARE(m_shared.runCount(), 1);
+        QVERIFY(QFileInfo::exists(m_shared.socketPath()));
+        QVERIFY(sharedRunning());
+    }
+
+    // The shared instance is the old one: a relaunch waits for it, "--quit" from the command
+    // line reaches it while the relaunch waits, and the relaunched program takes over, sees a
+    // clean end and is counted as the second launch.
+    void relaunchWaitsForTheOldInstance()
+    {
+        QVERIFY(sharedRunning());
+        auto relaunched = m_shared.start({u"--relaunch"_s});
+        QVERIFY(relaunched->waitForStarted());
+        QVERIFY(!relaunched->waitForFinished(500));
+        QCOMPARE(m_shared.runCount(), 1); // still waiting for the guard
+
+        QCOMPARE(m_shared.run({u"--quit"_s}), 0); // reaches the old instance, which still holds the guard
+        QVERIFY(m_app->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(m_app->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_app->exitCode(), 0);
+        QVERIFY(m_shared.runLog(0).contains(kQuitLogged));
+        QVERIFY2(waitForRunLog(m_shared, 1, kFirstFrame), qPrintable(m_shared.log()));
+        QVERIFY(!m_shared.runLog(1).contains(u"uncleanly"_s));
+        QCOMPARE(m_shared.run({u"--quit"_s}), 0);
+        QVERIFY(relaunched->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(relaunched->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(relaunched->exitCode(), 0);
+        QVERIFY(!QFile::exists(m_shared.lockPath()));
 
         // Only the two runs that got as far as the services were counted as launches.
         const QString day = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
-        QVERIFY2(inst.runLog(0).contains(u"InstallIdentity: launch #1, first seen "_s + day + u'\n'), qPrintable(inst.log()));
-        QVERIFY(inst.runLog(1).contains(u"InstallIdentity: launch #2, first seen "_s + day + u'\n'));
-        QCOMPARE(inst.log().count(u"InstallIdentity: launch #"_s), 2);
+        QVERIFY2(m_shared.runLog(0).contains(u"InstallIdentity: launch #1, first seen "_s + day + u'\n'),
+                 qPrintable(m_shared.log()));
+        QVERIFY(m_shared.runLog(1).contains(u"InstallIdentity: launch #2, first seen "_s + day + u'\n'));
+        QCOMPARE(m_shared.log().count(u"InstallIdentity: launch #"_s), 2);
     }
 
     void killedRunIsUncleanAtNextStart()
@@ -265,36 +325,6 @@ private slots:
         QVERIFY(!QFile::exists(inst.lockPath()));
     }
 
-    // The guard and its socket lie together in the runtime folder: a start with another
-    // temporary folder finds the running instance, raises it and leaves its socket alone (it
-    // used to take a guard of its own there, remove the socket and run as a second instance).
-    void startWithAnotherTmpDirReachesTheRunningInstance()
-    {
-        Installation inst;
-        auto first = inst.start();
-        QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
-
-        QTemporaryDir otherTmp;
-        QProcess second;
-        QProcessEnvironment env = inst.environment();
-        env.insert(u"TMPDIR"_s, otherTmp.path());
-        second.setProcessEnvironment(env);
-        second.setStandardOutputFile(QProcess::nullDevice());
-        second.start(QStringLiteral(MORVID_PROGRAM), {});
-        const bool ended = second.waitForFinished(kStartTimeoutMs);
-        if (!ended)
-            second.kill();
-        QVERIFY2(ended, "the second start ran as an instance of its own");
-        QCOMPARE(second.exitCode(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(inst.runLog(0).count(kRaiseLogged), 1, kStartTimeoutMs);
-        QCOMPARE(inst.runCount(), 1);
-        QVERIFY(QFileInfo::exists(inst.socketPath()));
-
-        QVERIFY(sendRaw(inst.socketPath(), "quit"));
-        QVERIFY(first->waitForFinished(kStartTimeoutMs));
-        QCOMPARE(first->exitCode(), 0);
-    }
-
     // A start that finds the guard held but nobody answering says so on standard error and in
     // the log, and ends with 0 as a second start does; a guard folder that is not the user's
     // own keeps the program from starting, with exit code 1 and the reason.
@@ -365,24 +395,12 @@ private slots:
         QCOMPARE(relaunched->exitCode(), 0);
     }
 
-    void relaunchWaitsForTheOldInstance()
-    {
-        Installation inst;
-        auto old = inst.start();
-        QVERIFY(waitForRunLog(inst, 0, kFirstFrame));
-        auto relaunched = inst.start({u"--relaunch"_s});
-        QVERIFY(relaunched->waitForStarted());
-        QVERIFY(!relaunched->waitForFinished(500));
-        QCOMPARE(inst.runCount(), 1); // still waiting for the guard
+private:
+    // Without an event loop a QProcess learns of its end only when asked to wait for it.
+    bool sharedRunning() const { return m_app && m_app->state() == QProcess::Running && !m_app->waitForFinished(0); }
 
-        QCOMPARE(inst.run({u"--quit"_s}), 0); // reaches the old instance, which still holds the guard
-        QVERIFY(old->waitForFinished(kStartTimeoutMs));
-        QVERIFY2(waitForRunLog(inst, 1, kFirstFrame), qPrintable(inst.log()));
-        QVERIFY(!inst.runLog(1).contains(u"uncleanly"_s));
-        QCOMPARE(inst.run({u"--quit"_s}), 0);
-        QVERIFY(relaunched->waitForFinished(kStartTimeoutMs));
-        QCOMPARE(relaunched->exitCode(), 0);
-    }
+    Installation m_shared;
+    std::unique_ptr<QProcess> m_app;
 };
 
 QTEST_GUILESS_MAIN(TestStartup)
