@@ -48,7 +48,7 @@ class ChatWorkerTest : public QObject
     {
         ChatRequest request = requestWith(transcript, QStringLiteral("What about the budget?"));
         request.params.modelPath = m_model;
-        request.params.threads = 2;
+        request.params.threads = 1; // the machine is shared; ggml threads spin
         request.params.gpuLayers = 0;
         request.params.temperature = 0.0f;
         request.params.maxTokens = 64;

@@ -23,7 +23,7 @@ LlamaParams cpuParams(const QString &model)
 {
     LlamaParams p;
     p.modelPath = model;
-    p.threads = 2;
+    p.threads = 1; // the machine is shared; ggml threads spin
     p.gpuLayers = 0;
     p.useMlock = false;
     p.temperature = 0.0f;
@@ -146,7 +146,7 @@ private slots:
         LlamaConfig config;
         config.modelPath = m_hybridSummary;
         config.systemPrompt = defaultSummarySystemPrompt();
-        config.threads = 2;
+        config.threads = 1;
         config.maxTokens = 64;
         config.gpuLayers = 0;
         config.useMlockWhenCpu = false;

@@ -446,7 +446,9 @@ private:
     // The library and the services, once per process: every test file's engine shares them.
     void makeServices(const QString &scratch)
     {
-        WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecoding);
+        // One decoding thread: the screens' tests are not about the engine's threads, and on a
+        // busy machine ggml's threads spend the generated model's tiny steps waiting for each other.
+        WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecodingOneThread);
         m_lib = std::make_unique<TestLibrary>(kKey);
         LibraryPaths::setLibraryRoot(m_lib->folder(QString()));
         RecordingManager *recordings = m_lib->manager.get();
@@ -474,7 +476,7 @@ private:
         m_transcription = std::make_unique<TranscriptionManager>();
         m_transcription->setComputeDevice(u"cpu"_s);
         m_transcription->setLanguage(u"en"_s);
-        m_transcription->setMaxThreads(2);
+        m_transcription->setMaxThreads(1);
         m_transcription->setModelPath(m_setup->whisperModelPath());
         m_summaries = std::make_unique<SummaryManager>();
         m_diarization = std::make_unique<DiarizationManager>();

@@ -159,7 +159,9 @@ public slots:
         // Model setup offline, with the generated speech and speaker models where it installs
         // them.
         registerTranscriptionMetaTypes();
-        WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecoding);
+        // One decoding thread: the screens' tests are not about the engine's threads, and on a
+        // busy machine ggml's threads spend the generated model's tiny steps waiting for each other.
+        WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecodingOneThread);
         m_setup = std::make_unique<ModelSetupManager>();
         m_setup->setOnline(false);
         m_setup->checkStatus();
@@ -182,7 +184,7 @@ public slots:
         m_transcription = std::make_unique<TranscriptionManager>();
         m_transcription->setComputeDevice(u"cpu"_s);
         m_transcription->setLanguage(u"en"_s);
-        m_transcription->setMaxThreads(2);
+        m_transcription->setMaxThreads(1);
         m_transcription->setModelPath(m_setup->whisperModelPath());
         m_summaries = std::make_unique<SummaryManager>();
         m_diarization = std::make_unique<DiarizationManager>();
