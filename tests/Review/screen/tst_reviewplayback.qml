@@ -36,6 +36,10 @@ Item {
             player.stop()
         }
 
+        function waitUntilLoaded() {
+            tryVerify(() => player.mediaStatus === MediaPlayer.LoadedMedia, 20000, "status " + player.mediaStatus)
+        }
+
         function test_awkwardFileNamesPlay_data() {
             return [
                 { tag: "number sign", file: "Call #2.flac" },
@@ -51,7 +55,10 @@ Item {
             compare(localFiles.toPath(player.source), reviewFixture.makeAudio(data.file))
             // Loading does not start playback.
             compare(player.playbackState, MediaPlayer.StoppedState)
-            tryVerify(() => player.duration > 11000, 20000, "the file was loaded")
+            // Loaded, not just measured: GStreamer may report the duration while its pipeline is
+            // still loading the file.
+            waitUntilLoaded()
+            verify(player.duration > 11000, player.duration)
             compare(slider.to, player.duration)
             compare(durationLabel.text, "0:12")
             screen.togglePlayPause()
@@ -66,7 +73,7 @@ Item {
             const first = reviewFixture.addFinished("First", oneSegment)
             const second = reviewFixture.addFinished("Second", oneSegment)
             screen.loadRecording(first)
-            tryVerify(() => player.duration > 0, 20000)
+            waitUntilLoaded()
             // A click on a segment while paused seeks and plays.
             screen.seekToTime(4.0)
             tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
@@ -81,7 +88,8 @@ Item {
             compare(screen.audioRecordingId, second)
             verify(String(player.source) !== source)
             compare(player.playbackState, MediaPlayer.StoppedState)
-            tryVerify(() => player.duration > 0, 20000)
+            waitUntilLoaded()
+            verify(player.duration > 0)
             compare(player.playbackState, MediaPlayer.StoppedState)
         }
 
@@ -100,7 +108,7 @@ Item {
             const next = reviewFixture.addTone("Next", data.file, data.seconds)
             verify(next > 0)
             screen.loadRecording(first)
-            tryVerify(() => player.duration > 0, 20000)
+            waitUntilLoaded()
             screen.seekToTime(8.0)
             tryVerify(() => player.position >= 8000, 20000)
             if (!data.playing) {
@@ -112,6 +120,7 @@ Item {
             const elapsed = findChild(screen, "elapsedText")
             verify(elapsed !== null)
             compare(elapsed.text, "0:00", "as soon as it is opened")
+            waitUntilLoaded()
             tryVerify(() => player.duration > 0 && durationLabel.text === data.duration, 20000, durationLabel.text)
             compare(elapsed.text, "0:00")
             compare(screen.formatTime(player.position), "0:00")

@@ -53,7 +53,11 @@ TestCase {
     function test_playerPlaysPausesAndSeeksTheRealFile() {
         const player = screen.audioPlayer
         // The file's name holds "#": the player must still get the file itself.
-        tryVerify(() => player.duration > 0, 20000, "the FLAC with a # in its name loaded")
+        // Loaded, not just measured: GStreamer may report the duration while its pipeline is
+        // still loading the file.
+        tryVerify(() => player.mediaStatus === MediaPlayer.LoadedMedia, 20000,
+                  "the FLAC with a # in its name loaded: status " + player.mediaStatus)
+        verify(player.duration > 0)
         const slider = item("audioSlider")
         tryCompare(slider, "to", player.duration, 5000)
         compare(item("durationText").text, screen.formatTime(player.duration))
