@@ -154,6 +154,69 @@ private slots:
         QVERIFY(sharedRunning());
     }
 
+    // The running instance's socket is its user's alone (no other user may connect, even in the
+    // shared temporary folder); what it reads is trimmed and compared with "quit" exactly, anything
+    // else raises the window.
+    void messagesToTheRunningInstance_data()
+    {
+        QTest::addColumn<bool>("runtimeDir");
+        QTest::newRow("socket in the runtime folder") << true;
+        QTest::newRow("no runtime folder") << false;
+    }
+    void messagesToTheRunningInstance()
+    {
+        QFETCH(bool, runtimeDir);
+        // With the runtime folder the shared instance answers (the relaunch case ends it later);
+        // without one, an instance of its own, which the test ends with a quit over the socket.
+        Installation own;
+        std::unique_ptr<QProcess> ownApp;
+        Installation *installation = &m_shared;
+        QProcess *app = m_app.get();
+        if (runtimeDir) {
+            QVERIFY(sharedRunning());
+        } else {
+            own.dropRuntimeDir();
+            ownApp = own.start();
+            QVERIFY(ownApp->waitForStarted());
+            QVERIFY2(waitForRunLog(own, 0, kFirstFrame), qPrintable(own.log()));
+            installation = &own;
+            app = ownApp.get();
+        }
+        const Installation &inst = *installation;
+
+        const QFileInfo socket(inst.socketPath());
+        QVERIFY2(socket.exists(), qPrintable(socket.filePath()));
+        QCOMPARE(socket.ownerId(), ::getuid());
+        QCOMPARE(socket.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                         | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+
+        // A second start of the program raises the first, which logs it.
+        int raises = inst.runLog(0).count(kRaiseLogged);
+        QCOMPARE(inst.run({}), 0);
+        ++raises;
+        QTRY_COMPARE_WITH_TIMEOUT(inst.runLog(0).count(kRaiseLogged), raises, kStartTimeoutMs);
+
+        for (const QByteArray &notQuit : {QByteArray("QUIT"), QByteArray("raise"), QByteArray(), QByteArray("quit now"),
+                                          QByteArray("qu it")}) {
+            QVERIFY(sendRaw(inst.socketPath(), notQuit));
+            ++raises;
+            QTRY_COMPARE_WITH_TIMEOUT(inst.runLog(0).count(kRaiseLogged), raises, kStartTimeoutMs);
+            QVERIFY2(app->state() == QProcess::Running, notQuit.constData());
+        }
+        QVERIFY(!inst.runLog(0).contains(kQuitLogged));
+        QCOMPARE(inst.runCount(), 1);
+        if (runtimeDir)
+            return;
+
+        QVERIFY(sendRaw(inst.socketPath(), " quit\n"));
+        QVERIFY(app->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(app->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app->exitCode(), 0);
+        QCOMPARE(inst.runLog(0).count(kQuitLogged), 1);
+        QVERIFY(!QFile::exists(inst.lockPath()));
+    }
+
     // The shared instance is the old one: a relaunch waits for it, "--quit" from the command
     // line reaches it while the relaunch waits, and the relaunched program takes over, sees a
     // clean end and is counted as the second launch.
@@ -274,55 +337,6 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), QByteArray(5000, 'x'));
         }
-    }
-
-    // The running instance's socket is its user's alone (no other user may connect, even in the
-    // shared temporary folder); what it reads is trimmed and compared with "quit" exactly, anything
-    // else raises the window.
-    void messagesToTheRunningInstance_data()
-    {
-        QTest::addColumn<bool>("runtimeDir");
-        QTest::newRow("socket in the runtime folder") << true;
-        QTest::newRow("no runtime folder") << false;
-    }
-    void messagesToTheRunningInstance()
-    {
-        QFETCH(bool, runtimeDir);
-        Installation inst;
-        if (!runtimeDir)
-            inst.dropRuntimeDir();
-        auto app = inst.start();
-        QVERIFY(app->waitForStarted());
-        QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
-
-        const QFileInfo socket(inst.socketPath());
-        QVERIFY2(socket.exists(), qPrintable(socket.filePath()));
-        QCOMPARE(socket.ownerId(), ::getuid());
-        QCOMPARE(socket.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                         | QFile::WriteOther | QFile::ExeOther),
-                 QFile::Permissions());
-
-        // A second start of the program raises the first, which logs it.
-        QCOMPARE(inst.run({}), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(inst.runLog(0).count(kRaiseLogged), 1, kStartTimeoutMs);
-
-        int raises = 1;
-        for (const QByteArray &notQuit : {QByteArray("QUIT"), QByteArray("raise"), QByteArray(), QByteArray("quit now"),
-                                          QByteArray("qu it")}) {
-            QVERIFY(sendRaw(inst.socketPath(), notQuit));
-            ++raises;
-            QTRY_COMPARE_WITH_TIMEOUT(inst.runLog(0).count(kRaiseLogged), raises, kStartTimeoutMs);
-            QVERIFY2(app->state() == QProcess::Running, notQuit.constData());
-        }
-        QVERIFY(!inst.runLog(0).contains(kQuitLogged));
-        QCOMPARE(inst.runCount(), 1);
-
-        QVERIFY(sendRaw(inst.socketPath(), " quit\n"));
-        QVERIFY(app->waitForFinished(kStartTimeoutMs));
-        QCOMPARE(app->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(app->exitCode(), 0);
-        QCOMPARE(inst.runLog(0).count(kQuitLogged), 1);
-        QVERIFY(!QFile::exists(inst.lockPath()));
     }
 
     // A start that finds the guard held but nobody answering says so on standard error and in
