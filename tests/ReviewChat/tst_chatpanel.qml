@@ -22,6 +22,7 @@ TestCase {
     property string answer: ""
     property string answering: ""
     property string endless: ""
+    property string endlessParagraphs: ""
     property string thinking: ""
     property var streamedLengths: []
 
@@ -71,8 +72,14 @@ TestCase {
         answer = "Launch moved to May [#" + launch + ", #" + budget + "]."
         answering = chatTest.answeringModel("answering", answer)
         endless = chatTest.answeringModel("endless", " alpha beta gamma delta", true)
+        // Short paragraphs, slowly: the answer outgrows the list in few tokens, each token lays
+        // out only the paragraph it ends (one paragraph growing for hundreds of tokens is laid out
+        // anew for each of them), and the answer's token limit lies far beyond what a test reads
+        // while it streams. A quick model reached that limit within seconds on a busy machine,
+        // before the test had dragged the list, and the answer then never grew again.
+        endlessParagraphs = chatTest.slowLoopingModel("endlessParagraphs", "Alpha beta gamma delta.\n\n")
         thinking = chatTest.answeringModel("thinking", "<think>Weighing it.</think>\n\nFriday.")
-        verify(answering !== "" && endless !== "" && thinking !== "", chatTest.modelError())
+        verify(answering !== "" && endless !== "" && endlessParagraphs !== "" && thinking !== "", chatTest.modelError())
         chatTest.useModel(answering)
         screen = loader.item
         verify(screen !== null)
@@ -354,7 +361,7 @@ TestCase {
     function test_scrollingUpStopsFollowing() {
         // A short window, so that a few lines of answer outgrow the list.
         loader.height = 420
-        chatTest.useModel(endless)
+        chatTest.useModel(endlessParagraphs)
         ask("Talk")
         const view = item("chatScrollArea")
         tryVerify(() => view.contentHeight > view.height + 120, 120000)

@@ -24,6 +24,8 @@
 #include <memory>
 #include "MorvidTestPaths.h"
 
+#include <sched.h>
+
 using namespace Qt::StringLiterals;
 
 // What the tests drive beyond the published services: models, fixtures, the clipboard and the
@@ -46,6 +48,18 @@ public:
         ggufgen::ModelShape shape;
         shape.contextLength = 8192;
         return models->answering(name, answer, loops, shape);
+    }
+    // The same answer over and over from a model with many wide layers: each token costs a few
+    // tens of milliseconds, so that the answer's token limit lies well beyond the slow steps of a
+    // test that reads the answer while it streams, even when the engine has a processor to itself
+    // and the screen has to share one.
+    Q_INVOKABLE QString slowLoopingModel(const QString &name, const QString &answer)
+    {
+        ggufgen::ModelShape shape;
+        shape.contextLength = 8192;
+        shape.nLayer = 16;
+        shape.nFf = 16384;
+        return models->answering(name, answer, true, shape);
     }
     Q_INVOKABLE QString modelError() const { return models->error(); }
     Q_INVOKABLE void useModel(const QString &path) { chat->setModelPath(path); }
@@ -153,6 +167,27 @@ class ReviewChatSetup : public QObject
 public slots:
     void applicationAvailable()
     {
+        // The chat engine takes three quarters of the processors for its threads. Beside other
+        // tests those threads spend the generated model's tiny steps spinning for each other, a
+        // token then takes seconds and the streaming cases run out of time; two processors keep
+        // the engine to one thread, as on the machines that run the suite. Which two depends on
+        // the process id, so that tests doing the same do not all crowd onto the first two.
+        cpu_set_t allowed;
+        if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 2) {
+            // The first of the two, counted among the allowed processors.
+            const int first = int(QCoreApplication::applicationPid() % (CPU_COUNT(&allowed) - 1));
+            cpu_set_t two;
+            CPU_ZERO(&two);
+            for (int cpu = 0, index = 0; cpu < CPU_SETSIZE && index <= first + 1; ++cpu) {
+                if (!CPU_ISSET(cpu, &allowed))
+                    continue;
+                if (index >= first)
+                    CPU_SET(cpu, &two);
+                ++index;
+            }
+            if (sched_setaffinity(0, sizeof two, &two) != 0)
+                qWarning("could not keep the test to two processors");
+        }
         prepareQuickTestApplication();
         QCoreApplication::setOrganizationName(u"Morvid Tests"_s);
         QCoreApplication::setApplicationName(u"tst_reviewchat"_s);
