@@ -49,10 +49,10 @@ public:
         shape.contextLength = 8192;
         return models->answering(name, answer, loops, shape);
     }
-    // The same answer over and over from a model with many wide layers: each token costs a few
-    // tens of milliseconds, so that the answer's token limit lies well beyond the slow steps of a
-    // test that reads the answer while it streams, even when the engine has a processor to itself
-    // and the screen has to share one.
+    // The same answer over and over from a model with many wide layers: each token costs about
+    // 20 ms on one thread (four times the small model), so that the answer's token limit lies well
+    // beyond the slow steps of a test that reads the answer while it streams, even when the engine
+    // has a processor to itself and the screen has to share one.
     Q_INVOKABLE QString slowLoopingModel(const QString &name, const QString &answer)
     {
         ggufgen::ModelShape shape;
