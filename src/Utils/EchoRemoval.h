@@ -34,7 +34,8 @@ qint64 referenceOffsetFrames(int delayMs, int sampleRate, int leadMs);
 struct EchoPassLayout
 {
     qint64 segmentFrames = 0; // 0: from the length and the thread count, at least 60 s
-    qint64 leadInFrames = 0;  // 0: 5 s, extended until it holds 5 s of active reference (at most 30 s)
+    qint64 leadInFrames = 0;  // 0: 8 s, extended until it holds 8 s of active reference (at most 30 s);
+                              // a value set here is used as it stands
     int threads = 0;          // 0: QThread::idealThreadCount()
 };
 
