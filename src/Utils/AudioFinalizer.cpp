@@ -13,14 +13,18 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <sndfile.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <csignal>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include <fcntl.h>
@@ -40,6 +44,8 @@ constexpr double EchoKeepDb = 2.0;
 constexpr int MaxLateMs = 1000;
 constexpr double MinMoveCorrelation = 0.5;
 constexpr int SystemTrackRate = 16000;
+// Recordings at least this long have their statistics gathered on several threads.
+constexpr int ParallelStatisticsSeconds = 60;
 
 struct SndfileCloser
 {
@@ -206,6 +212,11 @@ public:
                 return false;
             m_delay = other.m_delay;
         }
+        if (other.m_micFile.isOpen()) {
+            m_micFile.setFileName(other.m_micFile.fileName());
+            if (!m_micFile.open(QIODevice::ReadOnly))
+                return false;
+        }
         return true;
     }
 
@@ -255,6 +266,8 @@ public:
 
     QString readError() const
     {
+        if (!m_adoptedError.isEmpty())
+            return m_adoptedError;
         for (const QFile *f : {&m_file, &m_micFile, &m_aheadFile}) {
             if (f->error() != QFileDevice::NoError)
                 return f->errorString();
@@ -264,7 +277,16 @@ public:
     // The file whose read failed, for the message.
     QString failedPath() const
     {
+        if (!m_adoptedPath.isEmpty())
+            return m_adoptedPath;
         return m_micFile.isOpen() && m_micFile.error() != QFileDevice::NoError ? m_micFile.fileName() : m_file.fileName();
+    }
+
+    // Takes over the failure of a reader that read part of the same files on another thread.
+    void adoptReadFailure(const PartReader &other)
+    {
+        m_adoptedError = other.readError();
+        m_adoptedPath = other.failedPath();
     }
 
     std::int16_t first(qint64 i) const { return m_first[i * m_firstStride]; }
@@ -281,6 +303,8 @@ private:
     std::vector<std::int16_t> m_ahead;
     std::vector<std::int16_t> m_system;
     std::vector<std::int16_t> m_mic;
+    QString m_adoptedError;
+    QString m_adoptedPath;
     const std::int16_t *m_first = nullptr; // channel 0 of the chunk read last, or the cancelled microphone
     qint64 m_firstStride = 1;
 };
@@ -317,25 +341,27 @@ void mixChunk(const PartReader &source, const MixSettings &mix, qint64 p, qint64
     }
 }
 
-// The statistics pass over the whole source. `chunkDone` gets frames done and returns false to stop.
-MixStatistics collectStatistics(PartReader &source, const MixSettings &mix, qint64 frames,
+// The statistics pass over the frames [from, to) of the source (`from` at a block's start).
+// `chunkDone` gets the frames done in that range and returns false to stop.
+MixStatistics collectStatistics(PartReader &source, const MixSettings &mix, qint64 frames, qint64 from, qint64 to,
                                 const std::function<bool(qint64)> &chunkDone)
 {
     MixStatistics stats;
     const int channels = mix.channels;
     const int blockFrames = mix.blockFrames;
     std::vector<float> mixed(static_cast<std::size_t>(ChunkFrames));
-    stats.levels.reserve(std::size_t((frames + blockFrames - 1) / std::max(blockFrames, 1) * channels));
+    stats.levels.reserve(std::size_t((to - from + blockFrames - 1) / std::max(blockFrames, 1) * channels));
     double blockSum[2] = {0.0, 0.0};
     int inBlock = 0;
-    for (qint64 p = 0; p < frames;) {
-        const qint64 n = source.read(p);
+    for (qint64 p = from; p < to;) {
+        qint64 n = source.read(p);
         if (n < 0) {
             stats.readFailed = true;
             return stats;
         }
         if (n == 0)
             break;
+        n = std::min(n, to - p);
         mixChunk(source, mix, p, n, mixed);
         for (qint64 i = 0; i < n; ++i) {
             const double m = mixed[std::size_t(i)];
@@ -356,7 +382,7 @@ MixStatistics collectStatistics(PartReader &source, const MixSettings &mix, qint
             }
         }
         p += n;
-        if (!chunkDone(p)) {
+        if (!chunkDone(p - from)) {
             stats.cancelled = true;
             return stats;
         }
@@ -364,6 +390,88 @@ MixStatistics collectStatistics(PartReader &source, const MixSettings &mix, qint
     if (inBlock > 0) {
         for (int c = 0; c < channels; ++c)
             stats.levels.push_back(float(std::sqrt(blockSum[c] / inBlock)));
+    }
+    return stats;
+}
+
+// The statistics pass over the whole source, on several threads for a long recording: each takes
+// a stretch of whole blocks from handles of its own, and the stretches are joined in order. A
+// short recording is summed in one pass, in the order it runs. `chunkDone` gets frames done and
+// is called on this thread only.
+MixStatistics collectAllStatistics(PartReader &source, const MixSettings &mix, qint64 frames,
+                                   const std::function<bool(qint64)> &chunkDone)
+{
+    const int threads = QThread::idealThreadCount();
+    const qint64 blockFrames = std::max(mix.blockFrames, 1);
+    const qint64 minFrames = qint64(ParallelStatisticsSeconds) * std::max(blockFrames, qint64(1)) * (1000 / BlockMs);
+    if (threads < 2 || frames < minFrames)
+        return collectStatistics(source, mix, frames, 0, frames, chunkDone);
+
+    const qint64 length = ((frames + threads - 1) / threads + blockFrames - 1) / blockFrames * blockFrames;
+    std::vector<std::unique_ptr<PartReader>> readers;
+    for (qint64 from = 0; from < frames; from += length) {
+        readers.push_back(std::make_unique<PartReader>(mix.channels, frames));
+        if (!readers.back()->openLike(source))
+            return collectStatistics(source, mix, frames, 0, frames, chunkDone);
+    }
+    std::vector<MixStatistics> parts(readers.size());
+    std::atomic<qint64> done{0};
+    std::atomic<bool> stop{false};
+    std::mutex wait;
+    std::condition_variable woken;
+    std::size_t exited = 0;
+    std::vector<std::thread> pool;
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        pool.emplace_back([&, i] {
+            const qint64 from = qint64(i) * length;
+            qint64 counted = 0;
+            parts[i] = collectStatistics(*readers[i], mix, frames, from, std::min(from + length, frames), [&](qint64 n) {
+                done += n - counted;
+                counted = n;
+                return !stop.load();
+            });
+            if (parts[i].readFailed)
+                stop = true;
+            {
+                const std::lock_guard<std::mutex> lock(wait);
+                ++exited;
+            }
+            woken.notify_all();
+        });
+    }
+    bool cancelled = false;
+    for (bool finished = false; !finished;) {
+        {
+            std::unique_lock<std::mutex> lock(wait);
+            finished = woken.wait_for(lock, std::chrono::milliseconds(50), [&] { return exited == pool.size(); });
+        }
+        if (!cancelled && chunkDone && !chunkDone(done.load())) {
+            cancelled = true;
+            stop = true;
+        }
+    }
+    for (std::thread &t : pool)
+        t.join();
+
+    MixStatistics stats;
+    stats.levels.reserve(std::size_t((frames + blockFrames - 1) / blockFrames * mix.channels));
+    for (const MixStatistics &part : parts) {
+        stats.readFailed = stats.readFailed || part.readFailed;
+        stats.cancelled = stats.cancelled || part.cancelled;
+        stats.mixEnergy += part.mixEnergy;
+        stats.mixPeak = std::max(stats.mixPeak, part.mixPeak);
+        stats.levels.insert(stats.levels.end(), part.levels.begin(), part.levels.end());
+    }
+    if (cancelled)
+        stats.cancelled = true;
+    if (stats.readFailed) {
+        // The message names the failing file of the first reader that failed.
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (parts[i].readFailed) {
+                source.adoptReadFailure(*readers[i]);
+                break;
+            }
+        }
     }
     return stats;
 }
@@ -823,7 +931,7 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
         std::thread statsThread;
         if (statsOpened) {
             statsThread = std::thread([&] {
-                recordedStats = collectStatistics(recorded, mix, frames, [&](qint64) { return !stopStats.load(); });
+                recordedStats = collectStatistics(recorded, mix, frames, 0, frames, [&](qint64) { return !stopStats.load(); });
             });
         }
         const auto joinStats = qScopeGuard([&] {
@@ -860,14 +968,14 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
                 statsOpened = false;
         }
         if (kept || !statsOpened) {
-            stats = collectStatistics(source, mix, frames,
+            stats = collectAllStatistics(source, mix, frames,
                                       [&](qint64 done) { return report(mapProgress(statStart, statEnd, done, frames)); });
         } else if (!report(statEnd)) {
             stats.cancelled = true;
         }
     } else {
         // Statistics pass: the normalisation needs the whole recording's loudness before writing.
-        stats = collectStatistics(source, mix, frames,
+        stats = collectAllStatistics(source, mix, frames,
                                   [&](qint64 done) { return report(mapProgress(statStart, statEnd, done, frames)); });
     }
     if (stats.readFailed)
