@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <csignal>
 #include <memory>
 #include <mutex>
@@ -393,6 +394,70 @@ MixStatistics collectStatistics(PartReader &source, const MixSettings &mix, qint
     }
     return stats;
 }
+
+// Mixed chunks handed from the thread that reads and mixes them to the one that encodes them, with
+// a few buffers going round: at most that many chunks wait.
+class MixedChunks
+{
+public:
+    MixedChunks()
+    {
+        for (int i = 0; i < 4; ++i)
+            m_free.emplace_back(std::size_t(ChunkFrames));
+    }
+    // A buffer to fill; empty once stopped.
+    std::vector<float> freeBuffer()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_stopped || !m_free.empty(); });
+        if (m_stopped)
+            return {};
+        std::vector<float> buffer = std::move(m_free.front());
+        m_free.pop_front();
+        return buffer;
+    }
+    // `frames` mixed frames in `buffer`; 0 marks the end, a negative count a failed read.
+    void push(qint64 frames, std::vector<float> buffer)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_ready.push_back({frames, std::move(buffer)});
+        }
+        m_changed.notify_all();
+    }
+    qint64 pop(std::vector<float> *buffer)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [&] { return !m_ready.empty(); });
+        const qint64 frames = m_ready.front().first;
+        *buffer = std::move(m_ready.front().second);
+        m_ready.pop_front();
+        return frames;
+    }
+    void recycle(std::vector<float> buffer)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_free.push_back(std::move(buffer));
+        }
+        m_changed.notify_all();
+    }
+    void stop()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopped = true;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::vector<float>> m_free;
+    std::deque<std::pair<qint64, std::vector<float>>> m_ready;
+    bool m_stopped = false;
+};
 
 // The statistics pass over the whole source, on several threads for a long recording: each takes
 // a stretch of whole blocks from handles of its own, and the stretches are joined in order. A
@@ -1002,23 +1067,43 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
     if (!finishedMarker.isEmpty())
         killForTestIfAsked("created");
 
-    // Write pass: the mix.
+    // Write pass: the mix. The chunks are read and mixed on a thread of their own while this one
+    // encodes the ones before them.
     bool writeFailed = false;
-    std::vector<float> mixed(static_cast<std::size_t>(ChunkFrames));
-    std::vector<float> out(static_cast<std::size_t>(ChunkFrames));
+    MixedChunks mixedChunks;
+    std::thread mixer([&] {
+        for (qint64 p = 0; p < frames;) {
+            std::vector<float> out = mixedChunks.freeBuffer();
+            if (out.empty())
+                return; // stopped
+            const qint64 n = source.read(p);
+            if (n <= 0) {
+                mixedChunks.push(n, std::move(out));
+                return;
+            }
+            mixChunk(source, mix, p, n, out);
+            for (qint64 i = 0; i < n; ++i)
+                out[std::size_t(i)] = std::clamp(float(out[std::size_t(i)] * mixScale), -1.0f, 1.0f);
+            mixedChunks.push(n, std::move(out));
+            p += n;
+        }
+    });
+
     for (qint64 p = 0; p < frames;) {
-        const qint64 n = source.read(p);
+        std::vector<float> out;
+        const qint64 n = mixedChunks.pop(&out);
         if (n < 0) {
+            mixedChunks.stop();
+            mixer.join();
             setError(error, QStringLiteral("Read failed for %1: %2").arg(source.failedPath(), source.readError()));
             writeFailed = true;
             break;
         }
         if (n == 0)
             break;
-        mixChunk(source, mix, p, n, mixed);
-        for (qint64 i = 0; i < n; ++i)
-            out[std::size_t(i)] = std::clamp(float(mixed[std::size_t(i)] * mixScale), -1.0f, 1.0f);
-        if (sf_write_float(output.get(), out.data(), n) != n) {
+        const bool written = sf_write_float(output.get(), out.data(), n) == n;
+        mixedChunks.recycle(std::move(out));
+        if (!written) {
             setError(error, QStringLiteral("Write failed for %1: %2").arg(outputPath, QString::fromUtf8(sf_strerror(output.get()))));
             writeFailed = true;
             break;
@@ -1032,6 +1117,9 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
             break;
         }
     }
+    mixedChunks.stop();
+    if (mixer.joinable())
+        mixer.join();
 
     // Closing flushes the encoders; a failure there is a failed write too.
     if (!closeWriter(output) && !writeFailed) {
