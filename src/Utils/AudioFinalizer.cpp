@@ -13,14 +13,19 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <sndfile.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <csignal>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include <fcntl.h>
@@ -40,6 +45,8 @@ constexpr double EchoKeepDb = 2.0;
 constexpr int MaxLateMs = 1000;
 constexpr double MinMoveCorrelation = 0.5;
 constexpr int SystemTrackRate = 16000;
+// Recordings at least this long have their statistics gathered on several threads.
+constexpr int ParallelStatisticsSeconds = 60;
 
 struct SndfileCloser
 {
@@ -206,6 +213,11 @@ public:
                 return false;
             m_delay = other.m_delay;
         }
+        if (other.m_micFile.isOpen()) {
+            m_micFile.setFileName(other.m_micFile.fileName());
+            if (!m_micFile.open(QIODevice::ReadOnly))
+                return false;
+        }
         return true;
     }
 
@@ -255,6 +267,8 @@ public:
 
     QString readError() const
     {
+        if (!m_adoptedError.isEmpty())
+            return m_adoptedError;
         for (const QFile *f : {&m_file, &m_micFile, &m_aheadFile}) {
             if (f->error() != QFileDevice::NoError)
                 return f->errorString();
@@ -264,7 +278,16 @@ public:
     // The file whose read failed, for the message.
     QString failedPath() const
     {
+        if (!m_adoptedPath.isEmpty())
+            return m_adoptedPath;
         return m_micFile.isOpen() && m_micFile.error() != QFileDevice::NoError ? m_micFile.fileName() : m_file.fileName();
+    }
+
+    // Takes over the failure of a reader that read part of the same files on another thread.
+    void adoptReadFailure(const PartReader &other)
+    {
+        m_adoptedError = other.readError();
+        m_adoptedPath = other.failedPath();
     }
 
     std::int16_t first(qint64 i) const { return m_first[i * m_firstStride]; }
@@ -281,6 +304,8 @@ private:
     std::vector<std::int16_t> m_ahead;
     std::vector<std::int16_t> m_system;
     std::vector<std::int16_t> m_mic;
+    QString m_adoptedError;
+    QString m_adoptedPath;
     const std::int16_t *m_first = nullptr; // channel 0 of the chunk read last, or the cancelled microphone
     qint64 m_firstStride = 1;
 };
@@ -317,25 +342,27 @@ void mixChunk(const PartReader &source, const MixSettings &mix, qint64 p, qint64
     }
 }
 
-// The statistics pass over the whole source. `chunkDone` gets frames done and returns false to stop.
-MixStatistics collectStatistics(PartReader &source, const MixSettings &mix, qint64 frames,
+// The statistics pass over the frames [from, to) of the source (`from` at a block's start).
+// `chunkDone` gets the frames done in that range and returns false to stop.
+MixStatistics collectStatistics(PartReader &source, const MixSettings &mix, qint64 frames, qint64 from, qint64 to,
                                 const std::function<bool(qint64)> &chunkDone)
 {
     MixStatistics stats;
     const int channels = mix.channels;
     const int blockFrames = mix.blockFrames;
     std::vector<float> mixed(static_cast<std::size_t>(ChunkFrames));
-    stats.levels.reserve(std::size_t((frames + blockFrames - 1) / std::max(blockFrames, 1) * channels));
+    stats.levels.reserve(std::size_t((to - from + blockFrames - 1) / std::max(blockFrames, 1) * channels));
     double blockSum[2] = {0.0, 0.0};
     int inBlock = 0;
-    for (qint64 p = 0; p < frames;) {
-        const qint64 n = source.read(p);
+    for (qint64 p = from; p < to;) {
+        qint64 n = source.read(p);
         if (n < 0) {
             stats.readFailed = true;
             return stats;
         }
         if (n == 0)
             break;
+        n = std::min(n, to - p);
         mixChunk(source, mix, p, n, mixed);
         for (qint64 i = 0; i < n; ++i) {
             const double m = mixed[std::size_t(i)];
@@ -356,7 +383,7 @@ MixStatistics collectStatistics(PartReader &source, const MixSettings &mix, qint
             }
         }
         p += n;
-        if (!chunkDone(p)) {
+        if (!chunkDone(p - from)) {
             stats.cancelled = true;
             return stats;
         }
@@ -364,6 +391,152 @@ MixStatistics collectStatistics(PartReader &source, const MixSettings &mix, qint
     if (inBlock > 0) {
         for (int c = 0; c < channels; ++c)
             stats.levels.push_back(float(std::sqrt(blockSum[c] / inBlock)));
+    }
+    return stats;
+}
+
+// Mixed chunks handed from the thread that reads and mixes them to the one that encodes them, with
+// a few buffers going round: at most that many chunks wait.
+class MixedChunks
+{
+public:
+    MixedChunks()
+    {
+        for (int i = 0; i < 4; ++i)
+            m_free.emplace_back(std::size_t(ChunkFrames));
+    }
+    // A buffer to fill; empty once stopped.
+    std::vector<float> freeBuffer()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_stopped || !m_free.empty(); });
+        if (m_stopped)
+            return {};
+        std::vector<float> buffer = std::move(m_free.front());
+        m_free.pop_front();
+        return buffer;
+    }
+    // `frames` mixed frames in `buffer`; 0 marks the end, a negative count a failed read.
+    void push(qint64 frames, std::vector<float> buffer)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_ready.push_back({frames, std::move(buffer)});
+        }
+        m_changed.notify_all();
+    }
+    qint64 pop(std::vector<float> *buffer)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [&] { return !m_ready.empty(); });
+        const qint64 frames = m_ready.front().first;
+        *buffer = std::move(m_ready.front().second);
+        m_ready.pop_front();
+        return frames;
+    }
+    void recycle(std::vector<float> buffer)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_free.push_back(std::move(buffer));
+        }
+        m_changed.notify_all();
+    }
+    void stop()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopped = true;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::vector<float>> m_free;
+    std::deque<std::pair<qint64, std::vector<float>>> m_ready;
+    bool m_stopped = false;
+};
+
+// The statistics pass over the whole source, on several threads for a long recording: each takes
+// a stretch of whole blocks from handles of its own, and the stretches are joined in order. A
+// short recording is summed in one pass, in the order it runs. `chunkDone` gets frames done and
+// is called on this thread only.
+MixStatistics collectAllStatistics(PartReader &source, const MixSettings &mix, qint64 frames,
+                                   const std::function<bool(qint64)> &chunkDone)
+{
+    const int threads = QThread::idealThreadCount();
+    const qint64 blockFrames = std::max(mix.blockFrames, 1);
+    const qint64 minFrames = qint64(ParallelStatisticsSeconds) * std::max(blockFrames, qint64(1)) * (1000 / BlockMs);
+    if (threads < 2 || frames < minFrames)
+        return collectStatistics(source, mix, frames, 0, frames, chunkDone);
+
+    const qint64 length = ((frames + threads - 1) / threads + blockFrames - 1) / blockFrames * blockFrames;
+    std::vector<std::unique_ptr<PartReader>> readers;
+    for (qint64 from = 0; from < frames; from += length) {
+        readers.push_back(std::make_unique<PartReader>(mix.channels, frames));
+        if (!readers.back()->openLike(source))
+            return collectStatistics(source, mix, frames, 0, frames, chunkDone);
+    }
+    std::vector<MixStatistics> parts(readers.size());
+    std::atomic<qint64> done{0};
+    std::atomic<bool> stop{false};
+    std::mutex wait;
+    std::condition_variable woken;
+    std::size_t exited = 0;
+    std::vector<std::thread> pool;
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        pool.emplace_back([&, i] {
+            const qint64 from = qint64(i) * length;
+            qint64 counted = 0;
+            parts[i] = collectStatistics(*readers[i], mix, frames, from, std::min(from + length, frames), [&](qint64 n) {
+                done += n - counted;
+                counted = n;
+                return !stop.load();
+            });
+            if (parts[i].readFailed)
+                stop = true;
+            {
+                const std::lock_guard<std::mutex> lock(wait);
+                ++exited;
+            }
+            woken.notify_all();
+        });
+    }
+    bool cancelled = false;
+    for (bool finished = false; !finished;) {
+        {
+            std::unique_lock<std::mutex> lock(wait);
+            finished = woken.wait_for(lock, std::chrono::milliseconds(50), [&] { return exited == pool.size(); });
+        }
+        if (!cancelled && chunkDone && !chunkDone(done.load())) {
+            cancelled = true;
+            stop = true;
+        }
+    }
+    for (std::thread &t : pool)
+        t.join();
+
+    MixStatistics stats;
+    stats.levels.reserve(std::size_t((frames + blockFrames - 1) / blockFrames * mix.channels));
+    for (const MixStatistics &part : parts) {
+        stats.readFailed = stats.readFailed || part.readFailed;
+        stats.cancelled = stats.cancelled || part.cancelled;
+        stats.mixEnergy += part.mixEnergy;
+        stats.mixPeak = std::max(stats.mixPeak, part.mixPeak);
+        stats.levels.insert(stats.levels.end(), part.levels.begin(), part.levels.end());
+    }
+    if (cancelled)
+        stats.cancelled = true;
+    if (stats.readFailed) {
+        // The message names the failing file of the first reader that failed.
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (parts[i].readFailed) {
+                source.adoptReadFailure(*readers[i]);
+                break;
+            }
+        }
     }
     return stats;
 }
@@ -823,7 +996,7 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
         std::thread statsThread;
         if (statsOpened) {
             statsThread = std::thread([&] {
-                recordedStats = collectStatistics(recorded, mix, frames, [&](qint64) { return !stopStats.load(); });
+                recordedStats = collectStatistics(recorded, mix, frames, 0, frames, [&](qint64) { return !stopStats.load(); });
             });
         }
         const auto joinStats = qScopeGuard([&] {
@@ -860,14 +1033,14 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
                 statsOpened = false;
         }
         if (kept || !statsOpened) {
-            stats = collectStatistics(source, mix, frames,
+            stats = collectAllStatistics(source, mix, frames,
                                       [&](qint64 done) { return report(mapProgress(statStart, statEnd, done, frames)); });
         } else if (!report(statEnd)) {
             stats.cancelled = true;
         }
     } else {
         // Statistics pass: the normalisation needs the whole recording's loudness before writing.
-        stats = collectStatistics(source, mix, frames,
+        stats = collectAllStatistics(source, mix, frames,
                                   [&](qint64 done) { return report(mapProgress(statStart, statEnd, done, frames)); });
     }
     if (stats.readFailed)
@@ -894,23 +1067,43 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
     if (!finishedMarker.isEmpty())
         killForTestIfAsked("created");
 
-    // Write pass: the mix.
+    // Write pass: the mix. The chunks are read and mixed on a thread of their own while this one
+    // encodes the ones before them.
     bool writeFailed = false;
-    std::vector<float> mixed(static_cast<std::size_t>(ChunkFrames));
-    std::vector<float> out(static_cast<std::size_t>(ChunkFrames));
+    MixedChunks mixedChunks;
+    std::thread mixer([&] {
+        for (qint64 p = 0; p < frames;) {
+            std::vector<float> out = mixedChunks.freeBuffer();
+            if (out.empty())
+                return; // stopped
+            const qint64 n = source.read(p);
+            if (n <= 0) {
+                mixedChunks.push(n, std::move(out));
+                return;
+            }
+            mixChunk(source, mix, p, n, out);
+            for (qint64 i = 0; i < n; ++i)
+                out[std::size_t(i)] = std::clamp(float(out[std::size_t(i)] * mixScale), -1.0f, 1.0f);
+            mixedChunks.push(n, std::move(out));
+            p += n;
+        }
+    });
+
     for (qint64 p = 0; p < frames;) {
-        const qint64 n = source.read(p);
+        std::vector<float> out;
+        const qint64 n = mixedChunks.pop(&out);
         if (n < 0) {
+            mixedChunks.stop();
+            mixer.join();
             setError(error, QStringLiteral("Read failed for %1: %2").arg(source.failedPath(), source.readError()));
             writeFailed = true;
             break;
         }
         if (n == 0)
             break;
-        mixChunk(source, mix, p, n, mixed);
-        for (qint64 i = 0; i < n; ++i)
-            out[std::size_t(i)] = std::clamp(float(mixed[std::size_t(i)] * mixScale), -1.0f, 1.0f);
-        if (sf_write_float(output.get(), out.data(), n) != n) {
+        const bool written = sf_write_float(output.get(), out.data(), n) == n;
+        mixedChunks.recycle(std::move(out));
+        if (!written) {
             setError(error, QStringLiteral("Write failed for %1: %2").arg(outputPath, QString::fromUtf8(sf_strerror(output.get()))));
             writeFailed = true;
             break;
@@ -924,6 +1117,9 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
             break;
         }
     }
+    mixedChunks.stop();
+    if (mixer.joinable())
+        mixer.join();
 
     // Closing flushes the encoders; a failure there is a failed write too.
     if (!closeWriter(output) && !writeFailed) {

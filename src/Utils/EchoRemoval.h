@@ -27,6 +27,18 @@ EchoDelayEstimate estimateEchoDelay(const std::vector<float> &micEnvelope,
 // relative to the microphone so that it reaches the canceller `leadMs` before its echo.
 qint64 referenceOffsetFrames(int delayMs, int sampleRate, int leadMs);
 
+// How the echo pass splits a recording into segments that worker threads cancel at the same time.
+// Each segment after the first is preceded by a lead-in: the canceller of that segment runs over the
+// audio before it, and drops that output, so that it has adapted to the room when the segment
+// starts. The defaults suit recordings; tests set small values to make seams in short fixtures.
+struct EchoPassLayout
+{
+    qint64 segmentFrames = 0; // 0: from the length and the thread count, at least 60 s
+    qint64 leadInFrames = 0;  // 0: 8 s, extended until it holds 8 s of active reference (at most 30 s);
+                              // a value set here is used as it stands
+    int threads = 0;          // 0: QThread::idealThreadCount()
+};
+
 namespace AudioFinalizer {
 
 // Writes `workPath`: the echo-cancelled microphone channel alone, one 16-bit little-endian sample per
@@ -35,8 +47,9 @@ namespace AudioFinalizer {
 // the reference was active (99.0 when it fell to nothing). `progress` gets frames done and returns
 // false to cancel. False on an open, read-back or write failure or on cancellation; `workPath` may
 // then be left half written.
+// Segments are cancelled on worker threads; `progress` is called on the calling thread only.
 bool removeEcho(const QString &partPath, const QString &workPath, const PartFileHeader &header,
                 qint64 frames, int delayMs, double *reductionDb,
-                const std::function<bool(qint64)> &progress);
+                const std::function<bool(qint64)> &progress, const EchoPassLayout &layout = {});
 
 } // namespace AudioFinalizer

@@ -170,6 +170,7 @@ private slots:
     void normalisation();
     void systemTrackGainIsCapped();
     void blocksCoverThePartialLastBlock();
+    void longRecordingLevelsAndLoudnessJoinInOrder();
     void failuresKeepThePartFile_data();
     void failuresKeepThePartFile();
     void cancelDuringWriteRemovesOutput();
@@ -471,6 +472,52 @@ void TestAudioFinalizer::blocksCoverThePartialLastBlock()
     QVERIFY(std::abs(spk.levels[104 * 2 + 1] - float(fixtures::toPcm(0.25f)) / 32768.0f) < 1e-6f);
     QCOMPARE(spk.levels[103 * 2 + 1], 0.0f);
     QVERIFY(std::abs(spk.levels[104 * 2] - blockLevels(mic, 960)[104]) < 1e-6f);
+}
+
+// A recording of more than a minute has its statistics gathered in stretches on several threads:
+// every block's level must still come in its place, and the loudness of all of them set the scale.
+void TestAudioFinalizer::longRecordingLevelsAndLoudnessJoinInOrder()
+{
+    const std::size_t frames = std::size_t(Rate) * 61 + 160;
+    std::vector<float> mic(frames);
+    std::vector<float> sys(frames, 0.0f);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const std::size_t block = i / 960;
+        const double amplitude = 0.02 + 0.3 * double((block * 7) % 23) / 23.0; // no two neighbours alike
+        mic[i] = float(amplitude * std::sin(2 * M_PI * 440.0 * double(i) / Rate));
+    }
+    const QString part = makePart(QStringLiteral("long_record.part"), mic, sys);
+    const QString sidecar = path(QStringLiteral("long.spk"));
+    const QString out = recordPath(QStringLiteral("long_record.flac"));
+    const Run run = finalize(part, out, sidecar);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QVERIFY(!run.echoPassRan);
+    QCOMPARE(run.result.micGainDb, 0.0);
+
+    LoudnessSidecar spk;
+    QVERIFY(readLoudnessSidecar(sidecar, spk));
+    const std::vector<float> expected = blockLevels(mic, 960);
+    QCOMPARE(spk.levels.size(), expected.size() * 2);
+    for (std::size_t b = 0; b < expected.size(); ++b) {
+        QVERIFY2(std::abs(spk.levels[b * 2] - expected[b]) < 1e-6f,
+                 qPrintable(QStringLiteral("block %1: %2, expected %3").arg(b).arg(spk.levels[b * 2]).arg(expected[b])));
+        QCOMPARE(spk.levels[b * 2 + 1], 0.0f);
+    }
+
+    double energy = 0, peak = 0;
+    for (float v : mic) {
+        const double x = double(fixtures::toPcm(v)) / 32768.0;
+        energy += x * x;
+        peak = std::max(peak, std::abs(x));
+    }
+    const double scale = std::min({0.1 / std::sqrt(energy / double(frames)), 20.0, 1.0 / peak});
+    const fixtures::Sound s = fixtures::readSound(out);
+    QCOMPARE(s.frames, qint64(frames));
+    for (std::size_t i = 0; i < frames; i += 997) {
+        const double want = double(fixtures::toPcm(mic[i])) / 32768.0 * scale;
+        QVERIFY2(std::abs(s.samples[i] - want) < 2.0 / 32768,
+                 qPrintable(QStringLiteral("%1: %2 vs %3").arg(i).arg(s.samples[i]).arg(want)));
+    }
 }
 
 void TestAudioFinalizer::failuresKeepThePartFile_data()

@@ -72,6 +72,67 @@ void laggedWindows(const std::vector<int> &lagBlocks, std::vector<float> *mic, s
     }
 }
 
+// A talker from a fixed-seed generator: bursts of voiced sound and noise under a smooth envelope,
+// with pauses; `busy` is the share of bursts that are speech.
+struct Talker
+{
+    Talker(std::uint32_t seed, double busy)
+        : state(seed), busy(busy)
+    {
+    }
+    double uniform()
+    {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return double(state) / 4294967296.0;
+    }
+    float next()
+    {
+        if (left == 0) {
+            speaking = uniform() < busy;
+            length = left = int(48000 * (speaking ? 0.15 + 0.3 * uniform() : 0.1 + 0.4 * uniform()));
+            level = speaking ? 0.05 + 0.25 * uniform() : 0.0;
+            pitch = 90.0 + 160.0 * uniform();
+        }
+        const double phase = double(length - left) / double(length);
+        const double t = double(length - left) / 48000.0;
+        --left;
+        const double voiced = std::sin(2 * M_PI * pitch * t) + 0.5 * std::sin(2 * M_PI * 3 * pitch * t);
+        return float(level * std::sin(M_PI * phase) * (0.7 * voiced + 0.6 * (uniform() * 2 - 1)));
+    }
+    std::uint32_t state;
+    double busy;
+    bool speaking = false;
+    int left = 0;
+    int length = 1;
+    double level = 0;
+    double pitch = 100;
+};
+
+std::vector<std::int16_t> readWork(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = f.readAll();
+    std::vector<std::int16_t> out(static_cast<std::size_t>(data.size() / 2));
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = qFromLittleEndian<qint16>(data.constData() + i * 2);
+    return out;
+}
+
+double energy(const std::vector<std::int16_t> &x, std::size_t from, std::size_t to, std::size_t stride = 1,
+              std::size_t channel = 0)
+{
+    double sum = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const double v = x[i * stride + channel];
+        sum += v * v;
+    }
+    return sum;
+}
+
 } // namespace
 
 class TestEchoRemoval : public QObject
@@ -88,6 +149,7 @@ private slots:
     void tooLittleSystemAudioFindsNothing();
     void removesLoudspeakerEcho();
     void silentReferenceMeasuresNothing();
+    void segmentsCancelLikeOneCanceller();
 
 private:
     QTemporaryDir m_dir;
@@ -240,6 +302,132 @@ void TestEchoRemoval::silentReferenceMeasuresNothing()
     double reduction = -1;
     QVERIFY(AudioFinalizer::removeEcho(part, part + QStringLiteral(".aec"), parsed, 48000, 0, &reduction, {}));
     QCOMPARE(reduction, 0.0);
+}
+
+// The recording is cut into segments that separate cancellers work through at once, each after a
+// lead-in over the audio before it. What comes out must be what one canceller over the whole
+// recording gives: as much echo removed, the microphone's own speech kept, and every frame in its
+// place, with no gap, repeat or step where two segments meet.
+void TestEchoRemoval::segmentsCancelLikeOneCanceller()
+{
+    constexpr int Rate = 48000;
+    constexpr int F = 480;
+    const std::size_t frames = std::size_t(Rate) * 48 + 123; // the last group is a short one
+    Talker other(5, 0.6), me(9, 0.4);
+    std::vector<float> system(frames), mine(frames), near(frames);
+    const std::size_t segmentFrames = 12 * Rate;
+    for (std::size_t i = 0; i < frames; ++i) {
+        // The far end pauses from 0.7 s before each seam to 0.3 s after it: there the two
+        // cancellers have nothing left to cancel and must agree to the sample.
+        const std::size_t toSeam = (i + Rate * 7 / 10) % segmentFrames;
+        const bool paused = i > segmentFrames / 2 && toSeam < std::size_t(Rate);
+        system[i] = paused ? 0.0f : other.next();
+        mine[i] = 0.5f * me.next();
+        // A steady hum under the near end's speech: any frame out of place shows against it.
+        near[i] = mine[i] + 0.02f * float(std::sin(2 * M_PI * 230.0 * double(i) / Rate));
+    }
+    const std::vector<float> echo = fixtures::echoOf(system, 1440, 0.5f);
+    std::vector<float> mic(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        mic[i] = echo[i] + near[i];
+
+    fixtures::PartHeaderBytes header;
+    const QString part = m_dir.filePath(QStringLiteral("segments.part"));
+    QVERIFY(fixtures::writePartFile(part, header, fixtures::interleave(mic, system)));
+    PartFileHeader parsed;
+    QVERIFY(PartFileHeader::decode(header.bytes().constData(), 64, &parsed));
+
+    // One canceller over everything, then 12 s segments (lead-ins from the default rule).
+    EchoPassLayout whole;
+    whole.segmentFrames = qint64(frames);
+    EchoPassLayout segmented;
+    segmented.segmentFrames = qint64(segmentFrames);
+    segmented.threads = 4;
+    const QString onePath = part + QStringLiteral(".one");
+    const QString segPath = part + QStringLiteral(".seg");
+    double oneReduction = 0, segReduction = 0;
+    QVERIFY(AudioFinalizer::removeEcho(part, onePath, parsed, qint64(frames), 30, &oneReduction, {}, whole));
+    QList<qint64> progress;
+    QVERIFY(AudioFinalizer::removeEcho(part, segPath, parsed, qint64(frames), 30, &segReduction,
+                                       [&](qint64 done) {
+                                           progress << done;
+                                           return true;
+                                       },
+                                       segmented));
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last(), qint64(frames));
+    QVERIFY(std::is_sorted(progress.begin(), progress.end()));
+
+    const std::vector<std::int16_t> one = readWork(onePath);
+    const std::vector<std::int16_t> seg = readWork(segPath);
+    const std::vector<std::int16_t> in = fixtures::partSamples(part);
+    QCOMPARE(one.size(), frames);
+    QCOMPARE(seg.size(), frames);
+    qInfo("reduction: one canceller %.2f dB, segments %.2f dB", oneReduction, segReduction);
+    QVERIFY2(oneReduction >= 3.0, qPrintable(QString::number(oneReduction)));
+    QVERIFY2(std::abs(segReduction - oneReduction) <= 1.0, qPrintable(QString::number(segReduction)));
+
+    // Residual echo where only the far end speaks (the near end is its hum alone), and the near
+    // end's speech where the far end has been silent for longer than the filter: measured on each
+    // output over the second half, where the single canceller has long converged.
+    std::vector<std::int16_t> hum(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        hum[i] = fixtures::toPcm(0.02f * float(std::sin(2 * M_PI * 230.0 * double(i) / Rate)));
+    double oneResidual = 0, segResidual = 0, echoIn = 0;
+    double oneSpeech = 0, segSpeech = 0, speechIn = 0;
+    std::size_t farSilentFor = 0;
+    for (std::size_t g = frames / 2 / F * F; g + 2 * F <= frames; g += F) {
+        const std::size_t outAt = g + F; // the canceller's output runs one group behind its input
+        const double farLevel = fixtures::rms(system.data() + g, F);
+        farSilentFor = farLevel < 1e-4 ? farSilentFor + F : 0;
+        const double nearSpeech = std::pow(fixtures::rms(mine.data() + g, F) * 32767.0, 2) * F;
+        if (farLevel > 0.02 && nearSpeech == 0.0) {
+            for (std::size_t i = 0; i < F; ++i) {
+                const double o = one[outAt + i] - hum[g + i], s = seg[outAt + i] - hum[g + i];
+                oneResidual += o * o;
+                segResidual += s * s;
+                const double e = in[(g + i) * 2] - hum[g + i];
+                echoIn += e * e;
+            }
+        } else if (farSilentFor > std::size_t(Rate) * 3 / 10 && nearSpeech > 1e6) {
+            oneSpeech += energy(one, outAt, outAt + F);
+            segSpeech += energy(seg, outAt, outAt + F);
+            speechIn += energy(in, g, g + F, 2);
+        }
+    }
+    QVERIFY(echoIn > 0 && speechIn > 0);
+    const double oneEchoDb = 10 * std::log10(echoIn / oneResidual);
+    const double segEchoDb = 10 * std::log10(echoIn / segResidual);
+    qInfo("residual echo: one canceller -%.2f dB, segments -%.2f dB", oneEchoDb, segEchoDb);
+    QVERIFY2(oneEchoDb >= 10.0, qPrintable(QString::number(oneEchoDb)));
+    QVERIFY2(std::abs(segEchoDb - oneEchoDb) <= 1.0, qPrintable(QString::number(segEchoDb)));
+    const double oneSpeechDb = 10 * std::log10(oneSpeech / speechIn);
+    const double segSpeechDb = 10 * std::log10(segSpeech / speechIn);
+    qInfo("near-end speech: one canceller %.2f dB, segments %.2f dB", oneSpeechDb, segSpeechDb);
+    QVERIFY2(std::abs(segSpeechDb) <= 1.0, qPrintable(QString::number(segSpeechDb)));
+    QVERIFY2(std::abs(segSpeechDb - oneSpeechDb) <= 0.5, qPrintable(QString::number(segSpeechDb)));
+
+    // Around every seam the segments' output is the single canceller's, frame for frame: a lost or
+    // repeated group, or a canceller starting cold at the seam, would show against the hum.
+    for (std::size_t seam = segmentFrames; seam < frames; seam += segmentFrames) {
+        int worst = 0;
+        for (std::size_t i = seam - Rate / 5; i < std::min(seam + Rate / 5, frames); ++i)
+            worst = std::max(worst, std::abs(int(seg[i]) - int(one[i])));
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("seam at %1 s: off by %2").arg(double(seam) / Rate).arg(worst)));
+    }
+
+    // The same segments give the same bytes on any number of threads.
+    EchoPassLayout oneThread = segmented;
+    oneThread.threads = 1;
+    const QString serialPath = part + QStringLiteral(".serial");
+    double serialReduction = 0;
+    QVERIFY(AudioFinalizer::removeEcho(part, serialPath, parsed, qint64(frames), 30, &serialReduction, {}, oneThread));
+    QVERIFY(readWork(serialPath) == seg);
+    QCOMPARE(serialReduction, segReduction);
+
+    // Cancelling stops the workers and fails the pass.
+    QVERIFY(!AudioFinalizer::removeEcho(part, segPath, parsed, qint64(frames), 30, &segReduction,
+                                        [](qint64) { return false; }, segmented));
 }
 
 QTEST_GUILESS_MAIN(TestEchoRemoval)
