@@ -1394,7 +1394,9 @@ Rectangle {
                             cursorShape: exportChip.available ? Qt.PointingHandCursor : Qt.ArrowCursor
                             onClicked: exportMenu.popup(exportChip, 0, exportChip.height + 2)
                         }
-                        ToolTip.visible: available && exportArea.containsMouse
+                        // Not over its own menu: the pointer stays on the chip after the click
+                        // that opens it, and the tip would cover the menu's first entry.
+                        ToolTip.visible: available && exportArea.containsMouse && !exportMenu.visible
                         ToolTip.delay: 600
                         ToolTip.text: qsTr("Export to TXT, PDF, MD")
 
