@@ -1677,6 +1677,8 @@ Rectangle {
     }
     property alias previousTranscriptsDialog: previousTranscriptsDialog
 
+    // Qt 6.4's own dialog labels its accept button "Open" in a save dialog too.
+    readonly property string saveLabel: qsTr("Save")
     FileDialog {
         id: exportPdfDialog
         objectName: "exportPdfDialog"
@@ -1684,6 +1686,7 @@ Rectangle {
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("PDF files (*.pdf)")]
         defaultSuffix: "pdf"
+        acceptLabel: root.saveLabel
         onAccepted: root.exportAccepted("pdf", selectedFile)
     }
     FileDialog {
@@ -1693,6 +1696,7 @@ Rectangle {
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Word documents (*.docx)")]
         defaultSuffix: "docx"
+        acceptLabel: root.saveLabel
         onAccepted: root.exportAccepted("docx", selectedFile)
     }
     FileDialog {
@@ -1702,6 +1706,7 @@ Rectangle {
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Text files (*.txt)")]
         defaultSuffix: "txt"
+        acceptLabel: root.saveLabel
         onAccepted: root.exportAccepted("txt", selectedFile)
     }
     FileDialog {
@@ -1711,6 +1716,7 @@ Rectangle {
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Markdown files (*.md)")]
         defaultSuffix: "md"
+        acceptLabel: root.saveLabel
         onAccepted: root.exportAccepted("md", selectedFile)
     }
     property alias exportPdfDialog: exportPdfDialog

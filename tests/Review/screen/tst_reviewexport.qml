@@ -259,9 +259,10 @@ Item {
             for (let i = 0; i < data.typed.length; ++i)
                 keyClick(data.typed[i])
             compare(field.text, data.typed)
-            // Qt 6.4's own dialog labels its accept button "Open" even when it saves.
-            const save = buttonLabelled(layer, "Save") || buttonLabelled(layer, "Open")
+            // The accept button says what it does: Qt 6.4's own dialog would label it "Open".
+            const save = buttonLabelled(layer, "Save")
             verify(save !== null, "the dialog's Save button")
+            verify(!buttonLabelled(layer, "Open"), "a save dialog offers to open")
             mouseClick(save)
             tryCompare(finishedSpy, "count", 1, 60000)
             compare(finishedSpy.signalArguments[0][0], true)
