@@ -1179,6 +1179,10 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Gem som ren tekst</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>Tekstfiler (*.txt)</translation>
     </message>

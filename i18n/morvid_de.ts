@@ -1179,6 +1179,10 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <translation>Als reinen Text speichern</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>

@@ -1179,6 +1179,10 @@ Would you like to choose a different storage location?</translation>
         <translation>Save as Plain Text</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>Text files (*.txt)</translation>
     </message>

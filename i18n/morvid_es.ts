@@ -1179,6 +1179,10 @@ Archivo: %1
         <translation>Guardar como texto sin formato</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>Archivos de texto (*.txt)</translation>
     </message>

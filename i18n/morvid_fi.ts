@@ -1179,6 +1179,10 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Tallenna pelkkänä tekstinä</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Tallenna</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>Tekstitiedostot (*.txt)</translation>
     </message>

@@ -1179,6 +1179,10 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <translation>Enregistrer en texte brut</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>Fichiers texte (*.txt)</translation>
     </message>

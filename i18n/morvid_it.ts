@@ -1179,6 +1179,10 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Salva come testo semplice</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>File di testo (*.txt)</translation>
     </message>

@@ -1175,6 +1175,10 @@ Would you like to choose a different storage location?</source>
         <translation>テキストとして保存</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>テキストファイル (*.txt)</translation>
     </message>

@@ -1175,6 +1175,10 @@ Would you like to choose a different storage location?</source>
         <translation>일반 텍스트로 저장</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>텍스트 파일 (*.txt)</translation>
     </message>

@@ -1179,6 +1179,10 @@ Vil du velge en annen lagringsplassering?</translation>
         <translation>Lagre som ren tekst</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>Tekstfiler (*.txt)</translation>
     </message>

@@ -1179,6 +1179,10 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>Opslaan als platte tekst</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>Tekstbestanden (*.txt)</translation>
     </message>

@@ -1183,6 +1183,10 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>Zapisz jako zwykły tekst</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>Pliki tekstowe (*.txt)</translation>
     </message>

@@ -1179,6 +1179,10 @@ Pretende escolher outra localização de armazenamento?</translation>
         <translation>Guardar como texto simples</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>Ficheiros de texto (*.txt)</translation>
     </message>

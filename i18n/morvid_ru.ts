@@ -1183,6 +1183,10 @@ Would you like to choose a different storage location?</source>
         <translation>Сохранить как обычный текст</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>Текстовые файлы (*.txt)</translation>
     </message>

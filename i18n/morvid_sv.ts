@@ -1179,6 +1179,10 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Spara som oformaterad text</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>Textfiler (*.txt)</translation>
     </message>

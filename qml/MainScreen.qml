@@ -1420,15 +1420,25 @@ ApplicationWindow {
 
         // Keys go to the screen in front only: the review screen takes the focus while it is
         // shown, and the library below neither keeps it nor can be reached with Tab meanwhile.
+        // The screen itself takes it, not the Loader: the Loader's scope would hand it back to
+        // the control focused on the last visit, and a Space meant for the recording just opened
+        // would press that button again (identify the speakers again, type into the composer).
         onVisibleChanged: {
             if (visible)
+                focusScreen()
+        }
+
+        function focusScreen() {
+            if (item)
+                item.forceActiveFocus()
+            else
                 forceActiveFocus()
         }
 
         onLoaded: {
             item.focus = true
             if (visible)
-                forceActiveFocus()
+                focusScreen()
             if (pendingRecordingId >= 0) {
                 item.loadRecording(pendingRecordingId)
                 pendingRecordingId = -1

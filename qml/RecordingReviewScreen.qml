@@ -1394,7 +1394,9 @@ Rectangle {
                             cursorShape: exportChip.available ? Qt.PointingHandCursor : Qt.ArrowCursor
                             onClicked: exportMenu.popup(exportChip, 0, exportChip.height + 2)
                         }
-                        ToolTip.visible: available && exportArea.containsMouse
+                        // Not over its own menu: the pointer stays on the chip after the click
+                        // that opens it, and the tip would cover the menu's first entry.
+                        ToolTip.visible: available && exportArea.containsMouse && !exportMenu.visible
                         ToolTip.delay: 600
                         ToolTip.text: qsTr("Export to TXT, PDF, MD")
 
@@ -1675,6 +1677,8 @@ Rectangle {
     }
     property alias previousTranscriptsDialog: previousTranscriptsDialog
 
+    // Qt 6.4's own dialog labels its accept button "Open" in a save dialog too.
+    readonly property string saveLabel: qsTr("Save")
     FileDialog {
         id: exportPdfDialog
         objectName: "exportPdfDialog"
@@ -1682,6 +1686,7 @@ Rectangle {
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("PDF files (*.pdf)")]
         defaultSuffix: "pdf"
+        acceptLabel: root.saveLabel
         onAccepted: root.exportAccepted("pdf", selectedFile)
     }
     FileDialog {
@@ -1691,6 +1696,7 @@ Rectangle {
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Word documents (*.docx)")]
         defaultSuffix: "docx"
+        acceptLabel: root.saveLabel
         onAccepted: root.exportAccepted("docx", selectedFile)
     }
     FileDialog {
@@ -1700,6 +1706,7 @@ Rectangle {
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Text files (*.txt)")]
         defaultSuffix: "txt"
+        acceptLabel: root.saveLabel
         onAccepted: root.exportAccepted("txt", selectedFile)
     }
     FileDialog {
@@ -1709,6 +1716,7 @@ Rectangle {
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Markdown files (*.md)")]
         defaultSuffix: "md"
+        acceptLabel: root.saveLabel
         onAccepted: root.exportAccepted("md", selectedFile)
     }
     property alias exportPdfDialog: exportPdfDialog

@@ -88,6 +88,52 @@ TestCase {
         tryVerify(() => list.itemAtIndex(0) && list.itemAtIndex(0).title === "plan", 5000)
     }
 
+    // A control of the review screen that had the focus on one visit (here the chat composer)
+    // does not get it back when a recording is opened again: the keys go to the screen itself,
+    // so a Space meant for the new recording types nothing and presses nothing left over.
+    function test_reopenedRecordingDoesNotGiveKeysToTheLastControl() {
+        const list = item("libraryList")
+        const id = mainTest.addRecording("Keys again", 40)
+        verify(mainTest.setColumns(id, "completed", "The budget is agreed.", "", ""))
+        win.setupDismissed = true
+        tryCompare(item("setupOverlay"), "visible", false)
+        const loader = item("reviewScreenLoader")
+
+        function openRow() {
+            list.forceLayout()
+            let row = null
+            tryVerify(() => {
+                for (let i = 0; i < list.count; ++i) {
+                    const candidate = list.itemAtIndex(i)
+                    if (candidate && candidate.title === "Keys again")
+                        row = candidate
+                }
+                return row !== null
+            }, 5000, "the row of the recording")
+            mouseClick(row, row.width * 0.3, row.height / 2)
+            tryCompare(loader, "visible", true, 20000)
+            tryCompare(loader.item, "currentRecordingId", id, 10000)
+        }
+
+        openRow()
+        const input = item("chatInput")
+        tryVerify(() => input.visible && input.enabled, 10000, "the composer can be typed into")
+        mouseClick(input)
+        tryCompare(input, "activeFocus", true, 5000)
+        mouseClick(findChild(loader.item, "backButton"))
+        tryCompare(loader, "visible", false, 5000)
+
+        openRow()
+        tryCompare(loader.item, "activeFocus", true, 5000)
+        verify(!input.activeFocus, "the composer took the keys of the newly opened recording")
+        keyClick(Qt.Key_Space)
+        compare(input.text, "")
+
+        mouseClick(findChild(loader.item, "backButton"))
+        tryCompare(loader, "visible", false, 5000)
+        verify(recordingManager.deleteRecording(id, false))
+    }
+
     // Opening a recording with the mouse after using the library's sort button: keys go to the
     // review screen, never to the button underneath; back in the library they reach it again.
     function test_keysReachOnlyTheScreenInFront() {

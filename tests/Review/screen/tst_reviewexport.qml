@@ -96,6 +96,28 @@ Item {
             verify(!findChild(screen, "exportMenu").opened)
         }
 
+        // The chip's tip names the formats while the pointer rests on it, and gives way to the
+        // menu the click opens, whose first entry it would cover.
+        function test_tipGivesWayToTheMenu() {
+            screen.loadRecording(reviewFixture.addFinished("Tip", meeting))
+            const chip = findChild(screen, "exportChip")
+            tryCompare(chip, "enabled", true)
+            mouseMove(chip, chip.width / 2, chip.height / 2)
+            tryCompare(chip.ToolTip, "visible", true)
+            compare(chip.ToolTip.text, "Export to TXT, PDF, MD")
+            mouseClick(chip)
+            const menu = findChild(screen, "exportMenu")
+            tryCompare(menu, "opened", true)
+            // The tip fades out, so it is gone only once its exit transition has run.
+            tryVerify(() => !chip.ToolTip.visible, 5000, "the tip covers the open menu")
+            verify(menu.opened)
+            menu.close()
+            tryCompare(menu, "opened", false)
+            mouseMove(chip, chip.width / 2 + 1, chip.height / 2)
+            tryCompare(chip.ToolTip, "visible", true)
+            mouseMove(top, 5, top.height - 5)
+        }
+
         function test_menuOffersChatOnlyWithTurns() {
             const id = reviewFixture.addFinished("Chatty", meeting, "", [{ role: "user", content: "Q?" }])
             screen.loadRecording(id)
@@ -237,9 +259,10 @@ Item {
             for (let i = 0; i < data.typed.length; ++i)
                 keyClick(data.typed[i])
             compare(field.text, data.typed)
-            // Qt 6.4's own dialog labels its accept button "Open" even when it saves.
-            const save = buttonLabelled(layer, "Save") || buttonLabelled(layer, "Open")
+            // The accept button says what it does: Qt 6.4's own dialog would label it "Open".
+            const save = buttonLabelled(layer, "Save")
             verify(save !== null, "the dialog's Save button")
+            verify(!buttonLabelled(layer, "Open"), "a save dialog offers to open")
             mouseClick(save)
             tryCompare(finishedSpy, "count", 1, 60000)
             compare(finishedSpy.signalArguments[0][0], true)
