@@ -219,8 +219,8 @@ Dit eksisterende bibliotek slettes ikke. Hvis du vil bruge det igen senere, skal
         <translation>Krypteringsnøglen blev ikke fundet</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>Databasens krypteringsnøgle kunne ikke læses fra din nøglering.</translation>
+        <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
+        <translation>Databasens krypteringsnøgle kunne ikke læses fra skrivebordets Secret Service (f.eks. GNOME Keyring eller KWallet).</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -259,20 +259,20 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Vælg lagermappe</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Klik på »Prøv igen«, hvis du lukkede systemets nøgleringsdialog ved en fejl. »Fortsæt uden kryptering« åbner dit bibliotek ukrypteret og slår kryptering fra under Indstillinger.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Klik på »Prøv igen«, hvis du ved en fejl lukkede nøgleringens dialog til oplåsning. »Fortsæt uden kryptering« åbner dit bibliotek ukrypteret og slår kryptering fra under Indstillinger.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>Klik på »Prøv igen«, hvis du lukkede systemets nøgleringsdialog ved en fejl, eller på »Afslut« for at afslutte.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Klik på »Prøv igen«, hvis du ved en fejl lukkede nøgleringens dialog til oplåsning, eller på »Afslut« for at afslutte.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
         <translation>Din database er krypteret og kan ikke åbnes uden nøglen.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>Adgangen til nøgleringen kan være blevet tilbagekaldt, eller nøglen kan være slettet.</translation>
+        <source>The Secret Service may not be running, or the keyring stayed locked.</source>
+        <translation>Secret Service kører måske ikke, eller nøgleringen forblev låst.</translation>
     </message>
     <message>
         <source>Library Cannot Be Opened</source>
