@@ -2932,5 +2932,21 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Prøver igen om lidt; du kan optage nu.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Talemodellen kunne ikke downloades (%1). De andre modeller downloades stadig (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1 kunne ikke downloades (%2). De andre modeller downloades stadig (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1 kunne ikke downloades (%2). Du kan prøve igen i opsætningen, der følger efter denne introduktion.</translation>
+    </message>
 </context>
 </TS>

@@ -2932,5 +2932,21 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>Start</source>
         <translation>Los geht’s</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Gleich ein neuer Versuch; du kannst schon aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Das Sprachmodell konnte nicht geladen werden (%1). Die anderen Modelle werden weiter geladen (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1 konnte nicht geladen werden (%2). Die anderen Modelle werden weiter geladen (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1 konnte nicht geladen werden (%2). In der Einrichtung nach dieser Einführung kannst du es erneut versuchen.</translation>
+    </message>
 </context>
 </TS>

@@ -2932,5 +2932,21 @@ Would you like to choose a different storage location?</translation>
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Trying again shortly; you can record now.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1 could not be downloaded (%2). The other models are still downloading (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</translation>
+    </message>
 </context>
 </TS>

@@ -2932,5 +2932,21 @@ Archivo: %1
         <source>Start</source>
         <translation>Empezar</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Se volverá a intentar en breve; ya puedes grabar.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>No se pudo descargar el modelo de voz (%1). Los demás modelos se siguen descargando (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>No se pudo descargar %1 (%2). Los demás modelos se siguen descargando (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>No se pudo descargar %1 (%2). Puedes volver a intentarlo en la configuración que sigue a esta presentación.</translation>
+    </message>
 </context>
 </TS>

@@ -2932,5 +2932,21 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Start</source>
         <translation>Aloita</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Yritetään pian uudelleen; voit jo tallentaa.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Puhemallia ei voitu ladata (%1). Muita malleja ladataan yhä (%2 %).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>Mallia %1 ei voitu ladata (%2). Muita malleja ladataan yhä (%3 %).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>Mallia %1 ei voitu ladata (%2). Voit yrittää uudelleen käyttöönotossa, joka seuraa tätä esittelyä.</translation>
+    </message>
 </context>
 </TS>

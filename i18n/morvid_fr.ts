@@ -2932,5 +2932,21 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Start</source>
         <translation>Commencer</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1 : %2. Nouvel essai dans un instant ; vous pouvez déjà enregistrer.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Le modèle vocal n’a pas pu être téléchargé (%1). Les autres modèles sont encore en téléchargement (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1 n’a pas pu être téléchargé (%2). Les autres modèles sont encore en téléchargement (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1 n’a pas pu être téléchargé (%2). Vous pourrez réessayer dans la configuration qui suit cette présentation.</translation>
+    </message>
 </context>
 </TS>

@@ -2932,5 +2932,21 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Start</source>
         <translation>Inizia</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Nuovo tentativo a breve; puoi già registrare.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Impossibile scaricare il modello vocale (%1). Gli altri modelli sono ancora in download (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>Impossibile scaricare %1 (%2). Gli altri modelli sono ancora in download (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>Impossibile scaricare %1 (%2). Puoi riprovare nella configurazione che segue questa presentazione.</translation>
+    </message>
 </context>
 </TS>

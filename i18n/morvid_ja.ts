@@ -2924,5 +2924,21 @@ Would you like to choose a different storage location?</source>
         <source>Start</source>
         <translation>始める</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2。まもなく再試行します。録音は今すぐできます。</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>音声モデルをダウンロードできませんでした (%1)。ほかのモデルはダウンロードを続けています (%2%)。</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1 をダウンロードできませんでした (%2)。ほかのモデルはダウンロードを続けています (%3%)。</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1 をダウンロードできませんでした (%2)。このツアーの後に表示されるセットアップで再試行できます。</translation>
+    </message>
 </context>
 </TS>

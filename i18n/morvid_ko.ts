@@ -2924,5 +2924,21 @@ Would you like to choose a different storage location?</source>
         <source>Start</source>
         <translation>시작</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. 잠시 후 다시 시도합니다. 지금 녹음할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>음성 모델을 다운로드하지 못했습니다(%1). 다른 모델은 계속 다운로드하는 중입니다(%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1을(를) 다운로드하지 못했습니다(%2). 다른 모델은 계속 다운로드하는 중입니다(%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1을(를) 다운로드하지 못했습니다(%2). 이 안내 다음에 나오는 설정에서 다시 시도할 수 있습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2932,5 +2932,21 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Prøver igjen om litt; du kan ta opp nå.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Talemodellen kunne ikke lastes ned (%1). De andre modellene lastes fortsatt ned (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1 kunne ikke lastes ned (%2). De andre modellene lastes fortsatt ned (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1 kunne ikke lastes ned (%2). Du kan prøve igjen i oppsettet som følger etter denne introduksjonen.</translation>
+    </message>
 </context>
 </TS>

@@ -2932,5 +2932,21 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>Start</source>
         <translation>Starten</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Zo meteen opnieuw; je kunt nu al opnemen.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Het spraakmodel kon niet worden gedownload (%1). De andere modellen worden nog gedownload (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1 kon niet worden gedownload (%2). De andere modellen worden nog gedownload (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1 kon niet worden gedownload (%2). Je kunt het opnieuw proberen in de installatie na deze rondleiding.</translation>
+    </message>
 </context>
 </TS>

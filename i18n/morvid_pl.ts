@@ -2940,5 +2940,21 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Start</source>
         <translation>Zaczynamy</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Za chwilę ponowna próba; możesz już nagrywać.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Nie udało się pobrać modelu mowy (%1). Pozostałe modele wciąż się pobierają (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>Nie udało się pobrać modelu %1 (%2). Pozostałe modele wciąż się pobierają (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>Nie udało się pobrać modelu %1 (%2). Możesz spróbować ponownie w konfiguracji, która pojawi się po tym przewodniku.</translation>
+    </message>
 </context>
 </TS>

@@ -2932,5 +2932,21 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Start</source>
         <translation>Começar</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Tentaremos de novo em instantes; você já pode gravar.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Não foi possível baixar o modelo de voz (%1). Os outros modelos continuam sendo baixados (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>Não foi possível baixar %1 (%2). Os outros modelos continuam sendo baixados (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>Não foi possível baixar %1 (%2). Você pode tentar de novo na configuração que vem depois deste tour.</translation>
+    </message>
 </context>
 </TS>

@@ -2940,5 +2940,21 @@ Would you like to choose a different storage location?</source>
         <source>Start</source>
         <translation>Начать</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Скоро попробуем снова; записывать можно уже сейчас.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Не удалось загрузить речевую модель (%1). Остальные модели ещё загружаются (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>Не удалось загрузить модель %1 (%2). Остальные модели ещё загружаются (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>Не удалось загрузить модель %1 (%2). Повторить попытку можно в настройке, которая откроется после этого обзора.</translation>
+    </message>
 </context>
 </TS>

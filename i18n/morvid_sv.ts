@@ -2932,5 +2932,21 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Start</source>
         <translation>Starta</translation>
     </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Försöker igen om en stund; du kan spela in nu.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Talmodellen kunde inte laddas ned (%1). De andra modellerna laddas fortfarande ned (%2 %).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1 kunde inte laddas ned (%2). De andra modellerna laddas fortfarande ned (%3 %).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1 kunde inte laddas ned (%2). Du kan försöka igen i installationen som följer efter den här introduktionen.</translation>
+    </message>
 </context>
 </TS>
