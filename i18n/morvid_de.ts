@@ -668,7 +668,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <name>RecordingToolbar</name>
     <message>
         <source>Recording Paused</source>
-        <translation>Aufnahme pausiert</translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Recording</source>
