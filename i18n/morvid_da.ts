@@ -219,8 +219,8 @@ Dit eksisterende bibliotek slettes ikke. Hvis du vil bruge det igen senere, skal
         <translation>Krypteringsnøglen blev ikke fundet</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>Databasens krypteringsnøgle kunne ikke læses fra din nøglering.</translation>
+        <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
+        <translation>Databasens krypteringsnøgle kunne ikke læses fra skrivebordets Secret Service (f.eks. GNOME Keyring eller KWallet).</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -259,20 +259,20 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Vælg lagermappe</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Klik på »Prøv igen«, hvis du lukkede systemets nøgleringsdialog ved en fejl. »Fortsæt uden kryptering« åbner dit bibliotek ukrypteret og slår kryptering fra under Indstillinger.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Klik på »Prøv igen«, hvis du ved en fejl lukkede nøgleringens dialog til oplåsning. »Fortsæt uden kryptering« åbner dit bibliotek ukrypteret og slår kryptering fra under Indstillinger.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>Klik på »Prøv igen«, hvis du lukkede systemets nøgleringsdialog ved en fejl, eller på »Afslut« for at afslutte.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Klik på »Prøv igen«, hvis du ved en fejl lukkede nøgleringens dialog til oplåsning, eller på »Afslut« for at afslutte.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
         <translation>Din database er krypteret og kan ikke åbnes uden nøglen.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>Adgangen til nøgleringen kan være blevet tilbagekaldt, eller nøglen kan være slettet.</translation>
+        <source>The Secret Service may not be running, or the keyring stayed locked.</source>
+        <translation>Secret Service kører måske ikke, eller nøgleringen forblev låst.</translation>
     </message>
     <message>
         <source>Library Cannot Be Opened</source>
@@ -2935,6 +2935,22 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Prøver igen om lidt; du kan optage nu.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Talemodellen kunne ikke downloades (%1). De andre modeller downloades stadig (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1 kunne ikke downloades (%2). De andre modeller downloades stadig (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1 kunne ikke downloades (%2). Du kan prøve igen i opsætningen, der følger efter denne introduktion.</translation>
     </message>
 </context>
 </TS>

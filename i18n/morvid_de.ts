@@ -219,8 +219,8 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Verschlüsselungsschlüssel nicht gefunden</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>Der Verschlüsselungsschlüssel der Datenbank konnte nicht aus Ihrem Schlüsselbund gelesen werden.</translation>
+        <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
+        <translation>Der Verschlüsselungsschlüssel der Datenbank konnte nicht aus dem Secret Service Ihres Desktops gelesen werden (etwa GNOME Keyring oder KWallet).</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -259,20 +259,20 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <translation>Speicherordner wählen</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Klicken Sie auf „Erneut versuchen“, wenn Sie die Schlüsselbund-Abfrage des Systems versehentlich geschlossen haben. „Ohne Verschlüsselung fortfahren“ öffnet Ihre Bibliothek unverschlüsselt und schaltet die Verschlüsselung in den Einstellungen aus.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Klicken Sie auf „Erneut versuchen“, wenn Sie die Entsperrabfrage des Schlüsselbunds versehentlich geschlossen haben. „Ohne Verschlüsselung fortfahren“ öffnet Ihre Bibliothek unverschlüsselt und schaltet die Verschlüsselung in den Einstellungen aus.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>Klicken Sie auf „Erneut versuchen“, wenn Sie die Schlüsselbund-Abfrage des Systems versehentlich geschlossen haben, oder auf „Beenden“, um das Programm zu beenden.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Klicken Sie auf „Erneut versuchen“, wenn Sie die Entsperrabfrage des Schlüsselbunds versehentlich geschlossen haben, oder auf „Beenden“, um das Programm zu beenden.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
         <translation>Ihre Datenbank ist verschlüsselt und kann ohne den Schlüssel nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>Möglicherweise wurde der Zugriff auf den Schlüsselbund entzogen oder der Schlüssel gelöscht.</translation>
+        <source>The Secret Service may not be running, or the keyring stayed locked.</source>
+        <translation>Möglicherweise läuft kein Secret Service, oder der Schlüsselbund blieb gesperrt.</translation>
     </message>
     <message>
         <source>Library Cannot Be Opened</source>
@@ -668,7 +668,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <name>RecordingToolbar</name>
     <message>
         <source>Recording Paused</source>
-        <translation>Aufnahme pausiert</translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -2935,6 +2935,22 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <message>
         <source>Start</source>
         <translation>Los geht’s</translation>
+    </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Gleich ein neuer Versuch; du kannst schon aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Das Sprachmodell konnte nicht geladen werden (%1). Die anderen Modelle werden weiter geladen (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1 konnte nicht geladen werden (%2). Die anderen Modelle werden weiter geladen (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1 konnte nicht geladen werden (%2). In der Einrichtung nach dieser Einführung kannst du es erneut versuchen.</translation>
     </message>
 </context>
 </TS>

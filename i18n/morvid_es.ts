@@ -219,8 +219,8 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>No se encuentra la clave de cifrado</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>No se pudo leer la clave de cifrado de la base de datos desde su llavero.</translation>
+        <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
+        <translation>No se pudo leer la clave de cifrado de la base de datos desde el Secret Service de su escritorio (como GNOME Keyring o KWallet).</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -259,20 +259,20 @@ Ruta actual: %1
         <translation>Seleccionar carpeta de almacenamiento</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Haga clic en &quot;Reintentar&quot; si cerró por error la solicitud del llavero del sistema. &quot;Continuar sin cifrado&quot; abre su biblioteca sin cifrar y desactiva el cifrado en Configuración.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Haga clic en &quot;Reintentar&quot; si cerró por error la solicitud para desbloquear el depósito de claves. &quot;Continuar sin cifrado&quot; abre su biblioteca sin cifrar y desactiva el cifrado en Configuración.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>Haga clic en &quot;Reintentar&quot; si cerró por error la solicitud del llavero del sistema, o en &quot;Salir&quot; para salir.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Haga clic en &quot;Reintentar&quot; si cerró por error la solicitud para desbloquear el depósito de claves, o en &quot;Salir&quot; para salir.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
         <translation>Su base de datos está cifrada y no se puede abrir sin la clave.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>Es posible que se haya revocado el acceso al llavero o que se haya eliminado la clave.</translation>
+        <source>The Secret Service may not be running, or the keyring stayed locked.</source>
+        <translation>Puede que el Secret Service no esté en ejecución o que el depósito de claves siga bloqueado.</translation>
     </message>
     <message>
         <source>Library Cannot Be Opened</source>
@@ -2935,6 +2935,22 @@ Archivo: %1
     <message>
         <source>Start</source>
         <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Se volverá a intentar en breve; ya puedes grabar.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>No se pudo descargar el modelo de voz (%1). Los demás modelos se siguen descargando (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>No se pudo descargar %1 (%2). Los demás modelos se siguen descargando (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>No se pudo descargar %1 (%2). Puedes volver a intentarlo en la configuración que sigue a esta presentación.</translation>
     </message>
 </context>
 </TS>

@@ -219,8 +219,8 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin uudell
         <translation>Salausavainta ei löydy</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>Tietokannan salausavainta ei voitu lukea avainnipustasi.</translation>
+        <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
+        <translation>Tietokannan salausavainta ei voitu lukea työpöytäsi Secret Servicestä (esimerkiksi GNOME Keyring tai KWallet).</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -259,20 +259,20 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Valitse tallennuskansio</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Napsauta ”Yritä uudelleen”, jos suljit järjestelmän avainnippukehotteen vahingossa. ”Jatka ilman salausta” avaa kirjastosi salaamattomana ja poistaa salauksen käytöstä asetuksissa.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Napsauta ”Yritä uudelleen”, jos suljit avainnipun avauskehotteen vahingossa. ”Jatka ilman salausta” avaa kirjastosi salaamattomana ja poistaa salauksen käytöstä asetuksissa.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>Napsauta ”Yritä uudelleen”, jos suljit järjestelmän avainnippukehotteen vahingossa, tai ”Lopeta” lopettaaksesi.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Napsauta ”Yritä uudelleen”, jos suljit avainnipun avauskehotteen vahingossa, tai ”Lopeta” lopettaaksesi.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
         <translation>Tietokantasi on salattu, eikä sitä voi avata ilman avainta.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>Pääsy avainnippuun on ehkä peruttu tai avain poistettu.</translation>
+        <source>The Secret Service may not be running, or the keyring stayed locked.</source>
+        <translation>Secret Service ei ehkä ole käynnissä, tai avainnippu jäi lukituksi.</translation>
     </message>
     <message>
         <source>Library Cannot Be Opened</source>
@@ -2935,6 +2935,22 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>Start</source>
         <translation>Aloita</translation>
+    </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Yritetään pian uudelleen; voit jo tallentaa.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Puhemallia ei voitu ladata (%1). Muita malleja ladataan yhä (%2 %).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>Mallia %1 ei voitu ladata (%2). Muita malleja ladataan yhä (%3 %).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>Mallia %1 ei voitu ladata (%2). Voit yrittää uudelleen käyttöönotossa, joka seuraa tätä esittelyä.</translation>
     </message>
 </context>
 </TS>

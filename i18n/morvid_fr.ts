@@ -219,8 +219,8 @@ Votre bibliothèque actuelle n&apos;est pas supprimée. Pour la réutiliser plus
         <translation>Clé de chiffrement introuvable</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>La clé de chiffrement de la base de données n&apos;a pas pu être lue dans votre trousseau.</translation>
+        <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
+        <translation>La clé de chiffrement de la base de données n&apos;a pas pu être lue dans le Secret Service de votre bureau (par exemple GNOME Keyring ou KWallet).</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -259,20 +259,20 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <translation>Sélectionner le dossier de stockage</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Cliquez sur « Réessayer » si vous avez fermé par erreur la demande du trousseau système. « Continuer sans chiffrement » ouvre votre bibliothèque sans chiffrement et désactive le chiffrement dans les Paramètres.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Cliquez sur « Réessayer » si vous avez fermé par erreur la demande de déverrouillage du trousseau. « Continuer sans chiffrement » ouvre votre bibliothèque sans chiffrement et désactive le chiffrement dans les Paramètres.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>Cliquez sur « Réessayer » si vous avez fermé par erreur la demande du trousseau système, ou sur « Quitter » pour quitter.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Cliquez sur « Réessayer » si vous avez fermé par erreur la demande de déverrouillage du trousseau, ou sur « Quitter » pour quitter.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
         <translation>Votre base de données est chiffrée et ne peut pas être ouverte sans la clé.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>L&apos;accès au trousseau a peut-être été révoqué ou la clé supprimée.</translation>
+        <source>The Secret Service may not be running, or the keyring stayed locked.</source>
+        <translation>Le Secret Service n&apos;est peut-être pas lancé, ou le trousseau est resté verrouillé.</translation>
     </message>
     <message>
         <source>Library Cannot Be Opened</source>
@@ -2935,6 +2935,22 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>Start</source>
         <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1 : %2. Nouvel essai dans un instant ; vous pouvez déjà enregistrer.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Le modèle vocal n’a pas pu être téléchargé (%1). Les autres modèles sont encore en téléchargement (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1 n’a pas pu être téléchargé (%2). Les autres modèles sont encore en téléchargement (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1 n’a pas pu être téléchargé (%2). Vous pourrez réessayer dans la configuration qui suit cette présentation.</translation>
     </message>
 </context>
 </TS>

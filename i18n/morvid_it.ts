@@ -219,8 +219,8 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Chiave di crittografia non trovata</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>Impossibile leggere la chiave di crittografia del database dal portachiavi.</translation>
+        <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
+        <translation>Impossibile leggere la chiave di crittografia del database dal Secret Service del desktop (ad esempio GNOME Keyring o KWallet).</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -259,20 +259,20 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Seleziona la cartella di archiviazione</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Fai clic su &quot;Riprova&quot; se hai chiuso per errore la richiesta del portachiavi di sistema. &quot;Continua senza crittografia&quot; apre la libreria senza crittografia e disattiva la crittografia nelle Impostazioni.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Fai clic su &quot;Riprova&quot; se hai chiuso per errore la richiesta di sblocco del portachiavi. &quot;Continua senza crittografia&quot; apre la libreria senza crittografia e disattiva la crittografia nelle Impostazioni.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>Fai clic su &quot;Riprova&quot; se hai chiuso per errore la richiesta del portachiavi di sistema, oppure su &quot;Esci&quot; per uscire.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Fai clic su &quot;Riprova&quot; se hai chiuso per errore la richiesta di sblocco del portachiavi, oppure su &quot;Esci&quot; per uscire.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
         <translation>Il database è crittografato e non può essere aperto senza la chiave.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>L&apos;accesso al portachiavi potrebbe essere stato revocato oppure la chiave potrebbe essere stata eliminata.</translation>
+        <source>The Secret Service may not be running, or the keyring stayed locked.</source>
+        <translation>Il Secret Service potrebbe non essere in esecuzione, oppure il portachiavi è rimasto bloccato.</translation>
     </message>
     <message>
         <source>Library Cannot Be Opened</source>
@@ -2935,6 +2935,22 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     <message>
         <source>Start</source>
         <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Nuovo tentativo a breve; puoi già registrare.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Impossibile scaricare il modello vocale (%1). Gli altri modelli sono ancora in download (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>Impossibile scaricare %1 (%2). Gli altri modelli sono ancora in download (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>Impossibile scaricare %1 (%2). Puoi riprovare nella configurazione che segue questa presentazione.</translation>
     </message>
 </context>
 </TS>

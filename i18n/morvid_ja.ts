@@ -218,8 +218,8 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>暗号化キーが見つかりません</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>データベースの暗号化キーをキーチェーンから読み取れませんでした。</translation>
+        <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
+        <translation>データベースの暗号化キーをデスクトップの Secret Service（GNOME Keyring や KWallet など）から読み取れませんでした。</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -258,20 +258,20 @@ Would you like to choose a different storage location?</source>
         <translation>保存先フォルダーを選択</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>システムのキーチェーンの確認を誤って閉じた場合は、「再試行」をクリックしてください。「暗号化せずに続行」を選ぶと、ライブラリを暗号化せずに開き、設定で暗号化をオフにします。</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>キーリングのロック解除の確認を誤って閉じた場合は、「再試行」をクリックしてください。「暗号化せずに続行」を選ぶと、ライブラリを暗号化せずに開き、設定で暗号化をオフにします。</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>システムのキーチェーンの確認を誤って閉じた場合は「再試行」を、終了するには「終了」をクリックしてください。</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>キーリングのロック解除の確認を誤って閉じた場合は「再試行」を、終了するには「終了」をクリックしてください。</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
         <translation>データベースは暗号化されているため、キーがないと開けません。</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>キーチェーンへのアクセスが取り消されたか、キーが削除された可能性があります。</translation>
+        <source>The Secret Service may not be running, or the keyring stayed locked.</source>
+        <translation>Secret Service が動作していないか、キーリングがロックされたままの可能性があります。</translation>
     </message>
     <message>
         <source>Library Cannot Be Opened</source>
@@ -2927,6 +2927,22 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Start</source>
         <translation>始める</translation>
+    </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2。まもなく再試行します。録音は今すぐできます。</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>音声モデルをダウンロードできませんでした (%1)。ほかのモデルはダウンロードを続けています (%2%)。</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1 をダウンロードできませんでした (%2)。ほかのモデルはダウンロードを続けています (%3%)。</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1 をダウンロードできませんでした (%2)。このツアーの後に表示されるセットアップで再試行できます。</translation>
     </message>
 </context>
 </TS>

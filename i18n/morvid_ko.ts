@@ -218,8 +218,8 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>암호화 키를 찾을 수 없음</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>키체인에서 데이터베이스 암호화 키를 읽을 수 없습니다.</translation>
+        <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
+        <translation>데스크톱의 Secret Service(GNOME Keyring 또는 KWallet 등)에서 데이터베이스 암호화 키를 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -258,20 +258,20 @@ Would you like to choose a different storage location?</source>
         <translation>저장 폴더 선택</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>시스템 키체인 요청을 실수로 닫았다면 &apos;다시 시도&apos;를 클릭하세요. &apos;암호화 없이 계속&apos;을 선택하면 라이브러리를 암호화하지 않은 상태로 열고 설정에서 암호화를 끕니다.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>키링 잠금 해제 요청을 실수로 닫았다면 &apos;다시 시도&apos;를 클릭하세요. &apos;암호화 없이 계속&apos;을 선택하면 라이브러리를 암호화하지 않은 상태로 열고 설정에서 암호화를 끕니다.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>시스템 키체인 요청을 실수로 닫았다면 &apos;다시 시도&apos;를, 끝내려면 &apos;종료&apos;를 클릭하세요.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>키링 잠금 해제 요청을 실수로 닫았다면 &apos;다시 시도&apos;를, 끝내려면 &apos;종료&apos;를 클릭하세요.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
         <translation>데이터베이스가 암호화되어 있어 키 없이는 열 수 없습니다.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>키체인 접근 권한이 취소되었거나 키가 삭제되었을 수 있습니다.</translation>
+        <source>The Secret Service may not be running, or the keyring stayed locked.</source>
+        <translation>Secret Service가 실행 중이 아니거나 키링이 잠긴 상태로 남아 있을 수 있습니다.</translation>
     </message>
     <message>
         <source>Library Cannot Be Opened</source>
@@ -2927,6 +2927,22 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Start</source>
         <translation>시작</translation>
+    </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. 잠시 후 다시 시도합니다. 지금 녹음할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>음성 모델을 다운로드하지 못했습니다(%1). 다른 모델은 계속 다운로드하는 중입니다(%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1을(를) 다운로드하지 못했습니다(%2). 다른 모델은 계속 다운로드하는 중입니다(%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1을(를) 다운로드하지 못했습니다(%2). 이 안내 다음에 나오는 설정에서 다시 시도할 수 있습니다.</translation>
     </message>
 </context>
 </TS>

@@ -219,8 +219,8 @@ Det eksisterende biblioteket ditt slettes ikke. Vil du bruke det igjen senere, v
         <translation>Fant ikke krypteringsnøkkelen</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>Databasens krypteringsnøkkel kunne ikke leses fra nøkkelringen din.</translation>
+        <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
+        <translation>Databasens krypteringsnøkkel kunne ikke leses fra skrivebordets Secret Service (for eksempel GNOME Keyring eller KWallet).</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -259,20 +259,20 @@ Vil du velge en annen lagringsplassering?</translation>
         <translation>Velg lagringsmappe</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Klikk «Prøv igjen» hvis du lukket systemets nøkkelring-forespørsel ved en feil. «Fortsett uten kryptering» åpner biblioteket ditt ukryptert og slår av kryptering i Innstillinger.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Klikk «Prøv igjen» hvis du lukket nøkkelringens forespørsel om opplåsing ved en feil. «Fortsett uten kryptering» åpner biblioteket ditt ukryptert og slår av kryptering i Innstillinger.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>Klikk «Prøv igjen» hvis du lukket systemets nøkkelring-forespørsel ved en feil, eller «Avslutt» for å avslutte.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Klikk «Prøv igjen» hvis du lukket nøkkelringens forespørsel om opplåsing ved en feil, eller «Avslutt» for å avslutte.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
         <translation>Databasen din er kryptert og kan ikke åpnes uten nøkkelen.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>Tilgangen til nøkkelringen kan ha blitt trukket tilbake, eller nøkkelen kan være slettet.</translation>
+        <source>The Secret Service may not be running, or the keyring stayed locked.</source>
+        <translation>Secret Service kjører kanskje ikke, eller nøkkelringen forble låst.</translation>
     </message>
     <message>
         <source>Library Cannot Be Opened</source>
@@ -2935,6 +2935,22 @@ Vil du velge en annen lagringsplassering?</translation>
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Prøver igjen om litt; du kan ta opp nå.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Talemodellen kunne ikke lastes ned (%1). De andre modellene lastes fortsatt ned (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1 kunne ikke lastes ned (%2). De andre modellene lastes fortsatt ned (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1 kunne ikke lastes ned (%2). Du kan prøve igjen i oppsettet som følger etter denne introduksjonen.</translation>
     </message>
 </context>
 </TS>

@@ -219,8 +219,8 @@ Je bestaande bibliotheek wordt niet verwijderd. Wil je die later weer gebruiken,
         <translation>Versleutelingssleutel niet gevonden</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>De versleutelingssleutel van de database kon niet uit je sleutelhanger worden gelezen.</translation>
+        <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
+        <translation>De versleutelingssleutel van de database kon niet worden gelezen uit de Secret Service van je bureaublad (bijvoorbeeld GNOME Keyring of KWallet).</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -259,20 +259,20 @@ Wil je een andere opslaglocatie kiezen?</translation>
         <translation>Opslagmap selecteren</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Klik op &quot;Opnieuw proberen&quot; als je de sleutelhangervraag van het systeem per ongeluk hebt gesloten. &quot;Doorgaan zonder versleuteling&quot; opent je bibliotheek onversleuteld en schakelt versleuteling uit in Instellingen.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Klik op &quot;Opnieuw proberen&quot; als je de ontgrendelvraag van de sleutelbos per ongeluk hebt gesloten. &quot;Doorgaan zonder versleuteling&quot; opent je bibliotheek onversleuteld en schakelt versleuteling uit in Instellingen.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>Klik op &quot;Opnieuw proberen&quot; als je de sleutelhangervraag van het systeem per ongeluk hebt gesloten, of op &quot;Afsluiten&quot; om te stoppen.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Klik op &quot;Opnieuw proberen&quot; als je de ontgrendelvraag van de sleutelbos per ongeluk hebt gesloten, of op &quot;Afsluiten&quot; om te stoppen.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
         <translation>Je database is versleuteld en kan niet worden geopend zonder de sleutel.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>Mogelijk is de toegang tot de sleutelhanger ingetrokken of is de sleutel verwijderd.</translation>
+        <source>The Secret Service may not be running, or the keyring stayed locked.</source>
+        <translation>Mogelijk draait er geen Secret Service, of de sleutelbos is vergrendeld gebleven.</translation>
     </message>
     <message>
         <source>Library Cannot Be Opened</source>
@@ -2935,6 +2935,22 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <message>
         <source>Start</source>
         <translation>Starten</translation>
+    </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Zo meteen opnieuw; je kunt nu al opnemen.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Het spraakmodel kon niet worden gedownload (%1). De andere modellen worden nog gedownload (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1 kon niet worden gedownload (%2). De andere modellen worden nog gedownload (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1 kon niet worden gedownload (%2). Je kunt het opnieuw proberen in de installatie na deze rondleiding.</translation>
     </message>
 </context>
 </TS>

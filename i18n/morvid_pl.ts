@@ -220,8 +220,8 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Nie znaleziono klucza szyfrowania</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>Nie można odczytać klucza szyfrowania bazy danych z pęku kluczy.</translation>
+        <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
+        <translation>Nie można odczytać klucza szyfrowania bazy danych z usługi Secret Service Twojego pulpitu (np. GNOME Keyring lub KWallet).</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -260,20 +260,20 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>Wybierz folder przechowywania</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Kliknij „Spróbuj ponownie”, jeśli przez pomyłkę zamknięto systemowe okno pęku kluczy. „Kontynuuj bez szyfrowania” otwiera bibliotekę bez szyfrowania i wyłącza szyfrowanie w Ustawieniach.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Kliknij „Spróbuj ponownie”, jeśli przez pomyłkę zamknięto okno odblokowania pęku kluczy. „Kontynuuj bez szyfrowania” otwiera bibliotekę bez szyfrowania i wyłącza szyfrowanie w Ustawieniach.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>Kliknij „Spróbuj ponownie”, jeśli przez pomyłkę zamknięto systemowe okno pęku kluczy, lub „Zakończ”, aby wyjść.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Kliknij „Spróbuj ponownie”, jeśli przez pomyłkę zamknięto okno odblokowania pęku kluczy, lub „Zakończ”, aby wyjść.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
         <translation>Baza danych jest zaszyfrowana i nie można jej otworzyć bez klucza.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>Dostęp do pęku kluczy mógł zostać cofnięty lub klucz mógł zostać usunięty.</translation>
+        <source>The Secret Service may not be running, or the keyring stayed locked.</source>
+        <translation>Usługa Secret Service może nie działać albo pęk kluczy pozostał zablokowany.</translation>
     </message>
     <message>
         <source>Library Cannot Be Opened</source>
@@ -2943,6 +2943,22 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>Start</source>
         <translation>Zaczynamy</translation>
+    </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Za chwilę ponowna próba; możesz już nagrywać.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Nie udało się pobrać modelu mowy (%1). Pozostałe modele wciąż się pobierają (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>Nie udało się pobrać modelu %1 (%2). Pozostałe modele wciąż się pobierają (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>Nie udało się pobrać modelu %1 (%2). Możesz spróbować ponownie w konfiguracji, która pojawi się po tym przewodniku.</translation>
     </message>
 </context>
 </TS>

@@ -219,8 +219,8 @@ A sua biblioteca atual não é eliminada. Para a voltar a usar mais tarde, escol
         <translation>Chave de encriptação não encontrada</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>Não foi possível ler a chave de encriptação da base de dados a partir do seu porta-chaves.</translation>
+        <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
+        <translation>Não foi possível ler a chave de encriptação da base de dados a partir do Secret Service do seu ambiente de trabalho (como o GNOME Keyring ou o KWallet).</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -259,20 +259,20 @@ Pretende escolher outra localização de armazenamento?</translation>
         <translation>Selecionar pasta de armazenamento</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Clique em &quot;Tentar novamente&quot; se fechou por engano o pedido do porta-chaves do sistema. &quot;Continuar sem encriptação&quot; abre a sua biblioteca sem encriptação e desativa a encriptação nas Definições.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Clique em &quot;Tentar novamente&quot; se fechou por engano o pedido de desbloqueio do porta-chaves. &quot;Continuar sem encriptação&quot; abre a sua biblioteca sem encriptação e desativa a encriptação nas Definições.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>Clique em &quot;Tentar novamente&quot; se fechou por engano o pedido do porta-chaves do sistema, ou em &quot;Sair&quot; para sair.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Clique em &quot;Tentar novamente&quot; se fechou por engano o pedido de desbloqueio do porta-chaves, ou em &quot;Sair&quot; para sair.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
         <translation>A sua base de dados está encriptada e não pode ser aberta sem a chave.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>O acesso ao porta-chaves pode ter sido revogado ou a chave eliminada.</translation>
+        <source>The Secret Service may not be running, or the keyring stayed locked.</source>
+        <translation>O Secret Service pode não estar em execução, ou o porta-chaves continuou bloqueado.</translation>
     </message>
     <message>
         <source>Library Cannot Be Opened</source>
@@ -2935,6 +2935,22 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>Start</source>
         <translation>Começar</translation>
+    </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Tentaremos de novo em instantes; você já pode gravar.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Não foi possível baixar o modelo de voz (%1). Os outros modelos continuam sendo baixados (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>Não foi possível baixar %1 (%2). Os outros modelos continuam sendo baixados (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>Não foi possível baixar %1 (%2). Você pode tentar de novo na configuração que vem depois deste tour.</translation>
     </message>
 </context>
 </TS>

@@ -220,8 +220,8 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Ключ шифрования не найден</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>Не удалось прочитать ключ шифрования базы данных из связки ключей.</translation>
+        <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
+        <translation>Не удалось прочитать ключ шифрования базы данных из Secret Service вашего рабочего стола (например, GNOME Keyring или KWallet).</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -260,20 +260,20 @@ Would you like to choose a different storage location?</source>
         <translation>Выберите папку для хранения</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Нажмите «Повторить», если случайно закрыли запрос системной связки ключей. «Продолжить без шифрования» откроет библиотеку без шифрования и отключит шифрование в настройках.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Нажмите «Повторить», если случайно закрыли запрос на разблокировку связки ключей. «Продолжить без шифрования» откроет библиотеку без шифрования и отключит шифрование в настройках.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>Нажмите «Повторить», если случайно закрыли запрос системной связки ключей, или «Выйти», чтобы выйти.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Нажмите «Повторить», если случайно закрыли запрос на разблокировку связки ключей, или «Выйти», чтобы выйти.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
         <translation>База данных зашифрована, и её нельзя открыть без ключа.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>Возможно, доступ к связке ключей был отозван или ключ удалён.</translation>
+        <source>The Secret Service may not be running, or the keyring stayed locked.</source>
+        <translation>Возможно, Secret Service не запущен или связка ключей осталась заблокированной.</translation>
     </message>
     <message>
         <source>Library Cannot Be Opened</source>
@@ -2943,6 +2943,22 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Start</source>
         <translation>Начать</translation>
+    </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Скоро попробуем снова; записывать можно уже сейчас.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Не удалось загрузить речевую модель (%1). Остальные модели ещё загружаются (%2%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>Не удалось загрузить модель %1 (%2). Остальные модели ещё загружаются (%3%).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>Не удалось загрузить модель %1 (%2). Повторить попытку можно в настройке, которая откроется после этого обзора.</translation>
     </message>
 </context>
 </TS>

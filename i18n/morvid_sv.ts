@@ -219,8 +219,8 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Krypteringsnyckeln hittades inte</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>Databasens krypteringsnyckel kunde inte läsas från din nyckelring.</translation>
+        <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
+        <translation>Databasens krypteringsnyckel kunde inte läsas från skrivbordets Secret Service (till exempel GNOME Keyring eller KWallet).</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -259,20 +259,20 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Välj lagringsmapp</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Klicka på ”Försök igen” om du stängde systemets nyckelringsfråga av misstag. ”Fortsätt utan kryptering” öppnar ditt bibliotek okrypterat och stänger av krypteringen i Inställningar.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>Klicka på ”Försök igen” om du stängde nyckelringens upplåsningsfråga av misstag. ”Fortsätt utan kryptering” öppnar ditt bibliotek okrypterat och stänger av krypteringen i Inställningar.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>Klicka på ”Försök igen” om du stängde systemets nyckelringsfråga av misstag, eller på ”Avsluta” för att avsluta.</translation>
+        <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>Klicka på ”Försök igen” om du stängde nyckelringens upplåsningsfråga av misstag, eller på ”Avsluta” för att avsluta.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
         <translation>Din databas är krypterad och kan inte öppnas utan nyckeln.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>Åtkomsten till nyckelringen kan ha återkallats eller nyckeln tagits bort.</translation>
+        <source>The Secret Service may not be running, or the keyring stayed locked.</source>
+        <translation>Secret Service kanske inte körs, eller så förblev nyckelringen låst.</translation>
     </message>
     <message>
         <source>Library Cannot Be Opened</source>
@@ -2935,6 +2935,22 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>Start</source>
         <translation>Starta</translation>
+    </message>
+    <message>
+        <source>%1: %2. Trying again shortly; you can record now.</source>
+        <translation>%1: %2. Försöker igen om en stund; du kan spela in nu.</translation>
+    </message>
+    <message>
+        <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
+        <translation>Talmodellen kunde inte laddas ned (%1). De andra modellerna laddas fortfarande ned (%2 %).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
+        <translation>%1 kunde inte laddas ned (%2). De andra modellerna laddas fortfarande ned (%3 %).</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
+        <translation>%1 kunde inte laddas ned (%2). Du kan försöka igen i installationen som följer efter den här introduktionen.</translation>
     </message>
 </context>
 </TS>

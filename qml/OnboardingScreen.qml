@@ -20,6 +20,19 @@ Item {
     readonly property bool modelsDownloading: modelSetupManager.isDownloading
     readonly property bool modelsReady: modelSetupManager.allComplete
     readonly property string recommendedModel: initialRecommendation()
+    // A download that keeps failing is not shown as running: while its next attempt waits, the
+    // status says which model failed, why, and that it is tried again.
+    readonly property bool downloadRetrying: modelSetupManager.retryingDownload === true
+    // The first required model that failed for good (its name and failure), or null.
+    readonly property var failedModel: {
+        const items = modelSetupManager.items
+        for (let i = 0; i < items.length; ++i) {
+            if (items[i].required === true && items[i].status === 4)
+                return items[i]
+        }
+        return null
+    }
+    readonly property bool downloadFailed: failedModel !== null || downloadRetrying
 
     // Fixed, so that the two cards are not rebuilt on every progress change of the model list.
     readonly property var modelChoices: [
@@ -82,6 +95,34 @@ Item {
         default:
             return qsTr("Ask questions across your recordings, search inside transcripts, and export to Word or PDF.")
         }
+    }
+
+    // A failure text goes inside parentheses: its own closing full stop would stand before them.
+    function failureReason(text) {
+        return String(text || "").trim().replace(/[.\u3002]+$/, "")
+    }
+
+    // The first step's status line: ready, a failure (waiting for its retry, or for good while
+    // the other models still come in, or when the download stopped), or the progress.
+    function downloadStatusText() {
+        const percent = Math.round(modelSetupManager.totalProgress * 100)
+        if (modelsReady)
+            return qsTr("AI models are ready")
+        if (downloadRetrying)
+            return qsTr("%1: %2. Trying again shortly; you can record now.")
+                   .arg(modelSetupManager.retryingName).arg(failureReason(modelSetupManager.retryingError))
+        if (modelsDownloading && modelSetupManager.speechModelError)
+            return qsTr("The speech model could not be downloaded (%1). The other models are still downloading (%2%).")
+                   .arg(failureReason(modelSetupManager.speechModelError)).arg(percent)
+        if (modelsDownloading && failedModel !== null)
+            return qsTr("%1 could not be downloaded (%2). The other models are still downloading (%3%).")
+                   .arg(failedModel.name).arg(failureReason(failedModel.error)).arg(percent)
+        if (modelsDownloading)
+            return qsTr("Downloading AI models, %1%").arg(percent)
+        if (failedModel !== null)
+            return qsTr("%1 could not be downloaded (%2). You can try again in the setup that follows this tour.")
+                   .arg(failedModel.name).arg(failureReason(failedModel.error))
+        return ""
     }
 
     function variantFor(id) {
@@ -576,11 +617,13 @@ Item {
                         Layout.topMargin: 10
                         Layout.fillWidth: true
                         spacing: 10
-                        opacity: root.currentStep === 0 && (root.modelsDownloading || root.modelsReady) ? 1 : 0
+                        opacity: root.currentStep === 0 && (root.modelsDownloading || root.modelsReady
+                                                            || root.failedModel !== null) ? 1 : 0
 
                         Rectangle {
                             objectName: "downloadBar"
-                            visible: root.modelsDownloading && !root.modelsReady
+                            // A waiting retry moves nothing: no bar that suggests it does.
+                            visible: root.modelsDownloading && !root.modelsReady && !root.downloadRetrying
                             implicitWidth: 160
                             implicitHeight: 4
                             radius: 2
@@ -596,12 +639,18 @@ Item {
                         Text {
                             objectName: "downloadStatus"
                             Layout.fillWidth: true
-                            text: root.modelsReady ? qsTr("AI models are ready")
-                                                   : qsTr("Downloading AI models, %1%").arg(Math.round(modelSetupManager.totalProgress * 100))
+                            text: root.downloadStatusText()
+                            // Model names and network errors come from outside.
+                            textFormat: Text.PlainText
+                            // A failure and its reason take more than one line in a narrow card.
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 3
                             elide: Text.ElideRight
                             font.family: Typography.fontFamily
                             font.pixelSize: Typography.captionSize
-                            color: Colors.textSecondary
+                            color: root.modelsReady ? Colors.textSecondary
+                                   : root.downloadRetrying ? Colors.warningText
+                                   : root.failedModel !== null ? Colors.error : Colors.textSecondary
                         }
                     }
                 }

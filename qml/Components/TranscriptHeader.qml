@@ -19,7 +19,11 @@ GridLayout {
     readonly property var variants: typeof modelSetupManager !== "undefined" && modelSetupManager
                                     ? modelSetupManager.whisperVariants : []
     readonly property int previousCount: root && root.previousTranscripts ? root.previousTranscripts.length : 0
-    readonly property string modelName: root ? root.transcriptModelName() : ""
+    // Follows the model list: the server's list may rename a model while the recording is open.
+    readonly property string modelName: {
+        header.variants
+        return root ? root.transcriptModelName() : ""
+    }
 
     // Label of the chip: the stage of this recording's running pass, else the shortened model name.
     function captionText() {

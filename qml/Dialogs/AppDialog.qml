@@ -158,6 +158,10 @@ Dialog {
                 Layout.fillWidth: true
                 // Equal shares whatever the two texts.
                 Layout.preferredWidth: 1
+                // Half a dialog is narrow: the text, centred, gets the room the kit's padding
+                // would take ("Nein, das mache ich selbst" in 520 px).
+                leftPadding: 12
+                rightPadding: 12
                 buttonType: AppButton.ButtonType.Secondary
                 text: root.cancelText
                 onClicked: root._cancel()
@@ -168,6 +172,8 @@ Dialog {
                 objectName: "dialogConfirmButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                leftPadding: 12
+                rightPadding: 12
                 text: root.confirmText
                 onClicked: root._commit()
                 background: Rectangle {

@@ -54,7 +54,8 @@ LibraryLocation LibraryLocation::of(const QString &storageDirectory)
 StartupDialogs::KeyChoice WidgetStartupDialogs::keyNotFound(const QString &informativeText, bool offerContinue)
 {
     QMessageBox box(QMessageBox::Critical, QObject::tr("Encryption Key Not Found"),
-                    QObject::tr("The database encryption key could not be read from your keychain."));
+                    QObject::tr("The database encryption key could not be read from your desktop's Secret Service "
+                                "(such as GNOME Keyring or KWallet)."));
     box.setInformativeText(informativeText);
     QPushButton *tryAgain = box.addButton(QObject::tr("Try Again"), QMessageBox::AcceptRole);
     QPushButton *continueButton =
@@ -110,10 +111,10 @@ int askForKeychainKey(StartupDialogs &dialogs, const QString &detail, bool offer
                       const KeySource &keySource)
 {
     const QString hint =
-        offerContinue ? QObject::tr("Click \"Try Again\" if you dismissed the system keychain prompt by mistake. "
+        offerContinue ? QObject::tr("Click \"Try Again\" if you closed the keyring's unlock prompt by mistake. "
                                     "\"Continue Without Encryption\" opens your library unencrypted and turns encryption "
                                     "off in Settings.")
-                      : QObject::tr("Click \"Try Again\" if you dismissed the system keychain prompt by mistake, or "
+                      : QObject::tr("Click \"Try Again\" if you closed the keyring's unlock prompt by mistake, or "
                                     "\"Quit\" to exit.");
     const QString informative = detail + QStringLiteral("\n\n") + hint;
     for (;;) {
@@ -174,7 +175,8 @@ KeyDecision decideKey(LibraryFileKind kind, const QString &databasePath, Startup
         key = keys.readOrCreate();
         if (key.isEmpty()) {
             const int choice = askForKeychainKey(dialogs,
-                                                 QObject::tr("Keychain access may have been revoked or the key deleted."),
+                                                 QObject::tr("The Secret Service may not be running, or the keyring "
+                                                             "stayed locked."),
                                                  true, key, keys.readOrCreate);
             if (choice == 1)
                 return KeyDecision::Quit;

@@ -129,6 +129,14 @@ void TestPdfExport::sections_data()
                        QStringLiteral("line one"), QStringLiteral("line two"), QStringLiteral("AI chat"),
                        QStringLiteral("Q: why?"), QStringLiteral("A: because"), QStringLiteral("Transcription"),
                        QStringLiteral("Speaker 1: joined softly"), QStringLiteral("Speaker 2: apart"), footer};
+    // Markup the language model wrote into a summary is printed as typed: no bold, no link.
+    QTest::newRow("raw HTML in the summary")
+        << QStringLiteral("Raw <b>bold</b> and <a href=\"https://example.com/x\">a link</a>\n\n<style>p {}</style>")
+        << QString() << QStringLiteral("x")
+        << QStringList{QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("Summary"),
+                       QStringLiteral("Raw <b>bold</b> and <a href=\"https://example.com/x\">a link</a>"),
+                       QStringLiteral("<style>p {}</style>"), QStringLiteral("Transcription"), QStringLiteral("x"),
+                       footer};
 }
 
 void TestPdfExport::sections()
@@ -147,6 +155,10 @@ void TestPdfExport::sections()
             found << l;
     }
     QCOMPARE(found, lines);
+    // The footer is the one link on the page.
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count("/URI ("), qsizetype(1));
 }
 
 void TestPdfExport::noLocalResourcesAreRead()

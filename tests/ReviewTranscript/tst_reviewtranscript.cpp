@@ -9,6 +9,7 @@
 #include "DiarizationManager.h"
 #include "DialogueFixtures.h"
 #include "LibraryPaths.h"
+#include "LoopbackHttpServer.h"
 #include "ModelCatalogue.h"
 #include "ModelSetupManager.h"
 #include "MarkdownDisplay.h"
@@ -32,6 +33,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -123,6 +126,27 @@ public:
         return v.isNull() ? u"<null>"_s : v.toString();
     }
 
+    // The vendor API's model list, answered by a loopback server, names the model `localId`
+    // `name`; model setup reads it at its next refresh. An empty id unsets the API's address
+    // again, so that nothing else in the run reaches the server.
+    Q_INVOKABLE void serveModelName(const QString &localId, const QString &name)
+    {
+        if (localId.isEmpty()) {
+            qunsetenv("MORVID_API_BASE_URL");
+            return;
+        }
+        if (!m_api) {
+            m_api = std::make_unique<LoopbackHttpServer>();
+            m_api->listen();
+        }
+        LoopbackHttpServer::Route route;
+        route.contentType = "application/json";
+        const QJsonObject models{{ModelSetupManager::serverIdForLocalId(localId), QJsonObject{{u"name"_s, name}}}};
+        route.body = QJsonDocument(QJsonObject{{u"models"_s, models}}).toJson(QJsonDocument::Compact);
+        m_api->setRoute(u"/v2/app/config"_s, route);
+        qputenv("MORVID_API_BASE_URL", m_api->url(QString()).toString().toUtf8());
+    }
+
     // The folder for pictures of the screen: build/screenshots/.
     Q_INVOKABLE QString shotsDir() const
     {
@@ -134,6 +158,7 @@ private:
     TestLibrary *m_library;
     QString m_dir;
     QList<dialogue::Turn> m_turns;
+    std::unique_ptr<LoopbackHttpServer> m_api;
 };
 
 class ReviewTranscriptSetup : public QObject

@@ -381,7 +381,7 @@ private slots:
         QVERIFY(dialogs.asked.first().startsWith(QStringLiteral("key")));
         QCOMPARE(dialogs.asked.first() == QStringLiteral("key+continue"), !encrypted);
         QVERIFY(dialogs.lastKeyText.startsWith(encrypted ? QStringLiteral("Your database is encrypted")
-                                                         : QStringLiteral("Keychain access may have been revoked")));
+                                                         : QStringLiteral("The Secret Service may not be running")));
         QCOMPARE(isEncryptedDatabaseFile(path), endsEncrypted);
         QCOMPARE(rowsOf(path, endsEncrypted ? kKey : QString()), QStringLiteral("row"));
         QCOMPARE(wish(), wishAfter);
@@ -589,6 +589,7 @@ private slots:
 
         // The key box: "Try Again" reads the keychain again; "Continue Without Encryption" ends it.
         QStringList buttons;
+        QString text;
         QString informative;
         int keyReads = 0;
         {
@@ -597,6 +598,7 @@ private slots:
                                     QVERIFY(box);
                                     for (QAbstractButton *b : box->buttons())
                                         buttons << b->text() + u':' + QString::number(box->buttonRole(b));
+                                    text = box->text();
                                     informative = box->informativeText();
                                     press(QStringLiteral("Try Again"))(window);
                                 },
@@ -617,13 +619,21 @@ private slots:
                                        QStringLiteral("Quit:%1").arg(int(QMessageBox::RejectRole)),
                                        QStringLiteral("Try Again:%1").arg(int(QMessageBox::AcceptRole))}));
         QVERIFY(informative.startsWith(QStringLiteral("The keyring is locked.\n\nClick \"Try Again\"")));
+        // The box speaks of what this desktop has: the Secret Service and its keyring's unlock
+        // prompt, not a keychain that asks for permission.
+        QCOMPARE(text, QStringLiteral("The database encryption key could not be read from your desktop's Secret Service "
+                                      "(such as GNOME Keyring or KWallet)."));
+        QVERIFY2(informative.contains(QStringLiteral("if you closed the keyring's unlock prompt by mistake")),
+                 qPrintable(informative));
+        QVERIFY2(!QString(text + informative).contains(QStringLiteral("keychain"), Qt::CaseInsensitive), qPrintable(text));
 
         // Without the offer, closing the box is a quit.
         {
-            ModalScript script({[](QWidget *window) {
+            ModalScript script({[&](QWidget *window) {
                 auto *box = qobject_cast<QMessageBox *>(window);
                 QVERIFY(box);
                 QCOMPARE(box->buttons().size(), 2);
+                informative = box->informativeText();
                 box->reject();
             }});
             QString key;
@@ -631,6 +641,8 @@ private slots:
             QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u'\n')));
             QVERIFY(script.finished());
         }
+        QCOMPARE(informative, QStringLiteral("\n\nClick \"Try Again\" if you closed the keyring's unlock prompt by "
+                                             "mistake, or \"Quit\" to exit."));
 
         // The database box: Yes leads to the folder picker, and the folder picked opens.
         const QString stuck = freshStorage();

@@ -1,6 +1,7 @@
 // PDF export: one paginated body document painted page by page, with a grey rule and a linked
 // footer strip at the foot of every page.
 #include "ExportDocument.h"
+#include "MarkdownImport.h"
 #include "MarkdownText.h"
 #include "TextExporter.h"
 
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -19,44 +19,6 @@ namespace {
 constexpr int kFooterHeight = 22;
 constexpr int kRuleGap = 3; // between the body band, the rule and the footer strip
 constexpr int kResolution = 96;
-
-// Markdown from the recording may name images or other resources ("![x](/some/file)"); an export
-// must never read local files into the document, so every resource comes back empty.
-class ExportTextDocument : public QTextDocument
-{
-public:
-    using QTextDocument::QTextDocument;
-
-protected:
-    QVariant loadResource(int, const QUrl &) override { return QVariant(); }
-};
-
-// Qt's image handler falls back to loading the named file itself when no resource comes back,
-// so images are replaced by their alt text (as the review screen shows them) before layout.
-void replaceImagesWithAltText(QTextDocument &document)
-{
-    struct Image
-    {
-        int position;
-        int length;
-        QString altText;
-    };
-    QList<Image> images;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (fragment.isValid() && fragment.charFormat().isImageFormat())
-                images.append({fragment.position(), fragment.length(),
-                               fragment.charFormat().stringProperty(QTextFormat::ImageAltText)});
-        }
-    }
-    QTextCursor cursor(&document);
-    for (auto it = images.crbegin(); it != images.crend(); ++it) { // from the end: positions hold
-        cursor.setPosition(it->position);
-        cursor.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
-        cursor.insertText(it->altText, QTextCharFormat());
-    }
-}
 
 QTextCharFormat pdfCharFormat(bool bold, int pointSize)
 {
@@ -79,7 +41,8 @@ void insertSectionBody(QTextCursor &cursor, const QString &text)
         cursor.insertText(QString(ExportDocument::placeholder), pdfCharFormat(false, 11));
         return;
     }
-    cursor.insertMarkdown(text, QTextDocument::MarkdownDialectGitHub);
+    // Markup in a summary or an answer is printed as typed, never as formatting or a link.
+    cursor.insertMarkdown(text, MarkdownImport::features);
     newBlock(cursor); // the next insertion starts in a plain paragraph
 }
 
@@ -119,7 +82,9 @@ bool TextExporter::writePdf(const QString &filePath, const QString &title, const
         const qreal bodyHeight = height - kFooterHeight - 2 * kRuleGap;
         const qreal ruleY = height - kFooterHeight - kRuleGap;
 
-        ExportTextDocument body;
+        // Markdown from the recording may name images or other resources ("![x](/some/file)"): an
+        // export never reads local files into the document.
+        MarkdownImport::ResourcelessDocument body;
         body.documentLayout()->setPaintDevice(&writer); // lay out at the writer's resolution
         body.setPageSize(QSizeF(width, bodyHeight));
         QFont bodyFont = body.defaultFont();
@@ -143,9 +108,9 @@ bool TextExporter::writePdf(const QString &filePath, const QString &title, const
         }
         insertHeading(cursor, ExportDocument::transcriptionHeading());
         insertSectionBody(cursor, transcription);
-        replaceImagesWithAltText(body);
+        MarkdownImport::replaceImagesWithAltText(body);
 
-        ExportTextDocument footer;
+        MarkdownImport::ResourcelessDocument footer;
         footer.documentLayout()->setPaintDevice(&writer);
         footer.setPageSize(QSizeF(width, kFooterHeight));
         QTextCharFormat linkFormat;

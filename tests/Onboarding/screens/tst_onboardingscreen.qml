@@ -234,6 +234,86 @@ Item {
             modelSetupManager.cancelDownloads()
         }
 
+        // A download that keeps failing is not shown as running ("Downloading AI models, 0%").
+        // While the next attempt waits, the status names the model, its failure and the retry,
+        // without a bar; failed for good, it says so at once beside the progress of the models
+        // still coming in; once the download has stopped, the failure stays in view.
+        function test_failingDownloadSaysSo_data() {
+            return [
+                { tag: "speech model", installed: ["llama_model", "diar_embedding", "diar_embedding_call"],
+                  failing: "whisper_model", next: "diar_segmentation", speech: true },
+                { tag: "speaker model", installed: ["whisper_model", "diar_embedding", "diar_embedding_call"],
+                  failing: "diar_segmentation", next: "llama_model", speech: false },
+            ]
+        }
+
+        function test_failingDownloadSaysSo(data) {
+            fixture.reset(data.installed)
+            fixture.refuse(data.failing, 503)
+            // Still coming in when the failing model has failed for good.
+            fixture.serve(data.next, 4 * 1024 * 1024, 256 * 1024)
+            fixture.setRetryDelayScale(1000)
+            const tour = makeTour()
+            const row = child(tour, "downloadRow")
+            const status = child(tour, "downloadStatus")
+            const bar = child(tour, "downloadBar")
+            const name = modelSetupManager.items.find(item => item.id === data.failing).name
+            verify(name.length > 0)
+            modelSetupManager.startDownloads("")
+
+            tryVerify(() => fixture.retryWaiting(), 10000, "the first attempt failed")
+            compare(status.text, name + ": Download failed: HTTP 503. Trying again shortly; you can record now.")
+            compare(row.opacity, 1)
+            verify(!bar.visible)
+            if (data.speech)
+                shootStatus(tour, "retrying")
+
+            fixture.hurryRetries()
+            tryVerify(() => modelSetupManager.itemStatus(data.failing) === 4, 20000)
+            verify(modelSetupManager.isDownloading)
+            compare(modelSetupManager.itemStatus(data.next), 1)
+            const failedNow = (data.speech ? "The speech model" : name) + " could not be downloaded (Download failed: "
+                              + "HTTP 503). The other models are still downloading ("
+            verify(status.text.startsWith(failedNow) && /\(\d+%\)\.$/.test(status.text), status.text)
+            verify(bar.visible)
+            if (data.speech)
+                shootStatus(tour, "failed")
+
+            tryVerify(() => !modelSetupManager.isDownloading, 60000)
+            verify(!modelSetupManager.allComplete)
+            compare(status.text, name + " could not be downloaded (Download failed: HTTP 503). You can try again in the setup that follows this tour.")
+            compare(row.opacity, 1)
+            verify(!bar.visible)
+            if (data.speech)
+                shootStatus(tour, "stopped")
+        }
+
+        // The first step with its download status in English, German and Japanese at the default
+        // and the minimum window size (build/screenshots, looked at by hand).
+        function shootStatus(tour, state) {
+            const host = tour.parent.parent
+            for (const lang of ["en", "de", "ja"]) {
+                uiTest.setLanguage(lang)
+                for (const size of [[1200, 800], [640, 480]]) {
+                    host.anchors.fill = undefined
+                    host.width = size[0]
+                    host.height = size[1]
+                    tryCompare(child(tour, "stepStill"), "status", Image.Ready, 5000)
+                    // The texts of the new language are laid out a frame later.
+                    wait(300)
+                    // In a short window the status is scrolled to, as a user would.
+                    const middle = child(tour, "onboardingMiddle")
+                    middle.contentY = Math.max(0, middle.contentHeight - middle.height)
+                    waitForRendering(tour)
+                    grabImage(host).save(fixture.screenshotDir() + "/OnboardingScreen-download-" + state + "-" + lang
+                                         + "-" + size[0] + "x" + size[1] + ".png")
+                }
+            }
+            uiTest.setLanguage("en")
+            host.anchors.fill = stage
+            child(tour, "onboardingMiddle").contentY = 0
+        }
+
         // The clips play through Qt Multimedia: step 2 to 3 switches clips without a pause,
         // hiding stops the player, a language without clips shows stills only. Each clip has a
         // player of its own; "clipPlayer" and "clipOutput" name the current step's.

@@ -114,6 +114,14 @@ Item {
                 d.open()
                 tryVerify(() => d.opened && d.card(0) !== null, 5000, "the dialog shows its first card")
                 d.card(0).expanded = true
+            } else if (name === "renameRefused") {
+                screen.showNotice(qsTranslate("RecordingReviewScreen", "Could not rename"),
+                                  qsTranslate("RecordingReviewScreen", "The new title could not be saved. The recording keeps its previous title."))
+            } else if (name === "speakerRenameRefused") {
+                screen.speakerRenameRefused()
+            } else if (name === "speakerRenameWhileIdentifying") {
+                screen.showNotice(qsTranslate("RecordingReviewScreen", "Speaker not renamed"),
+                                  qsTranslate("RecordingReviewScreen", "The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished."))
             } else if (name === "exportFailed") {
                 screen.showNotice(qsTranslate("RecordingReviewScreen", "Export failed"),
                                   qsTranslate("RecordingReviewScreen", "The file could not be written. Choose another folder or file name and try again."))
@@ -131,5 +139,8 @@ Item {
         function test_downloadFailed() { shoot("downloadFailed") }
         function test_previous() { shoot("previous") }
         function test_exportFailed() { shoot("exportFailed") }
+        function test_renameRefused() { shoot("renameRefused") }
+        function test_speakerRenameRefused() { shoot("speakerRenameRefused") }
+        function test_speakerRenameWhileIdentifying() { shoot("speakerRenameWhileIdentifying") }
     }
 }

@@ -313,6 +313,33 @@ TestCase {
         verify(caption.enabled)
     }
 
+    // The server's model list renames the model behind the open transcript: the chip and its
+    // tooltip follow at once, without another recording being opened in between.
+    function test_headerFollowsARenamedModel() {
+        const id = addCall()
+        verify(reviewTest.setResultModel(id, "transcription", "whisper_large_v3_turbo"))
+        screen.loadRecording(id)
+        const tip = item("modelCaptionToolTip")
+        const original = modelSetupManager.variantName("whisper_large_v3_turbo")
+        compare(tip.text, "Transcribed with " + original + ". Click to re-run with another model.")
+        try {
+            reviewTest.serveModelName("whisper_large_v3_turbo", "Whisper Turbo <b>Preview</b> 2")
+            modelSetupManager.refreshModelList()
+            tryCompare(modelSetupManager, "refreshingModelList", false, 10000)
+            compare(modelSetupManager.variantName("whisper_large_v3_turbo"), "Whisper Turbo <b>Preview</b> 2")
+            compare(tip.text, "Transcribed with Whisper Turbo <b>Preview</b> 2. Click to re-run with another model.")
+            compare(item("modelCaptionText").text, "Transcribed with Whisper Turbo")
+        } finally {
+            // The other cases know the model by its built-in name.
+            reviewTest.serveModelName("whisper_large_v3_turbo", original)
+            modelSetupManager.refreshModelList()
+            tryCompare(modelSetupManager, "refreshingModelList", false, 10000)
+            reviewTest.serveModelName("", "")
+        }
+        compare(modelSetupManager.variantName("whisper_large_v3_turbo"), original)
+        compare(tip.text, "Transcribed with " + original + ". Click to re-run with another model.")
+    }
+
     // ---- Not transcribed ---------------------------------------------------------------------
 
     function test_notTranscribedMessages_data() {

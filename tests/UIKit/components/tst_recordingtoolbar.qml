@@ -139,13 +139,18 @@ TestCase {
         const frozen = toolbar.recordingSeconds
         const shownTime = item("timeText").text
         const dotOpacity = item("statusDot").opacity
-        // In the narrowest window, with the longest labels, the controls stay inside the strip.
-        uiTest.setLanguage("de")
+        // In the narrowest window, with the longest labels, the controls stay inside the strip
+        // and the state is read whole beside them.
         toolbar.width = 640
-        waitForRendering(toolbar)
-        const controls = item("controlsRow")
-        verify(controls.mapToItem(toolbar, controls.width, 0).x <= 640 - 24 + 0.5,
-               "controls end at " + controls.mapToItem(toolbar, controls.width, 0).x)
+        for (const language of ["de", "ja"]) {
+            uiTest.setLanguage(language)
+            waitForRendering(toolbar)
+            const controls = item("controlsRow")
+            verify(controls.mapToItem(toolbar, controls.width, 0).x <= 640 - 24 + 0.5,
+                   "controls end at " + controls.mapToItem(toolbar, controls.width, 0).x)
+            const status = item("statusLine")
+            verify(!status.truncated, language + ": \"" + status.text + "\" is cut at " + status.width + " px")
+        }
         toolbar.width = 1200
         uiTest.setLanguage("en")
         // Over two ticks of the clock, the time shown and the dot stand still while paused (the

@@ -168,6 +168,28 @@ TestCase {
         tryVerify(() => dialog.height > oneLineHeight)
     }
 
+    // The longest button pair of the program, the summary question's, is read whole in the
+    // 520 px dialog the main window gives it, in every language.
+    function test_longButtonTextsWhole_data() {
+        return ["da", "de", "en", "es", "fi", "fr", "it", "ja", "ko", "nb", "nl", "pl", "pt", "ru", "sv"]
+            .map(language => ({ tag: language, language: language }))
+    }
+
+    function test_longButtonTextsWhole(data) {
+        uiTest.setLanguage(data.language)
+        const dialog = openDialog({ width: 520, title: "",
+                                    confirmText: qsTranslate("MainScreen", "Yes, automatically"),
+                                    cancelText: qsTranslate("MainScreen", "No, I'll do it myself") })
+        for (const name of ["dialogConfirmButton", "dialogCancelButton"]) {
+            const button = findChild(dialog.contentItem, name)
+            verify(waitForItemPolished(button, 5000))
+            const label = button.contentItem
+            verify(label.text.length > 0)
+            verify(!label.truncated, data.language + ": \"" + label.text + "\" is cut at " + label.width + " px")
+        }
+        uiTest.setLanguage("en")
+    }
+
     function test_translatedButtons() {
         uiTest.setLanguage("de")
         const dialog = openDialog({})
