@@ -22,6 +22,7 @@
 #include "RecordingManager.h"
 #include "ShellUsageEvents.h"
 #include "SummaryManager.h"
+#include "SystemMemory.h"
 #include "TranscriptionManager.h"
 #include "Translations.h"
 #include "UpdateChecker.h"
@@ -31,6 +32,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QQmlEngine>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -40,6 +42,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kCrashUploadDelayMs = 5000;
+// From the tour's close until its players are destroyed (deferred), their pipelines stopped and
+// the render thread has dropped their frames' textures: a few frames, with a wide margin.
+constexpr int kTourMemoryReleaseDelayMs = 3000;
 // The wiring's lines carry main's name: they are part of the program's start-up.
 const QString kLogSource = u"main.cpp"_s;
 
@@ -380,4 +385,17 @@ void wireLanguageSwitch(AppSettings *settings, QCoreApplication *app, QQmlEngine
     // 33. appLanguageChanged -> the QML engine, Auto: new catalogues, then the engine's texts again.
     QObject::connect(settings, &AppSettings::appLanguageChanged, engine,
                      [settings, app, engine] { switchLanguage(app, engine, settings->appLanguage()); });
+}
+
+void wireTourMemoryRelease(AppSettings *settings)
+{
+    // 34. onboardingCompletedChanged (to true) -> single-shot 3000 ms -> the global thread pool,
+    // Auto: the tour's clips were decoded on a dozen threads, each into its own malloc arena,
+    // and the C library keeps what they freed (a few hundred MB after both clips) unless asked.
+    QObject::connect(settings, &AppSettings::onboardingCompletedChanged, settings, [settings] {
+        if (!settings->onboardingCompleted())
+            return;
+        QTimer::singleShot(kTourMemoryReleaseDelayMs, settings,
+                           [] { QThreadPool::globalInstance()->start([] { platform::releaseFreeHeap(); }); });
+    });
 }

@@ -28,6 +28,7 @@
 #include "ShutdownDeadline.h"
 #include "StartupMessageWatch.h"
 #include "StartupTimer.h"
+#include "SystemMemory.h"
 #include "Translations.h"
 #include "UpdateChecker.h"
 
@@ -131,6 +132,8 @@ int main(int argc, char *argv[])
         return GpuProbe::childMain(argc, argv);
 
     startupTimer().start();
+    // Before any thread has an arena: what decoding threads free goes back to the system.
+    platform::keepFreedHeapSmall();
     QApplication app(argc, argv);
     setApplicationNames();
 
@@ -206,6 +209,7 @@ int main(int argc, char *argv[])
     logInfo(u"startup: services ready at %1 ms"_s.arg(elapsedMs()));
     auto engine = std::make_unique<QQmlApplicationEngine>(); // destroyed first, before every object it shows
     wireLanguageSwitch(settings, &app, engine.get());
+    wireTourMemoryRelease(settings);
     publishServices(*engine, *services, kAppVersion, &diagnostics, &updateChecker);
     registerQmlTypes();
     publishScreenHelpers(*engine);
