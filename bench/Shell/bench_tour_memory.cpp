@@ -2,11 +2,15 @@
 // program started on a first-start home (the tour shows) and on a home where the tour was done
 // (both otherwise new installations, offline). With the tour, the bench walks it as a user does
 // (a moment on each step, both clips playing) by clicking its buttons with xdotool, and closes it
-// with Start; without, it waits as long. Then it waits until the program is idle (no CPU time and
-// a steady resident size for two seconds) and reads its memory from /proc/<pid>/smaps_rollup.
+// with Start; without, it waits as long. Then, 35 seconds on, it waits until the program is idle
+// (no CPU time and a steady resident size for two seconds) and reads its memory from
+// /proc/<pid>/smaps_rollup.
 // Both starts alternate; the figures are the medians of the runs. The difference is then shown
 // per mapping of /proc/<pid>/smaps (libraries, malloc arenas, thread stacks, other anonymous
-// memory), largest first, and the libraries mapped only after the tour are listed.
+// memory), largest first, and the libraries mapped only after the tour are listed. For the first
+// frame: the program's own figure ("startup: first frame at N ms"), and whether the clips' decoder
+// (GStreamer's libav plugin) was already loaded by then, which means their players were built
+// before it.
 //
 //   scripts/test-env.sh build/bench/Shell/bench_tour_memory [runs = 5]
 //
@@ -199,6 +203,9 @@ bool tourDone(const Installation &inst)
 }
 
 constexpr int kStepMs[] = {2500, 4000, 4000, 1500}; // time spent on each of the four steps
+// After the close (or as long without the tour), before idle is looked for: the program hands the
+// tour's memory back at once and its pictures' textures 32 s later.
+constexpr int kSettleMs = 35000;
 
 Run runOnce(bool withTour)
 {
@@ -249,6 +256,7 @@ Run runOnce(bool withTour)
         QThread::msleep(kStepMs[0] + kStepMs[1] + kStepMs[2] + kStepMs[3]);
         run.ok = true;
     }
+    QThread::msleep(kSettleMs);
     if (run.ok && !waitForIdle(pid)) {
         std::fprintf(stderr, "the program did not become idle\n");
         run.ok = false;

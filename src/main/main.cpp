@@ -34,6 +34,7 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QUrl>
 
@@ -209,11 +210,12 @@ int main(int argc, char *argv[])
     logInfo(u"startup: services ready at %1 ms"_s.arg(elapsedMs()));
     auto engine = std::make_unique<QQmlApplicationEngine>(); // destroyed first, before every object it shows
     wireLanguageSwitch(settings, &app, engine.get());
-    wireTourMemoryRelease(settings);
     publishServices(*engine, *services, kAppVersion, &diagnostics, &updateChecker);
     registerQmlTypes();
     publishScreenHelpers(*engine);
     loadMainWindow(*engine, &app, QUrl(kMainQmlUrl));
+    if (auto *window = engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine->rootObjects().first()))
+        wireTourMemoryRelease(settings, window);
     QLocalServer *server = guard.server();
     QObject::connect(server, &QLocalServer::newConnection, &app,
                      [server, &engine] { handleInstanceMessage(server, engine.get()); });
