@@ -170,9 +170,10 @@ Item {
     Component.onCompleted: startTrackingIfNeeded()
     onVisibleChanged: {
         // Hidden, the tour lets its players go (see the media frame).
-        if (!visible)
+        if (!visible) {
             mediaFrame.clipsOpened = false
-        else if (mediaFrame.clipSource !== "")
+            mediaFrame.drawn = false
+        } else if (mediaFrame.clipSource !== "")
             mediaFrame.clipsOpened = true
         startTrackingIfNeeded()
     }
@@ -395,10 +396,20 @@ Item {
                         // a clip, or a moment after the tour appears, so that they cost nothing to
                         // the window's first frame and no memory once the tour has closed.
                         property bool clipsOpened: false
+                        // The window has begun a frame with the tour since it was last shown. The
+                        // moment counts from there, not from the tour's creation: on a first start
+                        // the window takes longer than that moment to draw its first frame.
+                        property bool drawn: false
 
+                        Connections {
+                            target: root.Window.window
+                            enabled: root.visible && !mediaFrame.drawn
+                            // Emitted on this thread as the window starts a frame.
+                            function onAfterAnimating() { mediaFrame.drawn = true }
+                        }
                         Timer {
                             interval: 1000
-                            running: root.visible && !mediaFrame.clipsOpened
+                            running: root.visible && mediaFrame.drawn && !mediaFrame.clipsOpened
                             onTriggered: mediaFrame.clipsOpened = true
                         }
 
@@ -432,38 +443,52 @@ Item {
                                 clipsOpened = true
                         }
 
-                        Image {
-                            id: still
-                            objectName: "stepStill"
+                        // The pictures exist only while the tour shows: closed, it keeps neither
+                        // their images nor their textures (a hidden item keeps its texture, even
+                        // with its source gone, since the window no longer updates it).
+                        Loader {
+                            objectName: "stillPictures"
                             anchors.fill: parent
-                            anchors.margins: 1
-                            source: root.stillFor(root.currentStep)
-                            fillMode: Image.PreserveAspectFit
-                            asynchronous: true
-                            smooth: true
-                            mipmap: true
-                        }
+                            active: root.visible
+                            sourceComponent: Item {
+                                Image {
+                                    objectName: "stepStill"
+                                    anchors.fill: parent
+                                    anchors.margins: 1
+                                    source: root.stillFor(root.currentStep)
+                                    fillMode: Image.PreserveAspectFit
+                                    asynchronous: true
+                                    smooth: true
+                                    mipmap: true
+                                }
 
-                        // The next and the previous step's pictures, drawn one pixel small and all
-                        // but transparent, so that they are decoded and uploaded before the user
-                        // gets there.
-                        Image {
-                            width: 1
-                            height: 1
-                            opacity: 0.01
-                            source: root.stillFor(Math.min(root.currentStep + 1, root.stepCount - 1))
-                            asynchronous: true
-                            smooth: true
-                            mipmap: true
-                        }
-                        Image {
-                            width: 1
-                            height: 1
-                            opacity: 0.01
-                            source: root.stillFor(Math.max(root.currentStep - 1, 0))
-                            asynchronous: true
-                            smooth: true
-                            mipmap: true
+                                // The next and the previous step's pictures, drawn one pixel small
+                                // and all but transparent, so that they are decoded and uploaded
+                                // before the user gets there. Not before the players open (see
+                                // clipsOpened): the window's first frame waits for no picture but
+                                // the step's own.
+                                Image {
+                                    objectName: "nextStill"
+                                    width: 1
+                                    height: 1
+                                    opacity: 0.01
+                                    source: mediaFrame.clipsOpened
+                                            ? root.stillFor(Math.min(root.currentStep + 1, root.stepCount - 1)) : ""
+                                    asynchronous: true
+                                    smooth: true
+                                    mipmap: true
+                                }
+                                Image {
+                                    objectName: "previousStill"
+                                    width: 1
+                                    height: 1
+                                    opacity: 0.01
+                                    source: mediaFrame.clipsOpened ? root.stillFor(Math.max(root.currentStep - 1, 0)) : ""
+                                    asynchronous: true
+                                    smooth: true
+                                    mipmap: true
+                                }
+                            }
                         }
 
                         Loader {

@@ -22,6 +22,7 @@
 #include "RecordingManager.h"
 #include "ShellUsageEvents.h"
 #include "SummaryManager.h"
+#include "SystemMemory.h"
 #include "TranscriptionManager.h"
 #include "Translations.h"
 #include "UpdateChecker.h"
@@ -31,6 +32,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -40,6 +43,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kCrashUploadDelayMs = 5000;
+// From the tour's close until its players and pictures are destroyed (deferred) and their
+// pipelines stopped, with a wide margin; then the frames that free their textures.
+constexpr int kTourPlayersGoneMs = 1000;
+constexpr int kTourReleaseFrames = 3;
+// Qt's picture cache lets unused pictures go every 30 s.
+constexpr int kTourPicturesGoneMs = 32000;
 // The wiring's lines carry main's name: they are part of the program's start-up.
 const QString kLogSource = u"main.cpp"_s;
 
@@ -56,6 +65,26 @@ bool crashUploadAllowed(const AppSettings *settings)
 QString yesNo(bool value)
 {
     return value ? u"yes"_s : u"no"_s;
+}
+
+// Has the window draw `frames` frames, one after the other, then returns the free heap to the
+// system off this thread.
+void drawFramesThenReleaseHeap(QQuickWindow *window, int frames)
+{
+    auto framesLeft = std::make_shared<int>(frames);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [window, framesLeft, connection] {
+            if (--*framesLeft > 0) {
+                window->update();
+                return;
+            }
+            QObject::disconnect(*connection);
+            QThreadPool::globalInstance()->start([] { platform::releaseFreeHeap(); });
+        },
+        Qt::QueuedConnection);
+    window->update();
 }
 
 } // namespace
@@ -380,4 +409,22 @@ void wireLanguageSwitch(AppSettings *settings, QCoreApplication *app, QQmlEngine
     // 33. appLanguageChanged -> the QML engine, Auto: new catalogues, then the engine's texts again.
     QObject::connect(settings, &AppSettings::appLanguageChanged, engine,
                      [settings, app, engine] { switchLanguage(app, engine, settings->appLanguage()); });
+}
+
+void wireTourMemoryRelease(AppSettings *settings, QQuickWindow *window)
+{
+    // 34. onboardingCompletedChanged (to true) -> single-shot 1000 ms and 32000 ms -> three frames
+    // of the window (frameSwapped, Queued: it comes from the render thread) -> the global thread
+    // pool. The tour's players and pictures are deleted later; the frame after that drops their
+    // nodes, and their textures are freed at the end of a later frame, which a still window never
+    // draws by itself. The pictures' own textures go only once Qt's picture cache lets the unused
+    // pictures go (after 30 s), at a frame after that. Each time, what the clips' decoding threads
+    // freed is then returned: each had its own malloc arena, and the C library keeps what is free
+    // there (a few hundred MB) unless asked.
+    QObject::connect(settings, &AppSettings::onboardingCompletedChanged, window, [settings, window] {
+        if (!settings->onboardingCompleted())
+            return;
+        for (const int delayMs : {kTourPlayersGoneMs, kTourPicturesGoneMs})
+            QTimer::singleShot(delayMs, window, [window] { drawFramesThenReleaseHeap(window, kTourReleaseFrames); });
+    });
 }

@@ -20,6 +20,7 @@ class NotificationManager;
 class ProcessingQueueManager;
 class QCoreApplication;
 class QQmlEngine;
+class QQuickWindow;
 class RecordingManager;
 class ShellUsageEvents;
 class SummaryManager;
@@ -98,3 +99,7 @@ void scheduleDurationBackfill(RecordingManager *library);
 void wireFinishedRecordings(AudioManager *audio, RecordingManager *library);
 // Row 33: a language change replaces the catalogues and re-translates the engine's texts.
 void wireLanguageSwitch(AppSettings *settings, QCoreApplication *app, QQmlEngine *engine);
+// Row 34: once the onboarding tour has closed and its clip players and pictures are gone, the
+// window draws the frames that free their textures, and the memory their decoding left free is
+// handed back to the system.
+void wireTourMemoryRelease(AppSettings *settings, QQuickWindow *window);

@@ -28,11 +28,13 @@
 #include "ShutdownDeadline.h"
 #include "StartupMessageWatch.h"
 #include "StartupTimer.h"
+#include "SystemMemory.h"
 #include "Translations.h"
 #include "UpdateChecker.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QUrl>
 
@@ -131,6 +133,8 @@ int main(int argc, char *argv[])
         return GpuProbe::childMain(argc, argv);
 
     startupTimer().start();
+    // Before any thread has an arena: what decoding threads free goes back to the system.
+    platform::keepFreedHeapSmall();
     QApplication app(argc, argv);
     setApplicationNames();
 
@@ -210,6 +214,8 @@ int main(int argc, char *argv[])
     registerQmlTypes();
     publishScreenHelpers(*engine);
     loadMainWindow(*engine, &app, QUrl(kMainQmlUrl));
+    if (auto *window = engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine->rootObjects().first()))
+        wireTourMemoryRelease(settings, window);
     QLocalServer *server = guard.server();
     QObject::connect(server, &QLocalServer::newConnection, &app,
                      [server, &engine] { handleInstanceMessage(server, engine.get()); });

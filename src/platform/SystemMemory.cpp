@@ -2,6 +2,10 @@
 
 #include <QFile>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -49,6 +53,23 @@ MemoryStatus memoryStatus()
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return parseMeminfo(file.readAll());
+}
+
+bool releaseFreeHeap()
+{
+#if defined(__GLIBC__)
+    return malloc_trim(0) == 1;
+#else
+    return false;
+#endif
+}
+
+void keepFreedHeapSmall()
+{
+#if defined(__GLIBC__)
+    // A fixed threshold switches glibc's sliding one off; the trim threshold keeps its 128 KB.
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+#endif
 }
 
 } // namespace platform

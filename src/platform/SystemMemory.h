@@ -21,4 +21,17 @@ MemoryStatus memoryStatus();
 // CommitLimit − Committed_AS goes negative under overcommit and would read as "unknown".
 MemoryStatus parseMeminfo(const QByteArray &text);
 
+// Hands the memory the C library's allocator holds free (in every thread's arena) back to the
+// system; true when some was given back. Worth it after a burst of large short-lived allocations
+// on many threads, such as video decoding, which the allocator otherwise keeps for the process's
+// lifetime. It walks every arena under its lock: call it off the interface thread. (A Windows
+// port has nothing to do here: its heap returns large blocks by itself.)
+bool releaseFreeHeap();
+
+// Makes the C library's allocator give back what a thread's arena has free at its end as it is
+// freed, instead of keeping up to twice the largest block freed so far (up to 64 MB) in every
+// arena, which releaseFreeHeap() cannot reach. Blocks of 4 MB and more are mapped apart and
+// returned when freed. Call it first thing in main, before any thread starts.
+void keepFreedHeapSmall();
+
 } // namespace platform

@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QtQuickTest>
 
+#include <algorithm>
 #include <utility>
 #include "MorvidTestPaths.h"
 
@@ -277,6 +279,15 @@ public:
         return dir;
     }
 
+    // Objects a case wants to see destroyed, not only taken out of the scene (a Loader's item
+    // is deleted later): watched here, and counted while they still exist.
+    Q_INVOKABLE void watch(QObject *object) { m_watched.append(object); }
+    Q_INVOKABLE int watchedAlive() const
+    {
+        return int(std::count_if(m_watched.cbegin(), m_watched.cend(), [](const QPointer<QObject> &o) { return !o.isNull(); }));
+    }
+    Q_INVOKABLE void clearWatched() { m_watched.clear(); }
+
 private:
     static void writeModel(const QString &path, qint64 size)
     {
@@ -291,6 +302,7 @@ private:
     AppSettings *m_settings = nullptr;
     ModelSetupManager *m_setup = nullptr;
     AnalyticsManager *m_analytics = nullptr;
+    QList<QPointer<QObject>> m_watched;
 };
 
 class OnboardingSetup : public QObject

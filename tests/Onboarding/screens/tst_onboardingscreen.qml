@@ -384,6 +384,7 @@ Item {
         }
 
         function test_playersOnlyWhileShown(data) {
+            fixture.clearWatched()
             const tour = makeTour()
             compare(findChild(tour, "clipPlayer"), null)
             compare(findChild(tour, "standbyClipPlayer"), null)
@@ -391,6 +392,11 @@ Item {
             tryVerify(() => findChild(tour, "clipPlayer") !== null && findChild(tour, "standbyClipPlayer") !== null, 5000)
             mouseClick(child(tour, "primaryButton"))
             tryCompare(child(tour, "clipPlayer"), "playbackState", MediaPlayer.PlayingState, 10000)
+            tryVerify(() => child(tour, "clipOutput").visible, 10000)
+            for (const name of ["clipPlayer", "standbyClipPlayer", "clipOutput", "standbyClipOutput"])
+                fixture.watch(child(tour, name))
+            fixture.watch(child(tour, "clipOutput").videoSink)
+            compare(fixture.watchedAlive(), 5)
             if (data.button === "primaryButton") {
                 mouseClick(child(tour, "primaryButton"))
                 mouseClick(child(tour, "primaryButton"))
@@ -400,6 +406,43 @@ Item {
             tryVerify(() => findChild(tour, "clipPlayer") === null && findChild(tour, "standbyClipPlayer") === null, 5000)
             compare(findChild(tour, "clipOutput"), null)
             compare(child(tour, "clipPlayers").item, null)
+            // Destroyed, with their video outputs and sinks, not only out of the scene.
+            tryVerify(() => fixture.watchedAlive() === 0, 5000, "players and outputs destroyed")
+        }
+
+        // The step's picture is the only one the tour asks for as it appears, so that the
+        // window's first frame waits for no other; the next step's follows a moment later. Once
+        // the tour has closed its pictures are gone, images and items (whose textures a hidden
+        // item would keep).
+        function test_picturesOnlyWhileShown() {
+            fixture.clearWatched()
+            const tour = makeTour()
+            const still = child(tour, "stepStill")
+            const next = child(tour, "nextStill")
+            const previous = child(tour, "previousStill")
+            compare(String(still.source), tour.stillFor(0))
+            compare(String(next.source), "")
+            compare(String(previous.source), "")
+            tryCompare(next, "status", Image.Ready, 10000)
+            compare(String(next.source), tour.stillFor(1))
+            compare(String(previous.source), tour.stillFor(0))
+            tryCompare(still, "status", Image.Ready, 10000)
+            mouseClick(child(tour, "primaryButton"))
+            compare(String(still.source), tour.stillFor(1))
+            compare(String(next.source), tour.stillFor(2))
+            for (const image of [still, next, previous])
+                fixture.watch(image)
+            compare(fixture.watchedAlive(), 3)
+            mouseClick(child(tour, "skipButton"))
+            verify(appSettings.onboardingCompleted)
+            compare(child(tour, "stillPictures").item, null)
+            tryVerify(() => fixture.watchedAlive() === 0, 5000, "the pictures destroyed")
+            // Shown again (a replay), the first step's picture comes back.
+            tour.resetForReplay()
+            appSettings.onboardingCompleted = false
+            const again = child(tour, "stepStill")
+            compare(String(again.source), tour.stillFor(0))
+            tryCompare(again, "status", Image.Ready, 10000)
         }
 
         // A player error on the current clip opens the clip afresh once (the platform's player
