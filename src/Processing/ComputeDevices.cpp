@@ -162,6 +162,8 @@ QString loadGpuBackends()
             if (ggml_backend_load(QFile::encodeName(dir.absoluteFilePath(file)).constData()))
                 MORVID_LOG_INFO(QStringLiteral("ComputeDevices: loaded the GPU back end %1").arg(file));
         }
+        // The start-up list named only the CPU; the log should show what the GPUs are.
+        logDevices();
     });
     return backendFolder();
 }
