@@ -3,7 +3,7 @@
 # pinned sources (reference-tools.sh), on the same generated models and audio, with the same thread
 # count and the same CPU module. Morvid (A) and the reference (B) run in turn, A B A B, each in a
 # process of its own; a pair's ratio is B's time over A's (above 1: Morvid is faster), and the figure
-# is the median of the pairs' ratios.
+# is the median of the pairs' ratios, for wall time and for CPU time (user and system).
 #
 # Speech: the whole process under /usr/bin/time (load, decode, transcribe, exit): wall time and peak
 # resident memory. whisper-cli gets the decoding settings the engine reports for itself (beam or
@@ -75,12 +75,13 @@ trap 'rm -rf "$scratch"' EXIT
 
 echo "processors usable: $usable; threads: $threads; CPU module: $variant; pairs: $pairs"
 
-# timed OUTFILE command...: runs it under /usr/bin/time; prints "wall_s peak_kib" and keeps stdout.
+# timed OUTFILE command...: runs it under /usr/bin/time; prints "wall_s peak_kib cpu_s" and keeps
+# stdout. CPU time (user and system) is the steadier figure on a busy machine.
 timed() {
   local outfile="$1"; shift
-  /usr/bin/time -f "%e %M" -o "$scratch/time" "$@" >"$outfile" 2>"$scratch/stderr" || {
+  /usr/bin/time -f "%e %M %U %S" -o "$scratch/time" "$@" >"$outfile" 2>"$scratch/stderr" || {
     echo "failed: $*" >&2; tail -n 20 "$scratch/stderr" >&2; exit 1; }
-  cat "$scratch/time"
+  awk '{ printf "%s %s %.2f\n", $1, $2, $3 + $4 }' "$scratch/time"
 }
 # A value of the result line of bench_engine_parity ("result: key=value ..."); the log goes above it.
 field() { grep '^result: ' "$1" | tr ' ' '\n' | sed -n "s/^$2=//p" | head -n 1; }
@@ -93,9 +94,9 @@ prompt=$("$ours" prompt en | tail -n 1)
 for shape in $whisper_models; do
   model="$inputs/whisper-$shape.bin"
   [ -f "$model" ] || "$whispergen" "$model" "$shape" >/dev/null
-  : >"$scratch/ratios"; : >"$scratch/a_wall"; : >"$scratch/b_wall"; : >"$scratch/a_rss"; : >"$scratch/b_rss"
+  : >"$scratch/ratios"; : >"$scratch/cpu_ratios"; : >"$scratch/a_wall"; : >"$scratch/b_wall"; : >"$scratch/a_rss"; : >"$scratch/b_rss"
   for i in $(seq "$pairs"); do
-    read -r a_wall a_rss < <(timed "$scratch/a.out" "$ours" whisper "$model" "$audio" "$threads" "$decoding_mode")
+    read -r a_wall a_rss a_cpu < <(timed "$scratch/a.out" "$ours" whisper "$model" "$audio" "$threads" "$decoding_mode")
     [ -n "${a_rss:-}" ] || exit 1
     if [ "$i" = 1 ]; then
       grep '^result: ' "$scratch/a.out"
@@ -107,18 +108,19 @@ for shape in $whisper_models; do
       [ "$(field "$scratch/a.out" temperature_inc)" != 0.0 ] || cli+=(-nf)
       [ "$(field "$scratch/a.out" token_timestamps)" = 1 ] || { echo "the engine no longer asks for token times; adjust the CLI flags" >&2; exit 1; }
     fi
-    read -r b_wall b_rss < <(timed "$scratch/b.out" "$tools/whisper-cli" "${cli[@]}")
+    read -r b_wall b_rss b_cpu < <(timed "$scratch/b.out" "$tools/whisper-cli" "${cli[@]}")
     [ -n "${b_rss:-}" ] || exit 1
     echo "$a_wall" >>"$scratch/a_wall"; echo "$b_wall" >>"$scratch/b_wall"
     echo "$a_rss" >>"$scratch/a_rss"; echo "$b_rss" >>"$scratch/b_rss"
     awk -v a="$a_wall" -v b="$b_wall" 'BEGIN { printf "%.4f\n", b / a }' >>"$scratch/ratios"
-    printf 'whisper %s pair %d: Morvid %.2f s %d MiB, whisper-cli %.2f s %d MiB\n' "$shape" "$i" \
-      "$a_wall" $((a_rss / 1024)) "$b_wall" $((b_rss / 1024))
+    awk -v a="$a_cpu" -v b="$b_cpu" 'BEGIN { printf "%.4f\n", b / a }' >>"$scratch/cpu_ratios"
+    printf 'whisper %s pair %d: Morvid %.2f s (CPU %.2f s) %d MiB, whisper-cli %.2f s (CPU %.2f s) %d MiB\n' "$shape" "$i" \
+      "$a_wall" "$a_cpu" $((a_rss / 1024)) "$b_wall" "$b_cpu" $((b_rss / 1024))
   done
   awk -v shape="$shape" -v seconds="$seconds" -v aw="$(median <"$scratch/a_wall")" -v bw="$(median <"$scratch/b_wall")" \
-      -v ratio="$(median <"$scratch/ratios")" -v ar="$(median <"$scratch/a_rss")" -v br="$(median <"$scratch/b_rss")" \
-      'BEGIN { printf "whisper %s, %s s audio: Morvid %.2f s, whisper-cli %.2f s (medians); speed ratio %.3f; peak RSS Morvid %.1f MiB, whisper-cli %.1f MiB (%+.1f MiB)\n",
-               shape, seconds, aw, bw, ratio, ar / 1024, br / 1024, (ar - br) / 1024 }'
+      -v ratio="$(median <"$scratch/ratios")" -v cpu="$(median <"$scratch/cpu_ratios")" -v ar="$(median <"$scratch/a_rss")" -v br="$(median <"$scratch/b_rss")" \
+      'BEGIN { printf "whisper %s, %s s audio: Morvid %.2f s, whisper-cli %.2f s (medians); speed ratio %.3f wall, %.3f CPU time; peak RSS Morvid %.1f MiB, whisper-cli %.1f MiB (%+.1f MiB)\n",
+               shape, seconds, aw, bw, ratio, cpu, ar / 1024, br / 1024, (ar - br) / 1024 }'
 done
 
 # --- language model -------------------------------------------------------------------------------
@@ -136,11 +138,11 @@ for type in $llama_types; do
     # shellcheck disable=SC2086
     timed "$scratch/b.out" "$tools/llama-bench" -m "$model" -t "$threads" -ngl 0 -b 1024 -r "$reps" -o csv \
       -p "$n_prompt" -n 0 $bench_args >/dev/null
-    b_pp=$(awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == "\"avg_ts\"") c = i } NR == 2 { gsub(/"/, "", $c); print $c }' "$scratch/b.out")
+    b_pp=$(awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == "avg_ts") c = i } NR == 2 { gsub(/"/, "", $c); print $c }' "$scratch/b.out")
     # shellcheck disable=SC2086
     timed "$scratch/b.out" "$tools/llama-bench" -m "$model" -t "$threads" -ngl 0 -b 1024 -r "$reps" -o csv \
       -p 0 -n "$(field "$scratch/a.out" generated)" -d "$n_prompt" $bench_args >/dev/null
-    b_tg=$(awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == "\"avg_ts\"") c = i } NR == 2 { gsub(/"/, "", $c); print $c }' "$scratch/b.out")
+    b_tg=$(awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == "avg_ts") c = i } NR == 2 { gsub(/"/, "", $c); print $c }' "$scratch/b.out")
     echo "$a_pp" >>"$scratch/a_pp"; echo "$a_tg" >>"$scratch/a_tg"; echo "$b_pp" >>"$scratch/b_pp"; echo "$b_tg" >>"$scratch/b_tg"
     awk -v a="$a_pp" -v b="$b_pp" 'BEGIN { printf "%.4f\n", a / b }' >>"$scratch/pp"
     awk -v a="$a_tg" -v b="$b_tg" 'BEGIN { printf "%.4f\n", a / b }' >>"$scratch/tg"
