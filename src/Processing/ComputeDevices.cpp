@@ -21,6 +21,8 @@ namespace {
 class GgmlRegistry : public DeviceRegistry
 {
 public:
+    // The devices of the modules loaded so far: the CPU's always, the GPUs' once something asked
+    // for a GPU (allDevices).
     QList<Device> devices() const override
     {
         loadBackends();
@@ -82,8 +84,10 @@ std::shared_ptr<DeviceRegistry> registry()
     return s.registry;
 }
 
+// Every device, the GPUs included: whoever asks about GPUs needs their modules loaded.
 QList<Device> allDevices()
 {
+    loadGpuBackends();
     return registry()->devices();
 }
 
@@ -110,26 +114,43 @@ QString cardPart(const QString &setting)
     return colon < 0 ? QString() : setting.mid(colon + 1).trimmed();
 }
 
-} // namespace
-
-QString loadBackends()
+// The folder of ggml's loadable modules: "ggml-backends" beside the executable, else the one the
+// build was configured with; "" when neither exists.
+QString backendFolder()
 {
-    static QString folder;
-    static std::once_flag once;
-    std::call_once(once, [] {
+    static const QString folder = [] {
         QStringList candidates;
         if (QCoreApplication::instance())
             candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/ggml-backends");
         candidates << QStringLiteral(MORVID_GGML_BACKEND_DIR);
-        for (const QString &candidate : candidates) {
-            if (QDir(candidate).exists()) {
-                folder = QDir(candidate).absolutePath();
-                break;
-            }
+        for (const QString &candidate : std::as_const(candidates)) {
+            if (QDir(candidate).exists())
+                return QDir(candidate).absolutePath();
         }
-        // The CPU module first and by our own choice: ggml's would load every CPU module of the
-        // folder and pick one by CPUID alone.
-        CpuVariant::load(folder);
+        return QString();
+    }();
+    return folder;
+}
+
+} // namespace
+
+QString loadBackends()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Our own choice of CPU module: ggml's would load every CPU module of the folder and pick
+        // one by CPUID alone.
+        CpuVariant::load(backendFolder());
+    });
+    return backendFolder();
+}
+
+QString loadGpuBackends()
+{
+    loadBackends();
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const QString folder = backendFolder();
         if (folder.isEmpty()) {
             MORVID_LOG_WARNING(QStringLiteral("ComputeDevices: no folder of GPU back ends found; only the CPU is available"));
             return;
@@ -138,10 +159,13 @@ QString loadBackends()
         for (const QString &file : dir.entryList({QStringLiteral("libggml-*.so")}, QDir::Files)) {
             if (file.startsWith(QLatin1String("libggml-cpu")) || file.startsWith(QLatin1String("libggml-base")))
                 continue;
-            ggml_backend_load(QFile::encodeName(dir.absoluteFilePath(file)).constData());
+            if (ggml_backend_load(QFile::encodeName(dir.absoluteFilePath(file)).constData()))
+                MORVID_LOG_INFO(QStringLiteral("ComputeDevices: loaded the GPU back end %1").arg(file));
         }
+        // The start-up list named only the CPU; the log should show what the GPUs are.
+        logDevices();
     });
-    return folder;
+    return backendFolder();
 }
 
 void setDeviceRegistry(std::shared_ptr<DeviceRegistry> replacement)
@@ -226,7 +250,8 @@ QString settingBackend(const QString &setting)
 
 QString resolveBackend(const QString &setting)
 {
-    if (setting == QLatin1String("cpu"))
+    // These never name a GPU, so they need no GPU module loaded.
+    if (setting == QLatin1String("cpu") || setting == QLatin1String("auto") || setting.isEmpty())
         return {};
     const QString wanted = settingBackend(setting);
     QStringList usable;

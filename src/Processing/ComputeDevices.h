@@ -64,12 +64,19 @@ public:
     virtual bool starts(const Device &device) const = 0;
 };
 
-// Loads ggml's run-time back-end modules once per process, from the folder "ggml-backends" beside
-// the executable when it exists, else from the folder the build was configured with: the CPU
-// module that fits the processor (CpuVariant) and the GPU modules (Vulkan). Returns the folder used
-// ("" when neither exists). Called on first use of the registry and before either engine loads a
-// model; main calls it while it prepares the inference libraries.
+// ggml's run-time modules come from the folder "ggml-backends" beside the executable when it
+// exists, else from the folder the build was configured with.
+//
+// loadBackends loads the CPU module that fits the processor (CpuVariant), once per process, and
+// returns the folder used ("" when neither exists). Every engine calls it before it loads a model;
+// main calls it while it prepares the inference libraries.
+//
+// loadGpuBackends also loads the GPU modules (Vulkan), once per process. They are large and bring
+// the GPU drivers with them, so they load only when something asks about GPUs: a setting that names
+// a back end, the device list of the selectors, a GPU probe. With "auto" or "cpu" they never load,
+// and logDevices shows only the modules loaded so far. Any thread.
 QString loadBackends();
+QString loadGpuBackends();
 
 // Replaces the registry (nullptr: ggml's again) and forgets the start cache. For tests.
 void setDeviceRegistry(std::shared_ptr<DeviceRegistry> registry);
@@ -104,7 +111,7 @@ std::vector<ggml_backend_dev_t> llamaDevicePlan(const QString &backend, const QS
 QVariantList deviceList();
 void deviceEntry(QVariantList &list, const QString &id, const QString &name, bool unavailable,
                  const QString &backend);
-// One INFO line per device of the registry, the CPU included.
+// One INFO line per device of the modules loaded so far, the CPU included.
 void logDevices();
 
 // The GPU that the "auto" setting would use (none: "auto" is the CPU).

@@ -103,7 +103,7 @@ int childMain(int argc, char **argv, const ChildEngines &engines)
                                  request.card.isEmpty() ? QStringLiteral("automatic") : request.card)
                             .arg(request.device)
                             .arg(QFileInfo(request.modelPath).fileName()));
-        ComputeDevices::loadBackends();
+        ComputeDevices::loadGpuBackends();
 
         const auto &test = request.engine == QLatin1String("whisper") ? engines.whisperTest : engines.llamaTest;
         try {

@@ -1201,7 +1201,7 @@ void whisperLogCallback(int level, const char *text, void *)
 
 bool runWhisperDeviceTest(int gpuDevice, const QString &modelPath)
 {
-    ComputeDevices::loadBackends();
+    ComputeDevices::loadGpuBackends();
     whisper_context_params contextParams = whisper_context_default_params();
     contextParams.use_gpu = true;
     contextParams.gpu_device = gpuDevice;
