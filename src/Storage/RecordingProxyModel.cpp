@@ -6,12 +6,20 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The store's search never returns more than this many hits to a view.
 constexpr int kSearchLimit = 500;
+// Excerpts asked for together: the row a view wants and the hits around it, about a window's
+// worth below (views fill downwards) and a few above (for scrolling back). Each excerpt costs a
+// pass over its recording's texts, so the batch stays near one screenful.
+constexpr int kExcerptsBefore = 4;
+constexpr int kExcerptsAfter = 15;
+constexpr int kExcerptBatch = 16;
 
 bool sourceBool(const QModelIndex &index, int role)
 {
@@ -135,15 +143,24 @@ QVariant RecordingProxyModel::data(const QModelIndex &index, int role) const
     auto known = m_excerpts.constFind(id);
     if (known != m_excerpts.constEnd())
         return *known;
-    QString excerpt;
-    if (m_store) {
-        const QVariantMap hit = m_store->searchHit(m_searchText, id);
-        // A hit on the title carries no excerpt: the view shows its usual line.
-        if (hit.value(u"field"_s).toString() != "title"_L1)
-            excerpt = hit.value(u"snippet"_s).toString();
+    if (!m_store)
+        return QString();
+    // The rows around this one are about to be shown too: their excerpts come in the same
+    // statement, which reads the match once for all of them.
+    QList<int> wanted{id};
+    const int last = std::min(rowCount(), index.row() + kExcerptsAfter + 1);
+    for (int row = std::max(0, index.row() - kExcerptsBefore); row < last && wanted.size() < kExcerptBatch; ++row) {
+        const int other = QSortFilterProxyModel::data(this->index(row, 0), RecordingModel::IdRole).toInt();
+        if (other != id && m_hits.contains(other) && !m_excerpts.contains(other))
+            wanted.append(other);
     }
-    m_excerpts.insert(id, excerpt);
-    return excerpt;
+    const QHash<int, QVariantMap> hits = m_store->searchHits(m_searchText, wanted);
+    for (const int wantedId : std::as_const(wanted)) {
+        const QVariantMap hit = hits.value(wantedId);
+        // A hit on the title carries no excerpt: the view shows its usual line.
+        m_excerpts.insert(wantedId, hit.value(u"field"_s).toString() != "title"_L1 ? hit.value(u"snippet"_s).toString() : QString());
+    }
+    return m_excerpts.value(id);
 }
 
 QHash<int, QByteArray> RecordingProxyModel::roleNames() const

@@ -371,14 +371,17 @@ private slots:
     void excerptsOfShownRowsMatchTheStore_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("word") << u"budget"_s;
-        QTest::newRow("one letter") << u"t"_s;
-        QTest::newRow("two words") << u"went wel"_s;
-        QTest::newRow("summary") << u"sprint"_s;
+        QTest::addColumn<bool>("upwards");
+        QTest::newRow("word") << u"budget"_s << false;
+        QTest::newRow("one letter") << u"t"_s << false;
+        QTest::newRow("one letter, scrolled up") << u"t"_s << true;
+        QTest::newRow("two words") << u"went wel"_s << false;
+        QTest::newRow("summary") << u"sprint"_s << false;
     }
     void excerptsOfShownRowsMatchTheStore()
     {
         QFETCH(QString, text);
+        QFETCH(bool, upwards);
         RecordingModel model(m);
         RecordingProxyModel proxy;
         proxy.setSourceModel(&model);
@@ -392,8 +395,8 @@ private slots:
         }
         QVERIFY(!expected.isEmpty());
         int excerpts = 0;
-        for (int row = 0; row < proxy.rowCount(); ++row) {
-            const QModelIndex index = proxy.index(row, 0);
+        for (int i = 0; i < proxy.rowCount(); ++i) {
+            const QModelIndex index = proxy.index(upwards ? proxy.rowCount() - 1 - i : i, 0);
             const int id = index.data(RecordingModel::IdRole).toInt();
             QCOMPARE(index.data(RecordingProxyModel::SearchSnippetRole).toString(), expected.value(id));
             excerpts += expected.value(id).isEmpty() ? 0 : 1;
