@@ -97,6 +97,11 @@ const QString kFtsExcerpts = QStringLiteral("snippet(recordings_fts, 0, '[', ']'
 // index sorts itself, so excerpts are made for the returned rows only; ordering by bm25() in SQL
 // would make them for every match first.
 const QString kFtsRanking = QStringLiteral("recordings_fts MATCH ? AND rank MATCH 'bm25(5.0, 1.0, 2.0)' ORDER BY rank LIMIT ?");
+// The same ranking for bare ids, cheaper: "rank" sorts every match and then finds each returned
+// row in the index again (for its excerpts), where bm25() in SQL keeps only the best `limit`.
+// Equal ranks come in rowid order either way; saying so keeps the two lists the same.
+const QString kFtsRankedIds = QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? "
+                                             "ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0), rowid LIMIT ?");
 const QString kLikeTexts =
     QStringLiteral("title, COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '')");
 
@@ -193,8 +198,7 @@ QList<int> RecordingManager::searchRecordingHitIds(const QString &query, int lim
     if (DatabaseManager::ftsAvailable) {
         QSqlQuery fts(m_db);
         fts.setForwardOnly(true);
-        if (store::exec(fts, QStringLiteral("SELECT rowid FROM recordings_fts WHERE %1").arg(kFtsRanking),
-                        buildFtsPrefixQuery(words), limit)) {
+        if (store::exec(fts, kFtsRankedIds, buildFtsPrefixQuery(words), limit)) {
             while (fts.next())
                 ids.append(fts.value(0).toInt());
             if (!fts.lastError().isValid())
