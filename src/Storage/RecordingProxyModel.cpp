@@ -36,7 +36,7 @@ RecordingProxyModel::RecordingProxyModel(QObject *parent)
     connect(this, &QAbstractItemModel::rowsRemoved, this, &RecordingProxyModel::countChanged);
     connect(this, &QAbstractItemModel::modelReset, this, &RecordingProxyModel::countChanged);
     // Ids are never reused, but a reset may bring another library's rows.
-    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_dateTexts.clear(); });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_searchTexts.clear(); });
 }
 
 void RecordingProxyModel::setFilterMode(FilterMode mode)
@@ -64,6 +64,7 @@ void RecordingProxyModel::setSearchText(const QString &text)
     if (m_searchText == text)
         return;
     m_searchText = text;
+    m_foldedSearchText = text.toCaseFolded();
     runSearch();
     emit searchTextChanged();
 }
@@ -111,6 +112,7 @@ void RecordingProxyModel::clearSearch()
     if (m_searchText.isEmpty())
         return;
     m_searchText.clear();
+    m_foldedSearchText.clear();
     runSearch();
     emit searchTextChanged();
 }
@@ -223,21 +225,25 @@ bool RecordingProxyModel::matchesSearch(int id, const QString &title, const QMod
 {
     if (m_hits.contains(id))
         return true;
-    if (title.contains(m_searchText, Qt::CaseInsensitive))
-        return true;
-    const DateTexts &created = dateTexts(id, row);
-    return created.text.contains(m_searchText, Qt::CaseInsensitive) || created.dotted.contains(m_searchText)
-           || created.iso.contains(m_searchText);
+    const SearchTexts &texts = searchTexts(id, title, row);
+    return texts.foldedTitle.contains(m_foldedSearchText) || texts.foldedDate.contains(m_foldedSearchText)
+           || texts.dotted.contains(m_searchText) || texts.iso.contains(m_searchText);
 }
 
-const RecordingProxyModel::DateTexts &RecordingProxyModel::dateTexts(int id, const QModelIndex &row) const
+const RecordingProxyModel::SearchTexts &RecordingProxyModel::searchTexts(int id, const QString &title,
+                                                                         const QModelIndex &row) const
 {
-    auto known = m_dateTexts.constFind(id);
-    if (known != m_dateTexts.constEnd())
+    auto known = m_searchTexts.find(id);
+    if (known != m_searchTexts.end()) {
+        if (known->title != title) {
+            known->title = title;
+            known->foldedTitle = title.toCaseFolded();
+        }
         return *known;
+    }
     const QDateTime created = row.data(RecordingModel::CreatedAtRole).toDateTime();
-    return *m_dateTexts.insert(id, DateTexts{created.toString(Qt::TextDate), created.toString(u"dd.MM.yyyy"_s),
-                                             created.toString(u"yyyy-MM-dd"_s)});
+    return *m_searchTexts.insert(id, SearchTexts{title, title.toCaseFolded(), created.toString(Qt::TextDate).toCaseFolded(),
+                                                 created.toString(u"dd.MM.yyyy"_s), created.toString(u"yyyy-MM-dd"_s)});
 }
 
 bool RecordingProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const

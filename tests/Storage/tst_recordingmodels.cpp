@@ -366,6 +366,41 @@ private slots:
         QCOMPARE(textSpy.count(), text.isEmpty() ? 1 : 2);
     }
 
+    // Titles match ignoring case as Qt compares it, beyond ASCII too, and a renamed recording is
+    // matched by its new title (a proxy without a store: titles and dates alone).
+    void titlesMatchIgnoringCaseAndFollowRenames_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("ASCII") << u"Voice note"_s << u"VOICE N"_s << true;
+        QTest::newRow("umlaut") << u"Ärger im Büro"_s << u"äRGER IM bü"_s << true;
+        QTest::newRow("Greek") << u"Σύσκεψη"_s << u"σύσκεψη"_s << true;
+        QTest::newRow("Kelvin sign") << u"\u212Aelvin scale"_s << u"kelvin"_s << true;
+        QTest::newRow("sharp s is no double s") << u"Straße"_s << u"STRASSE"_s << false;
+        QTest::newRow("other text") << u"Voice note"_s << u"voice memo"_s << false;
+    }
+    void titlesMatchIgnoringCaseAndFollowRenames()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(bool, matches);
+        RecordingModel model(m);
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(&model);
+        const int renamed = m_ids.at(4);
+        proxy.setSearchText(u"note"_s);
+        QCOMPARE(ids(proxy), QList<int>{renamed}); // "Voice note", its texts now made
+        QVERIFY(m->updateRecording(renamed, title));
+        proxy.setSearchText(text);
+        // Newest first: the retro, then this one.
+        QTRY_COMPARE(model.index(1, 0).data(RecordingModel::TitleRole).toString(), title);
+        QCOMPARE(ids(proxy), matches ? QList<int>{renamed} : QList<int>{});
+        // The old title no longer matches once the recording is renamed.
+        proxy.setSearchText(u"note"_s);
+        QCOMPARE(ids(proxy), title.contains(u"note"_s) ? QList<int>{renamed} : QList<int>{});
+    }
+
     // The excerpt a row shows is the one the store's ranked list with excerpts gives it (empty for
     // a hit on the title); rows are asked for one by one, as a view shows them.
     void excerptsOfShownRowsMatchTheStore_data()
