@@ -129,6 +129,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    if (!qEnvironmentVariableIsEmpty("MORVID_BENCH_SQL"))
+        QSqlQuery(db).exec(qEnvironmentVariable("MORVID_BENCH_SQL"));
     if (kept.isEmpty()) {
     std::printf("building %d recordings of %d words...\n", recordings, words);
     std::fflush(stdout);

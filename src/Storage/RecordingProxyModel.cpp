@@ -65,6 +65,7 @@ void RecordingProxyModel::setSearchText(const QString &text)
         return;
     m_searchText = text;
     m_foldedSearchText = text.toCaseFolded();
+    m_datesCheckStale = true;
     runSearch();
     emit searchTextChanged();
 }
@@ -113,6 +114,7 @@ void RecordingProxyModel::clearSearch()
         return;
     m_searchText.clear();
     m_foldedSearchText.clear();
+    m_datesCheckStale = true;
     runSearch();
     emit searchTextChanged();
 }
@@ -178,32 +180,37 @@ bool RecordingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
     // The library's own list is read directly; any other source through its roles.
     const auto *list = qobject_cast<const RecordingModel *>(sourceModel());
     const Recording *recording = list ? list->recordingAt(sourceRow) : nullptr;
-    const bool transcribed = recording ? recording->hasTranscription() : sourceBool(row, RecordingModel::HasTranscriptionRole);
-    const bool summarized = recording ? recording->hasSummary() : sourceBool(row, RecordingModel::HasSummaryRole);
-    const bool queued = recording ? recording->needsProcessing() : sourceBool(row, RecordingModel::NeedsProcessingRole);
+    // Read only what the filter mode asks about: this runs for every row on every keystroke.
+    const auto transcribed = [&] {
+        return recording ? recording->hasTranscription() : sourceBool(row, RecordingModel::HasTranscriptionRole);
+    };
+    const auto summarized = [&] { return recording ? recording->hasSummary() : sourceBool(row, RecordingModel::HasSummaryRole); };
+    const auto queued = [&] {
+        return recording ? recording->needsProcessing() : sourceBool(row, RecordingModel::NeedsProcessingRole);
+    };
     switch (m_filterMode) {
     case ShowQueuedForProcessing:
-        if (!queued)
+        if (!queued())
             return false;
         break;
     case ShowNotQueued:
-        if (queued)
+        if (queued())
             return false;
         break;
     case ShowWithoutTranscription:
-        if (transcribed)
+        if (transcribed())
             return false;
         break;
     case ShowWithoutSummary:
-        if (summarized)
+        if (summarized())
             return false;
         break;
     case ShowWithoutBoth:
-        if (transcribed || summarized)
+        if (transcribed() || summarized())
             return false;
         break;
     case ShowComplete:
-        if (!transcribed || !summarized)
+        if (!transcribed() || !summarized())
             return false;
         break;
     default:
@@ -226,8 +233,23 @@ bool RecordingProxyModel::matchesSearch(int id, const QString &title, const QMod
     if (m_hits.contains(id))
         return true;
     const SearchTexts &texts = searchTexts(id, title, row);
-    return texts.foldedTitle.contains(m_foldedSearchText) || texts.foldedDate.contains(m_foldedSearchText)
-           || texts.dotted.contains(m_searchText) || texts.iso.contains(m_searchText);
+    if (texts.foldedTitle.contains(m_foldedSearchText))
+        return true;
+    return searchMayBeInDates()
+           && (texts.foldedDate.contains(m_foldedSearchText) || texts.dotted.contains(m_searchText)
+               || texts.iso.contains(m_searchText));
+}
+
+bool RecordingProxyModel::searchMayBeInDates() const
+{
+    if (m_datesCheckStale) {
+        const auto allIn = [this](const QString &text) {
+            return std::all_of(text.cbegin(), text.cend(), [this](QChar c) { return m_dateChars.test(c.unicode()); });
+        };
+        m_searchMayBeInDates = allIn(m_searchText) && allIn(m_foldedSearchText);
+        m_datesCheckStale = false;
+    }
+    return m_searchMayBeInDates;
 }
 
 const RecordingProxyModel::SearchTexts &RecordingProxyModel::searchTexts(int id, const QString &title,
@@ -242,8 +264,18 @@ const RecordingProxyModel::SearchTexts &RecordingProxyModel::searchTexts(int id,
         return *known;
     }
     const QDateTime created = row.data(RecordingModel::CreatedAtRole).toDateTime();
-    return *m_searchTexts.insert(id, SearchTexts{title, title.toCaseFolded(), created.toString(Qt::TextDate).toCaseFolded(),
-                                                 created.toString(u"dd.MM.yyyy"_s), created.toString(u"yyyy-MM-dd"_s)});
+    const SearchTexts &made = *m_searchTexts.insert(
+        id, SearchTexts{title, title.toCaseFolded(), created.toString(Qt::TextDate).toCaseFolded(),
+                        created.toString(u"dd.MM.yyyy"_s), created.toString(u"yyyy-MM-dd"_s)});
+    for (const QString *text : {&made.foldedDate, &made.dotted, &made.iso}) {
+        for (const QChar c : *text) {
+            if (!m_dateChars.test(c.unicode())) {
+                m_dateChars.set(c.unicode());
+                m_datesCheckStale = true;
+            }
+        }
+    }
+    return made;
 }
 
 bool RecordingProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QSortFilterProxyModel>
 
+#include <bitset>
+
 class RecordingManager;
 
 // Filters, searches and sorts the library list (RecordingModel) for a view: by processing state,
@@ -92,6 +94,9 @@ private:
         QString iso; // yyyy-MM-dd
     };
     const SearchTexts &searchTexts(int id, const QString &title, const QModelIndex &sourceIndex) const;
+    // False when the search text holds a character that no date text made so far holds: then no
+    // date can match, and the three comparisons per row are skipped.
+    bool searchMayBeInDates() const;
 
     QPointer<RecordingManager> m_store;
     QSet<int> m_hits; // the store's hits (recording ids)
@@ -100,5 +105,8 @@ private:
     FilterMode m_filterMode = ShowAll;
     QString m_searchText;
     QString m_foldedSearchText;
+    mutable std::bitset<65536> m_dateChars; // every UTF-16 unit of the date texts made so far
+    mutable bool m_datesCheckStale = true; // the search text or m_dateChars changed since
+    mutable bool m_searchMayBeInDates = true;
     int m_folderFilter = AllFolders;
 };

@@ -401,6 +401,24 @@ private slots:
         QCOMPARE(ids(proxy), title.contains(u"note"_s) ? QList<int>{renamed} : QList<int>{});
     }
 
+    // One search after another, with texts that no date can hold in between: each is matched
+    // against the dates anew.
+    void datesMatchAfterOtherSearches()
+    {
+        RecordingModel model(m);
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(&model);
+        const QList<int> voiceNote{m_ids.at(4)}; // 2026-12-12 08:00 UTC
+        const std::pair<QString, QList<int>> steps[] = {
+            {u"zzzz"_s, {}},           {u"2026-12-12"_s, voiceNote}, {u"qzx"_s, {}},
+            {u"12.12.2026"_s, voiceNote}, {u"RETRO"_s, {m_ids.at(5)}}, {u"dec 12 "_s, voiceNote},
+        };
+        for (const auto &[text, expected] : steps) {
+            proxy.setSearchText(text);
+            QCOMPARE(ids(proxy), expected);
+        }
+    }
+
     // The excerpt a row shows is the one the store's ranked list with excerpts gives it (empty for
     // a hit on the title); rows are asked for one by one, as a view shows them.
     void excerptsOfShownRowsMatchTheStore_data()
