@@ -7,7 +7,7 @@
 // MORVID_BENCH_KEEP=1 keeps the generated library; MORVID_BENCH_LIBRARY=<database> measures one
 // kept before instead of building one (for profiling); MORVID_BENCH_SCREEN_ONLY=1 measures the
 // screen's path alone; MORVID_BENCH_KEY=<64 hex digits> builds or opens an encrypted library, as
-// the program keeps it.
+// the program keeps it; MORVID_BENCH_SQL=<statement> runs first on the connection (a PRAGMA to try).
 #include "DatabaseManager.h"
 #include "Logger.h"
 #include "RecordingManager.h"
@@ -132,29 +132,29 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsEmpty("MORVID_BENCH_SQL"))
         QSqlQuery(db).exec(qEnvironmentVariable("MORVID_BENCH_SQL"));
     if (kept.isEmpty()) {
-    std::printf("building %d recordings of %d words...\n", recordings, words);
-    std::fflush(stdout);
-    QElapsedTimer timer;
-    timer.start();
-    TextMaker maker;
-    db.transaction();
-    QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO recordings (title, file_path, transcription, summary, created_at) "
-                                  "VALUES (?, ?, ?, ?, datetime('now', ?))"));
-    for (int i = 0; i < recordings; ++i) {
-        insert.addBindValue(maker.text(4));
-        insert.addBindValue(QStringLiteral("/library/Records/%1.flac").arg(i));
-        insert.addBindValue(maker.text(words));
-        insert.addBindValue(maker.text(120));
-        insert.addBindValue(QStringLiteral("-%1 minutes").arg(i));
-        insert.exec();
-    }
-    QSqlQuery(db).exec(QStringLiteral(
-        "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
-        "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') FROM recordings"));
-    db.commit();
-    std::printf("built in %.1f s, database %.1f MB\n", timer.elapsed() / 1000.0,
-                QFileInfo(path).size() / 1048576.0);
+        std::printf("building %d recordings of %d words...\n", recordings, words);
+        std::fflush(stdout);
+        QElapsedTimer timer;
+        timer.start();
+        TextMaker maker;
+        db.transaction();
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT INTO recordings (title, file_path, transcription, summary, created_at) "
+                                      "VALUES (?, ?, ?, ?, datetime('now', ?))"));
+        for (int i = 0; i < recordings; ++i) {
+            insert.addBindValue(maker.text(4));
+            insert.addBindValue(QStringLiteral("/library/Records/%1.flac").arg(i));
+            insert.addBindValue(maker.text(words));
+            insert.addBindValue(maker.text(120));
+            insert.addBindValue(QStringLiteral("-%1 minutes").arg(i));
+            insert.exec();
+        }
+        QSqlQuery(db).exec(QStringLiteral(
+            "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
+            "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') FROM recordings"));
+        db.commit();
+        std::printf("built in %.1f s, database %.1f MB\n", timer.elapsed() / 1000.0,
+                    QFileInfo(path).size() / 1048576.0);
     }
 
     RecordingManager store;
@@ -206,6 +206,20 @@ int main(int argc, char **argv)
                 proxy.index(row, 0).data(RecordingProxyModel::SearchSnippetRole);
         };
         showRows();
+        {
+            // The first keystroke after the list loaded also makes what the filter compares.
+            QElapsedTimer t;
+            t.start();
+            proxy.setSearchText(QStringLiteral("x"));
+            showRows();
+            const double first = t.nsecsElapsed() / 1e6;
+            t.restart();
+            proxy.setSearchText(QStringLiteral("z"));
+            showRows();
+            std::printf("screen, first keystroke after the list loaded: %.2f ms (the next: %.2f ms)\n", first,
+                        t.nsecsElapsed() / 1e6);
+            proxy.setSearchText(QString());
+        }
         std::vector<double> byPrefix[3];
         std::vector<double> all;
         std::vector<double> allCpu;
