@@ -15,8 +15,9 @@ class RecordingManager;
 //
 // Without a store (or once it is destroyed) there are no hits; titles and dates still match.
 // A keystroke costs the store's ranking of the hits and a pass over the rows that looks ids up
-// and compares texts made once per row (case-folded, so the comparison itself is plain); the excerpt of a hit is asked for when a view shows its
-// row, and kept until the next search.
+// and compares texts made once per row (case-folded, so the comparison itself is plain). The
+// excerpt of a hit is asked for when a view shows its row, together with those of the hits
+// around it, and kept until the next search.
 // Main thread only.
 class RecordingProxyModel : public QSortFilterProxyModel
 {
