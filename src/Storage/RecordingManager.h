@@ -225,6 +225,8 @@ public:
 
     // Stored UTC text ("yyyy-MM-dd HH:mm:ss") to local time; invalid for NULL or unreadable text.
     static QDateTime localDateTimeFromUtc(const QVariant &value);
+    // The same instant in UTC, for Recording::setStoredTimes.
+    static QDateTime utcDateTimeFromStored(const QVariant &value);
 
 signals:
     void recordingAdded(int id);

@@ -193,6 +193,68 @@ private slots:
         QVERIFY(!RecordingManager::localDateTimeFromUtc(QVariant()).isValid());
     }
 
+    // A recording read from the store, alone or in the list, gives its four times as Qt's own
+    // conversion to local time does: around both clock changes, in the hour that repeats too.
+    void recordingTimesAcrossClockChanges()
+    {
+        qputenv("TZ", "Europe/Berlin");
+        const auto restore = qScopeGuard([] { qputenv("TZ", "UTC"); });
+        const QList<QDateTime> utc = {
+            QDateTime(QDate(2024, 3, 31), QTime(0, 30), Qt::UTC), // 01:30, before the clock goes forward
+            QDateTime(QDate(2024, 3, 31), QTime(1, 30), Qt::UTC), // 03:30, after
+            QDateTime(QDate(2024, 10, 27), QTime(0, 30), Qt::UTC), // 02:30 summer time
+            QDateTime(QDate(2024, 10, 27), QTime(1, 30), Qt::UTC), // 02:30 again, winter time
+        };
+        const int id = m_ids.at(0);
+        QVERIFY(m_lib->exec(u"UPDATE recordings SET created_at = '%1', transcription_created_at = '%2', "
+                            u"summary_created_at = '%3', queued_at = '%4' WHERE id = %5"_s
+                                .arg(utc.at(0).toString(u"yyyy-MM-dd HH:mm:ss"_s),
+                                     utc.at(1).toString(u"yyyy-MM-dd HH:mm:ss"_s),
+                                     utc.at(2).toString(u"yyyy-MM-dd HH:mm:ss"_s),
+                                     utc.at(3).toString(u"yyyy-MM-dd HH:mm:ss"_s))
+                                .arg(id)));
+        auto same = [](const QDateTime &read, const QDateTime &stored) {
+            const QDateTime want = stored.toLocalTime();
+            QCOMPARE(read.timeSpec(), Qt::LocalTime);
+            QCOMPARE(read, want);
+            QCOMPARE(read.date(), want.date());
+            QCOMPARE(read.time(), want.time());
+            QCOMPARE(read.offsetFromUtc(), want.offsetFromUtc());
+        };
+
+        std::unique_ptr<Recording> one(m->getRecording(id));
+        QVERIFY(one);
+        same(one->createdAt(), utc.at(0));
+        same(one->transcriptionCreatedAt(), utc.at(1));
+        same(one->summaryCreatedAt(), utc.at(2));
+        same(one->queuedAt(), utc.at(3));
+        QCOMPARE(one->createdAt().time(), QTime(1, 30));
+        QCOMPARE(one->transcriptionCreatedAt().time(), QTime(3, 30));
+        QCOMPARE(one->summaryCreatedAt().offsetFromUtc(), 7200);
+        QCOMPARE(one->queuedAt().offsetFromUtc(), 3600);
+
+        RecordingModel model(m);
+        const int row = ids(model).indexOf(id);
+        QVERIFY(row >= 0);
+        const QModelIndex index = model.index(row, 0);
+        same(index.data(RecordingModel::CreatedAtRole).toDateTime(), utc.at(0));
+        same(index.data(RecordingModel::TranscriptionCreatedAtRole).toDateTime(), utc.at(1));
+        same(index.data(RecordingModel::SummaryCreatedAtRole).toDateTime(), utc.at(2));
+        same(index.data(RecordingModel::QueuedAtRole).toDateTime(), utc.at(3));
+
+        // A time not yet read counts as the instant it is: setting it again changes nothing.
+        std::unique_ptr<Recording> unread(m->getRecording(id));
+        QSignalSpy created(unread.get(), &Recording::createdAtChanged);
+        unread->setCreatedAt(utc.at(0).toLocalTime());
+        unread->setStoredTimes(utc.at(0), utc.at(1), utc.at(2), utc.at(3));
+        QCOMPARE(created.size(), 0);
+        same(unread->createdAt(), utc.at(0));
+        unread->setCreatedAt(utc.at(1));
+        QCOMPARE(created.size(), 1);
+        QCOMPARE(unread->createdAt(), utc.at(1));
+        QCOMPARE(unread->createdAt().timeSpec(), Qt::UTC);
+    }
+
     // Changes of listed recordings reach a view as changed rows, never as a reset, so that it keeps
     // its place; a burst of announcements in one pass is one update.
     void burstsFoldIntoOneUpdate()
