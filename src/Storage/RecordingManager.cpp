@@ -408,8 +408,8 @@ QList<Recording *> RecordingManager::getRecordingsWithoutTranscription()
     // The test is written as idx_recordings_list holds it, so that SQLite decides each row from
     // the index and reads only the untranscribed rows themselves; testing the column would read
     // every transcript in the library (this runs at every start).
-    return recordingList(QStringLiteral("SELECT %1 FROM recordings WHERE (COALESCE(transcription, '') != '') = 0 "
-                                        "ORDER BY created_at DESC")
+    return recordingList(QStringLiteral("SELECT %1 FROM recordings INDEXED BY idx_recordings_list "
+                                        "WHERE (COALESCE(transcription, '') != '') = 0 ORDER BY created_at DESC")
                              .arg(recordingColumns()),
                          qtCritical("Failed to get recordings without transcription:"));
 }
