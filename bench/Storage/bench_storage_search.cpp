@@ -4,6 +4,10 @@
 // path: the library view's filter model over the list model, where a keystroke is the search text
 // set and the excerpts of the rows a window shows (12) asked for.
 // Usage: bench_storage_search [recordings] [words per transcript] [folder]
+// MORVID_BENCH_KEEP=1 keeps the generated library; MORVID_BENCH_LIBRARY=<database> measures one
+// kept before instead of building one (for profiling); MORVID_BENCH_SCREEN_ONLY=1 measures the
+// screen's path alone; MORVID_BENCH_KEY=<64 hex digits> builds or opens an encrypted library, as
+// the program keeps it; MORVID_BENCH_SQL=<statement> runs first on the connection (a PRAGMA to try).
 #include "DatabaseManager.h"
 #include "Logger.h"
 #include "RecordingManager.h"
@@ -117,36 +121,41 @@ int main(int argc, char **argv)
     temp.setAutoRemove(qEnvironmentVariableIsEmpty("MORVID_BENCH_KEEP"));
 
     SqlCipherDriver::registerDriver();
-    const QString path = temp.filePath(QStringLiteral("Morvid/.morvid.sqlite3"));
+    const QString kept = qEnvironmentVariable("MORVID_BENCH_LIBRARY");
+    const QString path = kept.isEmpty() ? temp.filePath(QStringLiteral("Morvid/.morvid.sqlite3")) : kept;
     QSqlDatabase db;
-    if (!DatabaseManager::init(db, path, QString())) {
+    if (!DatabaseManager::init(db, path, qEnvironmentVariable("MORVID_BENCH_KEY"))) {
         std::fprintf(stderr, "cannot open the library\n");
         return 1;
     }
 
-    std::printf("building %d recordings of %d words...\n", recordings, words);
-    std::fflush(stdout);
-    QElapsedTimer timer;
-    timer.start();
-    TextMaker maker;
-    db.transaction();
-    QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO recordings (title, file_path, transcription, summary, created_at) "
-                                  "VALUES (?, ?, ?, ?, datetime('now', ?))"));
-    for (int i = 0; i < recordings; ++i) {
-        insert.addBindValue(maker.text(4));
-        insert.addBindValue(QStringLiteral("/library/Records/%1.flac").arg(i));
-        insert.addBindValue(maker.text(words));
-        insert.addBindValue(maker.text(120));
-        insert.addBindValue(QStringLiteral("-%1 minutes").arg(i));
-        insert.exec();
+    if (!qEnvironmentVariableIsEmpty("MORVID_BENCH_SQL"))
+        QSqlQuery(db).exec(qEnvironmentVariable("MORVID_BENCH_SQL"));
+    if (kept.isEmpty()) {
+        std::printf("building %d recordings of %d words...\n", recordings, words);
+        std::fflush(stdout);
+        QElapsedTimer timer;
+        timer.start();
+        TextMaker maker;
+        db.transaction();
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT INTO recordings (title, file_path, transcription, summary, created_at) "
+                                      "VALUES (?, ?, ?, ?, datetime('now', ?))"));
+        for (int i = 0; i < recordings; ++i) {
+            insert.addBindValue(maker.text(4));
+            insert.addBindValue(QStringLiteral("/library/Records/%1.flac").arg(i));
+            insert.addBindValue(maker.text(words));
+            insert.addBindValue(maker.text(120));
+            insert.addBindValue(QStringLiteral("-%1 minutes").arg(i));
+            insert.exec();
+        }
+        QSqlQuery(db).exec(QStringLiteral(
+            "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
+            "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') FROM recordings"));
+        db.commit();
+        std::printf("built in %.1f s, database %.1f MB\n", timer.elapsed() / 1000.0,
+                    QFileInfo(path).size() / 1048576.0);
     }
-    QSqlQuery(db).exec(QStringLiteral(
-        "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
-        "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') FROM recordings"));
-    db.commit();
-    std::printf("built in %.1f s, database %.1f MB\n", timer.elapsed() / 1000.0,
-                QFileInfo(path).size() / 1048576.0);
 
     RecordingManager store;
     store.init();
@@ -156,7 +165,10 @@ int main(int argc, char **argv)
 
     // The library view asks for 500 hits, QML's own calls for 50. Keystrokes are grouped by the
     // length of the word being typed: a one- or two-letter prefix matches much of the library.
+    const bool screenOnly = !qEnvironmentVariableIsEmpty("MORVID_BENCH_SCREEN_ONLY");
     for (const int limit : {500, 50}) {
+        if (screenOnly)
+            break;
         for (const bool fts : {true, false}) {
             DatabaseManager::ftsAvailable = fts;
             std::vector<double> byPrefix[3];
@@ -194,10 +206,27 @@ int main(int argc, char **argv)
                 proxy.index(row, 0).data(RecordingProxyModel::SearchSnippetRole);
         };
         showRows();
+        {
+            // The first keystroke after the list loaded also makes what the filter compares.
+            QElapsedTimer t;
+            t.start();
+            proxy.setSearchText(QStringLiteral("x"));
+            showRows();
+            const double first = t.nsecsElapsed() / 1e6;
+            t.restart();
+            proxy.setSearchText(QStringLiteral("z"));
+            showRows();
+            std::printf("screen, first keystroke after the list loaded: %.2f ms (the next: %.2f ms)\n", first,
+                        t.nsecsElapsed() / 1e6);
+            proxy.setSearchText(QString());
+        }
         std::vector<double> byPrefix[3];
         std::vector<double> all;
         std::vector<double> allCpu;
         std::vector<double> cleared;
+        // Where a keystroke's CPU time goes: the store's ranking alone (run once more beside the
+        // keystroke, with the same words), the filter model's pass and the excerpts shown.
+        std::vector<double> rankingCpu, filterCpu, excerptsCpu;
         // The queries typed three times over: the machine's other work shows less in the figures.
         for (int round = 0; round < 3; ++round) {
             for (const QString &query : typed) {
@@ -210,11 +239,17 @@ int main(int argc, char **argv)
                     t.start();
                     const double cpu = threadCpuMs();
                     proxy.setSearchText(text);
+                    const double filtered = threadCpuMs();
                     showRows();
                     const double ms = t.nsecsElapsed() / 1e6;
+                    const double shown = threadCpuMs();
                     byPrefix[std::min(partial, 3) - 1].push_back(ms);
                     all.push_back(ms);
-                    allCpu.push_back(threadCpuMs() - cpu);
+                    allCpu.push_back(shown - cpu);
+                    store.searchRecordingHitIds(text, 500);
+                    rankingCpu.push_back(threadCpuMs() - shown);
+                    filterCpu.push_back(filtered - cpu - rankingCpu.back());
+                    excerptsCpu.push_back(shown - filtered);
                 }
                 QElapsedTimer t;
                 t.start();
@@ -236,6 +271,13 @@ int main(int argc, char **argv)
         const Summary cpu = summarise(allCpu);
         std::printf("screen, every keystroke, CPU time of the thread: median %7.2f ms, p95 %7.2f ms, max %7.2f ms\n",
                     cpu.median, cpu.p95, cpu.max);
+        const char *phaseNames[] = {"ranked ids", "filter model without them", "12 excerpts"};
+        const std::vector<double> *phases[] = {&rankingCpu, &filterCpu, &excerptsCpu};
+        for (int phase = 0; phase < 3; ++phase) {
+            const Summary p = summarise(*phases[phase]);
+            std::printf("screen, CPU time of %s: median %7.2f ms, p95 %7.2f ms, max %7.2f ms\n", phaseNames[phase],
+                        p.median, p.p95, p.max);
+        }
         const Summary c = summarise(cleared);
         std::printf("screen, search cleared: median %7.2f ms, max %7.2f ms\n", c.median, c.max);
     }

@@ -97,6 +97,11 @@ const QString kFtsExcerpts = QStringLiteral("snippet(recordings_fts, 0, '[', ']'
 // index sorts itself, so excerpts are made for the returned rows only; ordering by bm25() in SQL
 // would make them for every match first.
 const QString kFtsRanking = QStringLiteral("recordings_fts MATCH ? AND rank MATCH 'bm25(5.0, 1.0, 2.0)' ORDER BY rank LIMIT ?");
+// The same ranking for bare ids, cheaper: "rank" sorts every match and then finds each returned
+// row in the index again (for its excerpts), where bm25() in SQL keeps only the best `limit`.
+// Equal ranks come in rowid order either way; saying so keeps the two lists the same.
+const QString kFtsRankedIds = QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? "
+                                             "ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0), rowid LIMIT ?");
 const QString kLikeTexts =
     QStringLiteral("title, COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '')");
 
@@ -193,8 +198,7 @@ QList<int> RecordingManager::searchRecordingHitIds(const QString &query, int lim
     if (DatabaseManager::ftsAvailable) {
         QSqlQuery fts(m_db);
         fts.setForwardOnly(true);
-        if (store::exec(fts, QStringLiteral("SELECT rowid FROM recordings_fts WHERE %1").arg(kFtsRanking),
-                        buildFtsPrefixQuery(words), limit)) {
+        if (store::exec(fts, kFtsRankedIds, buildFtsPrefixQuery(words), limit)) {
             while (fts.next())
                 ids.append(fts.value(0).toInt());
             if (!fts.lastError().isValid())
@@ -214,39 +218,70 @@ QList<int> RecordingManager::searchRecordingHitIds(const QString &query, int lim
 
 QVariantMap RecordingManager::searchHit(const QString &query, int recordingId)
 {
+    return searchHits(query, {recordingId}).value(recordingId);
+}
+
+QHash<int, QVariantMap> RecordingManager::searchHits(const QString &query, const QList<int> &recordingIds)
+{
+    QHash<int, QVariantMap> hits;
     const QStringList words = splitSearchWords(query);
-    if (words.isEmpty())
-        return {};
+    if (words.isEmpty() || recordingIds.isEmpty())
+        return hits;
+    QStringList idTexts;
+    for (const int id : recordingIds)
+        idTexts.append(QString::number(id));
+    const QString idList = QLatin1Char('[') + idTexts.join(QLatin1Char(',')) + QLatin1Char(']');
 
     if (DatabaseManager::ftsAvailable) {
         // The excerpts of one row depend on that row alone, so they read as in the ranked list.
+        // The rows are picked after the match ("+rowid"): a rowid handed to the index would make
+        // it merge the doclists of a word longer than its prefix indexes once per row.
         if (!m_searchHitQuery) {
             m_searchHitQuery = std::make_unique<QSqlQuery>(m_db);
             m_searchHitQuery->setForwardOnly(true);
-            m_searchHitQuery->prepare(
-                QStringLiteral("SELECT %1 FROM recordings_fts WHERE recordings_fts MATCH ? AND rowid = ?").arg(kFtsExcerpts));
+            m_searchHitQuery->prepare(QStringLiteral("SELECT rowid, %1 FROM recordings_fts WHERE recordings_fts MATCH ? "
+                                                     "AND +rowid IN (SELECT value FROM json_each(?))")
+                                          .arg(kFtsExcerpts));
         }
         QSqlQuery &fts = *m_searchHitQuery;
         fts.addBindValue(buildFtsPrefixQuery(words));
-        fts.addBindValue(recordingId);
+        fts.addBindValue(idList);
         if (fts.exec()) {
-            const QVariantMap hit = fts.next() ? ftsHit(recordingId, fts, 0) : searchHitMap(recordingId, fieldName(1), QString());
+            while (fts.next()) {
+                const int id = fts.value(0).toInt();
+                hits.insert(id, ftsHit(id, fts, 1));
+            }
             const bool failed = fts.lastError().isValid();
             fts.finish();
-            if (!failed)
-                return hit;
+            if (!failed) {
+                for (const int id : recordingIds) {
+                    if (!hits.contains(id))
+                        hits.insert(id, searchHitMap(id, fieldName(1), QString()));
+                }
+                return hits;
+            }
+            hits.clear();
         }
         // A statement that failed is prepared afresh next time (the index may be back).
         m_searchHitQuery.reset();
-        // The ranking has logged the failure already; this row falls back as the list did.
+        // The ranking has logged the failure already; these rows fall back as the list did.
     }
 
     QSqlQuery like(m_db);
     like.setForwardOnly(true);
-    if (store::exec(like, QStringLiteral("SELECT %1 FROM recordings WHERE id = ?").arg(kLikeTexts), recordingId)
-        && like.next())
-        return likeHit(recordingId, like, 0, words.first());
-    return searchHitMap(recordingId, fieldName(1), QString());
+    if (store::exec(like,
+                    QStringLiteral("SELECT id, %1 FROM recordings WHERE id IN (SELECT value FROM json_each(?))").arg(kLikeTexts),
+                    idList)) {
+        while (like.next()) {
+            const int id = like.value(0).toInt();
+            hits.insert(id, likeHit(id, like, 1, words.first()));
+        }
+    }
+    for (const int id : recordingIds) {
+        if (!hits.contains(id))
+            hits.insert(id, searchHitMap(id, fieldName(1), QString()));
+    }
+    return hits;
 }
 
 QList<int> RecordingManager::searchRecordingIds(const QStringList &words, int limit, int folderId)

@@ -19,25 +19,25 @@ Recording::Recording(QObject *parent) : QObject(parent) {}
 void Recording::setId(int id) { assign(this, m_id, id, &Recording::idChanged); }
 void Recording::setTitle(const QString &title) { assign(this, m_title, title, &Recording::titleChanged); }
 void Recording::setFilePath(const QString &filePath) { assign(this, m_filePath, filePath, &Recording::filePathChanged); }
-void Recording::setCreatedAt(const QDateTime &at) { assign(this, m_createdAt, at, &Recording::createdAtChanged); }
+void Recording::setCreatedAt(const QDateTime &at) { assignTime(m_createdAt, at, false, &Recording::createdAtChanged); }
 void Recording::setTranscription(const QString &text)
 {
     assign(this, m_transcription, text, &Recording::transcriptionChanged);
 }
 void Recording::setTranscriptionCreatedAt(const QDateTime &at)
 {
-    assign(this, m_transcriptionCreatedAt, at, &Recording::transcriptionCreatedAtChanged);
+    assignTime(m_transcriptionCreatedAt, at, false, &Recording::transcriptionCreatedAtChanged);
 }
 void Recording::setSummary(const QString &summary) { assign(this, m_summary, summary, &Recording::summaryChanged); }
 void Recording::setSummaryCreatedAt(const QDateTime &at)
 {
-    assign(this, m_summaryCreatedAt, at, &Recording::summaryCreatedAtChanged);
+    assignTime(m_summaryCreatedAt, at, false, &Recording::summaryCreatedAtChanged);
 }
 void Recording::setNeedsProcessing(bool needs)
 {
     assign(this, m_needsProcessing, needs, &Recording::needsProcessingChanged);
 }
-void Recording::setQueuedAt(const QDateTime &at) { assign(this, m_queuedAt, at, &Recording::queuedAtChanged); }
+void Recording::setQueuedAt(const QDateTime &at) { assignTime(m_queuedAt, at, false, &Recording::queuedAtChanged); }
 void Recording::setProcessingStatus(const QString &status)
 {
     assign(this, m_processingStatus, status, &Recording::processingStatusChanged);
@@ -50,4 +50,21 @@ void Recording::setDurationSeconds(int seconds)
 void Recording::setEditedTranscription(const QString &text)
 {
     assign(this, m_editedTranscription, text, &Recording::editedTranscriptionChanged);
+}
+
+void Recording::setStoredTimes(const QDateTime &createdAt, const QDateTime &transcriptionCreatedAt,
+                               const QDateTime &summaryCreatedAt, const QDateTime &queuedAt)
+{
+    assignTime(m_createdAt, createdAt, true, &Recording::createdAtChanged);
+    assignTime(m_transcriptionCreatedAt, transcriptionCreatedAt, true, &Recording::transcriptionCreatedAtChanged);
+    assignTime(m_summaryCreatedAt, summaryCreatedAt, true, &Recording::summaryCreatedAtChanged);
+    assignTime(m_queuedAt, queuedAt, true, &Recording::queuedAtChanged);
+}
+
+void Recording::assignTime(LocalTime &field, const QDateTime &at, bool fromUtc, void (Recording::*changed)())
+{
+    if (field.instant() == at)
+        return;
+    field.set(at, fromUtc);
+    emit(this->*changed)();
 }

@@ -7,7 +7,8 @@
 // A snapshot of one row of the library's `recordings` table, for QML bindings and program code.
 // Setting a property changes this object only, never the database; every setter emits its change
 // signal once, and only when the value really changes (date-times compare as instants).
-// RecordingManager hands each one out new and without a parent; the receiver owns it.
+// RecordingManager hands each one out new and without a parent; the receiver owns it. Reading
+// may fill a cache (see LocalTime), so one thread at a time uses an object.
 class Recording : public QObject
 {
     Q_OBJECT
@@ -35,13 +36,13 @@ public:
     int id() const { return m_id; }
     QString title() const { return m_title; }
     QString filePath() const { return m_filePath; }
-    QDateTime createdAt() const { return m_createdAt; }
+    QDateTime createdAt() const { return m_createdAt.local(); }
     QString transcription() const { return m_transcription; }
-    QDateTime transcriptionCreatedAt() const { return m_transcriptionCreatedAt; }
+    QDateTime transcriptionCreatedAt() const { return m_transcriptionCreatedAt.local(); }
     QString summary() const { return m_summary; }
-    QDateTime summaryCreatedAt() const { return m_summaryCreatedAt; }
+    QDateTime summaryCreatedAt() const { return m_summaryCreatedAt.local(); }
     bool needsProcessing() const { return m_needsProcessing; }
-    QDateTime queuedAt() const { return m_queuedAt; }
+    QDateTime queuedAt() const { return m_queuedAt.local(); }
     QString processingStatus() const { return m_processingStatus; }
     bool hasTranscription() const { return !m_transcription.isEmpty(); }
     bool hasSummary() const { return !m_summary.isEmpty(); }
@@ -65,6 +66,10 @@ public:
     // Not published to QML: only the store fills these.
     void setDurationSeconds(int seconds);
     void setEditedTranscription(const QString &text);
+    // For the store: the four stored times as read (UTC). Their getters return them in local time,
+    // as the setters above would have them, converted on first read; notifies as those setters do.
+    void setStoredTimes(const QDateTime &createdAt, const QDateTime &transcriptionCreatedAt,
+                        const QDateTime &summaryCreatedAt, const QDateTime &queuedAt);
 
     // The list preview (first words of the transcript). The light list query leaves it empty: the
     // library list model asks the store for it when a view first shows the row
@@ -91,16 +96,45 @@ signals:
     void folderIdChanged();
 
 private:
+    // A time kept as given and, when it came from the store in UTC, turned into local time on first
+    // read: each conversion has Qt make the C library re-read the zone file, which at four per row
+    // was most of loading a large library, whose list reads few of them. Not for concurrent reads.
+    class LocalTime
+    {
+    public:
+        QDateTime local() const
+        {
+            if (m_fromUtc) {
+                m_at = m_at.toLocalTime();
+                m_fromUtc = false;
+            }
+            return m_at;
+        }
+        // Compares as an instant, which either form gives without converting.
+        const QDateTime &instant() const { return m_at; }
+        void set(const QDateTime &at, bool fromUtc)
+        {
+            m_at = at;
+            m_fromUtc = fromUtc && at.isValid();
+        }
+
+    private:
+        mutable QDateTime m_at;
+        mutable bool m_fromUtc = false;
+    };
+
+    void assignTime(LocalTime &field, const QDateTime &at, bool fromUtc, void (Recording::*changed)());
+
     int m_id = -1;
     QString m_title;
     QString m_filePath;
-    QDateTime m_createdAt;
+    LocalTime m_createdAt;
     QString m_transcription;
-    QDateTime m_transcriptionCreatedAt;
+    LocalTime m_transcriptionCreatedAt;
     QString m_summary;
-    QDateTime m_summaryCreatedAt;
+    LocalTime m_summaryCreatedAt;
     bool m_needsProcessing = false;
-    QDateTime m_queuedAt;
+    LocalTime m_queuedAt;
     QString m_processingStatus = QStringLiteral("none");
     int m_durationSeconds = 0;
     int m_folderId = 0;

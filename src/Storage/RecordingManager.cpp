@@ -119,6 +119,11 @@ QDateTime utcFromStoredText(QStringView text)
 
 QDateTime RecordingManager::localDateTimeFromUtc(const QVariant &value)
 {
+    return utcDateTimeFromStored(value).toLocalTime();
+}
+
+QDateTime RecordingManager::utcDateTimeFromStored(const QVariant &value)
+{
     if (value.isNull())
         return QDateTime();
     const QString text = value.toString().trimmed();
@@ -134,7 +139,7 @@ QDateTime RecordingManager::localDateTimeFromUtc(const QVariant &value)
     if (!when.isValid())
         return QDateTime();
     when.setTimeSpec(Qt::UTC);
-    return when.toLocalTime();
+    return when;
 }
 
 Recording *RecordingManager::recordingFromQuery(const QSqlQuery &query)
@@ -143,14 +148,13 @@ Recording *RecordingManager::recordingFromQuery(const QSqlQuery &query)
     recording->setId(query.value(0).toInt());
     recording->setTitle(query.value(1).toString());
     recording->setFilePath(query.value(2).toString());
-    recording->setCreatedAt(localDateTimeFromUtc(query.value(3)));
     recording->setTranscription(query.value(4).toString());
-    recording->setTranscriptionCreatedAt(localDateTimeFromUtc(query.value(5)));
     recording->setSummary(query.value(6).toString());
-    recording->setSummaryCreatedAt(localDateTimeFromUtc(query.value(7)));
     recording->setEditedTranscription(query.value(8).toString());
     recording->setNeedsProcessing(query.value(9).toInt() != 0);
-    recording->setQueuedAt(localDateTimeFromUtc(query.value(10)));
+    // Local times are made when first read: the list reads few of them.
+    recording->setStoredTimes(utcDateTimeFromStored(query.value(3)), utcDateTimeFromStored(query.value(5)),
+                              utcDateTimeFromStored(query.value(7)), utcDateTimeFromStored(query.value(10)));
     recording->setProcessingStatus(query.value(11).toString());
     recording->setDurationSeconds(query.value(12).toInt());
     recording->setFolderId(query.value(13).isNull() ? 0 : query.value(13).toInt());
@@ -401,8 +405,11 @@ QList<Recording *> RecordingManager::getAllRecordings()
 
 QList<Recording *> RecordingManager::getRecordingsWithoutTranscription()
 {
-    return recordingList(QStringLiteral("SELECT %1 FROM recordings WHERE transcription IS NULL OR transcription = '' "
-                                        "ORDER BY created_at DESC")
+    // The test is written as idx_recordings_list holds it, so that SQLite decides each row from
+    // the index and reads only the untranscribed rows themselves; testing the column would read
+    // every transcript in the library (this runs at every start).
+    return recordingList(QStringLiteral("SELECT %1 FROM recordings INDEXED BY idx_recordings_list "
+                                        "WHERE (COALESCE(transcription, '') != '') = 0 ORDER BY created_at DESC")
                              .arg(recordingColumns()),
                          qtCritical("Failed to get recordings without transcription:"));
 }
@@ -434,17 +441,16 @@ Recording *RecordingManager::listRecordingFromQuery(const QSqlQuery &query)
     recording->setId(query.value(0).toInt());
     recording->setTitle(query.value(1).toString());
     recording->setFilePath(query.value(2).toString());
-    recording->setCreatedAt(localDateTimeFromUtc(query.value(3)));
     if (query.value(4).toInt() != 0)
         recording->setTranscription(present);
-    recording->setTranscriptionCreatedAt(localDateTimeFromUtc(query.value(5)));
     if (query.value(6).toInt() != 0)
         recording->setSummary(present);
-    recording->setSummaryCreatedAt(localDateTimeFromUtc(query.value(7)));
     if (query.value(8).toInt() != 0)
         recording->setEditedTranscription(present);
     recording->setNeedsProcessing(query.value(9).toInt() != 0);
-    recording->setQueuedAt(localDateTimeFromUtc(query.value(10)));
+    // Local times are made when first read: the list reads few of them.
+    recording->setStoredTimes(utcDateTimeFromStored(query.value(3)), utcDateTimeFromStored(query.value(5)),
+                              utcDateTimeFromStored(query.value(7)), utcDateTimeFromStored(query.value(10)));
     recording->setProcessingStatus(query.value(11).toString());
     recording->setDurationSeconds(query.value(12).toInt());
     recording->setFolderId(query.value(13).isNull() ? 0 : query.value(13).toInt());

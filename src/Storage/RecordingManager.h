@@ -213,6 +213,9 @@ public:
     // The hit {"id", "field", "snippet"} that searchRecordings gives for this recording and query,
     // built for this one row; an empty map when there are no search words.
     QVariantMap searchHit(const QString &query, int recordingId);
+    // searchHit for several recordings in one statement, keyed by id; every id given has its hit.
+    // A view asks for the rows about to be shown together: each statement reads the match anew.
+    QHash<int, QVariantMap> searchHits(const QString &query, const QList<int> &recordingIds);
     QList<int> searchRecordingIds(const QStringList &words, int limit, int folderId);
     QList<int> recentTranscribedRecordingIds(int limit, int folderId);
     void refreshSearchIndex(int recordingId);
@@ -222,6 +225,8 @@ public:
 
     // Stored UTC text ("yyyy-MM-dd HH:mm:ss") to local time; invalid for NULL or unreadable text.
     static QDateTime localDateTimeFromUtc(const QVariant &value);
+    // The same instant in UTC, for Recording::setStoredTimes.
+    static QDateTime utcDateTimeFromStored(const QVariant &value);
 
 signals:
     void recordingAdded(int id);
@@ -265,7 +270,7 @@ protected:
     bool insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments, QString *error = nullptr);
 
     QSqlDatabase m_db;
-    // searchHit's full-text statement, prepared once: a view asks for one row at a time.
+    // searchHits' full-text statement, prepared once: a view asks for a few rows at a time.
     std::unique_ptr<QSqlQuery> m_searchHitQuery;
     // The object name of the QFutureWatcher<QString> of each import copy request.
     static QString importCopiesName() { return QStringLiteral("importCopies"); }

@@ -94,9 +94,14 @@ QString RecordingManager::getProcessingStatus(int recordingId)
     return status.isEmpty() ? QStringLiteral("none") : status;
 }
 
+// The queue's look-ups below run at every start and on every pass. They name idx_recordings_list,
+// which holds both status columns, so that SQLite tests each row in the index and reads only the
+// rows that match: a scan of the table would walk every transcript to reach the columns after it.
+
 QList<Recording *> RecordingManager::getRecordingsQueuedForProcessing()
 {
-    return recordingList(QStringLiteral("SELECT %1 FROM recordings WHERE needs_processing = 1 AND processing_status != "
+    return recordingList(QStringLiteral("SELECT %1 FROM recordings INDEXED BY idx_recordings_list "
+                                        "WHERE needs_processing = 1 AND processing_status != "
                                         "'cancelled' ORDER BY queued_at ASC")
                              .arg(recordingColumns()),
                          qtCritical("Failed to get queued recordings:"));
@@ -104,7 +109,8 @@ QList<Recording *> RecordingManager::getRecordingsQueuedForProcessing()
 
 QList<Recording *> RecordingManager::getRecordingsNeedingResume()
 {
-    return recordingList(QStringLiteral("SELECT %1 FROM recordings WHERE processing_status IN ('transcribing', "
+    return recordingList(QStringLiteral("SELECT %1 FROM recordings INDEXED BY idx_recordings_list "
+                                        "WHERE processing_status IN ('transcribing', "
                                         "'diarizing', 'summarizing') ORDER BY queued_at ASC")
                              .arg(recordingColumns()),
                          [](const QString &error) {

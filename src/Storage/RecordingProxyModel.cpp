@@ -6,12 +6,20 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The store's search never returns more than this many hits to a view.
 constexpr int kSearchLimit = 500;
+// Excerpts asked for together: the row a view wants and the hits around it, about a window's
+// worth below (views fill downwards) and a few above (for scrolling back). Each excerpt costs a
+// pass over its recording's texts, so the batch stays near one screenful.
+constexpr int kExcerptsBefore = 4;
+constexpr int kExcerptsAfter = 15;
+constexpr int kExcerptBatch = 16;
 
 bool sourceBool(const QModelIndex &index, int role)
 {
@@ -28,7 +36,7 @@ RecordingProxyModel::RecordingProxyModel(QObject *parent)
     connect(this, &QAbstractItemModel::rowsRemoved, this, &RecordingProxyModel::countChanged);
     connect(this, &QAbstractItemModel::modelReset, this, &RecordingProxyModel::countChanged);
     // Ids are never reused, but a reset may bring another library's rows.
-    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_dateTexts.clear(); });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_searchTexts.clear(); });
 }
 
 void RecordingProxyModel::setFilterMode(FilterMode mode)
@@ -56,6 +64,8 @@ void RecordingProxyModel::setSearchText(const QString &text)
     if (m_searchText == text)
         return;
     m_searchText = text;
+    m_foldedSearchText = text.toCaseFolded();
+    m_datesCheckStale = true;
     runSearch();
     emit searchTextChanged();
 }
@@ -103,6 +113,8 @@ void RecordingProxyModel::clearSearch()
     if (m_searchText.isEmpty())
         return;
     m_searchText.clear();
+    m_foldedSearchText.clear();
+    m_datesCheckStale = true;
     runSearch();
     emit searchTextChanged();
 }
@@ -135,15 +147,24 @@ QVariant RecordingProxyModel::data(const QModelIndex &index, int role) const
     auto known = m_excerpts.constFind(id);
     if (known != m_excerpts.constEnd())
         return *known;
-    QString excerpt;
-    if (m_store) {
-        const QVariantMap hit = m_store->searchHit(m_searchText, id);
-        // A hit on the title carries no excerpt: the view shows its usual line.
-        if (hit.value(u"field"_s).toString() != "title"_L1)
-            excerpt = hit.value(u"snippet"_s).toString();
+    if (!m_store)
+        return QString();
+    // The rows around this one are about to be shown too: their excerpts come in the same
+    // statement, which reads the match once for all of them.
+    QList<int> wanted{id};
+    const int last = std::min(rowCount(), index.row() + kExcerptsAfter + 1);
+    for (int row = std::max(0, index.row() - kExcerptsBefore); row < last && wanted.size() < kExcerptBatch; ++row) {
+        const int other = QSortFilterProxyModel::data(this->index(row, 0), RecordingModel::IdRole).toInt();
+        if (other != id && m_hits.contains(other) && !m_excerpts.contains(other))
+            wanted.append(other);
     }
-    m_excerpts.insert(id, excerpt);
-    return excerpt;
+    const QHash<int, QVariantMap> hits = m_store->searchHits(m_searchText, wanted);
+    for (const int wantedId : std::as_const(wanted)) {
+        const QVariantMap hit = hits.value(wantedId);
+        // A hit on the title carries no excerpt: the view shows its usual line.
+        m_excerpts.insert(wantedId, hit.value(u"field"_s).toString() != "title"_L1 ? hit.value(u"snippet"_s).toString() : QString());
+    }
+    return m_excerpts.value(id);
 }
 
 QHash<int, QByteArray> RecordingProxyModel::roleNames() const
@@ -159,32 +180,37 @@ bool RecordingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
     // The library's own list is read directly; any other source through its roles.
     const auto *list = qobject_cast<const RecordingModel *>(sourceModel());
     const Recording *recording = list ? list->recordingAt(sourceRow) : nullptr;
-    const bool transcribed = recording ? recording->hasTranscription() : sourceBool(row, RecordingModel::HasTranscriptionRole);
-    const bool summarized = recording ? recording->hasSummary() : sourceBool(row, RecordingModel::HasSummaryRole);
-    const bool queued = recording ? recording->needsProcessing() : sourceBool(row, RecordingModel::NeedsProcessingRole);
+    // Read only what the filter mode asks about: this runs for every row on every keystroke.
+    const auto transcribed = [&] {
+        return recording ? recording->hasTranscription() : sourceBool(row, RecordingModel::HasTranscriptionRole);
+    };
+    const auto summarized = [&] { return recording ? recording->hasSummary() : sourceBool(row, RecordingModel::HasSummaryRole); };
+    const auto queued = [&] {
+        return recording ? recording->needsProcessing() : sourceBool(row, RecordingModel::NeedsProcessingRole);
+    };
     switch (m_filterMode) {
     case ShowQueuedForProcessing:
-        if (!queued)
+        if (!queued())
             return false;
         break;
     case ShowNotQueued:
-        if (queued)
+        if (queued())
             return false;
         break;
     case ShowWithoutTranscription:
-        if (transcribed)
+        if (transcribed())
             return false;
         break;
     case ShowWithoutSummary:
-        if (summarized)
+        if (summarized())
             return false;
         break;
     case ShowWithoutBoth:
-        if (transcribed || summarized)
+        if (transcribed() || summarized())
             return false;
         break;
     case ShowComplete:
-        if (!transcribed || !summarized)
+        if (!transcribed() || !summarized())
             return false;
         break;
     default:
@@ -206,21 +232,50 @@ bool RecordingProxyModel::matchesSearch(int id, const QString &title, const QMod
 {
     if (m_hits.contains(id))
         return true;
-    if (title.contains(m_searchText, Qt::CaseInsensitive))
+    const SearchTexts &texts = searchTexts(id, title, row);
+    if (texts.foldedTitle.contains(m_foldedSearchText))
         return true;
-    const DateTexts &created = dateTexts(id, row);
-    return created.text.contains(m_searchText, Qt::CaseInsensitive) || created.dotted.contains(m_searchText)
-           || created.iso.contains(m_searchText);
+    return searchMayBeInDates()
+           && (texts.foldedDate.contains(m_foldedSearchText) || texts.dotted.contains(m_searchText)
+               || texts.iso.contains(m_searchText));
 }
 
-const RecordingProxyModel::DateTexts &RecordingProxyModel::dateTexts(int id, const QModelIndex &row) const
+bool RecordingProxyModel::searchMayBeInDates() const
 {
-    auto known = m_dateTexts.constFind(id);
-    if (known != m_dateTexts.constEnd())
+    if (m_datesCheckStale) {
+        const auto allIn = [this](const QString &text) {
+            return std::all_of(text.cbegin(), text.cend(), [this](QChar c) { return m_dateChars.test(c.unicode()); });
+        };
+        m_searchMayBeInDates = allIn(m_searchText) && allIn(m_foldedSearchText);
+        m_datesCheckStale = false;
+    }
+    return m_searchMayBeInDates;
+}
+
+const RecordingProxyModel::SearchTexts &RecordingProxyModel::searchTexts(int id, const QString &title,
+                                                                         const QModelIndex &row) const
+{
+    auto known = m_searchTexts.find(id);
+    if (known != m_searchTexts.end()) {
+        if (known->title != title) {
+            known->title = title;
+            known->foldedTitle = title.toCaseFolded();
+        }
         return *known;
+    }
     const QDateTime created = row.data(RecordingModel::CreatedAtRole).toDateTime();
-    return *m_dateTexts.insert(id, DateTexts{created.toString(Qt::TextDate), created.toString(u"dd.MM.yyyy"_s),
-                                             created.toString(u"yyyy-MM-dd"_s)});
+    const SearchTexts &made = *m_searchTexts.insert(
+        id, SearchTexts{title, title.toCaseFolded(), created.toString(Qt::TextDate).toCaseFolded(),
+                        created.toString(u"dd.MM.yyyy"_s), created.toString(u"yyyy-MM-dd"_s)});
+    for (const QString *text : {&made.foldedDate, &made.dotted, &made.iso}) {
+        for (const QChar c : *text) {
+            if (!m_dateChars.test(c.unicode())) {
+                m_dateChars.set(c.unicode());
+                m_datesCheckStale = true;
+            }
+        }
+    }
+    return made;
 }
 
 bool RecordingProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QSortFilterProxyModel>
 
+#include <bitset>
+
 class RecordingManager;
 
 // Filters, searches and sorts the library list (RecordingModel) for a view: by processing state,
@@ -13,8 +15,9 @@ class RecordingManager;
 //
 // Without a store (or once it is destroyed) there are no hits; titles and dates still match.
 // A keystroke costs the store's ranking of the hits and a pass over the rows that looks ids up
-// and compares texts made once per row; the excerpt of a hit is asked for when a view shows its
-// row, and kept until the next search.
+// and compares texts made once per row (case-folded, so the comparison itself is plain). The
+// excerpt of a hit is asked for when a view shows its row, together with those of the hits
+// around it, and kept until the next search.
 // Main thread only.
 class RecordingProxyModel : public QSortFilterProxyModel
 {
@@ -79,20 +82,32 @@ private:
     void runSearch();
     bool matchesSearch(int id, const QString &title, const QModelIndex &sourceIndex) const;
 
-    // The creation time as the search matches it, in the three forms, made once per recording.
-    struct DateTexts
+    // What the search text is matched against besides the hits, made once per recording (the
+    // title again when it changes). The title and the text date are kept case-folded: a search of
+    // folded text for the folded search text finds what a search that ignores case would, without
+    // folding every character of every row on every keystroke.
+    struct SearchTexts
     {
-        QString text; // Qt::TextDate, English names
+        QString title; // as last folded
+        QString foldedTitle;
+        QString foldedDate; // Qt::TextDate, English names
         QString dotted; // dd.MM.yyyy
         QString iso; // yyyy-MM-dd
     };
-    const DateTexts &dateTexts(int id, const QModelIndex &sourceIndex) const;
+    const SearchTexts &searchTexts(int id, const QString &title, const QModelIndex &sourceIndex) const;
+    // False when the search text holds a character that no date text made so far holds: then no
+    // date can match, and the three comparisons per row are skipped.
+    bool searchMayBeInDates() const;
 
     QPointer<RecordingManager> m_store;
     QSet<int> m_hits; // the store's hits (recording ids)
     mutable QHash<int, QString> m_excerpts; // excerpts asked for so far ("" for a title hit)
-    mutable QHash<int, DateTexts> m_dateTexts; // a recording's creation time does not change
+    mutable QHash<int, SearchTexts> m_searchTexts; // a recording's creation time does not change
     FilterMode m_filterMode = ShowAll;
     QString m_searchText;
+    QString m_foldedSearchText;
+    mutable std::bitset<65536> m_dateChars; // every UTF-16 unit of the date texts made so far
+    mutable bool m_datesCheckStale = true; // the search text or m_dateChars changed since
+    mutable bool m_searchMayBeInDates = true;
     int m_folderFilter = AllFolders;
 };

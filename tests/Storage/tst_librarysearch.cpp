@@ -282,6 +282,15 @@ private slots:
         QCOMPARE(m->searchRecordingHitIds(query, 3), ids.mid(0, 3));
         for (const QVariant &hit : ranked)
             QCOMPARE(m->searchHit(query, hit.toMap().value(QStringLiteral("id")).toInt()), hit.toMap());
+        // A screenful asked for together reads the same; an id that is no hit gets an empty one.
+        const int noHit = add(QStringLiteral("nohit"), QStringLiteral("Memo"), QStringLiteral("xyz"), QString());
+        const QHash<int, QVariantMap> together = m->searchHits(query, ids.mid(7, 16) + QList<int>{noHit});
+        QCOMPARE(together.size(), ids.mid(7, 16).size() + 1);
+        for (const int id : ids.mid(7, 16))
+            QCOMPARE(together.value(id), ranked.at(ids.indexOf(id)).toMap());
+        QCOMPARE(together.value(noHit), (QVariantMap{{QStringLiteral("id"), noHit}, {QStringLiteral("field"), QStringLiteral("transcript")},
+                                                     {QStringLiteral("snippet"), QString()}}));
+        QVERIFY(m->searchHits(QStringLiteral(" ;"), ids).isEmpty());
         QVERIFY(m->searchRecordingHitIds(QStringLiteral(" ;"), 500).isEmpty());
         QVERIFY(m->searchHit(QStringLiteral(" ;"), ids.first()).isEmpty());
     }

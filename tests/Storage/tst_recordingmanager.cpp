@@ -193,9 +193,14 @@ private slots:
         const int plain = m->addRecording(QStringLiteral("p"), QStringLiteral("/r/p.flac"), 1);
         const int transcribed = m->addRecording(QStringLiteral("t"), QStringLiteral("/r/t.flac"), 1);
         m->updateTranscription(transcribed, QStringLiteral("Some words"));
+        // An emptied transcript counts as none, like a missing one.
+        const int emptied = m->addRecording(QStringLiteral("e"), QStringLiteral("/r/e.flac"), 1);
+        QVERIFY(m_lib->exec(QStringLiteral("UPDATE recordings SET transcription = '' WHERE id = %1").arg(emptied)));
         const QList<Recording *> without = m->getRecordingsWithoutTranscription();
-        QCOMPARE(without.size(), 1);
-        QCOMPARE(without.first()->id(), plain);
+        QSet<int> withoutIds;
+        for (const Recording *r : without)
+            withoutIds.insert(r->id());
+        QCOMPARE(withoutIds, (QSet<int>{plain, emptied}));
         qDeleteAll(without);
         const QList<Recording *> noSummary = m->getRecordingsWithoutSummary();
         QCOMPARE(noSummary.size(), 1);
@@ -204,7 +209,7 @@ private slots:
 
         // The light list holds no text, only whether each is there; the preview is read apart.
         const QList<Recording *> light = m->getAllRecordingsForList();
-        QCOMPARE(light.size(), 2);
+        QCOMPARE(light.size(), 3);
         for (Recording *r : light) {
             QCOMPARE(r->hasTranscription(), r->id() == transcribed);
             QVERIFY(r->transcription().size() <= 1);

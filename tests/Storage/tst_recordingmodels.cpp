@@ -193,6 +193,68 @@ private slots:
         QVERIFY(!RecordingManager::localDateTimeFromUtc(QVariant()).isValid());
     }
 
+    // A recording read from the store, alone or in the list, gives its four times as Qt's own
+    // conversion to local time does: around both clock changes, in the hour that repeats too.
+    void recordingTimesAcrossClockChanges()
+    {
+        qputenv("TZ", "Europe/Berlin");
+        const auto restore = qScopeGuard([] { qputenv("TZ", "UTC"); });
+        const QList<QDateTime> utc = {
+            QDateTime(QDate(2024, 3, 31), QTime(0, 30), Qt::UTC), // 01:30, before the clock goes forward
+            QDateTime(QDate(2024, 3, 31), QTime(1, 30), Qt::UTC), // 03:30, after
+            QDateTime(QDate(2024, 10, 27), QTime(0, 30), Qt::UTC), // 02:30 summer time
+            QDateTime(QDate(2024, 10, 27), QTime(1, 30), Qt::UTC), // 02:30 again, winter time
+        };
+        const int id = m_ids.at(0);
+        QVERIFY(m_lib->exec(u"UPDATE recordings SET created_at = '%1', transcription_created_at = '%2', "
+                            u"summary_created_at = '%3', queued_at = '%4' WHERE id = %5"_s
+                                .arg(utc.at(0).toString(u"yyyy-MM-dd HH:mm:ss"_s),
+                                     utc.at(1).toString(u"yyyy-MM-dd HH:mm:ss"_s),
+                                     utc.at(2).toString(u"yyyy-MM-dd HH:mm:ss"_s),
+                                     utc.at(3).toString(u"yyyy-MM-dd HH:mm:ss"_s))
+                                .arg(id)));
+        auto same = [](const QDateTime &read, const QDateTime &stored) {
+            const QDateTime want = stored.toLocalTime();
+            QCOMPARE(read.timeSpec(), Qt::LocalTime);
+            QCOMPARE(read, want);
+            QCOMPARE(read.date(), want.date());
+            QCOMPARE(read.time(), want.time());
+            QCOMPARE(read.offsetFromUtc(), want.offsetFromUtc());
+        };
+
+        std::unique_ptr<Recording> one(m->getRecording(id));
+        QVERIFY(one);
+        same(one->createdAt(), utc.at(0));
+        same(one->transcriptionCreatedAt(), utc.at(1));
+        same(one->summaryCreatedAt(), utc.at(2));
+        same(one->queuedAt(), utc.at(3));
+        QCOMPARE(one->createdAt().time(), QTime(1, 30));
+        QCOMPARE(one->transcriptionCreatedAt().time(), QTime(3, 30));
+        QCOMPARE(one->summaryCreatedAt().offsetFromUtc(), 7200);
+        QCOMPARE(one->queuedAt().offsetFromUtc(), 3600);
+
+        RecordingModel model(m);
+        const int row = ids(model).indexOf(id);
+        QVERIFY(row >= 0);
+        const QModelIndex index = model.index(row, 0);
+        same(index.data(RecordingModel::CreatedAtRole).toDateTime(), utc.at(0));
+        same(index.data(RecordingModel::TranscriptionCreatedAtRole).toDateTime(), utc.at(1));
+        same(index.data(RecordingModel::SummaryCreatedAtRole).toDateTime(), utc.at(2));
+        same(index.data(RecordingModel::QueuedAtRole).toDateTime(), utc.at(3));
+
+        // A time not yet read counts as the instant it is: setting it again changes nothing.
+        std::unique_ptr<Recording> unread(m->getRecording(id));
+        QSignalSpy created(unread.get(), &Recording::createdAtChanged);
+        unread->setCreatedAt(utc.at(0).toLocalTime());
+        unread->setStoredTimes(utc.at(0), utc.at(1), utc.at(2), utc.at(3));
+        QCOMPARE(created.size(), 0);
+        same(unread->createdAt(), utc.at(0));
+        unread->setCreatedAt(utc.at(1));
+        QCOMPARE(created.size(), 1);
+        QCOMPARE(unread->createdAt(), utc.at(1));
+        QCOMPARE(unread->createdAt().timeSpec(), Qt::UTC);
+    }
+
     // Changes of listed recordings reach a view as changed rows, never as a reset, so that it keeps
     // its place; a burst of announcements in one pass is one update.
     void burstsFoldIntoOneUpdate()
@@ -366,19 +428,75 @@ private slots:
         QCOMPARE(textSpy.count(), text.isEmpty() ? 1 : 2);
     }
 
+    // Titles match ignoring case as Qt compares it, beyond ASCII too, and a renamed recording is
+    // matched by its new title (a proxy without a store: titles and dates alone).
+    void titlesMatchIgnoringCaseAndFollowRenames_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("ASCII") << u"Voice note"_s << u"VOICE N"_s << true;
+        QTest::newRow("umlaut") << u"Ärger im Büro"_s << u"äRGER IM bü"_s << true;
+        QTest::newRow("Greek") << u"Σύσκεψη"_s << u"σύσκεψη"_s << true;
+        QTest::newRow("Kelvin sign") << u"\u212Aelvin scale"_s << u"kelvin"_s << true;
+        QTest::newRow("sharp s is no double s") << u"Straße"_s << u"STRASSE"_s << false;
+        QTest::newRow("other text") << u"Voice note"_s << u"voice memo"_s << false;
+    }
+    void titlesMatchIgnoringCaseAndFollowRenames()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(bool, matches);
+        RecordingModel model(m);
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(&model);
+        const int renamed = m_ids.at(4);
+        proxy.setSearchText(u"note"_s);
+        QCOMPARE(ids(proxy), QList<int>{renamed}); // "Voice note", its texts now made
+        QVERIFY(m->updateRecording(renamed, title));
+        proxy.setSearchText(text);
+        // Newest first: the retro, then this one.
+        QTRY_COMPARE(model.index(1, 0).data(RecordingModel::TitleRole).toString(), title);
+        QCOMPARE(ids(proxy), matches ? QList<int>{renamed} : QList<int>{});
+        // The old title no longer matches once the recording is renamed.
+        proxy.setSearchText(u"note"_s);
+        QCOMPARE(ids(proxy), title.contains(u"note"_s) ? QList<int>{renamed} : QList<int>{});
+    }
+
+    // One search after another, with texts that no date can hold in between: each is matched
+    // against the dates anew.
+    void datesMatchAfterOtherSearches()
+    {
+        RecordingModel model(m);
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(&model);
+        const QList<int> voiceNote{m_ids.at(4)}; // 2026-12-12 08:00 UTC
+        const std::pair<QString, QList<int>> steps[] = {
+            {u"zzzz"_s, {}},           {u"2026-12-12"_s, voiceNote}, {u"qzx"_s, {}},
+            {u"12.12.2026"_s, voiceNote}, {u"RETRO"_s, {m_ids.at(5)}}, {u"dec 12 "_s, voiceNote},
+        };
+        for (const auto &[text, expected] : steps) {
+            proxy.setSearchText(text);
+            QCOMPARE(ids(proxy), expected);
+        }
+    }
+
     // The excerpt a row shows is the one the store's ranked list with excerpts gives it (empty for
     // a hit on the title); rows are asked for one by one, as a view shows them.
     void excerptsOfShownRowsMatchTheStore_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("word") << u"budget"_s;
-        QTest::newRow("one letter") << u"t"_s;
-        QTest::newRow("two words") << u"went wel"_s;
-        QTest::newRow("summary") << u"sprint"_s;
+        QTest::addColumn<bool>("upwards");
+        QTest::newRow("word") << u"budget"_s << false;
+        QTest::newRow("one letter") << u"t"_s << false;
+        QTest::newRow("one letter, scrolled up") << u"t"_s << true;
+        QTest::newRow("two words") << u"went wel"_s << false;
+        QTest::newRow("summary") << u"sprint"_s << false;
     }
     void excerptsOfShownRowsMatchTheStore()
     {
         QFETCH(QString, text);
+        QFETCH(bool, upwards);
         RecordingModel model(m);
         RecordingProxyModel proxy;
         proxy.setSourceModel(&model);
@@ -392,8 +510,8 @@ private slots:
         }
         QVERIFY(!expected.isEmpty());
         int excerpts = 0;
-        for (int row = 0; row < proxy.rowCount(); ++row) {
-            const QModelIndex index = proxy.index(row, 0);
+        for (int i = 0; i < proxy.rowCount(); ++i) {
+            const QModelIndex index = proxy.index(upwards ? proxy.rowCount() - 1 - i : i, 0);
             const int id = index.data(RecordingModel::IdRole).toInt();
             QCOMPARE(index.data(RecordingProxyModel::SearchSnippetRole).toString(), expected.value(id));
             excerpts += expected.value(id).isEmpty() ? 0 : 1;
