@@ -291,6 +291,9 @@ Item {
         // The first step with its download status in English, German and Japanese at the default
         // and the minimum window size (build/screenshots, looked at by hand).
         function shootStatus(tour, state) {
+            // Pictures only when asked for: they switch the language and the window size.
+            if (uiTest.env("MORVID_SHOTS") !== "1")
+                return
             const host = tour.parent.parent
             for (const lang of ["en", "de", "ja"]) {
                 uiTest.setLanguage(lang)
