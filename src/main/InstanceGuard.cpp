@@ -13,6 +13,8 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -71,6 +73,11 @@ QString InstanceGuard::keyFilePath(const QString &folder, const QString &applica
     return folder + u'/' + applicationName + "_Instance"_L1;
 }
 
+QString InstanceGuard::lockFilePath(const QString &folder, const QString &applicationName)
+{
+    return keyFilePath(folder, applicationName) + ".lock"_L1;
+}
+
 QString InstanceGuard::socketPath(const QString &folder, const QString &applicationName)
 {
     return folder + u'/' + applicationName + "_IPC"_L1;
@@ -90,7 +97,18 @@ QString InstanceGuard::serverName(const QString &applicationName)
 InstanceGuard::~InstanceGuard()
 {
     m_server.reset();
+    release();
+}
+
+void InstanceGuard::release()
+{
     m_segment.reset();
+#ifdef Q_OS_UNIX
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd); // also lets go of the lock
+        m_lockFd = -1;
+    }
+#endif
 }
 
 std::unique_ptr<QSharedMemory> InstanceGuard::makeSegment() const
@@ -118,6 +136,30 @@ bool InstanceGuard::tryCreateSegment()
     return m_segment->create(1, QSharedMemory::ReadWrite);
 }
 
+bool InstanceGuard::tryTake()
+{
+#ifdef Q_OS_UNIX
+    if (m_lockFd < 0) {
+        // Not inherited: a program this instance starts (a restart among them) must not keep it.
+        m_lockFd = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_lockFd < 0) {
+            MORVID_LOG_WARNING(u"Single instance: cannot open the lock %1 (%2); the shared-memory segment alone "
+                               "guards this start"_s.arg(m_lockPath, QString::fromLocal8Bit(std::strerror(errno))));
+            return tryCreateSegment();
+        }
+    }
+    if (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    // The guard is ours. A segment that cannot be made has a key that another program's segment
+    // shares, or belongs to an instance of an older Morvid, whose server answers below.
+    if (!tryCreateSegment())
+        m_segment.reset();
+    return true;
+#else
+    return tryCreateSegment();
+#endif
+}
+
 InstanceGuard::Outcome InstanceGuard::take(const QStringList &arguments)
 {
     const QString name = QCoreApplication::applicationName();
@@ -136,22 +178,23 @@ InstanceGuard::Outcome InstanceGuard::take(const QStringList &arguments)
     }
     m_serverName = socketPath(folder, name);
     m_segmentKey = keyFilePath(folder, name);
+    m_lockPath = lockFilePath(folder, name);
 #else
     m_serverName = serverName(name);
     m_segmentKey = segmentKey(name);
 #endif
 
-    bool created = tryCreateSegment();
+    bool created = tryTake();
     for (int waited = 0, attempt = 0; !created && relaunch && attempt < kRelaunchWaitMs / kRelaunchRetryMs
                                       && waited < kRelaunchWaitMs;
          ++attempt, waited += kRelaunchRetryMs) {
         QThread::msleep(kRelaunchRetryMs);
-        created = tryCreateSegment();
+        created = tryTake();
     }
 
     if (!created) {
         const bool delivered = sendMessage(message);
-        m_segment.reset();
+        release();
         if (delivered)
             return Outcome::MessagedOtherInstance;
         MORVID_LOG_WARNING(u"Single instance: another instance of Morvid holds the guard but did not answer at %1 "
@@ -166,7 +209,7 @@ InstanceGuard::Outcome InstanceGuard::take(const QStringList &arguments)
     // A server that answers under the name is alive although the guard was free (an instance
     // that took its guard elsewhere): it gets the message instead of losing its socket.
     if (sendMessage(message)) {
-        m_segment.reset();
+        release();
         return Outcome::MessagedOtherInstance;
     }
     if (quit)

@@ -1,12 +1,17 @@
 #pragma once
 
-// One running instance per application name and user. The running instance holds a 1-byte
-// shared-memory segment and listens on a local server only its user may reach; a second process
+// One running instance per application name and user. The running instance holds a lock on
+// "<name>_Instance.lock" and a 1-byte shared-memory segment, and listens on a local server only
+// its user may reach; a second process
 // sends it one UTF-8 word per connection ("quit" for --quit, else "raise") and ends with exit
 // code 0. On Unix the segment's key file and the server's socket lie together in one folder that
 // only this user may enter (privateFolder), so neither another user nor a start with another
 // temporary folder can take the guard, receive the messages or remove the running instance's
 // socket.
+// The lock is what decides: on Unix a segment's key comes from ftok (the key file's device and
+// the low 16 bits of its inode), so another program's live segment can share the key, and a
+// segment alone would then keep Morvid from starting at all. The kernel also lets go of the lock
+// when an instance is killed.
 // With --relaunch a new process first waits for the old instance to let go, as long as the old
 // instance's shutdown can take (kRelaunchWaitMs).
 //
@@ -46,8 +51,10 @@ public:
     // Empty when path is a real folder (not a link) owned by this user that no other user may
     // read, write or enter; else what is wrong with it.
     static QString privateFolderProblem(const QString &path);
-    // The segment's key file "<folder>/<name>_Instance" and the socket "<folder>/<name>_IPC".
+    // The segment's key file "<folder>/<name>_Instance", the lock "<folder>/<name>_Instance.lock"
+    // and the socket "<folder>/<name>_IPC".
     static QString keyFilePath(const QString &folder, const QString &applicationName);
+    static QString lockFilePath(const QString &folder, const QString &applicationName);
     static QString socketPath(const QString &folder, const QString &applicationName);
 #else
     // "<name>_Instance" and "<name>_IPC".
@@ -76,11 +83,18 @@ public:
 private:
     std::unique_ptr<QSharedMemory> makeSegment() const;
     bool tryCreateSegment();
+    // True when this process now holds the guard.
+    bool tryTake();
+    void release();
     // True when the running instance took the message.
     bool sendMessage(const QByteArray &message) const;
 
     QString m_serverName;
     QString m_segmentKey; // on Unix the key file's path
+#ifdef Q_OS_UNIX
+    QString m_lockPath;
+    int m_lockFd = -1;
+#endif
     std::unique_ptr<QSharedMemory> m_segment;
     std::unique_ptr<QLocalServer> m_server; // destroyed before the segment
 };

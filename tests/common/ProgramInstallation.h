@@ -67,7 +67,7 @@ public:
         return tmpDir() + "/Morvid-"_L1 + QString::number(::geteuid());
     }
     QString socketPath() const { return guardDir() + "/Morvid_IPC"_L1; }
-    QString guardKeyPath() const { return guardDir() + "/Morvid_Instance"_L1; }
+    QString guardLockPath() const { return guardDir() + "/Morvid_Instance.lock"_L1; }
     void dropRuntimeDir() { m_env.remove(u"XDG_RUNTIME_DIR"_s); }
     // An empty value removes the variable.
     void setEnv(const QString &name, const QString &value)

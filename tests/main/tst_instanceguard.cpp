@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include "HeldInstanceLock.h"
 #include "InstanceGuard.h"
 
 #include <memory>
@@ -254,9 +255,8 @@ private slots:
     {
         QTemporaryDir runtime;
         ScopedEnv xdg("XDG_RUNTIME_DIR", runtime.path());
-        QSharedMemory holder;
-        holder.setNativeKey(InstanceGuard::keyFilePath(runtime.path(), kName));
-        QVERIFY2(holder.create(1), qPrintable(holder.errorString()));
+        HeldInstanceLock holder(InstanceGuard::lockFilePath(runtime.path(), kName));
+        QVERIFY(holder.isHeld());
 
         InstanceGuard guard;
         QCOMPARE(guard.take({u"prog"_s}), InstanceGuard::Outcome::Unreachable);
@@ -264,18 +264,41 @@ private slots:
         QVERIFY(!QFileInfo::exists(InstanceGuard::socketPath(runtime.path(), kName)));
     }
 
+    // Another program's live segment can share the segment's key (on Unix it comes from the
+    // key file's device and the low bits of its inode): that is no instance, and the start goes
+    // on. A segment of the same key stands in for it here. Once the start holds the guard, a
+    // second start hands over to it as usual, and the stranger's segment is left alone.
+    void segmentOfAnotherProgramIsNoInstance()
+    {
+        QTemporaryDir runtime;
+        ScopedEnv xdg("XDG_RUNTIME_DIR", runtime.path());
+        QSharedMemory stranger;
+        stranger.setNativeKey(InstanceGuard::keyFilePath(runtime.path(), kName));
+        QVERIFY2(stranger.create(1), qPrintable(stranger.errorString()));
+
+        InstanceGuard guard;
+        QCOMPARE(guard.take({u"prog"_s}), InstanceGuard::Outcome::Continue);
+        QVERIFY(guard.server() && guard.server()->isListening());
+
+        InstanceGuard second;
+        QCOMPARE(second.take({u"prog"_s}), InstanceGuard::Outcome::MessagedOtherInstance);
+        QCOMPARE(nextMessage(guard.server()), QByteArray("raise"));
+        QSharedMemory strangerAgain;
+        strangerAgain.setNativeKey(stranger.nativeKey());
+        QVERIFY2(strangerAgain.attach(), qPrintable(strangerAgain.errorString()));
+    }
+
     // With --relaunch a start waits for the old instance to let go of the guard, then takes it.
     void relaunchTakesOverWhenTheGuardIsFree()
     {
         QTemporaryDir runtime;
         ScopedEnv xdg("XDG_RUNTIME_DIR", runtime.path());
-        QSharedMemory oldInstance;
-        oldInstance.setNativeKey(InstanceGuard::keyFilePath(runtime.path(), kName));
-        QVERIFY2(oldInstance.create(1), qPrintable(oldInstance.errorString()));
+        HeldInstanceLock oldInstance(InstanceGuard::lockFilePath(runtime.path(), kName));
+        QVERIFY(oldInstance.isHeld());
         // The old instance ends while the new one is already waiting (it polls every 200 ms).
         std::thread ending([&oldInstance] {
             QThread::msleep(3 * InstanceGuard::kRelaunchRetryMs);
-            oldInstance.detach();
+            oldInstance.release();
         });
         InstanceGuard guard;
         const InstanceGuard::Outcome outcome = guard.take({u"prog"_s, u"--relaunch"_s});

@@ -11,10 +11,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "HeldInstanceLock.h"
 #include "ProgramInstallation.h"
 
 #include <memory>
@@ -358,10 +358,10 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, said);
         Installation inst;
-        QSharedMemory holder;
+        std::unique_ptr<HeldInstanceLock> holder;
         if (situation == "unreachable"_L1) {
-            holder.setNativeKey(inst.guardKeyPath());
-            QVERIFY2(holder.create(1), qPrintable(holder.errorString()));
+            holder = std::make_unique<HeldInstanceLock>(inst.guardLockPath());
+            QVERIFY(holder->isHeld());
         } else {
             const QString runtime = inst.path(u"foreign-runtime"_s);
             const QString fallback = inst.tmpDir() + "/Morvid-"_L1 + QString::number(::geteuid());
@@ -392,17 +392,16 @@ private slots:
     void relaunchOutlastsALongShutdown()
     {
         Installation inst;
-        // The test holds the guard as an old instance would; its key file lives in the
+        // The test holds the guard as an old instance would; its lock lives in the
         // installation's runtime folder.
-        QSharedMemory holder;
-        holder.setNativeKey(inst.guardKeyPath());
-        QVERIFY2(holder.create(1), qPrintable(holder.errorString()));
+        HeldInstanceLock holder(inst.guardLockPath());
+        QVERIFY(holder.isHeld());
 
         auto relaunched = inst.start({u"--relaunch"_s});
         QVERIFY(relaunched->waitForStarted());
         QVERIFY2(!relaunched->waitForFinished(40000), "gave up while the old instance was still shutting down");
         QCOMPARE(inst.runCount(), 0);
-        holder.detach();
+        holder.release();
         QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
         QCOMPARE(inst.run({u"--quit"_s}), 0);
         QVERIFY(relaunched->waitForFinished(kStartTimeoutMs));

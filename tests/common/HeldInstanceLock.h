@@ -1,0 +1,36 @@
+#pragma once
+
+// Holds the single-instance lock at a path the way a running instance does, until destroyed or
+// released: what a test plants to stand for another instance of the program.
+
+#include <QFile>
+#include <QString>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+class HeldInstanceLock
+{
+public:
+    explicit HeldInstanceLock(const QString &path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0)
+            release();
+    }
+    ~HeldInstanceLock() { release(); }
+    HeldInstanceLock(const HeldInstanceLock &) = delete;
+    HeldInstanceLock &operator=(const HeldInstanceLock &) = delete;
+
+    bool isHeld() const { return m_fd >= 0; }
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+};
