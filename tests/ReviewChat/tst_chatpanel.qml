@@ -372,7 +372,9 @@ TestCase {
         mouseDrag(view, view.width / 2, 40, 0, 160)
         tryVerify(() => !screen.chatArea.followTail)
         tryVerify(() => item("latestPill").visible)
-        tryVerify(() => !view.moving)
+        // The release flicks on and bounces at the top; on a busy machine the frames that end
+        // that animation come slowly while the answer streams.
+        tryVerify(() => !view.moving, 60000)
         const kept = view.contentY
         const height = view.contentHeight
         tryVerify(() => view.contentHeight > height + 40, 60000)
