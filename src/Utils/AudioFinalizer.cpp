@@ -677,6 +677,46 @@ private:
     std::thread m_thread;
 };
 
+enum class EnvelopeEnd { Done, ShortRead, Stopped };
+
+// The envelopes of the frames [from, to) (`from` at a block's start) read from where `part` stands;
+// a last partial block is dropped. Adds the frames read to `done` and stops when `stop` is set or
+// `progress` (optional) returns false.
+EnvelopeEnd envelopeStretch(QFile &part, qint64 from, qint64 to, int blockFrames, std::vector<float> *mic,
+                            std::vector<float> *system, std::atomic<qint64> &done, const std::atomic<bool> &stop,
+                            const std::function<bool(qint64)> &progress)
+{
+    std::vector<std::int16_t> chunk(std::size_t(ChunkFrames) * 2);
+    double micSum = 0.0;
+    double systemSum = 0.0;
+    int inBlock = 0;
+    for (qint64 p = from; p < to;) {
+        if (stop.load())
+            return EnvelopeEnd::Stopped;
+        const qint64 want = std::min(to - p, ChunkFrames);
+        const qint64 bytes = part.read(reinterpret_cast<char *>(chunk.data()), want * 4);
+        if (bytes != want * 4)
+            return EnvelopeEnd::ShortRead;
+        for (qint64 i = 0; i < want; ++i) {
+            const double m = chunk[std::size_t(i) * 2] / 32768.0;
+            const double s = chunk[std::size_t(i) * 2 + 1] / 32768.0;
+            micSum += m * m;
+            systemSum += s * s;
+            if (++inBlock == blockFrames) {
+                mic->push_back(float(std::sqrt(micSum / blockFrames)));
+                system->push_back(float(std::sqrt(systemSum / blockFrames)));
+                micSum = systemSum = 0.0;
+                inBlock = 0;
+            }
+        }
+        p += want;
+        done += want;
+        if (progress && !progress(p))
+            return EnvelopeEnd::Stopped;
+    }
+    return EnvelopeEnd::Done;
+}
+
 // Integer percent in [start, end] for `done` of `total` frames.
 int mapProgress(int start, int end, qint64 done, qint64 total)
 {
@@ -783,36 +823,87 @@ bool measureEnvelopes(QFile &part, qint64 frames, int blockFrames, std::vector<f
             *shortRead = true;
         return false;
     };
-    if (!part.seek(PartFileHeader::Size))
-        return endedEarly();
-    std::vector<std::int16_t> chunk(std::size_t(ChunkFrames) * 2);
-    double micSum = 0.0;
-    double systemSum = 0.0;
-    int inBlock = 0;
-    qint64 done = 0;
-    while (done < frames) {
-        const qint64 want = std::min(frames - done, ChunkFrames);
-        const qint64 bytes = part.read(reinterpret_cast<char *>(chunk.data()), want * 4);
-        if (bytes != want * 4)
-            return endedEarly();
-        const qint64 got = want;
-        for (qint64 i = 0; i < got; ++i) {
-            const double m = chunk[std::size_t(i) * 2] / 32768.0;
-            const double s = chunk[std::size_t(i) * 2 + 1] / 32768.0;
-            micSum += m * m;
-            systemSum += s * s;
-            if (++inBlock == blockFrames) {
-                mic->push_back(float(std::sqrt(micSum / blockFrames)));
-                system->push_back(float(std::sqrt(systemSum / blockFrames)));
-                micSum = systemSum = 0.0;
-                inBlock = 0;
+
+    // A long recording is measured on several threads, each over a stretch of whole blocks from a
+    // handle of its own; every block is summed as in one pass, so the envelopes are the same.
+    const qint64 blocks = frames / blockFrames;
+    const int threads = QThread::idealThreadCount();
+    std::vector<std::unique_ptr<QFile>> handles;
+    if (threads >= 2 && frames >= qint64(ParallelStatisticsSeconds) * blockFrames * (1000 / BlockMs)) {
+        for (int t = 0; t < threads; ++t) {
+            handles.push_back(std::make_unique<QFile>(part.fileName()));
+            if (!handles.back()->open(QIODevice::ReadOnly)) {
+                handles.clear(); // measured on the caller's handle alone
+                break;
             }
         }
-        done += got;
-        if (progress && !progress(done))
-            return false;
     }
-    return true;
+    if (handles.empty()) {
+        mic->reserve(std::size_t(blocks));
+        system->reserve(std::size_t(blocks));
+        if (!part.seek(PartFileHeader::Size))
+            return endedEarly();
+        std::atomic<qint64> done{0};
+        std::atomic<bool> stop{false};
+        const EnvelopeEnd end = envelopeStretch(part, 0, frames, blockFrames, mic, system, done, stop, progress);
+        if (end == EnvelopeEnd::ShortRead)
+            return endedEarly();
+        return end == EnvelopeEnd::Done;
+    }
+
+    mic->resize(std::size_t(blocks));
+    system->resize(std::size_t(blocks));
+    const qint64 stretchBlocks = (blocks + threads - 1) / threads;
+    std::atomic<qint64> done{0};
+    std::atomic<bool> stop{false};
+    std::vector<EnvelopeEnd> ends(handles.size(), EnvelopeEnd::Done);
+    std::mutex wait;
+    std::condition_variable woken;
+    std::size_t exited = 0;
+    std::vector<std::thread> pool;
+    for (std::size_t t = 0; t < handles.size(); ++t) {
+        pool.emplace_back([&, t] {
+            const qint64 firstBlock = std::min(blocks, qint64(t) * stretchBlocks);
+            const qint64 from = firstBlock * blockFrames;
+            // The last stretch reads to the end, as one pass would, so that a short file is noticed.
+            const qint64 to = t + 1 == handles.size() ? frames : std::min(blocks, firstBlock + stretchBlocks) * blockFrames;
+            std::vector<float> micPart, systemPart;
+            if (from < to) {
+                ends[t] = handles[t]->seek(PartFileHeader::Size + from * 4)
+                              ? envelopeStretch(*handles[t], from, to, blockFrames, &micPart, &systemPart, done, stop, {})
+                              : EnvelopeEnd::ShortRead;
+                std::copy(micPart.begin(), micPart.end(), mic->begin() + std::ptrdiff_t(firstBlock));
+                std::copy(systemPart.begin(), systemPart.end(), system->begin() + std::ptrdiff_t(firstBlock));
+            }
+            if (ends[t] != EnvelopeEnd::Done)
+                stop = true;
+            {
+                const std::lock_guard<std::mutex> lock(wait);
+                ++exited;
+            }
+            woken.notify_all();
+        });
+    }
+    bool cancelled = false;
+    for (bool finished = false; !finished;) {
+        {
+            std::unique_lock<std::mutex> lock(wait);
+            finished = woken.wait_for(lock, std::chrono::milliseconds(50), [&] { return exited == pool.size(); });
+        }
+        if (!finished && !cancelled && progress && !progress(done.load())) {
+            cancelled = true;
+            stop = true;
+        }
+    }
+    for (std::thread &t : pool)
+        t.join();
+    const bool failed = std::any_of(ends.begin(), ends.end(), [](EnvelopeEnd e) { return e == EnvelopeEnd::ShortRead; });
+    if (failed || cancelled) {
+        mic->clear();
+        system->clear();
+        return failed ? endedEarly() : false;
+    }
+    return !progress || progress(frames);
 }
 
 QString finishedMarkerPath(const QString &partPath)
