@@ -1158,34 +1158,61 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
     if (!finishedMarker.isEmpty())
         killForTestIfAsked("created");
 
-    // Write pass: the mix. The chunks are read and mixed on a thread of their own while this one
-    // encodes the ones before them.
-    bool writeFailed = false;
-    MixedChunks mixedChunks;
-    std::thread mixer([&] {
-        for (qint64 p = 0; p < frames;) {
-            std::vector<float> out = mixedChunks.freeBuffer();
-            if (out.empty())
-                return; // stopped
-            const qint64 n = source.read(p);
-            if (n <= 0) {
-                mixedChunks.push(n, std::move(out));
-                return;
-            }
-            mixChunk(source, mix, p, n, out);
-            for (qint64 i = 0; i < n; ++i)
-                out[std::size_t(i)] = std::clamp(float(out[std::size_t(i)] * mixScale), -1.0f, 1.0f);
-            mixedChunks.push(n, std::move(out));
-            p += n;
+    // Write pass: the mix. Helper threads read and mix the chunks, in turn and each from handles of
+    // its own, while this one encodes the ones before them in order: one helper alone falls behind
+    // the encoder. Each helper hands its chunks over in a queue of its own, so a helper that is
+    // ahead never holds the buffers another one needs.
+    struct Mixer
+    {
+        PartReader *reader = nullptr;
+        std::unique_ptr<PartReader> own;
+        MixedChunks chunks;
+        std::thread thread;
+    };
+    const int mixerCount = std::clamp(QThread::idealThreadCount() - 1, 1, 3);
+    std::vector<std::unique_ptr<Mixer>> mixers;
+    for (int m = 0; m < mixerCount; ++m) {
+        auto mixer = std::make_unique<Mixer>();
+        if (m == 0) {
+            mixer->reader = &source;
+        } else {
+            mixer->own = std::make_unique<PartReader>(channels, frames);
+            if (!mixer->own->openLike(source))
+                break; // the helpers opened so far do the work
+            mixer->reader = mixer->own.get();
         }
-    });
+        mixers.push_back(std::move(mixer));
+    }
+    const qint64 mixerStride = qint64(mixers.size());
+    for (qint64 m = 0; m < mixerStride; ++m) {
+        Mixer &mixer = *mixers[std::size_t(m)];
+        mixer.thread = std::thread([&, m] {
+            PartReader &reader = *mixer.reader;
+            for (qint64 p = m * ChunkFrames; p < frames; p += mixerStride * ChunkFrames) {
+                std::vector<float> out = mixer.chunks.freeBuffer();
+                if (out.empty())
+                    return; // stopped
+                const qint64 n = reader.read(p);
+                if (n <= 0) {
+                    mixer.chunks.push(n, std::move(out));
+                    return;
+                }
+                mixChunk(reader, mix, p, n, out);
+                for (qint64 i = 0; i < n; ++i)
+                    out[std::size_t(i)] = std::clamp(float(out[std::size_t(i)] * mixScale), -1.0f, 1.0f);
+                mixer.chunks.push(n, std::move(out));
+            }
+        });
+    }
 
+    bool writeFailed = false;
     for (qint64 p = 0; p < frames;) {
+        Mixer &mixer = *mixers[std::size_t((p / ChunkFrames) % mixerStride)];
         std::vector<float> out;
-        const qint64 n = mixedChunks.pop(&out);
+        const qint64 n = mixer.chunks.pop(&out);
         if (n < 0) {
-            mixedChunks.stop();
-            mixer.join();
+            if (mixer.reader != &source)
+                source.adoptReadFailure(*mixer.reader);
             setError(error, QStringLiteral("Read failed for %1: %2").arg(source.failedPath(), source.readError()));
             writeFailed = true;
             break;
@@ -1193,7 +1220,7 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
         if (n == 0)
             break;
         const bool written = sf_write_float(output.get(), out.data(), n) == n;
-        mixedChunks.recycle(std::move(out));
+        mixer.chunks.recycle(std::move(out));
         if (!written) {
             setError(error, QStringLiteral("Write failed for %1: %2").arg(outputPath, QString::fromUtf8(sf_strerror(output.get()))));
             writeFailed = true;
@@ -1208,9 +1235,13 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
             break;
         }
     }
-    mixedChunks.stop();
-    if (mixer.joinable())
-        mixer.join();
+    for (const std::unique_ptr<Mixer> &mixer : mixers)
+        mixer->chunks.stop();
+    for (const std::unique_ptr<Mixer> &mixer : mixers) {
+        if (mixer->thread.joinable())
+            mixer->thread.join();
+    }
+    mixers.clear(); // their handles close here
 
     // Closing flushes the encoders; a failure there is a failed write too.
     if (!closeWriter(output) && !writeFailed) {
