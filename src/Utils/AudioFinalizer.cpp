@@ -1078,12 +1078,14 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
         statStart = 40;
         statEnd = 70;
         // The statistics of the recorded microphone are gathered meanwhile on another thread, for
-        // when echo removal is not kept.
+        // when echo removal is not kept. With two cores or fewer the echo pass already uses them
+        // all, and that work would only slow it down whenever echo removal is kept.
         std::atomic<bool> stopStats{false};
         MixStatistics recordedStats;
         bool statsOpened = false;
         PartReader recorded(channels, frames);
-        statsOpened = recorded.openLike(source);
+        if (QThread::idealThreadCount() > 2)
+            statsOpened = recorded.openLike(source);
         std::thread statsThread;
         if (statsOpened) {
             statsThread = std::thread([&] {
