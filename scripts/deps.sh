@@ -5,8 +5,9 @@
 # CPU code comes as one module per x86-64 level, and the program loads the one that fits the
 # processor it runs on, so one prefix serves every machine of an architecture.
 #
-# Pinned packages come from Node's package registry (speexdsp: Debian's archive); each tarball is
-# checked against its SHA-256 before anything is unpacked. Nothing is copied into the source tree.
+# Pinned packages come from Node's package registry (speexdsp: Debian's own source, through the
+# machine's apt sources); each tarball is checked against its SHA-256 before anything is
+# unpacked. Nothing is copied into the source tree.
 set -euo pipefail
 
 SCRIPTS="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -93,7 +94,29 @@ build_sqlcipher() {
 # built, in floating point with the library's own FFT, as Debian configures it.
 SPEEXDSP_VERSION=1.2.1
 SPEEXDSP_SHA256=8c777343e4a6399569c72abc38a95b24db56882c83dbdb6c6424a5f4aeb54d3d
-SPEEXDSP_URL="http://deb.debian.org/debian/pool/main/s/speexdsp/speexdsp_${SPEEXDSP_VERSION}.orig.tar.gz"
+# The release's source tarball as Debian ships it, through the apt sources this machine already
+# uses (read as source entries, with apt's lists kept in a folder of their own, so nothing of the
+# system's configuration changes). apt checks the tarball against the signed index; the SHA-256
+# below pins it besides.
+fetch_debian_orig() { # <package> <Debian version> <file>
+  local pkg=$1 ver=$2 out=$3 tmp n=0 f rc=1
+  tmp=$(mktemp -d)
+  mkdir -p "$tmp/parts" "$tmp/lists/partial" "$tmp/cache/archives/partial" "$tmp/get"
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" > "$tmp/parts/$((n++)).sources"
+  done
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] && sed -n 's/^deb[[:space:]]/deb-src /p' "$f" > "$tmp/parts/$((n++)).list"
+  done
+  local opts=(-qq -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$tmp/parts"
+              -o Dir::State::Lists="$tmp/lists" -o Dir::Cache="$tmp/cache" -o APT::Sandbox::User=root)
+  if apt-get "${opts[@]}" update >/dev/null 2>&1 \
+      && (cd "$tmp/get" && apt-get "${opts[@]}" source --download-only "$pkg=$ver" >/dev/null 2>&1); then
+    mv "$tmp/get/${pkg}_${ver%-*}.orig.tar.gz" "$out" && rc=0
+  fi
+  rm -rf "$tmp"
+  return $rc
+}
 build_speexdsp() {
   local rev=1
   local stamp="$STAMPS/speexdsp-$(echo "$SPEEXDSP_VERSION|$SPEEXDSP_SHA256|$rev" | sha256sum | cut -c1-12)"
@@ -101,7 +124,7 @@ build_speexdsp() {
   log "building speexdsp"
   local tgz="$DOWNLOADS/$SPEEXDSP_SHA256.tar.gz"
   if [ ! -f "$tgz" ] || ! echo "$SPEEXDSP_SHA256  $tgz" | sha256sum -c --status; then
-    if ! curl -fsSL --retry 2 -o "$tgz.part" "$SPEEXDSP_URL" \
+    if ! fetch_debian_orig speexdsp "$SPEEXDSP_VERSION-1" "$tgz.part" \
         || ! echo "$SPEEXDSP_SHA256  $tgz.part" | sha256sum -c --status; then
       rm -f "$tgz.part"
       log "could not fetch speexdsp $SPEEXDSP_VERSION; the system library is used"
