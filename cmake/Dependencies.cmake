@@ -9,6 +9,7 @@ endif()
 # old prefix's libraries and folders from its cache.
 if(DEFINED _MORVID_DEPS_PREFIX_SEEN AND NOT _MORVID_DEPS_PREFIX_SEEN STREQUAL MORVID_DEPS_PREFIX)
   foreach(_stale ggml_DIR llama_DIR whisper_DIR SQLCIPHER_INCLUDE_DIR SQLCIPHER_LIBRARY SHERPA_ONNX_C_API_LIBRARY
+                 SPEEXDSP_PINNED_INCLUDE_DIR SPEEXDSP_PINNED_LIBRARY
                  MORVID_GGML_BACKEND_DIR MORVID_QWEN3_TOKENIZER_DIR MORVID_SILERO_ONNX MORVID_SILERO_GGML
                  MORVID_TEST_CACHE_DIR)
     unset(${_stale} CACHE)
@@ -26,7 +27,18 @@ pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET samplerate)
 # Whole-file resampling (decoding for the engines, the system track): libsamplerate stays for capture.
 pkg_check_modules(SOXR REQUIRED IMPORTED_TARGET soxr)
-pkg_check_modules(SPEEXDSP REQUIRED IMPORTED_TARGET speexdsp)
+# speexdsp: the pinned static build at -O3 when scripts/deps.sh made one (echo removal runs about
+# half again as fast), else the system package.
+add_library(Morvid::SpeexDsp INTERFACE IMPORTED)
+find_path(SPEEXDSP_PINNED_INCLUDE_DIR speex/speex_echo.h PATHS "${MORVID_DEPS_PREFIX}/speexdsp/include" NO_DEFAULT_PATH)
+find_library(SPEEXDSP_PINNED_LIBRARY NAMES libspeexdsp.a PATHS "${MORVID_DEPS_PREFIX}/speexdsp/lib" NO_DEFAULT_PATH)
+if(MORVID_DEPS_PREFIX AND SPEEXDSP_PINNED_INCLUDE_DIR AND SPEEXDSP_PINNED_LIBRARY)
+  target_include_directories(Morvid::SpeexDsp INTERFACE "${SPEEXDSP_PINNED_INCLUDE_DIR}")
+  target_link_libraries(Morvid::SpeexDsp INTERFACE "${SPEEXDSP_PINNED_LIBRARY}" m)
+else()
+  pkg_check_modules(SPEEXDSP REQUIRED IMPORTED_TARGET speexdsp)
+  target_link_libraries(Morvid::SpeexDsp INTERFACE PkgConfig::SPEEXDSP)
+endif()
 pkg_check_modules(PULSE REQUIRED IMPORTED_TARGET libpulse)
 pkg_check_modules(X11 IMPORTED_TARGET x11)
 # The focused window's process (recorder naming the application it records); optional.

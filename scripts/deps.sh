@@ -5,8 +5,9 @@
 # CPU code comes as one module per x86-64 level, and the program loads the one that fits the
 # processor it runs on, so one prefix serves every machine of an architecture.
 #
-# Pinned packages come from Node's package registry; each tarball is checked against its SHA-256
-# before anything is unpacked. Nothing is copied into the source tree.
+# Pinned packages come from Node's package registry (speexdsp: Debian's own source, through the
+# machine's apt sources); each tarball is checked against its SHA-256 before anything is
+# unpacked. Nothing is copied into the source tree.
 set -euo pipefail
 
 SCRIPTS="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -82,6 +83,83 @@ build_sqlcipher() {
   ar rcs "$PREFIX/lib/libsqlcipher.a" "$src/sqlite3.o"
   rm -rf "$src"
   mark_done sqlcipher $rev
+}
+
+# --- speexdsp (static, -O3; the echo canceller of finalizing) -------------------------------------
+# Debian's libspeexdsp is built at -O2, where the canceller's frequency-domain loops stay scalar;
+# at -O3 the compiler vectorises them (SSE2, which every x86-64 has) and echo removal, most of a
+# finalize, takes about two thirds of the time. The source is Debian's own tarball of the release,
+# checked against its SHA-256; without it (no network) the build uses the system library, which
+# gives the same results more slowly. Only the echo canceller, the preprocessor and their FFT are
+# built, in floating point with the library's own FFT, as Debian configures it.
+SPEEXDSP_VERSION=1.2.1
+SPEEXDSP_SHA256=8c777343e4a6399569c72abc38a95b24db56882c83dbdb6c6424a5f4aeb54d3d
+# The release's source tarball as Debian ships it, through the apt sources this machine already
+# uses (read as source entries, with apt's lists kept in a folder of their own, so nothing of the
+# system's configuration changes). apt checks the tarball against the signed index; the SHA-256
+# below pins it besides.
+fetch_debian_orig() { # <package> <Debian version> <file>
+  local pkg=$1 ver=$2 out=$3 tmp n=0 f rc=1
+  tmp=$(mktemp -d)
+  mkdir -p "$tmp/parts" "$tmp/lists/partial" "$tmp/cache/archives/partial" "$tmp/get"
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" > "$tmp/parts/$((n++)).sources"
+  done
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] && sed -n 's/^deb[[:space:]]/deb-src /p' "$f" > "$tmp/parts/$((n++)).list"
+  done
+  local opts=(-qq -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$tmp/parts"
+              -o Dir::State::Lists="$tmp/lists" -o Dir::Cache="$tmp/cache" -o APT::Sandbox::User=root)
+  if apt-get "${opts[@]}" update >/dev/null 2>&1 \
+      && (cd "$tmp/get" && apt-get "${opts[@]}" source --download-only "$pkg=$ver" >/dev/null 2>&1); then
+    mv "$tmp/get/${pkg}_${ver%-*}.orig.tar.gz" "$out" && rc=0
+  fi
+  rm -rf "$tmp"
+  return $rc
+}
+build_speexdsp() {
+  local rev=1
+  local stamp="$STAMPS/speexdsp-$(echo "$SPEEXDSP_VERSION|$SPEEXDSP_SHA256|$rev" | sha256sum | cut -c1-12)"
+  [ -f "$stamp" ] && return
+  log "building speexdsp"
+  local tgz="$DOWNLOADS/$SPEEXDSP_SHA256.tar.gz"
+  if [ ! -f "$tgz" ] || ! echo "$SPEEXDSP_SHA256  $tgz" | sha256sum -c --status; then
+    if ! fetch_debian_orig speexdsp "$SPEEXDSP_VERSION-1" "$tgz.part" \
+        || ! echo "$SPEEXDSP_SHA256  $tgz.part" | sha256sum -c --status; then
+      rm -f "$tgz.part"
+      log "could not fetch speexdsp $SPEEXDSP_VERSION; the system library is used"
+      return
+    fi
+    mv "$tgz.part" "$tgz"
+  fi
+  local src="$WORK/speexdsp"
+  rm -rf "$src"; mkdir -p "$src"
+  tar xzf "$tgz" -C "$src" --strip-components=1
+  # What configure would generate on a system with <stdint.h>.
+  cat > "$src/include/speex/speexdsp_config_types.h" <<'TYPES'
+#ifndef __SPEEX_TYPES_H__
+#define __SPEEX_TYPES_H__
+#include <stdint.h>
+typedef int16_t spx_int16_t;
+typedef uint16_t spx_uint16_t;
+typedef int32_t spx_int32_t;
+typedef uint32_t spx_uint32_t;
+#endif
+TYPES
+  local objs=()
+  for f in mdf preprocess fftwrap smallft filterbank; do
+    gcc -O3 -fPIC -fvisibility=hidden -DFLOATING_POINT -DUSE_SMALLFT -DEXPORT= \
+      -I"$src/include" -I"$src/libspeexdsp" -c "$src/libspeexdsp/$f.c" -o "$src/$f.o"
+    objs+=("$src/$f.o")
+  done
+  local dest="$PREFIX/speexdsp"
+  rm -rf "$dest"; mkdir -p "$dest/lib" "$dest/include/speex"
+  ar rcs "$dest/lib/libspeexdsp.a" "${objs[@]}"
+  install -m 0644 "$src"/include/speex/speex_echo.h "$src"/include/speex/speex_preprocess.h \
+    "$src"/include/speex/speexdsp_types.h "$src"/include/speex/speexdsp_config_types.h "$dest/include/speex/"
+  install -m 0644 "$src/COPYING" "$dest/"
+  rm -rf "$src"
+  rm -f "$STAMPS/speexdsp-"*; touch "$stamp"
 }
 
 # --- llama.cpp with ggml (shared) ---------------------------------------------------------------
@@ -206,6 +284,7 @@ install_qwen3_tokenizer() {
 }
 
 build_sqlcipher
+build_speexdsp
 build_llama
 build_whisper
 install_sherpa

@@ -677,6 +677,46 @@ private:
     std::thread m_thread;
 };
 
+enum class EnvelopeEnd { Done, ShortRead, Stopped };
+
+// The envelopes of the frames [from, to) (`from` at a block's start) read from where `part` stands;
+// a last partial block is dropped. Adds the frames read to `done` and stops when `stop` is set or
+// `progress` (optional) returns false.
+EnvelopeEnd envelopeStretch(QFile &part, qint64 from, qint64 to, int blockFrames, std::vector<float> *mic,
+                            std::vector<float> *system, std::atomic<qint64> &done, const std::atomic<bool> &stop,
+                            const std::function<bool(qint64)> &progress)
+{
+    std::vector<std::int16_t> chunk(std::size_t(ChunkFrames) * 2);
+    double micSum = 0.0;
+    double systemSum = 0.0;
+    int inBlock = 0;
+    for (qint64 p = from; p < to;) {
+        if (stop.load())
+            return EnvelopeEnd::Stopped;
+        const qint64 want = std::min(to - p, ChunkFrames);
+        const qint64 bytes = part.read(reinterpret_cast<char *>(chunk.data()), want * 4);
+        if (bytes != want * 4)
+            return EnvelopeEnd::ShortRead;
+        for (qint64 i = 0; i < want; ++i) {
+            const double m = chunk[std::size_t(i) * 2] / 32768.0;
+            const double s = chunk[std::size_t(i) * 2 + 1] / 32768.0;
+            micSum += m * m;
+            systemSum += s * s;
+            if (++inBlock == blockFrames) {
+                mic->push_back(float(std::sqrt(micSum / blockFrames)));
+                system->push_back(float(std::sqrt(systemSum / blockFrames)));
+                micSum = systemSum = 0.0;
+                inBlock = 0;
+            }
+        }
+        p += want;
+        done += want;
+        if (progress && !progress(p))
+            return EnvelopeEnd::Stopped;
+    }
+    return EnvelopeEnd::Done;
+}
+
 // Integer percent in [start, end] for `done` of `total` frames.
 int mapProgress(int start, int end, qint64 done, qint64 total)
 {
@@ -783,36 +823,87 @@ bool measureEnvelopes(QFile &part, qint64 frames, int blockFrames, std::vector<f
             *shortRead = true;
         return false;
     };
-    if (!part.seek(PartFileHeader::Size))
-        return endedEarly();
-    std::vector<std::int16_t> chunk(std::size_t(ChunkFrames) * 2);
-    double micSum = 0.0;
-    double systemSum = 0.0;
-    int inBlock = 0;
-    qint64 done = 0;
-    while (done < frames) {
-        const qint64 want = std::min(frames - done, ChunkFrames);
-        const qint64 bytes = part.read(reinterpret_cast<char *>(chunk.data()), want * 4);
-        if (bytes != want * 4)
-            return endedEarly();
-        const qint64 got = want;
-        for (qint64 i = 0; i < got; ++i) {
-            const double m = chunk[std::size_t(i) * 2] / 32768.0;
-            const double s = chunk[std::size_t(i) * 2 + 1] / 32768.0;
-            micSum += m * m;
-            systemSum += s * s;
-            if (++inBlock == blockFrames) {
-                mic->push_back(float(std::sqrt(micSum / blockFrames)));
-                system->push_back(float(std::sqrt(systemSum / blockFrames)));
-                micSum = systemSum = 0.0;
-                inBlock = 0;
+
+    // A long recording is measured on several threads, each over a stretch of whole blocks from a
+    // handle of its own; every block is summed as in one pass, so the envelopes are the same.
+    const qint64 blocks = frames / blockFrames;
+    const int threads = QThread::idealThreadCount();
+    std::vector<std::unique_ptr<QFile>> handles;
+    if (threads >= 2 && frames >= qint64(ParallelStatisticsSeconds) * blockFrames * (1000 / BlockMs)) {
+        for (int t = 0; t < threads; ++t) {
+            handles.push_back(std::make_unique<QFile>(part.fileName()));
+            if (!handles.back()->open(QIODevice::ReadOnly)) {
+                handles.clear(); // measured on the caller's handle alone
+                break;
             }
         }
-        done += got;
-        if (progress && !progress(done))
-            return false;
     }
-    return true;
+    if (handles.empty()) {
+        mic->reserve(std::size_t(blocks));
+        system->reserve(std::size_t(blocks));
+        if (!part.seek(PartFileHeader::Size))
+            return endedEarly();
+        std::atomic<qint64> done{0};
+        std::atomic<bool> stop{false};
+        const EnvelopeEnd end = envelopeStretch(part, 0, frames, blockFrames, mic, system, done, stop, progress);
+        if (end == EnvelopeEnd::ShortRead)
+            return endedEarly();
+        return end == EnvelopeEnd::Done;
+    }
+
+    mic->resize(std::size_t(blocks));
+    system->resize(std::size_t(blocks));
+    const qint64 stretchBlocks = (blocks + threads - 1) / threads;
+    std::atomic<qint64> done{0};
+    std::atomic<bool> stop{false};
+    std::vector<EnvelopeEnd> ends(handles.size(), EnvelopeEnd::Done);
+    std::mutex wait;
+    std::condition_variable woken;
+    std::size_t exited = 0;
+    std::vector<std::thread> pool;
+    for (std::size_t t = 0; t < handles.size(); ++t) {
+        pool.emplace_back([&, t] {
+            const qint64 firstBlock = std::min(blocks, qint64(t) * stretchBlocks);
+            const qint64 from = firstBlock * blockFrames;
+            // The last stretch reads to the end, as one pass would, so that a short file is noticed.
+            const qint64 to = t + 1 == handles.size() ? frames : std::min(blocks, firstBlock + stretchBlocks) * blockFrames;
+            std::vector<float> micPart, systemPart;
+            if (from < to) {
+                ends[t] = handles[t]->seek(PartFileHeader::Size + from * 4)
+                              ? envelopeStretch(*handles[t], from, to, blockFrames, &micPart, &systemPart, done, stop, {})
+                              : EnvelopeEnd::ShortRead;
+                std::copy(micPart.begin(), micPart.end(), mic->begin() + std::ptrdiff_t(firstBlock));
+                std::copy(systemPart.begin(), systemPart.end(), system->begin() + std::ptrdiff_t(firstBlock));
+            }
+            if (ends[t] != EnvelopeEnd::Done)
+                stop = true;
+            {
+                const std::lock_guard<std::mutex> lock(wait);
+                ++exited;
+            }
+            woken.notify_all();
+        });
+    }
+    bool cancelled = false;
+    for (bool finished = false; !finished;) {
+        {
+            std::unique_lock<std::mutex> lock(wait);
+            finished = woken.wait_for(lock, std::chrono::milliseconds(50), [&] { return exited == pool.size(); });
+        }
+        if (!finished && !cancelled && progress && !progress(done.load())) {
+            cancelled = true;
+            stop = true;
+        }
+    }
+    for (std::thread &t : pool)
+        t.join();
+    const bool failed = std::any_of(ends.begin(), ends.end(), [](EnvelopeEnd e) { return e == EnvelopeEnd::ShortRead; });
+    if (failed || cancelled) {
+        mic->clear();
+        system->clear();
+        return failed ? endedEarly() : false;
+    }
+    return !progress || progress(frames);
 }
 
 QString finishedMarkerPath(const QString &partPath)
@@ -987,12 +1078,14 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
         statStart = 40;
         statEnd = 70;
         // The statistics of the recorded microphone are gathered meanwhile on another thread, for
-        // when echo removal is not kept.
+        // when echo removal is not kept. With two cores or fewer the echo pass already uses them
+        // all, and that work would only slow it down whenever echo removal is kept.
         std::atomic<bool> stopStats{false};
         MixStatistics recordedStats;
         bool statsOpened = false;
         PartReader recorded(channels, frames);
-        statsOpened = recorded.openLike(source);
+        if (QThread::idealThreadCount() > 2)
+            statsOpened = recorded.openLike(source);
         std::thread statsThread;
         if (statsOpened) {
             statsThread = std::thread([&] {
@@ -1067,34 +1160,61 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
     if (!finishedMarker.isEmpty())
         killForTestIfAsked("created");
 
-    // Write pass: the mix. The chunks are read and mixed on a thread of their own while this one
-    // encodes the ones before them.
-    bool writeFailed = false;
-    MixedChunks mixedChunks;
-    std::thread mixer([&] {
-        for (qint64 p = 0; p < frames;) {
-            std::vector<float> out = mixedChunks.freeBuffer();
-            if (out.empty())
-                return; // stopped
-            const qint64 n = source.read(p);
-            if (n <= 0) {
-                mixedChunks.push(n, std::move(out));
-                return;
-            }
-            mixChunk(source, mix, p, n, out);
-            for (qint64 i = 0; i < n; ++i)
-                out[std::size_t(i)] = std::clamp(float(out[std::size_t(i)] * mixScale), -1.0f, 1.0f);
-            mixedChunks.push(n, std::move(out));
-            p += n;
+    // Write pass: the mix. Helper threads read and mix the chunks, in turn and each from handles of
+    // its own, while this one encodes the ones before them in order: one helper alone falls behind
+    // the encoder. Each helper hands its chunks over in a queue of its own, so a helper that is
+    // ahead never holds the buffers another one needs.
+    struct Mixer
+    {
+        PartReader *reader = nullptr;
+        std::unique_ptr<PartReader> own;
+        MixedChunks chunks;
+        std::thread thread;
+    };
+    const int mixerCount = std::clamp(QThread::idealThreadCount() - 1, 1, 3);
+    std::vector<std::unique_ptr<Mixer>> mixers;
+    for (int m = 0; m < mixerCount; ++m) {
+        auto mixer = std::make_unique<Mixer>();
+        if (m == 0) {
+            mixer->reader = &source;
+        } else {
+            mixer->own = std::make_unique<PartReader>(channels, frames);
+            if (!mixer->own->openLike(source))
+                break; // the helpers opened so far do the work
+            mixer->reader = mixer->own.get();
         }
-    });
+        mixers.push_back(std::move(mixer));
+    }
+    const qint64 mixerStride = qint64(mixers.size());
+    for (qint64 m = 0; m < mixerStride; ++m) {
+        Mixer &mixer = *mixers[std::size_t(m)];
+        mixer.thread = std::thread([&, m] {
+            PartReader &reader = *mixer.reader;
+            for (qint64 p = m * ChunkFrames; p < frames; p += mixerStride * ChunkFrames) {
+                std::vector<float> out = mixer.chunks.freeBuffer();
+                if (out.empty())
+                    return; // stopped
+                const qint64 n = reader.read(p);
+                if (n <= 0) {
+                    mixer.chunks.push(n, std::move(out));
+                    return;
+                }
+                mixChunk(reader, mix, p, n, out);
+                for (qint64 i = 0; i < n; ++i)
+                    out[std::size_t(i)] = std::clamp(float(out[std::size_t(i)] * mixScale), -1.0f, 1.0f);
+                mixer.chunks.push(n, std::move(out));
+            }
+        });
+    }
 
+    bool writeFailed = false;
     for (qint64 p = 0; p < frames;) {
+        Mixer &mixer = *mixers[std::size_t((p / ChunkFrames) % mixerStride)];
         std::vector<float> out;
-        const qint64 n = mixedChunks.pop(&out);
+        const qint64 n = mixer.chunks.pop(&out);
         if (n < 0) {
-            mixedChunks.stop();
-            mixer.join();
+            if (mixer.reader != &source)
+                source.adoptReadFailure(*mixer.reader);
             setError(error, QStringLiteral("Read failed for %1: %2").arg(source.failedPath(), source.readError()));
             writeFailed = true;
             break;
@@ -1102,7 +1222,7 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
         if (n == 0)
             break;
         const bool written = sf_write_float(output.get(), out.data(), n) == n;
-        mixedChunks.recycle(std::move(out));
+        mixer.chunks.recycle(std::move(out));
         if (!written) {
             setError(error, QStringLiteral("Write failed for %1: %2").arg(outputPath, QString::fromUtf8(sf_strerror(output.get()))));
             writeFailed = true;
@@ -1117,9 +1237,13 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
             break;
         }
     }
-    mixedChunks.stop();
-    if (mixer.joinable())
-        mixer.join();
+    for (const std::unique_ptr<Mixer> &mixer : mixers)
+        mixer->chunks.stop();
+    for (const std::unique_ptr<Mixer> &mixer : mixers) {
+        if (mixer->thread.joinable())
+            mixer->thread.join();
+    }
+    mixers.clear(); // their handles close here
 
     // Closing flushes the encoders; a failure there is a failed write too.
     if (!closeWriter(output) && !writeFailed) {

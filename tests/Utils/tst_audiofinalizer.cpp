@@ -171,6 +171,8 @@ private slots:
     void systemTrackGainIsCapped();
     void blocksCoverThePartialLastBlock();
     void longRecordingLevelsAndLoudnessJoinInOrder();
+    void longRecordingEnvelopes_data();
+    void longRecordingEnvelopes();
     void failuresKeepThePartFile_data();
     void failuresKeepThePartFile();
     void cancelDuringWriteRemovesOutput();
@@ -517,6 +519,69 @@ void TestAudioFinalizer::longRecordingLevelsAndLoudnessJoinInOrder()
         const double want = double(fixtures::toPcm(mic[i])) / 32768.0 * scale;
         QVERIFY2(std::abs(s.samples[i] - want) < 2.0 / 32768,
                  qPrintable(QStringLiteral("%1: %2 vs %3").arg(i).arg(s.samples[i]).arg(want)));
+    }
+}
+
+void TestAudioFinalizer::longRecordingEnvelopes_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("whole") << QStringLiteral("whole");
+    QTest::newRow("file shorter than the frames asked for") << QStringLiteral("short");
+    QTest::newRow("cancelled") << QStringLiteral("cancelled");
+}
+
+// A recording long enough to be measured on several threads: every block's level in its place,
+// the same as one pass gives; a file that ends early is noticed in the last stretch; cancelling stops.
+void TestAudioFinalizer::longRecordingEnvelopes()
+{
+    QFETCH(QString, ending);
+    const std::size_t frames = std::size_t(Rate) * 75 + 500; // 3750 blocks and a partial one
+    std::vector<float> mic(frames);
+    std::vector<float> sys(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const std::size_t block = i / 960;
+        mic[i] = float((0.02 + 0.3 * double((block * 7) % 23) / 23.0) * std::sin(2 * M_PI * 440.0 * double(i) / Rate));
+        sys[i] = float((0.01 + 0.4 * double((block * 5) % 19) / 19.0) * std::sin(2 * M_PI * 700.0 * double(i) / Rate));
+    }
+    const QString name = QStringLiteral("envelopes_") + ending + QStringLiteral(".part");
+    QFile part(makePart(name, mic, sys));
+    QVERIFY(part.open(QIODevice::ReadOnly));
+
+    const qint64 asked = ending == QLatin1String("short") ? qint64(frames) + 3 * 960 : qint64(frames);
+    qint64 lastProgress = -1;
+    bool monotonic = true;
+    std::vector<float> micEnvelope, sysEnvelope;
+    bool shortRead = false;
+    const bool ok = AudioFinalizer::measureEnvelopes(part, asked, 960, &micEnvelope, &sysEnvelope, [&](qint64 done) {
+        monotonic = monotonic && done >= lastProgress;
+        lastProgress = done;
+        return ending != QLatin1String("cancelled") || done < asked / 3;
+    }, &shortRead);
+    QVERIFY(monotonic);
+
+    if (ending == QLatin1String("short")) {
+        QVERIFY(!ok);
+        QVERIFY(shortRead);
+        return;
+    }
+    if (ending == QLatin1String("cancelled")) {
+        QVERIFY(!ok);
+        QVERIFY(!shortRead);
+        QVERIFY(lastProgress >= asked / 3);
+        return;
+    }
+    QVERIFY(ok);
+    QCOMPARE(lastProgress, asked);
+    std::vector<float> expectedMic = blockLevels(mic, 960);
+    std::vector<float> expectedSys = blockLevels(sys, 960);
+    expectedMic.pop_back(); // the partial last block is not part of the envelopes
+    expectedSys.pop_back();
+    QCOMPARE(micEnvelope.size(), expectedMic.size());
+    QCOMPARE(sysEnvelope.size(), expectedSys.size());
+    for (std::size_t b = 0; b < expectedMic.size(); ++b) {
+        QVERIFY2(micEnvelope[b] == expectedMic[b] && sysEnvelope[b] == expectedSys[b],
+                 qPrintable(QStringLiteral("block %1: %2 %3, expected %4 %5")
+                                .arg(b).arg(micEnvelope[b]).arg(sysEnvelope[b]).arg(expectedMic[b]).arg(expectedSys[b])));
     }
 }
 
