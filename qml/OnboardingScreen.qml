@@ -188,6 +188,15 @@ Item {
         readonly property bool current: clipSlot.frame.currentSlot === slot
         readonly property bool active: current && clipSlot.frame.playing
         property bool stoppedOnce: false
+        // The player reported an error since the clip was last opened. Qt 6.4 keeps the player's
+        // `error` set through a new source, so it cannot tell whether the clip opened afresh.
+        property bool failed: false
+        // The clip is being opened afresh by start(), which plays it itself.
+        property bool reopening: false
+        // To be opened afresh, or opened afresh and not loaded yet: an error now is a late report
+        // of the opening that failed (GStreamer posts two or more for one failure), not one of
+        // the new opening.
+        property bool awaitingStream: false
         // Sent to its end and not stopped yet; a step change back to it meanwhile starts it once it
         // has stopped, since a second seek before the first one settled holds this thread.
         property bool finishing: false
@@ -205,12 +214,16 @@ Item {
                 restartWhenStopped = true
                 return
             }
-            if (clipPlayer.error !== MediaPlayer.NoError || stoppedOnce) {
+            if (failed || stoppedOnce) {
                 // A clip that failed is opened afresh when its step comes again; so is one that
                 // was stopped, which GStreamer does not always play again.
+                failed = false
                 stoppedOnce = false
+                reopening = true
+                awaitingStream = true
                 clipPlayer.source = ""
                 clipPlayer.source = source
+                reopening = false
             }
             clipPlayer.loops = MediaPlayer.Infinite
             if (clipPlayer.position > 0)
@@ -250,6 +263,7 @@ Item {
         onActiveChanged: {
             if (active) {
                 retried = false
+                awaitingStream = false
                 start()
             } else {
                 finish()
@@ -284,11 +298,19 @@ Item {
                 }
             }
             onSourceChanged: {
-                if (clipSlot.active && String(source) !== "")
+                if (!clipSlot.reopening && clipSlot.active && String(clipPlayer.source) !== "")
                     clipSlot.start()
             }
+            // The bus reports in order: whatever the failed opening still had to say comes before
+            // the new one's "loaded".
+            onMediaStatusChanged: {
+                if (!clipSlot.reopening
+                        && (mediaStatus === MediaPlayer.LoadedMedia || mediaStatus === MediaPlayer.BufferedMedia))
+                    clipSlot.awaitingStream = false
+            }
             onErrorOccurred: {
-                if (!clipSlot.current)
+                clipSlot.failed = true
+                if (!clipSlot.current || clipSlot.awaitingStream)
                     return
                 // Under heavy load Qt 6.4's GStreamer player now and then ends a clip it has just
                 // opened with "no valid frames decoded": opened afresh once per step before the
@@ -296,7 +318,7 @@ Item {
                 if (!clipSlot.retried && clipSlot.active) {
                     clipSlot.retried = true
                     clipSlot.finishing = false
-                    clipSlot.stoppedOnce = true
+                    clipSlot.awaitingStream = true
                     Qt.callLater(() => { if (clipSlot.active) clipSlot.start() })
                     return
                 }

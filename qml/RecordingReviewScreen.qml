@@ -210,8 +210,7 @@ Rectangle {
         if (updateAudioSource && recording.id !== audioRecordingId) {
             // A recording opens at its start: until the new file has loaded, the player still
             // reports the place reached in the previous one, and would play on from there.
-            playerStartPending = true
-            player.source = localFileUrl(recording.filePath)
+            player.open(localFileUrl(recording.filePath))
             audioRecordingId = recording.id
             if (audioSlider)
                 audioSlider.value = 0
@@ -1083,13 +1082,35 @@ Rectangle {
     MediaPlayer {
         id: player
         objectName: "audioPlayer"
-        audioOutput: AudioOutput {}
+        audioOutput: AudioOutput { id: playerOutput }
+
+        // Qt 6.4's GStreamer player connects its audio output from GStreamer's decoding thread
+        // while a new file loads, just as this thread seeks the file to its start: now and then
+        // each waits for a lock the other holds and the program freezes. The player announces
+        // the load while its new pipeline is still stopped; the output is connected again right
+        // there, on this thread, and the decoding thread then finds it connected.
+        property bool opening: false
+
+        function open(url) {
+            // A file still loading is let go first, so that the next one's load is announced.
+            if (mediaStatus === MediaPlayer.LoadingMedia)
+                source = ""
+            root.playerStartPending = true
+            opening = true
+            source = url
+            opening = false
+        }
 
         onPositionChanged: {
             if (player.duration > 0 && root.audioSlider && !root.playerStartPending)
                 root.audioSlider.value = player.position
         }
         onMediaStatusChanged: {
+            if (opening && mediaStatus === MediaPlayer.LoadingMedia) {
+                opening = false
+                audioOutput = null
+                audioOutput = playerOutput
+            }
             if (!root.playerStartPending)
                 return
             if (player.mediaStatus === MediaPlayer.LoadedMedia || player.mediaStatus === MediaPlayer.BufferedMedia) {

@@ -134,9 +134,10 @@ bool ModelSetupManager::downloadVariant(const QString &id)
     m_downloadsCanceled = false;
     setDownloadBatch(QStringLiteral("model"), {id}, false);
     m_isDownloading = true;
+    const QString folder = QFileInfo(item.filePath).absolutePath();
     emit isDownloadingChanged();
     emit itemsChanged();
-    QDir().mkpath(QFileInfo(item.filePath).absolutePath());
+    QDir().mkpath(folder);
     MORVID_LOG_INFO(QStringLiteral("[ModelSetup] downloading %1 on demand").arg(id));
 
     auto startFile = [this, id] {
@@ -274,9 +275,14 @@ void ModelSetupManager::markItemDone(int index)
     MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: [%1] done → %2").arg(item.id, item.filePath));
     if (item.role == u"whisper" && item.id == selectedIdForRole(QStringLiteral("whisper")) && !m_whisperReadyAt.isValid())
         m_whisperReadyAt = QDateTime::currentDateTimeUtc();
+    // A receiver may build the catalogue afresh (checkStatus): nothing of the old entry is used
+    // once the first signal has gone out.
+    const QString id = item.id;
+    const QString role = item.role;
+    const QString group = item.group;
     emit itemsChanged();
     emit totalProgressChanged();
-    emit itemReady(item.id, item.role, item.group);
+    emit itemReady(id, role, group);
 }
 
 void ModelSetupManager::markItemFailed(int index, const QString &reason, const QString &message)
@@ -401,9 +407,10 @@ void ModelSetupManager::upgradeDiarizationModels()
 
 void ModelSetupManager::downloadUrl(int index, const QUrl &url)
 {
-    ModelItem &item = m_catalogue[index];
+    m_catalogue[index].status = Downloading;
+    // Copied before the signal: a receiver may build the catalogue afresh.
+    const ModelItem item = m_catalogue.at(index);
     const QString partPath = ModelCatalogue::partPath(item.filePath);
-    item.status = Downloading;
     emit itemsChanged();
 
     const QFileInfo partInfo(partPath);
@@ -566,9 +573,9 @@ void ModelSetupManager::verifyDownloadedFile(int index, const QString &partPath)
 {
     ModelItem &item = m_catalogue[index];
     item.verifying = true;
-    emit itemsChanged();
     const QString id = item.id;
     const QString expected = item.serverSha256;
+    emit itemsChanged();
     m_partHashes.insert(id);
     auto *watcher = new QFutureWatcher<QString>(this);
     connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, id, expected, partPath] {
@@ -670,11 +677,12 @@ void ModelSetupManager::applyAvailableUpdate(const QString &id)
     item.bytesTotal = 0;
     m_downloadsCanceled = false;
     setDownloadBatch(QStringLiteral("update"), {id}, false);
+    const QUrl url(item.url);
     emit itemsChanged();
     m_isDownloading = true;
     emit isDownloadingChanged();
     m_activeIndex = index;
-    downloadUrl(index, QUrl(item.url));
+    downloadUrl(index, url);
 }
 
 void ModelSetupManager::confirmDeletePreviousModel(const QString &id, bool shouldDelete)
@@ -714,12 +722,16 @@ void ModelSetupManager::useLocalFile(const QString &id, const QString &filePath)
     item.error.clear();
     item.failureReason.clear();
     item.isStale = false;
-    rememberLocalFile(id, filePath);
-    MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: [%1] using local file: %2").arg(id, filePath));
+    // Copies: a receiver may build the catalogue afresh (checkStatus), and with it the entry.
+    const QString entryId = item.id;
+    const QString role = item.role;
+    const QString group = item.group;
+    rememberLocalFile(entryId, filePath);
+    MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: [%1] using local file: %2").arg(entryId, filePath));
     emit itemsChanged();
     announceSetupState();
     emit totalProgressChanged();
-    emit itemReady(item.id, item.role, item.group);
+    emit itemReady(entryId, role, group);
     if (wasActive) {
         // The batch goes on with the next model, or ends (announcing completion itself).
         processNextPending();

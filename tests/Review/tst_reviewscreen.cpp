@@ -26,13 +26,16 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
 
+#include <atomic>
 #include <memory>
 #include "MorvidTestPaths.h"
 
@@ -60,6 +63,24 @@ void captureMessage(QtMsgType type, const QMessageLogContext &context, const QSt
     capturedMessages() << message;
     if (previousHandler)
         previousHandler(type, context, message);
+}
+
+// Where Qt's GStreamer player connects its audio output (its own debug lines say so): on the
+// GUI thread, or on one of GStreamer's threads. The player's other lines stay out of the log.
+std::atomic<int> outputsOnGuiThread{0};
+std::atomic<int> outputsOffGuiThread{0};
+QtMessageHandler handlerBeforeOutputWatch = nullptr;
+void watchOutputMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && qstrcmp(context.category, "qt.multimedia.player") == 0) {
+        if (message.contains(u"connecting output for track type 1")) { // 1: the audio track
+            const bool gui = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+            (gui ? outputsOnGuiThread : outputsOffGuiThread).fetch_add(1);
+        }
+        return;
+    }
+    if (handlerBeforeOutputWatch)
+        handlerBeforeOutputWatch(type, context, message);
 }
 
 QString runTool(const QString &program, const QStringList &args, int timeoutMs = 120000)
@@ -268,6 +289,22 @@ public:
                 return *it;
         }
         return QString();
+    }
+
+    // Counts where the player connects its audio output from here to endOutputWatch(), which
+    // returns {gui, other}.
+    Q_INVOKABLE void watchOutputs()
+    {
+        outputsOnGuiThread = 0;
+        outputsOffGuiThread = 0;
+        QLoggingCategory::setFilterRules(u"qt.multimedia.player.debug=true"_s);
+        handlerBeforeOutputWatch = qInstallMessageHandler(watchOutputMessage);
+    }
+    Q_INVOKABLE QVariantMap endOutputWatch()
+    {
+        qInstallMessageHandler(handlerBeforeOutputWatch);
+        QLoggingCategory::setFilterRules(QString());
+        return {{u"gui"_s, outputsOnGuiThread.load()}, {u"other"_s, outputsOffGuiThread.load()}};
     }
 
     Q_INVOKABLE bool deleteRow(int id) { return m->deleteRecording(id, false); }

@@ -9,6 +9,10 @@
 
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace ModelSetupTestEnv;
 using namespace Qt::StringLiterals;
 
@@ -237,7 +241,79 @@ private slots:
         manager.cancelDownloads();
     }
 
+    // A receiver of "entries changed" or "entry ready" may build the catalogue afresh (the
+    // program's usage events do, through the processing queue, when a model is still missing):
+    // the receivers after it still hear the entry's own id, role and group, from a chosen file
+    // and from a file found installed. Freed memory is filled with a pattern meanwhile, so that
+    // a reference into the old catalogue cannot pass for the entry.
+    void readyEntrySurvivesACatalogueRebuild_data()
+    {
+        QTest::addColumn<bool>("chosenFile");
+        QTest::addColumn<bool>("rebuildOnReady");
+        QTest::newRow("chosen file, rebuilt on entries changed") << true << false;
+        QTest::newRow("chosen file, rebuilt on entry ready") << true << true;
+        QTest::newRow("installed file, rebuilt on entries changed") << false << false;
+        QTest::newRow("installed file, rebuilt on entry ready") << false << true;
+    }
+    void readyEntrySurvivesACatalogueRebuild()
+    {
+        QFETCH(bool, chosenFile);
+        QFETCH(bool, rebuildOnReady);
+        const QString id = chosenFile ? u"whisper_model"_s : u"llama_model"_s;
+        ModelSetupManager manager;
+        manager.setOnline(false);
+        manager.checkStatus();
+        const int index = manager.indexOf(id);
+        QVERIFY(index >= 0);
+        const QStringList expected{id, manager.catalogue().at(index).role, manager.catalogue().at(index).group};
+        QVERIFY(!expected.at(1).isEmpty());
+        if (!chosenFile) {
+            writeFile(manager.catalogue().at(index).filePath, id.toUtf8());
+            QVERIFY(manager.variantInstalled(id));
+        }
+
+        int rebuilds = 0;
+        const auto rebuild = [&manager, &rebuilds] {
+            if (rebuilds++ == 0)
+                manager.checkStatus();
+        };
+        if (rebuildOnReady)
+            connect(&manager, &ModelSetupManager::itemReady, &manager, rebuild);
+        else
+            connect(&manager, &ModelSetupManager::itemsChanged, &manager, rebuild);
+        int heard = 0;
+        bool sameEntry = false;
+        connect(&manager, &ModelSetupManager::itemReady, &manager,
+                [&](const QString &readyId, const QString &role, const QString &group) {
+                    ++heard;
+                    // Compared in place: a stale reference is not copied.
+                    sameEntry = readyId == expected.at(0) && role == expected.at(1) && group == expected.at(2);
+                });
+
+        setFreedMemoryPattern(0xA5);
+        if (chosenFile)
+            manager.useLocalFile(id, userFile(u"chosen whisper.bin"_s));
+        else
+            QVERIFY(manager.downloadVariant(id));
+        setFreedMemoryPattern(0);
+
+        QVERIFY(rebuilds > 0);
+        QCOMPARE(heard, 1);
+        QVERIFY(sameEntry);
+        QCOMPARE(manager.itemStatus(id), int(ModelSetupManager::Done));
+    }
+
 private:
+    // glibc fills memory freed from here on with the byte (0: no longer).
+    static void setFreedMemoryPattern(int byte)
+    {
+#if defined(__GLIBC__)
+        mallopt(M_PERTURB, byte);
+#else
+        Q_UNUSED(byte);
+#endif
+    }
+
     // A model file of the user's outside the program's folders.
     QString userFile(const QString &name)
     {

@@ -462,6 +462,9 @@ Item {
             verify(!frame.clipFailed)
             tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
             tryVerify(() => child(tour, "clipOutput").visible, 10000)
+            // Failing again once opened afresh and loaded.
+            tryVerify(() => player.mediaStatus === MediaPlayer.LoadedMedia || player.mediaStatus === MediaPlayer.BufferedMedia,
+                      10000, "status " + player.mediaStatus)
             player.errorOccurred(MediaPlayer.ResourceError, "No valid frames decoded before end of stream")
             verify(frame.clipFailed)
             verify(!frame.playing)
@@ -474,6 +477,24 @@ Item {
             speakers.errorOccurred(MediaPlayer.ResourceError, "No valid frames decoded before end of stream")
             verify(!frame.clipFailed)
             tryCompare(speakers, "playbackState", MediaPlayer.PlayingState, 10000)
+        }
+
+        // A failure the player itself reports (here a file it cannot open) arrives as several
+        // errors, and Qt keeps the player's error set through a new source: the step's own clip
+        // is opened afresh once, and plays.
+        function test_playerErrorRetriedWithTheClip() {
+            const tour = makeTour()
+            const frame = child(tour, "mediaFrame")
+            mouseClick(child(tour, "primaryButton"))
+            const player = child(tour, "clipPlayer")
+            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            const clip = String(player.source)
+            player.source = "file:///nonexistent-folder/missing.mp4"
+            tryVerify(() => String(player.source) === clip, 10000, "opened afresh with " + clip)
+            compare(player.error, MediaPlayer.ResourceError)
+            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            tryVerify(() => child(tour, "clipOutput").visible, 10000)
+            verify(!frame.clipFailed)
         }
 
         // Screenshots of every step in English and German at both sizes, and Japanese (English

@@ -133,6 +133,28 @@ Item {
             player.stop()
         }
 
+        // Qt 6.4's player connects its audio output from GStreamer's decoding thread while a new
+        // file loads, as the GUI thread seeks the file to its start, and now and then both wait
+        // for each other for good. The screen connects the output on the GUI thread before the
+        // load starts: after one recording, after another, and over one still loading.
+        function test_audioOutputConnectedBeforeLoading() {
+            const first = reviewFixture.addTone("Output one", "output-one.flac", 3)
+            const second = reviewFixture.addTone("Output two", "output-two.flac", 2)
+            const third = reviewFixture.addTone("Output three", "output-three.flac", 1)
+            reviewFixture.watchOutputs()
+            screen.loadRecording(first)
+            waitUntilLoaded()
+            screen.loadRecording(second)
+            screen.loadRecording(third)
+            waitUntilLoaded()
+            compare(screen.audioRecordingId, third)
+            screen.togglePlayPause()
+            tryVerify(() => player.position > 0, 60000, "the position moves")
+            const outputs = reviewFixture.endOutputWatch()
+            compare(outputs.other, 0, "connected on a GStreamer thread")
+            compare(outputs.gui, 3)
+        }
+
         function test_missingFileLogsTheRecordingNotTheFile() {
             const id = reviewFixture.addBare("Secret title", "to-be-removed.flac")
             const path = reviewFixture.makeAudio("to-be-removed.flac")
