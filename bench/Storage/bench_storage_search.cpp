@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -207,17 +208,25 @@ int main(int argc, char **argv)
         };
         showRows();
         {
-            // The first keystroke after the list loaded also makes what the filter compares.
+            // Nobody types before the window's event loop has run once after the load: the texts
+            // the filter compares are made meanwhile, on a pool thread (its time is reported). The
+            // first keystroke makes those it still lacks.
             QElapsedTimer t;
             t.start();
+            QCoreApplication::processEvents();
+            const double loopPass = t.nsecsElapsed() / 1e6;
+            QThreadPool::globalInstance()->waitForDone();
+            const double pool = t.nsecsElapsed() / 1e6 - loopPass;
+            t.restart();
             proxy.setSearchText(QStringLiteral("x"));
             showRows();
             const double first = t.nsecsElapsed() / 1e6;
             t.restart();
             proxy.setSearchText(QStringLiteral("z"));
             showRows();
-            std::printf("screen, first keystroke after the list loaded: %.2f ms (the next: %.2f ms)\n", first,
-                        t.nsecsElapsed() / 1e6);
+            std::printf("screen, first keystroke after the list loaded: %.2f ms (the next: %.2f ms; before it the event "
+                        "loop's pass took %.2f ms and the pool %.2f ms more)\n",
+                        first, t.nsecsElapsed() / 1e6, loopPass, pool);
             proxy.setSearchText(QString());
         }
         std::vector<double> byPrefix[3];

@@ -5,6 +5,8 @@
 #include "RecordingModel.h"
 
 #include <QDateTime>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -36,7 +38,11 @@ RecordingProxyModel::RecordingProxyModel(QObject *parent)
     connect(this, &QAbstractItemModel::rowsRemoved, this, &RecordingProxyModel::countChanged);
     connect(this, &QAbstractItemModel::modelReset, this, &RecordingProxyModel::countChanged);
     // Ids are never reused, but a reset may bring another library's rows.
-    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_searchTexts.clear(); });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] {
+        m_searchTexts.clear();
+        m_prepared = {};
+        schedulePreparation();
+    });
 }
 
 void RecordingProxyModel::setFilterMode(FilterMode mode)
@@ -90,6 +96,7 @@ void RecordingProxyModel::setRecordingManager(RecordingManager *store)
         connect(m_store, &RecordingManager::transcriptionUpdated, this, searchAgain);
         connect(m_store, &RecordingManager::summaryUpdated, this, searchAgain);
         connect(m_store, &RecordingManager::recordingUpdated, this, searchAgain);
+        schedulePreparation();
     }
     runSearch();
     emit recordingManagerChanged();
@@ -119,10 +126,79 @@ void RecordingProxyModel::clearSearch()
     emit searchTextChanged();
 }
 
+void RecordingProxyModel::schedulePreparation()
+{
+    if (m_preparationQueued)
+        return;
+    m_preparationQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_preparationQueued = false;
+        prepareSearchTexts();
+    });
+}
+
+void RecordingProxyModel::prepareSearchTexts()
+{
+    const auto *list = qobject_cast<const RecordingModel *>(sourceModel());
+    if (!list || !m_store || m_prepared.isValid())
+        return;
+    struct Row
+    {
+        int id;
+        QString title;
+        QDateTime created;
+    };
+    std::vector<Row> rows;
+    rows.reserve(size_t(list->rowCount()));
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const Recording *recording = list->recordingAt(row);
+        // A search since the load has made some already.
+        if (recording && !m_searchTexts.contains(recording->id()))
+            rows.push_back({recording->id(), recording->title(), recording->createdAt()});
+    }
+    if (rows.empty())
+        return;
+    m_prepared = QtConcurrent::run([rows = std::move(rows)] {
+        PreparedTexts prepared;
+        prepared.texts.reserve(qsizetype(rows.size()));
+        for (const Row &row : rows)
+            noteDateChars(*prepared.texts.insert(row.id, makeSearchTexts(row.title, row.created)), prepared.dateChars);
+        return prepared;
+    });
+}
+
+void RecordingProxyModel::adoptPreparedTexts()
+{
+    if (!m_prepared.isValid())
+        return;
+    // Still queued behind other work on the pool: the rows are quicker made here, one by one.
+    if (!m_prepared.isStarted()) {
+        m_prepared.cancel();
+        m_prepared = {};
+        return;
+    }
+    PreparedTexts prepared = m_prepared.takeResult();
+    m_prepared = {};
+    if (m_searchTexts.isEmpty()) {
+        m_searchTexts = std::move(prepared.texts);
+    } else {
+        for (auto it = prepared.texts.cbegin(); it != prepared.texts.cend(); ++it) {
+            if (!m_searchTexts.contains(it.key()))
+                m_searchTexts.insert(it.key(), it.value());
+        }
+    }
+    if ((m_dateChars | prepared.dateChars) != m_dateChars) {
+        m_dateChars |= prepared.dateChars;
+        m_datesCheckStale = true;
+    }
+}
+
 void RecordingProxyModel::runSearch()
 {
     m_hits.clear();
     m_excerpts.clear();
+    if (!m_searchText.isEmpty())
+        adoptPreparedTexts();
     if (m_store && !m_searchText.trimmed().isEmpty()) {
         const QList<int> ids = m_store->searchRecordingHitIds(m_searchText, kSearchLimit);
         m_hits.reserve(ids.size());
@@ -263,19 +339,31 @@ const RecordingProxyModel::SearchTexts &RecordingProxyModel::searchTexts(int id,
         }
         return *known;
     }
-    const QDateTime created = row.data(RecordingModel::CreatedAtRole).toDateTime();
-    const SearchTexts &made = *m_searchTexts.insert(
-        id, SearchTexts{title, title.toCaseFolded(), created.toString(Qt::TextDate).toCaseFolded(),
-                        created.toString(u"dd.MM.yyyy"_s), created.toString(u"yyyy-MM-dd"_s)});
-    for (const QString *text : {&made.foldedDate, &made.dotted, &made.iso}) {
+    const SearchTexts &made =
+        *m_searchTexts.insert(id, makeSearchTexts(title, row.data(RecordingModel::CreatedAtRole).toDateTime()));
+    if (noteDateChars(made, m_dateChars))
+        m_datesCheckStale = true;
+    return made;
+}
+
+RecordingProxyModel::SearchTexts RecordingProxyModel::makeSearchTexts(const QString &title, const QDateTime &created)
+{
+    return SearchTexts{title, title.toCaseFolded(), created.toString(Qt::TextDate).toCaseFolded(),
+                       created.toString(u"dd.MM.yyyy"_s), created.toString(u"yyyy-MM-dd"_s)};
+}
+
+bool RecordingProxyModel::noteDateChars(const SearchTexts &texts, std::bitset<65536> &chars)
+{
+    bool added = false;
+    for (const QString *text : {&texts.foldedDate, &texts.dotted, &texts.iso}) {
         for (const QChar c : *text) {
-            if (!m_dateChars.test(c.unicode())) {
-                m_dateChars.set(c.unicode());
-                m_datesCheckStale = true;
+            if (!chars.test(c.unicode())) {
+                chars.set(c.unicode());
+                added = true;
             }
         }
     }
-    return made;
+    return added;
 }
 
 bool RecordingProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const

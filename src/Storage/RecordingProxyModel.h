@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -7,6 +8,7 @@
 
 #include <bitset>
 
+class QDateTime;
 class RecordingManager;
 
 // Filters, searches and sorts the library list (RecordingModel) for a view: by processing state,
@@ -15,9 +17,11 @@ class RecordingManager;
 //
 // Without a store (or once it is destroyed) there are no hits; titles and dates still match.
 // A keystroke costs the store's ranking of the hits and a pass over the rows that looks ids up
-// and compares texts made once per row (case-folded, so the comparison itself is plain). The
-// excerpt of a hit is asked for when a view shows its row, together with those of the hits
-// around it, and kept until the next search.
+// and compares texts made once per row (case-folded, so the comparison itself is plain). With a
+// store over the library's own list, those texts are made on a pool thread once the list has
+// loaded, so that the first keystroke does not wait for them. The excerpt of a hit is asked for
+// when a view shows its row, together with those of the hits around it, and kept until the next
+// search.
 // Main thread only.
 class RecordingProxyModel : public QSortFilterProxyModel
 {
@@ -95,6 +99,24 @@ private:
         QString iso; // yyyy-MM-dd
     };
     const SearchTexts &searchTexts(int id, const QString &title, const QModelIndex &sourceIndex) const;
+    static SearchTexts makeSearchTexts(const QString &title, const QDateTime &created);
+    // Marks every UTF-16 unit of the date texts in `chars`; true when one was new.
+    static bool noteDateChars(const SearchTexts &texts, std::bitset<65536> &chars);
+
+    // The search texts of every row of the library's list, made on a pool thread.
+    struct PreparedTexts
+    {
+        QHash<int, SearchTexts> texts;
+        std::bitset<65536> dateChars;
+    };
+    // After a load of the list (from the event loop, once the load is over): takes the rows'
+    // titles and times and makes their texts on a pool thread. Only with a store over a
+    // RecordingModel: the view that has a search box.
+    void schedulePreparation();
+    void prepareSearchTexts();
+    // Takes the prepared texts in before a search: waits for them when they are being made, and
+    // leaves them to be made row by row when the pool has not started on them yet.
+    void adoptPreparedTexts();
     // False when the search text holds a character that no date text made so far holds: then no
     // date can match, and the three comparisons per row are skipped.
     bool searchMayBeInDates() const;
@@ -109,5 +131,7 @@ private:
     mutable std::bitset<65536> m_dateChars; // every UTF-16 unit of the date texts made so far
     mutable bool m_datesCheckStale = true; // the search text or m_dateChars changed since
     mutable bool m_searchMayBeInDates = true;
+    QFuture<PreparedTexts> m_prepared; // invalid when none is pending
+    bool m_preparationQueued = false;
     int m_folderFilter = AllFolders;
 };
