@@ -80,6 +80,42 @@ struct QueryData
     size_t next = 0; // where the last look-up ended: FTS5 returns matches in rowid order
 };
 
+double columnWeight(const std::vector<double> &weights, sqlite3_uint64 column)
+{
+    return column < weights.size() ? weights[size_t(column)] : 1.0;
+}
+
+// The weighted count of a phrase's instances in a row: the one xPhraseFirst found in `column`
+// and those left in the iterator, read as xPhraseNext would read them but without a call per
+// instance. A position list is a run of varints, each an instance's offset (plus 2) in the
+// current column, where the value 1 instead announces a new column: its number follows, then
+// an instance in it.
+double weightedInstances(const Fts5PhraseIter &it, int column, const std::vector<double> &weights)
+{
+    double freq = columnWeight(weights, sqlite3_uint64(column));
+    double weight = freq;
+    const unsigned char *p = it.a;
+    const unsigned char *const end = it.b;
+    while (p < end) {
+        if (*p == 1) {
+            sqlite3_uint64 next = 0;
+            const int used = readVarint(p + 1, int(end - p - 1), &next);
+            if (used == 0)
+                break;
+            weight = columnWeight(weights, next);
+            p += 1 + used;
+            if (p >= end)
+                break;
+        }
+        // One instance: skip its varint.
+        freq += weight;
+        while (p < end && (*p & 0x80))
+            ++p;
+        ++p;
+    }
+    return freq;
+}
+
 int countRow(const Fts5ExtensionApi *, Fts5Context *, void *count)
 {
     ++*static_cast<sqlite3_int64 *>(count);
@@ -187,14 +223,12 @@ void rank(const Fts5ExtensionApi *api, Fts5Context *fts, sqlite3_context *contex
     // Each phrase's instances in the order of their positions, as bm25() adds them up, read
     // straight from the phrase's position list instead of from the merged list of all phrases.
     for (size_t phrase = 0; rc == SQLITE_OK && phrase < data->freq.size(); ++phrase) {
-        double freq = 0.0;
         Fts5PhraseIter it;
         int column = 0;
         int offset = 0;
         rc = api->xPhraseFirst(fts, int(phrase), &it, &column, &offset);
-        for (; rc == SQLITE_OK && column >= 0; api->xPhraseNext(fts, &it, &column, &offset))
-            freq += size_t(column) < data->weights.size() ? data->weights[size_t(column)] : 1.0;
-        data->freq[phrase] = freq;
+        if (rc == SQLITE_OK)
+            data->freq[phrase] = column < 0 ? 0.0 : weightedInstances(it, column, data->weights);
     }
     double D = 0.0;
     if (rc == SQLITE_OK) {
