@@ -162,7 +162,7 @@ void RecordingProxyModel::prepareSearchTexts()
         PreparedTexts prepared;
         prepared.texts.reserve(qsizetype(rows.size()));
         for (const Row &row : rows)
-            noteDateChars(*prepared.texts.insert(row.id, makeSearchTexts(row.title, row.created)), prepared.dateChars);
+            prepared.dates.note(*prepared.texts.insert(row.id, makeSearchTexts(row.title, row.created)));
         return prepared;
     });
 }
@@ -187,10 +187,8 @@ void RecordingProxyModel::adoptPreparedTexts()
                 m_searchTexts.insert(it.key(), it.value());
         }
     }
-    if ((m_dateChars | prepared.dateChars) != m_dateChars) {
-        m_dateChars |= prepared.dateChars;
+    if (m_dates.unite(prepared.dates))
         m_datesCheckStale = true;
-    }
 }
 
 void RecordingProxyModel::runSearch()
@@ -311,21 +309,94 @@ bool RecordingProxyModel::matchesSearch(int id, const QString &title, const QMod
     const SearchTexts &texts = searchTexts(id, title, row);
     if (texts.foldedTitle.contains(m_foldedSearchText))
         return true;
-    return searchMayBeInDates()
-           && (texts.foldedDate.contains(m_foldedSearchText) || texts.dotted.contains(m_searchText)
-               || texts.iso.contains(m_searchText));
+    checkDates();
+    return (m_searchMayBeInTextDates && texts.foldedDate.contains(m_foldedSearchText))
+           || (m_searchMayBeInNumericDates && (texts.dotted.contains(m_searchText) || texts.iso.contains(m_searchText)));
 }
 
-bool RecordingProxyModel::searchMayBeInDates() const
+void RecordingProxyModel::checkDates() const
 {
-    if (m_datesCheckStale) {
-        const auto allIn = [this](const QString &text) {
-            return std::all_of(text.cbegin(), text.cend(), [this](QChar c) { return m_dateChars.test(c.unicode()); });
-        };
-        m_searchMayBeInDates = allIn(m_searchText) && allIn(m_foldedSearchText);
-        m_datesCheckStale = false;
+    if (!m_datesCheckStale)
+        return;
+    m_searchMayBeInTextDates = m_dates.mayBeInTextDate(m_foldedSearchText);
+    m_searchMayBeInNumericDates = m_dates.mayBeInNumericDate(m_searchText);
+    m_datesCheckStale = false;
+}
+
+bool RecordingProxyModel::DateAlphabet::note(const SearchTexts &texts)
+{
+    bool added = false;
+    const auto mark = [&added](const QString &text, std::bitset<65536> &chars) {
+        for (const QChar c : text) {
+            if (!chars.test(c.unicode())) {
+                chars.set(c.unicode());
+                added = true;
+            }
+        }
+    };
+    mark(texts.foldedDate, textDateChars);
+    mark(texts.dotted, numericChars);
+    mark(texts.iso, numericChars);
+    const QString &date = texts.foldedDate;
+    for (qsizetype start = 0; start < date.size();) {
+        if (!date.at(start).isLetter()) {
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        while (end < date.size() && date.at(end).isLetter())
+            ++end;
+        const QStringView name = QStringView(date).mid(start, end - start);
+        if (std::none_of(names.cbegin(), names.cend(), [name](const QString &known) { return known == name; })) {
+            names.append(name.toString());
+            added = true;
+        }
+        start = end;
     }
-    return m_searchMayBeInDates;
+    return added;
+}
+
+bool RecordingProxyModel::DateAlphabet::unite(const DateAlphabet &other)
+{
+    bool added = false;
+    for (auto [mine, theirs] : {std::pair{&textDateChars, &other.textDateChars}, std::pair{&numericChars, &other.numericChars}}) {
+        if ((*mine | *theirs) != *mine) {
+            *mine |= *theirs;
+            added = true;
+        }
+    }
+    for (const QString &name : other.names) {
+        if (!names.contains(name)) {
+            names.append(name);
+            added = true;
+        }
+    }
+    return added;
+}
+
+bool RecordingProxyModel::DateAlphabet::mayBeInTextDate(const QString &folded) const
+{
+    if (!std::all_of(folded.cbegin(), folded.cend(), [this](QChar c) { return textDateChars.test(c.unicode()); }))
+        return false;
+    for (qsizetype start = 0; start < folded.size();) {
+        if (!folded.at(start).isLetter()) {
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        while (end < folded.size() && folded.at(end).isLetter())
+            ++end;
+        const QStringView run = QStringView(folded).mid(start, end - start);
+        if (std::none_of(names.cbegin(), names.cend(), [run](const QString &name) { return name.contains(run); }))
+            return false;
+        start = end;
+    }
+    return true;
+}
+
+bool RecordingProxyModel::DateAlphabet::mayBeInNumericDate(const QString &text) const
+{
+    return std::all_of(text.cbegin(), text.cend(), [this](QChar c) { return numericChars.test(c.unicode()); });
 }
 
 const RecordingProxyModel::SearchTexts &RecordingProxyModel::searchTexts(int id, const QString &title,
@@ -341,7 +412,7 @@ const RecordingProxyModel::SearchTexts &RecordingProxyModel::searchTexts(int id,
     }
     const SearchTexts &made =
         *m_searchTexts.insert(id, makeSearchTexts(title, row.data(RecordingModel::CreatedAtRole).toDateTime()));
-    if (noteDateChars(made, m_dateChars))
+    if (m_dates.note(made))
         m_datesCheckStale = true;
     return made;
 }
@@ -350,20 +421,6 @@ RecordingProxyModel::SearchTexts RecordingProxyModel::makeSearchTexts(const QStr
 {
     return SearchTexts{title, title.toCaseFolded(), created.toString(Qt::TextDate).toCaseFolded(),
                        created.toString(u"dd.MM.yyyy"_s), created.toString(u"yyyy-MM-dd"_s)};
-}
-
-bool RecordingProxyModel::noteDateChars(const SearchTexts &texts, std::bitset<65536> &chars)
-{
-    bool added = false;
-    for (const QString *text : {&texts.foldedDate, &texts.dotted, &texts.iso}) {
-        for (const QChar c : *text) {
-            if (!chars.test(c.unicode())) {
-                chars.set(c.unicode());
-                added = true;
-            }
-        }
-    }
-    return added;
 }
 
 bool RecordingProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const

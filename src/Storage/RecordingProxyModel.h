@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSortFilterProxyModel>
+#include <QStringList>
 
 #include <bitset>
 
@@ -100,14 +101,28 @@ private:
     };
     const SearchTexts &searchTexts(int id, const QString &title, const QModelIndex &sourceIndex) const;
     static SearchTexts makeSearchTexts(const QString &title, const QDateTime &created);
-    // Marks every UTF-16 unit of the date texts in `chars`; true when one was new.
-    static bool noteDateChars(const SearchTexts &texts, std::bitset<65536> &chars);
+
+    // What the date texts made so far are made of, to tell when a search text cannot be in any
+    // of them: then the comparisons per row are skipped.
+    struct DateAlphabet
+    {
+        std::bitset<65536> textDateChars; // every UTF-16 unit of the (folded) text dates
+        std::bitset<65536> numericChars; // of the dd.MM.yyyy and yyyy-MM-dd texts
+        QStringList names; // the runs of letters in the text dates: day and month names
+        // Takes in a recording's date texts; true when they held something new.
+        bool note(const SearchTexts &texts);
+        bool unite(const DateAlphabet &other);
+        // Whether a folded search text may be in a text date: each of its characters occurs in
+        // one, and each of its runs of letters is part of a name.
+        bool mayBeInTextDate(const QString &folded) const;
+        bool mayBeInNumericDate(const QString &text) const;
+    };
 
     // The search texts of every row of the library's list, made on a pool thread.
     struct PreparedTexts
     {
         QHash<int, SearchTexts> texts;
-        std::bitset<65536> dateChars;
+        DateAlphabet dates;
     };
     // After a load of the list (from the event loop, once the load is over): takes the rows'
     // titles and times and makes their texts on a pool thread. Only with a store over a
@@ -117,9 +132,8 @@ private:
     // Takes the prepared texts in before a search: waits for them when they are being made, and
     // leaves them to be made row by row when the pool has not started on them yet.
     void adoptPreparedTexts();
-    // False when the search text holds a character that no date text made so far holds: then no
-    // date can match, and the three comparisons per row are skipped.
-    bool searchMayBeInDates() const;
+    // Whether the search text may be in the text dates and in the numeric dates made so far.
+    void checkDates() const;
 
     QPointer<RecordingManager> m_store;
     QSet<int> m_hits; // the store's hits (recording ids)
@@ -128,9 +142,10 @@ private:
     FilterMode m_filterMode = ShowAll;
     QString m_searchText;
     QString m_foldedSearchText;
-    mutable std::bitset<65536> m_dateChars; // every UTF-16 unit of the date texts made so far
-    mutable bool m_datesCheckStale = true; // the search text or m_dateChars changed since
-    mutable bool m_searchMayBeInDates = true;
+    mutable DateAlphabet m_dates;
+    mutable bool m_datesCheckStale = true; // the search text or m_dates changed since
+    mutable bool m_searchMayBeInTextDates = true;
+    mutable bool m_searchMayBeInNumericDates = true;
     QFuture<PreparedTexts> m_prepared; // invalid when none is pending
     bool m_preparationQueued = false;
     int m_folderFilter = AllFolders;

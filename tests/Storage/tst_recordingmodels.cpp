@@ -397,6 +397,7 @@ private slots:
             row("ISO month") << u"2026-12"_s << QList<int>{6, 5, 4, 3, 2} << false << prepared;
             row("day and month") << u"11.12."_s << QList<int>{4, 3} << false << prepared;
             row("English text date") << u"nov"_s << QList<int>{1} << false << prepared;
+            row("English text date in capitals") << u"NOV 2"_s << QList<int>{1} << false << prepared;
             // A space runs no full-text search, but every stored date holds one.
             row("one space") << u" "_s << QList<int>{6, 5, 4, 3, 2, 1} << false << prepared;
             row("nothing") << u"zzzz"_s << QList<int>{} << false << prepared;
