@@ -404,7 +404,8 @@ const RecordingProxyModel::SearchTexts &RecordingProxyModel::searchTexts(int id,
 {
     auto known = m_searchTexts.find(id);
     if (known != m_searchTexts.end()) {
-        if (known->title != title) {
+        // Usually the very text the texts were made from: no need to compare it.
+        if (!known->title.isSharedWith(title) && known->title != title) {
             known->title = title;
             known->foldedTitle = title.toCaseFolded();
         }
