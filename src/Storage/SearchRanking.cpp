@@ -25,8 +25,8 @@ namespace {
 
 constexpr const char *kFunctionName = "library_bm25";
 constexpr const char *kSizesSql = "SELECT id, sz FROM main.'recordings_fts_docsize' ORDER BY id";
-// A query matching at least this share of the rows reads all lengths in one ordered pass: a pass
-// costs about a tenth of the look-ups of the same rows one by one.
+// A query matching at least this share of the rows reads all lengths in one ordered pass, which
+// costs less than looking that many rows up one by one; a rarer word keeps the look-ups.
 constexpr sqlite3_int64 kScanShareDivisor = 16;
 
 // One SQLite varint (big-endian groups of 7 bits, the ninth byte whole); 0 on a short buffer.
