@@ -3,7 +3,8 @@
 //   - show: from loading "qrc:/Qml/MainScreen.qml" to the first frame of the filled list;
 //   - memory: the process's resident memory after that frame, and its growth over the load;
 //   - one status change: a recording's processing status written and announced as the pipeline
-//     does (recordingUpdated), until its row shows the new status line in a drawn frame;
+//     does (recordingUpdated), until its row shows the new status line in a drawn frame (the
+//     median and the slowest of nine), then the same while a search shows 500 hits;
 //   - reload: the library model reloaded as a whole, until the rows are back in a drawn frame.
 // A status change reaches the list model as one changed row; the list view rebuilds only the rows
 // on screen.
@@ -27,7 +28,9 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +92,9 @@ void fill(TestLibrary &library, int count)
         q.addBindValue(done ? u"completed"_s : u"none"_s);
         q.exec();
     }
+    // The search index as the store keeps it, for a search while the list shows.
+    q.exec(u"INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
+           "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') FROM recordings"_s);
     db.commit();
 }
 
@@ -128,19 +134,31 @@ void measure(int size, QTextStream &out)
     QObject *review = window->findChild<QObject *>(u"reviewScreenLoader"_s);
     untilDrawn(window, [&] { return review->property("active").toBool() && review->property("status").toInt() != 2; });
 
-    // The recording at the top of the list, as the proxy orders it: its row is on screen.
+    // The recording at the top of the list, as the proxy orders it: its row is on screen. Its
+    // status changes nine times (transcribing, summarizing, ...); the median and the slowest.
     auto *model = qobject_cast<QAbstractItemModel *>(proxy);
-    const int index = 0;
-    const int id = model->index(index, 0).data(RecordingModel::IdRole).toInt();
     QSqlQuery q(services.library->db());
-    q.exec(u"UPDATE recordings SET processing_status = 'transcribing' WHERE id = %1"_s.arg(id));
-    clock.restart();
-    emit services.library->manager->recordingUpdated(id);
-    const bool changed = untilDrawn(window, [&] {
-        QQuickItem *row = rowAt(repeater, index);
-        return row && row->property("statusText").toString() == u"Transcribing..."_s;
-    }) >= 0;
-    const qint64 changeMs = changed ? clock.elapsed() : -1;
+    const auto statusChanges = [&]() -> QString {
+        std::vector<qint64> times;
+        for (int round = 0; round < 9; ++round) {
+            const int id = model->index(0, 0).data(RecordingModel::IdRole).toInt();
+            const bool transcribing = round % 2 == 0;
+            q.exec(u"UPDATE recordings SET processing_status = '%1' WHERE id = %2"_s
+                       .arg(transcribing ? u"transcribing"_s : u"summarizing"_s)
+                       .arg(id));
+            const QString shown = transcribing ? u"Transcribing..."_s : u"Summarizing..."_s;
+            clock.restart();
+            emit services.library->manager->recordingUpdated(id);
+            const bool changed = untilDrawn(window, [&] {
+                QQuickItem *row = rowAt(repeater, 0);
+                return row && row->property("statusText").toString() == shown;
+            }) >= 0;
+            times.push_back(changed ? clock.elapsed() : -1);
+        }
+        std::sort(times.begin(), times.end());
+        return QString::number(times[times.size() / 2]) + u" ms (slowest "_s + QString::number(times.back()) + u" ms)"_s;
+    };
+    const QString changeMs = statusChanges();
 
     QQuickItem *first = rowAt(repeater, 0);
     clock.restart();
@@ -151,8 +169,15 @@ void measure(int size, QTextStream &out)
     }) >= 0;
     const qint64 reloadMs = reloaded ? clock.elapsed() : -1;
 
+    // The status changes again while a search shows 500 hits: every change of a recording runs
+    // the search again.
+    proxy->setProperty("searchText", u"launch"_s);
+    untilDrawn(window, [&] { return model->rowCount() == std::min(size / 3, 500); });
+    const QString searchingChangeMs = statusChanges();
+
     out << size << " recordings: show " << showMs << " ms (load " << loadMs << " ms), memory " << qRound(after)
-        << " MB (+" << qRound(after - before) << " MB), one status change " << changeMs << " ms, reload "
+        << " MB (+" << qRound(after - before) << " MB), one status change " << changeMs
+        << ", while searching " << searchingChangeMs << ", reload "
         << reloadMs << " ms\n";
     out.flush();
     delete window;

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -207,17 +208,25 @@ int main(int argc, char **argv)
         };
         showRows();
         {
-            // The first keystroke after the list loaded also makes what the filter compares.
+            // Nobody types before the window's event loop has run once after the load: the texts
+            // the filter compares are made meanwhile, on a pool thread (its time is reported). The
+            // first keystroke makes those it still lacks.
             QElapsedTimer t;
             t.start();
+            QCoreApplication::processEvents();
+            const double loopPass = t.nsecsElapsed() / 1e6;
+            QThreadPool::globalInstance()->waitForDone();
+            const double pool = t.nsecsElapsed() / 1e6 - loopPass;
+            t.restart();
             proxy.setSearchText(QStringLiteral("x"));
             showRows();
             const double first = t.nsecsElapsed() / 1e6;
             t.restart();
             proxy.setSearchText(QStringLiteral("z"));
             showRows();
-            std::printf("screen, first keystroke after the list loaded: %.2f ms (the next: %.2f ms)\n", first,
-                        t.nsecsElapsed() / 1e6);
+            std::printf("screen, first keystroke after the list loaded: %.2f ms (the next: %.2f ms; before it the event "
+                        "loop's pass took %.2f ms and the pool %.2f ms more)\n",
+                        first, t.nsecsElapsed() / 1e6, loopPass, pool);
             proxy.setSearchText(QString());
         }
         std::vector<double> byPrefix[3];
@@ -227,6 +236,7 @@ int main(int argc, char **argv)
         // Where a keystroke's CPU time goes: the store's ranking alone (run once more beside the
         // keystroke, with the same words), the filter model's pass and the excerpts shown.
         std::vector<double> rankingCpu, filterCpu, excerptsCpu;
+        std::vector<double> rankingCpuByPrefix[3];
         // The queries typed three times over: the machine's other work shows less in the figures.
         for (int round = 0; round < 3; ++round) {
             for (const QString &query : typed) {
@@ -248,6 +258,7 @@ int main(int argc, char **argv)
                     allCpu.push_back(shown - cpu);
                     store.searchRecordingHitIds(text, 500);
                     rankingCpu.push_back(threadCpuMs() - shown);
+                    rankingCpuByPrefix[std::min(partial, 3) - 1].push_back(rankingCpu.back());
                     filterCpu.push_back(filtered - cpu - rankingCpu.back());
                     excerptsCpu.push_back(shown - filtered);
                 }
@@ -277,6 +288,11 @@ int main(int argc, char **argv)
             const Summary p = summarise(*phases[phase]);
             std::printf("screen, CPU time of %s: median %7.2f ms, p95 %7.2f ms, max %7.2f ms\n", phaseNames[phase],
                         p.median, p.p95, p.max);
+        }
+        for (int bucket = 0; bucket < 3; ++bucket) {
+            const Summary r = summarise(rankingCpuByPrefix[bucket]);
+            std::printf("screen, CPU time of ranked ids, last word %s: median %7.2f ms, p95 %7.2f ms\n",
+                        bucket == 0 ? "1 letter " : bucket == 1 ? "2 letters" : "3+ letters", r.median, r.p95);
         }
         const Summary c = summarise(cleared);
         std::printf("screen, search cleared: median %7.2f ms, max %7.2f ms\n", c.median, c.max);

@@ -3,6 +3,7 @@
 #include "DatabaseManager.h"
 
 #include "EmojiFilter.h"
+#include "SearchRanking.h"
 #include "Logger.h"
 
 #include <QSqlError>
@@ -433,6 +434,9 @@ void DatabaseManager::ensureSearchIndex(QSqlDatabase &db)
         return;
     }
     ftsAvailable = true;
+    // Without it the library ranks with bm25() itself, only slower for short prefixes.
+    if (!searchranking::registerOn(db))
+        MORVID_LOG_WARNING(QStringLiteral("DatabaseManager: the library's search ranking is unavailable"));
     if (existed) {
         MORVID_LOG_INFO(QStringLiteral("DatabaseManager: FTS5 search index ready"));
         return;

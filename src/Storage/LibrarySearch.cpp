@@ -4,6 +4,7 @@
 
 #include "DatabaseManager.h"
 #include "RecordingManager.h"
+#include "SearchRanking.h"
 #include "StoreSupport.h"
 
 #include <QRegularExpression>
@@ -98,10 +99,16 @@ const QString kFtsExcerpts = QStringLiteral("snippet(recordings_fts, 0, '[', ']'
 // would make them for every match first.
 const QString kFtsRanking = QStringLiteral("recordings_fts MATCH ? AND rank MATCH 'bm25(5.0, 1.0, 2.0)' ORDER BY rank LIMIT ?");
 // The same ranking for bare ids, cheaper: "rank" sorts every match and then finds each returned
-// row in the index again (for its excerpts), where bm25() in SQL keeps only the best `limit`.
-// Equal ranks come in rowid order either way; saying so keeps the two lists the same.
-const QString kFtsRankedIds = QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? "
-                                             "ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0), rowid LIMIT ?");
+// row in the index again (for its excerpts), where a ranking in SQL keeps only the best `limit`.
+// Equal ranks come in rowid order either way; saying so keeps the two lists the same. The
+// library's own bm25 gives bm25()'s scores at less cost per row; bm25() itself stands in on a
+// connection without it.
+QString rankedIdsSql(const QString &ranking)
+{
+    return QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? ORDER BY %1(recordings_fts, "
+                          "5.0, 1.0, 2.0), rowid LIMIT ?")
+        .arg(ranking);
+}
 const QString kLikeTexts =
     QStringLiteral("title, COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '')");
 
@@ -198,12 +205,15 @@ QList<int> RecordingManager::searchRecordingHitIds(const QString &query, int lim
     if (DatabaseManager::ftsAvailable) {
         QSqlQuery fts(m_db);
         fts.setForwardOnly(true);
-        if (store::exec(fts, kFtsRankedIds, buildFtsPrefixQuery(words), limit)) {
-            while (fts.next())
-                ids.append(fts.value(0).toInt());
-            if (!fts.lastError().isValid())
-                return ids;
-            ids.clear();
+        const QString match = buildFtsPrefixQuery(words);
+        for (const QString &ranking : {searchranking::rankingFunctionName(), QStringLiteral("bm25")}) {
+            if (store::exec(fts, rankedIdsSql(ranking), match, limit)) {
+                while (fts.next())
+                    ids.append(fts.value(0).toInt());
+                if (!fts.lastError().isValid())
+                    return ids;
+                ids.clear();
+            }
         }
         store::log(Logger::Warning, QStringLiteral("FTS search failed, falling back to LIKE: %1").arg(store::errorText(fts)));
     }

@@ -5,6 +5,8 @@
 #include "RecordingModel.h"
 
 #include <QDateTime>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -36,7 +38,11 @@ RecordingProxyModel::RecordingProxyModel(QObject *parent)
     connect(this, &QAbstractItemModel::rowsRemoved, this, &RecordingProxyModel::countChanged);
     connect(this, &QAbstractItemModel::modelReset, this, &RecordingProxyModel::countChanged);
     // Ids are never reused, but a reset may bring another library's rows.
-    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_searchTexts.clear(); });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] {
+        m_searchTexts.clear();
+        m_prepared = {};
+        schedulePreparation();
+    });
 }
 
 void RecordingProxyModel::setFilterMode(FilterMode mode)
@@ -90,6 +96,7 @@ void RecordingProxyModel::setRecordingManager(RecordingManager *store)
         connect(m_store, &RecordingManager::transcriptionUpdated, this, searchAgain);
         connect(m_store, &RecordingManager::summaryUpdated, this, searchAgain);
         connect(m_store, &RecordingManager::recordingUpdated, this, searchAgain);
+        schedulePreparation();
     }
     runSearch();
     emit recordingManagerChanged();
@@ -119,10 +126,77 @@ void RecordingProxyModel::clearSearch()
     emit searchTextChanged();
 }
 
+void RecordingProxyModel::schedulePreparation()
+{
+    if (m_preparationQueued)
+        return;
+    m_preparationQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_preparationQueued = false;
+        prepareSearchTexts();
+    });
+}
+
+void RecordingProxyModel::prepareSearchTexts()
+{
+    const auto *list = qobject_cast<const RecordingModel *>(sourceModel());
+    if (!list || !m_store || m_prepared.isValid())
+        return;
+    struct Row
+    {
+        int id;
+        QString title;
+        QDateTime created;
+    };
+    std::vector<Row> rows;
+    rows.reserve(size_t(list->rowCount()));
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const Recording *recording = list->recordingAt(row);
+        // A search since the load has made some already.
+        if (recording && !m_searchTexts.contains(recording->id()))
+            rows.push_back({recording->id(), recording->title(), recording->createdAt()});
+    }
+    if (rows.empty())
+        return;
+    m_prepared = QtConcurrent::run([rows = std::move(rows)] {
+        PreparedTexts prepared;
+        prepared.texts.reserve(qsizetype(rows.size()));
+        for (const Row &row : rows)
+            prepared.dates.note(*prepared.texts.insert(row.id, makeSearchTexts(row.title, row.created)));
+        return prepared;
+    });
+}
+
+void RecordingProxyModel::adoptPreparedTexts()
+{
+    if (!m_prepared.isValid())
+        return;
+    // Still queued behind other work on the pool: the rows are quicker made here, one by one.
+    if (!m_prepared.isStarted()) {
+        m_prepared.cancel();
+        m_prepared = {};
+        return;
+    }
+    PreparedTexts prepared = m_prepared.takeResult();
+    m_prepared = {};
+    if (m_searchTexts.isEmpty()) {
+        m_searchTexts = std::move(prepared.texts);
+    } else {
+        for (auto it = prepared.texts.cbegin(); it != prepared.texts.cend(); ++it) {
+            if (!m_searchTexts.contains(it.key()))
+                m_searchTexts.insert(it.key(), it.value());
+        }
+    }
+    if (m_dates.unite(prepared.dates))
+        m_datesCheckStale = true;
+}
+
 void RecordingProxyModel::runSearch()
 {
     m_hits.clear();
     m_excerpts.clear();
+    if (!m_searchText.isEmpty())
+        adoptPreparedTexts();
     if (m_store && !m_searchText.trimmed().isEmpty()) {
         const QList<int> ids = m_store->searchRecordingHitIds(m_searchText, kSearchLimit);
         m_hits.reserve(ids.size());
@@ -235,21 +309,94 @@ bool RecordingProxyModel::matchesSearch(int id, const QString &title, const QMod
     const SearchTexts &texts = searchTexts(id, title, row);
     if (texts.foldedTitle.contains(m_foldedSearchText))
         return true;
-    return searchMayBeInDates()
-           && (texts.foldedDate.contains(m_foldedSearchText) || texts.dotted.contains(m_searchText)
-               || texts.iso.contains(m_searchText));
+    checkDates();
+    return (m_searchMayBeInTextDates && texts.foldedDate.contains(m_foldedSearchText))
+           || (m_searchMayBeInNumericDates && (texts.dotted.contains(m_searchText) || texts.iso.contains(m_searchText)));
 }
 
-bool RecordingProxyModel::searchMayBeInDates() const
+void RecordingProxyModel::checkDates() const
 {
-    if (m_datesCheckStale) {
-        const auto allIn = [this](const QString &text) {
-            return std::all_of(text.cbegin(), text.cend(), [this](QChar c) { return m_dateChars.test(c.unicode()); });
-        };
-        m_searchMayBeInDates = allIn(m_searchText) && allIn(m_foldedSearchText);
-        m_datesCheckStale = false;
+    if (!m_datesCheckStale)
+        return;
+    m_searchMayBeInTextDates = m_dates.mayBeInTextDate(m_foldedSearchText);
+    m_searchMayBeInNumericDates = m_dates.mayBeInNumericDate(m_searchText);
+    m_datesCheckStale = false;
+}
+
+bool RecordingProxyModel::DateAlphabet::note(const SearchTexts &texts)
+{
+    bool added = false;
+    const auto mark = [&added](const QString &text, std::bitset<65536> &chars) {
+        for (const QChar c : text) {
+            if (!chars.test(c.unicode())) {
+                chars.set(c.unicode());
+                added = true;
+            }
+        }
+    };
+    mark(texts.foldedDate, textDateChars);
+    mark(texts.dotted, numericChars);
+    mark(texts.iso, numericChars);
+    const QString &date = texts.foldedDate;
+    for (qsizetype start = 0; start < date.size();) {
+        if (!date.at(start).isLetter()) {
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        while (end < date.size() && date.at(end).isLetter())
+            ++end;
+        const QStringView name = QStringView(date).mid(start, end - start);
+        if (std::none_of(names.cbegin(), names.cend(), [name](const QString &known) { return known == name; })) {
+            names.append(name.toString());
+            added = true;
+        }
+        start = end;
     }
-    return m_searchMayBeInDates;
+    return added;
+}
+
+bool RecordingProxyModel::DateAlphabet::unite(const DateAlphabet &other)
+{
+    bool added = false;
+    for (auto [mine, theirs] : {std::pair{&textDateChars, &other.textDateChars}, std::pair{&numericChars, &other.numericChars}}) {
+        if ((*mine | *theirs) != *mine) {
+            *mine |= *theirs;
+            added = true;
+        }
+    }
+    for (const QString &name : other.names) {
+        if (!names.contains(name)) {
+            names.append(name);
+            added = true;
+        }
+    }
+    return added;
+}
+
+bool RecordingProxyModel::DateAlphabet::mayBeInTextDate(const QString &folded) const
+{
+    if (!std::all_of(folded.cbegin(), folded.cend(), [this](QChar c) { return textDateChars.test(c.unicode()); }))
+        return false;
+    for (qsizetype start = 0; start < folded.size();) {
+        if (!folded.at(start).isLetter()) {
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        while (end < folded.size() && folded.at(end).isLetter())
+            ++end;
+        const QStringView run = QStringView(folded).mid(start, end - start);
+        if (std::none_of(names.cbegin(), names.cend(), [run](const QString &name) { return name.contains(run); }))
+            return false;
+        start = end;
+    }
+    return true;
+}
+
+bool RecordingProxyModel::DateAlphabet::mayBeInNumericDate(const QString &text) const
+{
+    return std::all_of(text.cbegin(), text.cend(), [this](QChar c) { return numericChars.test(c.unicode()); });
 }
 
 const RecordingProxyModel::SearchTexts &RecordingProxyModel::searchTexts(int id, const QString &title,
@@ -257,25 +404,24 @@ const RecordingProxyModel::SearchTexts &RecordingProxyModel::searchTexts(int id,
 {
     auto known = m_searchTexts.find(id);
     if (known != m_searchTexts.end()) {
-        if (known->title != title) {
+        // Usually the very text the texts were made from: no need to compare it.
+        if (!known->title.isSharedWith(title) && known->title != title) {
             known->title = title;
             known->foldedTitle = title.toCaseFolded();
         }
         return *known;
     }
-    const QDateTime created = row.data(RecordingModel::CreatedAtRole).toDateTime();
-    const SearchTexts &made = *m_searchTexts.insert(
-        id, SearchTexts{title, title.toCaseFolded(), created.toString(Qt::TextDate).toCaseFolded(),
-                        created.toString(u"dd.MM.yyyy"_s), created.toString(u"yyyy-MM-dd"_s)});
-    for (const QString *text : {&made.foldedDate, &made.dotted, &made.iso}) {
-        for (const QChar c : *text) {
-            if (!m_dateChars.test(c.unicode())) {
-                m_dateChars.set(c.unicode());
-                m_datesCheckStale = true;
-            }
-        }
-    }
+    const SearchTexts &made =
+        *m_searchTexts.insert(id, makeSearchTexts(title, row.data(RecordingModel::CreatedAtRole).toDateTime()));
+    if (m_dates.note(made))
+        m_datesCheckStale = true;
     return made;
+}
+
+RecordingProxyModel::SearchTexts RecordingProxyModel::makeSearchTexts(const QString &title, const QDateTime &created)
+{
+    return SearchTexts{title, title.toCaseFolded(), created.toString(Qt::TextDate).toCaseFolded(),
+                       created.toString(u"dd.MM.yyyy"_s), created.toString(u"yyyy-MM-dd"_s)};
 }
 
 bool RecordingProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QFuture>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QSortFilterProxyModel>
+#include <QStringList>
 
 #include <bitset>
 
+class QDateTime;
 class RecordingManager;
 
 // Filters, searches and sorts the library list (RecordingModel) for a view: by processing state,
@@ -15,9 +18,11 @@ class RecordingManager;
 //
 // Without a store (or once it is destroyed) there are no hits; titles and dates still match.
 // A keystroke costs the store's ranking of the hits and a pass over the rows that looks ids up
-// and compares texts made once per row (case-folded, so the comparison itself is plain). The
-// excerpt of a hit is asked for when a view shows its row, together with those of the hits
-// around it, and kept until the next search.
+// and compares texts made once per row (case-folded, so the comparison itself is plain). With a
+// store over the library's own list, those texts are made on a pool thread once the list has
+// loaded, so that the first keystroke does not wait for them. The excerpt of a hit is asked for
+// when a view shows its row, together with those of the hits around it, and kept until the next
+// search.
 // Main thread only.
 class RecordingProxyModel : public QSortFilterProxyModel
 {
@@ -95,9 +100,40 @@ private:
         QString iso; // yyyy-MM-dd
     };
     const SearchTexts &searchTexts(int id, const QString &title, const QModelIndex &sourceIndex) const;
-    // False when the search text holds a character that no date text made so far holds: then no
-    // date can match, and the three comparisons per row are skipped.
-    bool searchMayBeInDates() const;
+    static SearchTexts makeSearchTexts(const QString &title, const QDateTime &created);
+
+    // What the date texts made so far are made of, to tell when a search text cannot be in any
+    // of them: then the comparisons per row are skipped.
+    struct DateAlphabet
+    {
+        std::bitset<65536> textDateChars; // every UTF-16 unit of the (folded) text dates
+        std::bitset<65536> numericChars; // of the dd.MM.yyyy and yyyy-MM-dd texts
+        QStringList names; // the runs of letters in the text dates: day and month names
+        // Takes in a recording's date texts; true when they held something new.
+        bool note(const SearchTexts &texts);
+        bool unite(const DateAlphabet &other);
+        // Whether a folded search text may be in a text date: each of its characters occurs in
+        // one, and each of its runs of letters is part of a name.
+        bool mayBeInTextDate(const QString &folded) const;
+        bool mayBeInNumericDate(const QString &text) const;
+    };
+
+    // The search texts of every row of the library's list, made on a pool thread.
+    struct PreparedTexts
+    {
+        QHash<int, SearchTexts> texts;
+        DateAlphabet dates;
+    };
+    // After a load of the list (from the event loop, once the load is over): takes the rows'
+    // titles and times and makes their texts on a pool thread. Only with a store over a
+    // RecordingModel: the view that has a search box.
+    void schedulePreparation();
+    void prepareSearchTexts();
+    // Takes the prepared texts in before a search: waits for them when they are being made, and
+    // leaves them to be made row by row when the pool has not started on them yet.
+    void adoptPreparedTexts();
+    // Whether the search text may be in the text dates and in the numeric dates made so far.
+    void checkDates() const;
 
     QPointer<RecordingManager> m_store;
     QSet<int> m_hits; // the store's hits (recording ids)
@@ -106,8 +142,11 @@ private:
     FilterMode m_filterMode = ShowAll;
     QString m_searchText;
     QString m_foldedSearchText;
-    mutable std::bitset<65536> m_dateChars; // every UTF-16 unit of the date texts made so far
-    mutable bool m_datesCheckStale = true; // the search text or m_dateChars changed since
-    mutable bool m_searchMayBeInDates = true;
+    mutable DateAlphabet m_dates;
+    mutable bool m_datesCheckStale = true; // the search text or m_dates changed since
+    mutable bool m_searchMayBeInTextDates = true;
+    mutable bool m_searchMayBeInNumericDates = true;
+    QFuture<PreparedTexts> m_prepared; // invalid when none is pending
+    bool m_preparationQueued = false;
     int m_folderFilter = AllFolders;
 };

@@ -3,6 +3,8 @@
 #include "TestLibrary.h"
 
 #include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -293,6 +295,61 @@ private slots:
         QVERIFY(m->searchHits(QStringLiteral(" ;"), ids).isEmpty());
         QVERIFY(m->searchRecordingHitIds(QStringLiteral(" ;"), 500).isEmpty());
         QVERIFY(m->searchHit(QStringLiteral(" ;"), ids.first()).isEmpty());
+    }
+
+    // The library's own ranking gives bm25()'s scores bit for bit, row by row, both where a query
+    // matches much of the library (lengths read in one pass) and where it matches a few rows
+    // (looked up one by one); the view's ranked ids are those of bm25() with ties in rowid order,
+    // also for recordings whose texts are the same (equal scores).
+    void rankingMatchesBm25Exactly_data()
+    {
+        QTest::addColumn<QString>("query");
+        const char *queries[] = {"k", "t", "z", "ka", "lo ri", "budget ka", "vel quo dr", "budget", "entropy",
+                                 "release", "twin"};
+        for (const char *query : queries)
+            QTest::newRow(query) << QString::fromLatin1(query);
+    }
+    void rankingMatchesBm25Exactly()
+    {
+        QFETCH(QString, query);
+        addGeneratedRecordings();
+        if (!m_ids.contains(QStringLiteral("twin0"))) {
+            for (int i = 0; i < 3; ++i)
+                add(QStringLiteral("twin%1").arg(i), QStringLiteral("Twin"), QStringLiteral("kalo twin rima kalo"),
+                    QStringLiteral("twin summary"));
+        }
+        const QString match = buildFtsPrefixQuery(splitSearchWords(query));
+        QSqlQuery scores(m_lib->db());
+        QVERIFY(scores.prepare(QStringLiteral("SELECT rowid, bm25(recordings_fts, 5.0, 1.0, 2.0), "
+                                              "library_bm25(recordings_fts, 5.0, 1.0, 2.0) FROM recordings_fts "
+                                              "WHERE recordings_fts MATCH ?")));
+        scores.addBindValue(match);
+        QVERIFY2(scores.exec(), qPrintable(scores.lastError().text()));
+        int rows = 0;
+        while (scores.next()) {
+            ++rows;
+            const double builtIn = scores.value(1).toDouble();
+            const double ours = scores.value(2).toDouble();
+            QVERIFY2(builtIn == ours, qPrintable(QStringLiteral("row %1: bm25 %2, library_bm25 %3")
+                                                     .arg(scores.value(0).toInt())
+                                                     .arg(builtIn, 0, 'g', 17)
+                                                     .arg(ours, 0, 'g', 17)));
+        }
+        QVERIFY(!scores.lastError().isValid());
+        QVERIFY(rows > 0);
+
+        for (const int limit : {500, 3}) {
+            QSqlQuery reference(m_lib->db());
+            QVERIFY(reference.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? "
+                                                     "ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0), rowid LIMIT ?")));
+            reference.addBindValue(match);
+            reference.addBindValue(limit);
+            QVERIFY(reference.exec());
+            QList<int> expected;
+            while (reference.next())
+                expected << reference.value(0).toInt();
+            QCOMPARE(m->searchRecordingHitIds(query, limit), expected);
+        }
     }
 
     // A library of the previous version gets the search index with its prefix indexes and the

@@ -8,6 +8,7 @@
 #include <QAbstractItemModelTester>
 #include <QSqlQuery>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -378,30 +379,44 @@ private slots:
         QVERIFY(counts.count() >= int(mode != 0) + int(folder != -1));
     }
 
+    // Typed at once, before the event loop ran, the texts to compare are made row by row; typed
+    // later, they were made on a pool thread meanwhile. Either way the same rows match.
     void searchByStoreTitleAndDate_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<int>>("expected");
         QTest::addColumn<bool>("snippetOnFirst");
-        QTest::newRow("full text") << u"hiring"_s << QList<int>{2} << true;
-        QTest::newRow("title only") << u"standup"_s << QList<int>{3} << false;
-        QTest::newRow("text and title") << u"budget"_s << QList<int>{4, 1} << false;
-        QTest::newRow("ISO month") << u"2026-12"_s << QList<int>{6, 5, 4, 3, 2} << false;
-        QTest::newRow("day and month") << u"11.12."_s << QList<int>{4, 3} << false;
-        QTest::newRow("English text date") << u"nov"_s << QList<int>{1} << false;
-        // A space runs no full-text search, but every stored date holds one.
-        QTest::newRow("one space") << u" "_s << QList<int>{6, 5, 4, 3, 2, 1} << false;
-        QTest::newRow("nothing") << u"zzzz"_s << QList<int>{} << false;
+        QTest::addColumn<bool>("prepared");
+        for (const bool prepared : {false, true}) {
+            const auto row = [prepared](const char *name) -> QTestData & {
+                return QTest::newRow(qPrintable(QString::fromLatin1(name) + (prepared ? u" (prepared)"_s : QString())));
+            };
+            row("full text") << u"hiring"_s << QList<int>{2} << true << prepared;
+            row("title only") << u"standup"_s << QList<int>{3} << false << prepared;
+            row("text and title") << u"budget"_s << QList<int>{4, 1} << false << prepared;
+            row("ISO month") << u"2026-12"_s << QList<int>{6, 5, 4, 3, 2} << false << prepared;
+            row("day and month") << u"11.12."_s << QList<int>{4, 3} << false << prepared;
+            row("English text date") << u"nov"_s << QList<int>{1} << false << prepared;
+            row("English text date in capitals") << u"NOV 2"_s << QList<int>{1} << false << prepared;
+            // A space runs no full-text search, but every stored date holds one.
+            row("one space") << u" "_s << QList<int>{6, 5, 4, 3, 2, 1} << false << prepared;
+            row("nothing") << u"zzzz"_s << QList<int>{} << false << prepared;
+        }
     }
     void searchByStoreTitleAndDate()
     {
         QFETCH(QString, text);
         QFETCH(QList<int>, expected);
         QFETCH(bool, snippetOnFirst);
+        QFETCH(bool, prepared);
         RecordingModel model(m);
         RecordingProxyModel proxy;
         proxy.setSourceModel(&model);
         proxy.setRecordingManager(m);
+        if (prepared) {
+            QCoreApplication::processEvents();
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+        }
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy textSpy(&proxy, &RecordingProxyModel::searchTextChanged);
         proxy.setSearchText(text);
@@ -461,6 +476,32 @@ private slots:
         // The old title no longer matches once the recording is renamed.
         proxy.setSearchText(u"note"_s);
         QCOMPARE(ids(proxy), title.contains(u"note"_s) ? QList<int>{renamed} : QList<int>{});
+    }
+
+    // Texts made on a pool thread after the load are taken with the titles of then: a recording
+    // renamed since is matched by its new title only, and a recording added since by its own.
+    void preparedTextsFollowChanges()
+    {
+        RecordingModel model(m);
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setRecordingManager(m);
+        QCoreApplication::processEvents();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+        const int renamed = m_ids.at(4);
+        QVERIFY(m->updateRecording(renamed, u"Zebra crossing"_s));
+        QTRY_COMPARE(model.index(1, 0).data(RecordingModel::TitleRole).toString(), u"Zebra crossing"_s);
+        const int added = m->addRecording(u"Yak shaving"_s, m_lib->folder(u"Records/new.flac"_s), 60, false,
+                                          QDateTime(QDate(2026, 12, 14), QTime(9, 0), Qt::UTC));
+        QTRY_COMPARE(model.rowCount(), 7);
+        proxy.setSearchText(u"ZEBRA"_s);
+        QCOMPARE(ids(proxy), QList<int>{renamed});
+        proxy.setSearchText(u"voice"_s);
+        QCOMPARE(ids(proxy), QList<int>{});
+        proxy.setSearchText(u"yak"_s);
+        QCOMPARE(ids(proxy), QList<int>{added});
+        proxy.setSearchText(u"14.12.2026"_s);
+        QCOMPARE(ids(proxy), QList<int>{added});
     }
 
     // One search after another, with texts that no date can hold in between: each is matched
