@@ -532,6 +532,14 @@ Item {
             compare(appSettings.computeDevice, "vulkan")
             compare(combo.currentIndex, gpu)
             compare(settingsTest.mappedVulkanFiles(), [])
+            if (uiTest.env("MORVID_SCREENSHOTS") !== "") {
+                scrollTo(combo)
+                combo.popup.open()
+                tryVerify(() => combo.popup.opened, 5000)
+                waitForRendering(page)
+                grabImage(host.Window.window.contentItem).save(settingsTest.screenshotDir() + "/device_choice_en.png")
+                combo.popup.close()
+            }
         }
 
         // ---- General
