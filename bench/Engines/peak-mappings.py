@@ -7,7 +7,10 @@ per mapped file (by file name, so the same library in two builds lines up) and p
 anonymous memory ([heap], [anon], [stack]). Prints both programs side by side and their difference,
 largest difference first.
 
-  bench/Engines/peak-mappings.py [--top N] [--interval MS] -- COMMAND_A... -- COMMAND_B...
+  bench/Engines/peak-mappings.py [--top N] [--interval MS] [--field NAME] -- COMMAND_A... -- COMMAND_B...
+
+--field sums another line of smaps instead of Rss, e.g. Private_Dirty (memory no other process
+can share and the system cannot drop; library code counts under Rss but mostly not here).
 
 Each command's output goes to /dev/null. Run it under taskset like the rest of the bench.
 """
@@ -17,8 +20,11 @@ import sys
 import time
 
 
+FIELD = "Rss:"
+
+
 def read_smaps(pid):
-    """{mapping name: resident KiB} of one reading, or None when the process is gone."""
+    """{mapping name: KiB of FIELD} of one reading, or None when the process is gone."""
     try:
         with open(f"/proc/{pid}/smaps", "r", errors="replace") as f:
             text = f.read()
@@ -33,7 +39,7 @@ def read_smaps(pid):
         if "-" in fields[0] and not fields[0].endswith(":"):
             path = " ".join(fields[5:]) if len(fields) > 5 else "[anon]"
             name = os.path.basename(path) if path.startswith("/") else path
-        elif fields[0] == "Rss:" and name is not None:
+        elif fields[0] == FIELD and name is not None:
             usage[name] = usage.get(name, 0) + int(fields[1])
     return usage
 
@@ -54,6 +60,7 @@ def peak_of(command, interval):
 
 
 def main(argv):
+    global FIELD
     top, interval = 25, 0.01
     while argv and argv[0] != "--":
         option = argv.pop(0)
@@ -61,6 +68,8 @@ def main(argv):
             top = int(argv.pop(0))
         elif option == "--interval":
             interval = float(argv.pop(0)) / 1000.0
+        elif option == "--field":
+            FIELD = argv.pop(0) + ":"
         else:
             sys.exit(__doc__)
     if argv.count("--") != 2:
@@ -72,7 +81,7 @@ def main(argv):
     rows = sorted(names, key=lambda n: -abs(peak_a.get(n, 0) - peak_b.get(n, 0)))
     total_a, total_b = sum(peak_a.values()), sum(peak_b.values())
     print(f"{'A KiB':>9} {'B KiB':>9} {'A-B KiB':>9}  mapping")
-    print(f"{total_a:9d} {total_b:9d} {total_a - total_b:+9d}  (total resident at the peak)")
+    print(f"{total_a:9d} {total_b:9d} {total_a - total_b:+9d}  (total {FIELD[:-1]} at the peak)")
     for name in rows[:top]:
         ka, kb = peak_a.get(name, 0), peak_b.get(name, 0)
         print(f"{ka:9d} {kb:9d} {ka - kb:+9d}  {name}")
