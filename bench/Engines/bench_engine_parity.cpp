@@ -173,13 +173,13 @@ int llamaJob(const QString &model, int threads, int words, int tokens, int reps)
         promptTokens = llama.lastPromptTokens();
         generated = llama.lastGeneratedTokens();
         prompt.push_back(promptTokens / (double(firstNs) / 1e9));
-        // From the first piece on: generated - 1 samples and pieces, and every decode but the first
-        // token's share of the count (each token is decoded once, after it is shown).
-        const double replyNsPerToken = double(endNs - firstNs) / (generated - 1);
-        const double decodeNsPerToken = double(llama.lastReplyDecodeNs()) / generated;
-        generation.push_back(1e9 / replyNsPerToken);
-        decode.push_back(1e9 / decodeNsPerToken);
-        other.push_back((replyNsPerToken - decodeNsPerToken) / 1e3);
+        // From the first piece on: every token's decode (each is decoded after it is shown) and the
+        // sampling, text and callback of all tokens but the first.
+        const double replyNs = double(endNs - firstNs);
+        const double decodeNs = double(llama.lastReplyDecodeNs());
+        generation.push_back(generated / (replyNs / 1e9));
+        decode.push_back(generated / (decodeNs / 1e9));
+        other.push_back((replyNs - decodeNs) / (generated - 1) / 1e3);
     }
     std::printf("result: prompt_tokens=%d generated=%d threads=%d n_ctx=%d pp_tps=%.2f tg_tps=%.2f decode_tps=%.2f "
                 "other_us=%.1f\n",

@@ -871,6 +871,8 @@ bool LlamaContext::generateCore(const std::vector<LlamaMessage> &messages, const
         }
         const auto decodeStart = std::chrono::steady_clock::now();
         const int32_t result = llama_decode(context, llama_batch_get_one(&token, 1));
+        // Until the logits are out (the sampling would wait for that anyway), as llama-bench times it.
+        llama_synchronize(context);
         decodeNs += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - decodeStart)
                         .count();
         m_lastReplyDecodeNs = decodeNs;
