@@ -13,13 +13,23 @@
 //   bench_engine_parity llama MODEL THREADS WORDS TOKENS REPS
 //                                                  summarises a transcript of WORDS words REPS times,
 //                                                  TOKENS tokens each; prints prompt and generation
-//                                                  rates (medians) and the prompt's size in tokens
+//                                                  rates (medians) and the prompt's size in tokens.
+//                                                  Generation twice: the whole reply (tg_tps: decode,
+//                                                  sampling, text, callback) and its llama_decode
+//                                                  calls alone (decode_tps, what llama-bench's tg
+//                                                  measures), and the rest per token (other_us)
+//   bench_engine_parity sampling VOCAB ROUNDS      the sampler chain of a summary (top-k 40, top-p
+//                                                  0.9, temperature 0.7) on VOCAB random logits:
+//                                                  llama_sampler_sample's whole-vocabulary array
+//                                                  against the engine's top-k first, in turn;
+//                                                  microseconds per token (medians)
 //
 // With MORVID_BENCH_MEMORY set, the whisper and llama jobs end by listing where the resident memory
 // is (summed per mapped file, anonymous memory as one entry), largest first, on stderr.
 #include "ComputeDevices.h"
 #include "CpuVariant.h"
 #include "LlamaContext.h"
+#include "LlamaSampling.h"
 #include "Logger.h"
 #include "WhisperEngine.h"
 #include "WhisperFixtures.h"
@@ -33,8 +43,11 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <llama.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <random>
 #include <vector>
 
 namespace {
@@ -138,7 +151,7 @@ int llamaJob(const QString &model, int threads, int words, int tokens, int reps)
         std::fprintf(stderr, "generate failed: %s\n", qPrintable(error));
         return 1;
     }
-    std::vector<double> prompt, generation;
+    std::vector<double> prompt, generation, decode, other;
     int promptTokens = 0, generated = 0;
     for (int r = 0; r < reps; ++r) {
         QElapsedTimer timer;
@@ -160,12 +173,78 @@ int llamaJob(const QString &model, int threads, int words, int tokens, int reps)
         promptTokens = llama.lastPromptTokens();
         generated = llama.lastGeneratedTokens();
         prompt.push_back(promptTokens / (double(firstNs) / 1e9));
-        generation.push_back((generated - 1) / (double(endNs - firstNs) / 1e9));
+        // From the first piece on: every token's decode (each is decoded after it is shown) and the
+        // sampling, text and callback of all tokens but the first.
+        const double replyNs = double(endNs - firstNs);
+        const double decodeNs = double(llama.lastReplyDecodeNs());
+        generation.push_back(generated / (replyNs / 1e9));
+        decode.push_back(generated / (decodeNs / 1e9));
+        other.push_back((replyNs - decodeNs) / (generated - 1) / 1e3);
     }
-    std::printf("result: prompt_tokens=%d generated=%d threads=%d n_ctx=%d pp_tps=%.2f tg_tps=%.2f\n", promptTokens, generated,
-                inferenceThreadCount(threads), llama.lastContextSize(), median(prompt), median(generation));
+    std::printf("result: prompt_tokens=%d generated=%d threads=%d n_ctx=%d pp_tps=%.2f tg_tps=%.2f decode_tps=%.2f "
+                "other_us=%.1f\n",
+                promptTokens, generated, inferenceThreadCount(threads), llama.lastContextSize(), median(prompt),
+                median(generation), median(decode), median(other));
     if (qEnvironmentVariableIsSet("MORVID_BENCH_MEMORY"))
         printResidentMemory();
+    return 0;
+}
+
+// The chain LlamaContext builds for a summary, with a fixed seed.
+llama_sampler *summaryChain()
+{
+    llama_sampler *chain = llama_sampler_chain_init(llama_sampler_chain_default_params());
+    llama_sampler_chain_add(chain, llama_sampler_init_top_k(40));
+    llama_sampler_chain_add(chain, llama_sampler_init_top_p(0.9f, 1));
+    llama_sampler_chain_add(chain, llama_sampler_init_temp(0.7f));
+    llama_sampler_chain_add(chain, llama_sampler_init_dist(1234));
+    return chain;
+}
+
+int samplingJob(int vocab, int rounds)
+{
+    if (vocab < 1 || rounds < 1)
+        return 2;
+    std::mt19937 random(7);
+    std::normal_distribution<float> normal(0.0f, 3.0f);
+    std::vector<std::vector<float>> logits(16, std::vector<float>(size_t(vocab)));
+    for (auto &set : logits)
+        for (float &logit : set)
+            logit = normal(random);
+    llama_sampler *whole = summaryChain();
+    llama_sampler *top = summaryChain();
+    std::vector<llama_token_data> array, scratch;
+    long long checksum = 0;
+    // A: what llama_sampler_sample does with a context's logits. B: the engine's way.
+    const auto timeWhole = [&](const std::vector<float> &set) {
+        QElapsedTimer timer;
+        timer.start();
+        array.resize(set.size());
+        for (size_t i = 0; i < set.size(); ++i)
+            array[i] = {llama_token(i), set[i], 0.0f};
+        llama_token_data_array candidates{array.data(), array.size(), -1, false};
+        llama_sampler_apply(whole, &candidates);
+        const llama_token token = candidates.data[candidates.selected].id;
+        llama_sampler_accept(whole, token);
+        checksum += token;
+        return double(timer.nsecsElapsed()) / 1e3;
+    };
+    const auto timeTop = [&](const std::vector<float> &set) {
+        QElapsedTimer timer;
+        timer.start();
+        checksum += LlamaSampling::sampleTop(top, set.data(), int(set.size()), 40, scratch);
+        return double(timer.nsecsElapsed()) / 1e3;
+    };
+    std::vector<double> a, b;
+    for (int r = 0; r < rounds; ++r) {
+        const std::vector<float> &set = logits[size_t(r) % logits.size()];
+        a.push_back(timeWhole(set));
+        b.push_back(timeTop(set));
+    }
+    llama_sampler_free(whole);
+    llama_sampler_free(top);
+    std::printf("result: vocab=%d rounds=%d whole_us=%.1f top_k_first_us=%.1f ratio=%.1f (checksum %lld)\n", vocab, rounds,
+                median(a), median(b), median(a) / median(b), checksum);
     return 0;
 }
 
@@ -196,6 +275,8 @@ int main(int argc, char **argv)
     }
     if (mode == QLatin1String("whisper") && (args.size() == 5 || args.size() == 6))
         return whisperJob(args[2], args[3], args[4].toInt(), args.value(5) == QLatin1String("greedy"));
+    if (mode == QLatin1String("sampling") && args.size() == 4)
+        return samplingJob(args[2].toInt(), args[3].toInt());
     if (mode == QLatin1String("llama") && args.size() == 7) {
         installLlamaLogHandlers();
         llamaBackendInit();

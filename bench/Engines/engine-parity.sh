@@ -16,6 +16,9 @@
 # (generate() with its own context, sampler and thread pool); llama-bench reads a prompt of the
 # same number of tokens (-p) and generates the same number of tokens after a prompt of that
 # length (-n, -d), with the same batch size. Rates are tokens per second; ratio = Morvid / llama-bench.
+# llama-bench's tg times llama_decode alone (it samples nothing), so Morvid's generation is given
+# twice: its llama_decode calls alone (decode, the like-for-like figure) and the whole reply
+# (reply: decode plus sampling, text and callback); "other" is the difference per token.
 #
 #   bench/Engines/engine-parity.sh [--build DIR] [--pairs N] [--threads N] [--whisper "tiny small"]
 #       [--seconds S] [--decoding greedy|engine] [--llama "q4_0 q8_0"] [--words N] [--tokens N] [--reps N] [--bench-args "..."]
@@ -130,10 +133,12 @@ for type in $llama_types; do
   # the real 151,669-token vocabulary) that answers the same four words over and over.
   [ -f "$model" ] || "$ggufgen" --tokenizer "$tokenizer" --out "$model" --layers 28 --embd 1024 --heads 16 \
     --kv-heads 8 --ff 3072 --ctx 40960 --type "$type" --reply " alpha beta gamma delta" --loop
-  : >"$scratch/pp"; : >"$scratch/tg"; : >"$scratch/a_pp"; : >"$scratch/a_tg"; : >"$scratch/b_pp"; : >"$scratch/b_tg"
+  : >"$scratch/pp"; : >"$scratch/tg"; : >"$scratch/dec"; : >"$scratch/a_pp"; : >"$scratch/a_tg"; : >"$scratch/a_dec"
+  : >"$scratch/a_other"; : >"$scratch/b_pp"; : >"$scratch/b_tg"
   for i in $(seq "$pairs"); do
     timed "$scratch/a.out" "$ours" llama "$model" "$threads" "$words" "$tokens" "$reps" >/dev/null
     n_prompt=$(field "$scratch/a.out" prompt_tokens); a_pp=$(field "$scratch/a.out" pp_tps); a_tg=$(field "$scratch/a.out" tg_tps)
+    a_dec=$(field "$scratch/a.out" decode_tps); a_other=$(field "$scratch/a.out" other_us)
     [ "$i" = 1 ] && grep '^result: ' "$scratch/a.out"
     # shellcheck disable=SC2086
     timed "$scratch/b.out" "$tools/llama-bench" -m "$model" -t "$threads" -ngl 0 -b 1024 -r "$reps" -o csv \
@@ -144,12 +149,15 @@ for type in $llama_types; do
       -p 0 -n "$(field "$scratch/a.out" generated)" -d "$n_prompt" $bench_args >/dev/null
     b_tg=$(awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == "avg_ts") c = i } NR == 2 { gsub(/"/, "", $c); print $c }' "$scratch/b.out")
     echo "$a_pp" >>"$scratch/a_pp"; echo "$a_tg" >>"$scratch/a_tg"; echo "$b_pp" >>"$scratch/b_pp"; echo "$b_tg" >>"$scratch/b_tg"
+    echo "$a_dec" >>"$scratch/a_dec"; echo "$a_other" >>"$scratch/a_other"
     awk -v a="$a_pp" -v b="$b_pp" 'BEGIN { printf "%.4f\n", a / b }' >>"$scratch/pp"
     awk -v a="$a_tg" -v b="$b_tg" 'BEGIN { printf "%.4f\n", a / b }' >>"$scratch/tg"
-    printf 'llama %s pair %d: prompt Morvid %.1f, llama-bench %.1f tok/s; generation Morvid %.2f, llama-bench %.2f tok/s\n' \
-      "$type" "$i" "$a_pp" "$b_pp" "$a_tg" "$b_tg"
+    awk -v a="$a_dec" -v b="$b_tg" 'BEGIN { printf "%.4f\n", a / b }' >>"$scratch/dec"
+    printf 'llama %s pair %d: prompt Morvid %.1f, llama-bench %.1f tok/s; generation: Morvid decode %.2f, reply %.2f tok/s (other %.0f us/token), llama-bench %.2f tok/s\n' \
+      "$type" "$i" "$a_pp" "$b_pp" "$a_dec" "$a_tg" "$a_other" "$b_tg"
   done
-  printf 'llama %s, prompt %s tokens: prompt Morvid %s, llama-bench %s tok/s, ratio %s; generation Morvid %s, llama-bench %s tok/s, ratio %s (medians)\n' \
+  printf 'llama %s, prompt %s tokens: prompt Morvid %s, llama-bench %s tok/s, ratio %s; generation llama-bench %s tok/s, Morvid decode %s (ratio %s), reply %s (ratio %s), other %s us/token (medians)\n' \
     "$type" "$n_prompt" "$(median <"$scratch/a_pp")" "$(median <"$scratch/b_pp")" "$(median <"$scratch/pp")" \
-    "$(median <"$scratch/a_tg")" "$(median <"$scratch/b_tg")" "$(median <"$scratch/tg")"
+    "$(median <"$scratch/b_tg")" "$(median <"$scratch/a_dec")" "$(median <"$scratch/dec")" \
+    "$(median <"$scratch/a_tg")" "$(median <"$scratch/tg")" "$(median <"$scratch/a_other")"
 done

@@ -234,9 +234,10 @@ Dialog {
             Layout.rightMargin: 20
             textRole: "label"
             valueRole: "id"
-            model: diagnosticsManager.computeDevices.map(function (device) {
+            // Read only while the dialog shows: a first read may start listing the GPUs.
+            model: dialog.visible ? diagnosticsManager.computeDevices.map(function (device) {
                 return { id: device.id, label: dialog.deviceLabel(device) }
-            })
+            }) : []
 
             function sync() {
                 const entries = model

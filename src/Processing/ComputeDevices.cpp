@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace ComputeDevices {
@@ -67,6 +68,8 @@ struct State
 {
     QMutex registryMutex;
     std::shared_ptr<DeviceRegistry> registry = std::make_shared<GgmlRegistry>();
+    bool standIn = false; // a test's registry replaces ggml's
+    std::atomic<bool> gpuModulesLoaded{false};
     QMutex startMutex; // held across a start test, so a second asker waits for the first
     QHash<QString, bool> startCache;
 };
@@ -91,14 +94,30 @@ QList<Device> allDevices()
     return registry()->devices();
 }
 
-QList<Device> gpuDevicesOf(const QString &backend)
+QList<Device> gpuDevicesOf(const QList<Device> &devices, const QString &backend)
 {
     QList<Device> list;
-    for (const Device &device : allDevices()) {
+    for (const Device &device : devices) {
         if (isGpu(device) && registryName(device) == backend)
             list.append(device);
     }
     return list;
+}
+
+QList<Device> gpuDevicesOf(const QString &backend)
+{
+    return gpuDevicesOf(allDevices(), backend);
+}
+
+QStringList gpuBackendsOf(const QList<Device> &devices)
+{
+    QStringList backends;
+    for (const Device &device : devices) {
+        const QString name = registryName(device);
+        if (isGpu(device) && !name.isEmpty() && !backends.contains(name))
+            backends.append(name);
+    }
+    return backends;
 }
 
 quint64 totalMemory(const Device &device)
@@ -162,6 +181,7 @@ QString loadGpuBackends()
             if (ggml_backend_load(QFile::encodeName(dir.absoluteFilePath(file)).constData()))
                 MORVID_LOG_INFO(QStringLiteral("ComputeDevices: loaded the GPU back end %1").arg(file));
         }
+        state().gpuModulesLoaded.store(true);
         // The start-up list named only the CPU; the log should show what the GPUs are.
         logDevices();
     });
@@ -173,10 +193,16 @@ void setDeviceRegistry(std::shared_ptr<DeviceRegistry> replacement)
     State &s = state();
     {
         QMutexLocker lock(&s.registryMutex);
+        s.standIn = replacement != nullptr;
         s.registry = replacement ? std::move(replacement) : std::make_shared<GgmlRegistry>();
     }
     QMutexLocker lock(&s.startMutex);
     s.startCache.clear();
+}
+
+QList<Device> loadedDevices()
+{
+    return registry()->devices();
 }
 
 QString registryName(const Device &device)
@@ -214,13 +240,7 @@ QString backendDisplayName(const QString &backend)
 
 QStringList gpuBackends()
 {
-    QStringList backends;
-    for (const Device &device : allDevices()) {
-        const QString name = registryName(device);
-        if (isGpu(device) && !name.isEmpty() && !backends.contains(name))
-            backends.append(name);
-    }
-    return backends;
+    return gpuBackendsOf(allDevices());
 }
 
 QStringList cardNames(const QString &backend)
@@ -404,13 +424,20 @@ void deviceEntry(QVariantList &list, const QString &id, const QString &name, boo
 
 QVariantList deviceList()
 {
+    return deviceList(allDevices());
+}
+
+QVariantList deviceList(const QList<Device> &devices)
+{
     QVariantList list;
     // "auto" resolves to the CPU, so its display name is always that.
     deviceEntry(list, QStringLiteral("auto"), QStringLiteral("CPU"), false, QString());
-    const QStringList backends = gpuBackends();
+    const QStringList backends = gpuBackendsOf(devices);
     for (const QString &backend : backends) {
         const bool unavailable = EnginePolicy::isBackendDisabled(backend);
-        QStringList cards = cardNames(backend);
+        QStringList cards;
+        for (const Device &device : gpuDevicesOf(devices, backend))
+            cards.append(deviceDescription(device));
         cards.removeDuplicates();
         if (cards.size() < 2 || backends.size() > 1)
             deviceEntry(list, backend, backendDisplayName(backend), unavailable, backend);
@@ -423,6 +450,15 @@ QVariantList deviceList()
     }
     deviceEntry(list, QStringLiteral("cpu"), QString(), false, QString());
     return list;
+}
+
+bool gpuListAtHand()
+{
+    State &s = state();
+    if (s.gpuModulesLoaded.load())
+        return true;
+    QMutexLocker lock(&s.registryMutex);
+    return s.standIn;
 }
 
 void logDevices()

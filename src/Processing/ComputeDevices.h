@@ -81,6 +81,9 @@ QString loadGpuBackends();
 // Replaces the registry (nullptr: ggml's again) and forgets the start cache. For tests.
 void setDeviceRegistry(std::shared_ptr<DeviceRegistry> registry);
 
+// The devices of the modules loaded so far (the CPU's at least); loads no GPU module.
+QList<Device> loadedDevices();
+
 QString registryName(const Device &device);
 QString deviceDescription(const Device &device); // the card
 QString deviceLabel(const Device &device); // "name (description)"
@@ -108,7 +111,13 @@ quint64 gpuMemory(int gpuIndex);
 std::vector<ggml_backend_dev_t> llamaDevicePlan(const QString &backend, const QString &card, int level);
 
 // The processing-device selectors' list: maps {id, name, unavailable, backend, backendName}.
+// The first form loads the GPU modules to see their devices; the second builds the list from
+// devices read elsewhere (a child process's listing, GpuDeviceListing), handles not needed.
 QVariantList deviceList();
+QVariantList deviceList(const QList<Device> &devices);
+// Whether deviceList() can answer without loading a GPU module into this process: the modules
+// are loaded already (an engine or a setting asked for a GPU), or a test's registry stands in.
+bool gpuListAtHand();
 void deviceEntry(QVariantList &list, const QString &id, const QString &name, bool unavailable,
                  const QString &backend);
 // One INFO line per device of the modules loaded so far, the CPU included.

@@ -4,6 +4,7 @@
 #include "ComputeDevices.h"
 #include "CpuVariant.h"
 #include "EnginePolicy.h"
+#include "GpuDeviceListing.h"
 #include "Logger.h"
 #include "SystemResources.h"
 #include "ZipWriter.h"
@@ -40,6 +41,7 @@ DiagnosticsManager::DiagnosticsManager(const CrashReporter::PreviousSession &pre
     , m_version(version)
     , m_channel(channel)
 {
+    connect(this, &DiagnosticsManager::cpuFallbackChanged, this, &DiagnosticsManager::computeDevicesChanged);
 }
 
 DiagnosticsManager::~DiagnosticsManager() = default;
@@ -61,7 +63,20 @@ QString DiagnosticsManager::cpuFallbackReason() const
 
 QVariantList DiagnosticsManager::computeDevices() const
 {
-    return ComputeDevices::deviceList();
+    if (!m_deviceListing || ComputeDevices::gpuListAtHand())
+        return ComputeDevices::deviceList();
+    m_deviceListing->start(); // the first read only
+    return ComputeDevices::deviceList(m_deviceListing->devices());
+}
+
+void DiagnosticsManager::setDeviceListProgram(const QString &program)
+{
+    delete m_deviceListing;
+    m_deviceListing = nullptr;
+    if (program.isEmpty())
+        return;
+    m_deviceListing = new GpuDeviceListing(program, this);
+    connect(m_deviceListing, &GpuDeviceListing::finished, this, &DiagnosticsManager::computeDevicesChanged);
 }
 
 QString DiagnosticsManager::exportDiagnostics()

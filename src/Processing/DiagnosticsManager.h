@@ -7,12 +7,20 @@
 // and summaries are never part of it.
 //
 // Main thread only. An export blocks its caller while files are copied and zipped.
+//
+// The device list: with a listing program set (main sets the program itself), the GPUs come from
+// a child process (GpuDeviceListing) until something in this process has loaded the GPU modules
+// anyway, so that opening the device choice does not bring the GPU drivers into the program. The
+// first read starts the child and lists the CPU choices; computeDevicesChanged announces the rest.
+// Without a listing program the GPU modules are loaded here to list their devices.
 
 #include "CrashReporter.h"
 
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+
+class GpuDeviceListing;
 
 class DiagnosticsManager : public QObject
 {
@@ -23,7 +31,7 @@ class DiagnosticsManager : public QObject
     Q_PROPERTY(QString disabledBackend READ disabledBackend NOTIFY cpuFallbackChanged)
     Q_PROPERTY(QString cpuFallbackReason READ cpuFallbackReason NOTIFY cpuFallbackChanged)
     Q_PROPERTY(QString lastExportPath READ lastExportPath NOTIFY lastExportChanged)
-    Q_PROPERTY(QVariantList computeDevices READ computeDevices NOTIFY cpuFallbackChanged)
+    Q_PROPERTY(QVariantList computeDevices READ computeDevices NOTIFY computeDevicesChanged)
     Q_PROPERTY(bool summariesFollowDevice READ summariesFollowDevice CONSTANT)
     Q_PROPERTY(bool x64OnArm64 READ x64OnArm64 CONSTANT)
 
@@ -39,6 +47,8 @@ public:
     QString disabledBackend() const;
     QString cpuFallbackReason() const;
     QVariantList computeDevices() const;
+    // The executable that answers "--probe-gpu devices" (the program itself); "" lists in-process.
+    void setDeviceListProgram(const QString &program);
     QString lastExportPath() const { return m_lastExportPath; }
     bool summariesFollowDevice() const { return false; } // summaries and chat always run on the CPU
     bool x64OnArm64() const { return false; } // a native build is never emulated
@@ -67,10 +77,13 @@ public:
 signals:
     void cpuFallbackChanged();
     void lastExportChanged();
+    // With every cpuFallbackChanged, and when the child's device listing arrives.
+    void computeDevicesChanged();
 
 private:
     CrashReporter::PreviousSession m_previous;
     QString m_version;
     QString m_channel;
     QString m_lastExportPath;
+    GpuDeviceListing *m_deviceListing = nullptr;
 };

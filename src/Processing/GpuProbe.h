@@ -12,6 +12,13 @@
 // Child command line (after the program): "--probe-gpu", the engine ("whisper" or "llama"), then
 // option pairs "--backend", "--device", "--model", "--mlock", "--profile", "--log" and "--card".
 // Child exit codes: 0 passed, 64 the model did not load or run, 65 bad arguments or no model file.
+//
+// The same child also lists the devices for the screens' device choice: "--probe-gpu devices",
+// optionally with "--log" and "--profile", loads the GPU modules and prints one listing line on
+// standard output (exit code 0; 65 for any other option). The modules and the drivers they bring
+// then stay out of the program until an engine really uses a GPU (GpuDeviceListing).
+
+#include "ComputeDevices.h"
 
 #include <QObject>
 #include <QString>
@@ -97,6 +104,15 @@ struct ChildEngines
 ChildEngines defaultChildEngines();
 int runWhisperTest(const Request &request);
 int runLlamaTest(const Request &request);
+
+// The device listing. The line is "gpu-devices: " and a JSON array of {type, name, description,
+// registry} per device, in registry order. parseDeviceListing finds the line among the other
+// output (the child's log also reaches standard output) and answers false when there is no valid
+// one; the devices it gives have no handle.
+QStringList deviceListingArguments(const QString &logPath);
+bool isDeviceListing(const QStringList &arguments);
+QByteArray deviceListingLine(const QList<ComputeDevices::Device> &devices);
+bool parseDeviceListing(const QByteArray &output, QList<ComputeDevices::Device> *devices);
 
 // The whole child process: returns its exit code. Creates its own QCoreApplication; call it
 // before any application object exists.

@@ -9,6 +9,11 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
 
 #include <exception>
 #include <memory>
@@ -22,7 +27,98 @@ constexpr int kPassed = 0;
 constexpr int kLoadFailed = 64;
 constexpr int kBadArguments = 65;
 
+constexpr char kListingPrefix[] = "gpu-devices: ";
+
+// "--probe-gpu devices" with only "--log" and "--profile" pairs after it.
+bool parseListingArguments(const QStringList &arguments, QString *logPath, QString *profile)
+{
+    const int switchAt = arguments.indexOf(QStringLiteral("--probe-gpu"));
+    for (int i = switchAt + 2; i + 1 < arguments.size(); i += 2) {
+        if (arguments.at(i) == QLatin1String("--log"))
+            *logPath = arguments.at(i + 1);
+        else if (arguments.at(i) == QLatin1String("--profile"))
+            *profile = arguments.at(i + 1);
+        else
+            return false;
+    }
+    return true;
+}
+
+int runDeviceListing(const QStringList &arguments, const ChildEngines &engines)
+{
+    QString logPath, profile;
+    if (!parseListingArguments(arguments, &logPath, &profile))
+        return kBadArguments;
+    QCoreApplication::setOrganizationName(QStringLiteral("Lortex Labs"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("lortexlabs.com"));
+    if (!profile.isEmpty())
+        QCoreApplication::setApplicationName(profile);
+    if (!logPath.isEmpty())
+        Logger::setFileOverride(logPath);
+    if (engines.installLogHandlers)
+        engines.installLogHandlers();
+    MORVID_LOG_INFO(QStringLiteral("probe: listing the devices"));
+    ComputeDevices::loadGpuBackends();
+    const QByteArray line = deviceListingLine(ComputeDevices::loadedDevices());
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fflush(stdout);
+    MORVID_LOG_INFO(QStringLiteral("probe: done, exit %1").arg(kPassed));
+    return kPassed;
+}
+
 } // namespace
+
+QStringList deviceListingArguments(const QString &logPath)
+{
+    return {QStringLiteral("--probe-gpu"), QStringLiteral("devices"), QStringLiteral("--profile"),
+            QCoreApplication::applicationName(), QStringLiteral("--log"), logPath};
+}
+
+bool isDeviceListing(const QStringList &arguments)
+{
+    const int switchAt = arguments.indexOf(QStringLiteral("--probe-gpu"));
+    return switchAt >= 0 && arguments.value(switchAt + 1) == QLatin1String("devices");
+}
+
+QByteArray deviceListingLine(const QList<ComputeDevices::Device> &devices)
+{
+    QJsonArray list;
+    for (const ComputeDevices::Device &device : devices) {
+        list.append(QJsonObject{{QStringLiteral("type"), device.type},
+                                {QStringLiteral("name"), device.name},
+                                {QStringLiteral("description"), device.description},
+                                {QStringLiteral("registry"), device.registry}});
+    }
+    // A line feed first: the line must not join a log line that lacks its end.
+    return '\n' + QByteArray(kListingPrefix) + QJsonDocument(list).toJson(QJsonDocument::Compact) + '\n';
+}
+
+bool parseDeviceListing(const QByteArray &output, QList<ComputeDevices::Device> *devices)
+{
+    for (const QByteArray &line : output.split('\n')) {
+        if (!line.startsWith(kListingPrefix))
+            continue;
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line.mid(int(sizeof kListingPrefix) - 1), &error);
+        if (error.error != QJsonParseError::NoError || !document.isArray())
+            return false;
+        QList<ComputeDevices::Device> parsed;
+        for (const QJsonValue &value : document.array()) {
+            const QJsonObject object = value.toObject();
+            if (!object.value(QStringLiteral("type")).isDouble())
+                return false;
+            ComputeDevices::Device device;
+            device.type = object.value(QStringLiteral("type")).toInt();
+            device.name = object.value(QStringLiteral("name")).toString();
+            device.description = object.value(QStringLiteral("description")).toString();
+            device.registry = object.value(QStringLiteral("registry")).toString();
+            parsed.append(device);
+        }
+        *devices = parsed;
+        return true;
+    }
+    return false;
+}
 
 int runWhisperTest(const Request &request)
 {
@@ -82,6 +178,8 @@ int childMain(int argc, char **argv, const ChildEngines &engines)
     {
         int appArgc = argc;
         QCoreApplication app(appArgc, argv);
+        if (isDeviceListing(QCoreApplication::arguments()))
+            return runDeviceListing(QCoreApplication::arguments(), engines);
         Request request;
         QString logPath, profile;
         if (!parseArguments(QCoreApplication::arguments(), &request, &logPath, &profile)

@@ -5,6 +5,7 @@
 #include "CrashReporter.h"
 #include "EnginePolicy.h"
 #include "GpuProbe.h"
+#include "LlamaSampling.h"
 #include "Logger.h"
 #include "SystemResources.h"
 
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <exception>
@@ -179,7 +181,23 @@ void installLlamaLogHandlers()
 
 QString Utf8StreamDecoder::push(const QByteArray &bytes)
 {
-    m_pending += bytes;
+    return push(bytes.constData(), bytes.size());
+}
+
+QString Utf8StreamDecoder::push(const char *data, qsizetype size)
+{
+    if (m_pending.isEmpty()) {
+        // The usual token: whole characters, decoded straight from the piece.
+        bool whole = true;
+        for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
+            const unsigned char c = static_cast<unsigned char>(data[size - back]);
+            if ((c & 0xC0) == 0x80) continue;
+            whole = sequenceLength(c) <= back;
+            break;
+        }
+        if (whole) return QString::fromUtf8(data, size);
+    }
+    m_pending.append(data, size);
     // Hold back a sequence at the end that is still missing bytes; everything before it is ready.
     qsizetype ready = m_pending.size();
     for (qsizetype back = 1; back <= 3 && back <= m_pending.size(); ++back) {
@@ -656,6 +674,7 @@ bool LlamaContext::generateCore(const std::vector<LlamaMessage> &messages, const
     m_lastPromptTokens = 0;
     m_lastContextSize = 0;
     m_lastGeneratedTokens = 0;
+    m_lastReplyDecodeNs = 0;
     m_lastCancelled = false;
     m_stoppedAtTokenLimit = false;
     m_prefixReused = false;
@@ -814,13 +833,20 @@ bool LlamaContext::generateCore(const std::vector<LlamaMessage> &messages, const
     Utf8StreamDecoder decoder;
     char small[512];
     std::vector<char> large;
+    const int vocabSize = llama_vocab_n_tokens(vocab);
+    std::vector<llama_token_data> candidates;
+    qint64 decodeNs = 0;
     while (generated < limit) {
         if (m_cancelRequested.load()) {
             MORVID_LOG_INFO(QStringLiteral("llama generation cancelled after %1 tokens").arg(generated));
             m_lastCancelled = true;
             break;
         }
-        llama_token token = llama_sampler_sample(m_sampler.get(), context, -1);
+        // With a top-k in the chain it works on the k best logits, not on the whole vocabulary.
+        llama_token token = m_samplerTopK > 0 && vocabSize > 0
+                                ? LlamaSampling::sampleTop(m_sampler.get(), llama_get_logits_ith(context, -1),
+                                                           vocabSize, m_samplerTopK, candidates)
+                                : llama_sampler_sample(m_sampler.get(), context, -1);
         if (llama_vocab_is_eog(vocab, token)) break;
 
         int32_t length = llama_token_to_piece(vocab, token, small, int32_t(sizeof small), 0, false);
@@ -831,7 +857,7 @@ bool LlamaContext::generateCore(const std::vector<LlamaMessage> &messages, const
             piece = large.data();
         }
         if (length > 0) {
-            const QString text = decoder.push(QByteArray(piece, length));
+            const QString text = decoder.push(piece, length);
             if (!text.isEmpty()) {
                 output += text;
                 if (!onPiece(text)) break;
@@ -843,7 +869,13 @@ bool LlamaContext::generateCore(const std::vector<LlamaMessage> &messages, const
             MORVID_LOG_WARNING(QStringLiteral("llama generation hit the context limit (%1)").arg(contextSize));
             break;
         }
+        const auto decodeStart = std::chrono::steady_clock::now();
         const int32_t result = llama_decode(context, llama_batch_get_one(&token, 1));
+        // Until the logits are out (the sampling would wait for that anyway), as llama-bench times it.
+        llama_synchronize(context);
+        decodeNs += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - decodeStart)
+                        .count();
+        m_lastReplyDecodeNs = decodeNs;
         if (result < 0) {
             error = QStringLiteral("llama_decode failed with code %1").arg(result);
             m_lastErrorKind = DecodeFailed;

@@ -81,6 +81,7 @@ class Utf8StreamDecoder
 public:
     // Appends bytes and returns the text that is complete now (possibly empty).
     QString push(const QByteArray &bytes);
+    QString push(const char *data, qsizetype size);
     bool hasPending() const { return !m_pending.isEmpty(); }
 
 private:
@@ -129,6 +130,9 @@ public:
     int lastPromptTokens() const { return m_lastPromptTokens; }
     int lastContextSize() const { return m_lastContextSize; }
     int lastGeneratedTokens() const { return m_lastGeneratedTokens; }
+    // Time the last reply's tokens spent in llama_decode (the model's own work, without sampling
+    // and streaming), in nanoseconds; for comparing with the whole reply's time.
+    qint64 lastReplyDecodeNs() const { return m_lastReplyDecodeNs; }
     bool lastCancelled() const { return m_lastCancelled; }
     bool stoppedAtTokenLimit() const { return m_stoppedAtTokenLimit; }
     bool prefixReused() const { return m_prefixReused; }
@@ -193,6 +197,7 @@ private:
     int m_lastPromptTokens = 0;
     int m_lastContextSize = 0;
     int m_lastGeneratedTokens = 0;
+    qint64 m_lastReplyDecodeNs = 0;
     bool m_lastCancelled = false;
     bool m_stoppedAtTokenLimit = false;
     bool m_prefixReused = false;

@@ -161,6 +161,8 @@ int main(int argc, char *argv[])
     removeOldMemoryDumpsOnce();
     applyEnginePolicyVerdict(previous);
     DiagnosticsManager diagnostics(previous, kAppVersion, u"direct"_s);
+    // The device choice lists the GPUs through this program's own "--probe-gpu devices".
+    diagnostics.setDeviceListProgram(QCoreApplication::applicationFilePath());
     applyDecodingOverride();
     prepareEngines(QStringLiteral(__FILE__));
     UpdateChecker updateChecker(kAppVersion);

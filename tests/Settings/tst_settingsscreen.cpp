@@ -6,6 +6,7 @@
 #include "AppSettings.h"
 #include "AudioDeviceModel.h"
 #include "AudioManager.h"
+#include "ComputeDevices.h"
 #include "DiagnosticsManager.h"
 #include "EnginePolicy.h"
 #include "LibraryPaths.h"
@@ -160,6 +161,30 @@ public:
         emit m_diagnostics->cpuFallbackChanged();
     }
 
+    // The files of this process's mappings whose names mention Vulkan (the ggml module, the Vulkan
+    // loader, the drivers).
+    Q_INVOKABLE QStringList mappedVulkanFiles() const
+    {
+        QFile maps(u"/proc/self/maps"_s);
+        if (!maps.open(QIODevice::ReadOnly))
+            return {u"(cannot read /proc/self/maps)"_s};
+        QStringList files;
+        for (const QByteArray &line : maps.readAll().split('\n')) {
+            const int slash = line.indexOf('/');
+            const QString path = slash < 0 ? QString() : QString::fromLocal8Bit(line.mid(slash));
+            if (path.section(u'/', -1).contains(u"vulkan"_s, Qt::CaseInsensitive) && !files.contains(path))
+                files.append(path);
+        }
+        return files;
+    }
+    // Whether the device list should show a Vulkan GPU: the test environment's software device
+    // with a build that has the module.
+    Q_INVOKABLE bool vulkanDeviceExpected() const
+    {
+        return qEnvironmentVariableIsSet("MORVID_TEST_ENV")
+               && QFileInfo::exists(ComputeDevices::loadBackends() + u"/libggml-vulkan.so"_s);
+    }
+
     Q_INVOKABLE void setRestartProgram(const QString &program) { AppSettings::instance()->setRestartProgram(program); }
     // Where screenshots go: the build folder's "screenshots/settings".
     Q_INVOKABLE QString screenshotDir() const
@@ -304,6 +329,8 @@ public slots:
 
         CrashReporter::PreviousSession previous;
         auto *diagnostics = new DiagnosticsManager(previous, u"1.1.8"_s, u"direct"_s, engine);
+        // As main does: the real program lists the GPUs.
+        diagnostics->setDeviceListProgram(QStringLiteral(MORVID_PROGRAM));
         auto *modelSetup = new ModelSetupManager(engine);
         // Offline mode reaches model setup as main wires it, less the automatic downloads when it
         // goes off (there is nothing to download here).

@@ -516,6 +516,32 @@ Item {
             appSettings.computeDevice = "auto"
         }
 
+        // The device choice offers the GPU that the program found in a separate process: the GPU
+        // module and the drivers it brings stay out of this one until an engine uses the GPU.
+        function test_deviceChoiceLeavesTheGpuModuleOut() {
+            if (!settingsTest.vulkanDeviceExpected())
+                skip("no Vulkan device in this environment")
+            buildPage()
+            const combo = item("computeDeviceCombo")
+            let gpu = -1
+            tryVerify(() => (gpu = combo.model.findIndex(entry => entry.label === "GPU (Vulkan)")) >= 0, 60000,
+                      "no GPU entry in " + JSON.stringify(combo.model))
+            compare(combo.model[0].label, "Automatic (CPU)")
+            compare(combo.model[combo.model.length - 1].label, "CPU")
+            combo.activated(gpu)
+            compare(appSettings.computeDevice, "vulkan")
+            compare(combo.currentIndex, gpu)
+            compare(settingsTest.mappedVulkanFiles(), [])
+            if (uiTest.env("MORVID_SCREENSHOTS") !== "") {
+                scrollTo(combo)
+                combo.popup.open()
+                tryVerify(() => combo.popup.opened, 5000)
+                waitForRendering(page)
+                grabImage(host.Window.window.contentItem).save(settingsTest.screenshotDir() + "/device_choice_en.png")
+                combo.popup.close()
+            }
+        }
+
         // ---- General
 
         function test_updateCheck() {
