@@ -358,14 +358,17 @@ public:
 
     // The loopback server answers the catalogue's address of model `id` with the generated
     // whisper model at `bytesPerSecond` (0: at once), or with `status` when it is not 200; its
-    // model list announces the file's hash, or another one when `wrongHash`.
-    Q_INVOKABLE void serveModel(const QString &id, int bytesPerSecond, int status = 200, bool wrongHash = false)
+    // model list announces the file's hash, or another one when `wrongHash`. A `held` file is
+    // sent only once releaseModel(id) lets it go.
+    Q_INVOKABLE void serveModel(const QString &id, int bytesPerSecond, int status = 200, bool wrongHash = false,
+                                bool held = false)
     {
         LoopbackHttpServer::Route route;
         route.status = status;
         if (status == 200) {
             route.filePath = whisperModel;
             route.bytesPerSecond = bytesPerSecond;
+            route.gated = held;
         }
         server->setRoute(QUrl(setup->catalogue().at(setup->indexOf(id)).url).path(), route);
         // The server's model list announces the file's hash and size, as it does for real models.
@@ -381,6 +384,10 @@ public:
                                                                                                {u"size_mb"_s, megabytes}}}}}})
                           .toJson(QJsonDocument::Compact);
         server->setRoute(u"/v2/app/config"_s, config);
+    }
+    Q_INVOKABLE void releaseModel(const QString &id)
+    {
+        server->releaseUpTo(QUrl(setup->catalogue().at(setup->indexOf(id)).url).path(), -1);
     }
     // The loopback server's address for `path`, and how often it was asked for it: text that
     // names the server must never make the screen fetch anything.

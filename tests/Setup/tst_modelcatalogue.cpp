@@ -173,7 +173,8 @@ private slots:
         QTRY_VERIFY(manager.isDownloading());
         QVERIFY(manager.downloadItemIds().contains(QStringLiteral("whisper_medium")));
         QVERIFY(!manager.downloadItemIds().contains(QStringLiteral("whisper_model")));
-        QTRY_COMPARE(m_server.requests(hubPath(manager, QStringLiteral("whisper_medium"))).size(), 1);
+        // The batch may fetch other models first.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(hubPath(manager, QStringLiteral("whisper_medium"))).size(), 1, 60000);
         QCOMPARE(m_server.requests(hubPath(manager, QStringLiteral("whisper_medium"))).first().header("authorization"),
                  QByteArray("Bearer tok"));
         manager.cancelDownloads();

@@ -183,7 +183,8 @@ Item {
         function test_failedDownloadReopensAndCloseQueuesNothing() {
             reviewFixture.removeModel("whisper_large_v3_turbo")
             // The file arrives but does not match the hash the server announced.
-            reviewFixture.serveModel("whisper_large_v3_turbo", 0, 200, true)
+            // Held until the dialog is hidden: hiding is only offered while the download runs.
+            reviewFixture.serveModel("whisper_large_v3_turbo", 0, 200, true, true)
             const id = reviewFixture.addFinished("Fails", oldTranscript)
             screen.loadRecording(id)
             screen.askRerunTranscription("whisper_large_v3_turbo", "Whisper Large v3 Turbo", 1600)
@@ -192,6 +193,7 @@ Item {
             tryCompare(d, "opened", true)
             mouseClick(findChild(d, "downloadRightButton"))      // Hide
             tryCompare(d, "opened", false)
+            reviewFixture.releaseModel("whisper_large_v3_turbo")
             tryCompare(d, "failed", true, 120000)
             tryCompare(d, "opened", true)                          // back to show the failure
             compare(findChild(d, "downloadTitle").text, "Could not download Whisper Large v3 Turbo")
