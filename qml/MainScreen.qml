@@ -1361,10 +1361,13 @@ ApplicationWindow {
                             }
 
                             // Measures a card, so every cell is as high as one (cards keep three
-                            // lines of description, so all are equally high).
+                            // lines of description, so all are equally high). Never shown, so it
+                            // casts no shadow: the first shadow effect of the window sets up an
+                            // OpenGL context of its own, which would hold up the first frame.
                             RecordingCard {
                                 id: cardSizer
                                 visible: false
+                                layer.enabled: false
                                 width: libraryGrid.columns === 2 ? libraryGrid.cellWidth - 10 : libraryGrid.cellWidth
                                 title: "M"
                                 description: "M"
