@@ -1465,12 +1465,15 @@ ApplicationWindow {
         function onNewFolderRequested(recordingId) { folderNameDialog.openForNew(recordingId) }
     }
 
+    // The overlays are built the first time they show and kept from then on: most starts show
+    // neither, and building them would only hold up the first frame.
     Loader {
         id: setupOverlay
         objectName: "setupOverlay"
         anchors.fill: parent
         z: 100
         visible: appSettings.onboardingCompleted && modelSetupManager.setupRequired && !mainWindow.setupDismissed
+        active: visible || item !== null
         source: "qrc:/Qml/SetupScreen.qml"
     }
 
@@ -1494,6 +1497,7 @@ ApplicationWindow {
         anchors.fill: parent
         z: 150
         visible: !appSettings.onboardingCompleted
+        active: visible || item !== null
         source: "qrc:/Qml/OnboardingScreen.qml"
     }
 
