@@ -106,6 +106,33 @@ ApplicationWindow {
             crashReportDialog.open()
     }
 
+    // Shadows load their effect with the first one cast (LayerShadow). Once the window is on
+    // screen the effect's module is loaded in the background and one hidden shadow is made and
+    // let go, so that the first hover of a button does not wait for it.
+    property bool shadowsPrepared: false
+    onFrameSwapped: {
+        if (shadowsPrepared)
+            return
+        shadowsPrepared = true
+        const effect = Qt.createComponent("qrc:/Qml/UIKit/LayerShadowEffect.qml", Component.Asynchronous, mainWindow)
+        const makeOne = () => {
+            if (effect.status !== Component.Loading)
+                shadowWarmup.active = true
+        }
+        if (effect.status === Component.Loading)
+            effect.statusChanged.connect(makeOne)
+        else
+            makeOne()
+    }
+    Loader {
+        id: shadowWarmup
+        objectName: "shadowWarmup"
+        active: false
+        visible: false
+        sourceComponent: LayerShadow {}
+        onLoaded: Qt.callLater(() => { active = false })
+    }
+
     Settings {
         id: librarySettings
         category: "Library"
