@@ -106,6 +106,33 @@ ApplicationWindow {
             crashReportDialog.open()
     }
 
+    // Shadows load their effect with the first one cast (LayerShadow). Once the window is on
+    // screen the effect's module is loaded in the background and one hidden shadow is made and
+    // let go, so that the first hover of a button does not wait for it.
+    property bool shadowsPrepared: false
+    onFrameSwapped: {
+        if (shadowsPrepared)
+            return
+        shadowsPrepared = true
+        const effect = Qt.createComponent("qrc:/Qml/UIKit/LayerShadowEffect.qml", Component.Asynchronous, mainWindow)
+        const makeOne = () => {
+            if (effect.status !== Component.Loading)
+                shadowWarmup.active = true
+        }
+        if (effect.status === Component.Loading)
+            effect.statusChanged.connect(makeOne)
+        else
+            makeOne()
+    }
+    Loader {
+        id: shadowWarmup
+        objectName: "shadowWarmup"
+        active: false
+        visible: false
+        sourceComponent: LayerShadow {}
+        onLoaded: Qt.callLater(() => { active = false })
+    }
+
     Settings {
         id: librarySettings
         category: "Library"
@@ -1361,10 +1388,13 @@ ApplicationWindow {
                             }
 
                             // Measures a card, so every cell is as high as one (cards keep three
-                            // lines of description, so all are equally high).
+                            // lines of description, so all are equally high). Never shown, so it
+                            // casts no shadow: the first shadow effect of the window sets up an
+                            // OpenGL context of its own, which would hold up the first frame.
                             RecordingCard {
                                 id: cardSizer
                                 visible: false
+                                layer.enabled: false
                                 width: libraryGrid.columns === 2 ? libraryGrid.cellWidth - 10 : libraryGrid.cellWidth
                                 title: "M"
                                 description: "M"
@@ -1462,12 +1492,15 @@ ApplicationWindow {
         function onNewFolderRequested(recordingId) { folderNameDialog.openForNew(recordingId) }
     }
 
+    // The overlays are built the first time they show and kept from then on: most starts show
+    // neither, and building them would only hold up the first frame.
     Loader {
         id: setupOverlay
         objectName: "setupOverlay"
         anchors.fill: parent
         z: 100
         visible: appSettings.onboardingCompleted && modelSetupManager.setupRequired && !mainWindow.setupDismissed
+        active: visible || item !== null
         source: "qrc:/Qml/SetupScreen.qml"
     }
 
@@ -1491,6 +1524,7 @@ ApplicationWindow {
         anchors.fill: parent
         z: 150
         visible: !appSettings.onboardingCompleted
+        active: visible || item !== null
         source: "qrc:/Qml/OnboardingScreen.qml"
     }
 

@@ -6,7 +6,8 @@
 //
 //   bench_startup_first_frame [recordings = 10000] [runs = 5]
 //
-// The platform is offscreen unless QT_QPA_PLATFORM says otherwise.
+// The platform is offscreen unless QT_QPA_PLATFORM says otherwise. MORVID_BENCH_PROGRAM names another
+// build of the program to start instead (another branch's, to compare the two in turn).
 
 #include "DatabaseManager.h"
 #include "RecordingManager.h"
@@ -69,12 +70,17 @@ struct Start
     QMap<QString, double> steps; // every "startup: <step> at N ms" of the run
 };
 
+QString program()
+{
+    return qEnvironmentVariable("MORVID_BENCH_PROGRAM", QStringLiteral(MORVID_PROGRAM));
+}
+
 Start startOnce(Installation &inst, int run)
 {
     Start result;
     QElapsedTimer wall;
     wall.start();
-    auto app = inst.start();
+    auto app = inst.startProgram(program());
     QDeadlineTimer deadline(120000);
     static const QRegularExpression firstFrame(u"startup: first frame at (\\d+) ms"_s);
     while (!deadline.hasExpired()) {
@@ -89,7 +95,7 @@ Start startOnce(Installation &inst, int run)
         }
         QThread::msleep(5);
     }
-    inst.run({u"--quit"_s});
+    inst.startProgram(program(), {u"--quit"_s})->waitForFinished(30000);
     app->waitForFinished(120000);
     return result;
 }

@@ -14,7 +14,8 @@
 //
 //   scripts/test-env.sh build/bench/Shell/bench_tour_memory [runs = 5]
 //
-// Needs an X server (the clicks): the test environment's Xvfb.
+// Needs an X server (the clicks): the test environment's Xvfb. MORVID_BENCH_PROGRAM names another
+// build of the program to start instead (another branch's, to compare the two in turn).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -202,6 +203,11 @@ bool tourDone(const Installation &inst)
     return f.open(QIODevice::ReadOnly) && f.readAll().contains("OnboardingCompleted=true");
 }
 
+QString program()
+{
+    return qEnvironmentVariable("MORVID_BENCH_PROGRAM", QStringLiteral(MORVID_PROGRAM));
+}
+
 constexpr int kStepMs[] = {2500, 4000, 4000, 1500}; // time spent on each of the four steps
 // After the close (or as long without the tour), before idle is looked for: the program hands the
 // tour's memory back at once and its pictures' textures 32 s later.
@@ -214,7 +220,7 @@ Run runOnce(bool withTour)
     inst.setEnv(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     if (!withTour)
         inst.preferences().setValue(u"General/OnboardingCompleted"_s, true);
-    auto app = inst.start();
+    auto app = inst.startProgram(program());
     static const QRegularExpression firstFrame(u"startup: first frame at (\\d+) ms"_s);
     QDeadlineTimer deadline(120000);
     while (!deadline.hasExpired() && run.firstFrameMs < 0 && app->state() != QProcess::NotRunning) {
@@ -263,7 +269,7 @@ Run runOnce(bool withTour)
     }
     if (run.ok)
         run.memory = readMemory(pid);
-    inst.run({u"--quit"_s});
+    inst.startProgram(program(), {u"--quit"_s})->waitForFinished(30000);
     if (!app->waitForFinished(60000)) {
         app->kill();
         app->waitForFinished();

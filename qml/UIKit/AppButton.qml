@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 
 // The push button of the interface, in four variants. Its look follows the variant and hovering
 // only: pressed, focused and disabled buttons keep their colours.
@@ -77,7 +76,7 @@ Button {
 
         // The offscreen layer exists only while a shadow is cast.
         layer.enabled: control._casts
-        layer.effect: DropShadow {
+        layer.effect: LayerShadow {
             horizontalOffset: 0
             verticalOffset: 4
             radius: 10

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 
 // One recording as a card of the library grid. Every card has the same height whatever its texts,
 // so the grid's rows line up; the hover buttons take the top right corner from the status area.
@@ -34,7 +33,7 @@ Rectangle {
     implicitHeight: cardContent.implicitHeight + 40
 
     layer.enabled: true
-    layer.effect: DropShadow {
+    layer.effect: LayerShadow {
         horizontalOffset: 0
         verticalOffset: 2
         radius: 6

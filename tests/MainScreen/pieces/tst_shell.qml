@@ -208,6 +208,39 @@ TestCase {
         verify(setup.visible)
     }
 
+    // A start after the tour, with nothing to set up, builds neither overlay: each is built the
+    // first time it shows, works as if built with the window, and is kept once hidden again.
+    function test_overlaysBuiltWhenFirstShown() {
+        win = createWindow()
+        const tour = item("onboardingScreen")
+        const setup = item("setupOverlay")
+        verify(!tour.visible)
+        verify(!setup.visible)
+        compare(tour.item, null)
+        compare(setup.item, null)
+
+        win.replayOnboarding()
+        verify(tour.visible)
+        const shown = tour.item
+        verify(shown !== null)
+        compare(shown.currentStep, 0)
+        mouseClick(findChild(shown, "primaryButton"))
+        compare(shown.currentStep, 1)
+        mouseClick(findChild(shown, "skipButton"))
+        tryCompare(tour, "visible", false)
+        compare(appSettings.onboardingCompleted, true)
+        compare(tour.item, shown)
+
+        verify(modelSetupManager.setupRequired, "no models are installed here")
+        win.setupDismissed = false
+        verify(setup.visible)
+        const setupShown = setup.item
+        verify(setupShown !== null)
+        win.setupDismissed = true
+        verify(!setup.visible)
+        compare(setup.item, setupShown)
+    }
+
     // The crash notice opens iff the last run crashed and reports are not sent by themselves.
     function test_crashNotice_data() {
         return [

@@ -100,11 +100,17 @@ TestCase {
         compare(bg.border.width, data.borderWidth)
         compareColor(label(button).color, data.text)
         verify(!bg.layer.enabled)
+        // Just below the button, where the shadow falls (4 px down, blurred by 10).
+        const below = () => grabImage(testCase).pixel(button.x + button.width / 2, button.y + button.height + 3)
+        const ground = below()
 
         mouseMove(button, button.width / 2, button.height / 2)
         tryCompare(button, "hovered", true)
         compareColor(label(button).color, data.hoverText)
         compare(bg.layer.enabled, data.shadow)
+        // The shadow is drawn, by an effect loaded only with the first one cast.
+        if (data.shadow)
+            tryVerify(() => !Qt.colorEqual(below(), ground), 5000, "no shadow below the hovered button")
         if (data.type === AppButton.ButtonType.Secondary)
             compareColor(bg.border.color, Colors.green)
 
