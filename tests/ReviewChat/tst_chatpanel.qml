@@ -714,6 +714,9 @@ TestCase {
     function test_summarizeAgainAs() {
         const id = chatTest.addRecording("Lecture notes", "Me: notes.", "Old summary.")
         screen.loadRecording(id)
+        // The summary's turn is laid out again for the loaded recording: the pointer goes where
+        // it is drawn, not where the last one was.
+        waitForRendering(screen)
         const pill = item("summaryAgainPill")
         mouseMove(item("summaryMessage"))
         tryCompare(item("summaryCopyRow"), "opacity", 1)
