@@ -28,6 +28,26 @@ bool sourceBool(const QModelIndex &index, int role)
     return index.data(role).toBool();
 }
 
+// Calls visit with each run of letters in text, in order, until it returns false; true when every
+// run was visited.
+template <typename Visit>
+bool forEachLetterRun(const QString &text, Visit visit)
+{
+    for (qsizetype start = 0; start < text.size();) {
+        if (!text.at(start).isLetter()) {
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        while (end < text.size() && text.at(end).isLetter())
+            ++end;
+        if (!visit(QStringView(text).mid(start, end - start)))
+            return false;
+        start = end;
+    }
+    return true;
+}
+
 } // namespace
 
 RecordingProxyModel::RecordingProxyModel(QObject *parent)
@@ -337,22 +357,13 @@ bool RecordingProxyModel::DateAlphabet::note(const SearchTexts &texts)
     mark(texts.foldedDate, textDateChars);
     mark(texts.dotted, numericChars);
     mark(texts.iso, numericChars);
-    const QString &date = texts.foldedDate;
-    for (qsizetype start = 0; start < date.size();) {
-        if (!date.at(start).isLetter()) {
-            ++start;
-            continue;
-        }
-        qsizetype end = start;
-        while (end < date.size() && date.at(end).isLetter())
-            ++end;
-        const QStringView name = QStringView(date).mid(start, end - start);
+    forEachLetterRun(texts.foldedDate, [&](QStringView name) {
         if (std::none_of(names.cbegin(), names.cend(), [name](const QString &known) { return known == name; })) {
             names.append(name.toString());
             added = true;
         }
-        start = end;
-    }
+        return true;
+    });
     return added;
 }
 
@@ -378,20 +389,9 @@ bool RecordingProxyModel::DateAlphabet::mayBeInTextDate(const QString &folded) c
 {
     if (!std::all_of(folded.cbegin(), folded.cend(), [this](QChar c) { return textDateChars.test(c.unicode()); }))
         return false;
-    for (qsizetype start = 0; start < folded.size();) {
-        if (!folded.at(start).isLetter()) {
-            ++start;
-            continue;
-        }
-        qsizetype end = start;
-        while (end < folded.size() && folded.at(end).isLetter())
-            ++end;
-        const QStringView run = QStringView(folded).mid(start, end - start);
-        if (std::none_of(names.cbegin(), names.cend(), [run](const QString &name) { return name.contains(run); }))
-            return false;
-        start = end;
-    }
-    return true;
+    return forEachLetterRun(folded, [this](QStringView run) {
+        return std::any_of(names.cbegin(), names.cend(), [run](const QString &name) { return name.contains(run); });
+    });
 }
 
 bool RecordingProxyModel::DateAlphabet::mayBeInNumericDate(const QString &text) const
