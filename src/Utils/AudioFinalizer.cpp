@@ -459,6 +459,43 @@ private:
     bool m_stopped = false;
 };
 
+// Runs `work(i)` for every i below `count`, each on a thread of its own, while this thread asks
+// `report` (when given) every 50 ms whether to go on; a no sets `stop` for the workers to see.
+// Returns whether the workers were stopped that way.
+bool runOnThreads(std::size_t count, const std::function<void(std::size_t)> &work, std::atomic<bool> &stop,
+                  const std::function<bool()> &report)
+{
+    std::mutex wait;
+    std::condition_variable woken;
+    std::size_t exited = 0;
+    std::vector<std::thread> pool;
+    pool.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        pool.emplace_back([&, i] {
+            work(i);
+            {
+                const std::lock_guard<std::mutex> lock(wait);
+                ++exited;
+            }
+            woken.notify_all();
+        });
+    }
+    bool cancelled = false;
+    for (bool finished = false; !finished;) {
+        {
+            std::unique_lock<std::mutex> lock(wait);
+            finished = woken.wait_for(lock, std::chrono::milliseconds(50), [&] { return exited == count; });
+        }
+        if (!finished && !cancelled && report && !report()) {
+            cancelled = true;
+            stop = true;
+        }
+    }
+    for (std::thread &t : pool)
+        t.join();
+    return cancelled;
+}
+
 // The statistics pass over the whole source, on several threads for a long recording: each takes
 // a stretch of whole blocks from handles of its own, and the stretches are joined in order. A
 // short recording is summed in one pass, in the order it runs. `chunkDone` gets frames done and
@@ -482,41 +519,22 @@ MixStatistics collectAllStatistics(PartReader &source, const MixSettings &mix, q
     std::vector<MixStatistics> parts(readers.size());
     std::atomic<qint64> done{0};
     std::atomic<bool> stop{false};
-    std::mutex wait;
-    std::condition_variable woken;
-    std::size_t exited = 0;
-    std::vector<std::thread> pool;
-    for (std::size_t i = 0; i < readers.size(); ++i) {
-        pool.emplace_back([&, i] {
-            const qint64 from = qint64(i) * length;
-            qint64 counted = 0;
-            parts[i] = collectStatistics(*readers[i], mix, frames, from, std::min(from + length, frames), [&](qint64 n) {
-                done += n - counted;
-                counted = n;
-                return !stop.load();
-            });
-            if (parts[i].readFailed)
-                stop = true;
-            {
-                const std::lock_guard<std::mutex> lock(wait);
-                ++exited;
-            }
-            woken.notify_all();
+    const auto stretch = [&](std::size_t i) {
+        const qint64 from = qint64(i) * length;
+        qint64 counted = 0;
+        parts[i] = collectStatistics(*readers[i], mix, frames, from, std::min(from + length, frames), [&](qint64 n) {
+            done += n - counted;
+            counted = n;
+            return !stop.load();
         });
-    }
-    bool cancelled = false;
-    for (bool finished = false; !finished;) {
-        {
-            std::unique_lock<std::mutex> lock(wait);
-            finished = woken.wait_for(lock, std::chrono::milliseconds(50), [&] { return exited == pool.size(); });
-        }
-        if (!cancelled && chunkDone && !chunkDone(done.load())) {
-            cancelled = true;
+        if (parts[i].readFailed)
             stop = true;
-        }
-    }
-    for (std::thread &t : pool)
-        t.join();
+    };
+    const auto report = [&] { return chunkDone(done.load()); };
+    bool cancelled = runOnThreads(readers.size(), stretch, stop, chunkDone ? report : std::function<bool()>());
+    // The count of the last stretch is reported too, as one pass would.
+    if (!cancelled && chunkDone && !chunkDone(done.load()))
+        cancelled = true;
 
     MixStatistics stats;
     stats.levels.reserve(std::size_t((frames + blockFrames - 1) / blockFrames * mix.channels));
@@ -857,46 +875,24 @@ bool measureEnvelopes(QFile &part, qint64 frames, int blockFrames, std::vector<f
     std::atomic<qint64> done{0};
     std::atomic<bool> stop{false};
     std::vector<EnvelopeEnd> ends(handles.size(), EnvelopeEnd::Done);
-    std::mutex wait;
-    std::condition_variable woken;
-    std::size_t exited = 0;
-    std::vector<std::thread> pool;
-    for (std::size_t t = 0; t < handles.size(); ++t) {
-        pool.emplace_back([&, t] {
-            const qint64 firstBlock = std::min(blocks, qint64(t) * stretchBlocks);
-            const qint64 from = firstBlock * blockFrames;
-            // The last stretch reads to the end, as one pass would, so that a short file is noticed.
-            const qint64 to = t + 1 == handles.size() ? frames : std::min(blocks, firstBlock + stretchBlocks) * blockFrames;
-            std::vector<float> micPart, systemPart;
-            if (from < to) {
-                ends[t] = handles[t]->seek(PartFileHeader::Size + from * 4)
-                              ? envelopeStretch(*handles[t], from, to, blockFrames, &micPart, &systemPart, done, stop, {})
-                              : EnvelopeEnd::ShortRead;
-                std::copy(micPart.begin(), micPart.end(), mic->begin() + std::ptrdiff_t(firstBlock));
-                std::copy(systemPart.begin(), systemPart.end(), system->begin() + std::ptrdiff_t(firstBlock));
-            }
-            if (ends[t] != EnvelopeEnd::Done)
-                stop = true;
-            {
-                const std::lock_guard<std::mutex> lock(wait);
-                ++exited;
-            }
-            woken.notify_all();
-        });
-    }
-    bool cancelled = false;
-    for (bool finished = false; !finished;) {
-        {
-            std::unique_lock<std::mutex> lock(wait);
-            finished = woken.wait_for(lock, std::chrono::milliseconds(50), [&] { return exited == pool.size(); });
+    const auto stretch = [&](std::size_t t) {
+        const qint64 firstBlock = std::min(blocks, qint64(t) * stretchBlocks);
+        const qint64 from = firstBlock * blockFrames;
+        // The last stretch reads to the end, as one pass would, so that a short file is noticed.
+        const qint64 to = t + 1 == handles.size() ? frames : std::min(blocks, firstBlock + stretchBlocks) * blockFrames;
+        std::vector<float> micPart, systemPart;
+        if (from < to) {
+            ends[t] = handles[t]->seek(PartFileHeader::Size + from * 4)
+                          ? envelopeStretch(*handles[t], from, to, blockFrames, &micPart, &systemPart, done, stop, {})
+                          : EnvelopeEnd::ShortRead;
+            std::copy(micPart.begin(), micPart.end(), mic->begin() + std::ptrdiff_t(firstBlock));
+            std::copy(systemPart.begin(), systemPart.end(), system->begin() + std::ptrdiff_t(firstBlock));
         }
-        if (!finished && !cancelled && progress && !progress(done.load())) {
-            cancelled = true;
+        if (ends[t] != EnvelopeEnd::Done)
             stop = true;
-        }
-    }
-    for (std::thread &t : pool)
-        t.join();
+    };
+    const auto report = [&] { return progress(done.load()); };
+    const bool cancelled = runOnThreads(handles.size(), stretch, stop, progress ? report : std::function<bool()>());
     const bool failed = std::any_of(ends.begin(), ends.end(), [](EnvelopeEnd e) { return e == EnvelopeEnd::ShortRead; });
     if (failed || cancelled) {
         mic->clear();
