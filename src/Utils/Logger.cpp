@@ -229,6 +229,11 @@ void Logger::write(int level, const QString &message, const QString &sourcePath)
     if (m_fileOutput) {
         QMutexLocker lock(&m_mutex);
         if (m_stream.device()) {
+            // One failed write (a full disk) would stop the stream for good: each line tries
+            // again, so that the log goes on once there is room. The part of a line the file
+            // did not take is still buffered and goes first.
+            if (m_stream.status() != QTextStream::Ok)
+                m_stream.resetStatus();
             m_stream << line << '\n';
             m_stream.flush();
         }

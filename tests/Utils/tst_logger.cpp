@@ -4,13 +4,17 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <cstring>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +33,21 @@ static int childMain(const QString &mode, const QString &arg)
             Logger::instance()->log(level, u"message %1"_s.arg(level), u"..\\Utils\\Child.cpp"_s);
         Logger::setFileOverride(arg + ".late"_L1); // no effect: the instance exists
         Logger::instance()->log(1, u"after"_s);
+        return 0;
+    }
+    if (mode == "--child-full-disk"_L1) {
+        // The file may grow by 10 bytes only, as on a disk that fills up, and then has room again.
+        Logger::setFileOverride(arg);
+        Logger::instance()->log(Logger::Info, u"before"_s);
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit room = limit;
+        limit.rlim_cur = rlim_t(QFileInfo(arg).size() + 10);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Logger::instance()->log(Logger::Info, u"written while the disk was full "_s + QString(u'x').repeated(100));
+        setrlimit(RLIMIT_FSIZE, &room);
+        Logger::instance()->log(Logger::Info, u"after the disk had room again"_s);
         return 0;
     }
     if (mode == "--child-daily"_L1) {
@@ -302,6 +321,26 @@ private slots:
         QCOMPARE(text.count('\n'), 7); // levels 0-4, 7 and "after"
         QVERIFY(text.contains("message 4") && text.contains("after"));
         QVERIFY(!QFile::exists(path + ".late"_L1));
+    }
+
+    // A write the disk did not take in full does not end the log: the next line goes on writing,
+    // and the cut line is completed before it.
+    void logGoesOnAfterAFailedWrite()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"full.log"_s);
+        QByteArray out, err;
+        int code = -1;
+        QCOMPARE(runChild({u"--child-full-disk"_s, path}, QProcessEnvironment::systemEnvironment(), &out, &err, &code),
+                 QProcess::NormalExit);
+        QCOMPARE(code, 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        QCOMPARE(lines.size(), 4); // three lines and the end
+        QVERIFY2(lines.at(0).endsWith(u"] before"_s), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).endsWith(u"full "_s + QString(u'x').repeated(100)), qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(2).endsWith(u"] after the disk had room again"_s), qPrintable(lines.at(2)));
     }
 
     void dailyFileBannerAndRetention()
