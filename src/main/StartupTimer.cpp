@@ -2,6 +2,12 @@
 
 QElapsedTimer &startupTimer()
 {
-    static QElapsedTimer timer;
+    // Running from the first use: a process that builds the services without main (a tool, a
+    // test) logs times from there rather than from an unstarted timer.
+    static QElapsedTimer timer = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
     return timer;
 }
