@@ -1,3 +1,10 @@
+# Qt Test puts each test's source and build folders on its command line (for QFINDTESTDATA, which
+# no test here uses). They differ from one clone to the next, so the compiler cache could share no
+# test object between clones: every fresh clone compiled every test again.
+get_target_property(_morvid_qttest_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER _morvid_qttest_definitions EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_morvid_qttest_definitions}")
+
 # morvid_add_test(<name> SOURCES <files...> LIBS <libs...> [LABELS <labels...>] [TIMEOUT <s>])
 # One Qt Test executable per area. Tests run inside the environment that scripts/test-env.sh
 # starts (D-Bus session with a Secret Service, PulseAudio, Xvfb), each with a HOME and XDG
@@ -33,9 +40,12 @@ function(morvid_add_qml_test name)
   target_link_libraries(${name} PRIVATE Qt6::QuickTest morvid_quicktest morvid_ui ${ARG_LIBS})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests/common")
   morvid_apply_defaults(${name})
-  target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_QML_DIR}")
+  # Relative to the test's build folder, where ctest runs it: the same text in every clone.
+  file(RELATIVE_PATH qml_dir "${CMAKE_CURRENT_BINARY_DIR}" "${ARG_QML_DIR}")
+  target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${qml_dir}")
   target_include_directories(${name} PRIVATE "${MORVID_TEST_PATHS_DIR}")
-  add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/isolated-test.sh $<TARGET_FILE:${name}>)
+  add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/isolated-test.sh $<TARGET_FILE:${name}>
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()

@@ -73,12 +73,23 @@ Item {
                 out = out.concat(texts(root.children[i]))
             return out
         }
+        // Scrolls the item to 40 px below the top once the page has stopped moving it: a layout pass
+        // after the page was drawn (texts wrapped again) can still move the sections below.
         function scrollTo(target) {
-            const flick = page.children[page.children.length - 1] // unused fallback
             const scroll = item("settingsScroll")
-            const pos = target.mapToItem(scroll.contentItem.contentItem, 0, 0)
-            scroll.contentItem.contentY = Math.max(0, pos.y - 40)
-            wait(0)
+            let last = null
+            tryVerify(() => {
+                for (let p = target; p; p = p.parent) {
+                    if (isPolishScheduled(p))
+                        return false
+                }
+                const pos = target.mapToItem(scroll.contentItem.contentItem, 0, 0)
+                scroll.contentItem.contentY = Math.max(0, pos.y - 40)
+                const at = target.mapToItem(null, 0, 0)
+                const still = last !== null && last.x === at.x && last.y === at.y
+                last = at
+                return still
+            }, 10000, "the page keeps moving " + target.objectName)
         }
         // The dialog's own confirm button, as the user presses it.
         function confirm(dialog) {
