@@ -65,11 +65,22 @@ bool DesktopNotifications::isAvailable() const
 
 void DesktopNotifications::showMessage(const QString &title, const QString &body, int timeoutMs)
 {
+    const Notice notice{title, body, timeoutMs};
+    if (m_sending)
+        m_waiting = notice;
+    else
+        send(notice);
+}
+
+void DesktopNotifications::send(const Notice &notice)
+{
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, u"Notify"_s);
     // A server that reads the body as markup gets it escaped: what came from outside stays text.
     const QVariantMap hints{{u"desktop-entry"_s, QCoreApplication::applicationName().toLower()}};
-    call << QCoreApplication::applicationName() << m_lastId << QString() << title << (m_bodyMarkup ? body.toHtmlEscaped() : body)
-         << QStringList{u"default"_s, QString()} << hints << timeoutMs;
+    call << QCoreApplication::applicationName() << m_lastId << QString() << notice.title
+         << (m_bodyMarkup ? notice.body.toHtmlEscaped() : notice.body) << QStringList{u"default"_s, QString()} << hints
+         << notice.timeoutMs;
+    m_sending = true;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
         const QDBusPendingReply<uint> reply = *w;
@@ -78,6 +89,12 @@ void DesktopNotifications::showMessage(const QString &title, const QString &body
         else
             m_lastId = reply.value();
         w->deleteLater();
+        m_sending = false;
+        if (m_waiting) {
+            const Notice next = *m_waiting;
+            m_waiting.reset();
+            send(next);
+        }
     });
 }
 

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
 class DesktopNotifications : public QObject
@@ -39,10 +41,22 @@ private slots:
     void onNotificationClosed(uint id, uint reason);
 
 private:
+    struct Notice
+    {
+        QString title;
+        QString body;
+        int timeoutMs = 0;
+    };
+
     void connectSignals();
+    void send(const Notice &notice);
 
     QDBusConnection m_bus;
     uint m_lastId = 0;
+    // A notice asked for while the server has not yet answered the last one waits for that answer,
+    // so that it can replace it; only the newest waits.
+    bool m_sending = false;
+    std::optional<Notice> m_waiting;
     bool m_bodyMarkup = true; // until the server says otherwise, the safe form
     bool m_capabilitiesKnown = false;
 };

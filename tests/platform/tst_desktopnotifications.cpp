@@ -88,17 +88,21 @@ private slots:
     }
 
     // A click on the newest notice is a click on the toast; a click on an older (replaced or
-    // closed) one, or another action, is not. A new notice replaces the one shown before.
+    // closed) one, or another action, is not. A new notice replaces the one shown before, also
+    // when it comes before the server has answered for that one: then the newest waits for the
+    // answer, and one it overtook while waiting is not shown.
     void clicks()
     {
         RecordingServer *server = m_server.get();
         platform::DesktopNotifications notices;
         QSignalSpy clicked(&notices, &platform::DesktopNotifications::messageClicked);
         notices.showMessage(u"One"_s, QString(), 8000);
-        QTRY_COMPARE_WITH_TIMEOUT(server->shown.size(), 1, 5000);
-        const uint first = server->shown.at(0).value(u"id"_s).toUInt();
         notices.showMessage(u"Two"_s, QString(), 8000);
+        notices.showMessage(u"Three"_s, QString(), 8000);
         QTRY_COMPARE_WITH_TIMEOUT(server->shown.size(), 2, 5000);
+        const uint first = server->shown.at(0).value(u"id"_s).toUInt();
+        QCOMPARE(server->shown.at(0).value(u"title"_s).toString(), u"One"_s);
+        QCOMPARE(server->shown.at(1).value(u"title"_s).toString(), u"Three"_s);
         QCOMPARE(server->shown.at(1).value(u"replaces"_s).toUInt(), first);
         const uint id = server->shown.at(1).value(u"id"_s).toUInt();
 
