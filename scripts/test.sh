@@ -8,4 +8,12 @@ bash "$here/scripts/system-packages.sh" --with-tests
 bash "$here/scripts/build.sh"
 build="${MORVID_BUILD_DIR:-$here/build}"
 cd "$build"
-exec bash "$here/scripts/test-env.sh" ctest --output-on-failure -j "${MORVID_TEST_JOBS:-$(nproc)}" "$@"
+rc=0
+bash "$here/scripts/test-env.sh" ctest --output-on-failure -j "${MORVID_TEST_JOBS:-$(nproc)}" "$@" || rc=$?
+if [ "$rc" -ne 0 ] && [ -f Testing/Temporary/LastTest.log ]; then
+  # A failing test's own words are easily lost in the middle of a long log: repeat them last.
+  echo
+  echo "What the failing tests said:"
+  grep -E -A2 '^(FAIL!  :|XPASS  :|QFATAL :|Received signal)|line [0-9]+: +[0-9]+ (Segmentation fault|Aborted|Killed)' Testing/Temporary/LastTest.log | cut -c1-400 | head -n 80 || true
+fi
+exit "$rc"
