@@ -14,6 +14,6 @@ if [ "$rc" -ne 0 ] && [ -f Testing/Temporary/LastTest.log ]; then
   # A failing test's own words are easily lost in the middle of a long log: repeat them last.
   echo
   echo "What the failing tests said:"
-  grep -E -A2 '^(FAIL!  :|XPASS  :|QFATAL :|Received signal)|line [0-9]+: +[0-9]+ (Segmentation fault|Aborted|Killed)' Testing/Temporary/LastTest.log | cut -c1-400 | head -n 80 || true
+  awk -f "$here/scripts/failed-tests.awk" Testing/Temporary/LastTest.log || true
 fi
 exit "$rc"
