@@ -1,18 +1,28 @@
 # Reads ctest's LastTest.log and prints, for each test that did not pass, its QtTest failure lines
-# and the last lines it wrote (where a crash, an abort or a lost X server shows).
-/^[0-9]+\/[0-9]+ Testing: / { name = $3; n = 0; inside = 0; next }
+# and the last lines it wrote, where an abort or a lost X server shows; after a crash, QtTest's
+# report of it (the signal, and the stack when gdb is there) instead.
+/^[0-9]+\/[0-9]+ Testing: / { name = $3; n = 0; crash = -1; inside = 0; next }
 /^Output:$/ { inside = 1; getline; next }
 /^<end of output>$/ { inside = 0; next }
-inside { out[n++] = substr($0, 1, 400); next }
+inside {
+    if (crash < 0 && $0 ~ /^Received signal/) crash = n
+    out[n++] = substr($0, 1, 400)
+    next
+}
 /^Test (Failed|Passed)\.$|^Test .*[Tt]imeout|^Test .*[Ee]xception/ {
     if ($0 == "Test Passed.") next
     print ""
     print "== " name ": " $0
     for (i = 0; i < n; ++i)
-        if (out[i] ~ /^(FAIL!  :|XPASS  :|QFATAL :|Received signal)/) {
+        if (out[i] ~ /^(FAIL!  :|XPASS  :|QFATAL :)/) {
             print out[i]
             if (i + 1 < n && out[i + 1] ~ /Loc:/) print out[i + 1]
         }
-    print "-- its last lines:"
-    for (i = (n > 25 ? n - 25 : 0); i < n; ++i) print out[i]
+    if (crash >= 0) {
+        print "-- its crash:"
+        for (i = crash; i < n && i < crash + 80; ++i) print out[i]
+    } else {
+        print "-- its last lines:"
+        for (i = (n > 25 ? n - 25 : 0); i < n; ++i) print out[i]
+    }
 }

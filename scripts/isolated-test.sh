@@ -43,4 +43,12 @@ set +e
 "$@"
 rc=$?
 set -e
+# How a test program that did not pass ended, for the log: a signal, or its X server gone first.
+if [ "$rc" -gt 128 ]; then
+  echo "isolated-test: $(basename "$1") ended by signal $((rc - 128))" >&2
+fi
+if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+  echo "isolated-test: the test's X server ended before the test did" >&2
+  tail -n 20 "$root/xvfb.log" >&2 || true
+fi
 exit $rc
