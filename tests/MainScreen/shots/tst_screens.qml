@@ -155,6 +155,16 @@ TestCase {
         wait(0)
     }
 
+    // A case that failed half-way leaves its window: it goes, so that the next case has the screen
+    // to itself.
+    function cleanup() {
+        if (win) {
+            win.destroy()
+            win = null
+            wait(0)
+        }
+    }
+
     function test_en() { appSettings.autoSummarizeAsked = false; shootLanguage("en") }
     function test_de() { appSettings.autoSummarizeAsked = false; shootLanguage("de") }
     function test_ja() { appSettings.autoSummarizeAsked = false; shootLanguage("ja") }
