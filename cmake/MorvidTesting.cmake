@@ -40,9 +40,10 @@ function(morvid_add_qml_test name)
   target_link_libraries(${name} PRIVATE Qt6::QuickTest morvid_quicktest morvid_ui ${ARG_LIBS})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests/common")
   morvid_apply_defaults(${name})
-  # Relative to the test's build folder, where ctest runs it: the same text in every clone.
+  # Relative to the test program's folder: the same text in every clone (QuickTestSourceDir.h).
   file(RELATIVE_PATH qml_dir "${CMAKE_CURRENT_BINARY_DIR}" "${ARG_QML_DIR}")
-  target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${qml_dir}")
+  target_compile_definitions(${name} PRIVATE "QUICK_TEST_SOURCE_DIR=morvidtest::besideProgram(\"${qml_dir}\")")
+  target_compile_options(${name} PRIVATE -include QuickTestSourceDir.h)
   target_include_directories(${name} PRIVATE "${MORVID_TEST_PATHS_DIR}")
   add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/isolated-test.sh $<TARGET_FILE:${name}>
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
