@@ -9,8 +9,8 @@ inside {
     out[n++] = substr($0, 1, 400)
     next
 }
-/^Test (Failed|Passed)\.$|^Test .*[Tt]imeout|^Test .*[Ee]xception/ {
-    if ($0 == "Test Passed.") next
+# ctest writes this for a failure, a crash and a time-out alike.
+/^Test Failed\.$/ {
     print ""
     print "== " name ": " $0
     for (i = 0; i < n; ++i)

@@ -43,7 +43,8 @@ set +e
 "$@"
 rc=$?
 set -e
-# How a test program that did not pass ended, for the log: a signal, or its X server gone first.
+# For the log, how the test program ended when it was not of its own accord: by a signal, or
+# with its X server gone before it.
 if [ "$rc" -gt 128 ]; then
   echo "isolated-test: $(basename "$1") ended by signal $((rc - 128))" >&2
 fi
