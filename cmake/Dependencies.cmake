@@ -40,6 +40,8 @@ else()
   target_link_libraries(Morvid::SpeexDsp INTERFACE PkgConfig::SPEEXDSP)
 endif()
 pkg_check_modules(PULSE REQUIRED IMPORTED_TARGET libpulse)
+# Qt Multimedia plays through GStreamer; the program ranks a few of its components first.
+pkg_check_modules(GSTREAMER REQUIRED IMPORTED_TARGET gstreamer-1.0)
 pkg_check_modules(X11 IMPORTED_TARGET x11)
 # The focused window's process (recorder naming the application it records); optional.
 pkg_check_modules(XCB IMPORTED_TARGET xcb)

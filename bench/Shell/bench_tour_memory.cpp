@@ -9,8 +9,8 @@
 // per mapping of /proc/<pid>/smaps (libraries, malloc arenas, thread stacks, other anonymous
 // memory), largest first, and the libraries mapped only after the tour are listed. For the first
 // frame: the program's own figure ("startup: first frame at N ms"), and whether the clips' decoder
-// (GStreamer's libav plugin) was already loaded by then, which means their players were built
-// before it.
+// (GStreamer's OpenH264 or libav plugin) was already loaded by then, which means their players
+// were built before it.
 //
 //   scripts/test-env.sh build/bench/Shell/bench_tour_memory [runs = 5]
 //
@@ -115,6 +115,13 @@ Memory readMemory(qint64 pid)
             ++memory.threadNames[QString::fromUtf8(comm.readAll()).trimmed()];
     }
     return memory;
+}
+
+// GStreamer's decoder plugins for the clips' H.264, whichever the program chose.
+bool clipDecoderLoaded(qint64 pid)
+{
+    const QString maps = readProc(pid, "maps");
+    return maps.contains("libgstopenh264"_L1) || maps.contains("libgstlibav"_L1);
 }
 
 qint64 cpuTicks(qint64 pid)
@@ -229,7 +236,7 @@ Run runOnce(bool withTour)
             run.firstFrameMs = match.captured(1).toDouble();
             static const QRegularExpression loaded(u"startup: QML loaded at (\\d+) ms"_s);
             run.qmlLoadedMs = loaded.match(inst.runLog(0)).captured(1).toDouble();
-            run.decoderBeforeFirstFrame = readProc(app->processId(), "maps").contains("libgstlibav"_L1);
+            run.decoderBeforeFirstFrame = clipDecoderLoaded(app->processId());
         }
         else
             QThread::msleep(20);
@@ -243,10 +250,10 @@ Run runOnce(bool withTour)
         bool clipsPlayed = false;
         for (int step = 0; step < 4; ++step) {
             QThread::msleep(kStepMs[step]);
-            // The clips were decoded (GStreamer's libav plugin is loaded for them alone); checked
-            // on the last step, before the close.
+            // The clips were decoded (their decoder is loaded for them alone); checked on the last
+            // step, before the close.
             if (step == 3)
-                clipsPlayed = readProc(pid, "maps").contains("libgstlibav"_L1);
+                clipsPlayed = clipDecoderLoaded(pid);
             click(window, primaryButton(size)); // Continue three times, then Start
         }
         QDeadlineTimer closed(5000);

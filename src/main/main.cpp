@@ -20,6 +20,7 @@
 #include "LibraryStartup.h"
 #include "LlamaContext.h"
 #include "Logger.h"
+#include "MediaPlaybackStart.h"
 #include "OnlineServices.h"
 #include "QmlEngineSetup.h"
 #include "ScreenHelpers.h"
@@ -156,6 +157,8 @@ int main(int argc, char *argv[])
     AppSettings *settings = AppSettings::instance();
     loadTranslations(&app, settings->appLanguage());
     startLogging();
+    MediaPlaybackStart mediaPlayback;
+    mediaPlayback.begin();
 
     const CrashReporter::PreviousSession previous = startCrashCapture(*settings);
     removeOldMemoryDumpsOnce();
@@ -216,8 +219,10 @@ int main(int argc, char *argv[])
     registerQmlTypes();
     publishScreenHelpers(*engine);
     loadMainWindow(*engine, &app, QUrl(kMainQmlUrl));
-    if (auto *window = engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine->rootObjects().first()))
+    if (auto *window = engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine->rootObjects().first())) {
         wireTourMemoryRelease(settings, window);
+        mediaPlayback.rankAfterFirstFrame(window);
+    }
     QLocalServer *server = guard.server();
     QObject::connect(server, &QLocalServer::newConnection, &app,
                      [server, &engine] { handleInstanceMessage(server, engine.get()); });

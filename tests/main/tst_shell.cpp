@@ -64,11 +64,15 @@ bool isZombie(qint64 pid)
 }
 
 // A running child process of parent; 0 when it has none.
-qint64 childOf(qint64 parent)
+// A running child of parent with the given program name (GStreamer's plugin scanner may run beside
+// the one a test means).
+qint64 childOf(qint64 parent, const QByteArray &name)
 {
     for (const QString &entry : QDir(u"/proc"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const qint64 pid = entry.toLongLong();
-        if (pid > 0 && statFields(pid).value(1).toLongLong() == parent && !isZombie(pid))
+        QFile comm(u"/proc/%1/comm"_s.arg(pid));
+        if (pid > 0 && statFields(pid).value(1).toLongLong() == parent && !isZombie(pid)
+            && comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
             return pid;
     }
     return 0;
@@ -166,7 +170,7 @@ private slots:
         QVERIFY2(waitForRunLog(inst, 0, u"[Duration] backfilling 1 recording(s)"_s), qPrintable(inst.log()));
         qint64 child = 0;
         if (stuck == "child"_L1) {
-            QTRY_VERIFY_WITH_TIMEOUT((child = childOf(app->processId())) > 0, kStartTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT((child = childOf(app->processId(), "ffmpeg")) > 0, kStartTimeoutMs);
         }
         QCOMPARE(inst.run({u"--quit"_s}), 0);
         QVERIFY2(app->waitForFinished(120000), "the process stayed alive");
