@@ -29,7 +29,8 @@ bool startGStreamer();
 
 // Ranks the components as above, once GStreamer is started. Call on the main thread before Qt
 // Multimedia builds its first object: its device watching starts with it, and takes the providers
-// ranked then. Components that GST_PLUGIN_FEATURE_RANK names keep the rank given there.
+// ranked then. Components that GST_PLUGIN_FEATURE_RANK names are left as they are (GStreamer
+// applies that setting to elements only, not to device providers).
 PlaybackComponents rankMediaPlaybackComponents();
 
 } // namespace platform
