@@ -6,8 +6,6 @@
 
 #include <QQuickWindow>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -35,18 +33,12 @@ void MediaPlaybackStart::begin()
 
 void MediaPlaybackStart::rankAfterFirstFrame(QQuickWindow *window)
 {
-    // frameSwapped may come from the render thread: queued to the window's (main) thread.
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(
+    // frameSwapped may come from the render thread: queued to the window's (main) thread, once.
+    QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [this, connection] {
-            if (!*connection)
-                return; // a second frame queued before the first was handled
-            QObject::disconnect(*connection);
-            *connection = {};
-            if (m_started.valid())
-                m_started.wait();
+        [this] {
+            m_started.wait();
             logRanks(platform::rankMediaPlaybackComponents());
         },
-        Qt::QueuedConnection);
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }

@@ -12,7 +12,7 @@ class QQuickWindow;
 class MediaPlaybackStart
 {
 public:
-    // Starts GStreamer on its own thread.
+    // Starts GStreamer on its own thread. Called before rankAfterFirstFrame.
     void begin();
 
     // Once the window has drawn its first frame: waits for GStreamer if it is still starting, then

@@ -63,9 +63,8 @@ bool isZombie(qint64 pid)
     return statFields(pid).value(0) == "Z";
 }
 
-// A running child process of parent; 0 when it has none.
-// A running child of parent with the given program name (GStreamer's plugin scanner may run beside
-// the one a test means).
+// A running child process of parent with the given program name; 0 when it has none. (GStreamer's
+// plugin scanner may run beside the one a test means.)
 qint64 childOf(qint64 parent, const QByteArray &name)
 {
     for (const QString &entry : QDir(u"/proc"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {

@@ -72,7 +72,7 @@ void TestMediaPlaybackComponents::clipsDecodeWithOpenH264()
     connect(&player, &QMediaPlayer::errorOccurred, this, [&](QMediaPlayer::Error, const QString &text) { error = text; });
     player.setSource(QUrl::fromLocalFile(QStringLiteral(MORVID_SOURCE_DIR "/qml/Images/Onboarding/en/record.mp4")));
     player.play();
-    QTRY_VERIFY2_WITH_TIMEOUT(frames >= 5 || !error.isEmpty(), "no frames within 30 s", 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(frames >= 5, qPrintable(u"no frames within 30 s; player error: \"%1\""_s.arg(error)), 30000);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(frameSize, QSize(1440, 900));
 
@@ -87,7 +87,8 @@ void TestMediaPlaybackComponents::soundDevicesListedWithoutOtherProviders()
     QVERIFY2(m_chosen.providersSkipped.contains(u"vulkandeviceprovider"_s), qPrintable(m_chosen.providersSkipped.join(u' ')));
     QVERIFY(!m_chosen.providersSkipped.contains(u"pulsedeviceprovider"_s));
 
-    // Qt's device watching starts here; the test sound server has a sink and a source.
+    // Qt's device watching started with its first object (the player above); the test sound
+    // server has a sink and a source.
     QVERIFY(!QMediaDevices::audioOutputs().isEmpty());
     QVERIFY(!QMediaDevices::audioInputs().isEmpty());
     const QString maps = mappedFiles();
