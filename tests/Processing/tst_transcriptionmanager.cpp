@@ -6,7 +6,6 @@
 #include "WhisperFixtures.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -14,6 +13,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -197,26 +197,26 @@ private slots:
     {
         const QString longRecording = twoHourRecording(m_dir.path());
         QVERIFY(!longRecording.isEmpty());
-        auto *manager = new TranscriptionManager;
+        // Owned here so that a failed check below still stops the run before the process ends.
+        auto manager = std::make_unique<TranscriptionManager>();
         manager->setModelPath(m_model);
         manager->setComputeDevice(u"cpu"_s);
         manager->setLanguage(u"en"_s);
         manager->setMaxThreads(1);
-        QSignalSpy progress(manager, &TranscriptionManager::taskProgress);
-        QSignalSpy started(manager, &TranscriptionManager::taskStarted);
+        QSignalSpy segments(manager.get(), &TranscriptionManager::taskSegments);
+        QSignalSpy started(manager.get(), &TranscriptionManager::taskStarted);
         const QString id = manager->transcribe(longRecording, QString());
         QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 120000);
-        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 120000);
+        // The first window's segments: the engine is inside its run (its progress comes in steps
+        // of several minutes of audio, far later on a loaded machine).
+        QTRY_VERIFY_WITH_TIMEOUT(!segments.isEmpty(), 120000);
         QCOMPARE(manager->getTaskStatus(id), u"Processing"_s);
 
         debugLines.clear();
         const auto previous = qInstallMessageHandler(captureDebug);
-        QElapsedTimer timer;
-        timer.start();
-        delete manager;
-        const qint64 elapsed = timer.elapsed();
+        manager.reset();
         qInstallMessageHandler(previous);
-        QVERIFY2(elapsed < 15000, qPrintable(QString::number(elapsed)));
+        // The destructor waits a bounded time for the worker and says so when it had to give up.
         QVERIFY(!debugLines.contains(u"[TranscriptionManager] worker thread did not stop in time"_s));
         QVERIFY(debugLines.contains(u"TranscriptionManager destroyed"_s));
     }

@@ -54,6 +54,9 @@ class TestProcessingKill : public QObject
 
     QString appDataDir() const { return m_inst.appDataDir(); }
     QString runLog(int n) const { return m_inst.runLog(n); }
+    // What a failure message shows of a run: its end, where it stopped (QtTest cuts a message
+    // after about a thousand characters, which would show only the start-up lines).
+    QByteArray runLogEnd(int n) const { return runLog(n).right(900).toUtf8(); }
 
     QString value(const QString &sql)
     {
@@ -174,7 +177,7 @@ private slots:
         // Start 1: the reference runs through; the second recording is killed while it is being
         // transcribed, once part of it is kept.
         start(u"transcribing:%1"_s.arg(killed));
-        QVERIFY2(waitForHold(0, killed, u"transcribing"_s), qPrintable(runLog(0)));
+        QVERIFY2(waitForHold(0, killed, u"transcribing"_s), runLogEnd(0).constData());
         QVERIFY(!value(u"SELECT COALESCE(transcription, '') FROM recordings WHERE id = %1"_s.arg(reference)).isEmpty());
         QVERIFY(value(u"SELECT count(*) FROM transcript_checkpoint_segments WHERE recording_id = %1"_s.arg(killed)).toInt()
                 > 0);
@@ -184,7 +187,7 @@ private slots:
 
         // Start 2: the transcription resumes from the kept part; killed while it waits for speakers.
         start(u"diarizing:%1"_s.arg(killed));
-        QVERIFY2(waitForHold(1, killed, u"diarizing"_s), qPrintable(runLog(1)));
+        QVERIFY2(waitForHold(1, killed, u"diarizing"_s), runLogEnd(1).constData());
         QCOMPARE(status(killed), u"diarizing"_s);
         kill();
         QVERIFY(runLog(1).contains(u"Resuming interrupted recording ID: 2 status: \"transcribing\""_s));
@@ -193,7 +196,7 @@ private slots:
         // Start 3: the stored transcript is not redone; killed while it is summarized.
         const QString transcript = value(u"SELECT transcription FROM recordings WHERE id = %1"_s.arg(killed));
         start(u"summarizing:%1"_s.arg(killed));
-        QVERIFY2(waitForHold(2, killed, u"summarizing"_s), qPrintable(runLog(2)));
+        QVERIFY2(waitForHold(2, killed, u"summarizing"_s), runLogEnd(2).constData());
         QCOMPARE(status(killed), u"summarizing"_s);
         kill();
         QVERIFY(runLog(2).contains(u"Resuming interrupted recording ID: 2 status: \"diarizing\""_s));
@@ -202,7 +205,7 @@ private slots:
         // while the second recording waited for its transcript, is written too.
         start();
         QVERIFY2(waitFor([&] { return status(killed) == u"none"_s && status(reference) == u"none"_s; }),
-                 qPrintable(runLog(3)));
+                 runLogEnd(3).constData());
         QVERIFY(runLog(3).contains(u"Resuming interrupted recording ID: 2 status: \"summarizing\""_s));
         quit();
 
