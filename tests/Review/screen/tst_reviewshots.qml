@@ -32,6 +32,8 @@ Item {
                 if (d && d.opened)
                     d.close()
             }
+            if (screen.exportPdfDialog.visible)
+                screen.exportPdfDialog.reject()
             wait(300)
         }
 
@@ -122,6 +124,23 @@ Item {
             } else if (name === "speakerRenameWhileIdentifying") {
                 screen.showNotice(qsTranslate("RecordingReviewScreen", "Speaker not renamed"),
                                   qsTranslate("RecordingReviewScreen", "The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished."))
+            } else if (name === "saveDialog" || name === "saveDialogTyped") {
+                mouseClick(findChild(screen, "exportChip"))
+                tryCompare(findChild(screen, "exportMenu"), "opened", true)
+                mouseClick(findChild(screen, "exportPdfItem"))
+                let field = null
+                tryVerify(() => {
+                    field = findChild(screen.Overlay.overlay, "fileNameTextField")
+                    return field !== null && field.visible && field.width > 0
+                }, 10000, "the save dialog's name field")
+                if (name === "saveDialogTyped") {
+                    // In a folder just entered, with a dotted name typed: Save is enabled.
+                    screen.exportPdfDialog.currentFolder = localFiles.fromPath(reviewFixture.homeFolder("Kunden"))
+                    wait(300)
+                    mouseClick(field)
+                    for (const c of "Protokoll 14.12.2026")
+                        keyClick(c)
+                }
             } else if (name === "exportFailed") {
                 screen.showNotice(qsTranslate("RecordingReviewScreen", "Export failed"),
                                   qsTranslate("RecordingReviewScreen", "The file could not be written. Choose another folder or file name and try again."))
@@ -139,6 +158,8 @@ Item {
         function test_downloadFailed() { shoot("downloadFailed") }
         function test_previous() { shoot("previous") }
         function test_exportFailed() { shoot("exportFailed") }
+        function test_saveDialog() { shoot("saveDialog") }
+        function test_saveDialogTyped() { shoot("saveDialogTyped") }
         function test_renameRefused() { shoot("renameRefused") }
         function test_speakerRenameRefused() { shoot("speakerRenameRefused") }
         function test_speakerRenameWhileIdentifying() { shoot("speakerRenameWhileIdentifying") }
