@@ -11,9 +11,12 @@ Item {
     width: 1200
     height: 800
 
+    // Built once the window exists, as the main window builds it: the save dialogs find their
+    // window when they are created.
     Loader {
         id: loader
         anchors.fill: parent
+        asynchronous: true
         source: "qrc:/Qml/RecordingReviewScreen.qml"
     }
 
