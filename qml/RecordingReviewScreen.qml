@@ -814,8 +814,7 @@ Rectangle {
     }
 
     function defaultExportUrl(ext) {
-        const safeName = titleText.text.replace(/[\\/:*?"<>|]/g, "_")
-        return localFiles.inHome(safeName + "." + ext)
+        return localFiles.proposedSaveFile(titleText.text, ext)
     }
 
     // The transcript cut into paragraphs: a new speaker starts one, and within one speaker's run
@@ -1700,41 +1699,41 @@ Rectangle {
 
     // Qt 6.4's own dialog labels its accept button "Open" in a save dialog too.
     readonly property string saveLabel: qsTr("Save")
-    FileDialog {
+    SaveFileDialog {
         id: exportPdfDialog
         objectName: "exportPdfDialog"
         title: qsTr("Save as PDF")
-        fileMode: FileDialog.SaveFile
+        layer: root.Overlay.overlay
         nameFilters: [qsTr("PDF files (*.pdf)")]
         defaultSuffix: "pdf"
         acceptLabel: root.saveLabel
         onAccepted: root.exportAccepted("pdf", selectedFile)
     }
-    FileDialog {
+    SaveFileDialog {
         id: exportDocxDialog
         objectName: "exportDocxDialog"
         title: qsTr("Save as Word Document")
-        fileMode: FileDialog.SaveFile
+        layer: root.Overlay.overlay
         nameFilters: [qsTr("Word documents (*.docx)")]
         defaultSuffix: "docx"
         acceptLabel: root.saveLabel
         onAccepted: root.exportAccepted("docx", selectedFile)
     }
-    FileDialog {
+    SaveFileDialog {
         id: exportTxtDialog
         objectName: "exportTxtDialog"
         title: qsTr("Save as Plain Text")
-        fileMode: FileDialog.SaveFile
+        layer: root.Overlay.overlay
         nameFilters: [qsTr("Text files (*.txt)")]
         defaultSuffix: "txt"
         acceptLabel: root.saveLabel
         onAccepted: root.exportAccepted("txt", selectedFile)
     }
-    FileDialog {
+    SaveFileDialog {
         id: exportMdDialog
         objectName: "exportMdDialog"
         title: qsTr("Save as Markdown")
-        fileMode: FileDialog.SaveFile
+        layer: root.Overlay.overlay
         nameFilters: [qsTr("Markdown files (*.md)")]
         defaultSuffix: "md"
         acceptLabel: root.saveLabel

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
+import Qt.labs.settings
 import "../UIKit"
 import "../Dialogs"
 
@@ -42,7 +43,16 @@ Item {
     function openImportAudio() {
         if (importBusy)
             return
+        // A file dialog given no folder opens in the program's working folder.
+        addFilesDialog.currentFolder = localFiles.folderOrHome(importSettings.lastFolder)
         addFilesDialog.open()
+    }
+
+    // The folder the picker was last left in, across starts.
+    Settings {
+        id: importSettings
+        category: "Import"
+        property string lastFolder: ""
     }
 
     function isImportable(path) {
@@ -195,7 +205,11 @@ Item {
             qsTr("Audio & video files (%1)").arg(root.importExtensions.map(ext => "*." + ext).join(" ")),
             qsTr("All files (*)")
         ]
-        onAccepted: root.beginImport(selectedFiles)
+        onAccepted: {
+            importSettings.lastFolder = String(currentFolder)
+            root.beginImport(selectedFiles)
+        }
+        onRejected: importSettings.lastFolder = String(currentFolder)
     }
 
     DropArea {

@@ -20,9 +20,17 @@ public:
     // The local path of the file a dialog chose: a file URL, or the scheme-less absolute path
     // that Qt's own save dialog gives for a typed name; empty for anything else.
     Q_INVOKABLE QString toPath(const QUrl &url) const;
-    // toPath() of a save dialog's choice, with ".suffix" added when the chosen name has no
-    // extension: Qt's own dialog leaves a typed name as typed.
+    // toPath() of a save dialog's choice, with ".suffix" added unless the chosen name already
+    // ends with it (in any letter case): Qt's own dialog leaves a typed name as typed, and a name
+    // may hold dots of its own ("Protokoll 14.12.2026").
     Q_INVOKABLE QString savePath(const QUrl &url, const QString &suffix) const;
-    // The file URL of `fileName` in the user's home folder.
-    Q_INVOKABLE QUrl inHome(const QString &fileName) const;
+    // The file a save dialog proposes for a document titled `title`: in the user's home folder,
+    // named after the title with ".suffix". The name holds no character that a file name cannot
+    // (path separators and the ones Windows refuses become "_"), no control character and no
+    // bidirectional control, which would make the name show another extension than it has; it
+    // is cut to fit a file name's 255 bytes.
+    Q_INVOKABLE QUrl proposedSaveFile(const QString &title, const QString &suffix) const;
+    // `folder` when it is a local folder that exists, else the user's home folder: where a file
+    // dialog opens, rather than the program's working folder.
+    Q_INVOKABLE QUrl folderOrHome(const QUrl &folder) const;
 };

@@ -125,6 +125,7 @@ private slots:
     void replacesLargerFile();
     void missingFolder();
     void libreOfficeReadsIt();
+    void hostileTextStaysText();
 };
 
 void TestDocxExport::markdownBlocks_data()
@@ -199,6 +200,7 @@ void TestDocxExport::escape_data()
     QTest::newRow("markup") << "1 < 2 & 3 > 2 \"q\" 'a'" << "1 &lt; 2 &amp; 3 &gt; 2 &quot;q&quot; 'a'";
     QTest::newRow("controls") << QStringLiteral("a\u0000\u0007\n\r\tb\u001f") << QStringLiteral("a\tb");
     QTest::newRow("surrogates kept") << QStringLiteral("😀") << QStringLiteral("😀");
+    QTest::newRow("non-characters") << QStringLiteral("a\uFFFEb\uFFFFc\uFDD0") << QStringLiteral("abc\uFDD0");
 }
 
 void TestDocxExport::escape()
@@ -409,6 +411,29 @@ void TestDocxExport::libreOfficeReadsIt()
     linkText.truncate(linkText.indexOf(QLatin1String("</a>")));
     linkText.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     QCOMPARE(linkText.simplified(), QStringLiteral("Created with Morvid | Local AI notetaker"));
+}
+
+// Links and markup from the recording stay text: every part is well-formed XML, and the only
+// link in the document is the footer's.
+void TestDocxExport::hostileTextStaysText()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hostile.docx"));
+    const HostileSample h;
+    QVERIFY(TextExporter::writeDocx(path, h.title, h.date, h.markup, h.markup, h.markup));
+    const ZipInspect zip = inspectZip(readAll(path));
+    QVERIFY2(zip.error.isEmpty(), qPrintable(zip.error));
+    for (const ZipInspectEntry &e : zip.entries) {
+        const Run lint = run(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("-")}, e.data);
+        QVERIFY2(lint.exitCode == 0, qPrintable(QString::fromUtf8(e.name) + u": "_qs + QString::fromUtf8(lint.out)));
+    }
+    const QByteArray document = zip.entries.at(2).data;
+    QCOMPARE(document.count("<w:hyperlink"), qsizetype(1));
+    const QByteArray rels = zip.entries.at(3).data;
+    QCOMPARE(rels.count("TargetMode=\"External\""), qsizetype(1));
+    QVERIFY(!rels.contains("javascript"));
+    QVERIFY(!rels.contains("file:"));
+    QVERIFY(document.contains("click me"));
 }
 
 QTEST_GUILESS_MAIN(TestDocxExport)

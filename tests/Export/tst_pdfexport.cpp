@@ -5,6 +5,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,6 +19,7 @@ struct Run
 {
     int exitCode = -1;
     QString out;
+    QString err;
 };
 
 Run run(const QString &program, const QStringList &args)
@@ -26,7 +30,56 @@ Run run(const QString &program, const QStringList &args)
         return {};
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput())};
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// What strict readers make of a PDF: qpdf's check, and poppler's syntax errors (on stderr).
+QString readerComplaints(const QString &pdf)
+{
+    QString complaints;
+    const Run check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    if (check.exitCode != 0 || !check.out.contains(QLatin1String("No syntax or stream encoding errors found")))
+        complaints += u"qpdf --check: "_qs + check.out + check.err;
+    for (const QString &tool : {QStringLiteral("pdftotext"), QStringLiteral("pdfinfo")}) {
+        const Run poppler = run(tool, {pdf, tool == u"pdftotext" ? QStringLiteral("-") : QStringLiteral("-meta")});
+        if (poppler.exitCode != 0 || !poppler.err.isEmpty())
+            complaints += tool + u": "_qs + poppler.err;
+    }
+    return complaints;
+}
+
+// Every action in the file as qpdf parses it: its type ("/URI", "/JavaScript", ...) and, for a
+// URI action, its target.
+struct Action
+{
+    QString type;
+    QString uri;
+};
+
+void collectActions(const QJsonValue &value, QList<Action> &actions)
+{
+    if (value.isArray()) {
+        for (const QJsonValue &item : value.toArray())
+            collectActions(item, actions);
+        return;
+    }
+    if (!value.isObject())
+        return;
+    const QJsonObject object = value.toObject();
+    if (object.contains(u"/S"_qs) || object.contains(u"/JS"_qs)) {
+        // qpdf writes a text string as "u:..." and a name as "/...".
+        actions.append({object.value(u"/S"_qs).toString(), object.value(u"/URI"_qs).toString().mid(2)});
+    }
+    for (const QJsonValue &member : object)
+        collectActions(member, actions);
+}
+
+QList<Action> pdfActions(const QString &pdf)
+{
+    const Run json = run(QStringLiteral("qpdf"), {QStringLiteral("--json=2"), QStringLiteral("--json-key=qpdf"), pdf});
+    QList<Action> actions;
+    collectActions(QJsonDocument::fromJson(json.out.toUtf8()).object(), actions);
+    return actions;
 }
 
 QString pdfText(const QString &pdf, int page = 0)
@@ -68,6 +121,9 @@ private slots:
     void sections_data();
     void sections();
     void noLocalResourcesAreRead();
+    void hostileTextStaysText_data();
+    void hostileTextStaysText();
+    void longUnbrokenLinesWrap();
 
 private:
     QTemporaryDir m_dir;
@@ -178,6 +234,82 @@ void TestPdfExport::noLocalResourcesAreRead()
     QCOMPARE(images.exitCode, 0);
     QVERIFY2(!images.out.contains(QRegularExpression(QStringLiteral("\\b37\\s+23\\b"))), qPrintable(images.out));
     QVERIFY(pdfText(pdf).contains(QLatin1String("after")));
+}
+
+void TestPdfExport::hostileTextStaysText_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::newRow("summary") << QStringLiteral("summary");
+    QTest::newRow("chat answer") << QStringLiteral("chat");
+    QTest::newRow("transcript") << QStringLiteral("transcript");
+}
+
+// Links and markup from the recording stay inside their strings: the file parses without a
+// syntax error, and its only actions are links to web and mail targets.
+void TestPdfExport::hostileTextStaysText()
+{
+    QFETCH(QString, section);
+    const HostileSample h;
+    const QString pdf = m_dir.filePath(section + u".pdf");
+    QVERIFY(TextExporter::writePdf(pdf, h.title, h.date, section == u"summary" ? h.markup : QString(),
+                                   section == u"transcript" ? h.markup : QStringLiteral("x"),
+                                   section == u"chat" ? h.markup : QString()));
+
+    const QString complaints = readerComplaints(pdf);
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
+
+    const QList<Action> actions = pdfActions(pdf);
+    QStringList uris;
+    for (const Action &action : actions) {
+        QCOMPARE(action.type, QStringLiteral("/URI"));
+        QVERIFY2(action.uri.startsWith(u"http://"_qs) || action.uri.startsWith(u"https://"_qs)
+                     || action.uri.startsWith(u"mailto:"_qs),
+                 qPrintable(action.uri));
+        uris << action.uri;
+    }
+    // The target that tried to end its string is one link with the characters encoded; the
+    // one ending in a backslash keeps it, encoded too.
+    QVERIFY2(uris.contains(u"http://x.test/a%29/S/JavaScript/JS%28app.alert%281%29"_qs), qPrintable(uris.join(u'\n')));
+    QVERIFY2(uris.contains(u"http://x.test/a%5C"_qs), qPrintable(uris.join(u'\n')));
+    QVERIFY(uris.contains(u"mailto:a@x.test"_qs));
+    QVERIFY(uris.contains(u"https://x.test/ok"_qs));
+
+    // What is no link is printed as written; so is the markup. (Compared without white space:
+    // the lines wrap where they may.)
+    const QRegularExpression space(QStringLiteral("\\s"));
+    const QString text = pdfText(pdf).remove(space);
+    for (const char *shown : {"click me", "[link](javascript:alert(1)) [up](JAVASCRIPT:alert(2))",
+                              "[run](<C:\\Windows\\calc.exe>) [here](notes.md)", "open end",
+                              "<a href=\"javascript:alert(4)\">raw</a>", "<w:p></w:t>", "[by reference][r]"}) {
+        QVERIFY2(text.contains(QString::fromLatin1(shown).remove(space)), shown);
+    }
+}
+
+void TestPdfExport::longUnbrokenLinesWrap()
+{
+    // Two lines of 100,000 characters without a space, one in the transcript and one in a code
+    // block of the summary: every character reaches the file.
+    QString line;
+    for (int i = 0; line.size() < 100000; ++i)
+        line += QString::number(i) + u'x'; // no hyphen: pdftotext joins a word broken after one
+    line.truncate(100000);
+    const QString pdf = m_dir.filePath(QStringLiteral("long-lines.pdf"));
+    QVERIFY(TextExporter::writePdf(pdf, QStringLiteral("T"), QStringLiteral("D"), u"```\n"_qs + line + u"\n```"_qs,
+                                   line, QString()));
+    const QString complaints = readerComplaints(pdf);
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
+    // The text as one string, without the line breaks and footers that pages put into it. Where
+    // a paragraph runs on to the next page, Qt also draws its last line of the page before above
+    // the next page's clip: hidden there, but pdftotext reads it; it is left out here.
+    QStringList lines;
+    for (const QString &page : pdfText(pdf).split(QLatin1Char('\f'))) {
+        QStringList pageLines = page.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        pageLines.removeAll(QStringLiteral("Created with Morvid | Local AI notetaker"));
+        if (!lines.isEmpty() && !pageLines.isEmpty() && pageLines.first() == lines.last())
+            pageLines.removeFirst();
+        lines += pageLines;
+    }
+    QCOMPARE(lines.join(QString()).count(line), qsizetype(2));
 }
 
 QTEST_MAIN(TestPdfExport)

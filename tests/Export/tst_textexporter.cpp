@@ -94,6 +94,9 @@ private slots:
     void failures_data();
     void failures();
 
+    void hostileTextInTextFiles_data();
+    void hostileTextInTextFiles();
+
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
@@ -382,6 +385,46 @@ void TestTextExporter::failures()
     const QStringList left = QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden);
     QVERIFY2(left.size() <= 1, qPrintable(left.join(u", ")));
     QFile::setPermissions(dir.filePath(QStringLiteral("ro")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestTextExporter::hostileTextInTextFiles_data()
+{
+    fixtures_data();
+}
+
+// A hostile recording in every section: no control character but tab and line ends reaches the
+// file (the text around them does), and in Markdown no link leads anywhere but to the web or mail.
+void TestTextExporter::hostileTextInTextFiles()
+{
+    QFETCH(QString, extension);
+    QFETCH(void *, writer);
+    const HostileSample h;
+    const QString out = path(u"hostile." + extension);
+    QVERIFY(reinterpret_cast<Writer>(writer)(out, h.title, h.date, h.markup,
+                                             h.markup + QStringLiteral("\n\none\rtwo\r\nthree"), h.markup));
+    const QByteArray bytes = readAll(out);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes.at(i));
+        const bool lineEnd = c == '\n' || (c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n');
+        QVERIFY2(c == '\t' || lineEnd || (c >= 0x20 && c != 0x7F),
+                 qPrintable(QStringLiteral("byte %1 at %2").arg(c).arg(i)));
+    }
+    const QString text = QString::fromUtf8(bytes);
+    QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[\\x{80}-\\x{9f}]"))), "a C1 control");
+    for (const QString &kept : {QStringLiteral("e\u0301\u0301  [31mred[0m \uFFFE 👩‍👩‍👧 bell del csi2J"),
+                                QStringLiteral("one\ntwo\r\nthree"), QStringLiteral("Q3 \u202eRTL 😀")}) {
+        QVERIFY2(text.contains(kept), qPrintable(kept));
+    }
+
+    if (extension != u"md")
+        return;
+    const QStringList targets = markdownLinkTargets(text);
+    for (const QString &target : targets) {
+        QVERIFY2(target.startsWith(u"http://"_qs) || target.startsWith(u"https://"_qs) || target.startsWith(u"mailto:"_qs),
+                 qPrintable(target));
+    }
+    QVERIFY2(targets.contains(u"http://x.test/a)/S/JavaScript/JS(app.alert(1)"_qs), qPrintable(targets.join(u'\n')));
+    QVERIFY(text.contains(u"[link\\](javascript:alert(1))"_qs));
 }
 
 QTEST_MAIN(TestTextExporter)

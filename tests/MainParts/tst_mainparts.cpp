@@ -9,6 +9,7 @@
 #include "AudioManager.h"
 #include "DesktopNotifications.h"
 #include "DiarizationManager.h"
+#include "LocalFileUrls.h"
 #include "LoopbackHttpServer.h"
 #include "ModelSetupManager.h"
 #include "NotificationManager.h"
@@ -359,6 +360,7 @@ public slots:
         context->setContextProperty(u"diarizationManager"_s, m_diarization.get());
         context->setContextProperty(u"desktopNotifications"_s, m_desktop.get());
         context->setContextProperty(u"soundSettings"_s, new SoundSettingsLauncher(engine));
+        context->setContextProperty(u"localFiles"_s, new LocalFileUrls(engine));
         context->setContextProperty(u"partsTest"_s,
                                     new PartsTest(helper, m_server.get(), m_noticeServer.get(), m_notifications.get(),
                                                   m_analytics.get(), engine));

@@ -329,6 +329,15 @@ public:
         return path;
     }
 
+    // A fresh folder in the home folder, where the save dialogs start.
+    Q_INVOKABLE QString homeFolder(const QString &name)
+    {
+        const QString path = QDir(QDir::homePath()).filePath(name);
+        QDir(path).removeRecursively();
+        QDir().mkpath(path);
+        return path;
+    }
+
     Q_INVOKABLE bool makeReadOnly(const QString &dir)
     {
         return QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);

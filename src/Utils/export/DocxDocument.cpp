@@ -52,6 +52,8 @@ QString xmlEscape(const QString &text)
         case u'>': out += QLatin1String("&gt;"); break;
         case u'"': out += QLatin1String("&quot;"); break;
         case u'\t': out += c; break;
+        case 0xFFFE:
+        case 0xFFFF: break; // not characters in XML 1.0: a reader stops at them
         default:
             if (c.unicode() >= 0x20)
                 out += c;

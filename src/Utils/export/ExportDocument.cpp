@@ -37,6 +37,22 @@ bool hasChat(const QString &chat)
     return !chat.trimmed().isEmpty();
 }
 
+QString withoutControlCharacters(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == u'\r') {
+            const bool endsLine = i + 1 < text.size() && text.at(i + 1) == u'\n';
+            out += endsLine ? u'\r' : u'\n';
+        } else if (c == u'\t' || c == u'\n' || (c >= 0x20 && c < 0x7F) || c > 0x9F) {
+            out += QChar(c);
+        }
+    }
+    return out;
+}
+
 QRegularExpression compiledPattern(const QString &pattern)
 {
     QRegularExpression re(pattern);

@@ -27,6 +27,12 @@ QString footerLink();
 // The chat section is written only when the chat holds more than white space.
 bool hasChat(const QString &chat);
 
+// The text without control characters, for files that a terminal or an editor may show: a NUL,
+// or an escape sequence from a transcript, would act there instead of being read. Tabs and line
+// ends stay (a carriage return alone becomes a line feed); C0 controls, DEL and C1 controls go,
+// and the text around them stays as it was.
+QString withoutControlCharacters(const QString &text);
+
 // A pattern compiled up front, so that threads sharing it afterwards only read it. The export's
 // patterns live in function-local statics (safe against concurrent first use).
 QRegularExpression compiledPattern(const QString &pattern);

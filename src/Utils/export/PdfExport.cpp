@@ -1,6 +1,7 @@
 // PDF export: one paginated body document painted page by page, with a grey rule and a linked
 // footer strip at the foot of every page.
 #include "ExportDocument.h"
+#include "ExportLinks.h"
 #include "MarkdownImport.h"
 #include "MarkdownText.h"
 #include "TextExporter.h"
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextOption>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -41,9 +44,60 @@ void insertSectionBody(QTextCursor &cursor, const QString &text)
         cursor.insertText(QString(ExportDocument::placeholder), pdfCharFormat(false, 11));
         return;
     }
-    // Markup in a summary or an answer is printed as typed, never as formatting or a link.
-    cursor.insertMarkdown(text, MarkdownImport::features);
+    // Raw HTML and links to anything but the web or mail are printed as typed (Qt's reader, even
+    // with HTML off, drops the brackets of a closing tag like "</w:t>"); the links it makes are
+    // checked again once the body is complete (keepSafeLinks).
+    cursor.insertMarkdown(ExportLinks::markdownWithInertLinks(text), MarkdownImport::features);
     newBlock(cursor); // the next insertion starts in a plain paragraph
+}
+
+// Qt's PDF writer prints a link's target between "(" and ")" as it is given, so a target from
+// the recording could end that string and add objects of its own to the file. A web or mail
+// target stays a link in an encoded form that cannot; any other loses its link (and its link
+// look) and is printed as the text it is.
+void keepSafeLinks(QTextDocument &document)
+{
+    struct Link
+    {
+        int position;
+        int length;
+        QTextCharFormat format;
+    };
+    QList<Link> links;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!format.isAnchor() && !format.hasProperty(QTextFormat::AnchorHref))
+                continue;
+            const QByteArray target = ExportLinks::pdfLinkTarget(format.anchorHref());
+            if (target.isEmpty()) {
+                for (int property : {int(QTextFormat::IsAnchor), int(QTextFormat::AnchorHref),
+                                     int(QTextFormat::AnchorName), int(QTextFormat::TextToolTip),
+                                     int(QTextFormat::TextUnderlineStyle), int(QTextFormat::ForegroundBrush)}) {
+                    format.clearProperty(property);
+                }
+            } else {
+                format.setAnchorHref(QString::fromLatin1(target));
+            }
+            links.append({fragment.position(), fragment.length(), format});
+        }
+    }
+    QTextCursor cursor(&document);
+    for (const Link &link : std::as_const(links)) {
+        cursor.setPosition(link.position);
+        cursor.setPosition(link.position + link.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(link.format);
+    }
+}
+
+// A word longer than the line breaks anywhere instead of running off the page: what runs off a
+// page of fixed width is lost. (Qt's default for a document; set here so that it holds.)
+void wrapAnywhere(QTextDocument &document)
+{
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
 }
 
 void insertHeading(QTextCursor &cursor, const QString &heading)
@@ -109,6 +163,8 @@ bool TextExporter::writePdf(const QString &filePath, const QString &title, const
         insertHeading(cursor, ExportDocument::transcriptionHeading());
         insertSectionBody(cursor, transcription);
         MarkdownImport::replaceImagesWithAltText(body);
+        keepSafeLinks(body);
+        wrapAnywhere(body);
 
         MarkdownImport::ResourcelessDocument footer;
         footer.documentLayout()->setPaintDevice(&writer);

@@ -1,5 +1,6 @@
 // Plain-text and Markdown export files.
 #include "ExportDocument.h"
+#include "ExportLinks.h"
 #include "MarkdownText.h"
 #include "TextExporter.h"
 
@@ -50,7 +51,7 @@ bool TextExporter::writeText(const QString &filePath, const QString &title, cons
            % (transcription.isEmpty() ? QString(placeholder) : markdownToPlainText(transcription))
            % lf % lf % rule % lf % footerText() % lf;
 
-    if (!writeTextFile(filePath, out))
+    if (!writeTextFile(filePath, withoutControlCharacters(out)))
         return false;
     qCDebug(lcExport, "[TextExporter] TXT export done.");
     return true;
@@ -74,7 +75,8 @@ bool TextExporter::writeMarkdown(const QString &filePath, const QString &title, 
            % (transcription.isEmpty() ? QString(placeholder) : transcription) % lf % lf % u"---"
            % lf % u'*' % footerText() % u'*' % lf;
 
-    if (!writeTextFile(filePath, out))
+    // Controls go first: one between "]" and "(" would otherwise hide a link from the check.
+    if (!writeTextFile(filePath, ExportLinks::markdownWithInertLinks(withoutControlCharacters(out))))
         return false;
     qCDebug(lcExport, "[TextExporter] Markdown export done.");
     return true;

@@ -171,6 +171,37 @@ TestCase {
         compare(recordingManager.getProcessingStatus(addedSpy.signalArguments[0][0]) === "pending", false)
     }
 
+    // The picker never opens in the program's working folder: the first time in the home
+    // folder, then in the folder it was last left in, also in a window made anew (a new start);
+    // a remembered folder that is gone gives the home folder again.
+    function test_pickerStartFolder() {
+        const home = "file://" + uiTest.env("HOME")
+        const picked = "file://" + uiTest.makeFolder("picked here")
+        let dialog = importer.addFilesDialog
+        importer.openImportAudio()
+        tryCompare(dialog, "visible", true)
+        dialog.currentFolder = picked
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+
+        importer.parent.destroy()
+        tryVerify(() => !importer || !importer.addFilesDialog, 5000, "the first window's importer is gone")
+        const holder = createTemporaryObject(importerComponent, testCase)
+        importer = holder.importer
+        dialog = importer.addFilesDialog
+        importer.openImportAudio()
+        tryCompare(dialog, "visible", true)
+        compare(String(dialog.currentFolder), picked)
+        dialog.currentFolder = "file:///no/such/folder"
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+        importer.openImportAudio()
+        tryCompare(dialog, "visible", true)
+        compare(String(dialog.currentFolder), home)
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+    }
+
     function test_refusedFiles() {
         const files = [partsTest.media("damaged.wav"), partsTest.media("video_only.mp4"), partsTest.media("good.wav")]
         verify(partsTest.dropUrls(importer, files))

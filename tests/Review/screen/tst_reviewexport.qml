@@ -271,5 +271,80 @@ Item {
             const notice = findChild(screen, "noticeDialog")
             verify(!notice.opened)
         }
+
+        // The dialog's name field and Save button, once Qt has laid them out.
+        function saveDialogParts() {
+            const layer = screen.Overlay.overlay
+            let field = null
+            tryVerify(() => {
+                field = findChild(layer, "fileNameTextField")
+                return field !== null && field.visible && field.width > 0
+            }, 10000, "the dialog's name field")
+            const save = buttonLabelled(layer, "Save")
+            verify(save !== null, "the dialog's Save button")
+            return { layer: layer, field: field, save: save, list: findChild(layer, "fileDialogListView") }
+        }
+
+        function typeName(field, text) {
+            mouseClick(field)
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            for (let i = 0; i < text.length; ++i)
+                keyClick(text[i])
+            compare(field.text, text)
+        }
+
+        // Saving works however the folder was reached: by a double-click in the list, by typing
+        // the folder's name (Save then enters it), or not at all; a name with dots of its own
+        // gets the format's extension.
+        function test_saveInAnotherFolder_data() {
+            return [
+                { tag: "double-click", entry: "exportPdfItem", dialog: "exportPdfDialog", folder: "Kunden A",
+                  typed: "Protokoll 14.12.2026", file: "Protokoll 14.12.2026.pdf" },
+                { tag: "folder typed", entry: "exportTxtItem", dialog: "exportTxtDialog", folder: "Kunden B",
+                  typed: "Bericht v1.0 final", file: "Bericht v1.0 final.txt" },
+                { tag: "same folder", entry: "exportMdItem", dialog: "exportMdDialog", folder: "",
+                  typed: "Plan v1.2", file: "Plan v1.2.md" }
+            ]
+        }
+        function test_saveInAnotherFolder(data) {
+            screen.loadRecording(reviewFixture.addFinished("Folders", meeting))
+            const target = data.folder ? reviewFixture.homeFolder(data.folder) : ""
+            mouseClick(findChild(screen, "exportChip"))
+            tryCompare(findChild(screen, "exportMenu"), "opened", true)
+            mouseClick(findChild(screen, data.entry))
+            const dialog = screen[data.dialog]
+            const home = localFiles.toPath(screen.defaultExportUrl("x"))
+            const homeFolder = home.substring(0, home.lastIndexOf("/"))
+            const parts = saveDialogParts()
+            if (data.tag === "double-click") {
+                let row = null
+                tryVerify(() => {
+                    for (let i = 0; i < parts.list.count; ++i) {
+                        const item = parts.list.itemAtIndex(i)
+                        if (item && item.fileName === data.folder)
+                            row = item
+                    }
+                    return row !== null
+                }, 10000, "the folder in the list")
+                parts.list.positionViewAtIndex(row.index, ListView.Contain)
+                mouseDoubleClickSequence(row)
+            } else if (data.tag === "folder typed") {
+                typeName(parts.field, data.folder)
+                mouseClick(parts.save)
+            }
+            const folder = target || homeFolder
+            tryVerify(() => localFiles.toPath(dialog.currentFolder) === folder, 5000, String(dialog.currentFolder))
+            verify(dialog.visible, "entering a folder saves nothing")
+            compare(finishedSpy.count, 0)
+
+            typeName(parts.field, data.typed)
+            verify(parts.save.enabled, "Save stays grey after a name was typed")
+            mouseClick(parts.save)
+            tryCompare(finishedSpy, "count", 1, 60000)
+            compare(finishedSpy.signalArguments[0][0], true)
+            verify(uiTest.fileExists(folder + "/" + data.file), folder + "/" + data.file)
+            verify(!uiTest.fileExists(folder + "/" + data.typed), "saved without the extension")
+        }
     }
 }

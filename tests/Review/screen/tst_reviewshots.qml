@@ -11,9 +11,12 @@ Item {
     width: 1200
     height: 800
 
+    // Built once the window exists, as the main window builds it: the save dialogs find their
+    // window when they are created.
     Loader {
         id: loader
         anchors.fill: parent
+        asynchronous: true
         source: "qrc:/Qml/RecordingReviewScreen.qml"
     }
 
@@ -32,6 +35,8 @@ Item {
                 if (d && d.opened)
                     d.close()
             }
+            if (screen.exportPdfDialog.visible)
+                screen.exportPdfDialog.reject()
             wait(300)
         }
 
@@ -122,6 +127,23 @@ Item {
             } else if (name === "speakerRenameWhileIdentifying") {
                 screen.showNotice(qsTranslate("RecordingReviewScreen", "Speaker not renamed"),
                                   qsTranslate("RecordingReviewScreen", "The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished."))
+            } else if (name === "saveDialog" || name === "saveDialogTyped") {
+                mouseClick(findChild(screen, "exportChip"))
+                tryCompare(findChild(screen, "exportMenu"), "opened", true)
+                mouseClick(findChild(screen, "exportPdfItem"))
+                let field = null
+                tryVerify(() => {
+                    field = findChild(screen.Overlay.overlay, "fileNameTextField")
+                    return field !== null && field.visible && field.width > 0
+                }, 10000, "the save dialog's name field")
+                if (name === "saveDialogTyped") {
+                    // In a folder just entered, with a dotted name typed: Save is enabled.
+                    screen.exportPdfDialog.currentFolder = localFiles.fromPath(reviewFixture.homeFolder("Kunden"))
+                    wait(300)
+                    mouseClick(field)
+                    for (const c of "Protokoll 14.12.2026")
+                        keyClick(c)
+                }
             } else if (name === "exportFailed") {
                 screen.showNotice(qsTranslate("RecordingReviewScreen", "Export failed"),
                                   qsTranslate("RecordingReviewScreen", "The file could not be written. Choose another folder or file name and try again."))
@@ -139,6 +161,8 @@ Item {
         function test_downloadFailed() { shoot("downloadFailed") }
         function test_previous() { shoot("previous") }
         function test_exportFailed() { shoot("exportFailed") }
+        function test_saveDialog() { shoot("saveDialog") }
+        function test_saveDialogTyped() { shoot("saveDialogTyped") }
         function test_renameRefused() { shoot("renameRefused") }
         function test_speakerRenameRefused() { shoot("speakerRenameRefused") }
         function test_speakerRenameWhileIdentifying() { shoot("speakerRenameWhileIdentifying") }

@@ -1,0 +1,108 @@
+// The file names the save dialogs propose and the paths they hand back.
+#include "LocalFileUrls.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestLocalFileUrls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void proposedSaveFile_data();
+    void proposedSaveFile();
+    void proposedNameFitsAFileName();
+    void savePath_data();
+    void savePath();
+    void folderOrHome();
+
+private:
+    LocalFileUrls m_files;
+};
+
+void TestLocalFileUrls::proposedSaveFile_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("plain") << "Weekly sync" << "Weekly sync.pdf";
+    QTest::newRow("refused characters") << "a\\b/c:d*e?f\"g<h>i|j" << "a_b_c_d_e_f_g_h_i_j.pdf";
+    QTest::newRow("dots kept") << "Protokoll 14.12.2026" << "Protokoll 14.12.2026.pdf";
+    // The override would show "…fdp._q_ & 😀 LTR": another extension than the file has.
+    QTest::newRow("right-to-left override")
+        << QStringLiteral("Call \u202eRTL 😀 & \"q\"") << QStringLiteral("Call RTL 😀 & _q_.pdf");
+    QTest::newRow("every bidirectional control")
+        << QStringLiteral("a\u200e\u200f\u202a\u202b\u202c\u202d\u202e\u2066\u2067\u2068\u2069\u061cb")
+        << "ab.pdf";
+    QTest::newRow("control characters") << QStringLiteral("a\u0000b\u001b[1mc\u007fd\u009be\tf\ng")
+                                        << "ab[1mcde f g.pdf";
+    QTest::newRow("non-characters") << QStringLiteral("a\uFFFEb\uFFFF") << "ab.pdf";
+    QTest::newRow("scripts and joined emoji kept")
+        << QStringLiteral("שלום مرحبا e\u0301 👩\u200d👩\u200d👧 会议")
+        << QStringLiteral("שלום مرحبا e\u0301 👩\u200d👩\u200d👧 会议.pdf");
+}
+
+void TestLocalFileUrls::proposedSaveFile()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    const QUrl url = m_files.proposedSaveFile(title, QStringLiteral("pdf"));
+    QVERIFY(url.isLocalFile());
+    QCOMPARE(url.toLocalFile(), QDir(QDir::homePath()).filePath(name));
+}
+
+// A long title in a script of three bytes a character would make a name that no file can have.
+void TestLocalFileUrls::proposedNameFitsAFileName()
+{
+    const QString title = QString(200, QChar(u'会')) + QStringLiteral("😀😀");
+    const QString path = m_files.proposedSaveFile(title, QStringLiteral("docx")).toLocalFile();
+    const QString name = QFileInfo(path).fileName();
+    QVERIFY2(name.toUtf8().size() <= 255, qPrintable(QString::number(name.toUtf8().size())));
+    QVERIFY(name.endsWith(QLatin1String(".docx")));
+    QVERIFY(name.startsWith(QString(80, QChar(u'会'))));
+
+    QTemporaryDir dir;
+    QFile file(QDir(dir.path()).filePath(name));
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+}
+
+void TestLocalFileUrls::savePath_data()
+{
+    QTest::addColumn<QUrl>("chosen");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("path");
+
+    // Qt's own dialog gives a typed name as a URL without a scheme.
+    QTest::newRow("typed without extension") << QUrl(u"/home/u/notes"_qs) << "txt" << "/home/u/notes.txt";
+    QTest::newRow("dotted date") << QUrl(u"/home/u/Protokoll 14.12.2026"_qs) << "pdf" << "/home/u/Protokoll 14.12.2026.pdf";
+    QTest::newRow("version") << QUrl(u"/home/u/Bericht v1.0 final"_qs) << "md" << "/home/u/Bericht v1.0 final.md";
+    QTest::newRow("version at the end") << QUrl(u"/home/u/Plan v1.2"_qs) << "docx" << "/home/u/Plan v1.2.docx";
+    QTest::newRow("ends with the extension") << QUrl(u"/home/u/a.pdf"_qs) << "pdf" << "/home/u/a.pdf";
+    QTest::newRow("extension in capitals") << QUrl(u"/home/u/A.PDF"_qs) << "pdf" << "/home/u/A.PDF";
+    QTest::newRow("another format's extension") << QUrl(u"/home/u/a.txt"_qs) << "pdf" << "/home/u/a.txt.pdf";
+    QTest::newRow("ends with a dot") << QUrl(u"/home/u/a."_qs) << "md" << "/home/u/a.md";
+    QTest::newRow("file URL") << QUrl::fromLocalFile(u"/home/u/Call #2 v1.0"_qs) << "pdf" << "/home/u/Call #2 v1.0.pdf";
+    QTest::newRow("hash read as a fragment") << QUrl(u"/home/u/Call #2.1"_qs) << "txt" << "/home/u/Call #2.1.txt";
+}
+
+void TestLocalFileUrls::savePath()
+{
+    QFETCH(QUrl, chosen);
+    QFETCH(QString, suffix);
+    QFETCH(QString, path);
+    QCOMPARE(m_files.savePath(chosen, suffix), path);
+}
+
+void TestLocalFileUrls::folderOrHome()
+{
+    QTemporaryDir dir;
+    const QUrl home = QUrl::fromLocalFile(QDir::homePath());
+    QCOMPARE(m_files.folderOrHome(QUrl::fromLocalFile(dir.path())), QUrl::fromLocalFile(dir.path()));
+    QCOMPARE(m_files.folderOrHome(QUrl::fromLocalFile(dir.filePath(u"gone"_qs))), home);
+    QCOMPARE(m_files.folderOrHome(QUrl()), home);
+    QCOMPARE(m_files.folderOrHome(QUrl(u"https://x.test/"_qs)), home);
+}
+
+QTEST_GUILESS_MAIN(TestLocalFileUrls)
+#include "tst_localfileurls.moc"
