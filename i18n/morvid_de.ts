@@ -298,6 +298,30 @@ Datei: %1
 
 Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Morvid kann nicht starten</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid kann seinen Datenordner %1 nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid legt dort eine Sperre an, damit es nie zweimal mit deiner Bibliothek läuft. Stelle sicher, dass der Ordner existiert und du darin schreiben darfst, und starte Morvid dann erneut.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid läuft bereits</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid läuft bereits, reagiert aber nicht.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Warte einen Moment und öffne Morvid erneut. Wenn es weiterhin nicht erscheint, beende den anderen Morvid-Prozess und starte Morvid neu.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -298,6 +298,30 @@ Tiedosto: %1
 
 Haluatko valita toisen tallennussijainnin?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Morvid ei käynnisty</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid ei voi käyttää datakansiotaan %1.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid pitää siellä lukkoa, jotta se ei koskaan käy kahdesti samalla kirjastolla. Varmista, että kansio on olemassa ja että voit kirjoittaa siihen, ja käynnistä Morvid sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid on jo käynnissä</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid on jo käynnissä, mutta se ei vastaa.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Odota hetki ja avaa Morvid uudelleen. Jos se ei vieläkään tule näkyviin, lopeta toinen Morvid-prosessi ja käynnistä Morvid uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -298,6 +298,30 @@ File: %1
 
 Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Impossibile avviare Morvid</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid non può usare la sua cartella dei dati %1.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid vi tiene un blocco per non essere mai eseguito due volte sulla tua libreria. Assicurati che la cartella esista e che tu possa scriverci, poi avvia di nuovo Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid è già in esecuzione</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid è già in esecuzione, ma non risponde.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Attendi un momento e apri di nuovo Morvid. Se ancora non compare, termina l’altro processo di Morvid e avvia di nuovo Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

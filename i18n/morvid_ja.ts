@@ -297,6 +297,30 @@ Would you like to choose a different storage location?</source>
 
 別の保存場所を選びますか?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Morvid を起動できません</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid はデータフォルダー %1 を使用できません。</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid はライブラリで二重に起動しないよう、そこにロックを置いています。フォルダーが存在し、書き込みできることを確認してから、Morvid をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid はすでに実行中です</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid はすでに実行中ですが、応答がありません。</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>しばらく待ってから Morvid をもう一度開いてください。それでも表示されない場合は、もう一方の Morvid プロセスを終了してから Morvid を起動し直してください。</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -297,6 +297,30 @@ Would you like to choose a different storage location?</source>
 
 다른 저장 위치를 선택하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Morvid를 시작할 수 없음</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid가 데이터 폴더 %1을(를) 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid는 라이브러리에서 두 번 실행되지 않도록 그곳에 잠금 파일을 둡니다. 폴더가 있고 쓰기 권한이 있는지 확인한 다음 Morvid를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid가 이미 실행 중임</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid가 이미 실행 중이지만 응답하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>잠시 기다린 후 Morvid를 다시 여세요. 그래도 나타나지 않으면 다른 Morvid 프로세스를 종료한 다음 Morvid를 다시 시작하세요.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

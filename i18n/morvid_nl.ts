@@ -298,6 +298,30 @@ Bestand: %1
 
 Wilt u een andere opslaglocatie kiezen?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Morvid kan niet starten</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid kan zijn gegevensmap %1 niet gebruiken.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid bewaart daar een vergrendeling zodat het nooit twee keer op je bibliotheek draait. Controleer of de map bestaat en of je erin mag schrijven, en start Morvid daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid is al actief</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid is al actief, maar reageert niet.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Wacht even en open Morvid opnieuw. Verschijnt het nog steeds niet, beëindig dan het andere Morvid-proces en start Morvid opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

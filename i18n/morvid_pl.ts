@@ -299,6 +299,30 @@ Plik: %1
 
 Czy chcesz wybrać inne miejsce przechowywania?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Nie można uruchomić Morvid</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid nie może użyć swojego folderu danych %1.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid trzyma tam blokadę, aby nigdy nie działać dwa razy na Twojej bibliotece. Upewnij się, że folder istnieje i że możesz w nim zapisywać, a potem uruchom Morvid ponownie.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid już działa</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid już działa, ale nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Poczekaj chwilę i otwórz Morvid ponownie. Jeśli nadal się nie pojawi, zakończ drugi proces Morvid i uruchom Morvid jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -298,6 +298,30 @@ Ficheiro: %1
 
 Pretende escolher outra localização de armazenamento?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Não é possível iniciar o Morvid</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>O Morvid não consegue usar a sua pasta de dados %1.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>O Morvid guarda aí um bloqueio para nunca ser executado duas vezes sobre a sua biblioteca. Confirme que a pasta existe e que pode escrever nela e, depois, inicie novamente o Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>O Morvid já está em execução</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>O Morvid já está em execução, mas não responde.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Aguarde um momento e abra novamente o Morvid. Se continuar a não aparecer, termine o outro processo do Morvid e inicie o Morvid de novo.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

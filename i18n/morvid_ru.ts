@@ -299,6 +299,30 @@ Would you like to choose a different storage location?</source>
 
 Выбрать другое место хранения?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Не удаётся запустить Morvid</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid не может использовать свою папку данных %1.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid хранит там блокировку, чтобы никогда не работать с вашей библиотекой дважды. Убедитесь, что папка существует и у вас есть право записи в неё, затем снова запустите Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid уже запущен</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid уже запущен, но не отвечает.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Подождите немного и снова откройте Morvid. Если он так и не появится, завершите другой процесс Morvid и запустите Morvid заново.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
