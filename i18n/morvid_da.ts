@@ -1957,6 +1957,10 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>No transcript available</source>
         <translation>Ingen transskription tilgængelig</translation>
     </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Gemmer ændringer…</translation>
+    </message>
 </context>
 <context>
     <name>SpeakersSection</name>

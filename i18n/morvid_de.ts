@@ -1957,6 +1957,10 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>No transcript available</source>
         <translation>Kein Transkript vorhanden</translation>
     </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Änderungen werden gespeichert…</translation>
+    </message>
 </context>
 <context>
     <name>SpeakersSection</name>

@@ -1957,6 +1957,10 @@ Would you like to choose a different storage location?</translation>
         <source>No transcript available</source>
         <translation>No transcript available</translation>
     </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Saving changes…</translation>
+    </message>
 </context>
 <context>
     <name>SpeakersSection</name>

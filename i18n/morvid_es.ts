@@ -1957,6 +1957,10 @@ Archivo: %1
         <source>No transcript available</source>
         <translation>No hay transcripción disponible</translation>
     </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Guardando los cambios…</translation>
+    </message>
 </context>
 <context>
     <name>SpeakersSection</name>

@@ -1957,6 +1957,10 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>No transcript available</source>
         <translation>Litterointia ei ole saatavilla</translation>
     </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Tallennetaan muutoksia…</translation>
+    </message>
 </context>
 <context>
     <name>SpeakersSection</name>

@@ -1957,6 +1957,10 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>No transcript available</source>
         <translation>Aucune transcription disponible</translation>
     </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Enregistrement des modifications…</translation>
+    </message>
 </context>
 <context>
     <name>SpeakersSection</name>

@@ -1957,6 +1957,10 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>No transcript available</source>
         <translation>Nessuna trascrizione disponibile</translation>
     </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Salvataggio delle modifiche…</translation>
+    </message>
 </context>
 <context>
     <name>SpeakersSection</name>

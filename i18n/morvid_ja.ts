@@ -1952,6 +1952,10 @@ Would you like to choose a different storage location?</source>
         <source>No transcript available</source>
         <translation>文字起こしはありません</translation>
     </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>変更を保存しています…</translation>
+    </message>
 </context>
 <context>
     <name>SpeakersSection</name>

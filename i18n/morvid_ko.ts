@@ -1952,6 +1952,10 @@ Would you like to choose a different storage location?</source>
         <source>No transcript available</source>
         <translation>전사 내용이 없습니다</translation>
     </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>변경 내용을 저장하는 중…</translation>
+    </message>
 </context>
 <context>
     <name>SpeakersSection</name>

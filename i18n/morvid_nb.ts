@@ -1957,6 +1957,10 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>No transcript available</source>
         <translation>Ingen transkripsjon tilgjengelig</translation>
     </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Lagrer endringer…</translation>
+    </message>
 </context>
 <context>
     <name>SpeakersSection</name>

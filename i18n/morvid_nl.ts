@@ -1957,6 +1957,10 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>No transcript available</source>
         <translation>Geen transcript beschikbaar</translation>
     </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Wijzigingen opslaan…</translation>
+    </message>
 </context>
 <context>
     <name>SpeakersSection</name>

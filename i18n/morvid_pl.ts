@@ -1962,6 +1962,10 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>No transcript available</source>
         <translation>Brak transkrypcji</translation>
     </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Zapisywanie zmian…</translation>
+    </message>
 </context>
 <context>
     <name>SpeakersSection</name>

@@ -1957,6 +1957,10 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>No transcript available</source>
         <translation>Nenhuma transcrição disponível</translation>
     </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>A guardar as alterações…</translation>
+    </message>
 </context>
 <context>
     <name>SpeakersSection</name>

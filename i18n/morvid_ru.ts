@@ -1962,6 +1962,10 @@ Would you like to choose a different storage location?</source>
         <source>No transcript available</source>
         <translation>Расшифровки нет</translation>
     </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Сохранение изменений…</translation>
+    </message>
 </context>
 <context>
     <name>SpeakersSection</name>

@@ -1957,6 +1957,10 @@ Vill du välja en annan lagringsplats?</translation>
         <source>No transcript available</source>
         <translation>Ingen transkription tillgänglig</translation>
     </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Sparar ändringar…</translation>
+    </message>
 </context>
 <context>
     <name>SpeakersSection</name>

@@ -123,6 +123,18 @@ TestCase {
 
         screen.activeTab = 1
         shot("transcript_document_" + tag)
+        // An edit waiting for its save: the caption says so.
+        const area = screen.documentTextArea
+        screen.autoSaveTimer.interval = 600000
+        area.forceActiveFocus()
+        area.cursorPosition = area.length
+        keyClick(Qt.Key_Period)
+        shot("transcript_document_savepending_" + tag)
+        screen.autoSaveTimer.interval = 1000
+        screen.flushTranscriptSave()
+        verify(recordingManager.clearEditedTranscription(callId))
+        screen.loadRecording(callId)
+        screen.activeTab = 1
         screen.activeTab = 2
         shot("transcript_speakers_" + tag)
         screen.activeTab = 0
