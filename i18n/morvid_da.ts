@@ -1789,6 +1789,14 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid kunne ikke gøre optagelsen færdig i sin lagermappe. Den optagede lyd er bevaret og bliver gemt, næste gang du åbner Morvid. Kontrollér, at der er ledig plads på disken.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Gemmer en optagelse</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid gemmer stadig den optagelse, du lige har stoppet. Hvis du afslutter nu, kommer den først i dit bibliotek, næste gang du åbner Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>

@@ -1789,6 +1789,14 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid konnte die Aufnahme nicht fertig in seinem Speicherordner speichern. Der aufgenommene Ton bleibt erhalten und wird gespeichert, wenn du Morvid das nächste Mal öffnest. Prüfe, ob auf dem Datenträger noch Platz frei ist.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Aufnahme wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid speichert noch die Aufnahme, die du gerade beendet hast. Wenn du jetzt beendest, erscheint sie erst beim nächsten Start von Morvid in deiner Bibliothek.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>

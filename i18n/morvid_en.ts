@@ -1789,6 +1789,14 @@ Would you like to choose a different storage location?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Saving a recording</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>

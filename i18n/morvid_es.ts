@@ -1789,6 +1789,14 @@ Archivo: %1
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid no pudo terminar de guardar la grabación en su carpeta de almacenamiento. El audio grabado se conserva y se guardará la próxima vez que abra Morvid. Compruebe que hay espacio libre en el disco.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Guardando una grabación</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid todavía está guardando la grabación que acaba de detener. Si sale ahora, no aparecerá en su biblioteca hasta la próxima vez que abra Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>

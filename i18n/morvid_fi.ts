@@ -1789,6 +1789,14 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid ei voinut tallentaa tallennetta valmiiksi tallennuskansioonsa. Tallennettu ääni säilyy, ja se tallennetaan, kun avaat Morvidin seuraavan kerran. Tarkista, että levyllä on vapaata tilaa.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Tallennetta tallennetaan</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid tallentaa vielä juuri pysäyttämääsi tallennetta. Jos lopetat nyt, se näkyy kirjastossasi vasta, kun avaat Morvidin seuraavan kerran.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>

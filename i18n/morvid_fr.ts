@@ -1789,6 +1789,14 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid n&apos;a pas pu terminer la sauvegarde de l&apos;enregistrement dans son dossier de stockage. Le son enregistré est conservé et sera sauvegardé à la prochaine ouverture de Morvid. Vérifiez que le disque dispose d&apos;espace libre.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Sauvegarde d’un enregistrement</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid sauvegarde encore l’enregistrement que vous venez d’arrêter. Si vous quittez maintenant, il n’apparaîtra dans votre bibliothèque qu’à la prochaine ouverture de Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>

@@ -1789,6 +1789,14 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid non è riuscito a completare il salvataggio della registrazione nella sua cartella di archiviazione. L&apos;audio registrato è conservato e verrà salvato la prossima volta che apri Morvid. Controlla che sul disco ci sia spazio libero.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Salvataggio di una registrazione</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid sta ancora salvando la registrazione che hai appena interrotto. Se esci ora, comparirà nella tua libreria solo la prossima volta che apri Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>

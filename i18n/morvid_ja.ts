@@ -1784,6 +1784,14 @@ Would you like to choose a different storage location?</source>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid は録音を保存フォルダに保存し終えられませんでした。録音した音声は失われず、次に Morvid を開いたときに保存されます。ディスクに空き容量があることを確認してください。</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>録音を保存しています</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid は停止したばかりの録音をまだ保存しています。今終了すると、その録音がライブラリに表示されるのは次回 Morvid を開いたときになります。</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>

@@ -1784,6 +1784,14 @@ Would you like to choose a different storage location?</source>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid가 저장 폴더에 녹음 저장을 마치지 못했습니다. 녹음된 오디오는 보존되며 다음에 Morvid를 열 때 저장됩니다. 디스크에 여유 공간이 있는지 확인하세요.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>녹음 저장 중</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid가 방금 중지한 녹음을 아직 저장하고 있습니다. 지금 종료하면 다음에 Morvid를 열 때에야 라이브러리에 나타납니다.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>

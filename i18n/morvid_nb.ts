@@ -1789,6 +1789,14 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid kunne ikke gjøre ferdig lagringen av opptaket i lagringsmappen. Lyden som ble tatt opp, er beholdt og blir lagret neste gang du åpner Morvid. Kontroller at disken har ledig plass.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Lagrer et opptak</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid lagrer fortsatt opptaket du nettopp stoppet. Hvis du avslutter nå, vises det i biblioteket ditt først neste gang du åpner Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>

@@ -1789,6 +1789,14 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid kon het opslaan van de opname in de opslagmap niet afronden. Het opgenomen geluid blijft bewaard en wordt opgeslagen wanneer je Morvid de volgende keer opent. Controleer of er nog ruimte vrij is op de schijf.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Opname opslaan</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid is nog bezig de opname op te slaan die je net hebt gestopt. Als je nu afsluit, verschijnt die pas in je bibliotheek wanneer je Morvid de volgende keer opent.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>

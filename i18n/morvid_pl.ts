@@ -1794,6 +1794,14 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid nie mógł dokończyć zapisu nagrania w swoim folderze. Nagrany dźwięk zostaje zachowany i zostanie zapisany przy następnym otwarciu Morvida. Sprawdź, czy na dysku jest wolne miejsce.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Zapisywanie nagrania</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid wciąż zapisuje nagranie, które właśnie zatrzymano. Jeśli zakończysz teraz, pojawi się ono w bibliotece dopiero przy następnym otwarciu Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>

@@ -1789,6 +1789,14 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>O Morvid não conseguiu concluir a gravação na sua pasta de armazenamento. O áudio gravado é mantido e será guardado da próxima vez que abrir o Morvid. Verifique se o disco tem espaço livre.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>A guardar uma gravação</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>O Morvid ainda está a guardar a gravação que acabou de parar. Se sair agora, ela só aparece na sua biblioteca da próxima vez que abrir o Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>

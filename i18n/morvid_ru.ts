@@ -1794,6 +1794,14 @@ Would you like to choose a different storage location?</source>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid не удалось до конца сохранить запись в папке хранения. Записанный звук не потерян и будет сохранён при следующем запуске Morvid. Проверьте, что на диске есть свободное место.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Сохранение записи</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid всё ещё сохраняет запись, которую вы только что остановили. Если выйти сейчас, она появится в библиотеке только при следующем запуске Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>

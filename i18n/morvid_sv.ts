@@ -1789,6 +1789,14 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid kunde inte spara klart inspelningen i sin lagringsmapp. Det inspelade ljudet behålls och sparas nästa gång du öppnar Morvid. Kontrollera att det finns ledigt utrymme på disken.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Sparar en inspelning</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid sparar fortfarande inspelningen som du nyss stoppade. Om du avslutar nu visas den i ditt bibliotek först nästa gång du öppnar Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
