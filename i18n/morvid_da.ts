@@ -1794,8 +1794,8 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Gemmer en optagelse</translation>
     </message>
     <message>
-        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
-        <translation>Morvid gemmer stadig den optagelse, du lige har stoppet. Hvis du afslutter nu, kommer den først i dit bibliotek, næste gang du åbner Morvid.</translation>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid gemmer stadig en optagelse. Hvis du afslutter nu, kommer den først i dit bibliotek, næste gang du åbner Morvid.</translation>
     </message>
 </context>
 <context>

@@ -1794,8 +1794,8 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <translation>Aufnahme wird gespeichert</translation>
     </message>
     <message>
-        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
-        <translation>Morvid speichert noch die Aufnahme, die du gerade beendet hast. Wenn du jetzt beendest, erscheint sie erst beim nächsten Start von Morvid in deiner Bibliothek.</translation>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid speichert noch eine Aufnahme. Wenn du jetzt beendest, erscheint sie erst beim nächsten Start von Morvid in deiner Bibliothek.</translation>
     </message>
 </context>
 <context>

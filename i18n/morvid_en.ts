@@ -1794,8 +1794,8 @@ Would you like to choose a different storage location?</translation>
         <translation>Saving a recording</translation>
     </message>
     <message>
-        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
-        <translation>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</translation>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</translation>
     </message>
 </context>
 <context>

@@ -1794,8 +1794,8 @@ Archivo: %1
         <translation>Guardando una grabación</translation>
     </message>
     <message>
-        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
-        <translation>Morvid todavía está guardando la grabación que acaba de detener. Si sale ahora, no aparecerá en su biblioteca hasta la próxima vez que abra Morvid.</translation>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid todavía está guardando una grabación. Si sale ahora, no aparecerá en su biblioteca hasta la próxima vez que abra Morvid.</translation>
     </message>
 </context>
 <context>

@@ -1794,8 +1794,8 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Tallennetta tallennetaan</translation>
     </message>
     <message>
-        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
-        <translation>Morvid tallentaa vielä juuri pysäyttämääsi tallennetta. Jos lopetat nyt, se näkyy kirjastossasi vasta, kun avaat Morvidin seuraavan kerran.</translation>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid tallentaa vielä tallennetta. Jos lopetat nyt, se näkyy kirjastossasi vasta, kun avaat Morvidin seuraavan kerran.</translation>
     </message>
 </context>
 <context>

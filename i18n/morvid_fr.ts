@@ -1794,8 +1794,8 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <translation>Sauvegarde d’un enregistrement</translation>
     </message>
     <message>
-        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
-        <translation>Morvid sauvegarde encore l’enregistrement que vous venez d’arrêter. Si vous quittez maintenant, il n’apparaîtra dans votre bibliothèque qu’à la prochaine ouverture de Morvid.</translation>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid sauvegarde encore un enregistrement. Si vous quittez maintenant, il n’apparaîtra dans votre bibliothèque qu’à la prochaine ouverture de Morvid.</translation>
     </message>
 </context>
 <context>

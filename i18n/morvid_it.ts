@@ -1794,8 +1794,8 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Salvataggio di una registrazione</translation>
     </message>
     <message>
-        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
-        <translation>Morvid sta ancora salvando la registrazione che hai appena interrotto. Se esci ora, comparirà nella tua libreria solo la prossima volta che apri Morvid.</translation>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid sta ancora salvando una registrazione. Se esci ora, comparirà nella tua libreria solo la prossima volta che apri Morvid.</translation>
     </message>
 </context>
 <context>

@@ -1789,8 +1789,8 @@ Would you like to choose a different storage location?</source>
         <translation>録音を保存しています</translation>
     </message>
     <message>
-        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
-        <translation>Morvid は停止したばかりの録音をまだ保存しています。今終了すると、その録音がライブラリに表示されるのは次回 Morvid を開いたときになります。</translation>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid はまだ録音を保存しています。今終了すると、その録音がライブラリに表示されるのは次回 Morvid を開いたときになります。</translation>
     </message>
 </context>
 <context>

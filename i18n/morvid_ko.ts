@@ -1789,8 +1789,8 @@ Would you like to choose a different storage location?</source>
         <translation>녹음 저장 중</translation>
     </message>
     <message>
-        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
-        <translation>Morvid가 방금 중지한 녹음을 아직 저장하고 있습니다. 지금 종료하면 다음에 Morvid를 열 때에야 라이브러리에 나타납니다.</translation>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid가 아직 녹음을 저장하고 있습니다. 지금 종료하면 다음에 Morvid를 열 때에야 라이브러리에 나타납니다.</translation>
     </message>
 </context>
 <context>

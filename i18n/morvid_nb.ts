@@ -1794,8 +1794,8 @@ Vil du velge en annen lagringsplassering?</translation>
         <translation>Lagrer et opptak</translation>
     </message>
     <message>
-        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
-        <translation>Morvid lagrer fortsatt opptaket du nettopp stoppet. Hvis du avslutter nå, vises det i biblioteket ditt først neste gang du åpner Morvid.</translation>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid lagrer fortsatt et opptak. Hvis du avslutter nå, vises det i biblioteket ditt først neste gang du åpner Morvid.</translation>
     </message>
 </context>
 <context>

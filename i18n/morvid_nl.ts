@@ -1794,8 +1794,8 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>Opname opslaan</translation>
     </message>
     <message>
-        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
-        <translation>Morvid is nog bezig de opname op te slaan die je net hebt gestopt. Als je nu afsluit, verschijnt die pas in je bibliotheek wanneer je Morvid de volgende keer opent.</translation>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid is nog bezig een opname op te slaan. Als je nu afsluit, verschijnt die pas in je bibliotheek wanneer je Morvid de volgende keer opent.</translation>
     </message>
 </context>
 <context>

@@ -1799,8 +1799,8 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>Zapisywanie nagrania</translation>
     </message>
     <message>
-        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
-        <translation>Morvid wciąż zapisuje nagranie, które właśnie zatrzymano. Jeśli zakończysz teraz, pojawi się ono w bibliotece dopiero przy następnym otwarciu Morvid.</translation>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid wciąż zapisuje nagranie. Jeśli zakończysz teraz, pojawi się ono w bibliotece dopiero przy następnym otwarciu Morvid.</translation>
     </message>
 </context>
 <context>

@@ -1794,8 +1794,8 @@ Pretende escolher outra localização de armazenamento?</translation>
         <translation>A guardar uma gravação</translation>
     </message>
     <message>
-        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
-        <translation>O Morvid ainda está a guardar a gravação que acabou de parar. Se sair agora, ela só aparece na sua biblioteca da próxima vez que abrir o Morvid.</translation>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>O Morvid ainda está a guardar uma gravação. Se sair agora, ela só aparece na sua biblioteca da próxima vez que abrir o Morvid.</translation>
     </message>
 </context>
 <context>

@@ -1799,8 +1799,8 @@ Would you like to choose a different storage location?</source>
         <translation>Сохранение записи</translation>
     </message>
     <message>
-        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
-        <translation>Morvid всё ещё сохраняет запись, которую вы только что остановили. Если выйти сейчас, она появится в библиотеке только при следующем запуске Morvid.</translation>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid всё ещё сохраняет запись. Если выйти сейчас, она появится в библиотеке только при следующем запуске Morvid.</translation>
     </message>
 </context>
 <context>

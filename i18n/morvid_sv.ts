@@ -1794,8 +1794,8 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Sparar en inspelning</translation>
     </message>
     <message>
-        <source>Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.</source>
-        <translation>Morvid sparar fortfarande inspelningen som du nyss stoppade. Om du avslutar nu visas den i ditt bibliotek först nästa gång du öppnar Morvid.</translation>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid sparar fortfarande en inspelning. Om du avslutar nu visas den i ditt bibliotek först nästa gång du öppnar Morvid.</translation>
     </message>
 </context>
 <context>

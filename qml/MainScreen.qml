@@ -1582,7 +1582,7 @@ ApplicationWindow {
         title: finalizing ? qsTr("Saving a recording")
                           : speakers ? qsTr("Identifying speakers") : qsTr("Processing in progress")
         message: finalizing
-                 ? qsTr("Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.")
+                 ? qsTr("Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.")
                  : !processingQueueManager.isProcessing
                  ? qsTr("Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.")
                  : processingQueueManager.currentStage === "diarization"

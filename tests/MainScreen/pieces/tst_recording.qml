@@ -188,7 +188,7 @@ TestCase {
         tryCompare(dialog, "opened", true)
         verify(!item("pendingQuitDialog").opened)
         compare(dialog.title, "Saving a recording")
-        compare(dialog.message, "Morvid is still saving the recording you just stopped. If you quit now, it appears in your library only the next time you open Morvid.")
+        compare(dialog.message, "Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.")
         compare(quits, 0)
         mouseClick(findChild(dialog, data.button))
         tryCompare(dialog, "opened", false)
