@@ -123,18 +123,6 @@ TestCase {
 
         screen.activeTab = 1
         shot("transcript_document_" + tag)
-        // An edit waiting for its save: the caption says so.
-        const area = screen.documentTextArea
-        screen.autoSaveTimer.interval = 600000
-        area.forceActiveFocus()
-        area.cursorPosition = area.length
-        keyClick(Qt.Key_Period)
-        shot("transcript_document_savepending_" + tag)
-        screen.autoSaveTimer.interval = 1000
-        screen.flushTranscriptSave()
-        verify(recordingManager.clearEditedTranscription(callId))
-        screen.loadRecording(callId)
-        screen.activeTab = 1
         screen.activeTab = 2
         shot("transcript_speakers_" + tag)
         screen.activeTab = 0
@@ -161,5 +149,28 @@ TestCase {
         screen.loadRecording(emptyId)
         screen.importedRecording = false
         shot("transcript_nospeech_" + tag)
+    }
+
+    // An edit waiting for its save: the caption says so. A case of its own, after the others,
+    // since the reset that ends it makes the screen read the recording again.
+    function test_shotsOfAPendingSave_data() { return test_shots_data() }
+
+    function test_shotsOfAPendingSave(data) {
+        uiTest.setLanguage(data.lang)
+        screen.width = data.w
+        screen.height = data.h
+        screen.loadRecording(callId)
+        screen.activeTab = 1
+        waitForRendering(screen)
+        const area = screen.documentTextArea
+        screen.autoSaveTimer.interval = 600000
+        area.forceActiveFocus()
+        area.cursorPosition = area.length
+        keyClick(Qt.Key_Period)
+        verify(screen.transcriptSavePending)
+        shot("transcript_document_savepending_" + data.lang + "_" + data.w + "x" + data.h)
+        screen.autoSaveTimer.interval = 1000
+        verify(screen.resetDocumentToOriginal())
+        verify(!screen.transcriptSavePending)
     }
 }
