@@ -298,6 +298,30 @@ Fil: %1
 
 Vil du vælge en anden lagerplacering?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Morvid kan ikke starte</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid kan ikke bruge sin datamappe %1.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid har en lås der, så programmet aldrig kører to gange på dit bibliotek. Sørg for, at mappen findes, og at du må skrive i den, og start så Morvid igen.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid kører allerede</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid kører allerede, men svarer ikke.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Vent et øjeblik, og åbn Morvid igen. Hvis det stadig ikke vises, så afslut den anden Morvid-proces, og start Morvid igen.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
@@ -1765,6 +1789,14 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid kunne ikke gøre optagelsen færdig i sin lagermappe. Den optagede lyd er bevaret og bliver gemt, næste gang du åbner Morvid. Kontrollér, at der er ledig plads på disken.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Gemmer en optagelse</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid gemmer stadig en optagelse. Hvis du afslutter nu, kommer den først i dit bibliotek, næste gang du åbner Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
@@ -1932,6 +1964,10 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>No transcript available</source>
         <translation>Ingen transskription tilgængelig</translation>
+    </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Gemmer ændringer…</translation>
     </message>
 </context>
 <context>

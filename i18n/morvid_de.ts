@@ -298,6 +298,30 @@ Datei: %1
 
 Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Morvid kann nicht starten</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid kann seinen Datenordner %1 nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid legt dort eine Sperre an, damit es nie zweimal mit deiner Bibliothek läuft. Stelle sicher, dass der Ordner existiert und du darin schreiben darfst, und starte Morvid dann erneut.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid läuft bereits</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid läuft bereits, reagiert aber nicht.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Warte einen Moment und öffne Morvid erneut. Wenn es weiterhin nicht erscheint, beende den anderen Morvid-Prozess und starte Morvid neu.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
@@ -1765,6 +1789,14 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid konnte die Aufnahme nicht fertig in seinem Speicherordner speichern. Der aufgenommene Ton bleibt erhalten und wird gespeichert, wenn du Morvid das nächste Mal öffnest. Prüfe, ob auf dem Datenträger noch Platz frei ist.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Aufnahme wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid speichert noch eine Aufnahme. Wenn du jetzt beendest, erscheint sie erst beim nächsten Start von Morvid in deiner Bibliothek.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
@@ -1932,6 +1964,10 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <message>
         <source>No transcript available</source>
         <translation>Kein Transkript vorhanden</translation>
+    </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Änderungen werden gespeichert…</translation>
     </message>
 </context>
 <context>

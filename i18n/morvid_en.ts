@@ -298,6 +298,30 @@ File: %1
 
 Would you like to choose a different storage location?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Morvid Cannot Start</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid cannot use its data folder %1.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid Is Already Running</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid is already running, but it does not respond.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
@@ -1765,6 +1789,14 @@ Would you like to choose a different storage location?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Saving a recording</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
@@ -1932,6 +1964,10 @@ Would you like to choose a different storage location?</translation>
     <message>
         <source>No transcript available</source>
         <translation>No transcript available</translation>
+    </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Saving changes…</translation>
     </message>
 </context>
 <context>

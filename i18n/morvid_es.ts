@@ -298,6 +298,30 @@ Archivo: %1
 
 ¿Desea elegir otra ubicación de almacenamiento?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Morvid no puede iniciarse</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid no puede usar su carpeta de datos %1.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid guarda allí un bloqueo para no ejecutarse nunca dos veces sobre su biblioteca. Compruebe que la carpeta existe y que puede escribir en ella, y vuelva a iniciar Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid ya se está ejecutando</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid ya se está ejecutando, pero no responde.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Espere un momento y vuelva a abrir Morvid. Si sigue sin aparecer, finalice el otro proceso de Morvid y vuelva a iniciar Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
@@ -1765,6 +1789,14 @@ Archivo: %1
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid no pudo terminar de guardar la grabación en su carpeta de almacenamiento. El audio grabado se conserva y se guardará la próxima vez que abra Morvid. Compruebe que hay espacio libre en el disco.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Guardando una grabación</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid todavía está guardando una grabación. Si sale ahora, no aparecerá en su biblioteca hasta la próxima vez que abra Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
@@ -1932,6 +1964,10 @@ Archivo: %1
     <message>
         <source>No transcript available</source>
         <translation>No hay transcripción disponible</translation>
+    </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Guardando los cambios…</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,30 @@ Tiedosto: %1
 
 Haluatko valita toisen tallennussijainnin?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Morvid ei käynnisty</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid ei voi käyttää datakansiotaan %1.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid pitää siellä lukkoa, jotta se ei koskaan käy kahdesti samalla kirjastolla. Varmista, että kansio on olemassa ja että voit kirjoittaa siihen, ja käynnistä Morvid sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid on jo käynnissä</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid on jo käynnissä, mutta se ei vastaa.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Odota hetki ja avaa Morvid uudelleen. Jos se ei vieläkään tule näkyviin, lopeta toinen Morvid-prosessi ja käynnistä Morvid uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
@@ -1765,6 +1789,14 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid ei voinut tallentaa tallennetta valmiiksi tallennuskansioonsa. Tallennettu ääni säilyy, ja se tallennetaan, kun avaat Morvidin seuraavan kerran. Tarkista, että levyllä on vapaata tilaa.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Tallennetta tallennetaan</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid tallentaa vielä tallennetta. Jos lopetat nyt, se näkyy kirjastossasi vasta, kun avaat Morvidin seuraavan kerran.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
@@ -1932,6 +1964,10 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>No transcript available</source>
         <translation>Litterointia ei ole saatavilla</translation>
+    </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Tallennetaan muutoksia…</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,30 @@ Fichier : %1
 
 Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Morvid ne peut pas démarrer</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid ne peut pas utiliser son dossier de données %1.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid y conserve un verrou afin de ne jamais s’exécuter deux fois sur votre bibliothèque. Vérifiez que le dossier existe et que vous pouvez y écrire, puis relancez Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid est déjà ouvert</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid est déjà ouvert, mais ne répond pas.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Patientez un instant et rouvrez Morvid. S’il n’apparaît toujours pas, arrêtez l’autre processus Morvid et relancez Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
@@ -1765,6 +1789,14 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid n&apos;a pas pu terminer la sauvegarde de l&apos;enregistrement dans son dossier de stockage. Le son enregistré est conservé et sera sauvegardé à la prochaine ouverture de Morvid. Vérifiez que le disque dispose d&apos;espace libre.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Sauvegarde d’un enregistrement</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid sauvegarde encore un enregistrement. Si vous quittez maintenant, il n’apparaîtra dans votre bibliothèque qu’à la prochaine ouverture de Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
@@ -1932,6 +1964,10 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>No transcript available</source>
         <translation>Aucune transcription disponible</translation>
+    </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Enregistrement des modifications…</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,30 @@ File: %1
 
 Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Impossibile avviare Morvid</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid non può usare la sua cartella dei dati %1.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid vi tiene un blocco per non essere mai eseguito due volte sulla tua libreria. Assicurati che la cartella esista e che tu possa scriverci, poi avvia di nuovo Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid è già in esecuzione</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid è già in esecuzione, ma non risponde.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Attendi un momento e apri di nuovo Morvid. Se ancora non compare, termina l’altro processo di Morvid e avvia di nuovo Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
@@ -1765,6 +1789,14 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid non è riuscito a completare il salvataggio della registrazione nella sua cartella di archiviazione. L&apos;audio registrato è conservato e verrà salvato la prossima volta che apri Morvid. Controlla che sul disco ci sia spazio libero.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Salvataggio di una registrazione</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid sta ancora salvando una registrazione. Se esci ora, comparirà nella tua libreria solo la prossima volta che apri Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
@@ -1932,6 +1964,10 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     <message>
         <source>No transcript available</source>
         <translation>Nessuna trascrizione disponibile</translation>
+    </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Salvataggio delle modifiche…</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,30 @@ Would you like to choose a different storage location?</source>
 
 別の保存場所を選びますか?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Morvid を起動できません</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid はデータフォルダー %1 を使用できません。</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid はライブラリで二重に起動しないよう、そこにロックを置いています。フォルダーが存在し、書き込みできることを確認してから、Morvid をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid はすでに実行中です</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid はすでに実行中ですが、応答がありません。</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>しばらく待ってから Morvid をもう一度開いてください。それでも表示されない場合は、もう一方の Morvid プロセスを終了してから Morvid を起動し直してください。</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
@@ -1760,6 +1784,14 @@ Would you like to choose a different storage location?</source>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid は録音を保存フォルダに保存し終えられませんでした。録音した音声は失われず、次に Morvid を開いたときに保存されます。ディスクに空き容量があることを確認してください。</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>録音を保存しています</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid はまだ録音を保存しています。今終了すると、その録音がライブラリに表示されるのは次回 Morvid を開いたときになります。</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
@@ -1927,6 +1959,10 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>No transcript available</source>
         <translation>文字起こしはありません</translation>
+    </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>変更を保存しています…</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,30 @@ Would you like to choose a different storage location?</source>
 
 다른 저장 위치를 선택하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Morvid를 시작할 수 없음</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid가 데이터 폴더 %1을(를) 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid는 라이브러리에서 두 번 실행되지 않도록 그곳에 잠금 파일을 둡니다. 폴더가 있고 쓰기 권한이 있는지 확인한 다음 Morvid를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid가 이미 실행 중임</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid가 이미 실행 중이지만 응답하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>잠시 기다린 후 Morvid를 다시 여세요. 그래도 나타나지 않으면 다른 Morvid 프로세스를 종료한 다음 Morvid를 다시 시작하세요.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
@@ -1760,6 +1784,14 @@ Would you like to choose a different storage location?</source>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid가 저장 폴더에 녹음 저장을 마치지 못했습니다. 녹음된 오디오는 보존되며 다음에 Morvid를 열 때 저장됩니다. 디스크에 여유 공간이 있는지 확인하세요.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>녹음 저장 중</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid가 아직 녹음을 저장하고 있습니다. 지금 종료하면 다음에 Morvid를 열 때에야 라이브러리에 나타납니다.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
@@ -1927,6 +1959,10 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>No transcript available</source>
         <translation>전사 내용이 없습니다</translation>
+    </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>변경 내용을 저장하는 중…</translation>
     </message>
 </context>
 <context>

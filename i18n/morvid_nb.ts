@@ -298,6 +298,30 @@ Fil: %1
 
 Vil du velge en annen lagringsplassering?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Morvid kan ikke starte</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid kan ikke bruke datamappen sin %1.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid har en lås der slik at programmet aldri kjører to ganger på biblioteket ditt. Sørg for at mappen finnes og at du kan skrive til den, og start deretter Morvid på nytt.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid kjører allerede</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid kjører allerede, men svarer ikke.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Vent litt og åpne Morvid igjen. Hvis det fortsatt ikke vises, avslutter du den andre Morvid-prosessen og starter Morvid på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
@@ -1765,6 +1789,14 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid kunne ikke gjøre ferdig lagringen av opptaket i lagringsmappen. Lyden som ble tatt opp, er beholdt og blir lagret neste gang du åpner Morvid. Kontroller at disken har ledig plass.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Lagrer et opptak</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid lagrer fortsatt et opptak. Hvis du avslutter nå, vises det i biblioteket ditt først neste gang du åpner Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
@@ -1932,6 +1964,10 @@ Vil du velge en annen lagringsplassering?</translation>
     <message>
         <source>No transcript available</source>
         <translation>Ingen transkripsjon tilgjengelig</translation>
+    </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Lagrer endringer…</translation>
     </message>
 </context>
 <context>

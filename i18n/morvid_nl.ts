@@ -298,6 +298,30 @@ Bestand: %1
 
 Wilt u een andere opslaglocatie kiezen?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Morvid kan niet starten</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid kan zijn gegevensmap %1 niet gebruiken.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid bewaart daar een vergrendeling zodat het nooit twee keer op je bibliotheek draait. Controleer of de map bestaat en of je erin mag schrijven, en start Morvid daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid is al actief</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid is al actief, maar reageert niet.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Wacht even en open Morvid opnieuw. Verschijnt het nog steeds niet, beëindig dan het andere Morvid-proces en start Morvid opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
@@ -1765,6 +1789,14 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid kon het opslaan van de opname in de opslagmap niet afronden. Het opgenomen geluid blijft bewaard en wordt opgeslagen wanneer je Morvid de volgende keer opent. Controleer of er nog ruimte vrij is op de schijf.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Opname opslaan</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid is nog bezig een opname op te slaan. Als je nu afsluit, verschijnt die pas in je bibliotheek wanneer je Morvid de volgende keer opent.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
@@ -1932,6 +1964,10 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <message>
         <source>No transcript available</source>
         <translation>Geen transcript beschikbaar</translation>
+    </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Wijzigingen opslaan…</translation>
     </message>
 </context>
 <context>

@@ -299,6 +299,30 @@ Plik: %1
 
 Czy chcesz wybrać inne miejsce przechowywania?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Nie można uruchomić Morvid</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid nie może użyć swojego folderu danych %1.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid trzyma tam blokadę, aby nigdy nie działać dwa razy na Twojej bibliotece. Upewnij się, że folder istnieje i że możesz w nim zapisywać, a potem uruchom Morvid ponownie.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid już działa</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid już działa, ale nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Poczekaj chwilę i otwórz Morvid ponownie. Jeśli nadal się nie pojawi, zakończ drugi proces Morvid i uruchom Morvid jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
@@ -1770,6 +1794,14 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid nie mógł dokończyć zapisu nagrania w swoim folderze. Nagrany dźwięk zostaje zachowany i zostanie zapisany przy następnym otwarciu Morvida. Sprawdź, czy na dysku jest wolne miejsce.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Zapisywanie nagrania</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid wciąż zapisuje nagranie. Jeśli zakończysz teraz, pojawi się ono w bibliotece dopiero przy następnym otwarciu Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
@@ -1937,6 +1969,10 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>No transcript available</source>
         <translation>Brak transkrypcji</translation>
+    </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Zapisywanie zmian…</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,30 @@ Ficheiro: %1
 
 Pretende escolher outra localização de armazenamento?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Não é possível iniciar o Morvid</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>O Morvid não consegue usar a sua pasta de dados %1.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>O Morvid guarda aí um bloqueio para nunca ser executado duas vezes sobre a sua biblioteca. Confirme que a pasta existe e que pode escrever nela e, depois, inicie novamente o Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>O Morvid já está em execução</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>O Morvid já está em execução, mas não responde.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Aguarde um momento e abra novamente o Morvid. Se continuar a não aparecer, termine o outro processo do Morvid e inicie o Morvid de novo.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
@@ -1765,6 +1789,14 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>O Morvid não conseguiu concluir a gravação na sua pasta de armazenamento. O áudio gravado é mantido e será guardado da próxima vez que abrir o Morvid. Verifique se o disco tem espaço livre.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>A guardar uma gravação</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>O Morvid ainda está a guardar uma gravação. Se sair agora, ela só aparece na sua biblioteca da próxima vez que abrir o Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
@@ -1932,6 +1964,10 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>No transcript available</source>
         <translation>Nenhuma transcrição disponível</translation>
+    </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>A guardar as alterações…</translation>
     </message>
 </context>
 <context>

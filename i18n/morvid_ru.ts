@@ -299,6 +299,30 @@ Would you like to choose a different storage location?</source>
 
 Выбрать другое место хранения?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Не удаётся запустить Morvid</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid не может использовать свою папку данных %1.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid хранит там блокировку, чтобы никогда не работать с вашей библиотекой дважды. Убедитесь, что папка существует и у вас есть право записи в неё, затем снова запустите Morvid.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid уже запущен</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid уже запущен, но не отвечает.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Подождите немного и снова откройте Morvid. Если он так и не появится, завершите другой процесс Morvid и запустите Morvid заново.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
@@ -1770,6 +1794,14 @@ Would you like to choose a different storage location?</source>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid не удалось до конца сохранить запись в папке хранения. Записанный звук не потерян и будет сохранён при следующем запуске Morvid. Проверьте, что на диске есть свободное место.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Сохранение записи</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid всё ещё сохраняет запись. Если выйти сейчас, она появится в библиотеке только при следующем запуске Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
@@ -1937,6 +1969,10 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>No transcript available</source>
         <translation>Расшифровки нет</translation>
+    </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Сохранение изменений…</translation>
     </message>
 </context>
 <context>

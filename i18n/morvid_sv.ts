@@ -298,6 +298,30 @@ Fil: %1
 
 Vill du välja en annan lagringsplats?</translation>
     </message>
+    <message>
+        <source>Morvid Cannot Start</source>
+        <translation>Morvid kan inte starta</translation>
+    </message>
+    <message>
+        <source>Morvid cannot use its data folder %1.</source>
+        <translation>Morvid kan inte använda sin datamapp %1.</translation>
+    </message>
+    <message>
+        <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
+        <translation>Morvid har ett lås där så att programmet aldrig körs två gånger på ditt bibliotek. Kontrollera att mappen finns och att du får skriva i den, och starta sedan Morvid igen.</translation>
+    </message>
+    <message>
+        <source>Morvid Is Already Running</source>
+        <translation>Morvid körs redan</translation>
+    </message>
+    <message>
+        <source>Morvid is already running, but it does not respond.</source>
+        <translation>Morvid körs redan men svarar inte.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
+        <translation>Vänta en stund och öppna Morvid igen. Om det fortfarande inte visas avslutar du den andra Morvid-processen och startar Morvid igen.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
@@ -1765,6 +1789,14 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
         <translation>Morvid kunde inte spara klart inspelningen i sin lagringsmapp. Det inspelade ljudet behålls och sparas nästa gång du öppnar Morvid. Kontrollera att det finns ledigt utrymme på disken.</translation>
     </message>
+    <message>
+        <source>Saving a recording</source>
+        <translation>Sparar en inspelning</translation>
+    </message>
+    <message>
+        <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
+        <translation>Morvid sparar fortfarande en inspelning. Om du avslutar nu visas den i ditt bibliotek först nästa gång du öppnar Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
@@ -1932,6 +1964,10 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>No transcript available</source>
         <translation>Ingen transkription tillgänglig</translation>
+    </message>
+    <message>
+        <source>Saving changes…</source>
+        <translation>Sparar ändringar…</translation>
     </message>
 </context>
 <context>

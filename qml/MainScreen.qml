@@ -185,8 +185,10 @@ ApplicationWindow {
 
     // --- Quitting -------------------------------------------------------------------------------
 
+    // A stopped recording still being finalized counts too: a quit would cut it off, and it would
+    // reach the library only at the next start.
     function workInProgress() {
-        return processingQueueManager.isProcessing || diarizationManager.running
+        return processingQueueManager.isProcessing || diarizationManager.running || audioManager.isFinalizing
     }
 
     function pendingQuitNeeded() {
@@ -214,6 +216,8 @@ ApplicationWindow {
             stage = processingQueueManager.currentStage
         else if (diarizationManager.running)
             stage = "speakers"
+        else if (audioManager.isFinalizing)
+            stage = "finalizing"
         analyticsManager.track("quit_with_pending", {
             "processing": processing,
             "stage": stage,
@@ -1570,10 +1574,16 @@ ApplicationWindow {
     AppDialog {
         id: quitConfirmDialog
         objectName: "quitConfirmDialog"
-        readonly property bool speakers: !processingQueueManager.isProcessing
-                                         || processingQueueManager.currentStage === "diarization"
-        title: speakers ? qsTr("Identifying speakers") : qsTr("Processing in progress")
-        message: !processingQueueManager.isProcessing
+        // Only a recording being finalized, neither the queue nor speaker identification at work.
+        readonly property bool finalizing: !processingQueueManager.isProcessing && !diarizationManager.running
+                                           && audioManager.isFinalizing
+        readonly property bool speakers: !finalizing && (!processingQueueManager.isProcessing
+                                                         || processingQueueManager.currentStage === "diarization")
+        title: finalizing ? qsTr("Saving a recording")
+                          : speakers ? qsTr("Identifying speakers") : qsTr("Processing in progress")
+        message: finalizing
+                 ? qsTr("Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.")
+                 : !processingQueueManager.isProcessing
                  ? qsTr("Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.")
                  : processingQueueManager.currentStage === "diarization"
                    ? qsTr("Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.")

@@ -1753,6 +1753,8 @@ Rectangle {
     property var failedTranscriptSaves: ({})
     // The caption speaks of the recording on screen only.
     readonly property bool transcriptSaveFailing: failedTranscriptSaves[currentRecordingId] !== undefined
+    // An edit of the recording on screen waits for its save.
+    readonly property bool transcriptSavePending: autoSaveTimer.running && pendingSaveRecordingId === currentRecordingId
 
     // Stores `text` as the recording's edit; on failure keeps it for the retry timer.
     function saveEditedTranscript(recordingId, text) {

@@ -15,6 +15,7 @@ ColumnLayout {
     readonly property alias flickable: documentFlickable
     readonly property bool liveDocumentShown: root ? root.liveDocumentShown : false
     readonly property bool saveFailing: root ? root.transcriptSaveFailing : false
+    readonly property bool savePending: root ? root.transcriptSavePending : false
     property bool resetFailed: false
 
     // "Reset to original": the screen shows the original text again only once the library has
@@ -47,9 +48,11 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             elide: Text.ElideRight
+            // Honest about the second before the save: what is typed then is not stored yet.
             text: view.saveFailing
                   ? qsTr("Your changes could not be saved. Morvid keeps trying.")
                   : view.resetFailed ? qsTr("The original transcript could not be restored. Try again.")
+                  : view.savePending ? qsTr("Saving changes…")
                                      : qsTr("All changes are saved automatically")
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize

@@ -263,15 +263,16 @@ void AudioManager::startFinalize(const QString &partPath, const QString &finalPa
     if (!m_isFinalizing.exchange(true))
         emit isFinalizingChanged();
     const QString sidecarPath = AudioFinalizer::loudnessSidecarPath(finalPath);
-    m_finalizeThread = std::thread(&AudioManager::finalizeThreadMain, this, partPath, finalPath, sidecarPath, recovered);
+    m_finalizeThread = std::thread(&AudioManager::finalizeThreadMain, this, partPath, finalPath, sidecarPath, recovered,
+                                   m_finalizeProgress);
 }
 
 void AudioManager::finalizeThreadMain(const QString &partPath, const QString &finalPath, const QString &sidecarPath,
-                                      bool recovered)
+                                      bool recovered, const AudioFinalizer::Progress &progress)
 {
     FinalizeOutcome outcome;
     outcome.markerPath = AudioFinalizer::finishedMarkerPath(partPath);
-    outcome.ok = AudioFinalizer::finalize(partPath, finalPath, sidecarPath, &outcome.result, &outcome.error, {},
+    outcome.ok = AudioFinalizer::finalize(partPath, finalPath, sidecarPath, &outcome.result, &outcome.error, progress,
                                           outcome.markerPath);
     outcome.finalPath = finalPath;
     outcome.recovered = recovered;

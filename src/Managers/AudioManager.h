@@ -108,6 +108,11 @@ public:
     // Trims the name; stores it and emits appNameChanged when it differs. Any thread.
     void setAppName(const QString &name);
 
+    // Called on the finalize thread (and its helpers) with the percent done; false cancels that
+    // finalize. For tests that need a finalize under way for as long as they look; empty by
+    // default. Main thread; taken by each finalize as it starts.
+    void setFinalizeProgress(AudioFinalizer::Progress progress) { m_finalizeProgress = std::move(progress); }
+
 signals:
     void appNameChanged();
     void isActiveChanged();
@@ -159,7 +164,7 @@ private:
 
     void startFinalize(const QString &partPath, const QString &finalPath, bool recovered);
     void finalizeThreadMain(const QString &partPath, const QString &finalPath, const QString &sidecarPath,
-                            bool recovered);
+                            bool recovered, const AudioFinalizer::Progress &progress);
     // Main-thread half of a finalize: reports the oldest result a finalize thread left, then starts
     // the next pending part file. `continueQueue` false at destruction: the rest waits for the next
     // start. False when no result waited.
@@ -205,6 +210,7 @@ private:
     bool m_micSilent = false;
 
     std::thread m_finalizeThread;
+    AudioFinalizer::Progress m_finalizeProgress;
     // What the finalize thread produced and the main thread has not reported yet. Kept here rather
     // than only in the queued call, so a finalize that ends while the program quits is still
     // reported (from the destructor) and its recording reaches the library.

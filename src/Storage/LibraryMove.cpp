@@ -370,10 +370,21 @@ LibraryMove::Result LibraryMove::moveLibrary(const QString &from, const QString 
 
     if (progress)
         progress(result.totalBytes, result.totalBytes);
-    journal.remove();
+    // The journal stays until the caller has recorded the new place (finishMove): killed before
+    // that, the next start finds the copy as the leftovers of this move, not as a library.
     result.status = Ok;
     log(Logger::Info, u"copied %1 file(s), %2 bytes, to %3"_s.arg(result.filesCopied).arg(result.totalBytes).arg(to));
     return result;
+}
+
+bool LibraryMove::finishMove(const QString &root)
+{
+    const QString journal = QDir(root).filePath(journalFileName());
+    if (!QFileInfo::exists(journal))
+        return false;
+    if (!QFile::remove(journal))
+        log(Logger::Warning, u"could not delete %1"_s.arg(journal));
+    return true;
 }
 
 int LibraryMove::deleteLibrary(const QString &root)

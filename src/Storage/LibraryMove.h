@@ -14,8 +14,11 @@
 // the target counts as a library only once everything else is in place.
 //
 // Crash safety: before a file is copied its path is appended to a journal at the target root
-// (journalFileName). A move that was killed leaves that journal behind; the next move to the same
-// target first removes exactly the files it lists, so a killed move can simply be run again.
+// (journalFileName). The journal stays after a successful copy until the caller has recorded the
+// new location and calls finishMove: a move that was killed at any point before that, the copy
+// complete or not, leaves the journal behind, and the next move to the same target first removes
+// exactly the files it lists (the database among them), so a killed move can simply be run again
+// and never leaves a second library behind.
 //
 // Static functions without state, synchronous on the caller's thread.
 class LibraryMove
@@ -47,8 +50,13 @@ public:
     // Bytes available to the user on the volume holding path; negative when unknown.
     using AvailableBytes = std::function<qint64(const QString &path)>;
 
-    // Both roots are library roots (libraryRootFor already applied).
+    // Both roots are library roots (libraryRootFor already applied). Ok leaves the journal at `to`
+    // for finishMove.
     static Result moveLibrary(const QString &from, const QString &to, const Progress &progress);
+    // The library at root is in use (the caller recorded it as the library's place): the journal
+    // of the move that copied it there goes, so that no later move takes its files for the
+    // leftovers of an interrupted copy. True when there was a journal.
+    static bool finishMove(const QString &root);
     // Deletes what belongs to the library at root (its files, database set, scratch files, the
     // folders they leave empty, the root when empty). Returns the number of files left behind.
     static int deleteLibrary(const QString &root);

@@ -3,11 +3,14 @@
 #include "Logger.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QThread>
 
 #ifdef Q_OS_UNIX
@@ -21,15 +24,32 @@
 
 using namespace Qt::StringLiterals;
 
-InstanceGuard::InstanceGuard() = default;
+InstanceGuard::InstanceGuard(const QString &guardFolder)
+    : m_guardFolder(guardFolder)
+{
+}
 
 #ifdef Q_OS_UNIX
-// In a folder that others may write to (the shared /tmp), another user could create the key file
-// first and so hold the guard for everyone, or own the socket and receive "raise" and "quit". Qt
-// would put the key file in $TMPDIR, apart from the socket, and a start with another TMPDIR would
-// then not see the running instance and remove its socket. Both therefore live together in one
-// folder that is this user's alone.
-QString InstanceGuard::privateFolder(const QString &applicationName, QString *problem)
+QString InstanceGuard::defaultGuardFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString InstanceGuard::lockFilePath(const QString &guardFolder, const QString &applicationName)
+{
+    return keyFilePath(guardFolder, applicationName) + ".lock"_L1;
+}
+
+QString InstanceGuard::keyFilePath(const QString &guardFolder, const QString &applicationName)
+{
+    return guardFolder + u'/' + applicationName + "_Instance"_L1;
+}
+
+// In a folder that others may write to (the shared /tmp), another user could own the socket and
+// receive "raise" and "quit", or make the folder first to keep every start from listening. The
+// socket therefore lives in a folder that is this user's alone, and when another user took the
+// usual name, in a new one of a random name that nobody can have made in advance.
+QString InstanceGuard::socketFolder(const QString &applicationName, QString *problem)
 {
     QStringList problems;
     const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -47,6 +67,16 @@ QString InstanceGuard::privateFolder(const QString &applicationName, QString *pr
     if (why.isEmpty())
         return own;
     problems.append(u"the folder %1 %2"_s.arg(own, why));
+    QByteArray pattern = QFile::encodeName(own + "-XXXXXX"_L1);
+    if (::mkdtemp(pattern.data())) { // mode 0700, a name nobody had
+        const QString made = QFile::decodeName(pattern);
+        const QString madeWhy = privateFolderProblem(made);
+        if (madeWhy.isEmpty())
+            return made;
+        problems.append(u"the new folder %1 %2"_s.arg(made, madeWhy));
+    } else {
+        problems.append(u"no folder can be made beside it (%1)"_s.arg(QString::fromLocal8Bit(std::strerror(errno))));
+    }
     if (problem)
         *problem = problems.join(u"; "_s);
     return {};
@@ -68,19 +98,53 @@ QString InstanceGuard::privateFolderProblem(const QString &path)
     return {};
 }
 
-QString InstanceGuard::keyFilePath(const QString &folder, const QString &applicationName)
-{
-    return folder + u'/' + applicationName + "_Instance"_L1;
-}
-
-QString InstanceGuard::lockFilePath(const QString &folder, const QString &applicationName)
-{
-    return keyFilePath(folder, applicationName) + ".lock"_L1;
-}
-
 QString InstanceGuard::socketPath(const QString &folder, const QString &applicationName)
 {
     return folder + u'/' + applicationName + "_IPC"_L1;
+}
+
+QString InstanceGuard::publishedSocket(const QString &lockPath)
+{
+    QFile lock(lockPath);
+    if (!lock.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray content = lock.read(4096);
+    // Only a whole line: the instance may be writing it right now.
+    const qsizetype end = content.indexOf('\n');
+    return end > 0 ? QFile::decodeName(content.left(end)) : QString();
+}
+
+void InstanceGuard::publishSocket()
+{
+    const QByteArray line = QFile::encodeName(m_serverName) + '\n';
+    if (::ftruncate(m_lockFd, 0) != 0 || ::pwrite(m_lockFd, line.constData(), size_t(line.size()), 0) != line.size())
+        MORVID_LOG_WARNING(u"Single instance: cannot write the socket's path into %1 (%2); other starts cannot reach "
+                           "this instance"_s.arg(m_lockPath, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+namespace {
+
+// "<name>-<user id>-XXXXXX", made by socketFolder when the usual name was taken.
+bool isRandomSocketFolder(const QString &folder, const QString &applicationName)
+{
+    return QFileInfo(folder).fileName().startsWith(applicationName + u'-' + QString::number(::geteuid()) + u'-');
+}
+
+} // namespace
+
+// A folder of a random name that a killed instance made for its socket: nobody else uses it.
+void InstanceGuard::removeLeftoverSocketFolder(const QString &previousSocket, const QString &applicationName)
+{
+    if (previousSocket.isEmpty())
+        return;
+    const QString folder = QFileInfo(previousSocket).path();
+    if (!isRandomSocketFolder(folder, applicationName) || !privateFolderProblem(folder).isEmpty())
+        return;
+    struct stat info;
+    const QByteArray socketName = QFile::encodeName(previousSocket);
+    if (::lstat(socketName.constData(), &info) == 0 && S_ISSOCK(info.st_mode))
+        ::unlink(socketName.constData());
+    ::rmdir(QFile::encodeName(folder).constData()); // only when empty
 }
 #else
 QString InstanceGuard::segmentKey(const QString &applicationName)
@@ -96,7 +160,16 @@ QString InstanceGuard::serverName(const QString &applicationName)
 
 InstanceGuard::~InstanceGuard()
 {
-    m_server.reset();
+#ifdef Q_OS_UNIX
+    // The socket goes with the server: nobody is to look for it any more.
+    if (m_server && m_server->isListening() && ::ftruncate(m_lockFd, 0) != 0)
+        MORVID_LOG_WARNING(u"Single instance: cannot empty %1"_s.arg(m_lockPath));
+#endif
+    m_server.reset(); // also removes its socket
+#ifdef Q_OS_UNIX
+    if (!m_madeSocketFolder.isEmpty())
+        ::rmdir(QFile::encodeName(m_madeSocketFolder).constData());
+#endif
     release();
 }
 
@@ -139,19 +212,10 @@ bool InstanceGuard::tryCreateSegment()
 bool InstanceGuard::tryTake()
 {
 #ifdef Q_OS_UNIX
-    if (m_lockFd < 0) {
-        // Not inherited: a program this instance starts (a restart among them) must not keep it.
-        m_lockFd = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_lockFd < 0) {
-            MORVID_LOG_WARNING(u"Single instance: cannot open the lock %1 (%2); the shared-memory segment alone "
-                               "guards this start"_s.arg(m_lockPath, QString::fromLocal8Bit(std::strerror(errno))));
-            return tryCreateSegment();
-        }
-    }
     if (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0)
         return false;
     // The guard is ours. A segment that cannot be made has a key that another program's segment
-    // shares, or belongs to an instance of an older Morvid, whose server answers below.
+    // shares, or belongs to an instance of an older Morvid, whose server answers later.
     if (!tryCreateSegment())
         m_segment.reset();
     return true;
@@ -169,19 +233,28 @@ InstanceGuard::Outcome InstanceGuard::take(const QStringList &arguments)
     const QByteArray message = quit ? QByteArrayLiteral("quit") : QByteArrayLiteral("raise");
 
 #ifdef Q_OS_UNIX
-    QString problem;
-    const QString folder = privateFolder(name, &problem);
-    if (folder.isEmpty()) {
-        MORVID_LOG_CRITICAL(u"Single instance: no private folder for the instance guard: %1. Morvid does not start; "
-                            "point XDG_RUNTIME_DIR to a folder of your own with mode 700."_s.arg(problem));
-        return Outcome::NoPrivateFolder;
+    if (m_guardFolder.isEmpty())
+        m_guardFolder = defaultGuardFolder();
+    m_segmentKey = keyFilePath(m_guardFolder, name);
+    m_lockPath = lockFilePath(m_guardFolder, name);
+    int openError = 0;
+    if (QDir().mkpath(m_guardFolder)) {
+        // Not inherited: a program this instance starts (a restart among them) must not keep it.
+        m_lockFd = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (m_lockFd < 0)
+            openError = errno;
     }
-    m_serverName = socketPath(folder, name);
-    m_segmentKey = keyFilePath(folder, name);
-    m_lockPath = lockFilePath(folder, name);
+    if (m_lockFd < 0) {
+        const QString why =
+            openError != 0 ? QString::fromLocal8Bit(std::strerror(openError)) : u"the folder cannot be made"_s;
+        m_problem = u"cannot use the lock %1 (%2)"_s.arg(m_lockPath, why);
+        MORVID_LOG_CRITICAL(u"Single instance: %1. Morvid does not start: without the lock two instances could "
+                            "work on one library."_s.arg(m_problem));
+        return Outcome::GuardUnavailable;
+    }
 #else
-    m_serverName = serverName(name);
     m_segmentKey = segmentKey(name);
+    m_serverName = serverName(name);
 #endif
 
     bool created = tryTake();
@@ -191,42 +264,103 @@ InstanceGuard::Outcome InstanceGuard::take(const QStringList &arguments)
         QThread::msleep(kRelaunchRetryMs);
         created = tryTake();
     }
+    if (created)
+        return becomeRunningInstance(quit, message);
 
-    if (!created) {
-        const bool delivered = sendMessage(message);
+    bool took = false;
+    if (messageRunningInstance(message, &took)) {
         release();
-        if (delivered)
-            return Outcome::MessagedOtherInstance;
-        MORVID_LOG_WARNING(u"Single instance: another instance of Morvid holds the guard but did not answer at %1 "
-                           "within %2 ms (it may still be starting, or it hangs); \"%3\" was not delivered and this "
-                           "start ends. Try again in a moment, or end the other instance."_s
-                               .arg(m_serverName)
-                               .arg(kConnectTimeoutMs)
-                               .arg(QString::fromLatin1(message)));
-        return Outcome::Unreachable;
+        return Outcome::MessagedOtherInstance;
     }
+    if (took)
+        return becomeRunningInstance(quit, message);
+    release();
+    m_problem = u"another instance of Morvid holds the guard but did not answer at %1 within %2 ms (it may hang); "
+                "\"%3\" was not delivered"_s
+                    .arg(m_serverName.isEmpty() ? u"its socket"_s : m_serverName)
+                    .arg(kPublishWaitMs)
+                    .arg(QString::fromLatin1(message));
+    MORVID_LOG_WARNING(u"Single instance: %1 and this start ends. Try again in a moment, or end the other "
+                       "instance."_s.arg(m_problem));
+    return Outcome::Unreachable;
+}
 
-    // A server that answers under the name is alive although the guard was free (an instance
-    // that took its guard elsewhere): it gets the message instead of losing its socket.
-    if (sendMessage(message)) {
+bool InstanceGuard::messageRunningInstance(const QByteArray &message, bool *took)
+{
+#ifdef Q_OS_UNIX
+    const QDeadlineTimer deadline(kPublishWaitMs);
+    for (;;) {
+        const QString socket = publishedSocket(m_lockPath);
+        if (!socket.isEmpty()) {
+            m_serverName = socket;
+            // Only into a folder of this user's alone, as the running instance would choose it.
+            if (privateFolderProblem(QFileInfo(socket).path()).isEmpty() && sendMessage(socket, message))
+                return true;
+        }
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(kPublishPollMs);
+        // The running instance ended meanwhile: this start takes its place rather than ending too.
+        if (tryTake()) {
+            *took = true;
+            return false;
+        }
+    }
+#else
+    Q_UNUSED(took);
+    return sendMessage(m_serverName, message);
+#endif
+}
+
+InstanceGuard::Outcome InstanceGuard::becomeRunningInstance(bool quit, const QByteArray &message)
+{
+    const QString name = QCoreApplication::applicationName();
+#ifdef Q_OS_UNIX
+    const QString previousSocket = publishedSocket(m_lockPath);
+    // Nobody may find the last instance's socket while this one has none yet.
+    if (::ftruncate(m_lockFd, 0) != 0)
+        MORVID_LOG_WARNING(u"Single instance: cannot empty %1 (%2)"_s.arg(
+            m_lockPath, QString::fromLocal8Bit(std::strerror(errno))));
+    QString why;
+    const QString folder = socketFolder(name, &why);
+    m_serverName = folder.isEmpty() ? QString() : socketPath(folder, name);
+    if (isRandomSocketFolder(folder, name))
+        m_madeSocketFolder = folder; // removed at the end, whichever way this start goes on
+#endif
+    // A server that answers under the name is alive although the guard was free (an instance of
+    // an older build, which took its guard elsewhere): it gets the message instead of losing its
+    // socket.
+    if (!m_serverName.isEmpty() && sendMessage(m_serverName, message)) {
         release();
         return Outcome::MessagedOtherInstance;
     }
     if (quit)
         return Outcome::NothingToQuit;
 
-    QLocalServer::removeServer(m_serverName); // left behind by an instance that ended without closing it
     m_server = std::make_unique<QLocalServer>();
+#ifdef Q_OS_UNIX
+    removeLeftoverSocketFolder(previousSocket, name);
+    if (folder.isEmpty()) {
+        MORVID_LOG_WARNING(u"Single instance: no private folder for the instance's socket: %1. Morvid runs, but a "
+                           "second start cannot reach it; point XDG_RUNTIME_DIR to a folder of your own with mode "
+                           "700."_s.arg(why));
+        return Outcome::Continue;
+    }
+#endif
+    QLocalServer::removeServer(m_serverName); // left behind by an instance that ended without closing it
     // Only this user may connect: nobody else can raise or quit the instance.
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     m_server->listen(m_serverName);
+#ifdef Q_OS_UNIX
+    publishSocket();
+#endif
     return Outcome::Continue;
 }
 
-bool InstanceGuard::sendMessage(const QByteArray &message) const
+bool InstanceGuard::sendMessage(const QString &serverName, const QByteArray &message)
 {
     QLocalSocket socket;
-    socket.connectToServer(m_serverName, QIODevice::ReadWrite);
+    socket.connectToServer(serverName, QIODevice::ReadWrite);
     if (!socket.waitForConnected(kConnectTimeoutMs))
         return false;
     socket.write(message);

@@ -1,19 +1,22 @@
 #pragma once
 
-// One running instance per application name and user. The running instance holds a lock on
-// "<name>_Instance.lock" and a 1-byte shared-memory segment, and listens on a local server only
-// its user may reach; a second process
-// sends it one UTF-8 word per connection ("quit" for --quit, else "raise") and ends with exit
-// code 0. On Unix the segment's key file and the server's socket lie together in one folder that
-// only this user may enter (privateFolder), so neither another user nor a start with another
-// temporary folder can take the guard, receive the messages or remove the running instance's
-// socket.
-// The lock is what decides: on Unix a segment's key comes from ftok (the key file's device and
-// the low 16 bits of its inode), so another program's live segment can share the key, and a
-// segment alone would then keep Morvid from starting at all. The kernel also lets go of the lock
-// when an instance is killed.
-// With --relaunch a new process first waits for the old instance to let go, as long as the old
-// instance's shutdown can take (kRelaunchWaitMs).
+// One running instance per application name and user. A second process sends the running
+// instance one UTF-8 word per connection ("quit" for --quit, else "raise") and ends with exit
+// code 0. With --relaunch a new process first waits for the old instance to let go, as long as
+// the old instance's shutdown can take (kRelaunchWaitMs).
+//
+// On Unix what decides is an exclusive lock (flock) on "<name>_Instance.lock" in the guard
+// folder, the application data folder: a folder of the user's own that every start of that user
+// finds, whatever TMPDIR and XDG_RUNTIME_DIR it sees, so two starts never both run on the library
+// beside it. The kernel lets go of the lock when an instance is killed. The running instance
+// listens on a local socket in a folder only its user may enter (socketFolder) and writes the
+// socket's path into the lock file; a second start finds the socket there, not by a name of its
+// own environment. Another user's files in the shared temporary folder can neither keep a start
+// from running nor receive its messages: a folder that is not this user's alone is never used.
+// A 1-byte shared-memory segment keyed on a file in the guard folder is kept beside the lock; on
+// Unix its key comes from ftok (the key file's device and the low 16 bits of its inode), so
+// another program's live segment can share it, and a segment alone never keeps Morvid from
+// starting.
 //
 // Main thread only; the guard runs before settings, log and crash capture exist.
 
@@ -32,38 +35,51 @@ public:
         Continue, // this process is the running instance
         MessagedOtherInstance, // another instance runs; it was sent "quit" or "raise"
         NothingToQuit, // --quit and no other instance runs
-        Unreachable, // another instance holds the guard but did not answer (logged)
-        NoPrivateFolder, // no folder of this user's own for the guard (logged); exit code 1
+        Unreachable, // another instance holds the guard but took no message (problem() says why)
+        GuardUnavailable, // the guard's lock cannot be used (problem() says why)
     };
 
-    InstanceGuard();
+    // guardFolder: where the deciding lock lies; empty for defaultGuardFolder().
+    explicit InstanceGuard(const QString &guardFolder = {});
     ~InstanceGuard();
 
     // arguments: the process arguments, the program name first.
     Outcome take(const QStringList &arguments);
 
+    // Why take() returned Unreachable or GuardUnavailable (logged already); empty otherwise.
+    QString problem() const { return m_problem; }
+    // The folder of the deciding lock.
+    QString guardFolder() const { return m_guardFolder; }
+
+    // The running instance's server; null until take() returned Continue. It listens unless no
+    // folder for its socket could be found (then logged).
+    QLocalServer *server() const { return m_server.get(); }
+
 #ifdef Q_OS_UNIX
-    // The folder for the guard's key file and socket: $XDG_RUNTIME_DIR when it is this user's
-    // private folder, else "<name>-<user id>" in the temporary folder, made with mode 0700 when
-    // missing. Empty when neither is this user's own and closed to everyone else; *problem then
-    // says why.
-    static QString privateFolder(const QString &applicationName, QString *problem = nullptr);
+    // The application data folder.
+    static QString defaultGuardFolder();
+    // "<guard folder>/<name>_Instance.lock": the lock, and the running instance's socket path on
+    // its first line.
+    static QString lockFilePath(const QString &guardFolder, const QString &applicationName);
+    // "<guard folder>/<name>_Instance": the shared-memory segment's key file.
+    static QString keyFilePath(const QString &guardFolder, const QString &applicationName);
+    // The folder for the socket: $XDG_RUNTIME_DIR when it is this user's private folder, else
+    // "<name>-<user id>" in the temporary folder, made with mode 0700 when missing, else (another
+    // user or program took that name) a new private folder "<name>-<user id>-XXXXXX" beside it.
+    // Empty when none can be had; *problem then says why.
+    static QString socketFolder(const QString &applicationName, QString *problem = nullptr);
     // Empty when path is a real folder (not a link) owned by this user that no other user may
     // read, write or enter; else what is wrong with it.
     static QString privateFolderProblem(const QString &path);
-    // The segment's key file "<folder>/<name>_Instance", the lock "<folder>/<name>_Instance.lock"
-    // and the socket "<folder>/<name>_IPC".
-    static QString keyFilePath(const QString &folder, const QString &applicationName);
-    static QString lockFilePath(const QString &folder, const QString &applicationName);
+    // "<folder>/<name>_IPC".
     static QString socketPath(const QString &folder, const QString &applicationName);
+    // The socket path the running instance wrote into the lock file; empty while none is written.
+    static QString publishedSocket(const QString &lockPath);
 #else
     // "<name>_Instance" and "<name>_IPC".
     static QString segmentKey(const QString &applicationName);
     static QString serverName(const QString &applicationName);
 #endif
-
-    // The running instance's server; null until take() returned Continue.
-    QLocalServer *server() const { return m_server.get(); }
 
     static constexpr int kRelaunchRetryMs = 200;
     // How long the old instance's shutdown can take after restartApp quit it: the managers with
@@ -79,21 +95,37 @@ public:
     static constexpr int kConnectTimeoutMs = 1000;
     static constexpr int kWriteTimeoutMs = 1000;
     static constexpr int kReadTimeoutMs = 500;
+    // How long a second start looks for the running instance's socket in the lock file. The
+    // instance writes it right after taking the lock; on a busy machine that can still take a
+    // moment.
+    static constexpr int kPublishWaitMs = 5000;
+    static constexpr int kPublishPollMs = 50;
 
 private:
     std::unique_ptr<QSharedMemory> makeSegment() const;
     bool tryCreateSegment();
     // True when this process now holds the guard.
     bool tryTake();
+    // This process holds the guard: hands over to an instance of an older build that still
+    // listens where this one would, or becomes the running instance.
+    Outcome becomeRunningInstance(bool quit, const QByteArray &message);
+    // The running instance of another process: true once it took the message. Takes the guard
+    // instead (*took) when that instance ends meanwhile.
+    bool messageRunningInstance(const QByteArray &message, bool *took);
     void release();
-    // True when the running instance took the message.
-    bool sendMessage(const QByteArray &message) const;
+    // True when the server at serverName took the message.
+    static bool sendMessage(const QString &serverName, const QByteArray &message);
 
+    QString m_guardFolder;
     QString m_serverName;
     QString m_segmentKey; // on Unix the key file's path
+    QString m_problem;
 #ifdef Q_OS_UNIX
     QString m_lockPath;
     int m_lockFd = -1;
+    QString m_madeSocketFolder; // a folder of a random name this instance made; removed at the end
+    void publishSocket();
+    static void removeLeftoverSocketFolder(const QString &previousSocket, const QString &applicationName);
 #endif
     std::unique_ptr<QSharedMemory> m_segment;
     std::unique_ptr<QLocalServer> m_server; // destroyed before the segment

@@ -77,6 +77,11 @@ bool prepareLibraryAtStartup(AppSettings *settings, QString &storageDir, Library
             LibraryMove::deleteLibrary(cleanup);
         settings->clearMoveCleanupDirectory();
     }
+    // A run that stopped right after recording a move left the copy's journal in what is now the
+    // library: that copy is complete and in use, so only the journal goes.
+    const QString root = libraryRootFor(storageDir);
+    if (LibraryMove::containsLibrary(root) && LibraryMove::finishMove(root))
+        log(Logger::Info, u"startup: the move to %1 was recorded in the last run; its journal was removed"_s.arg(root));
     DatabaseManager::restoreBackupIfMissing(databasePathFor(libraryRootFor(storageDir)));
     if (!confirmLibraryLocation(settings, storageDir, dialogs))
         return false;
@@ -155,8 +160,10 @@ void runPendingLibraryMove(AppSettings *settings, QString &storageDir, LibraryLo
     switch (result.status) {
     case LibraryMove::Ok: {
         // The clean-up folder is recorded with the new location, so a run that stops before the
-        // old library is gone deletes it at its next start.
+        // old library is gone deletes it at its next start. Until then the copy's journal marks
+        // it as unfinished: a run that stops before the switch moves the library again.
         switchToPending(from);
+        LibraryMove::finishMove(to);
         const int left = LibraryMove::deleteLibrary(from);
         settings->clearMoveCleanupDirectory();
         log(Logger::Info, u"startup: library moved (%1 file(s), %2 left behind)"_s.arg(result.filesCopied).arg(left));

@@ -14,6 +14,7 @@
 #include "EnginePolicy.h"
 #include "EnginePreparation.h"
 #include "GpuProbe.h"
+#include "GuardNotice.h"
 #include "InstanceGuard.h"
 #include "LibraryLocationCheck.h"
 #include "LibraryLocationDialogs.h"
@@ -124,6 +125,19 @@ void beginShutdown(AppSettings *settings)
     Logger::instance()->log(Logger::Debug, u"shutdown: session lock deleted"_s, QStringLiteral(__FILE__));
 }
 
+// The guard does not let this start run: the user is told why in a window (a "--quit" from the
+// command line only on standard error). Without the lock two instances could work on one
+// library, so that start ends with 1; one that found another instance ends with 0 as a second
+// start does.
+int endRefusedStart(QApplication *app, const InstanceGuard &guard, InstanceGuard::Outcome outcome)
+{
+    if (!QCoreApplication::arguments().mid(1).contains(u"--quit"_s)) {
+        loadTranslations(app, AppSettings::instance()->appLanguage());
+        showGuardNotice(guardNotice(outcome, guard.guardFolder(), guard.problem()), outcome);
+    }
+    return outcome == InstanceGuard::Outcome::GuardUnavailable ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -140,15 +154,16 @@ int main(int argc, char *argv[])
     setApplicationNames();
 
     InstanceGuard guard;
-    switch (guard.take(QCoreApplication::arguments())) {
+    const InstanceGuard::Outcome guardOutcome = guard.take(QCoreApplication::arguments());
+    switch (guardOutcome) {
     case InstanceGuard::Outcome::Continue:
         break;
-    case InstanceGuard::Outcome::NoPrivateFolder:
-        return 1; // the guard said why; without it two instances could work on one library
     case InstanceGuard::Outcome::MessagedOtherInstance:
     case InstanceGuard::Outcome::NothingToQuit:
-    case InstanceGuard::Outcome::Unreachable:
         return 0;
+    case InstanceGuard::Outcome::Unreachable:
+    case InstanceGuard::Outcome::GuardUnavailable:
+        return endRefusedStart(&app, guard, guardOutcome);
     }
 
     // A "quit" from a second process while a start-up box waits for an answer ends the start.

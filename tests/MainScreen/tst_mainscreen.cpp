@@ -39,16 +39,22 @@ bool copyReplacing(const QString &from, const QString &to)
     return QFile::copy(from, to);
 }
 
-// Holds the speech model's work at the start of each encoder pass (whisper.cpp's own
-// encoder_begin_callback) while held, so that a case sees a transcription under way for as long as
-// it needs, whatever the machine's speed. The wait is bounded: a case that never releases it does
-// not hang the run.
-class TranscriptionGate
+// Holds work at a point of its own while held, so that a case sees that work under way for as
+// long as it needs, whatever the machine's speed: every transcription at the start of each encoder
+// pass (whisper.cpp's own encoder_begin_callback), every finalize at its first progress report
+// (the audio manager's finalize progress). The wait is bounded: a case that never releases a gate
+// does not hang the run.
+class WorkGate
 {
 public:
-    static TranscriptionGate &instance()
+    static WorkGate &transcription()
     {
-        static TranscriptionGate gate;
+        static WorkGate gate;
+        return gate;
+    }
+    static WorkGate &finalizing()
+    {
+        static WorkGate gate;
         return gate;
     }
 
@@ -65,30 +71,34 @@ public:
         }
         m_changed.notify_all();
     }
-    // A pass waits at the gate now.
+    // Work waits at the gate now.
     bool holding()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_waiting > 0;
     }
+    // Called by the work at its point; returns once the gate is open.
+    bool pass()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_waiting;
+        m_changed.wait_for(lock, std::chrono::minutes(5), [this] { return !m_held; });
+        --m_waiting;
+        return true;
+    }
 
     // The decoding settings of every engine: the tests' fast ones, with the gate in front.
-    static void adjust(whisper_full_params &params)
+    static void adjustDecoding(whisper_full_params &params)
     {
         whisperfixtures::fastDecodingOneThread(params);
-        params.encoder_begin_callback = &TranscriptionGate::encoderBegin;
-        params.encoder_begin_callback_user_data = &instance();
+        params.encoder_begin_callback = &WorkGate::encoderBegin;
+        params.encoder_begin_callback_user_data = &transcription();
     }
 
 private:
     static bool encoderBegin(whisper_context *, whisper_state *, void *userData)
     {
-        auto *gate = static_cast<TranscriptionGate *>(userData);
-        std::unique_lock<std::mutex> lock(gate->m_mutex);
-        ++gate->m_waiting;
-        gate->m_changed.wait_for(lock, std::chrono::minutes(5), [gate] { return !gate->m_held; });
-        --gate->m_waiting;
-        return true;
+        return static_cast<WorkGate *>(userData)->pass();
     }
 
     std::mutex m_mutex;
@@ -231,11 +241,15 @@ public:
         return setup->isRoleReady(u"whisper"_s);
     }
 
-    // Holds every transcription at the start of its work until released (see TranscriptionGate).
-    Q_INVOKABLE void holdTranscription() { TranscriptionGate::instance().hold(); }
-    Q_INVOKABLE void releaseTranscription() { TranscriptionGate::instance().release(); }
+    // Holds every transcription at the start of its work until released (see WorkGate).
+    Q_INVOKABLE void holdTranscription() { WorkGate::transcription().hold(); }
+    Q_INVOKABLE void releaseTranscription() { WorkGate::transcription().release(); }
     // A transcription is under way and waits at the gate.
-    Q_INVOKABLE bool transcriptionHeld() const { return TranscriptionGate::instance().holding(); }
+    Q_INVOKABLE bool transcriptionHeld() const { return WorkGate::transcription().holding(); }
+    // Holds every finalize of a stopped recording until released; a finalize waits at the gate now.
+    Q_INVOKABLE void holdFinalizing() { WorkGate::finalizing().hold(); }
+    Q_INVOKABLE void releaseFinalizing() { WorkGate::finalizing().release(); }
+    Q_INVOKABLE bool finalizingHeld() const { return WorkGate::finalizing().holding(); }
 
     // espeak-ng sentences played into the virtual microphone's feed; returns when they play.
     Q_INVOKABLE bool playSpeech(double seconds)
@@ -300,7 +314,7 @@ public slots:
         QCoreApplication::setOrganizationDomain(u"lortexlabs.com"_s);
         QCoreApplication::setApplicationName(u"Morvid"_s);
         registerTranscriptionMetaTypes();
-        WhisperEngine::setDefaultDecodingAdjuster(&TranscriptionGate::adjust);
+        WhisperEngine::setDefaultDecodingAdjuster(&WorkGate::adjustDecoding);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -314,6 +328,7 @@ public slots:
 
         m_services->start(u"0a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8f9"_s);
         QQmlContext *context = engine->rootContext();
+        m_services->audio->setFinalizeProgress([](int) { return WorkGate::finalizing().pass(); });
         m_services->publish(context);
         context->setContextProperty(u"mainTest"_s,
                                     new MainScreenTestHost(m_services.get(), context, helper->makeFolder(u"scratch"_s), engine));
@@ -322,7 +337,8 @@ public slots:
 
     void cleanupTestCase()
     {
-        TranscriptionGate::instance().release();
+        WorkGate::transcription().release();
+        WorkGate::finalizing().release();
         m_services.reset();
         m_steady.reset();
     }

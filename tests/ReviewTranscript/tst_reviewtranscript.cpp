@@ -120,6 +120,13 @@ public:
     }
 
     // The stored edit of a recording's transcript; "<null>" when none is stored.
+    // What the application announces when its event loop ends (a quit from the tray, the Quit
+    // key or a second start), without ending this test's loop.
+    Q_INVOKABLE void announceQuit()
+    {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
+    }
+
     Q_INVOKABLE QString storedEdit(int recordingId)
     {
         const QVariant v = m_library->value(u"SELECT edited_transcription FROM recordings WHERE id = %1"_s.arg(recordingId));

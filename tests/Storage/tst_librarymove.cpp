@@ -197,6 +197,12 @@ private slots:
         });
         QCOMPARE(int(result.status), int(LibraryMove::Ok));
         QVERIFY(result.error.isEmpty());
+        // The journal marks the copy as the move's own until the caller has recorded the new place.
+        const QString journal = to + u'/' + LibraryMove::journalFileName();
+        QVERIFY(QFileInfo::exists(journal));
+        QVERIFY(LibraryMove::finishMove(to));
+        QVERIFY(!QFileInfo::exists(journal));
+        QVERIFY(!LibraryMove::finishMove(to));
         QCOMPARE(result.filesCopied, kCopiedFiles.size());
         qint64 total = 0;
         for (const QString &relative : kCopiedFiles)
@@ -210,7 +216,6 @@ private slots:
         // One call per non-empty file (each below 4 MiB), then the final (total, total).
         QCOMPARE(calls.size(), kCopiedFiles.size() - 1 + 1);
         QCOMPARE(calls.last(), qMakePair(total, total));
-        QVERIFY(!QFileInfo::exists(to + u'/' + LibraryMove::journalFileName()));
     }
 
     void chunking()
@@ -319,8 +324,9 @@ private slots:
         QCOMPARE(snapshot(m_from), source);
     }
 
-    // kill -9 at every progress call of a move (files, the database's chunks, the final call):
-    // the source stays whole, and running the move again completes it.
+    // kill -9 at every progress call of a move (files, the database's chunks, the final call),
+    // and a move that ends with its process before the new place is recorded: the source stays
+    // whole, and running the move again completes it.
     void killedMoveCanRunAgain()
     {
         writeFile(m_from + "/.morvid.sqlite3"_L1, pattern(2 * LibraryMove::kChunkBytes + 5, 'h'));
@@ -333,19 +339,24 @@ private slots:
             QProcess child;
             child.start(program, {u"--killed-move"_s, m_from, to, QString::number(killAt)});
             QVERIFY(child.waitForFinished(60000));
-            if (child.exitStatus() == QProcess::NormalExit) {
+            const bool copyEnded = child.exitStatus() == QProcess::NormalExit;
+            if (copyEnded) {
                 QCOMPARE(child.exitCode(), 3);
                 QVERIFY2(killAt > 8, "the move should offer several kill points");
-                break;
             }
             QCOMPARE(snapshot(m_from), source);
-            // Only a kill after the database got its final name leaves a complete copy, and then the
-            // journal still marks it as this move's own: it is replaced, not taken for a library.
+            // A kill after the database got its final name leaves a complete copy, and so does a
+            // process that ends before its caller recorded the new place; either way the journal
+            // still marks it as this move's own: it is replaced, not taken for a library.
             const bool complete = LibraryMove::containsLibrary(to);
+            QVERIFY(complete || !copyEnded);
             QVERIFY2(!complete || QFileInfo::exists(to + u'/' + LibraryMove::journalFileName()), qPrintable(to));
             const LibraryMove::Result again = LibraryMove::moveLibrary(m_from, to, {});
             QCOMPARE(int(again.status), int(LibraryMove::Ok));
+            QVERIFY(LibraryMove::finishMove(to));
             QCOMPARE(snapshot(to), expected);
+            if (copyEnded)
+                break;
         }
     }
 

@@ -3,7 +3,9 @@
 // Holds the single-instance lock at a path the way a running instance does, until destroyed or
 // released: what a test plants to stand for another instance of the program.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <fcntl.h>
@@ -15,6 +17,7 @@ class HeldInstanceLock
 public:
     explicit HeldInstanceLock(const QString &path)
     {
+        QDir().mkpath(QFileInfo(path).path());
         m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0)
             release();

@@ -1,8 +1,8 @@
 #pragma once
 
 // One private installation of the real program, for tests that run it as a process: home,
-// settings, data, runtime and temporary folders of its own (the single-instance guard's key file
-// and socket live in the runtime folder, so tests never see each other), the
+// settings, data, runtime and temporary folders of its own (the single-instance guard's lock lives
+// in the data folder and its socket in the runtime folder, so tests never see each other), the
 // offscreen platform, and the daily log read back per start. A test that starts the program
 // defines MORVID_PROGRAM.
 
@@ -58,16 +58,17 @@ public:
     QString configDir() const { return m_root.filePath(u"config"_s); }
     QString tmpDir() const { return m_root.filePath(u"tmp"_s); }
     QString runtimeDir() const { return m_root.path(); } // private (0700) like a real one
-    // The folder of the single-instance guard's key file and socket: the runtime folder, or
-    // without one a private folder of the user's own in the temporary folder.
-    QString guardDir() const
+    // The single-instance guard's lock, in the data folder; its first line names the running
+    // instance's socket (empty when none runs).
+    QString guardLockPath() const { return appDataDir() + "/Morvid_Instance.lock"_L1; }
+    QString socketPath() const
     {
-        if (m_env.contains(u"XDG_RUNTIME_DIR"_s))
-            return runtimeDir();
-        return tmpDir() + "/Morvid-"_L1 + QString::number(::geteuid());
+        QFile lock(guardLockPath());
+        if (!lock.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray line = lock.readLine();
+        return line.endsWith('\n') ? QFile::decodeName(line.chopped(1)) : QString();
     }
-    QString socketPath() const { return guardDir() + "/Morvid_IPC"_L1; }
-    QString guardLockPath() const { return guardDir() + "/Morvid_Instance.lock"_L1; }
     void dropRuntimeDir() { m_env.remove(u"XDG_RUNTIME_DIR"_s); }
     // An empty value removes the variable.
     void setEnv(const QString &name, const QString &value)

@@ -1,5 +1,7 @@
-// The single-instance guard in process: where its key file and socket lie, which folders it
-// trusts, and that a second guard hands over to the first without touching its socket.
+// The single-instance guard in process: the lock in the guard folder decides whatever TMPDIR and
+// XDG_RUNTIME_DIR a start sees, the socket lies in a folder of the user's alone and is found
+// through the lock, and another user's folders can neither stop a start nor receive its messages;
+// and the window that tells the user why a start ends.
 
 #include <QDir>
 #include <QFile>
@@ -11,13 +13,24 @@
 #include <QThread>
 #include <QtTest>
 
+#include "GuardNotice.h"
 #include "HeldInstanceLock.h"
 #include "InstanceGuard.h"
+#include "ModalScript.h"
+#include "Translations.h"
+#include "MorvidTestPaths.h"
+
+#include <QApplication>
+#include <QMessageBox>
 
 #include <memory>
 #include <thread>
 
+#include <cstring>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +40,8 @@ namespace {
 const QString kName = u"GuardTest"_s;
 constexpr uid_t kOtherUser = 4242;
 
-// Sets an environment variable for one test and puts the old value back afterwards.
+// Sets an environment variable for one test and puts the old value back afterwards; a null value
+// removes it.
 class ScopedEnv
 {
 public:
@@ -53,10 +67,50 @@ private:
     QByteArray m_old;
 };
 
+// The environment one start sees: its own temporary folder, and a runtime folder or none.
+class StartEnv
+{
+public:
+    StartEnv(const QString &tmpDir, const QString &runtimeDir) : m_tmp("TMPDIR", tmpDir), m_xdg("XDG_RUNTIME_DIR", runtimeDir)
+    {
+    }
+
+private:
+    ScopedEnv m_tmp;
+    ScopedEnv m_xdg;
+};
+
 bool makeFolder(const QString &path, mode_t mode, uid_t owner = ::geteuid())
 {
     return QDir().mkpath(path) && ::chmod(QFile::encodeName(path).constData(), mode) == 0
         && ::chown(QFile::encodeName(path).constData(), owner, ::getegid()) == 0;
+}
+
+QStringList entriesOf(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+}
+
+void writeLock(const QString &lockPath, const QByteArray &content)
+{
+    QFile f(lockPath);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+// A socket file that nobody listens on, as a killed instance leaves it.
+bool makeStaleSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || size_t(name.size()) >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return bound;
 }
 
 // The word the running instance's server receives on its next connection.
@@ -83,10 +137,16 @@ class TestInstanceGuard : public QObject
 {
     Q_OBJECT
 
+    QString lockOf(const QTemporaryDir &guardFolder) const
+    {
+        return InstanceGuard::lockFilePath(guardFolder.path(), kName);
+    }
+
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(kName); }
 
-    // Only a real folder of this user's, closed to everyone else, is trusted.
+    // Only a real folder of this user's, closed to everyone else, is trusted. Ownership decides,
+    // not access, so the check means the same for root.
     void privateFolderProblem_data()
     {
         QTest::addColumn<QString>("kind");
@@ -128,140 +188,306 @@ private slots:
             QVERIFY2(found.startsWith(problem), qPrintable(found));
     }
 
-    // The runtime folder when it can be trusted; else a 0700 folder of the user's own in the
-    // temporary folder; never a folder someone else owns or may write to.
-    void folderChoice_data()
+    // The socket's folder: the runtime folder when it can be trusted; else a 0700 folder of the
+    // user's own in the temporary folder; when something of another owner has that name, a new
+    // folder of a random name beside it. Whatever the folder, the start runs, writes the socket
+    // into the lock, and a second start with another environment finds it there.
+    void socketFolderChoice_data()
     {
         QTest::addColumn<QString>("runtime"); // "private", "open", "other", "unset"
-        QTest::addColumn<QString>("fallback"); // "missing", "private", "open", "other", "file"
-        QTest::addColumn<QString>("chosen"); // "runtime", "fallback", "" (refused)
+        QTest::addColumn<QString>("usual"); // "<name>-<uid>" in TMPDIR: "missing", "private", "open", "other", "file", "link"
+        QTest::addColumn<QString>("chosen"); // "runtime", "usual", "random"
 
         QTest::newRow("private runtime folder") << u"private"_s << u"missing"_s << u"runtime"_s;
-        QTest::newRow("no runtime folder: one is made") << u"unset"_s << u"missing"_s << u"fallback"_s;
-        QTest::newRow("no runtime folder: own one reused") << u"unset"_s << u"private"_s << u"fallback"_s;
-        QTest::newRow("runtime folder open to others") << u"open"_s << u"missing"_s << u"fallback"_s;
-        QTest::newRow("runtime folder of another user") << u"other"_s << u"private"_s << u"fallback"_s;
-        QTest::newRow("fallback taken by another user") << u"unset"_s << u"other"_s << QString();
-        QTest::newRow("fallback open to others") << u"open"_s << u"open"_s << QString();
-        QTest::newRow("fallback is a file") << u"other"_s << u"file"_s << QString();
+        QTest::newRow("no runtime folder: one is made") << u"unset"_s << u"missing"_s << u"usual"_s;
+        QTest::newRow("no runtime folder: own one reused") << u"unset"_s << u"private"_s << u"usual"_s;
+        QTest::newRow("runtime folder open to others") << u"open"_s << u"missing"_s << u"usual"_s;
+        QTest::newRow("runtime folder of another user") << u"other"_s << u"private"_s << u"usual"_s;
+        QTest::newRow("usual folder made first by another user") << u"unset"_s << u"other"_s << u"random"_s;
+        QTest::newRow("usual name is a link") << u"unset"_s << u"link"_s << u"random"_s;
+        QTest::newRow("usual folder open to others") << u"open"_s << u"open"_s << u"random"_s;
+        QTest::newRow("usual name is a file") << u"other"_s << u"file"_s << u"random"_s;
     }
-    void folderChoice()
+    void socketFolderChoice()
     {
         QFETCH(QString, runtime);
-        QFETCH(QString, fallback);
+        QFETCH(QString, usual);
         QFETCH(QString, chosen);
         QTemporaryDir root;
+        QTemporaryDir guardFolder;
         const QString runtimeDir = root.filePath(u"runtime"_s);
         const QString tmpDir = root.filePath(u"tmp"_s);
         QVERIFY(makeFolder(tmpDir, 01777));
-        const QString ownFolder = tmpDir + u'/' + kName + u'-' + QString::number(::geteuid());
+        const QString usualFolder = tmpDir + u'/' + kName + u'-' + QString::number(::geteuid());
+        const QString elsewhere = root.filePath(u"elsewhere"_s);
+        QVERIFY(makeFolder(elsewhere, 0700));
 
-        auto prepare = [](const QString &path, const QString &state) {
+        auto prepare = [&](const QString &path, const QString &state) {
             if (state == "private"_L1)
                 return makeFolder(path, 0700);
             if (state == "open"_L1)
                 return makeFolder(path, 0777);
             if (state == "other"_L1)
                 return makeFolder(path, 0700, kOtherUser);
+            if (state == "link"_L1) // to a folder of this user's: still nobody's to trust by name
+                return QFile::link(elsewhere, path);
             if (state == "file"_L1) {
                 QFile f(path);
                 return f.open(QIODevice::WriteOnly);
             }
             return true;
         };
-        if (!prepare(runtimeDir, runtime) || !prepare(ownFolder, fallback))
+        if (!prepare(runtimeDir, runtime) || !prepare(usualFolder, usual))
             QSKIP("cannot give a folder to another user here (not root)");
 
-        ScopedEnv xdg("XDG_RUNTIME_DIR", runtime == "unset"_L1 ? QString() : runtimeDir);
-        ScopedEnv tmp("TMPDIR", tmpDir);
+        const StartEnv env(tmpDir, runtime == "unset"_L1 ? QString() : runtimeDir);
         QString problem;
-        const QString folder = InstanceGuard::privateFolder(kName, &problem);
+        const QString folder = InstanceGuard::socketFolder(kName, &problem);
         if (chosen == "runtime"_L1) {
             QCOMPARE(folder, runtimeDir);
-        } else if (chosen == "fallback"_L1) {
-            QCOMPARE(folder, ownFolder);
-            QCOMPARE(QFileInfo(ownFolder).permissions() & 0x0077, QFileDevice::Permissions());
+        } else if (chosen == "usual"_L1) {
+            QCOMPARE(folder, usualFolder);
         } else {
-            QCOMPARE(folder, QString());
-            QVERIFY2(problem.contains(ownFolder), qPrintable(problem));
+            QVERIFY2(folder.startsWith(usualFolder + u'-'), qPrintable(folder + u" / "_s + problem));
+            QCOMPARE(QFileInfo(folder).path(), tmpDir);
         }
+        QCOMPARE(InstanceGuard::privateFolderProblem(folder), QString());
+        if (chosen == "random"_L1) // the guard makes one of its own
+            QVERIFY(QDir().rmdir(folder));
 
-        // A refused folder keeps the guard from starting at all; nothing is created in it.
-        InstanceGuard guard;
-        const InstanceGuard::Outcome outcome = guard.take({u"prog"_s});
-        if (chosen.isEmpty()) {
-            QCOMPARE(outcome, InstanceGuard::Outcome::NoPrivateFolder);
-            QVERIFY(!guard.server());
-            for (const QString &dir : {runtimeDir, ownFolder}) {
-                if (QFileInfo(dir).isDir())
-                    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-                             QStringList());
-            }
-        } else {
-            QCOMPARE(outcome, InstanceGuard::Outcome::Continue);
-            QVERIFY(QFileInfo::exists(InstanceGuard::socketPath(folder, kName)));
-            QVERIFY(QFileInfo::exists(InstanceGuard::keyFilePath(folder, kName)));
-        }
-    }
-
-    // A second guard in the same folder finds the first and hands it its message; with a
-    // different temporary folder it still finds it, and the first one's socket stays.
-    void secondGuardHandsOver_data()
-    {
-        QTest::addColumn<bool>("otherTmpDir");
-        QTest::addColumn<bool>("quit");
-        QTest::newRow("same temporary folder") << false << false;
-        QTest::newRow("another temporary folder") << true << false;
-        QTest::newRow("another temporary folder, --quit") << true << true;
-    }
-    void secondGuardHandsOver()
-    {
-        QFETCH(bool, otherTmpDir);
-        QFETCH(bool, quit);
-        QTemporaryDir runtime;
-        QTemporaryDir tmpA;
-        QTemporaryDir tmpB;
-        ScopedEnv xdg("XDG_RUNTIME_DIR", runtime.path());
-        auto tmp = std::make_unique<ScopedEnv>("TMPDIR", tmpA.path());
-
-        InstanceGuard first;
+        InstanceGuard first(guardFolder.path());
         QCOMPARE(first.take({u"prog"_s}), InstanceGuard::Outcome::Continue);
         QVERIFY(first.server() && first.server()->isListening());
-        const QString socket = InstanceGuard::socketPath(runtime.path(), kName);
-        QCOMPARE(first.server()->fullServerName(), socket);
-        // Nothing of the guard lies in the temporary folder.
-        QCOMPARE(QDir(tmpA.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
+        const QString socket = first.server()->fullServerName();
+        QCOMPARE(InstanceGuard::publishedSocket(lockOf(guardFolder)), socket);
+        QCOMPARE(InstanceGuard::privateFolderProblem(QFileInfo(socket).path()), QString());
+        // Nothing of the guard went into a folder it does not trust.
+        if (usual == "other"_L1 || usual == "open"_L1)
+            QCOMPARE(entriesOf(usualFolder), QStringList());
+        QCOMPARE(entriesOf(elsewhere), QStringList());
 
-        if (otherTmpDir) {
-            tmp.reset(); // the old value back first, so that the next one restores it
-            tmp = std::make_unique<ScopedEnv>("TMPDIR", tmpB.path());
+        // Another start of the user, with a temporary folder of its own and no runtime folder.
+        QTemporaryDir otherTmp;
+        {
+            const StartEnv otherEnv(otherTmp.path(), QString());
+            InstanceGuard second(guardFolder.path());
+            QCOMPARE(second.take({u"prog"_s}), InstanceGuard::Outcome::MessagedOtherInstance);
+            QVERIFY(!second.server());
         }
-        InstanceGuard second;
-        const QStringList arguments = quit ? QStringList{u"prog"_s, u"--quit"_s} : QStringList{u"prog"_s};
-        QCOMPARE(second.take(arguments), InstanceGuard::Outcome::MessagedOtherInstance);
-        QVERIFY(!second.server());
-        QCOMPARE(nextMessage(first.server()), quit ? QByteArray("quit") : QByteArray("raise"));
-
-        // The first instance still listens where it did, and a third start reaches it too.
-        QVERIFY(QFileInfo::exists(socket));
-        QVERIFY(first.server()->isListening());
-        InstanceGuard third;
-        QCOMPARE(third.take({u"prog"_s}), InstanceGuard::Outcome::MessagedOtherInstance);
         QCOMPARE(nextMessage(first.server()), QByteArray("raise"));
+        QCOMPARE(entriesOf(otherTmp.path()), QStringList());
     }
 
-    // The guard is held but nobody listens: the start ends and says so instead of ending silently.
+    // Starts of one user that see different temporary and runtime folders all find the one
+    // running instance; its socket stays where it is.
+    void secondStartHandsOver_data()
+    {
+        QTest::addColumn<QString>("secondRuntime"); // "same", "other", "unset"
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("same folders") << u"same"_s << false;
+        QTest::newRow("another runtime folder") << u"other"_s << false;
+        QTest::newRow("no runtime folder, another temporary folder") << u"unset"_s << false;
+        QTest::newRow("no runtime folder, --quit") << u"unset"_s << true;
+    }
+    void secondStartHandsOver()
+    {
+        QFETCH(QString, secondRuntime);
+        QFETCH(bool, quit);
+        QTemporaryDir guardFolder;
+        QTemporaryDir runtime;
+        QTemporaryDir otherRuntime;
+        QTemporaryDir tmpA;
+        QTemporaryDir tmpB;
+
+        auto first = std::make_unique<InstanceGuard>(guardFolder.path());
+        {
+            const StartEnv env(tmpA.path(), runtime.path());
+            QCOMPARE(first->take({u"prog"_s}), InstanceGuard::Outcome::Continue);
+        }
+        const QString socket = InstanceGuard::socketPath(runtime.path(), kName);
+        QCOMPARE(first->server()->fullServerName(), socket);
+        QCOMPARE(entriesOf(tmpA.path()), QStringList());
+
+        {
+            const StartEnv env(secondRuntime == "same"_L1 ? tmpA.path() : tmpB.path(),
+                               secondRuntime == "same"_L1    ? runtime.path()
+                               : secondRuntime == "other"_L1 ? otherRuntime.path()
+                                                             : QString());
+            InstanceGuard second(guardFolder.path());
+            const QStringList arguments = quit ? QStringList{u"prog"_s, u"--quit"_s} : QStringList{u"prog"_s};
+            QCOMPARE(second.take(arguments), InstanceGuard::Outcome::MessagedOtherInstance);
+            QVERIFY(!second.server());
+        }
+        QCOMPARE(nextMessage(first->server()), quit ? QByteArray("quit") : QByteArray("raise"));
+        QVERIFY(QFileInfo::exists(socket));
+        QVERIFY(first->server()->isListening());
+        QCOMPARE(entriesOf(otherRuntime.path()), QStringList());
+
+        // Once the instance has ended, its socket is named nowhere, and the next start takes the guard.
+        first.reset();
+        QVERIFY(!QFileInfo::exists(socket));
+        QCOMPARE(InstanceGuard::publishedSocket(lockOf(guardFolder)), QString());
+        const StartEnv env(tmpB.path(), QString());
+        InstanceGuard next(guardFolder.path());
+        QCOMPARE(next.take({u"prog"_s}), InstanceGuard::Outcome::Continue);
+    }
+
+    // The guard is held but no instance answers: nothing is written into the lock, or a socket in
+    // a folder that is not the user's alone (a message there could reach someone else). The start
+    // ends and says why.
+    void unreachableInstanceIsReported_data()
+    {
+        QTest::addColumn<QString>("published"); // "nothing", "open folder"
+        QTest::newRow("no socket written yet") << u"nothing"_s;
+        QTest::newRow("socket in a folder open to others") << u"open folder"_s;
+    }
     void unreachableInstanceIsReported()
     {
-        QTemporaryDir runtime;
-        ScopedEnv xdg("XDG_RUNTIME_DIR", runtime.path());
-        HeldInstanceLock holder(InstanceGuard::lockFilePath(runtime.path(), kName));
+        QFETCH(QString, published);
+        QTemporaryDir guardFolder;
+        QTemporaryDir root;
+        HeldInstanceLock holder(lockOf(guardFolder));
         QVERIFY(holder.isHeld());
+        QLocalServer stranger;
+        if (published == "open folder"_L1) {
+            const QString open = root.filePath(u"open"_s);
+            QVERIFY(makeFolder(open, 0777));
+            QVERIFY(stranger.listen(InstanceGuard::socketPath(open, kName)));
+            writeLock(lockOf(guardFolder), QFile::encodeName(stranger.fullServerName()) + '\n');
+        }
 
-        InstanceGuard guard;
+        InstanceGuard guard(guardFolder.path());
         QCOMPARE(guard.take({u"prog"_s}), InstanceGuard::Outcome::Unreachable);
         QVERIFY(!guard.server());
-        QVERIFY(!QFileInfo::exists(InstanceGuard::socketPath(runtime.path(), kName)));
+        QVERIFY2(guard.problem().contains(u"holds the guard but did not answer"_s), qPrintable(guard.problem()));
+        QVERIFY(!stranger.hasPendingConnections());
+    }
+
+    // The running instance ends while a second start looks for its socket: that start takes its
+    // place instead of ending too.
+    void instanceEndingMeanwhileLeavesTheStartRunning()
+    {
+        QTemporaryDir guardFolder;
+        QTemporaryDir runtime;
+        const StartEnv env(runtime.path(), runtime.path());
+        HeldInstanceLock ending(lockOf(guardFolder));
+        QVERIFY(ending.isHeld());
+        std::thread end([&ending] {
+            QThread::msleep(4 * InstanceGuard::kPublishPollMs);
+            ending.release();
+        });
+        InstanceGuard guard(guardFolder.path());
+        const InstanceGuard::Outcome outcome = guard.take({u"prog"_s});
+        end.join();
+        QCOMPARE(outcome, InstanceGuard::Outcome::Continue);
+        QVERIFY(guard.server() && guard.server()->isListening());
+        QCOMPARE(InstanceGuard::publishedSocket(lockOf(guardFolder)), guard.server()->fullServerName());
+    }
+
+    // A guard folder that cannot hold the lock keeps the program from starting, and says why.
+    void guardFolderUnusable()
+    {
+        QTemporaryDir root;
+        const QString file = root.filePath(u"a file"_s);
+        writeLock(file, "x");
+        const QString folder = file + u"/data"_s;
+        InstanceGuard guard(folder);
+        QCOMPARE(guard.take({u"prog"_s}), InstanceGuard::Outcome::GuardUnavailable);
+        QVERIFY(!guard.server());
+        QCOMPARE(guard.guardFolder(), folder);
+        QVERIFY2(guard.problem().contains(InstanceGuard::lockFilePath(folder, kName)), qPrintable(guard.problem()));
+    }
+
+    // A folder of a random name is the instance's own: it goes when the instance ends, and when a
+    // killed instance left it, the next instance removes it.
+    void randomSocketFolderIsRemoved()
+    {
+        QTemporaryDir guardFolder;
+        QTemporaryDir root;
+        const QString tmpDir = root.filePath(u"tmp"_s);
+        QVERIFY(makeFolder(tmpDir, 01777));
+        QVERIFY(QFile::link(root.path(), tmpDir + u'/' + kName + u'-' + QString::number(::geteuid())));
+        const StartEnv env(tmpDir, QString());
+
+        // What a killed instance left: its folder, its socket file, and the lock naming it.
+        const QString leftover = tmpDir + u'/' + kName + u'-' + QString::number(::geteuid()) + u"-Ab12Cd"_s;
+        QVERIFY(makeFolder(leftover, 0700));
+        const QString staleSocket = InstanceGuard::socketPath(leftover, kName);
+        QVERIFY(makeStaleSocket(staleSocket));
+        writeLock(lockOf(guardFolder), QFile::encodeName(staleSocket) + '\n');
+
+        QString made;
+        {
+            InstanceGuard guard(guardFolder.path());
+            QCOMPARE(guard.take({u"prog"_s}), InstanceGuard::Outcome::Continue);
+            made = QFileInfo(guard.server()->fullServerName()).path();
+            QVERIFY(made != leftover);
+            QVERIFY(!QFileInfo::exists(leftover));
+            QVERIFY(QFileInfo(made).isDir());
+        }
+        QVERIFY(!QFileInfo::exists(made));
+    }
+
+    // The window of a start that cannot run, in the program's catalogues: what it says, and that
+    // it waits for the user (a picture of it goes to build/screenshots).
+    void noticeSaysWhy_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const int unreachable = int(InstanceGuard::Outcome::Unreachable);
+        const int unavailable = int(InstanceGuard::Outcome::GuardUnavailable);
+        QTest::newRow("unreachable, en") << unreachable << u"en"_s << u"Morvid Is Already Running"_s
+                                         << u"Morvid is already running, but it does not respond."_s;
+        QTest::newRow("unavailable, en") << unavailable << u"en"_s << u"Morvid Cannot Start"_s
+                                         << u"Morvid cannot use its data folder /home/ana/.local/share/Morvid."_s;
+        QTest::newRow("unreachable, de") << unreachable << u"de"_s << u"Morvid läuft bereits"_s
+                                         << u"Morvid läuft bereits, reagiert aber nicht."_s;
+        QTest::newRow("unavailable, de")
+            << unavailable << u"de"_s << u"Morvid kann nicht starten"_s
+            << u"Morvid kann seinen Datenordner /home/ana/.local/share/Morvid nicht verwenden."_s;
+        QTest::newRow("unreachable, ja") << unreachable << u"ja"_s << u"Morvid はすでに実行中です"_s
+                                         << u"Morvid はすでに実行中ですが、応答がありません。"_s;
+        QTest::newRow("unavailable, ja") << unavailable << u"ja"_s << u"Morvid を起動できません"_s
+                                         << u"Morvid はデータフォルダー /home/ana/.local/share/Morvid を使用できません。"_s;
+    }
+    void noticeSaysWhy()
+    {
+        QFETCH(int, outcome);
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        loadTranslations(QCoreApplication::instance(), language);
+        const auto kind = InstanceGuard::Outcome(outcome);
+        const QString problem = u"the reason in the guard's words"_s;
+        const GuardNotice notice = guardNotice(kind, u"/home/ana/.local/share/Morvid"_s, problem);
+        QCOMPARE(notice.title, title);
+        QCOMPARE(notice.text, text);
+        QCOMPARE(notice.details, problem);
+
+        const QString shot = QStringLiteral(MORVID_BINARY_DIR "/screenshots/guard-notice-%1-%2.png")
+                                 .arg(kind == InstanceGuard::Outcome::Unreachable ? u"unreachable"_s : u"unavailable"_s,
+                                      language);
+        QDir().mkpath(QFileInfo(shot).path());
+        ModalScript script({[&](QWidget *window) {
+            auto *box = qobject_cast<QMessageBox *>(window);
+            QVERIFY(box);
+            QCOMPARE(box->windowTitle(), title);
+            QCOMPARE(box->text(), text);
+            QCOMPARE(box->informativeText(), notice.informativeText);
+            QCOMPARE(box->detailedText(), problem);
+            QCOMPARE(box->icon(), kind == InstanceGuard::Outcome::GuardUnavailable ? QMessageBox::Critical
+                                                                                   : QMessageBox::Warning);
+            QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            window->grab().save(shot);
+            box->button(QMessageBox::Ok)->click();
+        }});
+        showGuardNotice(notice, kind);
+        QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u'\n')));
+        QVERIFY(script.finished());
+        QVERIFY(!notice.informativeText.isEmpty());
+        loadTranslations(QCoreApplication::instance(), u"en"_s);
     }
 
     // Another program's live segment can share the segment's key (on Unix it comes from the
@@ -270,17 +496,18 @@ private slots:
     // second start hands over to it as usual, and the stranger's segment is left alone.
     void segmentOfAnotherProgramIsNoInstance()
     {
+        QTemporaryDir guardFolder;
         QTemporaryDir runtime;
-        ScopedEnv xdg("XDG_RUNTIME_DIR", runtime.path());
+        const StartEnv env(runtime.path(), runtime.path());
         QSharedMemory stranger;
-        stranger.setNativeKey(InstanceGuard::keyFilePath(runtime.path(), kName));
+        stranger.setNativeKey(InstanceGuard::keyFilePath(guardFolder.path(), kName));
         QVERIFY2(stranger.create(1), qPrintable(stranger.errorString()));
 
-        InstanceGuard guard;
+        InstanceGuard guard(guardFolder.path());
         QCOMPARE(guard.take({u"prog"_s}), InstanceGuard::Outcome::Continue);
         QVERIFY(guard.server() && guard.server()->isListening());
 
-        InstanceGuard second;
+        InstanceGuard second(guardFolder.path());
         QCOMPARE(second.take({u"prog"_s}), InstanceGuard::Outcome::MessagedOtherInstance);
         QCOMPARE(nextMessage(guard.server()), QByteArray("raise"));
         QSharedMemory strangerAgain;
@@ -291,16 +518,17 @@ private slots:
     // With --relaunch a start waits for the old instance to let go of the guard, then takes it.
     void relaunchTakesOverWhenTheGuardIsFree()
     {
+        QTemporaryDir guardFolder;
         QTemporaryDir runtime;
-        ScopedEnv xdg("XDG_RUNTIME_DIR", runtime.path());
-        HeldInstanceLock oldInstance(InstanceGuard::lockFilePath(runtime.path(), kName));
+        const StartEnv env(runtime.path(), runtime.path());
+        HeldInstanceLock oldInstance(lockOf(guardFolder));
         QVERIFY(oldInstance.isHeld());
         // The old instance ends while the new one is already waiting (it polls every 200 ms).
         std::thread ending([&oldInstance] {
             QThread::msleep(3 * InstanceGuard::kRelaunchRetryMs);
             oldInstance.release();
         });
-        InstanceGuard guard;
+        InstanceGuard guard(guardFolder.path());
         const InstanceGuard::Outcome outcome = guard.take({u"prog"_s, u"--relaunch"_s});
         ending.join();
         QCOMPARE(outcome, InstanceGuard::Outcome::Continue);
@@ -308,28 +536,36 @@ private slots:
     }
 
     // A live server under the socket's name is never removed, even when the guard is free (an
-    // instance whose guard this start cannot see): the start hands over to it.
+    // instance of an older build, whose guard this start cannot see): the start hands over to it.
     void liveSocketIsNotRemoved()
     {
+        QTemporaryDir guardFolder;
         QTemporaryDir runtime;
-        ScopedEnv xdg("XDG_RUNTIME_DIR", runtime.path());
+        const StartEnv env(runtime.path(), runtime.path());
         QLocalServer live;
         live.setSocketOptions(QLocalServer::UserAccessOption);
         QVERIFY(live.listen(InstanceGuard::socketPath(runtime.path(), kName)));
 
-        InstanceGuard guard;
+        InstanceGuard guard(guardFolder.path());
         QCOMPARE(guard.take({u"prog"_s}), InstanceGuard::Outcome::MessagedOtherInstance);
         QCOMPARE(nextMessage(&live), QByteArray("raise"));
         QVERIFY(live.isListening());
         QVERIFY(QFileInfo::exists(live.fullServerName()));
 
-        // The guard it created on the way was let go: once the server is gone, a start takes over.
+        // The guard it took on the way was let go: once the server is gone, a start takes over.
         live.close();
-        InstanceGuard next;
+        InstanceGuard next(guardFolder.path());
         QCOMPARE(next.take({u"prog"_s}), InstanceGuard::Outcome::Continue);
     }
 };
 
-QTEST_GUILESS_MAIN(TestInstanceGuard)
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestInstanceGuard test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "tst_instanceguard.moc"

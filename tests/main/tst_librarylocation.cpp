@@ -180,7 +180,13 @@ public:
     {
         return cancelAtValue >= 0 && !values.isEmpty() && values.last() >= cancelAtValue;
     }
-    void closeProgress() override { progressOpen = false; }
+    void closeProgress() override
+    {
+        progressOpen = false;
+        if (onCloseProgress)
+            onCloseProgress();
+    }
+    std::function<void()> onCloseProgress;
 };
 
 QString logText()
@@ -193,25 +199,33 @@ QSettings iniStore()
     return QSettings(QSettings::IniFormat, QSettings::UserScope, u"Lortex"_s, u"Morvid"_s);
 }
 
-// Child mode: one start-up's location step; kills itself at the given progress call.
+// Child mode: one start-up's location step. argv[2]: the progress call to kill itself at, or
+// "after-copy" to kill itself once the copy is complete and its progress dialog closes, before the
+// new place is recorded. Exit codes: 0 done, 2 the user quit, 3 a box was shown, 4 the kill point
+// lay beyond the last progress call.
 int runStartupChild(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
     QCoreApplication::setApplicationName(u"Morvid"_s);
     SqlCipherDriver::registerDriver();
-    const int killAt = app.arguments().at(2).toInt();
+    const bool afterCopy = app.arguments().at(2) == "after-copy"_L1;
+    const int killAt = afterCopy ? -1 : app.arguments().at(2).toInt();
     ScriptedDialogs dialogs;
     dialogs.onProgress = [killAt](int call) {
         if (call == killAt)
             ::kill(::getpid(), SIGKILL);
     };
+    if (afterCopy)
+        dialogs.onCloseProgress = [] { ::kill(::getpid(), SIGKILL); };
     AppSettings settings;
     QString storageDir = settings.storageDirectory();
     if (!prepareLibraryAtStartup(&settings, storageDir, dialogs))
         return 2;
     settings.sync();
-    return dialogs.values.size() >= killAt ? 4 : 0;
+    if (!dialogs.boxes.isEmpty())
+        return 3;
+    return dialogs.values.size() >= killAt && killAt > 0 ? 4 : 0;
 }
 
 } // namespace
@@ -516,6 +530,73 @@ private slots:
             QCOMPARE(libraryProblem(root(storage)), QString());
         }
         QVERIFY(kills >= 3);
+    }
+
+    // kill -9 once the copy is complete, before the new place is recorded: the next start takes
+    // the copy for what it is, the unfinished move's own, and moves the library again; it asks
+    // nothing about "a library already there" and leaves no second library behind.
+    void killAfterTheCopyBeforeTheSwitch()
+    {
+        const QString pending = path(u"Target"_s);
+        m_settings->requestStorageMove(pending);
+        m_settings->sync();
+        const QString program = QCoreApplication::applicationFilePath();
+        QProcess killed;
+        killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        killed.start(program, {u"--startup-child"_s, u"after-copy"_s});
+        QVERIFY(killed.waitForFinished(60000));
+        QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+        {
+            AppSettings settings;
+            QCOMPARE(settings.storageDirectory(), m_current);
+            QCOMPARE(settings.pendingStorageDirectory(), pending);
+        }
+        QCOMPARE(libraryProblem(root(m_current)), QString());
+        QCOMPARE(libraryProblem(root(pending)), QString()); // the whole copy was there
+
+        QProcess next;
+        next.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        next.start(program, {u"--startup-child"_s, u"none"_s});
+        QVERIFY(next.waitForFinished(60000));
+        QCOMPARE(next.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(next.exitCode(), 0); // no box
+        AppSettings settings;
+        QCOMPARE(settings.storageDirectory(), pending);
+        QCOMPARE(settings.pendingStorageDirectory(), QString());
+        QCOMPARE(settings.moveCleanupDirectory(), QString());
+        QCOMPARE(libraryProblem(root(pending)), QString());
+        QVERIFY(!QFileInfo::exists(root(m_current))); // one library, not two
+        QVERIFY(!QFileInfo::exists(root(pending) + u'/' + LibraryMove::journalFileName()));
+    }
+
+    // A run that stopped right after recording a move, before the copy's journal went: at the next
+    // start that library is the current one and keeps every file; only the journal goes, so that
+    // a later move into that folder finds a library there and never takes its files for the
+    // leftovers of an interrupted copy.
+    void journalOfARecordedMoveOnlyGoes()
+    {
+        const QString current = root(m_current);
+        QFile journal(current + u'/' + LibraryMove::journalFileName());
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        for (const QString &relative : LibraryMove::libraryFiles(current))
+            journal.write(relative.toUtf8() + '\n');
+        journal.close();
+        ScriptedDialogs dialogs;
+        QString storageDir = m_current;
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QVERIFY(!journal.exists());
+        QCOMPARE(libraryProblem(current), QString());
+
+        // Another library, moved into that folder later, meets a library there.
+        const QString other = path(u"Other"_s);
+        makeLibrary(root(other));
+        m_settings->setStorageDirectory(other);
+        m_settings->requestStorageMove(m_current);
+        storageDir = other;
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QCOMPARE(dialogs.boxes.size(), 1);
+        QCOMPARE(dialogs.boxes.first().text, u"There is already a Morvid library in %1."_s.arg(native(current)));
+        QCOMPARE(libraryProblem(current), QString());
     }
 
     // The real program: a move asked for in one run is carried out at the next start, before the

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include "ProgramInstallation.h"
 
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -28,6 +30,33 @@ namespace {
 const QString kFirstFrame = u"startup: first frame at"_s;
 const QString kRaiseLogged = u"[INFO    ] [InstanceGuard.cpp] Raise requested by another instance"_s;
 const QString kQuitLogged = u"[INFO    ] [InstanceGuard.cpp] Quit requested from the command line"_s;
+
+bool xdotool(const QStringList &arguments, QString *output = nullptr)
+{
+    QProcess tool;
+    tool.start(u"xdotool"_s, arguments);
+    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit)
+        return false;
+    if (output)
+        *output = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    return tool.exitCode() == 0;
+}
+
+// The id of a shown top-level window titled `title` on the test's X server; empty when none came
+// within the time.
+QString waitForWindow(const QString &title, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        QString found;
+        if (xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u'^' + QRegularExpression::escape(title) + u'$'},
+                    &found)
+            && !found.isEmpty())
+            return found.section(u'\n', 0, 0);
+        QThread::msleep(100);
+    }
+    return {};
+}
 
 // Writes raw bytes to the running instance as a second process would, then lets go.
 bool sendRaw(const QString &server, const QByteArray &bytes)
@@ -71,9 +100,10 @@ private slots:
     {
         Installation inst;
         QCOMPARE(inst.run({u"--quit"_s}), 0);
-        // Only the preferences the test wrote.
+        // Only the preferences the test wrote, and the guard's lock, empty: no instance runs.
         QCOMPARE(inst.filesUnder(inst.configDir()), QStringList{inst.configDir() + "/Lortex/Morvid.ini"_L1});
-        QVERIFY(!QDir(inst.appDataDir()).exists());
+        QCOMPARE(inst.filesUnder(inst.appDataDir()), QStringList{inst.guardLockPath()});
+        QCOMPARE(QFileInfo(inst.guardLockPath()).size(), qint64(0));
     }
 
     void runningInstanceLogsItsStartAndHoldsTheLock()
@@ -128,11 +158,19 @@ private slots:
         QCOMPARE(m_shared.runCount(), 1);
     }
 
-    // The guard and its socket lie together in the runtime folder: a start with another
-    // temporary folder finds the running instance, raises it and leaves its socket alone (it
-    // used to take a guard of its own there, remove the socket and run as a second instance).
-    void startWithAnotherTmpDirReachesTheRunningInstance()
+    // The guard's lock lies in the data folder and names the socket: a start with another
+    // temporary folder, or without the runtime folder, finds the running instance, raises it
+    // and leaves its socket alone (it used to take a guard of its own there, remove the socket and
+    // run as a second instance).
+    void startWithOtherFoldersReachesTheRunningInstance_data()
     {
+        QTest::addColumn<bool>("runtimeDir");
+        QTest::newRow("another temporary folder") << true;
+        QTest::newRow("another temporary folder, no runtime folder") << false;
+    }
+    void startWithOtherFoldersReachesTheRunningInstance()
+    {
+        QFETCH(bool, runtimeDir);
         QVERIFY(sharedRunning());
         const int raises = m_shared.runLog(0).count(kRaiseLogged);
 
@@ -140,6 +178,8 @@ private slots:
         QProcess second;
         QProcessEnvironment env = m_shared.environment();
         env.insert(u"TMPDIR"_s, otherTmp.path());
+        if (!runtimeDir)
+            env.remove(u"XDG_RUNTIME_DIR"_s);
         second.setProcessEnvironment(env);
         second.setStandardOutputFile(QProcess::nullDevice());
         second.start(QStringLiteral(MORVID_PROGRAM), {});
@@ -150,7 +190,10 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_shared.runLog(0).count(kRaiseLogged), raises + 1, kStartTimeoutMs);
         QCOMPARE(m_shared.runCount(), 1);
+        QCOMPARE(m_shared.socketPath(), m_shared.runtimeDir() + "/Morvid_IPC"_L1);
         QVERIFY(QFileInfo::exists(m_shared.socketPath()));
+        QCOMPARE(QDir(otherTmp.path()).entryList({u"Morvid*"_s}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList());
         QVERIFY(sharedRunning());
     }
 
@@ -339,50 +382,179 @@ private slots:
         }
     }
 
-    // A start that finds the guard held but nobody answering says so on standard error and in
-    // the log, and ends with 0 as a second start does; a guard folder that is not the user's
-    // own keeps the program from starting, with exit code 1 and the reason.
-    void startThatCannotUseTheGuardSaysWhy_data()
+    // Ten starts of one user at the same moment, without a runtime folder and each with a
+    // temporary folder of its own: one program opens the library, the nine others hand over to
+    // it and end (each used to take a guard of its own in its temporary folder and run).
+    void simultaneousStartsRunOneProgram()
+    {
+        constexpr int kStarts = 10;
+        Installation inst;
+        inst.dropRuntimeDir();
+        std::vector<std::unique_ptr<QTemporaryDir>> tmps;
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (int i = 0; i < kStarts; ++i) {
+            tmps.push_back(std::make_unique<QTemporaryDir>());
+            QProcessEnvironment env = inst.environment();
+            env.insert(u"TMPDIR"_s, tmps.back()->path());
+            auto process = std::make_unique<QProcess>();
+            process->setProcessEnvironment(env);
+            process->setStandardOutputFile(QProcess::nullDevice());
+            process->setStandardErrorFile(QProcess::nullDevice());
+            starts.push_back(std::move(process));
+        }
+        for (auto &process : starts)
+            process->start(QStringLiteral(MORVID_PROGRAM), {});
+
+        auto running = [&] {
+            int count = 0;
+            for (auto &process : starts)
+                count += process->state() != QProcess::NotRunning && !process->waitForFinished(0);
+            return count;
+        };
+        QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
+        // (The processes still running when a check fails end with their QProcess.)
+        QDeadlineTimer deadline(2 * kStartTimeoutMs);
+        while (running() > 1 && !deadline.hasExpired())
+            QThread::msleep(50);
+        const int stillRunning = running();
+        for (auto &process : starts) {
+            if (process->state() == QProcess::NotRunning) {
+                QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+                QCOMPARE(process->exitCode(), 0);
+            }
+        }
+        QCOMPARE(stillRunning, 1);
+        QCOMPARE(inst.runCount(), 1);
+        QCOMPARE(inst.log().count(u"Database opened successfully"_s), 1);
+
+        // A start with yet another temporary folder reaches it too.
+        QCOMPARE(inst.run({u"--quit"_s}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(running(), 0, kStartTimeoutMs);
+        for (auto &process : starts)
+            QCOMPARE(process->exitCode(), 0);
+        QCOMPARE(QFileInfo(inst.guardLockPath()).size(), qint64(0));
+    }
+
+    // Another local user's files where the socket would usually go (the runtime folder, and
+    // "Morvid-<user id>" in the temporary folder, made first as a folder of theirs or as a link)
+    // neither stop a start nor receive its messages: the program runs with its socket in a
+    // new folder of its own, a second start reaches it there, and that folder goes at the end.
+    void anotherUsersFoldersDoNotStopAStart_data()
+    {
+        QTest::addColumn<QString>("taken"); // how the usual name in the temporary folder is taken
+        QTest::newRow("a folder of another user") << u"folder"_s;
+        QTest::newRow("a link") << u"link"_s;
+    }
+    void anotherUsersFoldersDoNotStopAStart()
+    {
+        QFETCH(QString, taken);
+        Installation inst;
+        const QString usual = inst.tmpDir() + "/Morvid-"_L1 + QString::number(::geteuid());
+        const QString foreignRuntime = inst.path(u"foreign-runtime"_s);
+        const QString target = inst.path(u"elsewhere"_s);
+        QVERIFY(QDir().mkpath(foreignRuntime));
+        QVERIFY(QDir().mkpath(target));
+        if (taken == "folder"_L1) {
+            QVERIFY(QDir().mkpath(usual));
+            for (const QString &dir : {usual, foreignRuntime}) {
+                if (::chown(QFile::encodeName(dir).constData(), 4242, 4242) != 0)
+                    QSKIP("cannot give a folder to another user here (not root)");
+            }
+        } else {
+            QVERIFY(QFile::link(target, usual));
+            QVERIFY(QFile::setPermissions(foreignRuntime, QFile::Permissions(0x7777)));
+        }
+        inst.setEnv(u"XDG_RUNTIME_DIR"_s, foreignRuntime);
+
+        auto app = inst.start();
+        QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
+        const QString socket = inst.socketPath();
+        const QString folder = QFileInfo(socket).path();
+        QVERIFY2(folder.startsWith(usual + u'-'), qPrintable(socket));
+        QVERIFY(QFileInfo::exists(socket));
+        QCOMPARE(QFileInfo(folder).ownerId(), ::geteuid());
+        QCOMPARE(QFileInfo(folder).permissions() & 0x0077, QFile::Permissions());
+
+        // A second start with another temporary folder finds it through the lock.
+        const int raises = inst.runLog(0).count(kRaiseLogged);
+        QTemporaryDir otherTmp;
+        QProcessEnvironment env = inst.environment();
+        env.insert(u"TMPDIR"_s, otherTmp.path());
+        env.remove(u"XDG_RUNTIME_DIR"_s);
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.setStandardOutputFile(QProcess::nullDevice());
+        second.start(QStringLiteral(MORVID_PROGRAM), {});
+        QVERIFY(second.waitForFinished(kStartTimeoutMs));
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(inst.runLog(0).count(kRaiseLogged), raises + 1, kStartTimeoutMs);
+
+        QCOMPARE(inst.run({u"--quit"_s}), 0);
+        QVERIFY(app->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(app->exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(folder));
+        // Nothing went into what others own or reach.
+        for (const QString &dir : {foreignRuntime, target})
+            QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
+    }
+
+    // A start that the guard does not let run says why in a window (it used to end with the reason
+    // in the log alone): another instance holds the guard but does not answer, or the data folder
+    // cannot hold the guard's lock. It ends once the window is closed; a "--quit" from the command
+    // line says it on standard error alone.
+    void refusedStartSaysWhyInAWindow_data()
     {
         QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("quit");
+        QTest::addColumn<QString>("title"); // empty: no window
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("said");
         QTest::newRow("guard held, nobody answers")
-            << u"unreachable"_s << 0 << u"holds the guard but did not answer at "_s;
-        QTest::newRow("guard folders of another user")
-            << u"foreign"_s << 1 << u"no private folder for the instance guard: the runtime folder "_s;
+            << u"unreachable"_s << false << u"Morvid Is Already Running"_s << 0
+            << u"holds the guard but did not answer"_s;
+        QTest::newRow("guard held, --quit") << u"unreachable"_s << true << QString() << 0
+                                            << u"holds the guard but did not answer"_s;
+        QTest::newRow("data folder unusable") << u"unusable"_s << false << u"Morvid Cannot Start"_s << 1
+                                              << u"Single instance: cannot use the lock "_s;
     }
-    void startThatCannotUseTheGuardSaysWhy()
+    void refusedStartSaysWhyInAWindow()
     {
         QFETCH(QString, situation);
+        QFETCH(bool, quit);
+        QFETCH(QString, title);
         QFETCH(int, exitCode);
         QFETCH(QString, said);
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs the test environment's X server");
         Installation inst;
         std::unique_ptr<HeldInstanceLock> holder;
         if (situation == "unreachable"_L1) {
             holder = std::make_unique<HeldInstanceLock>(inst.guardLockPath());
             QVERIFY(holder->isHeld());
         } else {
-            const QString runtime = inst.path(u"foreign-runtime"_s);
-            const QString fallback = inst.tmpDir() + "/Morvid-"_L1 + QString::number(::geteuid());
-            for (const QString &dir : {runtime, fallback}) {
-                QVERIFY(QDir().mkpath(dir));
-                if (::chown(QFile::encodeName(dir).constData(), 4242, 4242) != 0)
-                    QSKIP("cannot give a folder to another user here (not root)");
-            }
-            inst.setEnv(u"XDG_RUNTIME_DIR"_s, runtime);
+            const QString file = inst.path(u"not a folder"_s);
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            inst.setEnv(u"XDG_DATA_HOME"_s, file);
         }
+        inst.setEnv(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
 
         QProcess program;
         program.setProcessEnvironment(inst.environment());
         program.setStandardOutputFile(QProcess::nullDevice());
-        program.start(QStringLiteral(MORVID_PROGRAM), {});
+        program.start(QStringLiteral(MORVID_PROGRAM), quit ? QStringList{u"--quit"_s} : QStringList());
+        QVERIFY(program.waitForStarted());
+        if (!title.isEmpty()) {
+            const QString window = waitForWindow(title, kStartTimeoutMs);
+            QVERIFY2(!window.isEmpty(), qPrintable(u"no window \""_s + title + u"\""_s));
+            QVERIFY2(!program.waitForFinished(500), "the start ended without waiting for the window");
+            QVERIFY(xdotool({u"windowfocus"_s, window, u"key"_s, u"Return"_s}));
+        }
         QVERIFY(program.waitForFinished(kStartTimeoutMs));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), exitCode);
         const QString stderrText = QString::fromUtf8(program.readAllStandardError());
         QVERIFY2(stderrText.contains(said), qPrintable(stderrText));
-        QVERIFY2(inst.log().contains(said), qPrintable(inst.log()));
         QVERIFY(!inst.log().contains(u"startup: logger ready"_s));
         QVERIFY(!QFile::exists(inst.lockPath()));
     }

@@ -96,6 +96,7 @@ TestCase {
     }
 
     function cleanup() {
+        mainTest.releaseFinalizing()
         audioManager.isActive = false
         if (started)
             tryVerify(() => finishedSpy.count + discardedSpy.count + startFailedSpy.count > 0, 30000)
@@ -156,6 +157,53 @@ TestCase {
         verify(item("recordingStateRow").visible)
         verify(item("newRecordingButton").enabled)
         compare(recordingManager.pendingProcessingCount(), 1)
+    }
+
+    // A recording just stopped is still being finalized: a quit then asks first and says what
+    // would stop (a quit cut it off, and the recording reached the library only at the next start).
+    function test_quitWhileFinalizingAsks_data() {
+        return [
+            { tag: "cancel", button: "dialogCancelButton", quits: 0, confirmed: false },
+            { tag: "quit anyway", button: "dialogConfirmButton", quits: 1, confirmed: true },
+        ]
+    }
+    function test_quitWhileFinalizingAsks(data) {
+        let quits = 0
+        win.quitAction = function () { quits++ }
+        mainTest.holdFinalizing()
+        started = true
+        win.handleStartMicRecording()
+        tryCompare(audioManager, "isActive", true, 10000)
+        tryVerify(() => item("recordingToolbar").recordingSeconds >= 2, 15000)
+        audioManager.isActive = false
+        tryVerify(() => mainTest.finalizingHeld(), 30000, "the finalize reached its gate")
+        verify(audioManager.isFinalizing)
+        compare(processingQueueManager.isProcessing, false)
+        compare(diarizationManager.running, false)
+        verify(win.workInProgress())
+
+        const before = mainTest.events("quit_with_pending").length
+        win.tryQuit()
+        const dialog = item("quitConfirmDialog")
+        tryCompare(dialog, "opened", true)
+        verify(!item("pendingQuitDialog").opened)
+        compare(dialog.title, "Saving a recording")
+        compare(dialog.message, "Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.")
+        compare(quits, 0)
+        mouseClick(findChild(dialog, data.button))
+        tryCompare(dialog, "opened", false)
+        compare(quits, data.quits)
+        const events = mainTest.events("quit_with_pending")
+        compare(events.length, before + 1)
+        compare(events[before].processing, true)
+        compare(events[before].stage, "finalizing")
+        compare(events[before].confirmed, data.confirmed)
+
+        // Once saved, the recording is no work in progress any more.
+        mainTest.releaseFinalizing()
+        tryCompare(audioManager, "isFinalizing", false, 30000)
+        tryVerify(() => finishedSpy.count === 1, 10000)
+        verify(!win.workInProgress())
     }
 
     // A start while a recording runs is refused with a warning and no event, but the mode written.

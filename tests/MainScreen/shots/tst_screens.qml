@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 
 // Pictures of the window, for looking at: the empty library, twenty recordings as list and grid,
-// a recording running, paused and being saved, and the folder menu; in English, German and
+// a recording running, paused and being saved (with the question a quit then asks), and the
+// folder menu; in English, German and
 // Japanese, at the default size and at the minimum size. Each picture must come out.
 TestCase {
     id: testCase
@@ -40,22 +41,6 @@ TestCase {
     }
 
     property string lang: "en"
-    property string savingPath: ""
-
-    // The saving state lasts a moment: the picture is taken on the first turn of the event loop
-    // after the window took it up.
-    function shootSaving() {
-        if (savingPath !== "" && audioManager.isFinalizing && !mainTest.fileExists(savingPath))
-            grabImage(win.contentItem.parent).save(savingPath)
-    }
-
-    Connections {
-        target: audioManager
-        function onIsFinalizingChanged() {
-            if (audioManager.isFinalizing)
-                Qt.callLater(testCase.shootSaving)
-        }
-    }
 
     function fill() {
         const titles = [
@@ -121,22 +106,20 @@ TestCase {
         audioManager.isPause = true
         shoot("paused")
         audioManager.isPause = false
-        tryVerify(() => findChild(win, "recordingToolbar").recordingSeconds >= 8, 20000)
-        // Saving lasts a moment: the picture is taken the moment the window shows it, at one size
-        // per language (German at the minimum size).
-        if (lang === "de") {
-            win.width = 640
-            win.height = 480
-            waitForRendering(win.contentItem)
-        }
-        const size = win.width + "x" + win.height
-        savingPath = mainTest.screenshotPath("MainScreen_finalizing_" + lang + "_" + size + ".png")
-        mainTest.removeFile(savingPath)
+        // Saving waits at its gate for as long as the pictures take: the window saving the
+        // recording, and the question a quit then asks.
+        mainTest.holdFinalizing()
         audioManager.isActive = false
+        tryVerify(() => mainTest.finalizingHeld(), 30000)
+        shoot("finalizing")
+        win.tryQuit()
+        const quitDialog = findChild(win, "quitConfirmDialog")
+        tryCompare(quitDialog, "opened", true)
+        shoot("quitwhilefinalizing")
+        mouseClick(findChild(quitDialog, "dialogCancelButton"))
+        tryCompare(quitDialog, "visible", false)
+        mainTest.releaseFinalizing()
         tryCompare(audioManager, "isFinalizing", false, 30000)
-        tryVerify(() => mainTest.fileExists(savingPath), 5000, "no picture of the saving state")
-        win.width = 1200
-        win.height = 800
         const summary = findChild(win, "summaryQuestionDialog")
         tryCompare(summary, "opened", true)
         {
@@ -158,6 +141,7 @@ TestCase {
     // A case that failed half-way leaves its window: it goes, so that the next case has the screen
     // to itself.
     function cleanup() {
+        mainTest.releaseFinalizing()
         if (win) {
             win.destroy()
             win = null

@@ -119,8 +119,9 @@ TestCase {
     function init() {
         if (!screen)
             skip("the review screen is not in this tree yet")
-        // A case that failed half-way leaves the library writable for the next one.
+        // A case that failed half-way leaves the library writable and the save's delay as it was.
         reviewTest.exec("DROP TRIGGER IF EXISTS refuse_edits")
+        screen.autoSaveTimer.interval = 1000
         // No hover or pop-up of the previous case may take this one's clicks.
         mouseMove(testCase, 1, 1)
         // A dialog of the previous case that is still closing would take the clicks.
@@ -561,6 +562,32 @@ TestCase {
         compare(reviewTest.storedEdit(emptyId), "<null>")
         screen.loadRecording(callId)
         verify(area.text.endsWith("z") && item("resetButton").visible)
+        mouseClick(item("resetButton"))
+        compare(reviewTest.storedEdit(callId), "<null>")
+    }
+
+    // While an edit waits for its save the caption says so, not that everything is saved; a
+    // quit in that moment saves it first.
+    function test_pendingSaveIsShownAndMadeAtQuit() {
+        mouseClick(item("tab1"))
+        const area = screen.documentTextArea
+        const caption = item("documentSaveCaption")
+        const timer = screen.autoSaveTimer
+        const before = reviewTest.storedEdit(callId)
+        // The save waits for as long as the case looks at it.
+        timer.interval = 600000
+        area.forceActiveFocus()
+        area.cursorPosition = area.length
+        keyClick(Qt.Key_K)
+        verify(timer.running)
+        compare(caption.text, "Saving changes…")
+        compare(reviewTest.storedEdit(callId), before, "nothing is stored before the save")
+
+        reviewTest.announceQuit()
+        timer.interval = 1000
+        verify(reviewTest.storedEdit(callId).endsWith("k"), reviewTest.storedEdit(callId).slice(-20))
+        verify(!timer.running)
+        compare(caption.text, "All changes are saved automatically")
         mouseClick(item("resetButton"))
         compare(reviewTest.storedEdit(callId), "<null>")
     }

@@ -150,4 +150,27 @@ TestCase {
         screen.importedRecording = false
         shot("transcript_nospeech_" + tag)
     }
+
+    // An edit waiting for its save: the caption says so. A case of its own, after the others,
+    // since the reset that ends it makes the screen read the recording again.
+    function test_shotsOfAPendingSave_data() { return test_shots_data() }
+
+    function test_shotsOfAPendingSave(data) {
+        uiTest.setLanguage(data.lang)
+        screen.width = data.w
+        screen.height = data.h
+        screen.loadRecording(callId)
+        screen.activeTab = 1
+        waitForRendering(screen)
+        const area = screen.documentTextArea
+        screen.autoSaveTimer.interval = 600000
+        area.forceActiveFocus()
+        area.cursorPosition = area.length
+        keyClick(Qt.Key_Period)
+        verify(screen.transcriptSavePending)
+        shot("transcript_document_savepending_" + data.lang + "_" + data.w + "x" + data.h)
+        screen.autoSaveTimer.interval = 1000
+        verify(screen.resetDocumentToOriginal())
+        verify(!screen.transcriptSavePending)
+    }
 }
