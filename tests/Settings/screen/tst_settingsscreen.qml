@@ -489,6 +489,70 @@ Item {
             compare(settingsTest.requestCount("/model.png"), 0)
         }
 
+        // A speech model chosen here that cannot be downloaded (the server refuses it, or nothing
+        // answers): while its next attempt waits, its row says so, and the installed model can be
+        // chosen again at once, which ends that download. (The rows are built afresh on every
+        // change of the models, so each is looked up when it is used.)
+        function test_failingSpeechModelCanBeUndone_data() {
+            return [
+                { tag: "server refuses", refuse: true },
+                { tag: "nothing answers", refuse: false },
+            ]
+        }
+        function test_failingSpeechModelCanBeUndone(data) {
+            const installed = ["whisper_model", "llama_model", "diar_segmentation", "diar_embedding", "diar_embedding_call"]
+            for (const id of installed)
+                settingsTest.installModelFile(id, 4096)
+            modelSetupManager.selectVariant("whisper", "whisper_model")
+            settingsTest.setRetryDelayScale(1000)
+            const path = settingsTest.hubPath("whisper_medium")
+            if (data.refuse)
+                settingsTest.setRoute(path, 503, "")
+            else
+                settingsTest.dropConnections(path)
+            buildPage()
+            const variant = id => item("variant_" + id)
+            scrollTo(variant("whisper_medium"))
+            verify(!find(variant("whisper_medium"), "variantProblem").visible)
+            mouseClick(variant("whisper_medium"))
+            compare(modelSetupManager.selectedWhisperId, "whisper_medium")
+            tryVerify(() => settingsTest.retryWaiting(), 15000, "the first attempt failed")
+            verify(modelSetupManager.isDownloading)
+            waitForRendering(page)
+
+            compare(find(variant("whisper_medium"), "variantStatus").text, "Retrying")
+            const problem = find(variant("whisper_medium"), "variantProblem")
+            verify(problem.visible)
+            const failure = modelSetupManager.itemError("whisper_medium")
+            if (data.refuse)
+                compare(failure, "Download failed: HTTP 503")
+            else
+                verify(failure.startsWith("Download failed: ") && failure.indexOf("HTTP") < 0, failure)
+            compare(problem.text, failure + ". Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.")
+            verify(!find(variant("whisper_model"), "variantProblem").visible)
+            verify(!find(variant("whisper_medium"), "variantProgress").visible)
+            // The installed model takes a click; one that would start a second download does not.
+            verify(find(variant("whisper_model"), "variantArea").enabled)
+            verify(!find(variant("whisper_large_v3_turbo"), "variantArea").enabled)
+            const shot = settingsTest.screenshotDir() + "/settings-speech-model-retrying-" + data.tag.replace(/ /g, "-") + ".png"
+            grabImage(page).save(shot)
+
+            mouseClick(variant("whisper_model"))
+            compare(modelSetupManager.selectedWhisperId, "whisper_model")
+            verify(!modelSetupManager.isDownloading)
+            verify(!settingsTest.retryWaiting())
+            verify(modelSetupManager.transcriptionModelReady)
+            compare(find(variant("whisper_model"), "variantStatus").text, "Installed")
+            verify(/^\d+ MB download$/.test(find(variant("whisper_medium"), "variantStatus").text),
+                   find(variant("whisper_medium"), "variantStatus").text)
+            verify(!find(variant("whisper_medium"), "variantProblem").visible)
+
+            settingsTest.setRetryDelayScale(1)
+            for (const id of installed)
+                settingsTest.removeModelFile(id)
+            settingsTest.removeModelFile("whisper_medium")
+        }
+
         function test_crashFallbackAndDevice() {
             buildPage()
             const combo = item("computeDeviceCombo")
