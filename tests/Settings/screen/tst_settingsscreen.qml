@@ -131,9 +131,16 @@ Item {
             clearSpies()
         }
 
+        // What a case set up beyond the page and must undo even when it fails halfway.
+        property var undo: null
+
         function cleanup() {
             loader = null
             closeSpy.clear()
+            if (undo) {
+                undo()
+                undo = null
+            }
         }
 
         // ---- Frame
@@ -501,6 +508,13 @@ Item {
         }
         function test_failingSpeechModelCanBeUndone(data) {
             const installed = ["whisper_model", "llama_model", "diar_segmentation", "diar_embedding", "diar_embedding_call"]
+            undo = () => {
+                modelSetupManager.cancelDownloads()
+                modelSetupManager.selectVariant("whisper", "whisper_model")
+                settingsTest.setRetryDelayScale(1)
+                for (const id of installed.concat(["whisper_medium"]))
+                    settingsTest.removeModelFile(id)
+            }
             for (const id of installed)
                 settingsTest.installModelFile(id, 4096)
             modelSetupManager.selectVariant("whisper", "whisper_model")
@@ -546,11 +560,6 @@ Item {
             verify(/^\d+ MB download$/.test(find(variant("whisper_medium"), "variantStatus").text),
                    find(variant("whisper_medium"), "variantStatus").text)
             verify(!find(variant("whisper_medium"), "variantProblem").visible)
-
-            settingsTest.setRetryDelayScale(1)
-            for (const id of installed)
-                settingsTest.removeModelFile(id)
-            settingsTest.removeModelFile("whisper_medium")
         }
 
         function test_crashFallbackAndDevice() {
