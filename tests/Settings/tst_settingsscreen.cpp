@@ -41,6 +41,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
+#include <QTcpServer>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -158,6 +159,13 @@ public:
         return timer && timer->isActive();
     }
     Q_INVOKABLE QString serverUrl(const QString &path) const { return m_server->url(path).toString(); }
+    // An address on this machine where nothing listens: a connection to it is refused.
+    Q_INVOKABLE QString deadUrl(const QString &path) const
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return u"http://127.0.0.1:%1%2"_s.arg(probe.serverPort()).arg(path); // closed again when probe goes
+    }
     Q_INVOKABLE int requestCount(const QString &path) const
     {
         return int(path.isEmpty() ? m_server->requests().size() : m_server->requests(path).size());

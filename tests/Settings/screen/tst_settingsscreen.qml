@@ -496,22 +496,34 @@ Item {
             compare(settingsTest.requestCount("/model.png"), 0)
         }
 
-        // A speech model chosen here that cannot be downloaded (the server refuses it, or nothing
-        // answers): while its next attempt waits, its row says so, and the installed model can be
-        // chosen again at once, which ends that download. (The rows are built afresh on every
-        // change of the models, so each is looked up when it is used.)
+        // A speech model chosen here that cannot be downloaded (the server refuses it, the server
+        // closes the connection without an answer, or no server is at its address): while its
+        // next attempt waits, its row says so, and the installed model can be chosen again at
+        // once, which ends that download. (The rows are built afresh on every change of the
+        // models, so each is looked up when it is used.)
         function test_failingSpeechModelCanBeUndone_data() {
             return [
-                { tag: "server refuses", refuse: true },
-                { tag: "nothing answers", refuse: false },
+                { tag: "server refuses", failure: "refuse" },
+                { tag: "nothing answers", failure: "drop" },
+                { tag: "no server", failure: "dead" },
             ]
         }
         function test_failingSpeechModelCanBeUndone(data) {
             const installed = ["whisper_model", "llama_model", "diar_segmentation", "diar_embedding", "diar_embedding_call"]
+            const path = settingsTest.hubPath("whisper_medium")
+            // The server's model list can send a model that is not installed elsewhere.
+            const moveMedium = url => {
+                settingsTest.setRoute("/v2/app/config", 200, JSON.stringify({ models: { whisper_medium: { url: url } } }))
+                refreshedSpy.clear()
+                modelSetupManager.refreshModelList()
+                tryCompare(refreshedSpy, "count", 1, 15000)
+            }
             undo = () => {
                 modelSetupManager.cancelDownloads()
                 modelSetupManager.selectVariant("whisper", "whisper_model")
                 settingsTest.setRetryDelayScale(1)
+                if (data.failure === "dead")
+                    moveMedium(settingsTest.serverUrl(path))
                 for (const id of installed.concat(["whisper_medium"]))
                     settingsTest.removeModelFile(id)
             }
@@ -519,11 +531,12 @@ Item {
                 settingsTest.installModelFile(id, 4096)
             modelSetupManager.selectVariant("whisper", "whisper_model")
             settingsTest.setRetryDelayScale(1000)
-            const path = settingsTest.hubPath("whisper_medium")
-            if (data.refuse)
+            if (data.failure === "refuse")
                 settingsTest.setRoute(path, 503, "")
-            else
+            else if (data.failure === "drop")
                 settingsTest.dropConnections(path)
+            else
+                moveMedium(settingsTest.deadUrl("/ggml-medium.bin"))
             buildPage()
             const variant = id => item("variant_" + id)
             scrollTo(variant("whisper_medium"))
@@ -538,8 +551,10 @@ Item {
             const problem = find(variant("whisper_medium"), "variantProblem")
             verify(problem.visible)
             const failure = modelSetupManager.itemError("whisper_medium")
-            if (data.refuse)
+            if (data.failure === "refuse")
                 compare(failure, "Download failed: HTTP 503")
+            else if (data.failure === "dead")
+                compare(failure, "Download failed: Connection refused")
             else
                 verify(failure.startsWith("Download failed: ") && failure.indexOf("HTTP") < 0, failure)
             compare(problem.text, failure + ". Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.")
