@@ -551,6 +551,14 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Stemmemodel til den anden part i et opkald (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
+        <translation>Modelfilen er beskadiget og kan ikke indlæses. Hent den igen, eller vælg en anden fil.</translation>
+    </message>
+    <message>
+        <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
+        <translation>Den valgte fil findes ikke. Tilslut det drev, den ligger på, eller vælg en anden fil: %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -939,6 +947,10 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
         <translation>Talemodellen kunne ikke downloades (%1). De andre modeller downloades stadig (%2%).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1954,10 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Transcribe</source>
         <translation>Transskribér</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
+        <translation>Talemodellen kunne ikke indlæses: filen er beskadiget. Opsæt modellen igen (hent den, eller vælg en anden fil), og transskribér så denne optagelse igen.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentView</name>
@@ -2754,6 +2770,30 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Show Again</source>
         <translation>Vis igen</translation>
     </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Prøver igen</translation>
+    </message>
+    <message>
+        <source>File missing</source>
+        <translation>Fil mangler</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beskadiget</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislykkedes</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.</source>
+        <translation>%1. Prøver igen om lidt. Indtil den er her, venter optagelser; du kan gå tilbage til en installeret model.</translation>
+    </message>
+    <message>
+        <source>%1. Recordings wait for this model; you can go back to an installed model.</source>
+        <translation>%1. Optagelser venter på denne model; du kan gå tilbage til en installeret model.</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>
@@ -2877,6 +2917,30 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
         <translation>&quot;%1&quot; er ufuldstændig: filen slutter, før modellen gør. Kopiér eller download hele filen igen.</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Fil mangler</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beskadiget</translation>
+    </message>
+    <message>
+        <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
+        <translation>Modellerne kan ikke hentes lige nu. Morvid bliver ved med at prøve; optagelser venter og transskriberes, når modellerne er her. Du kan også vælge filer, du allerede har.</translation>
+    </message>
+    <message>
+        <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
+        <translation>Nogle modelfiler mangler eller er beskadigede. Optagelser venter, til modellerne kan bruges. Vælg filerne igen, eller hent modellerne med Start opsætning.</translation>
+    </message>
+    <message>
+        <source>Checking &quot;%1&quot;…</source>
+        <translation>Kontrollerer &quot;%1&quot;…</translation>
+    </message>
+    <message>
+        <source>Trying again...</source>
+        <translation>Prøver igen...</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
@@ -2987,6 +3051,10 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
         <translation>%1 kunne ikke downloades (%2). Du kan prøve igen i opsætningen, der følger efter denne introduktion.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
+        <translation>Optagelser, udskrifter og resuméer laves og gemmes her. Nogle AI-modeller kunne ikke hentes endnu; du kan optage nu, og udskrifterne starter, når modellerne er her.</translation>
     </message>
 </context>
 </TS>

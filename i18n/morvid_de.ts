@@ -551,6 +551,14 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Stimmmodell für die Gegenseite eines Anrufs (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
+        <translation>Die Modelldatei ist beschädigt und kann nicht geladen werden. Lade sie erneut herunter oder wähle eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
+        <translation>Die gewählte Datei ist nicht da. Schließe das Laufwerk an, auf dem sie liegt, oder wähle eine andere Datei: %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -939,6 +947,10 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
         <translation>Das Sprachmodell konnte nicht geladen werden (%1). Die anderen Modelle werden weiter geladen (%2%).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1954,10 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>Transcribe</source>
         <translation>Transkribieren</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
+        <translation>Das Sprachmodell konnte nicht geladen werden: Seine Datei ist beschädigt. Richten Sie das Modell neu ein (laden Sie es herunter oder wählen Sie eine andere Datei) und transkribieren Sie diese Aufnahme dann noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentView</name>
@@ -2754,6 +2770,30 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>Show Again</source>
         <translation>Erneut zeigen</translation>
     </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Neuer Versuch</translation>
+    </message>
+    <message>
+        <source>File missing</source>
+        <translation>Datei fehlt</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschädigt</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.</source>
+        <translation>%1. Gleich ein neuer Versuch. Bis es da ist, warten Aufnahmen; Sie können zu einem installierten Modell zurückwechseln.</translation>
+    </message>
+    <message>
+        <source>%1. Recordings wait for this model; you can go back to an installed model.</source>
+        <translation>%1. Aufnahmen warten auf dieses Modell; Sie können zu einem installierten Modell zurückwechseln.</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>
@@ -2877,6 +2917,30 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
         <translation>„%1“ ist unvollständig: Die Datei endet vor dem Modell. Kopiere oder lade die ganze Datei noch einmal.</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Datei fehlt</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschädigt</translation>
+    </message>
+    <message>
+        <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
+        <translation>Die Modelle können gerade nicht geladen werden. Morvid versucht es weiter; Aufnahmen warten und werden transkribiert, sobald die Modelle da sind. Du kannst auch Dateien wählen, die du schon hast.</translation>
+    </message>
+    <message>
+        <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
+        <translation>Einige Modelldateien fehlen oder sind beschädigt. Aufnahmen warten, bis die Modelle verwendet werden können. Wähle die Dateien erneut oder lade die Modelle mit „Einrichtung starten“ herunter.</translation>
+    </message>
+    <message>
+        <source>Checking &quot;%1&quot;…</source>
+        <translation>„%1“ wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Trying again...</source>
+        <translation>Neuer Versuch...</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
@@ -2987,6 +3051,10 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
         <translation>%1 konnte nicht geladen werden (%2). In der Einrichtung nach dieser Einführung kannst du es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
+        <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier. Einige KI-Modelle konnten noch nicht geladen werden; du kannst schon aufnehmen, und die Transkripte starten, sobald die Modelle da sind.</translation>
     </message>
 </context>
 </TS>

@@ -551,6 +551,14 @@ Archivo: %1
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Modelo de voz para el otro lado de una llamada (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
+        <translation>El archivo del modelo está dañado y no se puede cargar. Descárgalo de nuevo o elige otro archivo.</translation>
+    </message>
+    <message>
+        <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
+        <translation>El archivo elegido no está. Conecta la unidad en la que se encuentra o elige otro archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -939,6 +947,10 @@ Archivo: %1
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
         <translation>No se pudo descargar el modelo de voz (%1). Los demás modelos se siguen descargando (%2%).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1954,10 @@ Archivo: %1
         <source>Transcribe</source>
         <translation>Transcribir</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
+        <translation>No se pudo cargar el modelo de voz: su archivo está dañado. Vuelve a configurar el modelo (descárgalo o elige otro archivo) y luego transcribe de nuevo esta grabación.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentView</name>
@@ -2754,6 +2770,30 @@ Archivo: %1
         <source>Show Again</source>
         <translation>Ver de nuevo</translation>
     </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Reintentando</translation>
+    </message>
+    <message>
+        <source>File missing</source>
+        <translation>Falta el archivo</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Dañado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.</source>
+        <translation>%1. Se volverá a intentar en breve. Hasta que esté aquí, las grabaciones esperan; puedes volver a un modelo instalado.</translation>
+    </message>
+    <message>
+        <source>%1. Recordings wait for this model; you can go back to an installed model.</source>
+        <translation>%1. Las grabaciones esperan a este modelo; puedes volver a un modelo instalado.</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>
@@ -2877,6 +2917,30 @@ Archivo: %1
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
         <translation>«%1» está incompleto: el archivo termina antes que el modelo. Copia o descarga de nuevo el archivo completo.</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Falta el archivo</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Dañado</translation>
+    </message>
+    <message>
+        <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
+        <translation>Ahora mismo no se pueden descargar los modelos. Morvid lo sigue intentando; las grabaciones esperan y se transcriben cuando los modelos estén aquí. También puedes elegir archivos que ya tengas.</translation>
+    </message>
+    <message>
+        <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
+        <translation>Faltan algunos archivos de modelo o están dañados. Las grabaciones esperan hasta que se puedan usar los modelos. Vuelve a elegir los archivos o descarga los modelos con Iniciar configuración.</translation>
+    </message>
+    <message>
+        <source>Checking &quot;%1&quot;…</source>
+        <translation>Comprobando «%1»…</translation>
+    </message>
+    <message>
+        <source>Trying again...</source>
+        <translation>Reintentando...</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
@@ -2987,6 +3051,10 @@ Archivo: %1
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
         <translation>No se pudo descargar %1 (%2). Puedes volver a intentarlo en la configuración que sigue a esta presentación.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
+        <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí. Algunos modelos de IA aún no se han podido descargar; puedes grabar ya, y las transcripciones empiezan cuando los modelos estén aquí.</translation>
     </message>
 </context>
 </TS>

@@ -551,6 +551,14 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Äänimalli puhelun toiselle osapuolelle (40 Mt)</translation>
     </message>
+    <message>
+        <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
+        <translation>Mallitiedosto on vioittunut, eikä sitä voi ladata. Lataa se uudelleen tai valitse toinen tiedosto.</translation>
+    </message>
+    <message>
+        <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
+        <translation>Valittua tiedostoa ei löydy. Liitä asema, jolla se on, tai valitse toinen tiedosto: %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -939,6 +947,10 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
         <translation>Puhemallia ei voitu ladata (%1). Muita malleja ladataan yhä (%2 %).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1954,10 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Transcribe</source>
         <translation>Litteroi</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
+        <translation>Puhemallia ei voitu ladata: sen tiedosto on vioittunut. Ota malli käyttöön uudelleen (lataa se tai valitse toinen tiedosto) ja litteroi sitten tämä tallenne uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentView</name>
@@ -2754,6 +2770,30 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Show Again</source>
         <translation>Näytä uudelleen</translation>
     </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Yritetään uudelleen</translation>
+    </message>
+    <message>
+        <source>File missing</source>
+        <translation>Tiedosto puuttuu</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Vioittunut</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Epäonnistui</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.</source>
+        <translation>%1. Yritetään pian uudelleen. Siihen asti tallenteet odottavat; voit palata asennettuun malliin.</translation>
+    </message>
+    <message>
+        <source>%1. Recordings wait for this model; you can go back to an installed model.</source>
+        <translation>%1. Tallenteet odottavat tätä mallia; voit palata asennettuun malliin.</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>
@@ -2877,6 +2917,30 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
         <translation>”%1” on vajaa: tiedosto loppuu ennen mallia. Kopioi tai lataa koko tiedosto uudelleen.</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Tiedosto puuttuu</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Vioittunut</translation>
+    </message>
+    <message>
+        <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
+        <translation>Malleja ei voi ladata juuri nyt. Morvid yrittää edelleen; tallenteet odottavat ja litteroidaan, kun mallit ovat paikalla. Voit myös valita tiedostoja, jotka sinulla jo on.</translation>
+    </message>
+    <message>
+        <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
+        <translation>Joitakin mallitiedostoja puuttuu tai ne ovat vioittuneet. Tallenteet odottavat, kunnes malleja voi käyttää. Valitse tiedostot uudelleen tai lataa mallit painikkeella Aloita käyttöönotto.</translation>
+    </message>
+    <message>
+        <source>Checking &quot;%1&quot;…</source>
+        <translation>Tarkistetaan ”%1”…</translation>
+    </message>
+    <message>
+        <source>Trying again...</source>
+        <translation>Yritetään uudelleen...</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
@@ -2987,6 +3051,10 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
         <translation>Mallia %1 ei voitu ladata (%2). Voit yrittää uudelleen käyttöönotossa, joka seuraa tätä esittelyä.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
+        <translation>Tallenteet, litteroinnit ja tiivistelmät tehdään ja säilytetään täällä. Joitakin tekoälymalleja ei ole vielä voitu ladata; voit tallentaa jo nyt, ja litterointi alkaa, kun mallit ovat paikalla.</translation>
     </message>
 </context>
 </TS>

@@ -551,6 +551,14 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Modèle vocal pour l&apos;interlocuteur d&apos;un appel (40 Mo)</translation>
     </message>
+    <message>
+        <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
+        <translation>Le fichier du modèle est endommagé et ne peut pas être chargé. Téléchargez-le à nouveau, ou choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
+        <translation>Le fichier choisi est introuvable. Branchez le disque sur lequel il se trouve, ou choisissez un autre fichier : %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -939,6 +947,10 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
         <translation>Le modèle vocal n’a pas pu être téléchargé (%1). Les autres modèles sont encore en téléchargement (%2%).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1954,10 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Transcribe</source>
         <translation>Transcrire</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
+        <translation>Le modèle vocal n’a pas pu être chargé : son fichier est endommagé. Configurez de nouveau le modèle (téléchargez-le, ou choisissez un autre fichier), puis transcrivez à nouveau cet enregistrement.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentView</name>
@@ -2754,6 +2770,30 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Show Again</source>
         <translation>Revoir</translation>
     </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Nouvel essai</translation>
+    </message>
+    <message>
+        <source>File missing</source>
+        <translation>Fichier absent</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Endommagé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.</source>
+        <translation>%1. Nouvel essai dans un instant. D’ici là, les enregistrements attendent ; vous pouvez revenir à un modèle installé.</translation>
+    </message>
+    <message>
+        <source>%1. Recordings wait for this model; you can go back to an installed model.</source>
+        <translation>%1. Les enregistrements attendent ce modèle ; vous pouvez revenir à un modèle installé.</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>
@@ -2877,6 +2917,30 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
         <translation>« %1 » est incomplet : le fichier s’arrête avant la fin du modèle. Copiez ou téléchargez à nouveau le fichier complet.</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Fichier absent</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Endommagé</translation>
+    </message>
+    <message>
+        <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
+        <translation>Les modèles ne peuvent pas être téléchargés pour le moment. Morvid continue d’essayer ; les enregistrements attendent et seront transcrits dès que les modèles seront là. Vous pouvez aussi choisir des fichiers que vous avez déjà.</translation>
+    </message>
+    <message>
+        <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
+        <translation>Certains fichiers de modèle sont absents ou endommagés. Les enregistrements attendent que les modèles soient utilisables. Choisissez à nouveau les fichiers, ou téléchargez les modèles avec Lancer la configuration.</translation>
+    </message>
+    <message>
+        <source>Checking &quot;%1&quot;…</source>
+        <translation>Vérification de « %1 »…</translation>
+    </message>
+    <message>
+        <source>Trying again...</source>
+        <translation>Nouvel essai...</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
@@ -2987,6 +3051,10 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
         <translation>%1 n’a pas pu être téléchargé (%2). Vous pourrez réessayer dans la configuration qui suit cette présentation.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Certains modèles d’IA n’ont pas encore pu être téléchargés ; vous pouvez déjà enregistrer, et les transcriptions commenceront dès que les modèles seront là.</translation>
     </message>
 </context>
 </TS>

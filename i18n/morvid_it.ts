@@ -551,6 +551,14 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Modello vocale per l&apos;altra parte di una chiamata (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
+        <translation>Il file del modello è danneggiato e non può essere caricato. Scaricalo di nuovo o scegli un altro file.</translation>
+    </message>
+    <message>
+        <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
+        <translation>Il file scelto non è presente. Collega l’unità su cui si trova o scegli un altro file: %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -939,6 +947,10 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
         <translation>Impossibile scaricare il modello vocale (%1). Gli altri modelli sono ancora in download (%2%).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1954,10 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Transcribe</source>
         <translation>Trascrivi</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
+        <translation>Non è stato possibile caricare il modello vocale: il suo file è danneggiato. Configura di nuovo il modello (scaricalo o scegli un altro file), poi trascrivi di nuovo questa registrazione.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentView</name>
@@ -2754,6 +2770,30 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Show Again</source>
         <translation>Mostra di nuovo</translation>
     </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Nuovo tentativo</translation>
+    </message>
+    <message>
+        <source>File missing</source>
+        <translation>File mancante</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Danneggiato</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.</source>
+        <translation>%1. Nuovo tentativo a breve. Finché non è disponibile, le registrazioni attendono; puoi tornare a un modello installato.</translation>
+    </message>
+    <message>
+        <source>%1. Recordings wait for this model; you can go back to an installed model.</source>
+        <translation>%1. Le registrazioni attendono questo modello; puoi tornare a un modello installato.</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>
@@ -2877,6 +2917,30 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
         <translation>«%1» è incompleto: il file finisce prima del modello. Copia o scarica di nuovo il file intero.</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>File mancante</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Danneggiato</translation>
+    </message>
+    <message>
+        <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
+        <translation>Al momento i modelli non possono essere scaricati. Morvid continua a provare; le registrazioni attendono e vengono trascritte appena i modelli sono disponibili. Puoi anche scegliere file che hai già.</translation>
+    </message>
+    <message>
+        <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
+        <translation>Alcuni file dei modelli mancano o sono danneggiati. Le registrazioni attendono finché i modelli non sono utilizzabili. Scegli di nuovo i file o scarica i modelli con Avvia configurazione.</translation>
+    </message>
+    <message>
+        <source>Checking &quot;%1&quot;…</source>
+        <translation>Verifica di «%1»…</translation>
+    </message>
+    <message>
+        <source>Trying again...</source>
+        <translation>Nuovo tentativo...</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
@@ -2987,6 +3051,10 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
         <translation>Impossibile scaricare %1 (%2). Puoi riprovare nella configurazione che segue questa presentazione.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
+        <translation>Registrazioni, trascrizioni e riassunti vengono creati e conservati qui. Alcuni modelli di IA non sono ancora stati scaricati; puoi già registrare, e le trascrizioni partono appena i modelli sono disponibili.</translation>
     </message>
 </context>
 </TS>

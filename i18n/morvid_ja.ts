@@ -550,6 +550,14 @@ Would you like to choose a different storage location?</source>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>通話相手側の音声モデル (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
+        <translation>モデルファイルが破損しているため読み込めません。もう一度ダウンロードするか、別のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
+        <translation>選択したファイルが見つかりません。ファイルのあるドライブを接続するか、別のファイルを選んでください：%1</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -936,6 +944,10 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
         <translation>音声モデルをダウンロードできませんでした (%1)。ほかのモデルはダウンロードを続けています (%2%)。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +1949,10 @@ Would you like to choose a different storage location?</source>
         <source>Transcribe</source>
         <translation>文字起こし</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
+        <translation>音声モデルを読み込めませんでした。ファイルが破損しています。モデルをもう一度セットアップし（ダウンロードするか、別のファイルを選択）、この録音をもう一度文字起こししてください。</translation>
+    </message>
 </context>
 <context>
     <name>DocumentView</name>
@@ -2746,6 +2762,30 @@ Would you like to choose a different storage location?</source>
         <source>Show Again</source>
         <translation>もう一度表示</translation>
     </message>
+    <message>
+        <source>Retrying</source>
+        <translation>再試行中</translation>
+    </message>
+    <message>
+        <source>File missing</source>
+        <translation>ファイルなし</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>破損</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.</source>
+        <translation>%1。まもなく再試行します。そろうまで録音は待機します。インストール済みのモデルに戻すこともできます。</translation>
+    </message>
+    <message>
+        <source>%1. Recordings wait for this model; you can go back to an installed model.</source>
+        <translation>%1。録音はこのモデルを待機しています。インストール済みのモデルに戻すこともできます。</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>
@@ -2869,6 +2909,30 @@ Would you like to choose a different storage location?</source>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
         <translation>「%1」は不完全です。モデルの途中でファイルが終わっています。ファイル全体をもう一度コピーするかダウンロードしてください。</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>ファイルなし</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>破損</translation>
+    </message>
+    <message>
+        <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
+        <translation>現在モデルをダウンロードできません。Morvid は再試行を続けます。録音は待機し、モデルがそろうと文字起こしされます。お持ちのファイルを選ぶこともできます。</translation>
+    </message>
+    <message>
+        <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
+        <translation>一部のモデルファイルが見つからないか破損しています。録音はモデルを使えるようになるまで待機します。ファイルを選び直すか、「セットアップを開始」でモデルをダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>Checking &quot;%1&quot;…</source>
+        <translation>「%1」を確認しています…</translation>
+    </message>
+    <message>
+        <source>Trying again...</source>
+        <translation>再試行中...</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
@@ -2979,6 +3043,10 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
         <translation>%1 をダウンロードできませんでした (%2)。このツアーの後に表示されるセットアップで再試行できます。</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
+        <translation>録音、文字起こし、要約はここで作られ、ここに保存されます。一部の AI モデルをまだダウンロードできていません。今すぐ録音でき、モデルがそろうと文字起こしが始まります。</translation>
     </message>
 </context>
 </TS>

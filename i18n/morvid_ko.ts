@@ -550,6 +550,14 @@ Would you like to choose a different storage location?</source>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>통화 상대방용 음성 모델(40MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
+        <translation>모델 파일이 손상되어 불러올 수 없습니다. 다시 다운로드하거나 다른 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
+        <translation>선택한 파일이 없습니다. 파일이 있는 드라이브를 연결하거나 다른 파일을 선택하세요: %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -936,6 +944,10 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
         <translation>음성 모델을 다운로드하지 못했습니다(%1). 다른 모델은 계속 다운로드하는 중입니다(%2%).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +1949,10 @@ Would you like to choose a different storage location?</source>
         <source>Transcribe</source>
         <translation>전사</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
+        <translation>음성 모델을 불러오지 못했습니다. 파일이 손상되었습니다. 모델을 다시 설정한 다음(다시 다운로드하거나 다른 파일 선택) 이 녹음을 다시 전사하세요.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentView</name>
@@ -2746,6 +2762,30 @@ Would you like to choose a different storage location?</source>
         <source>Show Again</source>
         <translation>다시 보기</translation>
     </message>
+    <message>
+        <source>Retrying</source>
+        <translation>다시 시도 중</translation>
+    </message>
+    <message>
+        <source>File missing</source>
+        <translation>파일 없음</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>손상됨</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.</source>
+        <translation>%1. 잠시 후 다시 시도합니다. 준비될 때까지 녹음은 대기합니다. 설치된 모델로 되돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1. Recordings wait for this model; you can go back to an installed model.</source>
+        <translation>%1. 녹음이 이 모델을 기다립니다. 설치된 모델로 되돌릴 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>
@@ -2869,6 +2909,30 @@ Would you like to choose a different storage location?</source>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
         <translation>&quot;%1&quot; 파일이 불완전합니다. 모델이 끝나기 전에 파일이 끝납니다. 전체 파일을 다시 복사하거나 다운로드하세요.</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>파일 없음</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>손상됨</translation>
+    </message>
+    <message>
+        <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
+        <translation>지금은 모델을 다운로드할 수 없습니다. Morvid가 계속 시도합니다. 녹음은 대기하다가 모델이 준비되면 받아쓰기됩니다. 이미 가진 파일을 선택할 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
+        <translation>일부 모델 파일이 없거나 손상되었습니다. 녹음은 모델을 사용할 수 있을 때까지 대기합니다. 파일을 다시 선택하거나 설정 시작으로 모델을 다운로드하세요.</translation>
+    </message>
+    <message>
+        <source>Checking &quot;%1&quot;…</source>
+        <translation>&quot;%1&quot; 확인 중…</translation>
+    </message>
+    <message>
+        <source>Trying again...</source>
+        <translation>다시 시도 중...</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
@@ -2979,6 +3043,10 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
         <translation>%1을(를) 다운로드하지 못했습니다(%2). 이 안내 다음에 나오는 설정에서 다시 시도할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
+        <translation>녹음, 받아쓰기, 요약은 모두 여기에서 만들어지고 저장됩니다. 일부 AI 모델을 아직 다운로드하지 못했습니다. 지금 녹음할 수 있으며, 모델이 준비되면 받아쓰기가 시작됩니다.</translation>
     </message>
 </context>
 </TS>

@@ -551,6 +551,14 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Stemmemodell for den andre parten i en samtale (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
+        <translation>Modellfilen er skadet og kan ikke lastes inn. Last den ned på nytt, eller velg en annen fil.</translation>
+    </message>
+    <message>
+        <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
+        <translation>Den valgte filen finnes ikke. Koble til stasjonen den ligger på, eller velg en annen fil: %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -939,6 +947,10 @@ Vil du velge en annen lagringsplassering?</translation>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
         <translation>Talemodellen kunne ikke lastes ned (%1). De andre modellene lastes fortsatt ned (%2%).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1954,10 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Transcribe</source>
         <translation>Transkriber</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
+        <translation>Talemodellen kunne ikke lastes inn: filen er skadet. Sett opp modellen på nytt (last den ned, eller velg en annen fil), og transkriber deretter dette opptaket på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentView</name>
@@ -2754,6 +2770,30 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Show Again</source>
         <translation>Vis igjen</translation>
     </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Prøver igjen</translation>
+    </message>
+    <message>
+        <source>File missing</source>
+        <translation>Fil mangler</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Skadet</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislyktes</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.</source>
+        <translation>%1. Prøver igjen om litt. Til den er her, venter opptak; du kan gå tilbake til en installert modell.</translation>
+    </message>
+    <message>
+        <source>%1. Recordings wait for this model; you can go back to an installed model.</source>
+        <translation>%1. Opptak venter på denne modellen; du kan gå tilbake til en installert modell.</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>
@@ -2877,6 +2917,30 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
         <translation>«%1» er ufullstendig: filen slutter før modellen gjør det. Kopier eller last ned hele filen på nytt.</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Fil mangler</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Skadet</translation>
+    </message>
+    <message>
+        <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
+        <translation>Modellene kan ikke lastes ned akkurat nå. Morvid fortsetter å prøve; opptak venter og transkriberes når modellene er her. Du kan også velge filer du allerede har.</translation>
+    </message>
+    <message>
+        <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
+        <translation>Noen modellfiler mangler eller er skadet. Opptak venter til modellene kan brukes. Velg filene på nytt, eller last ned modellene med Start oppsett.</translation>
+    </message>
+    <message>
+        <source>Checking &quot;%1&quot;…</source>
+        <translation>Kontrollerer «%1»…</translation>
+    </message>
+    <message>
+        <source>Trying again...</source>
+        <translation>Prøver igjen...</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
@@ -2987,6 +3051,10 @@ Vil du velge en annen lagringsplassering?</translation>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
         <translation>%1 kunne ikke lastes ned (%2). Du kan prøve igjen i oppsettet som følger etter denne introduksjonen.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
+        <translation>Opptak, transkripsjoner og sammendrag lages og lagres her. Noen KI-modeller kunne ikke lastes ned ennå; du kan ta opp nå, og transkripsjonene starter når modellene er her.</translation>
     </message>
 </context>
 </TS>

@@ -551,6 +551,14 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Stemmodel voor de andere kant van een gesprek (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
+        <translation>Het modelbestand is beschadigd en kan niet worden geladen. Download het opnieuw of kies een ander bestand.</translation>
+    </message>
+    <message>
+        <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
+        <translation>Het gekozen bestand is er niet. Sluit de schijf aan waarop het staat, of kies een ander bestand: %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -939,6 +947,10 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
         <translation>Het spraakmodel kon niet worden gedownload (%1). De andere modellen worden nog gedownload (%2%).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1954,10 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>Transcribe</source>
         <translation>Transcriberen</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
+        <translation>Het spraakmodel kon niet worden geladen: het bestand is beschadigd. Stel het model opnieuw in (download het of kies een ander bestand) en transcribeer deze opname daarna opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentView</name>
@@ -2754,6 +2770,30 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>Show Again</source>
         <translation>Opnieuw tonen</translation>
     </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>File missing</source>
+        <translation>Bestand ontbreekt</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschadigd</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.</source>
+        <translation>%1. Zo meteen opnieuw. Tot het er is, wachten opnamen; je kunt teruggaan naar een geïnstalleerd model.</translation>
+    </message>
+    <message>
+        <source>%1. Recordings wait for this model; you can go back to an installed model.</source>
+        <translation>%1. Opnamen wachten op dit model; je kunt teruggaan naar een geïnstalleerd model.</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>
@@ -2877,6 +2917,30 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
         <translation>&quot;%1&quot; is onvolledig: het bestand houdt op voordat het model af is. Kopieer of download het hele bestand opnieuw.</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Bestand ontbreekt</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschadigd</translation>
+    </message>
+    <message>
+        <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
+        <translation>De modellen kunnen nu niet worden gedownload. Morvid blijft het proberen; opnamen wachten en worden getranscribeerd zodra de modellen er zijn. Je kunt ook bestanden kiezen die je al hebt.</translation>
+    </message>
+    <message>
+        <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
+        <translation>Sommige modelbestanden ontbreken of zijn beschadigd. Opnamen wachten tot de modellen bruikbaar zijn. Kies de bestanden opnieuw of download de modellen met Installatie starten.</translation>
+    </message>
+    <message>
+        <source>Checking &quot;%1&quot;…</source>
+        <translation>&quot;%1&quot; wordt gecontroleerd…</translation>
+    </message>
+    <message>
+        <source>Trying again...</source>
+        <translation>Opnieuw proberen...</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
@@ -2987,6 +3051,10 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
         <translation>%1 kon niet worden gedownload (%2). Je kunt het opnieuw proberen in de installatie na deze rondleiding.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
+        <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard. Sommige AI-modellen konden nog niet worden gedownload; je kunt nu al opnemen, en de transcripten beginnen zodra de modellen er zijn.</translation>
     </message>
 </context>
 </TS>

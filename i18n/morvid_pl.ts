@@ -552,6 +552,14 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Model głosu drugiej strony rozmowy (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
+        <translation>Plik modelu jest uszkodzony i nie można go wczytać. Pobierz go ponownie lub wybierz inny plik.</translation>
+    </message>
+    <message>
+        <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
+        <translation>Wybranego pliku nie ma. Podłącz dysk, na którym się znajduje, lub wybierz inny plik: %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -942,6 +950,10 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
         <translation>Nie udało się pobrać modelu mowy (%1). Pozostałe modele wciąż się pobierają (%2%).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1947,6 +1959,10 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Transcribe</source>
         <translation>Transkrybuj</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
+        <translation>Nie udało się wczytać modelu mowy: jego plik jest uszkodzony. Skonfiguruj model ponownie (pobierz go lub wybierz inny plik), a potem ponownie przetranskrybuj to nagranie.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentView</name>
@@ -2762,6 +2778,30 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Show Again</source>
         <translation>Pokaż ponownie</translation>
     </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Ponawianie</translation>
+    </message>
+    <message>
+        <source>File missing</source>
+        <translation>Brak pliku</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Uszkodzony</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.</source>
+        <translation>%1. Za chwilę ponowna próba. Do tego czasu nagrania czekają; możesz wrócić do zainstalowanego modelu.</translation>
+    </message>
+    <message>
+        <source>%1. Recordings wait for this model; you can go back to an installed model.</source>
+        <translation>%1. Nagrania czekają na ten model; możesz wrócić do zainstalowanego modelu.</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>
@@ -2885,6 +2925,30 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
         <translation>„%1” jest niekompletny: plik kończy się przed końcem modelu. Skopiuj lub pobierz cały plik jeszcze raz.</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Brak pliku</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Uszkodzony</translation>
+    </message>
+    <message>
+        <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
+        <translation>Nie można teraz pobrać modeli. Morvid wciąż próbuje; nagrania czekają i zostaną przetranskrybowane, gdy modele będą na miejscu. Możesz też wybrać pliki, które już masz.</translation>
+    </message>
+    <message>
+        <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
+        <translation>Brakuje niektórych plików modeli lub są uszkodzone. Nagrania czekają, aż modeli będzie można użyć. Wybierz pliki ponownie lub pobierz modele przyciskiem Rozpocznij konfigurację.</translation>
+    </message>
+    <message>
+        <source>Checking &quot;%1&quot;…</source>
+        <translation>Sprawdzanie „%1”…</translation>
+    </message>
+    <message>
+        <source>Trying again...</source>
+        <translation>Ponawianie...</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
@@ -2995,6 +3059,10 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
         <translation>Nie udało się pobrać modelu %1 (%2). Możesz spróbować ponownie w konfiguracji, która pojawi się po tym przewodniku.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
+        <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj. Niektórych modeli AI nie udało się jeszcze pobrać; możesz już nagrywać, a transkrypcje zaczną się, gdy modele będą na miejscu.</translation>
     </message>
 </context>
 </TS>

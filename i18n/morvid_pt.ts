@@ -551,6 +551,14 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Modelo de voz para o outro lado de uma chamada (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
+        <translation>O arquivo do modelo está danificado e não pode ser carregado. Baixe-o novamente ou escolha outro arquivo.</translation>
+    </message>
+    <message>
+        <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
+        <translation>O arquivo escolhido não está disponível. Conecte a unidade em que ele está ou escolha outro arquivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -939,6 +947,10 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
         <translation>Não foi possível baixar o modelo de voz (%1). Os outros modelos continuam sendo baixados (%2%).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1954,10 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Transcribe</source>
         <translation>Transcrever</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
+        <translation>Não foi possível carregar o modelo de voz: o ficheiro está danificado. Configure o modelo novamente (transfira-o ou escolha outro ficheiro) e depois transcreva esta gravação de novo.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentView</name>
@@ -2754,6 +2770,30 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Show Again</source>
         <translation>Mostrar novamente</translation>
     </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Tentando novamente</translation>
+    </message>
+    <message>
+        <source>File missing</source>
+        <translation>Arquivo ausente</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Danificado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.</source>
+        <translation>%1. Tentaremos de novo em instantes. Até lá, as gravações aguardam; você pode voltar para um modelo instalado.</translation>
+    </message>
+    <message>
+        <source>%1. Recordings wait for this model; you can go back to an installed model.</source>
+        <translation>%1. As gravações aguardam este modelo; você pode voltar para um modelo instalado.</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>
@@ -2877,6 +2917,30 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
         <translation>&quot;%1&quot; está incompleto: o arquivo termina antes do modelo. Copie ou baixe o arquivo inteiro de novo.</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Arquivo ausente</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Danificado</translation>
+    </message>
+    <message>
+        <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
+        <translation>Não é possível baixar os modelos agora. O Morvid continua tentando; as gravações aguardam e são transcritas quando os modelos chegarem. Você também pode escolher arquivos que já tem.</translation>
+    </message>
+    <message>
+        <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
+        <translation>Alguns arquivos de modelo estão ausentes ou danificados. As gravações aguardam até que os modelos possam ser usados. Escolha os arquivos novamente ou baixe os modelos com Iniciar configuração.</translation>
+    </message>
+    <message>
+        <source>Checking &quot;%1&quot;…</source>
+        <translation>Verificando &quot;%1&quot;…</translation>
+    </message>
+    <message>
+        <source>Trying again...</source>
+        <translation>Tentando novamente...</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
@@ -2987,6 +3051,10 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
         <translation>Não foi possível baixar %1 (%2). Você pode tentar de novo na configuração que vem depois deste tour.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
+        <translation>Gravações, transcrições e resumos são feitos e guardados aqui. Alguns modelos de IA ainda não puderam ser baixados; você já pode gravar, e as transcrições começam quando os modelos chegarem.</translation>
     </message>
 </context>
 </TS>

@@ -552,6 +552,14 @@ Would you like to choose a different storage location?</source>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Голосовая модель для собеседника в звонке (40 МБ)</translation>
     </message>
+    <message>
+        <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
+        <translation>Файл модели повреждён и не может быть загружен. Скачайте его заново или выберите другой файл.</translation>
+    </message>
+    <message>
+        <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
+        <translation>Выбранного файла нет на месте. Подключите диск, на котором он находится, или выберите другой файл: %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -942,6 +950,10 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
         <translation>Не удалось загрузить речевую модель (%1). Остальные модели ещё загружаются (%2%).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1947,6 +1959,10 @@ Would you like to choose a different storage location?</source>
         <source>Transcribe</source>
         <translation>Расшифровать</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
+        <translation>Не удалось загрузить речевую модель: её файл повреждён. Настройте модель заново (скачайте её или выберите другой файл), а затем расшифруйте эту запись ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentView</name>
@@ -2762,6 +2778,30 @@ Would you like to choose a different storage location?</source>
         <source>Show Again</source>
         <translation>Показать снова</translation>
     </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Повтор</translation>
+    </message>
+    <message>
+        <source>File missing</source>
+        <translation>Нет файла</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Повреждён</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.</source>
+        <translation>%1. Скоро попробуем снова. До тех пор записи ждут; можно вернуться к установленной модели.</translation>
+    </message>
+    <message>
+        <source>%1. Recordings wait for this model; you can go back to an installed model.</source>
+        <translation>%1. Записи ждут эту модель; можно вернуться к установленной модели.</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>
@@ -2885,6 +2925,30 @@ Would you like to choose a different storage location?</source>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
         <translation>«%1» неполный: файл обрывается раньше, чем модель. Скопируйте или скачайте весь файл заново.</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Нет файла</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Повреждён</translation>
+    </message>
+    <message>
+        <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
+        <translation>Сейчас модели не удаётся загрузить. Morvid продолжает попытки; записи подождут и будут расшифрованы, когда модели появятся. Можно также выбрать уже имеющиеся файлы.</translation>
+    </message>
+    <message>
+        <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
+        <translation>Некоторые файлы моделей отсутствуют или повреждены. Записи подождут, пока модели можно будет использовать. Выберите файлы заново или загрузите модели кнопкой «Начать настройку».</translation>
+    </message>
+    <message>
+        <source>Checking &quot;%1&quot;…</source>
+        <translation>Проверка «%1»…</translation>
+    </message>
+    <message>
+        <source>Trying again...</source>
+        <translation>Повторная попытка...</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
@@ -2995,6 +3059,10 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
         <translation>Не удалось загрузить модель %1 (%2). Повторить попытку можно в настройке, которая откроется после этого обзора.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
+        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. Некоторые ИИ-модели пока не удалось загрузить; записывать можно уже сейчас, а расшифровка начнётся, когда модели появятся.</translation>
     </message>
 </context>
 </TS>

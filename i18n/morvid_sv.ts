@@ -551,6 +551,14 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Röstmodell för den andra parten i ett samtal (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
+        <translation>Modellfilen är skadad och kan inte läsas in. Ladda ned den igen, eller välj en annan fil.</translation>
+    </message>
+    <message>
+        <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
+        <translation>Den valda filen finns inte. Anslut enheten den ligger på, eller välj en annan fil: %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -939,6 +947,10 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
         <translation>Talmodellen kunde inte laddas ned (%1). De andra modellerna laddas fortfarande ned (%2 %).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1954,10 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Transcribe</source>
         <translation>Transkribera</translation>
     </message>
+    <message>
+        <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
+        <translation>Talmodellen kunde inte läsas in: filen är skadad. Konfigurera modellen igen (ladda ned den eller välj en annan fil) och transkribera sedan inspelningen igen.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentView</name>
@@ -2754,6 +2770,30 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Show Again</source>
         <translation>Visa igen</translation>
     </message>
+    <message>
+        <source>Retrying</source>
+        <translation>Försöker igen</translation>
+    </message>
+    <message>
+        <source>File missing</source>
+        <translation>Fil saknas</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Skadad</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message>
+        <source>%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.</source>
+        <translation>%1. Försöker igen om en stund. Tills den finns väntar inspelningar; du kan gå tillbaka till en installerad modell.</translation>
+    </message>
+    <message>
+        <source>%1. Recordings wait for this model; you can go back to an installed model.</source>
+        <translation>%1. Inspelningar väntar på den här modellen; du kan gå tillbaka till en installerad modell.</translation>
+    </message>
 </context>
 <context>
     <name>SetupScreen</name>
@@ -2877,6 +2917,30 @@ Vill du välja en annan lagringsplats?</translation>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
         <translation>”%1” är ofullständig: filen tar slut innan modellen gör det. Kopiera eller ladda ned hela filen igen.</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Fil saknas</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Skadad</translation>
+    </message>
+    <message>
+        <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
+        <translation>Modellerna kan inte laddas ned just nu. Morvid fortsätter att försöka; inspelningar väntar och transkriberas när modellerna finns. Du kan också välja filer du redan har.</translation>
+    </message>
+    <message>
+        <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
+        <translation>Vissa modellfiler saknas eller är skadade. Inspelningar väntar tills modellerna kan användas. Välj filerna igen, eller ladda ned modellerna med Starta installation.</translation>
+    </message>
+    <message>
+        <source>Checking &quot;%1&quot;…</source>
+        <translation>Kontrollerar ”%1”…</translation>
+    </message>
+    <message>
+        <source>Trying again...</source>
+        <translation>Försöker igen...</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
@@ -2987,6 +3051,10 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
         <translation>%1 kunde inte laddas ned (%2). Du kan försöka igen i installationen som följer efter den här introduktionen.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
+        <translation>Inspelningar, transkriptioner och sammanfattningar görs och sparas här. Vissa AI-modeller kunde inte laddas ned ännu; du kan spela in nu, och transkriptionerna startar när modellerna finns.</translation>
     </message>
 </context>
 </TS>

@@ -491,7 +491,7 @@ ApplicationWindow {
     // transcript that exists is taken to mean the summary failed.
     readonly property var _summaryFailureReasons: ["summary_engine", "empty_summary", "empty_transcript", "row_missing"]
     readonly property var _transcriptionFailureReasons: ["no_speech", "no_text", "transcription_engine",
-        "audio_convert", "audio_missing", "transcript_suspect", "transcript_save"]
+        "model_damaged", "audio_convert", "audio_missing", "transcript_suspect", "transcript_save"]
 
     // The reason comes with the row (the list model's "failureReason"): a binding must not query
     // the library.

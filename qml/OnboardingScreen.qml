@@ -85,6 +85,9 @@ Item {
         case 0:
             if (modelsReady)
                 return qsTr("Recordings, transcripts and summaries are made and kept here.")
+            // A download that keeps failing (offline, say) is not "downloading now".
+            if (downloadFailed)
+                return qsTr("Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.")
             if (modelsDownloading)
                 return qsTr("Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.")
             return qsTr("Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.")

@@ -174,10 +174,42 @@ Rectangle {
         return null
     }
 
+    // The chosen speech model is not on disk and cannot be had now: its download failed (for good,
+    // or it waits to try again), or its chosen file is missing or damaged.
+    function variantFailing(variant) {
+        return variant.selected && !variant.installed && (variant.retrying === true || variant.status === 4)
+    }
+
+    readonly property bool speechModelFailing: {
+        const variants = modelSetupManager.whisperVariants
+        for (let i = 0; i < variants.length; ++i) {
+            if (variantFailing(variants[i]))
+                return true
+        }
+        return false
+    }
+
     function variantStatusText(variant) {
+        if (variantFailing(variant)) {
+            if (variant.retrying === true)
+                return qsTr("Retrying")
+            if (variant.failureReason === "file_missing")
+                return qsTr("File missing")
+            return variant.failureReason === "damaged" ? qsTr("Damaged") : qsTr("Failed")
+        }
         if (variant.status === 1)
             return Math.round(variant.progress * 100) + "%"
         return variant.installed ? qsTr("Installed") : qsTr("%1 MB download").arg(variant.sizeMB)
+    }
+
+    // Under the chosen speech model while it cannot be had: why, and the way out.
+    function variantProblemText(variant) {
+        if (!variantFailing(variant))
+            return ""
+        const error = String(variant.error || "").trim().replace(/[.\u3002]+$/, "")
+        if (variant.retrying === true)
+            return qsTr("%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.").arg(error)
+        return qsTr("%1. Recordings wait for this model; you can go back to an installed model.").arg(error)
     }
 
     function modelListStatusText(ok) {
@@ -643,6 +675,18 @@ Rectangle {
                                                 color: Colors.textSecondary
                                                 wrapMode: Text.WordWrap
                                             }
+                                            Text {
+                                                objectName: "variantProblem"
+                                                Layout.fillWidth: true
+                                                visible: text !== ""
+                                                text: root.variantProblemText(variantBox.modelData)
+                                                // Network errors come from outside.
+                                                textFormat: Text.PlainText
+                                                font.family: Typography.fontFamily
+                                                font.pixelSize: Typography.captionSize
+                                                color: Colors.warningText
+                                                wrapMode: Text.WordWrap
+                                            }
                                         }
                                         Text {
                                             objectName: "variantStatus"
@@ -655,7 +699,7 @@ Rectangle {
                                     }
                                     ProgressBar {
                                         objectName: "variantProgress"
-                                        visible: variantBox.downloading
+                                        visible: variantBox.downloading && variantBox.modelData.retrying !== true
                                         anchors.left: parent.left
                                         anchors.right: parent.right
                                         anchors.bottom: parent.bottom
@@ -668,7 +712,12 @@ Rectangle {
                                     MouseArea {
                                         objectName: "variantArea"
                                         anchors.fill: parent
-                                        enabled: !variantBox.modelData.selected && !modelSetupManager.isDownloading
+                                        // One transfer at a time; but while the chosen model cannot
+                                        // be had, an installed one can be taken back (which ends
+                                        // the chosen one's download).
+                                        enabled: !variantBox.modelData.selected
+                                                 && (!modelSetupManager.isDownloading
+                                                     || (variantBox.modelData.installed && root.speechModelFailing))
                                         cursorShape: Qt.PointingHandCursor
                                         onClicked: modelSetupManager.selectVariant("whisper", variantBox.modelData.id)
                                     }

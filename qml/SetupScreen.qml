@@ -20,6 +20,11 @@ Item {
     property bool hasTrackedShown: false
     // The last chosen file that was not a model of the row's kind; cleared by the next choice.
     property string fileProblem: ""
+    // The chosen file being checked (its structure is read off the GUI thread) and the row it is
+    // for; empty when no check runs.
+    property string checkingPath: ""
+    property string checkingId: ""
+    property string checkingKind: ""
 
     readonly property bool hasFailedItems: {
         const items = modelSetupManager.items
@@ -29,7 +34,18 @@ Item {
         }
         return false
     }
+    // A download failed (not a file of the user's that is missing or damaged).
+    readonly property bool hasFailedDownloads: {
+        const items = modelSetupManager.items
+        for (let i = 0; i < items.length; ++i) {
+            if (items[i].status === 4 && !isFileFailure(items[i].failureReason))
+                return true
+        }
+        return false
+    }
     readonly property bool downloading: modelSetupManager.isDownloading
+    // The running download moves nothing: its last attempt failed and the next one waits (or runs).
+    readonly property bool retrying: downloading && modelSetupManager.retryingDownload === true
     readonly property bool complete: modelSetupManager.allComplete
     // The C++ helper for chosen files (published by the program; absent in hosts that only look).
     readonly property var files: typeof localModelFiles !== "undefined" ? localModelFiles : null
@@ -48,6 +64,12 @@ Item {
         return qsTr("%1 MB").arg(Number(bytes / (1024 * 1024)).toFixed(1).replace(".", Qt.locale().decimalPoint))
     }
 
+    // The model's own file is at fault, not a download: a chosen file that is not there, or a
+    // file that could not be loaded.
+    function isFileFailure(reason) {
+        return reason === "file_missing" || reason === "damaged"
+    }
+
     function statusText(entry) {
         if (entry.retrying === true)
             return qsTr("Retrying")
@@ -55,9 +77,22 @@ Item {
         case 1: return formatBytes(entry.progress * entry.sizeMB * 1024 * 1024) + " / " + qsTr("%1 MB").arg(String(entry.sizeMB))
         case 2: return qsTr("Extracting...")
         case 3: return qsTr("Done")
-        case 4: return qsTr("Failed")
+        case 4:
+            if (entry.failureReason === "file_missing")
+                return qsTr("File missing")
+            if (entry.failureReason === "damaged")
+                return qsTr("Damaged")
+            return qsTr("Failed")
         default: return qsTr("%1 MB").arg(String(entry.sizeMB))
         }
+    }
+
+    function failureNoticeText() {
+        if (retrying)
+            return qsTr("The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.")
+        if (hasFailedDownloads)
+            return qsTr("Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.")
+        return qsTr("Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.")
     }
 
     function dotColor(status) {
@@ -109,31 +144,54 @@ Item {
     }
 
     // The dialog's choice for the pending row. The path comes from the URL through the C++ helper
-    // (percent-decoded); a file that does not start like a model of the row's kind is refused with
-    // a message, since model setup would take any file and transcription would fail on it later.
+    // (percent-decoded) and the file is checked there on another thread: a file that is not a
+    // whole model of the row's kind is refused with a message, since model setup would take any
+    // file and transcription would fail on it later.
     function takeChosenFile(url) {
         if (pendingBrowseId === "" || !files)
             return
         const path = files.localPath(url)
         if (!files.isFile(path))
             return
-        const problem = files.fileProblem(path, pendingKind)
-        const name = path.substring(path.lastIndexOf("/") + 1)
+        fileProblem = ""
+        checkingPath = path
+        checkingId = pendingBrowseId
+        checkingKind = pendingKind
+        files.checkFile(path, pendingKind)
+    }
+
+    function fileName(path) {
+        return path.substring(path.lastIndexOf("/") + 1)
+    }
+
+    // The answer for the file chosen last; an answer for an earlier choice is let go.
+    function takeCheckedFile(path, kind, problem) {
+        if (path !== checkingPath || kind !== checkingKind)
+            return
+        const id = checkingId
+        checkingPath = ""
+        checkingId = ""
+        checkingKind = ""
+        const name = fileName(path)
         if (problem === "incomplete") {
             fileProblem = qsTr("\"%1\" is incomplete: the file ends before the model does. Copy or download the whole file again.").arg(name)
             return
         }
         if (problem !== "") {
-            if (pendingKind === "whisper")
+            if (kind === "whisper")
                 fileProblem = qsTr("\"%1\" is not a Whisper model. Choose a whisper.cpp model file (.bin).").arg(name)
-            else if (pendingKind === "onnx")
+            else if (kind === "onnx")
                 fileProblem = qsTr("\"%1\" is not a speaker model. Choose an ONNX model file (.onnx).").arg(name)
             else
                 fileProblem = qsTr("\"%1\" is not a language model. Choose a GGUF model file (.gguf).").arg(name)
             return
         }
-        fileProblem = ""
-        modelSetupManager.useLocalFile(pendingBrowseId, path)
+        modelSetupManager.useLocalFile(id, path)
+    }
+
+    Connections {
+        target: root.files
+        function onFileChecked(path, kind, problem) { root.takeCheckedFile(path, kind, problem) }
     }
 
     Component.onCompleted: trackShownIfNeeded()
@@ -286,6 +344,9 @@ Item {
                                             : row.retrying ? qsTr("%1. Trying again shortly.").arg(row.entry.error || "")
                                             : (row.entry.description || "")
                                         textFormat: Text.PlainText
+                                        // What to do about a missing or damaged file is read in full.
+                                        wrapMode: root.isFileFailure(row.entry.failureReason) ? Text.Wrap : Text.NoWrap
+                                        maximumLineCount: 3
                                         elide: Text.ElideRight
                                         font.family: Typography.fontFamily
                                         font.pixelSize: 11
@@ -334,6 +395,19 @@ Item {
             }
 
             Text {
+                objectName: "fileCheckText"
+                visible: root.checkingPath !== ""
+                Layout.topMargin: 12
+                Layout.fillWidth: true
+                text: qsTr("Checking \"%1\"…").arg(root.fileName(root.checkingPath))
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.family: Typography.fontFamily
+                font.pixelSize: 12
+                color: "#999999"
+            }
+
+            Text {
                 objectName: "fileProblemText"
                 visible: root.fileProblem !== ""
                 Layout.topMargin: 12
@@ -348,7 +422,8 @@ Item {
 
             ColumnLayout {
                 objectName: "overallProgress"
-                visible: root.downloading
+                // A download that waits to try again moves nothing.
+                visible: root.downloading && !root.retrying
                 Layout.topMargin: 16
                 Layout.fillWidth: true
                 spacing: 6
@@ -398,7 +473,7 @@ Item {
 
             Rectangle {
                 objectName: "failureNotice"
-                visible: root.hasFailedItems && !root.complete
+                visible: (root.hasFailedItems || root.retrying) && !root.complete
                 Layout.topMargin: 16
                 Layout.fillWidth: true
                 implicitHeight: Math.max(44, failureText.implicitHeight + 16)
@@ -409,7 +484,8 @@ Item {
                     id: failureText
                     anchors.centerIn: parent
                     width: parent.width - 24
-                    text: qsTr("Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.")
+                    objectName: "failureText"
+                    text: root.failureNoticeText()
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     font.family: Typography.fontFamily
@@ -519,7 +595,8 @@ Item {
                     Text {
                         objectName: "startLabel"
                         anchors.centerIn: parent
-                        text: root.downloading ? qsTr("Downloading...") : qsTr("Start Setup")
+                        text: root.retrying ? qsTr("Trying again...")
+                              : root.downloading ? qsTr("Downloading...") : qsTr("Start Setup")
                         font.family: Typography.fontFamily
                         font.pixelSize: 13
                         font.weight: Font.Medium

@@ -25,6 +25,18 @@ Rectangle {
     // while its next attempt waits.
     readonly property bool retrying: setup !== null && setup.retryingDownload === true
     readonly property string speechModelError: setup !== null && setup.speechModelError ? setup.speechModelError : ""
+    // A required model whose own file cannot be used (a chosen file that is not there, a damaged
+    // file): no download stopped, the file has to be chosen again or the model downloaded.
+    readonly property var unusableModel: {
+        const items = setup !== null && setup.items ? setup.items : []
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i]
+            if (item.required === true && item.status === 4
+                    && (item.failureReason === "file_missing" || item.failureReason === "damaged"))
+                return item
+        }
+        return null
+    }
     readonly property string messageText: {
         if (retrying)
             return qsTr("%1: %2. Trying again shortly; you can record now.").arg(setup.retryingName).arg(setup.retryingError)
@@ -34,6 +46,8 @@ Rectangle {
             return qsTr("The speech model could not be downloaded (%1). The other models are still downloading (%2%).").arg(speechModelError).arg(percent)
         if (downloading)
             return qsTr("Downloading the speech model (%1%). You can record now; transcripts start automatically.").arg(percent)
+        if (unusableModel !== null)
+            return qsTr("%1: %2").arg(unusableModel.name).arg(unusableModel.error)
         if (offline)
             return qsTr("AI models are not installed yet. You can record now, but transcripts will not start until they are.")
         return qsTr("The AI model download stopped. Check your internet connection and try again.")
@@ -62,7 +76,8 @@ Rectangle {
         }
         ProgressBar {
             objectName: "bannerProgress"
-            visible: root.downloading
+            // A download that waits to try again moves nothing.
+            visible: root.downloading && !root.retrying
             Layout.preferredWidth: 120
             from: 0
             to: 1
@@ -70,7 +85,7 @@ Rectangle {
         }
         Text {
             objectName: "bannerRetry"
-            visible: !root.downloading && !root.offline
+            visible: !root.downloading && !root.offline && root.unusableModel === null
             text: qsTr("Retry")
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
@@ -84,7 +99,7 @@ Rectangle {
         }
         Text {
             objectName: "bannerSetupLink"
-            visible: root.downloading || root.offline
+            visible: root.downloading || root.offline || root.unusableModel !== null
             text: root.downloading ? qsTr("Details") : qsTr("Finish setup")
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize

@@ -29,6 +29,8 @@ Rectangle {
         }
         if (root.failureReason === "audio_convert")
             return qsTr("Morvid couldn't read the audio in this file. It may be damaged, or in a format Morvid can't decode.")
+        if (root.failureReason === "model_damaged")
+            return qsTr("The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.")
         return qsTr("Transcription failed. You can try again, for example with another model or on the CPU.")
     }
 

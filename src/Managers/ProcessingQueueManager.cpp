@@ -462,9 +462,9 @@ bool ProcessingQueueManager::isModelReady(const QString &role, const QVariantMap
     const QString requested = request.value(role).toString();
     if (m_modelSetupManager) {
         if (!requested.isEmpty()) {
-            const QString path = m_modelSetupManager->resolvedPathForVariant(requested);
-            if (!path.isEmpty())
-                return QFileInfo::exists(path);
+            // On disk and not known to be damaged.
+            if (!m_modelSetupManager->resolvedPathForVariant(requested).isEmpty())
+                return m_modelSetupManager->variantInstalled(requested);
         }
         return m_modelSetupManager->isRoleReady(role);
     }

@@ -31,6 +31,10 @@ QString ProcessingQueueManager::transcriptionFailureReason(const QString &errorM
         return QStringLiteral("no_speech");
     if (errorMessage == QLatin1String("Transcription produced no text"))
         return QStringLiteral("no_text");
+    // The model file itself is at fault (WhisperEngine::loadModel): it has to be set up again.
+    if (errorMessage.startsWith(QLatin1String("Whisper model file is damaged: "))
+        || errorMessage.startsWith(QLatin1String("Whisper model looks truncated ")))
+        return QStringLiteral("model_damaged");
     return QStringLiteral("transcription_engine");
 }
 
@@ -197,8 +201,12 @@ void ProcessingQueueManager::onTranscriptionTaskFailed(const QString &taskId, co
     removeTempWav();
     qCritical() << "Transcription failed:" << errorMessage;
     noteTranscriptionDevice();
-    failCurrent(QStringLiteral("Transcription failed: ") + errorMessage, transcriptionFailureReason(errorMessage),
-                QStringLiteral("failed"));
+    const QString reason = transcriptionFailureReason(errorMessage);
+    // Model setup shows the model as needing setting up again before the next recording is
+    // taken, so the recordings after this one wait for it instead of failing one by one.
+    if (reason == u"model_damaged" && m_modelSetupManager)
+        m_modelSetupManager->markFileDamaged(modelIdForRole(QStringLiteral("whisper")), errorMessage);
+    failCurrent(QStringLiteral("Transcription failed: ") + errorMessage, reason, QStringLiteral("failed"));
 }
 
 void ProcessingQueueManager::noteTranscriptionDevice()

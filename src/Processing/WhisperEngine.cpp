@@ -7,6 +7,7 @@
 #include "GpuProbe.h"
 #include "LiveTranscript.h"
 #include "MemoryRelease.h"
+#include "ModelFileFormat.h"
 #include "RepetitionPasses.h"
 #include "SpokenLanguage.h"
 #include "SystemResources.h"
@@ -37,6 +38,43 @@ constexpr int kBeamSize = 5;
 constexpr int kBrokenContext = -100;
 
 const QString kCancelled = QStringLiteral("Transcription cancelled by user");
+
+// whisper.cpp's error lines while this thread loads a model (see whisperLogCallback).
+thread_local QStringList *t_loadErrors = nullptr;
+
+// What whisper.cpp's loader said against the file's content ("not all tensors loaded from model
+// file", "unknown tensor … in model file", "invalid model data (bad magic)"); empty when none of
+// its lines blames the file (memory, devices).
+QString fileComplaint(const QStringList &errors)
+{
+    for (const QString &line : errors) {
+        if (!line.contains(u"model file") && !line.contains(u"invalid model"))
+            continue;
+        // "whisper_model_load: ERROR not all tensors …": the function name says nothing to a reader.
+        QString text = line.section(QStringLiteral(": "), 1).trimmed();
+        if (text.startsWith(u"ERROR "))
+            text = text.mid(6);
+        return text.isEmpty() ? line : text;
+    }
+    return {};
+}
+
+// Why a model file whisper.cpp could not load is damaged, or empty when nothing shows that it is.
+QString modelFileDamage(const QString &path, const QStringList &loadErrors)
+{
+    const QString complaint = fileComplaint(loadErrors);
+    if (!complaint.isEmpty())
+        return complaint;
+    switch (ModelFileFormat::checkStructure(path, ModelFileFormat::Kind::Whisper)) {
+    case ModelFileFormat::Structure::Truncated:
+        return QStringLiteral("the file ends before the model does");
+    case ModelFileFormat::Structure::Malformed:
+        return QStringLiteral("the file is not laid out as a whisper model");
+    case ModelFileFormat::Structure::Whole:
+        break;
+    }
+    return {};
+}
 
 struct LastRun
 {
@@ -339,6 +377,8 @@ bool WhisperEngine::loadModel(QString &error)
     CrashReporter::setStage(stageName("load").constData());
     guard.arm();
     whisper_context *context = nullptr;
+    QStringList loadErrors;
+    t_loadErrors = &loadErrors;
     try {
         context = whisper_init_from_file_with_params(path.constData(), contextParams);
     } catch (const std::exception &e) {
@@ -348,11 +388,16 @@ bool WhisperEngine::loadModel(QString &error)
         whisperLog(Logger::Critical, QStringLiteral("whisper: loading the model failed"));
         context = nullptr;
     }
+    t_loadErrors = nullptr;
     guard.disarm();
     CrashReporter::setStage("idle");
 
     if (!context) {
-        error = QStringLiteral("Failed to load whisper model: %1").arg(m_config.modelPath);
+        // A damaged file is told apart from a load that failed for want of memory or a device:
+        // the model then has to be set up again, and trying another device is of no use.
+        const QString damage = modelFileDamage(m_config.modelPath, loadErrors);
+        error = damage.isEmpty() ? QStringLiteral("Failed to load whisper model: %1").arg(m_config.modelPath)
+                                 : QStringLiteral("Whisper model file is damaged: %1 (%2)").arg(m_config.modelPath, damage);
         return false;
     }
     m_context.reset(context);
@@ -1191,6 +1236,8 @@ void whisperLogCallback(int level, const char *text, void *)
     const QString message = QString::fromUtf8(text).trimmed();
     if (message.isEmpty())
         return;
+    if (level == GGML_LOG_LEVEL_ERROR && t_loadErrors)
+        t_loadErrors->append(message);
     int ourLevel = Logger::Debug;
     if (level == GGML_LOG_LEVEL_WARN)
         ourLevel = Logger::Warning;

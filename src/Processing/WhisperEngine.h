@@ -51,7 +51,9 @@ public:
     WhisperConfig config() const { return m_config; }
 
     // Keeps a matching model, else loads one (freeing the old). False with `error` set when the
-    // file is missing, looks truncated (under 1 MiB) or whisper.cpp cannot load it.
+    // file is missing, looks truncated (under 1 MiB) or whisper.cpp cannot load it; the text
+    // begins "Whisper model file is damaged: " when the file itself is at fault (whisper.cpp
+    // blamed its content, or its structure does not fit inside it).
     bool loadModel(QString &error);
     void freeModel();
     // Frees the model when no run is in progress.

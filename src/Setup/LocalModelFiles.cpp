@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
 
 using ModelFileFormat::Kind;
 
@@ -87,10 +89,20 @@ bool LocalModelFiles::matchesKind(const QString &path, const QString &kind) cons
     return !path.isEmpty() && ModelFileFormat::hasExpectedHeader(path, kindFromName(kind));
 }
 
-QString LocalModelFiles::fileProblem(const QString &path, const QString &kind) const
+void LocalModelFiles::checkFile(const QString &path, const QString &kind)
+{
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, path, kind] {
+        watcher->deleteLater();
+        emit fileChecked(path, kind, watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &LocalModelFiles::fileProblem, path, kind));
+}
+
+QString LocalModelFiles::fileProblem(const QString &path, const QString &kind)
 {
     const Kind expected = kindFromName(kind);
-    if (!matchesKind(path, kind))
+    if (path.isEmpty() || !ModelFileFormat::hasExpectedHeader(path, expected))
         return QStringLiteral("kind");
     switch (ModelFileFormat::checkStructure(path, expected)) {
     case ModelFileFormat::Structure::Whole:

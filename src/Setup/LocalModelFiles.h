@@ -6,8 +6,10 @@
 
 // What the setup screen needs to take a model file the user already has: which kind of file an
 // entry installs (its dialog's title and filter follow it), the local path a file dialog's URL
-// names, and whether a chosen file starts like a model of that kind. Model setup itself takes any
-// existing file, so the screen asks here first. Published to QML as "localModelFiles"; GUI thread.
+// names, and whether a chosen file is a whole model of that kind. Model setup itself takes any
+// existing file, so the screen asks here first. Published to QML as "localModelFiles"; used on the
+// GUI thread, where it never reads more than a file's first bytes: the check of a model's
+// structure runs on Qt's global thread pool and answers with fileChecked.
 class LocalModelFiles : public QObject
 {
     Q_OBJECT
@@ -34,8 +36,15 @@ public:
     // True when the file can be read and its first bytes are those of the kind ("whisper", "gguf",
     // "onnx"); an empty or unknown kind accepts any readable file.
     Q_INVOKABLE bool matchesKind(const QString &path, const QString &kind) const;
+    // Starts the check of fileProblem on the global thread pool; fileChecked follows on this
+    // object's thread, also when the file cannot be read.
+    Q_INVOKABLE void checkFile(const QString &path, const QString &kind);
+
     // What stands against using the file as a model of the kind: "" when nothing does, "kind"
-    // when it is not a model of that kind, "incomplete" when it was cut short (a language or
-    // speech model whose structure runs past the end of the file).
-    Q_INVOKABLE QString fileProblem(const QString &path, const QString &kind) const;
+    // when it is not a model of that kind, "incomplete" when it was cut short (a model whose
+    // structure runs past the end of the file). Reads the model's tables: any thread but the GUI's.
+    static QString fileProblem(const QString &path, const QString &kind);
+
+signals:
+    void fileChecked(const QString &path, const QString &kind, const QString &problem);
 };

@@ -28,6 +28,7 @@ struct ModelItem
     QString installedSha256; // of the installed file, lower-case hex
     bool isStale = false;    // the installed file differs from the server's model
     bool verifying = false;  // a SHA-256 of the entry's file is being computed in the background
+    bool damaged = false;    // its file (localPath, else filePath) could not be loaded: it is not used
     QString availableUrl;    // update announced by the server
     QString availableName;
     int availableSizeMB = 0;

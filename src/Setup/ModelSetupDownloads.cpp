@@ -37,6 +37,11 @@ void ModelSetupManager::startDownloads(const QString &hfToken)
 
     QStringList ids;
     for (ModelItem &item : m_catalogue) {
+        // A file of the user's that is not there or damaged waits for the user: only a start
+        // they make downloads the model instead.
+        if (m_startingAutomatically && item.status == Failed && hasLocalChoice(item.id)
+            && (item.failureReason == u"file_missing" || item.failureReason == u"damaged"))
+            continue;
         if (item.status == Failed) {
             item.status = Pending;
             item.error.clear();
@@ -166,6 +171,42 @@ void ModelSetupManager::cancelVariant(const QString &id)
     const int index = indexOf(id);
     if (m_isDownloading && index >= 0 && index == m_activeIndex)
         cancelDownloads();
+}
+
+void ModelSetupManager::dropFromBatch(const QString &id)
+{
+    const int index = indexOf(id);
+    if (!m_isDownloading || index < 0 || !m_activeGroup.isEmpty() || isRequired(m_catalogue.at(index)))
+        return;
+    // Asked for by name (a re-run's model, an update): that request still stands.
+    if (m_downloadKind != u"setup" && m_downloadItemIds.contains(id))
+        return;
+    m_downloadItemIds.removeAll(id);
+    if (index != m_activeIndex)
+        return; // not started yet; processNextPending passes it by now
+
+    if (m_itemRetryIndex == index) {
+        m_itemRetryTimer->stop();
+        m_itemRetryIndex = -1;
+    }
+    if (ModelFileTransfer *transfer = m_activeTransfer) {
+        m_activeTransfer = nullptr;
+        transfer->disconnect(this);
+        transfer->abort();
+        transfer->deleteLater();
+    }
+    ModelItem &item = m_catalogue[index];
+    if (item.status == Downloading || item.status == Extracting || item.status == Pending) {
+        item.status = Pending;
+        item.error.clear();
+        item.bytesReceived = QFileInfo(ModelCatalogue::partPath(item.filePath)).size(); // kept for a later resume
+        item.bytesTotal = 0;
+    }
+    item.attempts = 0;
+    MORVID_LOG_INFO(QStringLiteral("[ModelSetup] %1 is no longer needed; its download stops").arg(id));
+    emit itemsChanged();
+    emit totalProgressChanged();
+    processNextPending();
 }
 
 void ModelSetupManager::scheduleQueuedVariant()
@@ -315,6 +356,16 @@ void ModelSetupManager::finishItem(int index, bool hadPrevious, const QString &p
     ModelItem &item = m_catalogue[index];
     item.isStale = false;
     item.integrityFailures = 0;
+    // The downloaded file is the model now: a damaged one it replaced is forgotten, and so is a
+    // chosen file of the user's that was not there or damaged (the user started this download).
+    // A file chosen while the download was being checked stays the model.
+    const bool replacesChoice = item.localPath.isEmpty() ? hasLocalChoice(item.id) : item.damaged;
+    item.damaged = false;
+    forgetDamagedFile(item.id);
+    if (replacesChoice) {
+        item.localPath.clear();
+        forgetLocalFile(item.id);
+    }
     markItemDone(index);
     if (hadPrevious) {
         const QString id = m_catalogue.at(index).id;
@@ -622,6 +673,14 @@ bool ModelSetupManager::installDownloadedFile(int index, const QString &download
     const QString failure = tr("Could not save the model file. Check that the disk has enough free space.");
     previousPath = ModelCatalogue::previousPath(target);
     hadPrevious = QFileInfo::exists(target);
+    // A damaged model is not kept as the previous one: nothing could go back to it.
+    if (hadPrevious && m_catalogue.at(index).damaged && m_catalogue.at(index).localPath.isEmpty()) {
+        if (QFile::remove(target)) {
+            MORVID_LOG_INFO(QStringLiteral("ModelSetupManager: [%1] removed the damaged model %2")
+                                .arg(m_catalogue.at(index).id, target));
+            hadPrevious = false;
+        }
+    }
 
     if (hadPrevious) {
         QFile::remove(previousPath);
@@ -718,6 +777,8 @@ void ModelSetupManager::useLocalFile(const QString &id, const QString &filePath)
     ModelItem &item = m_catalogue[index];
     item.localPath = filePath;
     item.status = Done;
+    item.damaged = false;
+    forgetDamagedFile(item.id);
     item.attempts = 0;
     item.error.clear();
     item.failureReason.clear();

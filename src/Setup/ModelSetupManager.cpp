@@ -9,6 +9,8 @@
 #include "Logger.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -26,6 +28,13 @@ QString selectionKey(const QString &role)
 QString localPathKey(const QString &id)
 {
     return QStringLiteral("models/%1/local_path").arg(id);
+}
+
+// A model file that could not be loaded because it is damaged, with its size and time: it stays
+// unused, across starts too, until it changes (copied again, replaced by a download).
+QString damagedKey(const QString &id, const char *field)
+{
+    return QStringLiteral("models/%1/damaged_%2").arg(id, QLatin1String(field));
 }
 
 bool exists(const QString &path)
@@ -99,7 +108,7 @@ void ModelSetupManager::setOnline(bool online)
 
 bool ModelSetupManager::fileInstalled(const ModelItem &item) const
 {
-    return exists(item.localPath) || exists(item.filePath);
+    return (exists(item.localPath) || exists(item.filePath)) && !item.damaged;
 }
 
 QString ModelSetupManager::translatedName(const ModelItem &item) const
@@ -141,19 +150,36 @@ void ModelSetupManager::checkStatus()
             }
             break;
         }
+        // A chosen file that is not there (a drive not connected, a folder moved) stays the
+        // choice: the model waits for it, or for another file, and is not downloaded on its own.
+        QString missingChoice;
         if (item.localPath.isEmpty()) {
             const QString chosen = settings.value(localPathKey(item.id)).toString();
-            if (QFileInfo(chosen).isFile()) {
+            if (QFileInfo(chosen).isFile())
                 item.localPath = chosen;
-            } else if (!chosen.isEmpty()) {
-                // The file was moved or deleted: the model needs setting up again.
-                MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] the chosen file %2 is gone").arg(item.id, chosen));
-                forgetLocalFile(item.id);
-            }
+            else
+                missingChoice = chosen;
         }
+        item.damaged = isRememberedDamaged(item);
         if (fileInstalled(item)) {
             item.status = Done;
             item.error.clear();
+            if (!missingChoice.isEmpty())
+                MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] the chosen file %2 is missing; the downloaded "
+                                                  "model is used until it is back")
+                                       .arg(item.id, missingChoice));
+        } else if (item.damaged) {
+            item.status = Failed;
+            item.failureReason = QStringLiteral("damaged");
+            item.error = damagedText();
+        } else if (!missingChoice.isEmpty()) {
+            MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] the chosen file %2 is missing; it stays the "
+                                              "choice until it is back or another file is chosen")
+                                   .arg(item.id, missingChoice));
+            item.status = Failed;
+            item.failureReason = QStringLiteral("file_missing");
+            item.error = tr("The chosen file is not there. Connect the drive it is on, or choose another file: %1")
+                             .arg(QDir::toNativeSeparators(missingChoice));
         }
     }
     for (int i = 0; i < m_catalogue.size(); ++i) {
@@ -198,6 +224,70 @@ void ModelSetupManager::forgetLocalFile(const QString &id)
     QSettings settings;
     settings.remove(localPathKey(id));
     settings.sync();
+}
+
+bool ModelSetupManager::hasLocalChoice(const QString &id)
+{
+    return !QSettings().value(localPathKey(id)).toString().isEmpty();
+}
+
+QString ModelSetupManager::damagedText()
+{
+    return tr("The model file is damaged and cannot be loaded. Download it again, or choose another file.");
+}
+
+bool ModelSetupManager::isRememberedDamaged(const ModelItem &item) const
+{
+    QSettings settings;
+    const QString path = settings.value(damagedKey(item.id, "path")).toString();
+    if (path.isEmpty())
+        return false;
+    const QFileInfo file(item.localPath.isEmpty() ? item.filePath : item.localPath);
+    if (file.filePath() == path && file.isFile() && file.size() == settings.value(damagedKey(item.id, "size")).toLongLong()
+        && file.lastModified().toSecsSinceEpoch() == settings.value(damagedKey(item.id, "mtime")).toLongLong())
+        return true;
+    forgetDamagedFile(item.id); // replaced, or gone
+    return false;
+}
+
+void ModelSetupManager::forgetDamagedFile(const QString &id) const
+{
+    QSettings settings;
+    if (!settings.contains(damagedKey(id, "path")))
+        return;
+    for (const char *field : {"path", "size", "mtime"})
+        settings.remove(damagedKey(id, field));
+    settings.sync();
+}
+
+void ModelSetupManager::markFileDamaged(const QString &id, const QString &detail)
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return;
+    ModelItem &item = m_catalogue[index];
+    const QFileInfo file(item.localPath.isEmpty() ? item.filePath : item.localPath);
+    if (!file.isFile())
+        return;
+    QSettings settings;
+    settings.setValue(damagedKey(id, "path"), file.filePath());
+    settings.setValue(damagedKey(id, "size"), file.size());
+    settings.setValue(damagedKey(id, "mtime"), file.lastModified().toSecsSinceEpoch());
+    settings.sync();
+    MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] %2 is damaged (%3); the model needs setting up again")
+                           .arg(id, file.filePath(), detail));
+    item.damaged = true;
+    // A download of the entry under way replaces the file; it is left to finish.
+    if (item.status == Done) {
+        item.status = Failed;
+        item.failureReason = QStringLiteral("damaged");
+        item.error = damagedText();
+        item.bytesReceived = 0;
+        item.bytesTotal = 0;
+    }
+    emit itemsChanged();
+    emit totalProgressChanged();
+    emit allCompleteChanged();
 }
 
 int ModelSetupManager::indexOf(const QString &id) const
@@ -257,11 +347,15 @@ void ModelSetupManager::selectVariant(const QString &role, const QString &id)
         MORVID_LOG_WARNING(QStringLiteral("[ModelSetup] selectVariant(%1, %2) ignored — no such variant").arg(role, id));
         return;
     }
-    if (selectedIdForRole(role) == id)
+    const QString previous = selectedIdForRole(role);
+    if (previous == id)
         return;
     QSettings().setValue(selectionKey(role), id);
     MORVID_LOG_INFO(QStringLiteral("[ModelSetup] %1 model switched to %2").arg(role, id));
     emitSelectionSignals();
+    // The variant left behind may be the one being fetched (or failing and waiting to try again):
+    // it is not needed any more.
+    dropFromBatch(previous);
     if (fileInstalled(m_catalogue.at(index)))
         emit pathsResolved();
     else if (!m_isDownloading)
@@ -534,7 +628,8 @@ QVariantList ModelSetupManager::variantsForRole(const QString &role) const
 {
     const QString selected = selectedIdForRole(role);
     QVariantList list;
-    for (const ModelItem &item : m_catalogue) {
+    for (int i = 0; i < m_catalogue.size(); ++i) {
+        const ModelItem &item = m_catalogue.at(i);
         if (item.role != role)
             continue;
         list.append(QVariantMap{
@@ -548,6 +643,8 @@ QVariantList ModelSetupManager::variantsForRole(const QString &role) const
             {QStringLiteral("legacy"), item.id == u"whisper_medium"},
             {QStringLiteral("progress"), fraction(item.bytesReceived, item.bytesTotal)},
             {QStringLiteral("error"), item.error},
+            {QStringLiteral("failureReason"), item.status == Failed ? item.failureReason : QString()},
+            {QStringLiteral("retrying"), isRetrying(i)},
         });
     }
     return list;

@@ -132,9 +132,15 @@ public:
     Q_INVOKABLE void confirmDeletePreviousModel(const QString &id, bool shouldDelete);
     // Takes an existing file the user already has as the entry's model, without copying or
     // hashing it. The choice is stored with the model's settings and used again by checkStatus
-    // at the next start while the file exists (a file gone is forgotten there). A download of the
-    // entry that is under way or waits for a retry ends; the batch goes on with the next model.
+    // at the next start. While the file is not there (a drive not connected) the choice stays and
+    // the entry is Failed ("file_missing"): it waits for the file or another choice and is not
+    // downloaded by an automatic start; a download the user starts replaces the choice. A download
+    // of the entry that is under way or waits for a retry ends; the batch goes on with the next model.
     Q_INVOKABLE void useLocalFile(const QString &id, const QString &filePath);
+    // The engine could not load the entry's file because the file is damaged (`detail` says how,
+    // for the log). The entry needs setting up again: Failed ("damaged"), also at later starts
+    // while the file stays as it is, until a download or another file replaces it.
+    void markFileDamaged(const QString &id, const QString &detail);
 
     // --- Server model list ---
     static QString localIdForServerId(const QString &serverKey);
@@ -194,6 +200,15 @@ private:
     bool isRetrying(int index) const;
     void rememberLocalFile(const QString &id, const QString &path);
     void forgetLocalFile(const QString &id);
+    static bool hasLocalChoice(const QString &id);
+    static QString damagedText();
+    // The entry's file is the one markFileDamaged recorded, unchanged; a record that no longer
+    // matches is dropped.
+    bool isRememberedDamaged(const ModelItem &item) const;
+    void forgetDamagedFile(const QString &id) const;
+    // Stops fetching a variant that stopped being needed (the selection moved away from it) in a
+    // batch that fetches it only because it was needed; the batch goes on with the next model.
+    void dropFromBatch(const QString &id);
     QString translatedName(const ModelItem &item) const;
     QString translatedDescription(const ModelItem &item) const;
     void emitSelectionSignals();

@@ -233,6 +233,13 @@ private slots:
         QTest::newRow("the words inside a longer text")
             << u"Whisper: No speech found in this recording (VAD)"_s << u"transcription_engine"_s;
         QTest::newRow("other") << u"Failed to load model"_s << u"transcription_engine"_s;
+        QTest::newRow("damaged model file")
+            << u"Whisper model file is damaged: /m/ggml-small.bin (not all tensors loaded from model file)"_s
+            << u"model_damaged"_s;
+        QTest::newRow("model under a mebibyte")
+            << u"Whisper model looks truncated (4096 bytes): /m/ggml-small.bin"_s << u"model_damaged"_s;
+        QTest::newRow("a load that failed otherwise")
+            << u"Failed to load whisper model: /m/ggml-small.bin"_s << u"transcription_engine"_s;
     }
     void transcriptionFailureReasons()
     {
@@ -435,6 +442,85 @@ private slots:
         m_queue->startProcessing();
         QVERIFY(waitUntilIdle());
         QCOMPARE(m->getProcessingStatus(waiting), u"none"_s);
+    }
+
+    // A speech model whose file is damaged on disk: the recording being transcribed fails and
+    // says why, model setup shows the model as needing setting up again (at the next start too),
+    // and the recording after it waits for the model instead of failing as well. A whole model
+    // put in its place ends that.
+    void damagedSpeechModelNeedsSettingUpAgain()
+    {
+        AppSettings::instance()->setAutoDiarize(false);
+        AppSettings::instance()->setAutoSummarize(false);
+        // A cut copy of the generated model where the medium model goes, chosen as the speech
+        // model (a path the worker has not loaded before).
+        const QString path = installedPath(u"whisper_medium"_s);
+        QFile whole(m_whisperModel);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QByteArray bytes = whole.readAll();
+        bytes.chop(bytes.size() / 10);
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(damaged.write(bytes), bytes.size());
+        damaged.close();
+        m_setup->checkStatus();
+        QCOMPARE(m_setup->itemStatus(u"whisper_medium"_s), int(ModelSetupManager::Done)); // nothing tells yet
+        m_setup->selectVariant(u"whisper"_s, u"whisper_medium"_s);
+        m_transcription->setModelPath(m_setup->whisperModelPath());
+        const auto restore = qScopeGuard([this] {
+            m_setup->selectVariant(u"whisper"_s, u"whisper_model"_s);
+            m_transcription->setModelPath(m_setup->whisperModelPath());
+            QFile::remove(installedPath(u"whisper_medium"_s));
+            m_setup->checkStatus();
+        });
+
+        const int first = addRecording();
+        const int second = addRecording();
+        QSignalSpy failed(m_queue.get(), &ProcessingQueueManager::recordingProcessingFailed);
+        m->markForProcessing(first);
+        m->markForProcessing(second);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).toInt(), first);
+        const QString error = failed.at(0).at(1).toString();
+        QVERIFY2(error.startsWith(u"Transcription failed: Whisper model file is damaged: %1 ("_s.arg(path)), qPrintable(error));
+        QCOMPARE(column(first, u"failure_reason"_s), u"model_damaged"_s);
+        QCOMPARE(m->getProcessingStatus(first), u"failed"_s);
+        QCOMPARE(m->getProcessingStatus(second), u"pending"_s);
+        QCOMPARE(column(second, u"needs_processing"_s).toInt(), 1);
+
+        const auto entry = [](const ModelSetupManager &setup) {
+            for (const QVariant &item : setup.items()) {
+                if (item.toMap().value(u"id"_s) == u"whisper_medium"_s)
+                    return item.toMap();
+            }
+            return QVariantMap();
+        };
+        const QString text = u"The model file is damaged and cannot be loaded. Download it again, or choose another file."_s;
+        QCOMPARE(entry(*m_setup).value(u"status"_s).toInt(), int(ModelSetupManager::Failed));
+        QCOMPARE(entry(*m_setup).value(u"failureReason"_s).toString(), u"damaged"_s);
+        QCOMPARE(entry(*m_setup).value(u"error"_s).toString(), text);
+        QVERIFY(!m_setup->isRoleReady(u"whisper"_s));
+        QVERIFY(!m_setup->variantInstalled(u"whisper_medium"_s));
+        QVERIFY(m_setup->setupRequired());
+        {
+            ModelSetupManager nextStart;
+            nextStart.setOnline(false);
+            nextStart.checkStatus();
+            QCOMPARE(entry(nextStart).value(u"failureReason"_s).toString(), u"damaged"_s);
+            QCOMPARE(entry(nextStart).value(u"error"_s).toString(), text);
+            QVERIFY(!nextStart.isRoleReady(u"whisper"_s));
+        }
+
+        // A whole model in its place is taken again, and the waiting recording is transcribed.
+        QVERIFY(copyReplacing(m_whisperModel, path));
+        m_setup->checkStatus();
+        QVERIFY(m_setup->isRoleReady(u"whisper"_s));
+        m_queue->startProcessing();
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(m->getProcessingStatus(second), u"none"_s);
+        QVERIFY(!std::unique_ptr<Recording>(m->getRecording(second))->transcription().isEmpty());
     }
 
     void queuedCancelLeavesTheCurrentRunAlone()

@@ -1,7 +1,8 @@
 // What the setup screen asks before it hands a chosen file to model setup: the kind of file each
 // catalogue entry installs, the path a file dialog's URL names, whether the file's first bytes
-// are those of that kind, and whether a language or speech model is whole. Real files in a
-// temporary folder; the models are made by the generators the engine tests use.
+// are those of that kind, and whether a language, speech or speaker model is whole. Real files in
+// a temporary folder; the models are made by the generators the engine tests use.
+#include "DialogueFixtures.h"
 #include "GgufGenerator.h"
 #include "LocalModelFiles.h"
 #include "ModelFileFormat.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +40,11 @@ class TestLocalModelFiles : public QObject
     {
         if (m_models.contains(model))
             return m_models.value(model);
+        // The speaker models sherpa-onnx runs in the engine tests, written at build time.
+        if (model == u"onnx segmentation")
+            return dialogue::segmentationModel();
+        if (model == u"onnx embedding")
+            return dialogue::embeddingModel();
         const QString dir = m_dir.filePath(u"models"_s);
         QDir().mkpath(dir);
         QString path;
@@ -74,6 +81,41 @@ class TestLocalModelFiles : public QObject
     }
 
     QHash<QString, QString> m_models;
+
+    // Where the first top-level field with the number starts in an ONNX file (one-byte tags and
+    // lengths read as protobuf varints); -1 when it has none.
+    static qint64 onnxFieldStart(const QString &path, int number)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray bytes = file.readAll();
+        qint64 pos = 0;
+        const auto varint = [&bytes, &pos] {
+            quint64 value = 0;
+            for (int shift = 0; pos < bytes.size(); shift += 7) {
+                const quint8 byte = quint8(bytes.at(pos++));
+                value |= quint64(byte & 0x7f) << shift;
+                if (!(byte & 0x80))
+                    break;
+            }
+            return value;
+        };
+        while (pos < bytes.size()) {
+            const qint64 start = pos;
+            const quint64 tag = varint();
+            if (int(tag >> 3) == number)
+                return start;
+            switch (tag & 7) {
+            case 0: varint(); break;
+            case 1: pos += 8; break;
+            case 2: pos += qint64(varint()); break;
+            case 5: pos += 4; break;
+            default: return -1;
+            }
+        }
+        return -1;
+    }
 
 private slots:
     void kindPerEntry_data()
@@ -182,15 +224,23 @@ private slots:
         QTest::addColumn<qint64>("keep");  // bytes kept; -1 the whole file, -2 half of it
         QTest::addColumn<qint64>("cut");   // bytes removed from the end
         QTest::addColumn<QString>("problem");
-        const QStringList models = {u"gguf q8_0"_s, u"gguf q4_K"_s, u"whisper f16"_s, u"whisper q5_0"_s};
+        const QStringList models = {u"gguf q8_0"_s, u"gguf q4_K"_s, u"whisper f16"_s, u"whisper q5_0"_s,
+                                    u"onnx segmentation"_s, u"onnx embedding"_s};
         for (const QString &model : models) {
             QTest::addRow("%s whole", qPrintable(model)) << model << qint64(-1) << qint64(0) << QString();
             QTest::addRow("%s one byte short", qPrintable(model)) << model << qint64(-1) << qint64(1) << u"incomplete"_s;
             QTest::addRow("%s cut in half", qPrintable(model)) << model << qint64(-2) << qint64(0) << u"incomplete"_s;
             QTest::addRow("%s cut in its header", qPrintable(model)) << model << qint64(30) << qint64(0) << u"incomplete"_s;
-            QTest::addRow("%s cut in its vocabulary", qPrintable(model)) << model << qint64(200000) << qint64(0)
-                                                                       << u"incomplete"_s;
+            if (!model.startsWith(u"onnx"))
+                QTest::addRow("%s cut in its vocabulary", qPrintable(model)) << model << qint64(200000) << qint64(0)
+                                                                           << u"incomplete"_s;
         }
+        // An ONNX model cut where one of its fields ends: before its graph, and after the graph
+        // before the operator sets the graph is written in.
+        QTest::newRow("onnx embedding without its graph") << u"onnx embedding"_s << qint64(-3) << qint64(0)
+                                                          << u"incomplete"_s;
+        QTest::newRow("onnx embedding without its operator sets") << u"onnx embedding"_s << qint64(-4) << qint64(0)
+                                                                  << u"incomplete"_s;
     }
 
     void cutModels()
@@ -206,10 +256,36 @@ private slots:
         QVERIFY(QFile::copy(whole, copy));
         QFile file(copy);
         const qint64 size = file.size();
-        const qint64 kept = keep == -1 ? size - cut : keep == -2 ? size / 2 : keep;
+        const qint64 kept = keep == -1 ? size - cut : keep == -2 ? size / 2
+                            : keep == -3 ? onnxFieldStart(whole, 7) : keep == -4 ? onnxFieldStart(whole, 8) : keep;
+        QVERIFY(kept > 0 && kept <= size);
         QVERIFY(file.resize(kept));
-        const QString kind = model.startsWith(u"gguf") ? u"gguf"_s : u"whisper"_s;
-        QCOMPARE(LocalModelFiles().fileProblem(copy, kind), problem);
+        const QString kind = model.startsWith(u"gguf") ? u"gguf"_s : model.startsWith(u"onnx") ? u"onnx"_s : u"whisper"_s;
+        QCOMPARE(LocalModelFiles::fileProblem(copy, kind), problem);
+    }
+
+    // What the screen gets: the same answer, through a signal, for the path and kind it asked about.
+    void checkFileAnswersLater()
+    {
+        LocalModelFiles files;
+        QSignalSpy checked(&files, &LocalModelFiles::fileChecked);
+        const QString half = m_dir.filePath(u"half.onnx"_s);
+        QFile::remove(half);
+        QVERIFY(QFile::copy(dialogue::segmentationModel(), half));
+        QFile cut(half);
+        QVERIFY(cut.resize(cut.size() / 2));
+        files.checkFile(dialogue::segmentationModel(), u"onnx"_s);
+        files.checkFile(half, u"onnx"_s);
+        files.checkFile(generated(u"whisper f16"_s), u"onnx"_s);
+        QTRY_COMPARE(checked.size(), 3);
+        QHash<QString, QString> answers;
+        for (const QList<QVariant> &answer : std::as_const(checked)) {
+            QCOMPARE(answer.at(1).toString(), u"onnx"_s);
+            answers.insert(answer.at(0).toString(), answer.at(2).toString());
+        }
+        QCOMPARE(answers.value(dialogue::segmentationModel(), u"?"_s), QString());
+        QCOMPARE(answers.value(half), u"incomplete"_s);
+        QCOMPARE(answers.value(generated(u"whisper f16"_s)), u"kind"_s);
     }
 
     // A file of another kind, or one whose header holds values no model has, is not taken as a
@@ -228,9 +304,23 @@ private slots:
         for (int i = 0; i < 11; ++i)
             header.append(QByteArray("\xff\xff\xff\xff", 4));
         QCOMPARE(files.fileProblem(write(u"broken.bin"_s, header + QByteArray(64, '\0')), u"whisper"_s), u"kind"_s);
-        // A speaker model is judged by its first bytes only.
-        QCOMPARE(files.fileProblem(write(u"voices.onnx"_s, QByteArray("\x08\x08\x12\x07pytorch", 11)), u"onnx"_s),
+        // Protobuf framing that breaks inside the model: a length running past the end of the
+        // graph, a wire type no ONNX writer uses, a graph without any node.
+        const QByteArray opsets("\x42\x02\x10\x11", 4); // opset_import { version: 17 }
+        QCOMPARE(files.fileProblem(write(u"spill.onnx"_s, QByteArray("\x08\x08\x3a\x04\x0a\x09xy", 8) + opsets),
+                                   u"onnx"_s),
+                 u"kind"_s);
+        QCOMPARE(files.fileProblem(write(u"group.onnx"_s, QByteArray("\x08\x08\x3a\x02\x0b\x00", 6) + opsets), u"onnx"_s),
+                 u"kind"_s);
+        QCOMPARE(files.fileProblem(write(u"empty graph.onnx"_s, QByteArray("\x08\x08\x3a\x02\x12\x00", 6) + opsets),
+                                   u"onnx"_s),
+                 u"kind"_s);
+        // The smallest whole model: one node in the graph, one operator set.
+        QCOMPARE(files.fileProblem(write(u"tiny.onnx"_s, QByteArray("\x08\x08\x3a\x02\x0a\x00", 6) + opsets), u"onnx"_s),
                  QString());
+        // The first bytes of one, and nothing after them.
+        QCOMPARE(files.fileProblem(write(u"voices.onnx"_s, QByteArray("\x08\x08\x12\x07pytorch", 11)), u"onnx"_s),
+                 u"incomplete"_s);
     }
 
     // What the dialog offers first: the first file of the kind by name, whatever the letter case,

@@ -3,6 +3,7 @@
 // what it received, and the settings live in the test's private store. The cases are screens/.
 #include "AnalyticsManager.h"
 #include "AppSettings.h"
+#include "DialogueFixtures.h"
 #include "GgufGenerator.h"
 #include "LocalModelFiles.h"
 #include "LoopbackHttpServer.h"
@@ -214,6 +215,17 @@ public:
         if (!vocabulary.load(MORVID_QWEN3_TOKENIZER_DIR, &error)
             || !ggufgen::writeModel(vocabulary, ggufgen::ModelShape(), path.toStdString(), &error))
             qWarning("%s", error.c_str());
+        return path;
+    }
+
+    // A whole speaker model (the one the speaker engine tests run) in the same folder. Its path.
+    Q_INVOKABLE QString speakerModel(const QString &name)
+    {
+        QDir().mkpath(modelFolder());
+        const QString path = modelFolder() + u"/"_s + name;
+        QFile::remove(path);
+        if (!QFile::copy(dialogue::segmentationModel(), path))
+            qWarning("no speaker model at %s", qPrintable(dialogue::segmentationModel()));
         return path;
     }
 

@@ -219,13 +219,62 @@ private slots:
                 QCOMPARE(error, u"Whisper model looks truncated (1048575 bytes): %1"_s.arg(config.modelPath));
                 QCOMPARE(log.count(u"Loading whisper model"_s), 0);
             } else {
-                // Past the size check: whisper.cpp itself refuses the cut file.
-                QCOMPARE(error, u"Failed to load whisper model: %1"_s.arg(config.modelPath));
+                // Past the size check: whisper.cpp itself refuses the cut file, and the error
+                // says that the file is at fault.
+                QVERIFY2(error.startsWith(u"Whisper model file is damaged: %1 (not all tensors loaded from model file"_s
+                                              .arg(config.modelPath)),
+                         qPrintable(error));
                 QCOMPARE(log.count(u"Loading whisper model"_s), 1);
                 QCOMPARE(CrashReporter::currentStage(), u"idle"_s);
             }
             QVERIFY(!engine.isModelLoaded());
         }
+    }
+
+    // A model whisper.cpp cannot load because of what is in the file is reported as damaged, with
+    // whisper.cpp's own complaint, or with what the file's structure shows when whisper.cpp said
+    // nothing about it; the model then has to be set up again.
+    void damagedModelFiles_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("a tensor renamed") << u"rename"_s << u"unknown tensor 'encoder.conv1.wXight' in model file"_s;
+        QTest::newRow("not a whisper model") << u"magic"_s << u"invalid model data (bad magic)"_s;
+        QTest::newRow("cut inside its last tensors") << u"cut"_s << u"not all tensors loaded from model file"_s;
+        QTest::newRow("cut, without whisper.cpp's words") << u"cut quietly"_s << u"the file ends before the model does"_s;
+    }
+    void damagedModelFiles()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, detail);
+        QFile source(m_model);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QByteArray bytes = source.readAll();
+        if (damage == u"rename") {
+            const qsizetype at = bytes.indexOf("encoder.conv1.weight");
+            QVERIFY(at > 0);
+            bytes[at + 15] = 'X';
+        } else if (damage == u"magic") {
+            bytes.replace(0, 4, "ggjt");
+        } else {
+            bytes.chop(bytes.size() / 10);
+        }
+        WhisperConfig config = cpuConfig();
+        config.modelPath = m_dir.filePath(u"damaged-%1.bin"_s.arg(damage.section(u' ', 0, 0)));
+        QFile out(config.modelPath);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(out.write(bytes), bytes.size());
+        out.close();
+        // Without the log handler whisper.cpp's own words do not reach the engine.
+        if (damage == u"cut quietly")
+            whisper_log_set(nullptr, nullptr);
+        WhisperEngine engine(config);
+        QString error;
+        const bool loaded = engine.loadModel(error);
+        installWhisperLogHandler();
+        QVERIFY(!loaded);
+        QVERIFY2(error.startsWith(u"Whisper model file is damaged: %1 (%2"_s.arg(config.modelPath, detail)), qPrintable(error));
+        QVERIFY(!engine.isModelLoaded());
     }
 
     void aLoadedModelIsKeptWhileItsSettingsHold()

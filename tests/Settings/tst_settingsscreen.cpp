@@ -41,8 +41,10 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
+#include <QTcpServer>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <QtQuickTest>
 
 #include <memory>
@@ -119,7 +121,51 @@ public:
         m_modelSetup->checkStatus();
     }
     Q_INVOKABLE bool modelFileExists(const QString &path) const { return QFile::exists(path); }
+    // Takes the item's installed file away again, and lets model setup look.
+    Q_INVOKABLE void removeModelFile(const QString &id)
+    {
+        const int index = m_modelSetup->indexOf(id);
+        if (index < 0)
+            return;
+        QFile::remove(m_modelSetup->catalogue().at(index).filePath);
+        QFile::remove(m_modelSetup->catalogue().at(index).filePath + u".part"_s);
+        m_modelSetup->checkStatus();
+    }
+    // The server's path of the item's download.
+    Q_INVOKABLE QString hubPath(const QString &id) const
+    {
+        const int index = m_modelSetup->indexOf(id);
+        return index < 0 ? QString() : QUrl(m_modelSetup->catalogue().at(index).url).path();
+    }
+    // Reads the request and closes the connection without an answer, as when nothing answers.
+    Q_INVOKABLE void dropConnections(const QString &path)
+    {
+        LoopbackHttpServer::Route route;
+        route.reset = true;
+        m_server->setRoute(path, route);
+    }
+    // Waits between download attempts, scaled (1000: a failed attempt waits for the test).
+    Q_INVOKABLE void setRetryDelayScale(double scale)
+    {
+        ModelSetupManager::Timings timings;
+        timings.retryDelayScale = scale;
+        timings.minimumUnverifiedShare = 0;
+        m_modelSetup->setTimings(timings);
+    }
+    // A failed download waits for its next attempt.
+    Q_INVOKABLE bool retryWaiting() const
+    {
+        const QTimer *timer = m_modelSetup->findChild<QTimer *>(u"itemRetryTimer"_s);
+        return timer && timer->isActive();
+    }
     Q_INVOKABLE QString serverUrl(const QString &path) const { return m_server->url(path).toString(); }
+    // An address on this machine where nothing listens: a connection to it is refused.
+    Q_INVOKABLE QString deadUrl(const QString &path) const
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return u"http://127.0.0.1:%1%2"_s.arg(probe.serverPort()).arg(path); // closed again when probe goes
+    }
     Q_INVOKABLE int requestCount(const QString &path) const
     {
         return int(path.isEmpty() ? m_server->requests().size() : m_server->requests(path).size());

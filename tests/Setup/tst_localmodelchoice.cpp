@@ -1,7 +1,10 @@
-// Model files the user picked instead of downloading: they are kept across starts, a file that
-// has gone makes its model need setting up again, and a pick ends the retries of a download that
-// keeps failing. Also what the screens read while such a download waits for its next attempt.
+// Model files the user picked instead of downloading: they are kept across starts, a file that is
+// not there at a start keeps the choice and makes its model wait for it (nothing downloads it on
+// its own), a download the user starts replaces a missing or damaged file, and a pick ends the
+// retries of a download that keeps failing. Also what the screens read while such a download
+// waits for its next attempt.
 // Against a real HTTP server on loopback that counts every request.
+#include "ModelCatalogue.h"
 #include "ModelSetupTestEnv.h"
 
 #include <QSignalSpy>
@@ -123,34 +126,111 @@ private slots:
             QVERIFY2(m_server.requests(path).isEmpty(), qPrintable(path));
     }
 
-    // A chosen file that was moved away: the model needs setting up again, and putting a file at
-    // the old place later does not bring the old choice back.
-    void goneFileNeedsSettingUp()
+    // A chosen file that is not there at one start (its drive not connected): the choice stays,
+    // the entry shows the file as missing and needs setting up, and nothing is downloaded on its
+    // own, online or not. At the start after the file is back it is the model again.
+    void missingFileKeepsTheChoice()
     {
-        const QString path = userFile(u"moved away"_s);
+        const QString path = userFile(u"on a drive"_s);
+        QStringList hubPaths;
         {
             ModelSetupManager first;
             first.setOnline(false);
             first.checkStatus();
+            for (const ModelItem &item : first.catalogue())
+                hubPaths.append(QUrl(item.url).path());
+            installAllBut(first, {u"llama_model"_s});
             first.useLocalFile(u"llama_model"_s, path);
-            QCOMPARE(first.itemStatus(u"llama_model"_s), int(ModelSetupManager::Done));
+            QVERIFY(first.allComplete());
         }
+        const QByteArray content = readFile(path);
         QVERIFY(QFile::remove(path));
         LogTail log;
         {
             ModelSetupManager second;
-            second.setOnline(false);
+            second.setOnline(true);
             second.checkStatus();
-            QCOMPARE(second.itemStatus(u"llama_model"_s), int(ModelSetupManager::Pending));
+            second.autoStartDownloads();
+            const QVariantMap entry = itemMap(second, u"llama_model"_s);
+            QCOMPARE(entry.value(u"status"_s).toInt(), int(ModelSetupManager::Failed));
+            QCOMPARE(entry.value(u"failureReason"_s).toString(), u"file_missing"_s);
+            QCOMPARE(entry.value(u"error"_s).toString(),
+                     u"The chosen file is not there. Connect the drive it is on, or choose another file: %1"_s.arg(path));
             QVERIFY(second.setupRequired());
-            QCOMPARE(second.llamaModelPath(), second.catalogue().at(second.indexOf(u"llama_model"_s)).filePath);
-            QCOMPARE(log.matching(u"[llama_model] the chosen file %1 is gone"_s.arg(path)).size(), 1);
+            QVERIFY(!second.isRoleReady(u"llama"_s));
+            // The automatic start waits for the model list; once it answered, nothing started.
+            QTRY_COMPARE(log.matching(u"config fetch failed"_s).size(), 1);
+            QVERIFY(!second.isDownloading());
+            QCOMPARE(log.matching(u"[llama_model] the chosen file %1 is missing"_s.arg(path)).size(), 1);
         }
-        writeFile(path, "GGUF");
+        writeFile(path, content);
         ModelSetupManager third;
-        third.setOnline(false);
+        third.setOnline(true);
         third.checkStatus();
-        QCOMPARE(third.itemStatus(u"llama_model"_s), int(ModelSetupManager::Pending));
+        third.autoStartDownloads();
+        QCOMPARE(third.itemStatus(u"llama_model"_s), int(ModelSetupManager::Done));
+        QVERIFY(third.allComplete());
+        QCOMPARE(third.llamaModelPath(), path);
+        QVERIFY(!third.isDownloading());
+        for (const QString &hubPath : std::as_const(hubPaths))
+            QVERIFY2(m_server.requests(hubPath).isEmpty(), qPrintable(hubPath));
+    }
+
+    // A model whose chosen file is missing or damaged is downloaded when the user starts the
+    // setup; the download replaces the choice (a file that comes back later is not taken
+    // again), and a damaged file in the model's place is not kept as the previous model.
+    void userStartReplacesAnUnusableFile_data()
+    {
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("chosen file missing") << u"file_missing"_s;
+        QTest::newRow("chosen file damaged") << u"damaged"_s;
+        QTest::newRow("downloaded file damaged") << u"damaged download"_s;
+    }
+    void userStartReplacesAnUnusableFile()
+    {
+        QFETCH(QString, problem);
+        const bool chosen = problem != u"damaged download";
+        const QString path = userFile(u"mine.gguf"_s);
+        {
+            ModelSetupManager first;
+            first.setOnline(false);
+            first.checkStatus();
+            installAllBut(first, {u"llama_model"_s});
+            if (chosen)
+                first.useLocalFile(u"llama_model"_s, path);
+            else
+                installAllBut(first, {});
+            QVERIFY(first.allComplete());
+            if (problem != u"file_missing")
+                first.markFileDamaged(u"llama_model"_s, u"not all tensors loaded"_s);
+        }
+        if (problem == u"file_missing")
+            QVERIFY(QFile::remove(path));
+
+        ModelSetupManager manager;
+        manager.setTimings(retryScale(1));
+        manager.setOnline(true);
+        manager.checkStatus();
+        QCOMPARE(itemMap(manager, u"llama_model"_s).value(u"failureReason"_s).toString(),
+                 problem.section(u' ', 0, 0));
+        const QString installed = manager.catalogue().at(manager.indexOf(u"llama_model"_s)).filePath;
+        m_server.setRoute(hubPath(manager, u"llama_model"_s), modelRoute(manager, u"llama_model"_s, 4096));
+        QSignalSpy updates(&manager, &ModelSetupManager::updateApplied);
+        manager.startDownloads(u""_s);
+        QTRY_VERIFY(!manager.isDownloading());
+        QVERIFY(manager.allComplete());
+        QCOMPARE(manager.llamaModelPath(), installed);
+        QCOMPARE(readFile(installed), modelBytes(manager, u"llama_model"_s, 4096));
+        QCOMPARE(updates.size(), 0);
+        QVERIFY(!QFileInfo::exists(ModelCatalogue::previousPath(installed)));
+
+        if (chosen)
+            writeFile(path, "GGUF back again");
+        ModelSetupManager next;
+        next.setOnline(false);
+        next.checkStatus();
+        QVERIFY(next.allComplete());
+        QCOMPARE(next.llamaModelPath(), installed);
     }
 
     // A file picked for a model whose download failed and waits for its next attempt, or whose

@@ -385,9 +385,14 @@ private slots:
         manager.checkStatus(); // the picked file survives a rebuild
         QCOMPARE(manager.whisperModelPath(), mine);
         QFile::remove(mine);
-        manager.checkStatus(); // and is dropped once it is gone
+        manager.checkStatus(); // while it is not there, the model waits for it
         QCOMPARE(manager.whisperModelPath(), appData() + QStringLiteral("/models/ggml-small.bin"));
-        QCOMPARE(manager.itemStatus(QStringLiteral("whisper_model")), int(ModelSetupManager::Pending));
+        QCOMPARE(manager.itemStatus(QStringLiteral("whisper_model")), int(ModelSetupManager::Failed));
+        QVERIFY(!manager.variantInstalled(QStringLiteral("whisper_model")));
+        writeFile(mine, "mine");
+        manager.checkStatus(); // and takes it again once it is back
+        QCOMPARE(manager.whisperModelPath(), mine);
+        QCOMPARE(manager.itemStatus(QStringLiteral("whisper_model")), int(ModelSetupManager::Done));
     }
 
     void sha256OfFile()

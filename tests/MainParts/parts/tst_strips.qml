@@ -21,6 +21,10 @@ TestCase {
         property bool isDownloading: false
         property bool transcriptionModelReady: false
         property real totalProgress: 0
+        property bool retryingDownload: false
+        property string retryingName: ""
+        property string retryingError: ""
+        property var items: []
         property int starts: 0
         function startDownloads(token) { starts += 1 }
     }
@@ -100,6 +104,16 @@ TestCase {
             { tag: "stopped", downloading: false, ready: true, progress: 0.5, offline: false,
               message: "The AI model download stopped. Check your internet connection and try again.",
               bar: false, retry: true, link: "" },
+            // A failed attempt waits for the next one: nothing moves, so no bar.
+            { tag: "retrying", downloading: true, ready: false, progress: 0.4, offline: false, retrying: true,
+              message: "Whisper Small: Download failed: HTTP 503. Trying again shortly; you can record now.",
+              bar: false, retry: false, link: "Details" },
+            // A file of the user's is not there: no download stopped; the setup card offers the remedies.
+            { tag: "chosen file missing", downloading: false, ready: false, progress: 0.8, offline: false,
+              items: [{ id: "whisper_model", name: "Whisper Small", required: true, status: 4,
+                        failureReason: "file_missing", error: "The chosen file is not there." }],
+              message: "Whisper Small: The chosen file is not there.",
+              bar: false, retry: false, link: "Finish setup" },
         ]
     }
 
@@ -108,6 +122,10 @@ TestCase {
         stateStandIn.isDownloading = data.downloading
         stateStandIn.transcriptionModelReady = data.ready
         stateStandIn.totalProgress = data.progress
+        stateStandIn.retryingDownload = data.retrying === true
+        stateStandIn.retryingName = data.retrying === true ? "Whisper Small" : ""
+        stateStandIn.retryingError = data.retrying === true ? "Download failed: HTTP 503" : ""
+        stateStandIn.items = data.items || []
         appSettings.offlineMode = data.offline
         verify(banner.visible)
         compare(findChild(banner, "bannerMessage").text, data.message)

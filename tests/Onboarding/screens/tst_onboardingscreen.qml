@@ -261,10 +261,13 @@ Item {
             verify(name.length > 0)
             modelSetupManager.startDownloads("")
 
+            const failingBody = "Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here."
             tryVerify(() => fixture.retryWaiting(), 10000, "the first attempt failed")
             compare(status.text, name + ": Download failed: HTTP 503. Trying again shortly; you can record now.")
             compare(row.opacity, 1)
             verify(!bar.visible)
+            // The body no longer says that the models are downloading now.
+            compare(child(tour, "stepBody").text, failingBody)
             if (data.speech)
                 shootStatus(tour, "retrying")
 
@@ -276,6 +279,7 @@ Item {
                               + "HTTP 503). The other models are still downloading ("
             verify(status.text.startsWith(failedNow) && /\(\d+%\)\.$/.test(status.text), status.text)
             verify(bar.visible)
+            compare(child(tour, "stepBody").text, failingBody)
             if (data.speech)
                 shootStatus(tour, "failed")
 
@@ -284,6 +288,7 @@ Item {
             compare(status.text, name + " could not be downloaded (Download failed: HTTP 503). You can try again in the setup that follows this tour.")
             compare(row.opacity, 1)
             verify(!bar.visible)
+            compare(child(tour, "stepBody").text, failingBody)
             if (data.speech)
                 shootStatus(tour, "stopped")
         }

@@ -326,21 +326,26 @@ Item {
             const qwen = fixture.languageModel("qwen.gguf")
             fixture.halfOf(qwen, "qwen half.gguf")
             fixture.modelFile("notes.onnx", "<html>")
+            const segmentation = fixture.speakerModel("segmentation.onnx")
+            fixture.halfOf(segmentation, "segmentation half.onnx")
             const screen = makeScreen().overlay
             const whisperRow = row(screen, "whisper_model")
 
-            // A .bin file that is no Whisper model is refused with a message.
+            // A .bin file that is no Whisper model is refused with a message (the file is read on
+            // another thread, so the answer comes a moment later).
             choose(screen, visibleChild(whisperRow, "localFileLink"), "notes.bin")
             compare(screen.pendingBrowseId, "whisper_model")
             compare(screen.filePicker.title, "Select Whisper model file")
-            compare(visibleChild(screen, "fileProblemText").text,
-                    "\"notes.bin\" is not a Whisper model. Choose a whisper.cpp model file (.bin).")
+            tryCompare(visibleChild(screen, "fileProblemText"), "text",
+                       "\"notes.bin\" is not a Whisper model. Choose a whisper.cpp model file (.bin).", 10000)
             verify(visibleChild(screen, "fileProblemText").visible)
+            verify(!visibleChild(screen, "fileCheckText").visible)
             compare(modelSetupManager.itemStatus("whisper_model"), 0)
 
             // The dialog opens again where the user left it; the row's filter lists .bin files only.
             compare(choose(screen, visibleChild(whisperRow, "localFileLink"), "ggml small.bin"),
                     ["ggml small.bin", "notes.bin"])
+            tryCompare(modelSetupManager, "transcriptionModelReady", true, 10000)
             compare(modelSetupManager.itemStatus("whisper_model"), 3)
             verify(!visibleChild(screen, "fileProblemText").visible)
             compare(visibleChild(whisperRow, "statusText").text, "Done")
@@ -351,26 +356,32 @@ Item {
             const llamaRow = row(screen, "llama_model")
             // Open on the file the dialog highlights as it opens takes that file, not the one
             // the speech model's dialog handed over.
+            const incomplete = "\"qwen half.gguf\" is incomplete: the file ends before the model does. Copy or download the whole file again."
             compare(openHighlighted(screen, visibleChild(llamaRow, "localFileLink")), "qwen half.gguf")
-            compare(visibleChild(screen, "fileProblemText").text,
-                    "\"qwen half.gguf\" is incomplete: the file ends before the model does. Copy or download the whole file again.")
+            tryCompare(visibleChild(screen, "fileProblemText"), "text", incomplete, 10000)
             compare(choose(screen, visibleChild(llamaRow, "localFileLink"), "qwen half.gguf"),
                     ["qwen half.gguf", "qwen.gguf"])
-            compare(visibleChild(screen, "fileProblemText").text,
-                    "\"qwen half.gguf\" is incomplete: the file ends before the model does. Copy or download the whole file again.")
+            tryCompare(visibleChild(screen, "fileProblemText"), "text", incomplete, 10000)
             compare(modelSetupManager.itemStatus("llama_model"), 0)
             choose(screen, visibleChild(llamaRow, "localFileLink"), "qwen.gguf")
+            tryVerify(() => modelSetupManager.itemStatus("llama_model") === 3, 10000)
             verify(!visibleChild(screen, "fileProblemText").visible, visibleChild(screen, "fileProblemText").text)
-            compare(modelSetupManager.itemStatus("llama_model"), 3)
             compare(fixture.llamaModelPath(), qwen)
             compare(fixture.whisperModelPath(), whisper)
 
-            // A speaker model must be an ONNX protobuf.
+            // A speaker model must be a whole ONNX model: not a page saved under its name, and
+            // not a copy that stopped halfway.
             const segRow = row(screen, "diar_segmentation")
-            compare(choose(screen, visibleChild(segRow, "localFileLink"), "notes.onnx"), ["notes.onnx"])
+            compare(choose(screen, visibleChild(segRow, "localFileLink"), "notes.onnx"),
+                    ["notes.onnx", "segmentation half.onnx", "segmentation.onnx"])
             compare(screen.pendingBrowseId, "diar_segmentation")
+            tryCompare(visibleChild(screen, "fileProblemText"), "text",
+                       "\"notes.onnx\" is not a speaker model. Choose an ONNX model file (.onnx).", 10000)
+            choose(screen, visibleChild(segRow, "localFileLink"), "segmentation half.onnx")
+            tryCompare(visibleChild(screen, "fileProblemText"), "text",
+                       "\"segmentation half.onnx\" is incomplete: the file ends before the model does. Copy or download the whole file again.",
+                       10000)
             compare(modelSetupManager.itemStatus("diar_segmentation"), 0)
-            verify(visibleChild(screen, "fileProblemText").text.indexOf("notes.onnx") >= 0)
 
             // A cancelled dialog changes nothing.
             mouseClick(visibleChild(segRow, "localFileLink"))
@@ -382,6 +393,12 @@ Item {
             mouseClick(cancel)
             tryCompare(picker, "visible", false)
             compare(modelSetupManager.itemStatus("diar_segmentation"), 0)
+
+            // The whole speaker model is taken.
+            choose(screen, visibleChild(segRow, "localFileLink"), "segmentation.onnx")
+            tryVerify(() => modelSetupManager.itemStatus("diar_segmentation") === 3, 10000)
+            verify(!visibleChild(screen, "fileProblemText").visible, visibleChild(screen, "fileProblemText").text)
+            compare(modelSetupManager.resolvedPathForVariant("diar_segmentation"), segmentation)
         }
 
         // A download that keeps failing is not shown as running. While its next attempt waits,
@@ -406,7 +423,13 @@ Item {
             verify(visibleChild(whisperRow, "localFileLink").visible)
             verify(!visibleChild(whisperRow, "rowProgress").visible)
             compare(message.text, "Whisper Small: Download failed: HTTP 503. Trying again shortly; you can record now.")
-            verify(!visibleChild(screen, "failureNotice").visible)
+            // Nothing moves: no overall progress and no "Downloading...", but the notice says
+            // what is true.
+            verify(!visibleChild(screen, "overallProgress").visible)
+            compare(visibleChild(screen, "startLabel").text, "Trying again...")
+            verify(visibleChild(screen, "failureNotice").visible)
+            compare(visibleChild(screen, "failureText").text,
+                    "The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.")
             shoot(host, "retrying")
 
             fixture.hurryRetries()
@@ -414,8 +437,13 @@ Item {
             compare(visibleChild(whisperRow, "statusText").text, "Failed")
             compare(visibleChild(whisperRow, "detailText").text, "Error: Download failed: HTTP 503")
             verify(visibleChild(screen, "failureNotice").visible)
+            compare(visibleChild(screen, "failureText").text,
+                    "Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.")
             verify(modelSetupManager.isDownloading)
             compare(modelSetupManager.itemStatus("diar_segmentation"), 1)
+            // The other model does come in.
+            verify(visibleChild(screen, "overallProgress").visible)
+            compare(visibleChild(screen, "startLabel").text, "Downloading...")
             verify(/^The speech model could not be downloaded \(Download failed: HTTP 503\)\. The other models are still downloading \(\d+%\)\.$/.test(message.text),
                    message.text)
             shoot(host, "speechFailed")
@@ -437,7 +465,7 @@ Item {
             const requests = fixture.downloadRequests("whisper_model")
 
             choose(screen, visibleChild(whisperRow, "localFileLink"), "ggml small.bin")
-            compare(modelSetupManager.itemStatus("whisper_model"), 3)
+            tryVerify(() => modelSetupManager.itemStatus("whisper_model") === 3, 10000)
             verify(!fixture.retryWaiting())
             tryCompare(modelSetupManager, "allComplete", true, 10000)
             verify(!modelSetupManager.isDownloading)

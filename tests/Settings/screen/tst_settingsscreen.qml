@@ -131,9 +131,16 @@ Item {
             clearSpies()
         }
 
+        // What a case set up beyond the page and must undo even when it fails halfway.
+        property var undo: null
+
         function cleanup() {
             loader = null
             closeSpy.clear()
+            if (undo) {
+                undo()
+                undo = null
+            }
         }
 
         // ---- Frame
@@ -487,6 +494,87 @@ Item {
             tryCompare(refreshedSpy, "count", 2, 15000)
             compare(modelSetupManager.variantName("whisper_medium"), before.whisper_medium.name)
             compare(settingsTest.requestCount("/model.png"), 0)
+        }
+
+        // A speech model chosen here that cannot be downloaded (the server refuses it, the server
+        // closes the connection without an answer, or no server is at its address): while its
+        // next attempt waits, its row says so, and the installed model can be chosen again at
+        // once, which ends that download. (The rows are built afresh on every change of the
+        // models, so each is looked up when it is used.)
+        function test_failingSpeechModelCanBeUndone_data() {
+            return [
+                { tag: "server refuses", failure: "refuse" },
+                { tag: "nothing answers", failure: "drop" },
+                { tag: "no server", failure: "dead" },
+            ]
+        }
+        function test_failingSpeechModelCanBeUndone(data) {
+            const installed = ["whisper_model", "llama_model", "diar_segmentation", "diar_embedding", "diar_embedding_call"]
+            const path = settingsTest.hubPath("whisper_medium")
+            // The server's model list can send a model that is not installed elsewhere.
+            const moveMedium = url => {
+                settingsTest.setRoute("/v2/app/config", 200, JSON.stringify({ models: { whisper_medium: { url: url } } }))
+                refreshedSpy.clear()
+                modelSetupManager.refreshModelList()
+                tryCompare(refreshedSpy, "count", 1, 15000)
+            }
+            undo = () => {
+                modelSetupManager.cancelDownloads()
+                modelSetupManager.selectVariant("whisper", "whisper_model")
+                settingsTest.setRetryDelayScale(1)
+                if (data.failure === "dead")
+                    moveMedium(settingsTest.serverUrl(path))
+                for (const id of installed.concat(["whisper_medium"]))
+                    settingsTest.removeModelFile(id)
+            }
+            for (const id of installed)
+                settingsTest.installModelFile(id, 4096)
+            modelSetupManager.selectVariant("whisper", "whisper_model")
+            settingsTest.setRetryDelayScale(1000)
+            if (data.failure === "refuse")
+                settingsTest.setRoute(path, 503, "")
+            else if (data.failure === "drop")
+                settingsTest.dropConnections(path)
+            else
+                moveMedium(settingsTest.deadUrl("/ggml-medium.bin"))
+            buildPage()
+            const variant = id => item("variant_" + id)
+            scrollTo(variant("whisper_medium"))
+            verify(!find(variant("whisper_medium"), "variantProblem").visible)
+            mouseClick(variant("whisper_medium"))
+            compare(modelSetupManager.selectedWhisperId, "whisper_medium")
+            tryVerify(() => settingsTest.retryWaiting(), 15000, "the first attempt failed")
+            verify(modelSetupManager.isDownloading)
+            waitForRendering(page)
+
+            compare(find(variant("whisper_medium"), "variantStatus").text, "Retrying")
+            const problem = find(variant("whisper_medium"), "variantProblem")
+            verify(problem.visible)
+            const failure = modelSetupManager.itemError("whisper_medium")
+            if (data.failure === "refuse")
+                compare(failure, "Download failed: HTTP 503")
+            else if (data.failure === "dead")
+                compare(failure, "Download failed: Connection refused")
+            else
+                verify(failure.startsWith("Download failed: ") && failure.indexOf("HTTP") < 0, failure)
+            compare(problem.text, failure + ". Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.")
+            verify(!find(variant("whisper_model"), "variantProblem").visible)
+            verify(!find(variant("whisper_medium"), "variantProgress").visible)
+            // The installed model takes a click; one that would start a second download does not.
+            verify(find(variant("whisper_model"), "variantArea").enabled)
+            verify(!find(variant("whisper_large_v3_turbo"), "variantArea").enabled)
+            const shot = settingsTest.screenshotDir() + "/settings-speech-model-retrying-" + data.tag.replace(/ /g, "-") + ".png"
+            grabImage(page).save(shot)
+
+            mouseClick(variant("whisper_model"))
+            compare(modelSetupManager.selectedWhisperId, "whisper_model")
+            verify(!modelSetupManager.isDownloading)
+            verify(!settingsTest.retryWaiting())
+            verify(modelSetupManager.transcriptionModelReady)
+            compare(find(variant("whisper_model"), "variantStatus").text, "Installed")
+            verify(/^\d+ MB download$/.test(find(variant("whisper_medium"), "variantStatus").text),
+                   find(variant("whisper_medium"), "variantStatus").text)
+            verify(!find(variant("whisper_medium"), "variantProblem").visible)
         }
 
         function test_crashFallbackAndDevice() {

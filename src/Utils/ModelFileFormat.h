@@ -20,8 +20,11 @@ bool headerMatches(const QByteArray &head, Kind kind);
 
 // Whether a model's structure fits inside its file, checked without reading the weights: a GGUF
 // file's header, metadata and tensor table, and the extent of every tensor after them; a
-// whisper.cpp file's hyper-parameters, mel filters, vocabulary and every tensor with its data. A
-// file cut short while it was copied or downloaded ends before its model does.
+// whisper.cpp file's hyper-parameters, mel filters, vocabulary and every tensor with its data; an
+// ONNX file's protobuf framing (every top-level field of the model and of its graph) to the end
+// of the file, with the graph and its operator sets present. A file cut short while it was
+// copied or downloaded ends before its model does. Reads a large file's pages: call it off the
+// GUI thread.
 enum class Structure {
     Whole,      // everything the structure names is inside the file (or the kind has no structure to check)
     Truncated,  // the file ends before the structure does

@@ -364,6 +364,141 @@ Structure whisperStructure(const uchar *data, qint64 size)
     return tensors > 0 ? Structure::Whole : Structure::Truncated;
 }
 
+// Protobuf framing, as far as it tells a whole ONNX file from a cut one: each field of a message
+// has a valid tag and wire type, and every length stays inside the message. Nothing is decoded.
+class ProtoFields
+{
+public:
+    struct Field
+    {
+        quint32 number = 0;
+        int wireType = 0;
+        qint64 at = 0;      // where a length-delimited field's bytes begin
+        quint64 length = 0; // their count
+    };
+
+    // The message occupies [begin, end) of the data; `endIsFileEnd` says whether running past
+    // the end means the file was cut (the outermost message) or that it is garbled (inside one).
+    ProtoFields(const uchar *data, qint64 begin, qint64 end, bool endIsFileEnd)
+        : m_data(data)
+        , m_pos(begin)
+        , m_end(end)
+        , m_endIsFileEnd(endIsFileEnd)
+    {
+    }
+
+    bool atEnd() const { return m_pos >= m_end; }
+
+    // Reads the next field; false with the verdict set when the framing breaks.
+    bool next(Field *field)
+    {
+        quint64 tag = 0;
+        if (!varint(&tag))
+            return false;
+        field->number = quint32(tag >> 3);
+        field->wireType = int(tag & 7);
+        field->at = 0;
+        field->length = 0;
+        if (field->number == 0 || tag >> 32 != 0)
+            return fail(Structure::Malformed);
+        quint64 value = 0;
+        switch (field->wireType) {
+        case 0: // varint
+            return varint(&value);
+        case 1: // 64-bit
+            return skip(8);
+        case 2: // length-delimited
+            if (!varint(&value))
+                return false;
+            field->at = m_pos;
+            field->length = value;
+            return skip(value);
+        case 5: // 32-bit
+            return skip(4);
+        default: // groups (3, 4), which ONNX never writes, and the unused 6 and 7
+            return fail(Structure::Malformed);
+        }
+    }
+
+    Structure verdict() const { return m_verdict; }
+
+private:
+    bool fail(Structure verdict)
+    {
+        m_verdict = verdict;
+        return false;
+    }
+    bool pastEnd() { return fail(m_endIsFileEnd ? Structure::Truncated : Structure::Malformed); }
+    bool skip(quint64 bytes)
+    {
+        if (bytes > quint64(m_end - m_pos))
+            return pastEnd();
+        m_pos += qint64(bytes);
+        return true;
+    }
+    bool varint(quint64 *value)
+    {
+        *value = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            if (m_pos >= m_end)
+                return pastEnd();
+            const uchar byte = m_data[m_pos++];
+            *value |= quint64(byte & 0x7f) << shift;
+            if (!(byte & 0x80))
+                return true;
+        }
+        return fail(Structure::Malformed); // more than ten bytes
+    }
+
+    const uchar *m_data;
+    qint64 m_pos;
+    qint64 m_end;
+    bool m_endIsFileEnd;
+    Structure m_verdict = Structure::Whole;
+};
+
+// A ModelProto: its fields run to the end of the file with valid framing, it has a graph and
+// the operator sets the graph is written in, and the graph's own fields are framed soundly and
+// hold at least one node. Writers put the fields in number order, so a file cut short either
+// ends inside a field (the length runs past the end) or lacks the fields after the cut.
+Structure onnxStructure(const uchar *data, qint64 size)
+{
+    ProtoFields model(data, 0, size, true);
+    ProtoFields::Field field;
+    ProtoFields::Field graph;
+    bool hasGraph = false;
+    bool hasOpsets = false;
+    while (!model.atEnd()) {
+        if (!model.next(&field))
+            return model.verdict();
+        // The fields whose wire type is known must have it.
+        const bool known = field.number <= 8 || field.number == 14;
+        if (known && !isModelProtoTag(quint8((field.number << 3) | quint32(field.wireType))))
+            return Structure::Malformed;
+        if (field.number == 7) {
+            graph = field;
+            hasGraph = true;
+        } else if (field.number == 8) {
+            hasOpsets = true;
+        }
+    }
+    if (!hasGraph || !hasOpsets)
+        return Structure::Truncated;
+
+    ProtoFields fields(data, graph.at, graph.at + qint64(graph.length), false);
+    bool hasNode = false;
+    while (!fields.atEnd()) {
+        if (!fields.next(&field))
+            return fields.verdict();
+        if (field.number == 1) { // node
+            if (field.wireType != 2)
+                return Structure::Malformed;
+            hasNode = true;
+        }
+    }
+    return hasNode ? Structure::Whole : Structure::Malformed;
+}
+
 } // namespace
 
 bool ggmlTypeLayout(quint32 type, qint64 *blockSize, qint64 *blockBytes)
@@ -382,7 +517,7 @@ bool ggmlTypeLayout(quint32 type, qint64 *blockSize, qint64 *blockBytes)
 
 Structure checkStructure(const QString &filePath, Kind kind)
 {
-    if (kind != Kind::Gguf && kind != Kind::Whisper)
+    if (kind == Kind::Unknown)
         return Structure::Whole;
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
@@ -394,7 +529,9 @@ Structure checkStructure(const QString &filePath, Kind kind)
     const uchar *data = file.map(0, size);
     if (!data)
         return Structure::Whole; // nothing can be said without reading gigabytes
-    const Structure result = kind == Kind::Gguf ? ggufStructure(data, size) : whisperStructure(data, size);
+    const Structure result = kind == Kind::Gguf      ? ggufStructure(data, size)
+                             : kind == Kind::Whisper ? whisperStructure(data, size)
+                                                     : onnxStructure(data, size);
     file.unmap(const_cast<uchar *>(data));
     return result;
 }
