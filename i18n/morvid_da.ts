@@ -630,7 +630,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation>Resumé lavet</translation>
+        <translation>Resumeret</translation>
     </message>
 </context>
 <context>
@@ -661,7 +661,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation>Resumé lavet</translation>
+        <translation>Resumeret</translation>
     </message>
 </context>
 <context>

@@ -630,7 +630,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation>Zusammengefasst</translation>
+        <translation>Resümiert</translation>
     </message>
 </context>
 <context>
@@ -661,7 +661,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation>Zusammengefasst</translation>
+        <translation>Resümiert</translation>
     </message>
 </context>
 <context>
@@ -1624,7 +1624,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Titel, Transkripte und Zusammenfassungen durchsuchen...</translation>
+        <translation>Titel, Transkripte, Zusammenfassungen...</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2190,7 +2190,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>What did each participant commit to?</source>
-        <translation>Wozu hat sich jede teilnehmende Person verpflichtet?</translation>
+        <translation>Wozu hat sich jede Person verpflichtet?</translation>
     </message>
     <message>
         <source>Thinking</source>

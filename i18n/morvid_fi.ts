@@ -630,7 +630,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation>Yhteenveto valmis</translation>
+        <translation>Tiivistetty</translation>
     </message>
 </context>
 <context>
@@ -661,7 +661,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation>Yhteenveto valmis</translation>
+        <translation>Tiivistetty</translation>
     </message>
 </context>
 <context>

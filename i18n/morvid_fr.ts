@@ -1624,7 +1624,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Rechercher dans les titres, transcriptions et résumés...</translation>
+        <translation>Titres, transcriptions, résumés...</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -626,7 +626,7 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <name>RecordingCard</name>
     <message>
         <source>Transcribed</source>
-        <translation>Getranscribeerd</translation>
+        <translation>Uitgeschreven</translation>
     </message>
     <message>
         <source>Summarized</source>
@@ -657,7 +657,7 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     </message>
     <message>
         <source>Transcribed</source>
-        <translation>Getranscribeerd</translation>
+        <translation>Uitgeschreven</translation>
     </message>
     <message>
         <source>Summarized</source>

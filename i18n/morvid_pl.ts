@@ -627,7 +627,7 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <name>RecordingCard</name>
     <message>
         <source>Transcribed</source>
-        <translation>Przetranskrybowane</translation>
+        <translation>Spisane</translation>
     </message>
     <message>
         <source>Summarized</source>
@@ -658,7 +658,7 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     </message>
     <message>
         <source>Transcribed</source>
-        <translation>Przetranskrybowane</translation>
+        <translation>Spisane</translation>
     </message>
     <message>
         <source>Summarized</source>
@@ -1628,7 +1628,7 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Szukaj w tytułach, transkrypcjach i podsumowaniach...</translation>
+        <translation>Szukaj w tytułach, tekstach i podsumowaniach...</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -631,7 +631,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Summarized</source>
-        <translation>Сводка готова</translation>
+        <translation>Сводка</translation>
     </message>
 </context>
 <context>
@@ -662,7 +662,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Summarized</source>
-        <translation>Сводка готова</translation>
+        <translation>Сводка</translation>
     </message>
 </context>
 <context>
@@ -1628,7 +1628,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Поиск по названиям, расшифровкам и кратким содержаниям...</translation>
+        <translation>Поиск по названиям, расшифровкам и сводкам...</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1652,11 +1652,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Summarizing...</source>
-        <translation>Составление краткого содержания...</translation>
+        <translation>Создание сводки...</translation>
     </message>
     <message>
         <source>Summary after download</source>
-        <translation>Краткое содержание после загрузки</translation>
+        <translation>Сводка после загрузки</translation>
     </message>
     <message>
         <source>Summary failed</source>

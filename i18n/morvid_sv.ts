@@ -626,7 +626,7 @@ Vill du välja en annan lagringsplats?</translation>
     <name>RecordingCard</name>
     <message>
         <source>Transcribed</source>
-        <translation>Transkriberad</translation>
+        <translation>Utskriven</translation>
     </message>
     <message>
         <source>Summarized</source>
@@ -657,7 +657,7 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
     <message>
         <source>Transcribed</source>
-        <translation>Transkriberad</translation>
+        <translation>Utskriven</translation>
     </message>
     <message>
         <source>Summarized</source>
