@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQuickTest/quicktest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -25,30 +26,29 @@ QString placeOf(const QQuickItem *item)
     return names.isEmpty() ? u"(unnamed)"_s : names.join(u'/');
 }
 
+// Where content of `size` starts in the room between two paddings, by the alignment's flags.
+qreal alignedStart(int alignment, int endFlag, int centreFlag, qreal before, qreal room, qreal size)
+{
+    if (alignment & endFlag)
+        return before + room - size;
+    if (alignment & centreFlag)
+        return before + (room - size) / 2;
+    return before;
+}
+
 // Where the text's glyphs are drawn inside the item, from its content size, padding and alignment.
 QRectF paintedRect(const QQuickItem *text)
 {
     const qreal left = text->property("leftPadding").toReal();
-    const qreal right = text->property("rightPadding").toReal();
     const qreal top = text->property("topPadding").toReal();
-    const qreal bottom = text->property("bottomPadding").toReal();
+    const qreal roomX = text->width() - left - text->property("rightPadding").toReal();
+    const qreal roomY = text->height() - top - text->property("bottomPadding").toReal();
     const qreal contentWidth = text->property("contentWidth").toReal();
     const qreal contentHeight = text->property("contentHeight").toReal();
-    const qreal roomX = text->width() - left - right;
-    const qreal roomY = text->height() - top - bottom;
-
-    const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
-    qreal x = left;
-    if (horizontal & Qt::AlignRight)
-        x = left + roomX - contentWidth;
-    else if (horizontal & Qt::AlignHCenter)
-        x = left + (roomX - contentWidth) / 2;
-    const int vertical = text->property("verticalAlignment").toInt();
-    qreal y = top;
-    if (vertical & Qt::AlignBottom)
-        y = top + roomY - contentHeight;
-    else if (vertical & Qt::AlignVCenter)
-        y = top + (roomY - contentHeight) / 2;
+    const qreal x = alignedStart(text->property("effectiveHorizontalAlignment").toInt(), Qt::AlignRight,
+                                 Qt::AlignHCenter, left, roomX, contentWidth);
+    const qreal y = alignedStart(text->property("verticalAlignment").toInt(), Qt::AlignBottom, Qt::AlignVCenter,
+                                 top, roomY, contentHeight);
     return QRectF(x, y, contentWidth, contentHeight);
 }
 
@@ -66,9 +66,15 @@ QString describeCut(const QQuickItem *text, const QStringList &elidable)
         if (!at->clip())
             continue;
         const QRectF inClip = text->mapRectToItem(at, painted);
+        // A scroll view clips what is scrolled away above or below; only its sides count.
+        const bool scrolls = at->inherits("QQuickFlickable") || at->inherits("QQuickScrollView");
+        // Wholly beside the clip (a view's spare delegate) or, but for a scroll view, above or
+        // below it: not on screen at all.
+        const bool besides = inClip.right() <= 0 || inClip.left() >= at->width();
+        const bool beyond = !scrolls && (inClip.bottom() <= 0 || inClip.top() >= at->height());
+        if (besides || beyond)
+            return {};
         const bool across = inClip.left() < -kSlack || inClip.right() > at->width() + kSlack;
-        // A scroll view clips what is scrolled away; only its sides count.
-        const bool scrolls = at->inherits("QQuickFlickable");
         const bool below = !scrolls && (inClip.top() < -kSlack || inClip.bottom() > at->height() + kSlack);
         if (across || below)
             how << u"clipped by %1"_s.arg(placeOf(at));
@@ -101,7 +107,12 @@ void collect(const QQuickItem *item, const QStringList &elidable, QStringList &o
 QStringList findCutTexts(QQuickItem *root, const QStringList &elidable)
 {
     QStringList out;
-    if (root)
-        collect(root, elidable, out);
+    if (!root)
+        return out;
+    // Sizes are settled by the window's polish pass: a text changed a moment ago (a language, a
+    // folder's name on a button) still has its old width until then.
+    if (root->window() && !QQuickTest::qWaitForPolish(root->window(), 5000))
+        out << u"the window's layout did not settle within 5 s"_s;
+    collect(root, elidable, out);
     return out;
 }

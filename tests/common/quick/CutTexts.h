@@ -2,7 +2,8 @@
 
 // Finds the texts a user sees cut under a Qt Quick item: ended with an ellipsis (or stopped at a
 // line limit), wider than their own box, or running past an item that clips them or past the
-// window's edge. Hidden and fully transparent items are skipped with their children.
+// window's edge. Hidden and fully transparent items are skipped with their children. Waits (at most
+// 5 s) for the window's pending layout first.
 
 #include <QString>
 #include <QStringList>
