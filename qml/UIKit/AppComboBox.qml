@@ -106,21 +106,11 @@ ComboBox {
         }
     }
 
-    // A shown entry that still ends with an ellipsis reads whole under the pointer (as plain
-    // text: a folder's name is the user's).
-    ToolTip {
-        id: fullTextTip
+    // A shown entry that still ends with an ellipsis reads whole under the pointer.
+    PlainToolTip {
         objectName: "comboFullText"
         visible: control.hovered && shownText.truncated && !control.popup.visible
-        delay: 600
         text: control.displayText
-        contentItem: Text {
-            text: fullTextTip.text
-            textFormat: Text.PlainText
-            font: fullTextTip.font
-            color: Colors.white
-            wrapMode: Text.Wrap
-        }
     }
 
     delegate: ItemDelegate {
