@@ -489,7 +489,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Fastest. Works well on any machine.</source>
-        <translation>Le plus rapide. Fonctionne bien sur n&apos;importe quel ordinateur.</translation>
+        <translation>Le plus rapide. Fonctionne bien sur tout ordinateur.</translation>
     </message>
     <message>
         <source>More accurate. Noticeably slower without a GPU.</source>

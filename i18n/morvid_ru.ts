@@ -490,7 +490,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Fastest. Works well on any machine.</source>
-        <translation>Самая быстрая. Хорошо работает на любом компьютере.</translation>
+        <translation>Самая быстрая. Работает на любом компьютере.</translation>
     </message>
     <message>
         <source>More accurate. Noticeably slower without a GPU.</source>
@@ -526,7 +526,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>Голосовая модель для собеседника в звонке (40 МБ)</translation>
+        <translation>Модель голоса собеседника в звонке (40 МБ)</translation>
     </message>
 </context>
 <context>
