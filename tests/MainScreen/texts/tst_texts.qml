@@ -4,7 +4,8 @@ import QtTest
 // At the default window size every text of the library, the import question and the review
 // screen's chat shows whole in each of the program's languages: nothing ends with an ellipsis
 // (but the titles and passages the layout is meant to shorten), runs out of its box or is
-// clipped. The import question's lists show their choices after each change of language.
+// clipped. The import question's lists show their choices after each change of language. The
+// settings page, the model setup and the tour are checked the same way.
 TestCase {
     id: testCase
     name: "Texts"
@@ -17,6 +18,12 @@ TestCase {
     // Texts the layout shortens on purpose: a recording's title and its second line in the list
     // and the grid, and the start of its transcript on a card.
     readonly property var elidable: ["rowTitle", "rowSubtitle", "cardTitle", "cardDescription"]
+
+    // As the language setting does: the catalogue, then the model list read again in it.
+    function setLanguage(code) {
+        uiTest.setLanguage(code)
+        modelSetupManager.itemsChanged()
+    }
 
     function item(name, under) {
         // Waits for it: a Loader, a delegate or a dialog's content may be built later.
@@ -93,7 +100,7 @@ TestCase {
     }
 
     function test_wholeTexts(data) {
-        uiTest.setLanguage(data.language)
+        setLanguage(data.language)
         let cut = []
 
         findChild(win, "listViewButton").chosen()
@@ -138,6 +145,34 @@ TestCase {
             tryCompare(chatEngine, "scope", scope)
             cut = cut.concat(cutTexts(loader.item, data.language, "chat about " + scope))
         }
+        verify(cut.length === 0, data.language + ":\n" + cut.join("\n"))
+    }
+
+    function test_otherScreens_data() {
+        return languages.map(language => ({ tag: language, language: language }))
+    }
+
+    function test_otherScreens(data) {
+        setLanguage(data.language)
+        let cut = []
+        win.showScreen("settings")
+        const settings = item("settingsScreenLoader")
+        tryCompare(settings, "status", Loader.Ready, 20000)
+        cut = cut.concat(cutTexts(settings.item, data.language, "settings"))
+        win.showScreen("home")
+        win.setupDismissed = false
+        const setup = item("setupOverlay")
+        tryCompare(setup, "status", Loader.Ready, 20000)
+        cut = cut.concat(cutTexts(setup.item, data.language, "setup"))
+        win.setupDismissed = true
+        appSettings.onboardingCompleted = false
+        const tour = item("onboardingScreen")
+        tryCompare(tour, "status", Loader.Ready, 20000)
+        for (let step = 0; step < 4; ++step) {
+            tour.item.currentStep = step
+            cut = cut.concat(cutTexts(tour.item, data.language, "tour step " + (step + 1)))
+        }
+        appSettings.onboardingCompleted = true
         verify(cut.length === 0, data.language + ":\n" + cut.join("\n"))
     }
 }
