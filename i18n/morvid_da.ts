@@ -662,7 +662,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation>Resumé lavet</translation>
+        <translation>Resumeret</translation>
     </message>
 </context>
 <context>
@@ -693,7 +693,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation>Resumé lavet</translation>
+        <translation>Resumeret</translation>
     </message>
 </context>
 <context>

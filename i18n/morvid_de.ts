@@ -662,7 +662,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation>Zusammengefasst</translation>
+        <translation>Resümiert</translation>
     </message>
 </context>
 <context>
@@ -693,7 +693,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation>Zusammengefasst</translation>
+        <translation>Resümiert</translation>
     </message>
 </context>
 <context>
@@ -1660,7 +1660,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Titel, Transkripte und Zusammenfassungen durchsuchen...</translation>
+        <translation>Titel, Transkripte, Zusammenfassungen...</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2242,7 +2242,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>What did each participant commit to?</source>
-        <translation>Wozu hat sich jede teilnehmende Person verpflichtet?</translation>
+        <translation>Wozu hat sich jede Person verpflichtet?</translation>
     </message>
     <message>
         <source>Thinking</source>

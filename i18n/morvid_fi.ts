@@ -517,7 +517,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>More accurate. Noticeably slower without a GPU.</source>
-        <translation>Tarkempi. Huomattavasti hitaampi ilman näytönohjainta.</translation>
+        <translation>Tarkempi. Selvästi hitaampi ilman näytönohjainta.</translation>
     </message>
     <message>
         <source>Most accurate, and faster than Medium on a GPU.</source>
@@ -662,7 +662,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation>Yhteenveto valmis</translation>
+        <translation>Tiivistetty</translation>
     </message>
 </context>
 <context>
@@ -693,7 +693,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation>Yhteenveto valmis</translation>
+        <translation>Tiivistetty</translation>
     </message>
 </context>
 <context>

@@ -513,7 +513,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Fastest. Works well on any machine.</source>
-        <translation>Le plus rapide. Fonctionne bien sur n&apos;importe quel ordinateur.</translation>
+        <translation>Le plus rapide. Fonctionne bien sur tout ordinateur.</translation>
     </message>
     <message>
         <source>More accurate. Noticeably slower without a GPU.</source>
@@ -1660,7 +1660,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Rechercher dans les titres, transcriptions et résumés...</translation>
+        <translation>Titres, transcriptions, résumés...</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -658,7 +658,7 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <name>RecordingCard</name>
     <message>
         <source>Transcribed</source>
-        <translation>Getranscribeerd</translation>
+        <translation>Uitgeschreven</translation>
     </message>
     <message>
         <source>Summarized</source>
@@ -689,7 +689,7 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     </message>
     <message>
         <source>Transcribed</source>
-        <translation>Getranscribeerd</translation>
+        <translation>Uitgeschreven</translation>
     </message>
     <message>
         <source>Summarized</source>

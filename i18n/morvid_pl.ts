@@ -659,7 +659,7 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <name>RecordingCard</name>
     <message>
         <source>Transcribed</source>
-        <translation>Przetranskrybowane</translation>
+        <translation>Spisane</translation>
     </message>
     <message>
         <source>Summarized</source>
@@ -690,7 +690,7 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     </message>
     <message>
         <source>Transcribed</source>
-        <translation>Przetranskrybowane</translation>
+        <translation>Spisane</translation>
     </message>
     <message>
         <source>Summarized</source>
@@ -1664,7 +1664,7 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Szukaj w tytułach, transkrypcjach i podsumowaniach...</translation>
+        <translation>Szukaj w tytułach, tekstach i podsumowaniach...</translation>
     </message>
     <message>
         <source>Settings</source>

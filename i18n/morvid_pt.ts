@@ -521,7 +521,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Most accurate, and faster than Medium on a GPU.</source>
-        <translation>O mais preciso e, com GPU, mais rápido do que o Medium.</translation>
+        <translation>O mais preciso e, com GPU, mais rápido que o Medium.</translation>
     </message>
     <message>
         <source>AI summarization model (~1.28 GB)</source>
@@ -549,7 +549,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>Modelo de voz para o outro lado de uma chamada (40 MB)</translation>
+        <translation>Modelo de voz do interlocutor numa chamada (40 MB)</translation>
     </message>
     <message>
         <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
@@ -1660,7 +1660,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Pesquisar títulos, transcrições e resumos...</translation>
+        <translation>Pesquisar títulos, textos e resumos...</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -514,7 +514,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Fastest. Works well on any machine.</source>
-        <translation>Самая быстрая. Хорошо работает на любом компьютере.</translation>
+        <translation>Самая быстрая. Работает на любом компьютере.</translation>
     </message>
     <message>
         <source>More accurate. Noticeably slower without a GPU.</source>
@@ -550,7 +550,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>Голосовая модель для собеседника в звонке (40 МБ)</translation>
+        <translation>Модель голоса собеседника в звонке (40 МБ)</translation>
     </message>
     <message>
         <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
@@ -663,7 +663,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Summarized</source>
-        <translation>Сводка готова</translation>
+        <translation>Сводка</translation>
     </message>
 </context>
 <context>
@@ -694,7 +694,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Summarized</source>
-        <translation>Сводка готова</translation>
+        <translation>Сводка</translation>
     </message>
 </context>
 <context>
@@ -1664,7 +1664,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Поиск по названиям, расшифровкам и кратким содержаниям...</translation>
+        <translation>Поиск по названиям, расшифровкам и сводкам...</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1688,11 +1688,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Summarizing...</source>
-        <translation>Составление краткого содержания...</translation>
+        <translation>Создание сводки...</translation>
     </message>
     <message>
         <source>Summary after download</source>
-        <translation>Краткое содержание после загрузки</translation>
+        <translation>Сводка после загрузки</translation>
     </message>
     <message>
         <source>Summary failed</source>

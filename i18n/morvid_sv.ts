@@ -658,7 +658,7 @@ Vill du välja en annan lagringsplats?</translation>
     <name>RecordingCard</name>
     <message>
         <source>Transcribed</source>
-        <translation>Transkriberad</translation>
+        <translation>Utskriven</translation>
     </message>
     <message>
         <source>Summarized</source>
@@ -689,7 +689,7 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
     <message>
         <source>Transcribed</source>
-        <translation>Transkriberad</translation>
+        <translation>Utskriven</translation>
     </message>
     <message>
         <source>Summarized</source>

@@ -351,6 +351,19 @@ Item {
                                         font.family: Typography.fontFamily
                                         font.pixelSize: 11
                                         color: row.status === 4 ? Colors.error : row.retrying ? Colors.warning : "#666666"
+
+                                        // A failure cut at the card's width reads whole under the pointer.
+                                        MouseArea {
+                                            id: detailArea
+                                            anchors.fill: parent
+                                            hoverEnabled: true
+                                            acceptedButtons: Qt.NoButton
+                                        }
+                                        PlainToolTip {
+                                            objectName: "detailToolTip"
+                                            visible: detailArea.containsMouse && parent.truncated
+                                            text: parent.text
+                                        }
                                     }
                                     Text {
                                         objectName: "localFileLink"

@@ -24,7 +24,9 @@ Column {
             : emptyState.scope === "folder" ? qsTr("Ask anything about the recordings in \"%1\"").arg(chatEngine.folderName)
             : qsTr("Ask anything about this meeting")
         textFormat: Text.PlainText
-        elide: Text.ElideRight
+        // Wraps: a folder's name can be of any length, and one line would cut it (or the
+        // question before it) at the panel's width.
+        wrapMode: Text.Wrap
         font.family: Typography.fontFamily
         font.pixelSize: Typography.bodySize
         font.weight: Font.DemiBold
@@ -59,6 +61,8 @@ Column {
                 text: modelData
                 labelSize: Typography.captionSize
                 maximumWidth: parent.width
+                // A long question (German, a narrow panel) wraps inside its pill, whole.
+                wrapLabel: true
                 active: emptyState.ready
                 opacity: emptyState.ready ? 1.0 : 0.5
                 onClicked: emptyState.chatArea.submit(modelData)

@@ -91,6 +91,15 @@ AppDialog {
         property string lastKind: "meeting"
     }
 
+    // Both drop-down lists as wide as the widest entry needs (a folder's name), never narrower
+    // than 160 nor wider than the room beside the longer label; a name longer still ends with
+    // an ellipsis and reads whole in the box's tooltip.
+    readonly property real boxWidth: {
+        const room = speakerRow.width - Math.max(speakerLabel.implicitWidth, folderLabel.implicitWidth) - speakerRow.spacing
+        const wanted = Math.max(160, Math.ceil(speakerBox.implicitWidth), folderRow.visible ? Math.ceil(folderBox.implicitWidth) : 0)
+        return Math.max(160, Math.min(room, wanted))
+    }
+
     // What the window leaves for the kind cards; in a small window they scroll.
     readonly property real cardsRoom: Math.max(120, (parent ? parent.height : 800) - 340)
 
@@ -167,11 +176,13 @@ AppDialog {
             }
         },
         RowLayout {
+            id: speakerRow
             Layout.fillWidth: true
             Layout.topMargin: 8
             spacing: 12
 
             Text {
+                id: speakerLabel
                 Layout.fillWidth: true
                 text: qsTr("Number of speakers")
                 font.family: Typography.fontFamily
@@ -180,19 +191,23 @@ AppDialog {
                 elide: Text.ElideRight
             }
             AppComboBox {
+                id: speakerBox
                 objectName: "speakerCountBox"
-                Layout.preferredWidth: 160
+                Layout.preferredWidth: root.boxWidth
                 model: [qsTr("Automatic"), "1", "2", "3", "4", "5", "6", "7", "8"]
-                currentIndex: root.speakerCount
+                // Reads the model too: new texts (another language) reset the box to its first entry.
+                currentIndex: model.length > root.speakerCount ? root.speakerCount : 0
                 onActivated: index => root.speakerCount = index
             }
         },
         RowLayout {
+            id: folderRow
             Layout.fillWidth: true
             visible: root.folderList.length > 0
             spacing: 12
 
             Text {
+                id: folderLabel
                 Layout.fillWidth: true
                 text: qsTr("Folder")
                 font.family: Typography.fontFamily
@@ -201,10 +216,12 @@ AppDialog {
                 elide: Text.ElideRight
             }
             AppComboBox {
+                id: folderBox
                 objectName: "folderBox"
-                Layout.preferredWidth: 160
+                Layout.preferredWidth: root.boxWidth
+                fitWidestEntry: true
                 model: [qsTr("No folder")].concat(root.folderList.map(folder => folder.name))
-                currentIndex: root.folderIndex()
+                currentIndex: model.length > root.folderIndex() ? root.folderIndex() : 0
                 onActivated: index => root.folderId = index === 0 ? 0 : root.folderList[index - 1].id
             }
         }

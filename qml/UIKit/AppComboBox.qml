@@ -23,6 +23,13 @@ ComboBox {
         return entry[textRole]
     }
 
+    // With fitWidestEntry the box is as wide as its widest entry needs, not only the shown one,
+    // so that choosing another entry (a longer folder name) never cuts it or resizes the box.
+    property bool fitWidestEntry: false
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            (fitWidestEntry ? Math.ceil(_widestEntry) + shownText.leftPadding + shownText.rightPadding
+                                            : implicitContentWidth) + leftPadding + rightPadding)
     implicitHeight: 32
     topInset: 0
     bottomInset: 0
@@ -64,6 +71,7 @@ ComboBox {
     }
 
     contentItem: Text {
+        id: shownText
         objectName: "comboText"
         leftPadding: control.mirrored ? 0 : 12
         rightPadding: control.mirrored ? 12 : 0
@@ -73,6 +81,36 @@ ComboBox {
         color: control.enabled ? control.Material.foreground : control.Material.hintTextColor
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
+    }
+
+    // The entries' texts, measured only when the box fits the widest.
+    readonly property real _widestEntry: {
+        let widest = 0
+        for (let i = 0; i < entryMeasures.count; ++i) {
+            const measure = entryMeasures.itemAt(i)
+            if (measure)
+                widest = Math.max(widest, measure.implicitWidth)
+        }
+        return widest
+    }
+
+    Repeater {
+        id: entryMeasures
+        model: control.fitWidestEntry ? control.model : null
+        delegate: Text {
+            required property var model
+            visible: false
+            text: control.entryText(model)
+            textFormat: Text.PlainText
+            font: control.font
+        }
+    }
+
+    // A shown entry that still ends with an ellipsis reads whole under the pointer.
+    PlainToolTip {
+        objectName: "comboFullText"
+        visible: control.hovered && shownText.truncated && !control.popup.visible
+        text: control.displayText
     }
 
     delegate: ItemDelegate {

@@ -102,6 +102,7 @@ struct MainServices
                          [pipeline] { pipeline->startProcessing(); });
         queue->setFallbackLanguage(u"en"_s);
         chat = std::make_unique<ChatEngine>(modelSetup->llamaModelPath());
+        chat->setRecordingManager(library->manager.get());
         diagnostics = std::make_unique<DiagnosticsManager>(CrashReporter::PreviousSession(), kVersion, u"direct"_s);
         // A finished recording enters the library before the window hears of it, as in main.
         RecordingManager *store = library->manager.get();

@@ -450,6 +450,29 @@ Item {
             modelSetupManager.cancelDownloads()
         }
 
+        // A failure longer than its row (French: the retry notice) ends with an ellipsis and
+        // reads whole in a tooltip under the pointer.
+        function test_cutFailureReadsWhole() {
+            uiTest.setLanguage("fr")
+            fixture.reset(["llama_model", "diar_segmentation", "diar_embedding", "diar_embedding_call"])
+            fixture.refuse("whisper_model", 503)
+            fixture.setRetryDelayScale(1000)
+            const host = makeScreen()
+            const screen = host.overlay
+            mouseClick(visibleChild(screen, "startButton"))
+            tryVerify(() => fixture.retryWaiting(), 10000)
+            const detail = visibleChild(row(screen, "whisper_model"), "detailText")
+            verify(detail.text.indexOf("503") > 0, detail.text)
+            tryCompare(detail, "truncated", true)
+            const tip = findChild(detail, "detailToolTip")
+            mouseMove(detail, 10, detail.height / 2)
+            tryCompare(tip, "opened", true)
+            compare(tip.contentItem.text, detail.text)
+            mouseMove(host, 5, 5)
+            tryCompare(tip, "visible", false)
+            modelSetupManager.cancelDownloads()
+        }
+
         // A file chosen while a failed download waits for its next attempt ends that download:
         // the row stays Done, no attempt follows, and the set is complete.
         function test_localFileEndsRetries() {

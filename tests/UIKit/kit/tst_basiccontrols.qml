@@ -240,7 +240,8 @@ TestCase {
                "label " + text.x + "+" + text.contentWidth + " inside a chip of " + chip.width)
     }
 
-    // The shown entry ends with an ellipsis before the arrow when it is longer than the box.
+    // The shown entry ends with an ellipsis before the arrow when it is longer than the box, and
+    // then reads whole in a tooltip under the pointer.
     function test_comboElidesTheShownEntry_data() {
         return [
             { tag: "short", index: 0, truncated: false },
@@ -258,5 +259,34 @@ TestCase {
         verify(shown.x + shown.width <= combo.indicator.x + 0.5,
                "text ends at " + (shown.x + shown.width) + ", arrow starts at " + combo.indicator.x)
         compare(shown.textFormat, Text.PlainText)
+        const tip = findChild(combo, "comboFullText")
+        mouseMove(combo, 20, combo.height / 2)
+        tryVerify(() => combo.hovered)
+        if (data.truncated) {
+            tryCompare(tip, "opened", true)
+            compare(tip.contentItem.text, combo.model[data.index])
+        } else {
+            verify(!tip.visible, "no tooltip for a whole entry")
+        }
+        mouseMove(testCase, 0, testCase.height - 1)
+    }
+
+    // A box that fits its widest entry is as wide as that entry needs whichever entry it shows,
+    // so none is cut; a plain box follows the shown entry.
+    function test_comboFitsItsWidestEntry() {
+        const entries = ["No folder", "Kundengespräche & Interviews"]
+        const fitting = createTemporaryObject(comboComponent, testCase, { model: entries, fitWidestEntry: true })
+        const plain = createTemporaryObject(comboComponent, testCase, { model: entries })
+        const widest = fitting.implicitWidth
+        fitting.width = widest
+        for (const index of [0, 1]) {
+            fitting.currentIndex = index
+            compare(fitting.implicitWidth, widest)
+            verify(!fitting.contentItem.truncated, entries[index] + " whole at " + widest)
+        }
+        plain.currentIndex = 0
+        verify(plain.implicitWidth < widest)
+        plain.currentIndex = 1
+        fuzzyCompare(plain.implicitWidth, widest, 1)
     }
 }

@@ -1,5 +1,6 @@
 #include "QuickTestSupport.h"
 
+#include "CutTexts.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,11 @@ QString QuickTestHelper::readFile(const QString &path) const
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList QuickTestHelper::cutTexts(QQuickItem *root, const QStringList &elidable) const
+{
+    return findCutTexts(root, elidable);
 }
 
 void prepareQuickTestApplication()

@@ -7,10 +7,12 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 
 class QQmlEngine;
+class QQuickItem;
 
 class QuickTestHelper : public QObject
 {
@@ -32,6 +34,8 @@ public:
     Q_INVOKABLE QString env(const QString &name) const;
     Q_INVOKABLE bool fileExists(const QString &path) const;
     Q_INVOKABLE QString readFile(const QString &path) const;
+    // The texts cut under `root` (see CutTexts.h), one line each; empty when every text shows whole.
+    Q_INVOKABLE QStringList cutTexts(QQuickItem *root, const QStringList &elidable = {}) const;
 
 private:
     QQmlEngine *m_engine;
