@@ -288,14 +288,16 @@ void TestPdfExport::hostileTextStaysText()
 void TestPdfExport::longUnbrokenLinesWrap()
 {
     // Two lines of 100,000 characters without a space, one in the transcript and one in a code
-    // block of the summary: every character reaches the file.
+    // block of the summary: every character reaches the file. The code block follows a paragraph,
+    // so that it keeps the block format that Qt's Markdown reader gives code (lines that never
+    // break); the first block of a section takes the format of the block it is inserted into.
     QString line;
     for (int i = 0; line.size() < 100000; ++i)
         line += QString::number(i) + u'x'; // no hyphen: pdftotext joins a word broken after one
     line.truncate(100000);
     const QString pdf = m_dir.filePath(QStringLiteral("long-lines.pdf"));
-    QVERIFY(TextExporter::writePdf(pdf, QStringLiteral("T"), QStringLiteral("D"), u"```\n"_qs + line + u"\n```"_qs,
-                                   line, QString()));
+    const QString summary = u"Output:\n\n```\n"_qs + line + u"\n```"_qs;
+    QVERIFY(TextExporter::writePdf(pdf, QStringLiteral("T"), QStringLiteral("D"), summary, line, QString()));
     const QString complaints = readerComplaints(pdf);
     QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
     // The text as one string, without the line breaks and footers that pages put into it. Where

@@ -92,12 +92,23 @@ void keepSafeLinks(QTextDocument &document)
 }
 
 // A word longer than the line breaks anywhere instead of running off the page: what runs off a
-// page of fixed width is lost. (Qt's default for a document; set here so that it holds.)
-void wrapAnywhere(QTextDocument &document)
+// page of fixed width is lost. Qt's Markdown reader marks the lines of a fenced code block as
+// never breaking; in the export they wrap like any other text and keep their fixed-pitch font.
+void wrapLongLines(QTextDocument &document)
 {
     QTextOption option = document.defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document.setDefaultTextOption(option);
+
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        if (!format.nonBreakableLines())
+            continue;
+        format.setNonBreakableLines(false);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
 }
 
 void insertHeading(QTextCursor &cursor, const QString &heading)
@@ -164,7 +175,7 @@ bool TextExporter::writePdf(const QString &filePath, const QString &title, const
         insertSectionBody(cursor, transcription);
         MarkdownImport::replaceImagesWithAltText(body);
         keepSafeLinks(body);
-        wrapAnywhere(body);
+        wrapLongLines(body);
 
         MarkdownImport::ResourcelessDocument footer;
         footer.documentLayout()->setPaintDevice(&writer);
