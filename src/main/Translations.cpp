@@ -24,6 +24,24 @@ QTranslator *qtTranslator()
     return translator;
 }
 
+// Qt Quick's own texts (its file, folder and message dialogs), a catalogue of their own beside
+// "qtbase".
+QTranslator *qtQuickTranslator()
+{
+    static QTranslator *translator = new QTranslator;
+    return translator;
+}
+
+// Texts of Qt's own dialogs that Qt's catalogues leave in English for most of the program's
+// languages: the labels of Qt Quick's file dialog, and its buttons where "qtbase" has no catalogue
+// (Swedish, Norwegian Bokmål, Portuguese of Portugal). The program's catalogues carry them in Qt's contexts;
+// Qt's catalogues, installed after the program's, take precedence wherever they have them.
+[[maybe_unused]] const char *const qtDialogTexts[] = {
+    QT_TRANSLATE_NOOP("FileDialog", "File name"), QT_TRANSLATE_NOOP("FileDialog", "Filter"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Open"),  QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+};
+
 bool g_programInstalled = false;
 
 } // namespace
@@ -63,8 +81,10 @@ void loadTranslations(QCoreApplication *app, const QString &languageSetting)
 {
     QTranslator *program = programTranslator();
     QTranslator *qt = qtTranslator();
+    QTranslator *qtQuick = qtQuickTranslator();
     app->removeTranslator(program);
     app->removeTranslator(qt);
+    app->removeTranslator(qtQuick);
     g_programInstalled = false;
 
     const QString code = uiLanguageCode(languageSetting);
@@ -78,8 +98,11 @@ void loadTranslations(QCoreApplication *app, const QString &languageSetting)
 
     const QLocale locale(code.isEmpty() ? QLocale::system().name() : code);
     QLocale::setDefault(locale);
-    if (qt->load(locale, u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString qtCatalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (qt->load(locale, u"qtbase"_s, u"_"_s, qtCatalogues))
         app->installTranslator(qt);
+    if (qtQuick->load(locale, u"qtdeclarative"_s, u"_"_s, qtCatalogues))
+        app->installTranslator(qtQuick);
 }
 
 void switchLanguage(QCoreApplication *app, QQmlEngine *engine, const QString &languageSetting)

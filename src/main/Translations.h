@@ -1,7 +1,8 @@
 #pragma once
 
-// The program's catalogues (":/i18n/morvid_<code>.qm", 15 languages) and Qt's own "qtbase"
-// catalogue for the language setting, and the default locale to match. Main thread only.
+// The program's catalogues (":/i18n/morvid_<code>.qm", 15 languages) and Qt's own "qtbase" and
+// "qtdeclarative" (Qt Quick) catalogues for the language setting, and the default locale to match.
+// Main thread only.
 
 #include <QString>
 #include <QStringList>
@@ -9,8 +10,9 @@
 class QCoreApplication;
 class QQmlEngine;
 
-// Installs the catalogues for the setting ("system", "de", "pt-BR", ...); at most one program and
-// one Qt catalogue are installed at a time. Without a matching catalogue the source texts show.
+// Installs the catalogues for the setting ("system", "de", "pt-BR", ...); at most one program
+// catalogue and one of each of Qt's two are installed at a time. Without a matching catalogue the
+// source texts show.
 void loadTranslations(QCoreApplication *app, const QString &languageSetting);
 
 // A change of the language setting at run time: the catalogues are replaced (the previous ones are

@@ -288,14 +288,19 @@ void TestPdfExport::hostileTextStaysText()
 void TestPdfExport::longUnbrokenLinesWrap()
 {
     // Two lines of 100,000 characters without a space, one in the transcript and one in a code
-    // block of the summary: every character reaches the file.
+    // block of the summary, and in the chat a run that Qt reads as one endless character (a chain
+    // of conjoining jamo, as a chain of emoji joined by zero-width joiners would be): every
+    // character reaches the file. The code block follows a paragraph, so that it keeps the block
+    // format that Qt's Markdown reader gives code (lines that never break); the first block of a
+    // section takes the format of the block it is inserted into.
     QString line;
     for (int i = 0; line.size() < 100000; ++i)
         line += QString::number(i) + u'x'; // no hyphen: pdftotext joins a word broken after one
     line.truncate(100000);
+    const QString cluster(20000, QChar(0x1100));
     const QString pdf = m_dir.filePath(QStringLiteral("long-lines.pdf"));
-    QVERIFY(TextExporter::writePdf(pdf, QStringLiteral("T"), QStringLiteral("D"), u"```\n"_qs + line + u"\n```"_qs,
-                                   line, QString()));
+    const QString summary = u"Output:\n\n```\n"_qs + line + u"\n```"_qs;
+    QVERIFY(TextExporter::writePdf(pdf, QStringLiteral("T"), QStringLiteral("D"), summary, line, cluster));
     const QString complaints = readerComplaints(pdf);
     QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
     // The text as one string, without the line breaks and footers that pages put into it. Where
@@ -309,7 +314,9 @@ void TestPdfExport::longUnbrokenLinesWrap()
             pageLines.removeFirst();
         lines += pageLines;
     }
-    QCOMPARE(lines.join(QString()).count(line), qsizetype(2));
+    const QString text = lines.join(QString()).remove(QChar(0x200B)); // where the cluster may break
+    QCOMPARE(text.count(line), qsizetype(2));
+    QCOMPARE(text.count(cluster), qsizetype(1));
 }
 
 QTEST_MAIN(TestPdfExport)

@@ -133,6 +133,39 @@ private slots:
         QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source), nullptr, count), expected);
     }
 
+    // Qt's own dialogs: Qt Quick's catalogue is loaded beside "qtbase", and the program's catalogue
+    // carries the file dialog's texts that Qt's catalogues lack; where Qt has a text, Qt's wins.
+    void qtDialogTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char *name, const char *language, const char *context, const char *source,
+                            const QString &expected) {
+            QTest::newRow(name) << QString::fromLatin1(language) << QString::fromLatin1(context)
+                                << QString::fromLatin1(source) << expected;
+        };
+        row("Qt Quick's catalogue", "de", "MessageDialog", "Show Details...", u"Details einblenden..."_s);
+        row("de file name", "de", "FileDialog", "File name", u"Dateiname"_s);
+        row("ja filter", "ja", "FileDialog", "Filter", u"フィルター"_s);
+        row("ko file name", "ko", "FileDialog", "File name", u"파일 이름"_s);
+        row("sv save, no qtbase", "sv", "QPlatformTheme", "Save", u"Spara"_s);
+        row("nb cancel, no qtbase", "nb", "QPlatformTheme", "Cancel", u"Avbryt"_s);
+        row("pt-PT open, no qtbase", "pt-PT", "QPlatformTheme", "Open", u"Abrir"_s);
+        row("qtbase first", "fi", "QPlatformTheme", "Cancel", u"Peru"_s);
+    }
+
+    void qtDialogTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, expected);
+        ::loadTranslations(QCoreApplication::instance(), language);
+        QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source)), expected);
+    }
+
     // A switch replaces the catalogue rather than stacking a second one on it: a text the new
     // catalogue lacks shows its source again, and a running engine shows the new language at once.
     // "zz" is a probe catalogue of this test holding only the "Probe" text; Qt has none for it.
@@ -154,12 +187,17 @@ private slots:
                                QCoreApplication::translate("QPlatformTheme", "Cancel")};
         };
 
+        // Qt Quick's own text, from its catalogue.
+        const auto quickText = [] { return QCoreApplication::translate("MessageDialog", "Show Details..."); };
+
         ::switchLanguage(QCoreApplication::instance(), &engine, u"de"_s);
         QCOMPARE(texts(), (QStringList{u"Wiederhergestellte Aufnahme"_s, u"Left behind"_s, u"Abbrechen"_s}));
+        QCOMPARE(quickText(), u"Details einblenden..."_s);
         QCOMPARE(installedCatalogueLanguage(), u"de_DE"_s);
 
         ::switchLanguage(QCoreApplication::instance(), &engine, u"zz"_s);
         QCOMPARE(texts(), (QStringList{u"Recovered recording"_s, u"probe catalogue"_s, u"Cancel"_s}));
+        QCOMPARE(quickText(), u"Show Details..."_s);
 
         ::switchLanguage(QCoreApplication::instance(), &engine, u"fr"_s);
         QCOMPARE(texts(), (QStringList{u"Enregistrement récupéré"_s, u"Left behind"_s, u"Annuler"_s}));

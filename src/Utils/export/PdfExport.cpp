@@ -15,7 +15,10 @@
 #include <QTextBlock>
 #include <QTextOption>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -92,12 +95,58 @@ void keepSafeLinks(QTextDocument &document)
 }
 
 // A word longer than the line breaks anywhere instead of running off the page: what runs off a
-// page of fixed width is lost. (Qt's default for a document; set here so that it holds.)
-void wrapAnywhere(QTextDocument &document)
+// page of fixed width is lost. Qt's Markdown reader marks the lines of a fenced code block as
+// never breaking; in the export they wrap like any other text and keep their fixed-pitch font.
+void wrapLongLines(QTextDocument &document)
 {
     QTextOption option = document.defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document.setDefaultTextOption(option);
+
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        if (!format.nonBreakableLines())
+            continue;
+        format.setNonBreakableLines(false);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+}
+
+// Qt breaks a word only between characters that stand apart: a run that forms one endless cluster
+// (emoji joined by zero-width joiners without end, conjoining jamo, a chain of viramas) keeps on
+// one line and runs off the page. Such a line gets a zero-width space after each of its
+// characters, where Qt may break it; what it reads stays the same. Lines that fit are not touched.
+void breakOverlongLines(QTextDocument &document)
+{
+    // A line is measured against the page as well: a table widens to hold its longest cell line.
+    const qreal pageWidth = document.pageSize().width() - 2 * document.documentMargin();
+    document.documentLayout()->documentSize(); // lays the whole document out
+    QList<int> breaks; // in ascending order
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        const QString text = block.text();
+        for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (line.naturalTextWidth() <= std::min(line.width(), pageWidth) + 1)
+                continue;
+            const int end = std::min<int>(line.textStart() + line.textLength(), text.size());
+            for (int at = line.textStart() + 1; at < end; ++at) {
+                if (!text.at(at).isLowSurrogate())
+                    breaks.append(block.position() + at);
+            }
+        }
+    }
+    if (breaks.isEmpty())
+        return;
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock(); // one layout pass for all of them
+    for (auto it = breaks.crbegin(); it != breaks.crend(); ++it) { // from the end: positions hold
+        cursor.setPosition(*it);
+        cursor.insertText(QString(QChar(0x200B)));
+    }
+    cursor.endEditBlock();
 }
 
 void insertHeading(QTextCursor &cursor, const QString &heading)
@@ -164,7 +213,8 @@ bool TextExporter::writePdf(const QString &filePath, const QString &title, const
         insertSectionBody(cursor, transcription);
         MarkdownImport::replaceImagesWithAltText(body);
         keepSafeLinks(body);
-        wrapAnywhere(body);
+        wrapLongLines(body);
+        breakOverlongLines(body);
 
         MarkdownImport::ResourcelessDocument footer;
         footer.documentLayout()->setPaintDevice(&writer);
