@@ -1828,16 +1828,18 @@ Rectangle {
         }
     }
 
+    // A window-wide key: only while the screen is in front (the window disables it under its
+    // overlays).
     Shortcut {
         sequence: "Escape"
-        enabled: root.chatSelectionMode && root.visible
+        enabled: root.chatSelectionMode && root.visible && root.enabled
         onActivated: root.exitChatSelection()
     }
 
     // Leaving selection mode comes first; only then does Escape close the panel over the transcript.
     Shortcut {
         sequence: "Escape"
-        enabled: root.chatOverlayOpen && root.compactLayout && !root.chatSelectionMode && root.visible
+        enabled: root.chatOverlayOpen && root.compactLayout && !root.chatSelectionMode && root.visible && root.enabled
         onActivated: root.chatOverlayOpen = false
     }
 
