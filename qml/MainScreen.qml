@@ -131,9 +131,10 @@ ApplicationWindow {
         mainProxyModel.setSortByField("createdAt", false)
         refreshFolders()
         setLibraryFolder(librarySettings.folderId)
+        // Before the notice opens, which then takes the keys itself.
+        focusFrontLayer()
         if (diagnosticsManager.previousSessionCrashed && !(crashUploadAvailable && appSettings.sendCrashReports))
             crashReportDialog.open()
-        focusFrontLayer()
     }
 
     // Shadows load their effect with the first one cast (LayerShadow). Once the window is on
