@@ -2220,6 +2220,38 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
         <translation>Der er endnu ikke installeret nogen resumémodel. Download en i Indstillinger; resuméet skrives, så snart den er der.</translation>
     </message>
+    <message>
+        <source>Preparing the audio</source>
+        <translation>Forbereder lyden</translation>
+    </message>
+    <message>
+        <source>Transcribing the recording</source>
+        <translation>Transskriberer optagelsen</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identificerer talere</translation>
+    </message>
+    <message>
+        <source>Waiting for other recordings to be processed</source>
+        <translation>Venter på, at andre optagelser bliver behandlet</translation>
+    </message>
+    <message>
+        <source>Waiting for the speech model to download</source>
+        <translation>Venter på, at talemodellen bliver downloadet</translation>
+    </message>
+    <message>
+        <source>The summary is written when this is done.</source>
+        <translation>Resuméet skrives, når dette er færdigt.</translation>
+    </message>
+    <message>
+        <source>A new summary is written when this is done.</source>
+        <translation>Et nyt resumé skrives, når dette er færdigt.</translation>
+    </message>
+    <message>
+        <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
+        <translation>Der er endnu ikke installeret nogen talemodel. Download en i Indstillinger; transskriptionen og resuméet skrives, så snart den er der.</translation>
+    </message>
 </context>
 <context>
     <name>ChatEmptyState</name>

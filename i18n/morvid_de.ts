@@ -2220,6 +2220,38 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
         <translation>Es ist noch kein Zusammenfassungsmodell installiert. Laden Sie eines in den Einstellungen herunter; die Zusammenfassung wird geschrieben, sobald es da ist.</translation>
     </message>
+    <message>
+        <source>Preparing the audio</source>
+        <translation>Audio wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Transcribing the recording</source>
+        <translation>Aufnahme wird transkribiert</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Sprecher werden erkannt</translation>
+    </message>
+    <message>
+        <source>Waiting for other recordings to be processed</source>
+        <translation>Wartet, bis andere Aufnahmen verarbeitet sind</translation>
+    </message>
+    <message>
+        <source>Waiting for the speech model to download</source>
+        <translation>Wartet auf den Download des Sprachmodells</translation>
+    </message>
+    <message>
+        <source>The summary is written when this is done.</source>
+        <translation>Die Zusammenfassung wird geschrieben, sobald das erledigt ist.</translation>
+    </message>
+    <message>
+        <source>A new summary is written when this is done.</source>
+        <translation>Eine neue Zusammenfassung wird geschrieben, sobald das erledigt ist.</translation>
+    </message>
+    <message>
+        <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
+        <translation>Es ist noch kein Sprachmodell installiert. Laden Sie eines in den Einstellungen herunter; Transkript und Zusammenfassung werden geschrieben, sobald es da ist.</translation>
+    </message>
 </context>
 <context>
     <name>ChatEmptyState</name>

@@ -2220,6 +2220,38 @@ Would you like to choose a different storage location?</translation>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
         <translation>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</translation>
     </message>
+    <message>
+        <source>Preparing the audio</source>
+        <translation>Preparing the audio</translation>
+    </message>
+    <message>
+        <source>Transcribing the recording</source>
+        <translation>Transcribing the recording</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identifying speakers</translation>
+    </message>
+    <message>
+        <source>Waiting for other recordings to be processed</source>
+        <translation>Waiting for other recordings to be processed</translation>
+    </message>
+    <message>
+        <source>Waiting for the speech model to download</source>
+        <translation>Waiting for the speech model to download</translation>
+    </message>
+    <message>
+        <source>The summary is written when this is done.</source>
+        <translation>The summary is written when this is done.</translation>
+    </message>
+    <message>
+        <source>A new summary is written when this is done.</source>
+        <translation>A new summary is written when this is done.</translation>
+    </message>
+    <message>
+        <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
+        <translation>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</translation>
+    </message>
 </context>
 <context>
     <name>ChatEmptyState</name>

@@ -2220,6 +2220,38 @@ Archivo: %1
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
         <translation>Todavía no hay ningún modelo de resúmenes instalado. Descarga uno en Ajustes; el resumen se escribirá en cuanto esté disponible.</translation>
     </message>
+    <message>
+        <source>Preparing the audio</source>
+        <translation>Preparando el audio</translation>
+    </message>
+    <message>
+        <source>Transcribing the recording</source>
+        <translation>Transcribiendo la grabación</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identificando hablantes</translation>
+    </message>
+    <message>
+        <source>Waiting for other recordings to be processed</source>
+        <translation>Esperando a que se procesen otras grabaciones</translation>
+    </message>
+    <message>
+        <source>Waiting for the speech model to download</source>
+        <translation>Esperando a que se descargue el modelo de voz</translation>
+    </message>
+    <message>
+        <source>The summary is written when this is done.</source>
+        <translation>El resumen se escribirá cuando esto termine.</translation>
+    </message>
+    <message>
+        <source>A new summary is written when this is done.</source>
+        <translation>Se escribirá un resumen nuevo cuando esto termine.</translation>
+    </message>
+    <message>
+        <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
+        <translation>Todavía no hay ningún modelo de voz instalado. Descarga uno en Ajustes; la transcripción y el resumen se escribirán en cuanto esté disponible.</translation>
+    </message>
 </context>
 <context>
     <name>ChatEmptyState</name>

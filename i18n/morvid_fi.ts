@@ -2220,6 +2220,38 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
         <translation>Yhteenvetomallia ei ole vielä asennettu. Lataa malli asetuksista; yhteenveto kirjoitetaan heti, kun malli on saatavilla.</translation>
     </message>
+    <message>
+        <source>Preparing the audio</source>
+        <translation>Valmistellaan ääntä</translation>
+    </message>
+    <message>
+        <source>Transcribing the recording</source>
+        <translation>Litteroidaan tallennetta</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Tunnistetaan puhujia</translation>
+    </message>
+    <message>
+        <source>Waiting for other recordings to be processed</source>
+        <translation>Odotetaan muiden tallenteiden käsittelyä</translation>
+    </message>
+    <message>
+        <source>Waiting for the speech model to download</source>
+        <translation>Odotetaan puhemallin latautumista</translation>
+    </message>
+    <message>
+        <source>The summary is written when this is done.</source>
+        <translation>Yhteenveto kirjoitetaan, kun tämä on valmis.</translation>
+    </message>
+    <message>
+        <source>A new summary is written when this is done.</source>
+        <translation>Uusi yhteenveto kirjoitetaan, kun tämä on valmis.</translation>
+    </message>
+    <message>
+        <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
+        <translation>Puhemallia ei ole vielä asennettu. Lataa malli asetuksista; litterointi ja yhteenveto kirjoitetaan heti, kun malli on saatavilla.</translation>
+    </message>
 </context>
 <context>
     <name>ChatEmptyState</name>

@@ -2220,6 +2220,38 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
         <translation>Aucun modèle de résumé n’est encore installé. Téléchargez-en un dans les Réglages ; le résumé sera rédigé dès qu’il sera là.</translation>
     </message>
+    <message>
+        <source>Preparing the audio</source>
+        <translation>Préparation de l’audio</translation>
+    </message>
+    <message>
+        <source>Transcribing the recording</source>
+        <translation>Transcription de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identification des intervenants</translation>
+    </message>
+    <message>
+        <source>Waiting for other recordings to be processed</source>
+        <translation>En attente du traitement d’autres enregistrements</translation>
+    </message>
+    <message>
+        <source>Waiting for the speech model to download</source>
+        <translation>En attente du téléchargement du modèle vocal</translation>
+    </message>
+    <message>
+        <source>The summary is written when this is done.</source>
+        <translation>Le résumé sera rédigé une fois cette étape terminée.</translation>
+    </message>
+    <message>
+        <source>A new summary is written when this is done.</source>
+        <translation>Un nouveau résumé sera rédigé une fois cette étape terminée.</translation>
+    </message>
+    <message>
+        <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
+        <translation>Aucun modèle vocal n’est encore installé. Téléchargez-en un dans les Réglages ; la transcription et le résumé seront rédigés dès qu’il sera là.</translation>
+    </message>
 </context>
 <context>
     <name>ChatEmptyState</name>

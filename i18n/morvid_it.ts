@@ -2220,6 +2220,38 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
         <translation>Non è ancora installato alcun modello di riepilogo. Scaricane uno nelle Impostazioni; il riepilogo verrà scritto non appena sarà disponibile.</translation>
     </message>
+    <message>
+        <source>Preparing the audio</source>
+        <translation>Preparazione dell’audio</translation>
+    </message>
+    <message>
+        <source>Transcribing the recording</source>
+        <translation>Trascrizione della registrazione</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identificazione dei parlanti</translation>
+    </message>
+    <message>
+        <source>Waiting for other recordings to be processed</source>
+        <translation>In attesa che vengano elaborate altre registrazioni</translation>
+    </message>
+    <message>
+        <source>Waiting for the speech model to download</source>
+        <translation>In attesa del download del modello vocale</translation>
+    </message>
+    <message>
+        <source>The summary is written when this is done.</source>
+        <translation>Il riepilogo verrà scritto al termine di questa fase.</translation>
+    </message>
+    <message>
+        <source>A new summary is written when this is done.</source>
+        <translation>Un nuovo riepilogo verrà scritto al termine di questa fase.</translation>
+    </message>
+    <message>
+        <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
+        <translation>Non è ancora installato alcun modello vocale. Scaricane uno nelle Impostazioni; la trascrizione e il riepilogo verranno scritti non appena sarà disponibile.</translation>
+    </message>
 </context>
 <context>
     <name>ChatEmptyState</name>

@@ -2213,6 +2213,38 @@ Would you like to choose a different storage location?</source>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
         <translation>要約モデルがまだインストールされていません。設定でダウンロードしてください。モデルが揃いしだい要約が作成されます。</translation>
     </message>
+    <message>
+        <source>Preparing the audio</source>
+        <translation>音声を準備しています</translation>
+    </message>
+    <message>
+        <source>Transcribing the recording</source>
+        <translation>録音を文字起こし中</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>話者を識別中</translation>
+    </message>
+    <message>
+        <source>Waiting for other recordings to be processed</source>
+        <translation>他の録音の処理を待っています</translation>
+    </message>
+    <message>
+        <source>Waiting for the speech model to download</source>
+        <translation>音声モデルのダウンロードを待っています</translation>
+    </message>
+    <message>
+        <source>The summary is written when this is done.</source>
+        <translation>これが終わると要約が作成されます。</translation>
+    </message>
+    <message>
+        <source>A new summary is written when this is done.</source>
+        <translation>これが終わると新しい要約が作成されます。</translation>
+    </message>
+    <message>
+        <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
+        <translation>音声モデルがまだインストールされていません。設定でダウンロードしてください。モデルが揃いしだい文字起こしと要約が作成されます。</translation>
+    </message>
 </context>
 <context>
     <name>ChatEmptyState</name>

@@ -2213,6 +2213,38 @@ Would you like to choose a different storage location?</source>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
         <translation>아직 설치된 요약 모델이 없습니다. 설정에서 하나를 다운로드하세요. 모델이 준비되는 대로 요약이 작성됩니다.</translation>
     </message>
+    <message>
+        <source>Preparing the audio</source>
+        <translation>오디오 준비 중</translation>
+    </message>
+    <message>
+        <source>Transcribing the recording</source>
+        <translation>녹음을 전사하는 중</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>화자 식별 중</translation>
+    </message>
+    <message>
+        <source>Waiting for other recordings to be processed</source>
+        <translation>다른 녹음의 처리를 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Waiting for the speech model to download</source>
+        <translation>음성 모델 다운로드를 기다리는 중</translation>
+    </message>
+    <message>
+        <source>The summary is written when this is done.</source>
+        <translation>이 작업이 끝나면 요약이 작성됩니다.</translation>
+    </message>
+    <message>
+        <source>A new summary is written when this is done.</source>
+        <translation>이 작업이 끝나면 새 요약이 작성됩니다.</translation>
+    </message>
+    <message>
+        <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
+        <translation>아직 설치된 음성 모델이 없습니다. 설정에서 하나를 다운로드하세요. 모델이 준비되는 대로 텍스트 변환과 요약이 작성됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>ChatEmptyState</name>

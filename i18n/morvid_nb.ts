@@ -2220,6 +2220,38 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
         <translation>Ingen sammendragsmodell er installert ennå. Last ned en i Innstillinger; sammendraget skrives så snart den er på plass.</translation>
     </message>
+    <message>
+        <source>Preparing the audio</source>
+        <translation>Forbereder lyden</translation>
+    </message>
+    <message>
+        <source>Transcribing the recording</source>
+        <translation>Transkriberer opptaket</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identifiserer talere</translation>
+    </message>
+    <message>
+        <source>Waiting for other recordings to be processed</source>
+        <translation>Venter på at andre opptak blir behandlet</translation>
+    </message>
+    <message>
+        <source>Waiting for the speech model to download</source>
+        <translation>Venter på at talemodellen lastes ned</translation>
+    </message>
+    <message>
+        <source>The summary is written when this is done.</source>
+        <translation>Sammendraget skrives når dette er ferdig.</translation>
+    </message>
+    <message>
+        <source>A new summary is written when this is done.</source>
+        <translation>Et nytt sammendrag skrives når dette er ferdig.</translation>
+    </message>
+    <message>
+        <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
+        <translation>Ingen talemodell er installert ennå. Last ned en i Innstillinger; transkripsjonen og sammendraget skrives så snart den er på plass.</translation>
+    </message>
 </context>
 <context>
     <name>ChatEmptyState</name>

@@ -2220,6 +2220,38 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
         <translation>Er is nog geen samenvattingsmodel geïnstalleerd. Download er een in Instellingen; de samenvatting wordt geschreven zodra het er is.</translation>
     </message>
+    <message>
+        <source>Preparing the audio</source>
+        <translation>Audio voorbereiden</translation>
+    </message>
+    <message>
+        <source>Transcribing the recording</source>
+        <translation>Opname transcriberen</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Sprekers herkennen</translation>
+    </message>
+    <message>
+        <source>Waiting for other recordings to be processed</source>
+        <translation>Wacht tot andere opnames zijn verwerkt</translation>
+    </message>
+    <message>
+        <source>Waiting for the speech model to download</source>
+        <translation>Wacht tot het spraakmodel is gedownload</translation>
+    </message>
+    <message>
+        <source>The summary is written when this is done.</source>
+        <translation>De samenvatting wordt geschreven zodra dit klaar is.</translation>
+    </message>
+    <message>
+        <source>A new summary is written when this is done.</source>
+        <translation>Er wordt een nieuwe samenvatting geschreven zodra dit klaar is.</translation>
+    </message>
+    <message>
+        <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
+        <translation>Er is nog geen spraakmodel geïnstalleerd. Download er een in Instellingen; het transcript en de samenvatting worden geschreven zodra het er is.</translation>
+    </message>
 </context>
 <context>
     <name>ChatEmptyState</name>

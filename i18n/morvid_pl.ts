@@ -2227,6 +2227,38 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
         <translation>Nie zainstalowano jeszcze żadnego modelu podsumowań. Pobierz model w Ustawieniach; podsumowanie zostanie napisane, gdy tylko będzie dostępny.</translation>
     </message>
+    <message>
+        <source>Preparing the audio</source>
+        <translation>Przygotowywanie dźwięku</translation>
+    </message>
+    <message>
+        <source>Transcribing the recording</source>
+        <translation>Transkrybowanie nagrania</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Rozpoznawanie mówców</translation>
+    </message>
+    <message>
+        <source>Waiting for other recordings to be processed</source>
+        <translation>Oczekiwanie na przetworzenie innych nagrań</translation>
+    </message>
+    <message>
+        <source>Waiting for the speech model to download</source>
+        <translation>Oczekiwanie na pobranie modelu mowy</translation>
+    </message>
+    <message>
+        <source>The summary is written when this is done.</source>
+        <translation>Podsumowanie zostanie napisane po zakończeniu tego etapu.</translation>
+    </message>
+    <message>
+        <source>A new summary is written when this is done.</source>
+        <translation>Nowe podsumowanie zostanie napisane po zakończeniu tego etapu.</translation>
+    </message>
+    <message>
+        <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
+        <translation>Nie zainstalowano jeszcze żadnego modelu mowy. Pobierz model w Ustawieniach; transkrypcja i podsumowanie zostaną napisane, gdy tylko będzie dostępny.</translation>
+    </message>
 </context>
 <context>
     <name>ChatEmptyState</name>

@@ -2220,6 +2220,38 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
         <translation>Ainda não está instalado nenhum modelo de resumos. Transfira um nas Definições; o resumo será escrito assim que estiver disponível.</translation>
     </message>
+    <message>
+        <source>Preparing the audio</source>
+        <translation>A preparar o áudio</translation>
+    </message>
+    <message>
+        <source>Transcribing the recording</source>
+        <translation>A transcrever a gravação</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>A identificar oradores</translation>
+    </message>
+    <message>
+        <source>Waiting for other recordings to be processed</source>
+        <translation>A aguardar o processamento de outras gravações</translation>
+    </message>
+    <message>
+        <source>Waiting for the speech model to download</source>
+        <translation>A aguardar a transferência do modelo de voz</translation>
+    </message>
+    <message>
+        <source>The summary is written when this is done.</source>
+        <translation>O resumo será escrito quando isto terminar.</translation>
+    </message>
+    <message>
+        <source>A new summary is written when this is done.</source>
+        <translation>Será escrito um novo resumo quando isto terminar.</translation>
+    </message>
+    <message>
+        <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
+        <translation>Ainda não está instalado nenhum modelo de voz. Transfira um nas Definições; a transcrição e o resumo serão escritos assim que estiver disponível.</translation>
+    </message>
 </context>
 <context>
     <name>ChatEmptyState</name>

@@ -2227,6 +2227,38 @@ Would you like to choose a different storage location?</source>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
         <translation>Модель сводки ещё не установлена. Скачайте её в настройках; сводка будет написана, как только модель появится.</translation>
     </message>
+    <message>
+        <source>Preparing the audio</source>
+        <translation>Подготовка аудио</translation>
+    </message>
+    <message>
+        <source>Transcribing the recording</source>
+        <translation>Расшифровка записи</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Определение говорящих</translation>
+    </message>
+    <message>
+        <source>Waiting for other recordings to be processed</source>
+        <translation>Ожидание обработки других записей</translation>
+    </message>
+    <message>
+        <source>Waiting for the speech model to download</source>
+        <translation>Ожидание загрузки речевой модели</translation>
+    </message>
+    <message>
+        <source>The summary is written when this is done.</source>
+        <translation>Сводка будет составлена после завершения этого этапа.</translation>
+    </message>
+    <message>
+        <source>A new summary is written when this is done.</source>
+        <translation>Новая сводка будет составлена после завершения этого этапа.</translation>
+    </message>
+    <message>
+        <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
+        <translation>Речевая модель ещё не установлена. Скачайте её в настройках; расшифровка и сводка будут составлены, как только модель появится.</translation>
+    </message>
 </context>
 <context>
     <name>ChatEmptyState</name>

@@ -2220,6 +2220,38 @@ Vill du välja en annan lagringsplats?</translation>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
         <translation>Ingen sammanfattningsmodell är installerad än. Ladda ned en i Inställningar; sammanfattningen skrivs så snart den finns på plats.</translation>
     </message>
+    <message>
+        <source>Preparing the audio</source>
+        <translation>Förbereder ljudet</translation>
+    </message>
+    <message>
+        <source>Transcribing the recording</source>
+        <translation>Transkriberar inspelningen</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identifierar talare</translation>
+    </message>
+    <message>
+        <source>Waiting for other recordings to be processed</source>
+        <translation>Väntar på att andra inspelningar bearbetas</translation>
+    </message>
+    <message>
+        <source>Waiting for the speech model to download</source>
+        <translation>Väntar på att talmodellen laddas ned</translation>
+    </message>
+    <message>
+        <source>The summary is written when this is done.</source>
+        <translation>Sammanfattningen skrivs när detta är klart.</translation>
+    </message>
+    <message>
+        <source>A new summary is written when this is done.</source>
+        <translation>En ny sammanfattning skrivs när detta är klart.</translation>
+    </message>
+    <message>
+        <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
+        <translation>Ingen talmodell är installerad än. Ladda ned en i Inställningar; transkriptionen och sammanfattningen skrivs så snart den finns på plats.</translation>
+    </message>
 </context>
 <context>
     <name>ChatEmptyState</name>

@@ -61,6 +61,35 @@ ApplicationWindow {
     title: qsTr("Morvid - Local Transcription")
     color: Colors.surfaceLight
 
+    // --- Keys -----------------------------------------------------------------------------------
+
+    // The layer in front takes the keys and every layer below it is disabled, so that no Tab,
+    // Space or Return reaches what the user cannot see (a recording started behind the tour):
+    // the tour over everything, then the model setup, then the review screen, else the window's
+    // own column. Dialogs and menus take the keys themselves while they are open. A layer takes
+    // the focus once it is enabled (the tour, never disabled, once it shows): a disabled item
+    // cannot take it.
+    readonly property string frontLayer: onboardingScreen.visible ? "tour"
+                                         : setupOverlay.visible ? "setup"
+                                         : reviewScreenLoader.visible ? "review" : "home"
+
+    function focusFrontLayer() {
+        if (frontLayer === "home")
+            windowColumn.forceActiveFocus()
+        else
+            focusLayer(frontLayer === "tour" ? onboardingScreen : frontLayer === "setup" ? setupOverlay : reviewScreenLoader)
+    }
+
+    // The layer's own screen takes the focus, not its Loader: the Loader's scope would hand it
+    // back to the control focused on the last visit, and a Space meant for the recording just
+    // opened would press that button again (identify the speakers again, type into the composer).
+    function focusLayer(loader) {
+        if (loader.item)
+            loader.item.forceActiveFocus()
+        else
+            loader.forceActiveFocus()
+    }
+
     // --- Screens --------------------------------------------------------------------------------
 
     function showScreen(screenName) {
@@ -102,6 +131,8 @@ ApplicationWindow {
         mainProxyModel.setSortByField("createdAt", false)
         refreshFolders()
         setLibraryFolder(librarySettings.folderId)
+        // Before the notice opens, which then takes the keys itself.
+        focusFrontLayer()
         if (diagnosticsManager.previousSessionCrashed && !(crashUploadAvailable && appSettings.sendCrashReports))
             crashReportDialog.open()
     }
@@ -559,9 +590,8 @@ ApplicationWindow {
         objectName: "windowColumn"
         anchors.fill: parent
         spacing: 0
-        // Disabled while the review screen covers it, so that no key reaches it; it takes the
-        // focus back when it is in front again.
-        enabled: !reviewScreenLoader.visible
+        // Disabled while anything covers it, so that no key reaches it (see frontLayer).
+        enabled: mainWindow.frontLayer === "home"
         onEnabledChanged: {
             if (enabled)
                 forceActiveFocus()
@@ -1452,27 +1482,18 @@ ApplicationWindow {
             }
         }
 
-        // Keys go to the screen in front only: the review screen takes the focus while it is
-        // shown, and the library below neither keeps it nor can be reached with Tab meanwhile.
-        // The screen itself takes it, not the Loader: the Loader's scope would hand it back to
-        // the control focused on the last visit, and a Space meant for the recording just opened
-        // would press that button again (identify the speakers again, type into the composer).
-        onVisibleChanged: {
-            if (visible)
-                focusScreen()
-        }
-
-        function focusScreen() {
-            if (item)
-                item.forceActiveFocus()
-            else
-                forceActiveFocus()
+        // Keys go to the screen in front only (see frontLayer); under the setup overlay or the
+        // tour the screen takes none.
+        enabled: mainWindow.frontLayer === "review"
+        onEnabledChanged: {
+            if (enabled)
+                mainWindow.focusLayer(reviewScreenLoader)
         }
 
         onLoaded: {
             item.focus = true
-            if (visible)
-                focusScreen()
+            if (enabled)
+                mainWindow.focusLayer(reviewScreenLoader)
             if (pendingRecordingId >= 0) {
                 item.loadRecording(pendingRecordingId)
                 pendingRecordingId = -1
@@ -1504,8 +1525,17 @@ ApplicationWindow {
         anchors.fill: parent
         z: 100
         visible: appSettings.onboardingCompleted && modelSetupManager.setupRequired && !mainWindow.setupDismissed
+        enabled: mainWindow.frontLayer === "setup"
         active: visible || item !== null
         source: "qrc:/Qml/SetupScreen.qml"
+        onEnabledChanged: {
+            if (enabled)
+                mainWindow.focusLayer(setupOverlay)
+        }
+        onLoaded: {
+            if (enabled)
+                mainWindow.focusLayer(setupOverlay)
+        }
     }
 
     Connections {
@@ -1530,6 +1560,14 @@ ApplicationWindow {
         visible: !appSettings.onboardingCompleted
         active: visible || item !== null
         source: "qrc:/Qml/OnboardingScreen.qml"
+        onVisibleChanged: {
+            if (visible)
+                mainWindow.focusLayer(onboardingScreen)
+        }
+        onLoaded: {
+            if (visible)
+                mainWindow.focusLayer(onboardingScreen)
+        }
     }
 
     // Import, tray, banner, notifications: the other parts of the window add their items here.

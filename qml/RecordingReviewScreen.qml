@@ -62,8 +62,36 @@ Rectangle {
         modelSetupManager.items
         return modelSetupManager.variantInstalled(modelSetupManager.selectedLlamaId)
     }
-    readonly property bool summaryWaitsForModel: (summaryPending || summaryRewriting) && !summaryModelReady
-                                                 && processingStatus !== "summarizing"
+    // The pass that brings the summary transcribes first (set with summaryPending).
+    property bool summaryAfterTranscript: false
+    // What a coming summary waits for, so that the panel says so instead of "Writing": "" when
+    // none is coming; "speechModel" or "summaryModel" when a model to make it is missing;
+    // "queued" while other recordings go first; "preparing" (the audio is converted and the
+    // speech model loaded), "transcribing" and "speakers" while the pass works towards it;
+    // "writing" once it is written.
+    readonly property string summaryWaitStage: {
+        if (!summaryPending && !summaryRewriting)
+            return ""
+        if (processingStatus === "summarizing")
+            return "writing"
+        const current = currentRecordingId >= 0 && processingQueueManager.currentRecordingId === currentRecordingId
+        const stage = current ? processingQueueManager.currentStage : ""
+        if (summaryAfterTranscript && stage !== "transcription" && !modelSetupManager.transcriptionModelReady)
+            return "speechModel"
+        if (!summaryModelReady)
+            return "summaryModel"
+        if (stage === "transcription")
+            return processingQueueManager.transcriptionProgress > 0 || liveShown ? "transcribing" : "preparing"
+        if (stage === "diarization" || processingStatus === "diarizing")
+            return "speakers"
+        if (stage === "summary")
+            return "writing"
+        if (processingQueueManager.isProcessing && !current)
+            return "queued"
+        // Queued and about to be taken up.
+        return summaryAfterTranscript ? "preparing" : "writing"
+    }
+    readonly property bool summaryWaitsForModel: summaryWaitStage === "summaryModel"
     property bool chatSignalsEnabled: true
     property bool chatMissedWhileHidden: false
     property var chatMessagesModel: []
@@ -225,6 +253,7 @@ Rectangle {
     function applySummaryState(recording) {
         summaryContent = recording.hasSummary ? recording.summary.trim() : ""
         const coming = passEndsInSummary(recording)
+        summaryAfterTranscript = coming && passTranscribesFirst(recording)
         summaryPending = !recording.hasSummary && coming
         summaryRewriting = recording.hasSummary && coming
         // A new pass under way, or the summary the failed one would have replaced, ends the notice;
@@ -262,6 +291,19 @@ Rectangle {
         if (request && request.stage === "summary")
             return true
         return appSettings.autoSummarize
+    }
+
+    // Whether the pass queued or running for the recording transcribes before anything else.
+    function passTranscribesFirst(recording) {
+        const status = recording.processingStatus
+        if (status === "transcribing")
+            return true
+        if (status !== "pending")
+            return false
+        if (!recording.hasTranscription)
+            return true
+        const request = recordingManager.peekRerunRequest(recording.id)
+        return request !== null && request !== undefined && request.stage === "transcription"
     }
 
     function applyTranscriptState(recordingId, recording) {
@@ -1829,16 +1871,18 @@ Rectangle {
         }
     }
 
+    // A window-wide key: only while the screen is in front (the window disables it under its
+    // overlays).
     Shortcut {
         sequence: "Escape"
-        enabled: root.chatSelectionMode && root.visible
+        enabled: root.chatSelectionMode && root.visible && root.enabled
         onActivated: root.exitChatSelection()
     }
 
     // Leaving selection mode comes first; only then does Escape close the panel over the transcript.
     Shortcut {
         sequence: "Escape"
-        enabled: root.chatOverlayOpen && root.compactLayout && !root.chatSelectionMode && root.visible
+        enabled: root.chatOverlayOpen && root.compactLayout && !root.chatSelectionMode && root.visible && root.enabled
         onActivated: root.chatOverlayOpen = false
     }
 

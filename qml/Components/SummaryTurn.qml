@@ -3,9 +3,10 @@ import QtQuick.Controls
 import "../UIKit"
 import "ChatText.js" as ChatText
 
-// The recording's summary as the conversation's first answer: offered when missing, a waiting
-// line while it is written (or written anew over the faded old text), the Markdown with Copy and
-// "Summarize again as" pills on hover. In selection mode it is picked under the summary's index.
+// The recording's summary as the conversation's first answer: offered when missing, a line that
+// says what it waits for until it is written (or written anew over the faded old text), the
+// Markdown with Copy and "Summarize again as" pills on hover. In selection mode it is picked under
+// the summary's index.
 Item {
     id: summaryTurn
 
@@ -17,6 +18,20 @@ Item {
     readonly property bool selected: picking && root.isChatMessageSelected(root.chatSummaryIndex)
     readonly property real gutter: picking ? 32 : 0
     readonly property string dotText: ChatText.dots(chatArea ? chatArea.statusDots : 1)
+    // What the coming summary waits for (the screen's summaryWaitStage) and how it is said.
+    readonly property string stage: root !== null ? root.summaryWaitStage : ""
+    readonly property bool rewriting: root !== null && root.summaryRewriting
+    readonly property string stageText: {
+        switch (stage) {
+        case "preparing": return qsTr("Preparing the audio")
+        case "transcribing": return qsTr("Transcribing the recording")
+        case "speakers": return qsTr("Identifying speakers")
+        case "queued": return qsTr("Waiting for other recordings to be processed")
+        case "speechModel":
+            return modelSetupManager.isDownloading ? qsTr("Waiting for the speech model to download") : ""
+        default: return ""
+        }
+    }
 
     objectName: "summaryTurn"
     visible: root !== null && (root.summaryContent !== "" || root.summaryPending || root.canGenerateSummary
@@ -104,7 +119,7 @@ Item {
         Text {
             objectName: "summaryWritingLine"
             width: parent.width
-            visible: summaryTurn.root !== null && summaryTurn.root.summaryPending && !summaryTurn.root.summaryWaitsForModel
+            visible: summaryTurn.root !== null && summaryTurn.root.summaryPending && summaryTurn.stage === "writing"
             text: qsTr("Writing the summary") + summaryTurn.dotText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -116,7 +131,7 @@ Item {
         Text {
             objectName: "summaryRewritingLine"
             width: parent.width
-            visible: summaryTurn.root !== null && summaryTurn.root.summaryRewriting && !summaryTurn.root.summaryWaitsForModel
+            visible: summaryTurn.root !== null && summaryTurn.root.summaryRewriting && summaryTurn.stage === "writing"
             text: qsTr("Writing a new summary") + summaryTurn.dotText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -126,12 +141,48 @@ Item {
             color: Colors.blue
         }
 
-        // A queued summary with no language model to write it would otherwise wait in silence.
+        // Before the summary is written the pass works towards it (a long import is prepared and
+        // transcribed for many minutes): the panel says what it is doing, in the writing line's
+        // place and style, and that the summary follows.
+        Column {
+            objectName: "summaryStageBlock"
+            width: parent.width
+            spacing: 2
+            visible: summaryTurn.stageText !== ""
+
+            Text {
+                objectName: "summaryStageLine"
+                width: parent.width
+                text: summaryTurn.stageText + summaryTurn.dotText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.family: Typography.fontFamily
+                font.pixelSize: summaryTurn.rewriting ? Typography.captionSize : Typography.bodySize
+                font.weight: summaryTurn.rewriting ? Font.DemiBold : Font.Normal
+                color: summaryTurn.rewriting ? Colors.blue : Colors.textSecondary
+            }
+
+            Text {
+                objectName: "summaryStageNote"
+                width: parent.width
+                text: summaryTurn.rewriting ? qsTr("A new summary is written when this is done.")
+                                            : qsTr("The summary is written when this is done.")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.family: Typography.fontFamily
+                font.pixelSize: Typography.captionSize
+                color: Colors.textSecondary
+            }
+        }
+
+        // A queued summary with no model to make it would otherwise wait in silence.
         Text {
             objectName: "summaryWaitingForModelLine"
             width: parent.width
-            visible: summaryTurn.root !== null && summaryTurn.root.summaryWaitsForModel
-            text: qsTr("No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.")
+            visible: summaryTurn.stage === "summaryModel" || (summaryTurn.stage === "speechModel" && !modelSetupManager.isDownloading)
+            text: summaryTurn.stage === "speechModel"
+                  ? qsTr("No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.")
+                  : qsTr("No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: Typography.fontFamily

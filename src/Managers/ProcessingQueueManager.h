@@ -168,6 +168,7 @@ private:
     void startTranscription(Recording *recording);
     void onAudioPrepared(const QString &wavPath);
     void onAudioPrepareFailed();
+    void takeDecodedLength(int recordingId, const QString &decodedPath);
     QVariantList appendLiveSegments(const QString &taskId, const QList<TranscriptionSegment> &segments);
     void noteTranscriptionDevice();
     // The speaker labels of the loudness side file's two channels ("me", "others"): one per

@@ -5,6 +5,7 @@
 
 #include "AppSettings.h"
 #include "AudioFinalizer.h"
+#include "AudioProbe.h"
 #include "ComputeDevices.h"
 #include "DiarizationMemory.h"
 #include "Logger.h"
@@ -101,8 +102,10 @@ void ProcessingQueueManager::onAudioPrepared(const QString &wavPath)
             QFile::remove(wavPath);
         return;
     }
-    if (wavPath != m_convertingSourcePath)
+    if (wavPath != m_convertingSourcePath) {
         m_tempWavPath = wavPath;
+        takeDecodedLength(id, wavPath);
+    }
 
     const QFileInfo wav(wavPath);
     const QString outputPath = wav.absolutePath() + QLatin1Char('/') + wav.completeBaseName()
@@ -133,6 +136,19 @@ void ProcessingQueueManager::onAudioPrepared(const QString &wavPath)
     } else {
         startDiarization(id);
     }
+}
+
+// A header can announce more than the file holds (a cut-off MP3 keeps its whole length there, and
+// both libsndfile and FFmpeg's probe read it): the converted file holds what was decoded, and the
+// recording takes its length.
+void ProcessingQueueManager::takeDecodedLength(int recordingId, const QString &decodedPath)
+{
+    const int seconds = AudioProbe::sndfileDurationSeconds(decodedPath, false);
+    if (seconds <= 0 || !m_recordingManager->setDurationSeconds(recordingId, seconds))
+        return;
+    MORVID_LOG_INFO(QStringLiteral("[Queue] recording %1: %2 s of audio decoded, which is its length now")
+                        .arg(recordingId)
+                        .arg(seconds));
 }
 
 // --- Task slots -----------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // Lengths for rows that have none (older rows, files that could not be measured when added),
-// measured once per run off the main thread and written back on it.
+// measured once per run off the main thread and written back on it; and the one place a length
+// is written after the row was added.
 
 #include "RecordingManager.h"
 
@@ -50,16 +51,8 @@ void RecordingManager::backfillDurationsAsync(const QString &ffmpegPath)
         watcher->deleteLater();
         int written = 0;
         for (const auto &[id, seconds] : measured) {
-            if (seconds <= 0)
-                continue; // tried again at the next start
-            QSqlQuery update(m_db);
-            update.prepare(u"UPDATE recordings SET audio_duration_seconds = ? WHERE id = ?"_s);
-            update.addBindValue(seconds);
-            update.addBindValue(id);
-            if (!update.exec())
-                continue;
-            emit recordingUpdated(id);
-            ++written;
+            if (seconds > 0 && setDurationSeconds(id, seconds)) // 0: tried again at the next start
+                ++written;
         }
         log(Logger::Info, u"[Duration] backfill wrote %1 of %2"_s.arg(written).arg(measured.size()));
     });
@@ -73,4 +66,18 @@ void RecordingManager::backfillDurationsAsync(const QString &ffmpegPath)
         }
         return measured;
     }));
+}
+
+bool RecordingManager::setDurationSeconds(int recordingId, int seconds)
+{
+    QSqlQuery update(m_db);
+    update.prepare(u"UPDATE recordings SET audio_duration_seconds = ? WHERE id = ? "
+                   "AND COALESCE(audio_duration_seconds, 0) != ?"_s);
+    update.addBindValue(seconds);
+    update.addBindValue(recordingId);
+    update.addBindValue(seconds);
+    if (!update.exec() || update.numRowsAffected() <= 0)
+        return false;
+    emit recordingUpdated(recordingId);
+    return true;
 }

@@ -155,6 +155,9 @@ public:
     // exists, on the thread pool, and writes what it found on the main thread (recordingUpdated
     // for each). Called once per run from the event loop's first turn.
     void backfillDurationsAsync(const QString &ffmpegPath);
+    // Stores the recording's length in whole seconds and emits recordingUpdated when it changed;
+    // false when it was already stored, or the row is gone or could not be written.
+    bool setDurationSeconds(int recordingId, int seconds);
     // The import check and the copy of one file; thread-safe, they touch no database.
     // Only local files are checked: any other URL is reported as "missing".
     static QVariantMap importCheck(const QUrl &file, const QString &ffmpegPath);

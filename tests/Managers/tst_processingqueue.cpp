@@ -4,6 +4,7 @@
 // the test environment's PulseAudio server; the others feed generated speech files.
 
 #include "AppSettings.h"
+#include "AudioConverter.h"
 #include "AudioFinalizer.h"
 #include "AudioManager.h"
 #include "DiarizationManager.h"
@@ -23,6 +24,7 @@
 #include "WhisperFixtures.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -614,6 +616,55 @@ private slots:
             QCOMPARE(m_queue->runStats().transcribeSeconds, -1);
         else
             QVERIFY(QFileInfo::exists(path)); // the user's file is never removed
+    }
+
+    // An MP3 cut off after its first third (a copy that stopped early) keeps the length its header
+    // announces, which libsndfile and FFmpeg's probe both report; once the pass has decoded it, the
+    // recording shows the length that was decoded. A whole file keeps its length.
+    void decodedLengthReplacesTheAnnouncedOne_data()
+    {
+        QTest::addColumn<double>("share"); // of the MP3's bytes kept
+        QTest::addColumn<int>("lowest");   // the length afterwards, whole seconds
+        QTest::addColumn<int>("highest");
+        QTest::newRow("cut after a third") << 1.0 / 3 << 6 << 9;
+        QTest::newRow("whole") << 1.0 << 24 << 24;
+    }
+    void decodedLengthReplacesTheAnnouncedOne()
+    {
+        QFETCH(double, share);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        AppSettings::instance()->setAutoDiarize(false);
+        AppSettings::instance()->setAutoSummarize(false);
+        // 24.5 s of speech: no length near a whole second, whatever the encoder adds or trims.
+        std::vector<float> samples = whisperfixtures::speech(m_dir.path(), 0.5, 24.5);
+        samples.resize(size_t(24.5 * 16000));
+        const QString wav = m_dir.filePath(u"long-speech.wav"_s);
+        const QString mp3 = m_dir.filePath(u"long-speech.mp3"_s);
+        QVERIFY(whisperfixtures::writeWav(wav, samples));
+        QProcess ffmpeg;
+        ffmpeg.start(AudioConverter::ffmpegPath(), {u"-hide_banner"_s, u"-nostdin"_s, u"-loglevel"_s, u"error"_s, u"-y"_s,
+                                                   u"-i"_s, wav, u"-b:a"_s, u"64k"_s, mp3});
+        QVERIFY(ffmpeg.waitForFinished(60000));
+        QCOMPARE(ffmpeg.exitCode(), 0);
+        QFile file(mp3);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(qint64(double(file.size()) * share)));
+        file.close();
+
+        // Imported as the window imports it: the store measures the copy.
+        const QString copy = m_lib->folder(u"Records/import%1.mp3"_s.arg(++m_files));
+        QVERIFY(copyReplacing(mp3, copy));
+        const int id = m->addImportedRecording(copy, u"Meeting"_s);
+        QVERIFY(id > 0);
+        const int announced = column(id, u"audio_duration_seconds"_s).toInt();
+        QCOMPARE(announced, 24); // from the header, also for the cut-off file
+        m->markForProcessing(id);
+        QVERIFY(waitUntilIdle());
+        QVERIFY(!std::unique_ptr<Recording>(m->getRecording(id))->transcription().isEmpty());
+        const int seconds = column(id, u"audio_duration_seconds"_s).toInt();
+        QVERIFY2(seconds >= lowest && seconds <= highest, qPrintable(QString::number(seconds)));
+        QCOMPARE(std::unique_ptr<Recording>(m->getRecording(id))->durationSeconds(), seconds);
     }
 
     // --- Re-runs and resumption -----------------------------------------------------------------

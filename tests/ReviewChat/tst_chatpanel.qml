@@ -99,6 +99,7 @@ TestCase {
 
     // A failed case leaves no short window, running answer or other model behind.
     function cleanup() {
+        appSettings.autoSummarize = false
         loader.height = testCase.height
         loader.width = testCase.width
         screen.chatPanelVisible = true
@@ -502,6 +503,8 @@ TestCase {
         serverRoundTrip()
         compare(chatTest.serverRequests("/x.png"), 0)
         screen.summaryContent = "The **launch** moves."
+        if (data.summaryModel)
+            verify(chatTest.installSummaryModel(""))
     }
 
     // The model's single line breaks stay in what the panel shows; a copy keeps the Markdown.
@@ -634,11 +637,20 @@ TestCase {
               visible: true, offer: false, writing: false, rewrite: true, body: true },
             // Queued with no summary model installed (this library has none): it says what it waits for.
             { tag: "waiting for a model", summary: "", pending: true, rewriting: false, status: "pending", segments: 3,
-              visible: true, offer: false, writing: false, rewrite: false, body: false, waitingModel: true }
+              visible: true, offer: false, writing: false, rewrite: false, body: false, waitingModel: true },
+            // The transcript is in and the speakers are told apart; the summary model is there.
+            { tag: "identifying speakers", summary: "", pending: true, rewriting: false, status: "diarizing", segments: 3,
+              visible: true, offer: false, writing: false, rewrite: false, body: false, summaryModel: true,
+              stage: "Identifying speakers", note: "The summary is written when this is done." },
+            { tag: "identifying speakers, summary shown", summary: "Text", pending: false, rewriting: true, status: "diarizing",
+              segments: 3, visible: true, offer: false, writing: false, rewrite: false, body: true, summaryModel: true,
+              stage: "Identifying speakers", note: "A new summary is written when this is done." }
         ]
     }
 
     function test_summaryStates(data) {
+        if (data.summaryModel)
+            verify(chatTest.installSummaryModel(answering))
         screen.summaryContent = data.summary
         screen.summaryPending = data.pending
         screen.summaryRewriting = data.rewriting
@@ -650,6 +662,11 @@ TestCase {
         compare(item("summaryRewritingLine").visible, data.rewrite)
         compare(item("summaryBody").visible, data.body)
         compare(item("summaryWaitingForModelLine").visible, data.waitingModel === true)
+        compare(item("summaryStageBlock").visible, data.stage !== undefined)
+        if (data.stage !== undefined) {
+            verify(item("summaryStageLine").text.startsWith(data.stage + "."), item("summaryStageLine").text)
+            compare(item("summaryStageNote").text, data.note)
+        }
         if (data.rewrite) {
             tryCompare(item("summaryMessage"), "opacity", 0.45)
             verify(!item("summaryAgainPill").visible)
@@ -709,6 +726,116 @@ TestCase {
         tryVerify(() => item("summaryErrorText").visible, 120000, "the second failure is reported")
         verify(!item("summaryWritingLine").visible)
         verify(chatTest.installSummaryModel(""))
+    }
+
+    // What the summary panel said while a recording went through the real pipeline, noted each
+    // time it changed (a pass of the generated models is over too quickly to poll), with the
+    // pipeline's state for the recording on screen at that moment: "other" while the queue works
+    // on another recording.
+    property var panelSaid: []
+
+    function notePanel() {
+        let text = ""
+        for (const name of ["summaryWritingLine", "summaryRewritingLine", "summaryStageLine", "summaryWaitingForModelLine"]) {
+            const line = findChild(screen, name)
+            if (line && line.visible) {
+                text = line.text.replace(/\.+$/, "")
+                break
+            }
+        }
+        const note = findChild(screen, "summaryStageNote")
+        const current = processingQueueManager.currentRecordingId === screen.currentRecordingId
+        const said = { text: text, note: note && note.visible ? note.text : "", status: screen.processingStatus,
+                       queue: current ? processingQueueManager.currentStage
+                                      : processingQueueManager.isProcessing ? "other" : "idle" }
+        const last = panelSaid.length > 0 ? panelSaid[panelSaid.length - 1] : null
+        if (!last || last.text !== said.text || last.note !== said.note)
+            panelSaid.push(said)
+    }
+
+    property bool panelWatched: false
+
+    function watchPanel(on) {
+        if (on === panelWatched)
+            return
+        panelWatched = on
+        for (const name of ["summaryWritingLine", "summaryRewritingLine", "summaryStageLine", "summaryWaitingForModelLine"]) {
+            const line = findChild(screen, name)
+            if (!line)
+                continue
+            for (const change of [line.textChanged, line.visibleChanged]) {
+                if (on)
+                    change.connect(notePanel)
+                else
+                    change.disconnect(notePanel)
+            }
+        }
+    }
+
+    // Each text was shown only in the state it names, and `expected` came in this order.
+    function checkPanelSaid(expected) {
+        const shown = panelSaid.map(s => s.text + " | " + s.queue + " | " + s.status).join("\n")
+        for (const said of panelSaid) {
+            if (said.text === "Waiting for other recordings to be processed")
+                compare(said.queue, "other", shown)
+            else if (said.text === "Preparing the audio")
+                verify(said.queue === "transcription" || (said.queue === "idle" && said.status === "pending"), shown)
+            else if (said.text === "Transcribing the recording")
+                compare(said.queue, "transcription", shown)
+            else if (said.text === "Writing the summary" || said.text === "Writing a new summary")
+                verify(said.status === "summarizing" || said.queue === "summary", shown)
+        }
+        let at = 0
+        for (const said of panelSaid) {
+            if (at < expected.length && said.text === expected[at])
+                ++at
+        }
+        compare(at, expected.length, "missing \"" + expected[at] + "\" in:\n" + shown)
+    }
+
+    // A long import is prepared and transcribed before its summary is written: until then the
+    // panel says what the summary waits for (a model, other recordings, preparing the audio,
+    // transcribing), and says "Writing" only once it is. The same for a new transcript of a
+    // recording that has a summary.
+    function test_summarySaysWhatItWaitsFor() {
+        // A model whose greedy answer the summary's clean-up keeps (no citations in it).
+        const summarizer = chatTest.answeringModel("summarizer", "**Summary:** Budget agreed; launch moved to March.")
+        verify(summarizer !== "", chatTest.modelError())
+        appSettings.autoSummarize = true
+        verify(chatTest.installSummaryModel(summarizer))
+        try {
+            walkSummaryStages()
+        } finally {
+            watchPanel(false)
+            chatTest.installSummaryModel("")
+        }
+    }
+
+    function walkSummaryStages() {
+        const first = chatTest.addSpeechQueued("Board meeting", 6)
+        const id = chatTest.addSpeechQueued("Three hour import", 6)
+        verify(first > 0 && id > 0)
+        screen.loadRecording(id)
+        verify(!item("summaryOffer").visible)
+        panelSaid = []
+        watchPanel(true)
+        notePanel()
+        compare(panelSaid[0].text, "No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there")
+        verify(chatTest.installSpeechModel())
+        tryVerify(() => screen.summaryContent !== "" && !processingQueueManager.isProcessing, 180000, "the summary is written")
+        checkPanelSaid(["No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there",
+                        "Waiting for other recordings to be processed", "Preparing the audio", "Transcribing the recording",
+                        "Writing the summary"])
+        verify(panelSaid.some(s => s.note === "The summary is written when this is done."))
+
+        // A new transcript: the old summary stays, faded, under what the new one waits for.
+        panelSaid = []
+        verify(processingQueueManager.rerunTranscription(id, "", ""))
+        tryVerify(() => screen.summaryRewriting, 5000)
+        verify(item("summaryBody").visible)
+        tryVerify(() => !screen.summaryRewriting && !processingQueueManager.isProcessing, 180000, "the new summary is written")
+        checkPanelSaid(["Preparing the audio", "Transcribing the recording", "Writing a new summary"])
+        verify(panelSaid.some(s => s.note === "A new summary is written when this is done."))
     }
 
     function test_summarizeAgainAs() {

@@ -82,6 +82,25 @@ TestCase {
         const prefix = data.language + "_" + data.w + "x" + data.h + "_"
         snap(prefix + "1_empty")
 
+        // What a summary still to come waits for: the speech model, then the speakers (a new
+        // summary over the old one, too).
+        const stored = screen.summaryContent
+        screen.summaryContent = ""
+        screen.summaryAfterTranscript = true
+        screen.summaryPending = true
+        screen.processingStatus = "pending"
+        snap(prefix + "1a_summaryWaitsForTheSpeechModel")
+        verify(chatTest.installSummaryModel(finishing))
+        screen.summaryAfterTranscript = false
+        screen.processingStatus = "diarizing"
+        snap(prefix + "1b_summaryWaitsForTheSpeakers")
+        screen.summaryContent = stored
+        screen.summaryPending = false
+        screen.summaryRewriting = true
+        snap(prefix + "1c_newSummaryWaitsForTheSpeakers")
+        verify(chatTest.installSummaryModel(""))
+        screen.loadRecording(meeting)
+
         const question = data.language === "ja" ? "発売日はいつですか？" : data.language === "de" ? "Wann ist der Start?" : "When is the launch?"
         // Mid-answer, from a model that never stops; then stopped and cleared.
         chatTest.useModel(streamingModel)

@@ -8,6 +8,7 @@
 #include "LoopbackHttpServer.h"
 #include "MainScreenServices.h"
 #include "QuickTestSupport.h"
+#include "WhisperFixtures.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -80,6 +81,37 @@ public:
     }
     Q_INVOKABLE void startQueue() { services->queue->startProcessing(); }
 
+    // The generated speech model where model setup installs it; the queue starts, as main starts
+    // it when a model arrives.
+    Q_INVOKABLE bool installSpeechModel()
+    {
+        ModelSetupManager *setup = services->modelSetup.get();
+        const QString model = whisperfixtures::tinyModel(scratch());
+        const QString target = setup->resolvedPathForVariant(u"whisper_model"_s);
+        if (model.isEmpty() || target.isEmpty())
+            return false;
+        QFile::remove(target);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(model, target))
+            return false;
+        setup->checkStatus();
+        services->transcription->setModelPath(setup->whisperModelPath());
+        services->queue->startProcessing();
+        return setup->transcriptionModelReady();
+    }
+
+    // A recording of generated speech (`seconds` long) queued for the real pipeline.
+    Q_INVOKABLE int addSpeechQueued(const QString &title, double seconds)
+    {
+        static int files = 0;
+        const QString path = library->folder(u"Records/speech%1.wav"_s.arg(++files));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!whisperfixtures::writeWav(path, whisperfixtures::speech(scratch(), 0.5, seconds)))
+            return -1;
+        auto *m = library->manager.get();
+        const int id = m->addRecording(title, path, int(seconds), false);
+        return id > 0 && m->markForProcessing(id) ? id : -1;
+    }
+
     // `withAudio`: the recording's file exists (a queue pass needs it; its content is not read
     // for a summary).
     Q_INVOKABLE int addRecording(const QString &title, const QString &transcript, const QString &summary = QString(),
@@ -144,6 +176,13 @@ public:
                                   u"javascript"_s, u"ms-settings"_s, u"morvid"_s, u"data"_s};
         for (const QString &scheme : m_schemes)
             QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+    }
+
+    QString scratch() const
+    {
+        const QString path = library->folder(u"scratch"_s);
+        QDir().mkpath(path);
+        return path;
     }
 
     TestLibrary *library = nullptr;

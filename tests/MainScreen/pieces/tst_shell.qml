@@ -257,6 +257,32 @@ TestCase {
         compare(item("crashReportDialog").visible, data.shown)
     }
 
+    // The notice after a crash, over the tour of a first start: it has the keys, Tab stays in it
+    // and nothing behind it starts; closed with Escape, the keys go back to the tour.
+    function test_crashNoticeOverTheTourTakesTheKeys() {
+        mainTest.setPreviousSessionCrashed(true)
+        appSettings.sendCrashReports = false
+        appSettings.onboardingCompleted = false
+        win = createWindow()
+        const notice = item("crashReportDialog")
+        const tour = item("onboardingScreen")
+        verify(tour.visible)
+        tryCompare(notice, "opened", true, 5000)
+        tryVerify(() => notice.activeFocus, 5000, "the notice has the keys, not " + win.activeFocusItem)
+        for (let i = 0; i < 4; ++i) {
+            keyClick(Qt.Key_Tab)
+            verify(notice.activeFocus, "Tab left the notice for " + win.activeFocusItem)
+        }
+        verify(!audioManager.isActive)
+        keyClick(Qt.Key_Escape)
+        tryCompare(notice, "visible", false, 5000)
+        let inTour = false
+        for (let p = win.activeFocusItem; p; p = p.parent)
+            inTour = inTour || p === tour
+        verify(inTour, "the tour has the keys again, not " + win.activeFocusItem)
+        appSettings.onboardingCompleted = true
+    }
+
     // Without a tray the close button minimises; with one it hides. Neither ends the program.
     function test_closeHidesOrMinimises() {
         win = createWindow()
