@@ -362,7 +362,7 @@ Rectangle {
         else if (recording.hasEditedTranscription)
             text = recording.editedTranscription
         else
-            text = collectOriginalTranscriptText()
+            text = reviewExport.collectOriginalTranscriptText()
         currentRecordingHasEdits = waiting !== undefined || recording.hasEditedTranscription
         if (documentTextArea)
             documentTextArea.text = text
@@ -709,7 +709,7 @@ Rectangle {
         dropFailedTranscriptSave(currentRecordingId)
         documentTextChanging = true
         if (documentTextArea)
-            documentTextArea.text = collectOriginalTranscriptText()
+            documentTextArea.text = reviewExport.collectOriginalTranscriptText()
         documentTextChanging = false
         currentRecordingHasEdits = false
         return true
@@ -849,68 +849,13 @@ Rectangle {
 
     // ---- Export and the text builders -------------------------------------------------------
 
-    // The file chosen in a save dialog, clicked or typed, with the format's extension when the
-    // typed name has none.
-    function exportDialogPath(selectedFile, ext) {
-        return ext ? localFiles.savePath(selectedFile, ext) : localFiles.toPath(selectedFile)
-    }
-
-    function defaultExportUrl(ext) {
-        return localFiles.proposedSaveFile(titleText.text, ext)
-    }
-
-    // The transcript cut into paragraphs: a new speaker starts one, and within one speaker's run
-    // a sentence end that meets a following segment does.
-    function transcriptParagraphs() {
-        const out = []
-        let speaker = ""
-        let text = ""
-        function close() {
-            if (text.length > 0)
-                out.push({ speaker: speaker, text: text })
-        }
-        const segments = transcriptSegmentsModel
-        for (let i = 0; i < segments.length; ++i) {
-            const t = segments[i].text ? String(segments[i].text).trim() : ""
-            if (t.length === 0)
-                continue
-            const s = segments[i].speakerName ? String(segments[i].speakerName) : ""
-            if (s !== speaker) {
-                close()
-                speaker = s
-                text = t
-            } else if (text.length === 0) {
-                text = t
-            } else if (endsSentence(text.charAt(text.length - 1))) {
-                close()
-                text = t
-            } else {
-                text += " " + t
-            }
-        }
-        close()
-        return out
-    }
-
-    function collectOriginalTranscriptText() {
-        return transcriptParagraphs().map(function (p) {
-            return p.speaker.length > 0 ? p.speaker + ": " + p.text : p.text
-        }).join("\n\n")
-    }
-
-    function collectTranscriptMarkdown() {
-        if (currentRecordingHasEdits) {
-            const typed = documentTextArea ? documentTextArea.text : ""
-            return typed.split("\n").map(escapeMarkdown).join("\n")
-        }
-        return transcriptParagraphs().map(function (p) {
-            return p.speaker.length > 0 ? "**" + escapeMarkdown(p.speaker) + ":** " + escapeMarkdown(p.text)
-                                        : escapeMarkdown(p.text)
-        }).join("\n\n")
-    }
-
-    function escapeMarkdown(text) {
-        return String(text).replace(/[\\`*_{}\[\]()#+\-.!>~|]/g, "\\$&")
+    // Exports and the transcript as text (ReviewExport).
+    readonly property alias exports: reviewExport
+    ReviewExport {
+        id: reviewExport
+        screen: root
+        title: titleText.text
+        date: dateText.text
     }
 
     // Every image, inline, by reference or as HTML, is reduced to its alt text: shown Markdown
@@ -924,27 +869,6 @@ Rectangle {
     // exports take withoutImages alone.
     function shownMarkdown(md) {
         return markdownDisplay.toRichText(md)
-    }
-
-    // Accepting one of the four save dialogs: the six texts are taken now.
-    function exportAccepted(format, selectedFile) {
-        const path = exportDialogPath(selectedFile, format)
-        const chat = root.exportChatMarkdown ? root.exportChatMarkdown() : ""
-        const args = [path, titleText.text, dateText.text, summaryContent, collectTranscriptMarkdown(), chat]
-        console.log("Exporting recording", currentRecordingId, "as", format)
-        if (format === "pdf")
-            textExporter.exportToPdf(args[0], args[1], args[2], args[3], args[4], args[5])
-        else if (format === "docx")
-            textExporter.exportToDocx(args[0], args[1], args[2], args[3], args[4], args[5])
-        else if (format === "txt")
-            textExporter.exportToTxt(args[0], args[1], args[2], args[3], args[4], args[5])
-        else if (format === "md")
-            textExporter.exportToMd(args[0], args[1], args[2], args[3], args[4], args[5])
-    }
-
-    function openExportDialog(dialog, ext) {
-        dialog.selectedFile = defaultExportUrl(ext)
-        dialog.open()
     }
 
     // ---- Notices ------------------------------------------------------------------------------
@@ -1502,22 +1426,22 @@ Rectangle {
                             MenuItem {
                                 objectName: "exportPdfItem"
                                 text: qsTr("PDF (.pdf)")
-                                onTriggered: root.openExportDialog(exportPdfDialog, "pdf")
+                                onTriggered: reviewExport.openExportDialog(exportPdfDialog, "pdf")
                             }
                             MenuItem {
                                 objectName: "exportDocxItem"
                                 text: qsTr("Word (.docx)")
-                                onTriggered: root.openExportDialog(exportDocxDialog, "docx")
+                                onTriggered: reviewExport.openExportDialog(exportDocxDialog, "docx")
                             }
                             MenuItem {
                                 objectName: "exportTxtItem"
                                 text: qsTr("Plain text (.txt)")
-                                onTriggered: root.openExportDialog(exportTxtDialog, "txt")
+                                onTriggered: reviewExport.openExportDialog(exportTxtDialog, "txt")
                             }
                             MenuItem {
                                 objectName: "exportMdItem"
                                 text: qsTr("Markdown (.md)")
-                                onTriggered: root.openExportDialog(exportMdDialog, "md")
+                                onTriggered: reviewExport.openExportDialog(exportMdDialog, "md")
                             }
                         }
                     }
@@ -1749,7 +1673,7 @@ Rectangle {
         nameFilters: [qsTr("PDF files (*.pdf)")]
         defaultSuffix: "pdf"
         acceptLabel: root.saveLabel
-        onAccepted: root.exportAccepted("pdf", selectedFile)
+        onAccepted: reviewExport.exportAccepted("pdf", selectedFile)
     }
     SaveFileDialog {
         id: exportDocxDialog
@@ -1759,7 +1683,7 @@ Rectangle {
         nameFilters: [qsTr("Word documents (*.docx)")]
         defaultSuffix: "docx"
         acceptLabel: root.saveLabel
-        onAccepted: root.exportAccepted("docx", selectedFile)
+        onAccepted: reviewExport.exportAccepted("docx", selectedFile)
     }
     SaveFileDialog {
         id: exportTxtDialog
@@ -1769,7 +1693,7 @@ Rectangle {
         nameFilters: [qsTr("Text files (*.txt)")]
         defaultSuffix: "txt"
         acceptLabel: root.saveLabel
-        onAccepted: root.exportAccepted("txt", selectedFile)
+        onAccepted: reviewExport.exportAccepted("txt", selectedFile)
     }
     SaveFileDialog {
         id: exportMdDialog
@@ -1779,7 +1703,7 @@ Rectangle {
         nameFilters: [qsTr("Markdown files (*.md)")]
         defaultSuffix: "md"
         acceptLabel: root.saveLabel
-        onAccepted: root.exportAccepted("md", selectedFile)
+        onAccepted: reviewExport.exportAccepted("md", selectedFile)
     }
     property alias exportPdfDialog: exportPdfDialog
     property alias exportDocxDialog: exportDocxDialog

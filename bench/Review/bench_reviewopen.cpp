@@ -197,7 +197,8 @@ int main(int argc, char **argv)
             QMetaObject::invokeMethod(screen, "applyTranscriptState", Q_ARG(QVariant, second), Q_ARG(QVariant, rec));
         });
         const double documentMs = stepMs([&] { QMetaObject::invokeMethod(screen, "applyDocumentState", Q_ARG(QVariant, rec)); });
-        const double textMs = stepMs([&] { QMetaObject::invokeMethod(screen, "collectOriginalTranscriptText"); });
+        QObject *exports = screen->property("exports").value<QObject *>();
+        const double textMs = stepMs([&] { QMetaObject::invokeMethod(exports, "collectOriginalTranscriptText"); });
         delete recording;
 
         out << "review screen, 3,000-segment transcripts, window 1200x800\n"

@@ -44,28 +44,28 @@ Item {
 
         function test_paragraphRule() {
             screen.loadRecording(reviewFixture.addFinished("Paragraphs", meeting))
-            compare(screen.collectOriginalTranscriptText(),
+            compare(screen.exports.collectOriginalTranscriptText(),
                     "Me: We start.\n\nMe: Then continue and ask why?\n\nSpeaker 1: Because_of *stars* [1].")
-            compare(screen.collectTranscriptMarkdown(),
+            compare(screen.exports.collectTranscriptMarkdown(),
                     "**Me:** We start\\.\n\n**Me:** Then continue and ask why?\n\n"
                     + "**Speaker 1:** Because\\_of \\*stars\\* \\[1\\]\\.")
             // Segments ending "." / nothing / "?" without speakers: two paragraphs.
             screen.loadRecording(reviewFixture.addFinished("No speakers", [
                 { start: 0, end: 1, text: "One.", speaker: "" }, { start: 1, end: 2, text: "two", speaker: "" },
                 { start: 2, end: 3, text: "three?", speaker: "" }]))
-            compare(screen.collectOriginalTranscriptText(), "One.\n\ntwo three?")
+            compare(screen.exports.collectOriginalTranscriptText(), "One.\n\ntwo three?")
         }
 
         function test_editedTextIsExportedLineByLine() {
             screen.loadRecording(reviewFixture.addFinished("Edited", meeting))
             documentArea.text = "Line *one*\n\n- item # two"
             verify(screen.currentRecordingHasEdits)
-            compare(screen.collectTranscriptMarkdown(), "Line \\*one\\*\n\n\\- item \\# two")
+            compare(screen.exports.collectTranscriptMarkdown(), "Line \\*one\\*\n\n\\- item \\# two")
             screen.flushTranscriptSave()
         }
 
         function test_escapeMarkdownCoversEighteenCharacters() {
-            compare(screen.escapeMarkdown("\\`*_{}[]()#+-.!>~|a"), "\\\\\\`\\*\\_\\{\\}\\[\\]\\(\\)\\#\\+\\-\\.\\!\\>\\~\\|a")
+            compare(screen.exports.escapeMarkdown("\\`*_{}[]()#+-.!>~|a"), "\\\\\\`\\*\\_\\{\\}\\[\\]\\(\\)\\#\\+\\-\\.\\!\\>\\~\\|a")
         }
 
         function test_withoutImages() {
@@ -80,11 +80,11 @@ Item {
         function test_proposedFileName() {
             const id = reviewFixture.addFinished("a:b/c?", meeting)
             screen.loadRecording(id)
-            const url = String(screen.defaultExportUrl("pdf"))
+            const url = String(screen.exports.defaultExportUrl("pdf"))
             verify(url.endsWith("/a_b_c_.pdf"), url)
             verify(url.startsWith("file:///"), url)
             // Characters a URL would take as its own come back as the same path.
-            compare(screen.exportDialogPath(localFiles.fromPath("/tmp/Call #2 100%?.pdf")), "/tmp/Call #2 100%?.pdf")
+            compare(screen.exports.exportDialogPath(localFiles.fromPath("/tmp/Call #2 100%?.pdf")), "/tmp/Call #2 100%?.pdf")
         }
 
         function test_chipDisabledWithoutSegments() {
@@ -143,7 +143,7 @@ Item {
         function exportTo(format, name) {
             const dir = reviewFixture.scratch("exports")
             const path = dir + "/" + name
-            screen.exportAccepted(format, localFiles.fromPath(path))
+            screen.exports.exportAccepted(format, localFiles.fromPath(path))
             tryCompare(finishedSpy, "count", 1, 60000)
             compare(finishedSpy.signalArguments[0][0], true)
             finishedSpy.clear()
@@ -174,7 +174,7 @@ Item {
             screen.loadRecording(reviewFixture.addFinished("Read-only", meeting))
             const dir = reviewFixture.scratch("locked")
             verify(reviewFixture.makeReadOnly(dir))
-            screen.exportAccepted("txt", localFiles.fromPath(dir + "/out.txt"))
+            screen.exports.exportAccepted("txt", localFiles.fromPath(dir + "/out.txt"))
             tryCompare(finishedSpy, "count", 1, 60000)
             compare(finishedSpy.signalArguments[0][0], false)
             const notice = findChild(screen, "noticeDialog")
@@ -239,7 +239,7 @@ Item {
         function test_typedNameInTheSaveDialog(data) {
             screen.loadRecording(reviewFixture.addFinished("Typed name", meeting))
             // The dialog starts in the home folder, beside the proposed file.
-            const proposed = localFiles.toPath(screen.defaultExportUrl(data.tag))
+            const proposed = localFiles.toPath(screen.exports.defaultExportUrl(data.tag))
             const folder = proposed.substring(0, proposed.lastIndexOf("/"))
             mouseClick(findChild(screen, "exportChip"))
             const menu = findChild(screen, "exportMenu")
@@ -314,7 +314,7 @@ Item {
             tryCompare(findChild(screen, "exportMenu"), "opened", true)
             mouseClick(findChild(screen, data.entry))
             const dialog = screen[data.dialog]
-            const home = localFiles.toPath(screen.defaultExportUrl("x"))
+            const home = localFiles.toPath(screen.exports.defaultExportUrl("x"))
             const homeFolder = home.substring(0, home.lastIndexOf("/"))
             const parts = saveDialogParts()
             if (data.tag === "double-click") {

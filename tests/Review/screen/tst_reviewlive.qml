@@ -169,7 +169,7 @@ Item {
             compare(liveText.text, "")
             verify(screen.transcriptSegmentsModel.length > 0)
             verify(screen.transcriptSegmentsModel[0].timecodeId > 0)
-            compare(documentArea.text, screen.collectOriginalTranscriptText())
+            compare(documentArea.text, screen.exports.collectOriginalTranscriptText())
             verify(documentArea.text.length > 0)
             compare(screen.processingStatus, reviewFixture.column(id, "processing_status"))
             tryCompare(screen, "liveAnchor", null)

@@ -536,7 +536,7 @@ TestCase {
         mouseClick(item("tab1"))
         const area = screen.documentTextArea
         verify(area.visible)
-        compare(area.text, screen.collectOriginalTranscriptText())
+        compare(area.text, screen.exports.collectOriginalTranscriptText())
         verify(!item("resetButton").visible)
         compare(item("documentSaveCaption").text, "All changes are saved automatically")
 
@@ -550,7 +550,7 @@ TestCase {
 
         mouseClick(item("resetButton"))
         compare(reviewTest.storedEdit(callId), "<null>")
-        compare(area.text, screen.collectOriginalTranscriptText())
+        compare(area.text, screen.exports.collectOriginalTranscriptText())
         verify(!item("resetButton").visible)
 
         // Typing and opening another recording at once saves the text to the first one.
@@ -665,7 +665,7 @@ TestCase {
         compare(screen.failedTranscriptSaves[callId], undefined)
         verify(reviewTest.exec("DROP TRIGGER refuse_edits"))
         screen.loadRecording(callId)
-        compare(area.text, screen.collectOriginalTranscriptText())
+        compare(area.text, screen.exports.collectOriginalTranscriptText())
         verify(!screen.currentRecordingHasEdits)
         compare(reviewTest.storedEdit(callId), "<null>")
         verify(recordingManager.updateTranscription(callId, lines.join(" ")))
