@@ -235,8 +235,7 @@ Item {
             }
             clipPlayer.loops = MediaPlayer.Infinite
             clipPlayer.play()
-            if (frameWatch.running)
-                frameWatch.restart()
+            frameWatch.quietTicks = 0
         }
 
         // The player failed the clip, or it says it plays and draws nothing: opened afresh once
@@ -309,20 +308,32 @@ Item {
                         || clipPlayer.playbackState !== MediaPlayer.PlayingState)
                     return
                 clipSlot.drawing = true
-                if (frameWatch.running)
-                    frameWatch.restart()
+                frameWatch.quietTicks = 0
             }
         }
         // Qt 6.4's player can say it plays and draw nothing: an error it reports before the clip
         // has loaded is taken for a late report of the opening before (see awaitingStream), and
-        // its video output gives up on a clip whose first frame this thread took over a second to
-        // take. A clip playing without a frame for this long is taken as failed.
+        // its video output gives a clip up when this thread does not answer its start within a
+        // second (on a loaded machine this thread can wait seconds for the scene's rendering). A
+        // clip playing without a frame for 4 s is taken as failed. The time is counted in ticks
+        // this thread takes: while it is held no frame can come either, and a clip is not given
+        // up the moment the thread is free again.
         Timer {
             id: frameWatch
             objectName: "clipFrameWatch"
-            interval: 4000
+            readonly property int limit: 16
+            property int quietTicks: 0
+            interval: 250
+            repeat: true
             running: clipSlot.active && !clipSlot.finishing && clipPlayer.playbackState === MediaPlayer.PlayingState
-            onTriggered: if (clipSlot.active) clipSlot.fail()
+            onRunningChanged: quietTicks = 0
+            onTriggered: {
+                if (++quietTicks < limit)
+                    return
+                quietTicks = 0
+                if (clipSlot.active)
+                    clipSlot.fail()
+            }
         }
 
         MediaPlayer {
