@@ -56,9 +56,9 @@ Item {
             // Loading does not start playback.
             compare(player.playbackState, MediaPlayer.StoppedState)
             // Loaded, not just measured: GStreamer may report the duration while its pipeline is
-            // still loading the file.
+            // still loading the file; on a loaded machine it may also report it after the load.
             waitUntilLoaded()
-            verify(player.duration > 11000, player.duration)
+            tryVerify(() => player.duration > 11000, 10000, "duration " + player.duration)
             compare(slider.to, player.duration)
             compare(durationLabel.text, "0:12")
             screen.togglePlayPause()
@@ -171,10 +171,11 @@ Item {
             compare(screen.audioRecordingId, third)
             screen.togglePlayPause()
             tryVerify(() => player.position > 0, 60000, "the position moves")
+            // One more once the one-second file has played to its end (see the end of a file).
+            tryCompare(player, "mediaStatus", MediaPlayer.EndOfMedia, 10000)
             const outputs = reviewFixture.endOutputWatch()
             compare(outputs.other, 0, "connected on a GStreamer thread")
-            // One more once the one-second file has played to its end (see the end of a file).
-            verify(outputs.gui === 3 || outputs.gui === 4, outputs.gui)
+            compare(outputs.gui, 4)
         }
 
         function test_missingFileLogsTheRecordingNotTheFile() {
