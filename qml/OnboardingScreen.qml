@@ -188,6 +188,8 @@ Item {
         required property int slot
         required property Item frame
         readonly property string source: slot < clipSlot.frame.clips.length ? clipSlot.frame.clips[slot] : ""
+        // What the player opens: a local copy of the clip (see MediaResourceCopies).
+        readonly property url media: source !== "" ? mediaResourceCopies.playableUrl(source) : ""
         readonly property bool current: clipSlot.frame.currentSlot === slot
         readonly property bool active: current && clipSlot.frame.playing
         property bool stoppedOnce: false
@@ -205,6 +207,8 @@ Item {
         property bool finishing: false
         property bool restartWhenStopped: false
         property bool retried: false
+        // A frame has reached the video output since the clip was last started.
+        property bool drawing: false
 
         anchors.fill: parent
         anchors.margins: 1
@@ -217,21 +221,38 @@ Item {
                 restartWhenStopped = true
                 return
             }
+            drawing = false
             if (failed || stoppedOnce) {
                 // A clip that failed is opened afresh when its step comes again; so is one that
-                // was stopped, which GStreamer does not always play again.
+                // was stopped, which GStreamer does not always play again. Opened afresh, it
+                // starts at its beginning: a seek now would meet the new pipeline half built.
                 failed = false
                 stoppedOnce = false
                 reopening = true
                 awaitingStream = true
                 clipPlayer.source = ""
-                clipPlayer.source = source
+                clipPlayer.source = media
                 reopening = false
+            } else if (clipPlayer.position > 0) {
+                clipPlayer.setPosition(0)
             }
             clipPlayer.loops = MediaPlayer.Infinite
-            if (clipPlayer.position > 0)
-                clipPlayer.setPosition(0)
             clipPlayer.play()
+            frameWatch.quietTicks = 0
+        }
+
+        // The player failed the clip, or it says it plays and draws nothing: opened afresh once
+        // per step, then the step falls back to its still.
+        function fail() {
+            if (!retried && active) {
+                retried = true
+                finishing = false
+                failed = true
+                awaitingStream = true
+                Qt.callLater(() => { if (clipSlot.active) clipSlot.start() })
+                return
+            }
+            clipSlot.frame.clipFailed = true
         }
 
         // A playing clip is sent to its last frames, where it stops by itself: the seek returns at
@@ -279,14 +300,49 @@ Item {
             objectName: clipSlot.current ? "clipOutput" : "standbyClipOutput"
             anchors.fill: parent
             fillMode: VideoOutput.PreserveAspectFit
-            visible: clipSlot.active && !clipSlot.finishing && clipPlayer.hasVideo
+            visible: clipSlot.active && !clipSlot.finishing && clipSlot.drawing && clipPlayer.hasVideo
                      && clipPlayer.playbackState === MediaPlayer.PlayingState
+        }
+        Connections {
+            target: clipOutput.videoSink
+            // The player also hands over empty frames (as it stops or flushes); they draw nothing.
+            function onVideoFrameChanged() {
+                if (clipOutput.videoSink.videoSize.width <= 0 || !clipSlot.active
+                        || clipPlayer.playbackState !== MediaPlayer.PlayingState)
+                    return
+                clipSlot.drawing = true
+                frameWatch.quietTicks = 0
+            }
+        }
+        // Qt 6.4's player can say it plays and draw nothing: an error it reports before the clip
+        // has loaded is taken for a late report of the opening before (see awaitingStream), and
+        // its video output gives a clip up when this thread does not answer its start within a
+        // second (on a loaded machine this thread can wait seconds for the scene's rendering). A
+        // clip playing without a frame for 4 s is taken as failed. The time is counted in ticks
+        // this thread takes: while it is held no frame can come either, and a clip is not given
+        // up the moment the thread is free again.
+        Timer {
+            id: frameWatch
+            objectName: "clipFrameWatch"
+            readonly property int limit: 16
+            property int quietTicks: 0
+            interval: 250
+            repeat: true
+            running: clipSlot.active && !clipSlot.finishing && clipPlayer.playbackState === MediaPlayer.PlayingState
+            onRunningChanged: quietTicks = 0
+            onTriggered: {
+                if (++quietTicks < limit)
+                    return
+                quietTicks = 0
+                if (clipSlot.active)
+                    clipSlot.fail()
+            }
         }
 
         MediaPlayer {
             id: clipPlayer
             objectName: clipSlot.current ? "clipPlayer" : "standbyClipPlayer"
-            source: clipSlot.frame.clipsOpened ? clipSlot.source : ""
+            source: clipSlot.frame.clipsOpened ? clipSlot.media : ""
             videoOutput: clipOutput
             loops: MediaPlayer.Infinite
             onPlaybackStateChanged: {
@@ -316,16 +372,8 @@ Item {
                 if (!clipSlot.current || clipSlot.awaitingStream)
                     return
                 // Under heavy load Qt 6.4's GStreamer player now and then ends a clip it has just
-                // opened with "no valid frames decoded": opened afresh once per step before the
-                // step falls back to its still.
-                if (!clipSlot.retried && clipSlot.active) {
-                    clipSlot.retried = true
-                    clipSlot.finishing = false
-                    clipSlot.awaitingStream = true
-                    Qt.callLater(() => { if (clipSlot.active) clipSlot.start() })
-                    return
-                }
-                clipSlot.frame.clipFailed = true
+                // opened with "no valid frames decoded".
+                clipSlot.fail()
             }
             // Qt 6.4's GStreamer player may crash when it is destroyed with a clip loaded (a
             // decoder pad goes while the player is half gone): unloaded first.

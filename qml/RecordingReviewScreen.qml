@@ -1076,6 +1076,15 @@ Rectangle {
                 audioOutput = null
                 audioOutput = playerOutput
             }
+            // A file that ends a moment after playback started (a seek to its last second) leaves
+            // the sound server's stream of Qt 6.4's player running on at the end: the next play,
+            // from wherever, then waits in silence for as long as the player sat there, its
+            // position standing still. The output is connected afresh at the end, which gives the
+            // next play a stream of its own.
+            if (mediaStatus === MediaPlayer.EndOfMedia) {
+                audioOutput = null
+                audioOutput = playerOutput
+            }
             if (!root.playerStartPending)
                 return
             if (player.mediaStatus === MediaPlayer.LoadedMedia || player.mediaStatus === MediaPlayer.BufferedMedia) {

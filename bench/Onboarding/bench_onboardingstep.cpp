@@ -17,6 +17,7 @@
 #include "AnalyticsManager.h"
 #include "AppSettings.h"
 #include "FrameTiming.h"
+#include "MediaResourceCopies.h"
 #include "ModelSetupManager.h"
 #include "Translations.h"
 
@@ -123,10 +124,12 @@ int main(int argc, char **argv)
     AnalyticsManager analytics(u"1.0.0"_s, u"bench"_s, u"morvid"_s);
     analytics.setEnabled(false); // nothing leaves the machine
 
+    platform::MediaResourceCopies mediaCopies;
     QQuickView view;
     view.rootContext()->setContextProperty(u"appSettings"_s, &settings);
     view.rootContext()->setContextProperty(u"modelSetupManager"_s, &setup);
     view.rootContext()->setContextProperty(u"analyticsManager"_s, &analytics);
+    view.rootContext()->setContextProperty(u"mediaResourceCopies"_s, &mediaCopies);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1200, 800);
     view.setSource(QUrl(u"qrc:/Qml/OnboardingScreen.qml"_s));

@@ -4,6 +4,7 @@
 #include "LocalFileUrls.h"
 #include "LocalModelFiles.h"
 #include "MarkdownDisplay.h"
+#include "MediaResourceCopies.h"
 #include "SearchSnippetText.h"
 #include "SoundSettingsLauncher.h"
 
@@ -23,6 +24,9 @@ void publishScreenHelpers(QQmlEngine &engine)
     context->setContextProperty(QStringLiteral("localModelFiles"), new LocalModelFiles(&engine));
     // Summaries and answers as rich text converted without HTML or images.
     context->setContextProperty(QStringLiteral("markdownDisplay"), new MarkdownDisplay(&engine));
+    // Local files for the tour's clips, which the media player cannot read from the resources
+    // safely.
+    context->setContextProperty(QStringLiteral("mediaResourceCopies"), new platform::MediaResourceCopies(&engine));
     // The library search's passages with their matches highlighted.
     context->setContextProperty(QStringLiteral("snippetText"), new SearchSnippetText(&engine));
 }

@@ -7,6 +7,7 @@
 #include "GgufGenerator.h"
 #include "LocalModelFiles.h"
 #include "LoopbackHttpServer.h"
+#include "MediaResourceCopies.h"
 #include "ModelSetupManager.h"
 #include "QuickTestSupport.h"
 #include "WhisperModelGenerator.h"
@@ -74,6 +75,7 @@ public:
         m_server.setRoute(u"/v2/app/config"_s, noConfig);
         m_settings = new AppSettings(this);
         engine->rootContext()->setContextProperty(u"appSettings"_s, m_settings);
+        engine->rootContext()->setContextProperty(u"mediaResourceCopies"_s, new platform::MediaResourceCopies(this));
         reset(QStringList());
     }
 
@@ -299,6 +301,17 @@ public:
         return int(std::count_if(m_watched.cbegin(), m_watched.cend(), [](const QPointer<QObject> &o) { return !o.isNull(); }));
     }
     Q_INVOKABLE void clearWatched() { m_watched.clear(); }
+
+    // Whether two files (a path or a "qrc:"/file URL each) hold the same bytes.
+    Q_INVOKABLE bool sameBytes(const QUrl &a, const QUrl &b) const
+    {
+        const auto bytes = [](const QUrl &url) {
+            QFile file(url.scheme() == u"qrc" ? u":"_s + url.path() : url.toLocalFile());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray first = bytes(a);
+        return !first.isEmpty() && first == bytes(b);
+    }
 
 private:
     static void writeModel(const QString &path, qint64 size)

@@ -3,6 +3,7 @@
 // cases are screen/tst_*.qml; they build their recordings through `reviewFixture`.
 
 #include "AppSettings.h"
+#include "AudioFixtures.h"
 #include "ChatEngine.h"
 #include "CrashReporter.h"
 #include "DiagnosticsManager.h"
@@ -137,6 +138,17 @@ public:
             runTool(u"sox"_s, {u"-n"_s, u"-r"_s, u"44100"_s, u"-c"_s, u"1"_s, path, u"synth"_s,
                                QString::number(seconds), u"sine"_s, u"330"_s, u"vol"_s, u"0.2"_s});
         return QFile::exists(path) ? m->addRecording(title, path, qMax(1, int(seconds)), false) : -1;
+    }
+
+    // A recording of `seconds` of silence in a FLAC file as the recorder writes them (libsndfile,
+    // 16-bit mono at `rate`): hours of it are written in a few seconds.
+    Q_INVOKABLE int addLongSilence(const QString &title, const QString &fileName, int seconds, int rate)
+    {
+        const QString path = m_lib->folder(u"Records/"_s + fileName);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!QFile::exists(path) && !fixtures::writeLongFlac(path, rate, qint64(seconds) * rate))
+            return -1;
+        return m->addRecording(title, path, seconds, false);
     }
 
     // A recording without a transcript.

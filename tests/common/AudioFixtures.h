@@ -89,6 +89,31 @@ inline bool writeSound(const QString &path, int rate, int channels, const std::v
     return ok;
 }
 
+// A long mono FLAC as the recorder writes it (16-bit), written block by block so that hours of
+// audio never sit in memory: `hz` 0 gives silence, which libFLAC encodes in a fraction of the time.
+inline bool writeLongFlac(const QString &path, int rate, std::int64_t frames, double hz = 0.0, float amplitude = 0.2f)
+{
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = 1;
+    info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    std::vector<float> block(std::size_t(rate), 0.0f);
+    bool ok = true;
+    for (std::int64_t done = 0; ok && done < frames;) {
+        const std::int64_t count = std::min<std::int64_t>(std::int64_t(block.size()), frames - done);
+        if (hz > 0.0) {
+            for (std::int64_t i = 0; i < count; ++i)
+                block[std::size_t(i)] = amplitude * float(std::sin(2.0 * M_PI * hz * double(done + i) / rate));
+        }
+        ok = sf_writef_float(file, block.data(), count) == count;
+        done += count;
+    }
+    return sf_close(file) == 0 && ok;
+}
+
 struct Sound
 {
     int rate = 0;

@@ -25,6 +25,7 @@ Item {
     }
 
     SignalSpy { id: skippedSpy; signalName: "skipped" }
+    Component { id: signalSpy; SignalSpy {} }
     SignalSpy { id: finishedSpy; signalName: "finished" }
 
     TestCase {
@@ -324,7 +325,8 @@ Item {
 
         // The clips play through Qt Multimedia: step 2 to 3 switches clips without a pause,
         // hiding stops the player, a language without clips shows stills only. Each clip has a
-        // player of its own; "clipPlayer" and "clipOutput" name the current step's.
+        // player of its own; "clipPlayer" and "clipOutput" name the current step's, whose output
+        // shows once a frame has reached it. The players read local copies of the clips.
         function test_clipPlayback() {
             const tour = makeTour()
             const frame = child(tour, "mediaFrame")
@@ -349,7 +351,9 @@ Item {
             player = child(tour, "clipPlayer")
             output = child(tour, "clipOutput")
             verify(player !== recordPlayer)
-            tryVerify(() => String(player.source) === "qrc:/Images/Onboarding/en/speakers.mp4", 30000)
+            tryVerify(() => String(player.source).endsWith("/Images/Onboarding/en/speakers.mp4"), 30000)
+            verify(player.source.toString().startsWith("file:///"), player.source)
+            verify(fixture.sameBytes(player.source, "qrc:/Images/Onboarding/en/speakers.mp4"))
             tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
             tryVerify(() => output.visible, 10000)
             // The record clip's player runs out and stops by itself.
@@ -499,6 +503,49 @@ Item {
             compare(player.error, MediaPlayer.ResourceError)
             tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
             tryVerify(() => child(tour, "clipOutput").visible, 10000)
+            verify(!frame.clipFailed)
+        }
+
+        // A clip that plays and draws nothing (here no frame reaches the tour's video output) is
+        // opened afresh once, then the step falls back to its still, as a failed clip does.
+        function test_clipWithoutFramesFallsBack() {
+            const tour = makeTour()
+            const frame = child(tour, "mediaFrame")
+            const player = child(tour, "clipPlayer")
+            player.videoOutput = null
+            const opened = createTemporaryObject(signalSpy, stage, { target: player, signalName: "sourceChanged" })
+            mouseClick(child(tour, "primaryButton"))
+            compare(child(tour, "clipPlayer"), player)
+            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            tryVerify(() => frame.clipFailed, 20000, "the step gave up the clip")
+            verify(opened.count >= 2, "opened afresh before giving up: " + opened.count)
+            verify(!frame.playing)
+            verify(!child(tour, "clipOutput").visible)
+            compare(String(child(tour, "stepStill").source), tour.stillFor(1))
+            tryCompare(child(tour, "stepStill"), "status", Image.Ready, 5000)
+        }
+
+        // When the first opening of a clip draws nothing, the clip opened afresh plays: its frames
+        // reach the output. (No frame of the first opening reaches the output here.)
+        function test_clipWithoutFramesRetried() {
+            const tour = makeTour()
+            const frame = child(tour, "mediaFrame")
+            const player = child(tour, "clipPlayer")
+            const output = child(tour, "clipOutput")
+            player.videoOutput = null
+            let reopened = false
+            player.sourceChanged.connect(() => {
+                if (String(player.source) === "" && !reopened) {
+                    reopened = true
+                    player.videoOutput = output
+                }
+            })
+            let frames = 0
+            output.videoSink.videoFrameChanged.connect(() => { if (output.videoSink.videoSize.width > 0) ++frames })
+            mouseClick(child(tour, "primaryButton"))
+            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            tryVerify(() => reopened, 20000, "opened afresh")
+            tryVerify(() => frames > 0 && output.visible, 10000, "frames of the clip opened afresh")
             verify(!frame.clipFailed)
         }
 

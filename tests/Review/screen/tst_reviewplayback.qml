@@ -56,9 +56,9 @@ Item {
             // Loading does not start playback.
             compare(player.playbackState, MediaPlayer.StoppedState)
             // Loaded, not just measured: GStreamer may report the duration while its pipeline is
-            // still loading the file.
+            // still loading the file; on a loaded machine it may also report it after the load.
             waitUntilLoaded()
-            verify(player.duration > 11000, player.duration)
+            tryVerify(() => player.duration > 11000, 10000, "duration " + player.duration)
             compare(slider.to, player.duration)
             compare(durationLabel.text, "0:12")
             screen.togglePlayPause()
@@ -133,6 +133,27 @@ Item {
             player.stop()
         }
 
+        // The user drags to the very end of a three-hour recording and plays its last moment, stays
+        // at the end a while, then goes back to 120:00 and plays: it plays on from there. (Qt 6.4's
+        // player stood still for as long as it had sat at the end, saying it was playing.)
+        function test_playsOnAfterLingeringAtTheEnd() {
+            const id = reviewFixture.addLongSilence("Three hours", "three-hours.flac", 3 * 3600, 16000)
+            verify(id > 0)
+            screen.loadRecording(id)
+            waitUntilLoaded()
+            compare(durationLabel.text, "180:00")
+            player.position = player.duration
+            screen.togglePlayPause()
+            tryCompare(player, "mediaStatus", MediaPlayer.EndOfMedia, 20000)
+            compare(player.playbackState, MediaPlayer.StoppedState)
+            // Longer than playing on below may take: a player that waits out the time it sat at the
+            // end cannot pass.
+            wait(15000)
+            screen.seekToTime(120 * 60)
+            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            tryVerify(() => player.position >= 120 * 60000 + 1000, 12000, "plays on from 120:00")
+        }
+
         // Qt 6.4's player connects its audio output from GStreamer's decoding thread while a new
         // file loads, as the GUI thread seeks the file to its start, and now and then both wait
         // for each other for good. The screen connects the output on the GUI thread before the
@@ -150,9 +171,11 @@ Item {
             compare(screen.audioRecordingId, third)
             screen.togglePlayPause()
             tryVerify(() => player.position > 0, 60000, "the position moves")
+            // One more once the one-second file has played to its end (see the end of a file).
+            tryCompare(player, "mediaStatus", MediaPlayer.EndOfMedia, 10000)
             const outputs = reviewFixture.endOutputWatch()
             compare(outputs.other, 0, "connected on a GStreamer thread")
-            compare(outputs.gui, 3)
+            compare(outputs.gui, 4)
         }
 
         function test_missingFileLogsTheRecordingNotTheFile() {
