@@ -106,6 +106,12 @@ if [ "${MORVID_TRAY_HOST:-}" = "1" ]; then
   fi
 fi
 
+# GStreamer's plugin registry, made once for the environment: every test program has a home of its
+# own, and each would otherwise scan all plugins again at its first player (tens of seconds on a
+# busy machine, on the window's thread, while the clips it opens wait for that thread).
+export GST_REGISTRY_1_0="$ENV_ROOT/gst-registry.bin"
+gst-inspect-1.0 >/dev/null 2>&1 || true
+
 export LIBGL_ALWAYS_SOFTWARE=1
 export GGML_VK_VISIBLE_DEVICES=0
 export MORVID_TEST_ENV=1

@@ -467,6 +467,10 @@ Item {
             mouseClick(child(tour, "primaryButton"))
             const player = child(tour, "clipPlayer")
             tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            // A decoder's error comes from a clip that got under way, not while its pipeline is
+            // still being set up: taken down then, Qt 6.4's player holds the window's thread
+            // until the video output gives up waiting for it, and the clip opened next draws nothing.
+            tryVerify(() => child(tour, "clipOutput").visible, 10000)
             player.errorOccurred(MediaPlayer.ResourceError, "No valid frames decoded before end of stream")
             verify(!frame.clipFailed)
             tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
@@ -483,6 +487,7 @@ Item {
             verify(!frame.clipFailed)
             const speakers = child(tour, "clipPlayer")
             tryCompare(speakers, "playbackState", MediaPlayer.PlayingState, 10000)
+            tryVerify(() => child(tour, "clipOutput").visible, 10000)
             speakers.errorOccurred(MediaPlayer.ResourceError, "No valid frames decoded before end of stream")
             verify(!frame.clipFailed)
             tryCompare(speakers, "playbackState", MediaPlayer.PlayingState, 10000)
@@ -497,6 +502,7 @@ Item {
             mouseClick(child(tour, "primaryButton"))
             const player = child(tour, "clipPlayer")
             tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            tryVerify(() => child(tour, "clipOutput").visible, 10000)
             const clip = String(player.source)
             player.source = "file:///nonexistent-folder/missing.mp4"
             tryVerify(() => String(player.source) === clip, 10000, "opened afresh with " + clip)
