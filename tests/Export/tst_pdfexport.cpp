@@ -134,8 +134,9 @@ QList<PdfWord> pdfWords(const QString &pdf)
 }
 
 // Markdown in which every word is a numbered token (letter and four digits), in blocks longer
-// than a page, so that pages break inside a paragraph, a list item, a table cell and a code
-// block. `words` receives the tokens in reading order, with the numbers of the numbered list.
+// than a page, so that pages break inside a paragraph, a list item, a table cell, a code block
+// and a run of lines broken by hand. `words` receives the tokens in reading order, with the
+// numbers of the numbered list.
 QString pagedMarkdown(QChar letter, QStringList &words)
 {
     int next = 0;
@@ -160,6 +161,8 @@ QString pagedMarkdown(QChar letter, QStringList &words)
     for (int line = 0; line < 70; ++line)
         markdown += tokens(8) + u'\n';
     markdown += u"```\n\n"_qs;
+    for (int line = 0; line < 70; ++line) // each line ends in a hard break
+        markdown += tokens(6) + u"\\\n"_qs;
     markdown += tokens(30);
     return markdown;
 }

@@ -95,6 +95,15 @@ void keepSafeLinks(QTextDocument &document)
     }
 }
 
+// Lays the whole document out from the start. Qt's layout is not told of every block that its
+// Markdown reader inserts (the lines of a paragraph broken by hand): left alone, it keeps such
+// blocks without lines, and they are never drawn.
+void layOutAnew(QTextDocument &document)
+{
+    document.markContentsDirty(0, document.characterCount());
+    document.documentLayout()->documentSize();
+}
+
 // A word longer than the line breaks anywhere instead of running off the page: what runs off a
 // page of fixed width is lost. Qt's Markdown reader marks the lines of a fenced code block as
 // never breaking; in the export they wrap like any other text and keep their fixed-pitch font.
@@ -123,7 +132,7 @@ void breakOverlongLines(QTextDocument &document)
 {
     // A line is measured against the page as well: a table widens to hold its longest cell line.
     const qreal pageWidth = document.pageSize().width() - 2 * document.documentMargin();
-    document.documentLayout()->documentSize(); // lays the whole document out
+    layOutAnew(document);
     QList<int> breaks; // in ascending order
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
@@ -160,7 +169,7 @@ void splitBlocksAtPageBreaks(QTextDocument &document)
     const qreal pageHeight = document.pageSize().height();
     QAbstractTextDocumentLayout *layout = document.documentLayout();
     for (int pass = 0; pass < 4; ++pass) { // a cut may move what follows; it settles at once
-        layout->documentSize(); // lays the whole document out
+        layOutAnew(document);
         QList<int> cuts; // in ascending order
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             const QTextLayout *lines = block.layout();
