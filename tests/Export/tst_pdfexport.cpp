@@ -1,5 +1,6 @@
 // The PDF export as poppler reads it: page count, footer text and link on every page, title,
-// accented and CJK text, sections, and no local files pulled in by Markdown.
+// accented and CJK text, sections, every line on exactly one page, and no local files pulled in
+// by Markdown.
 #include "ExportSample.h"
 #include "export/TextExporter.h"
 
@@ -8,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -99,6 +102,80 @@ QString pdfInfo(const QString &pdf, const char *field)
     return m.captured(1);
 }
 
+// A word of the PDF as pdftotext places it: its page (from 1) and its box in points from the
+// page's top-left corner.
+struct PdfWord
+{
+    int page;
+    QString text;
+    QRectF box;
+};
+
+QList<PdfWord> pdfWords(const QString &pdf)
+{
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                                           QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+                             .out;
+    static const QRegularExpression tag(QStringLiteral(
+        "<page |<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    int page = 0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0) == u"<page ") {
+            ++page;
+            continue;
+        }
+        words.append({page, m.captured(5),
+                      QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+// Markdown in which every word is a numbered token (letter and four digits), in blocks longer
+// than a page, so that pages break inside a paragraph, a list item, a table cell, a code block
+// and a run of lines broken by hand. `words` receives the tokens in reading order, with the
+// numbers of the numbered list.
+QString pagedMarkdown(QChar letter, QStringList &words)
+{
+    int next = 0;
+    const auto tokens = [&](int count) {
+        QStringList run;
+        for (int i = 0; i < count; ++i)
+            run << letter + QString::number(++next).rightJustified(4, u'0');
+        words += run;
+        return run.join(u' ');
+    };
+    QString markdown = tokens(900) + u"\n\n"_qs;
+    for (int item = 1; item <= 2; ++item) {
+        words << QString::number(item) + u'.';
+        markdown += QString::number(item) + u". "_qs + tokens(700) + u"\n\n"_qs;
+    }
+    // One token run per statement: the operands of a sum are taken in no fixed order.
+    markdown += u"- "_qs + tokens(700);
+    markdown += u"\n- "_qs + tokens(40);
+    markdown += u"\n\n| "_qs + tokens(1);
+    markdown += u" |\n|---|\n| "_qs + tokens(900);
+    markdown += u" |\n\n```\n"_qs;
+    for (int line = 0; line < 70; ++line)
+        markdown += tokens(8) + u'\n';
+    markdown += u"```\n\n"_qs;
+    for (int line = 0; line < 70; ++line) // each line ends in a hard break
+        markdown += tokens(6) + u"\\\n"_qs;
+    markdown += tokens(30);
+    return markdown;
+}
+
+// One row for each section that takes Markdown from the recording.
+void addSectionRows()
+{
+    QTest::addColumn<QString>("section");
+    QTest::newRow("summary") << QStringLiteral("summary");
+    QTest::newRow("chat answer") << QStringLiteral("chat");
+    QTest::newRow("transcript") << QStringLiteral("transcript");
+}
+
 // Captures the export's log lines while a writer runs.
 QStringList *g_log = nullptr;
 QtMessageHandler g_previous = nullptr;
@@ -124,6 +201,8 @@ private slots:
     void hostileTextStaysText_data();
     void hostileTextStaysText();
     void longUnbrokenLinesWrap();
+    void everyLineOnOnePage_data();
+    void everyLineOnOnePage();
 
 private:
     QTemporaryDir m_dir;
@@ -238,10 +317,7 @@ void TestPdfExport::noLocalResourcesAreRead()
 
 void TestPdfExport::hostileTextStaysText_data()
 {
-    QTest::addColumn<QString>("section");
-    QTest::newRow("summary") << QStringLiteral("summary");
-    QTest::newRow("chat answer") << QStringLiteral("chat");
-    QTest::newRow("transcript") << QStringLiteral("transcript");
+    addSectionRows();
 }
 
 // Links and markup from the recording stay inside their strings: the file parses without a
@@ -303,20 +379,68 @@ void TestPdfExport::longUnbrokenLinesWrap()
     QVERIFY(TextExporter::writePdf(pdf, QStringLiteral("T"), QStringLiteral("D"), summary, line, cluster));
     const QString complaints = readerComplaints(pdf);
     QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
-    // The text as one string, without the line breaks and footers that pages put into it. Where
-    // a paragraph runs on to the next page, Qt also draws its last line of the page before above
-    // the next page's clip: hidden there, but pdftotext reads it; it is left out here.
+    // The text as one string, without the line breaks and footers that pages put into it; a line
+    // that reached the file twice would count here too.
     QStringList lines;
     for (const QString &page : pdfText(pdf).split(QLatin1Char('\f'))) {
         QStringList pageLines = page.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         pageLines.removeAll(QStringLiteral("Created with Morvid | Local AI notetaker"));
-        if (!lines.isEmpty() && !pageLines.isEmpty() && pageLines.first() == lines.last())
-            pageLines.removeFirst();
         lines += pageLines;
     }
     const QString text = lines.join(QString()).remove(QChar(0x200B)); // where the cluster may break
     QCOMPARE(text.count(line), qsizetype(2));
     QCOMPARE(text.count(cluster), qsizetype(1));
+    QCOMPARE(text.count(cluster.at(0)), cluster.size()); // and no part of it twice
+}
+
+void TestPdfExport::everyLineOnOnePage_data()
+{
+    addSectionRows();
+}
+
+// Where a page breaks inside a block, the last line above the break stays on its page: every
+// line reaches the file once, in order, and whole, inside the body band of its page (a line
+// hidden above the band, or cut by its edge, would still be text that a reader finds).
+void TestPdfExport::everyLineOnOnePage()
+{
+    QFETCH(QString, section);
+    QStringList expected;
+    const QString markdown = pagedMarkdown(section.at(0), expected);
+    const QString pdf = m_dir.filePath(section + u"-pages.pdf");
+    QVERIFY(TextExporter::writePdf(pdf, QStringLiteral("T"), QStringLiteral("D"),
+                                   section == u"summary" ? markdown : QString(),
+                                   section == u"transcript" ? markdown : QStringLiteral("x"),
+                                   section == u"chat" ? markdown : QString()));
+    QVERIFY(pdfInfo(pdf, "Pages").toInt() >= 5);
+
+    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                           QPageLayout::Millimeter);
+    const qreal pointsPerPixel = 72.0 / 96;
+    const qreal bandTop = page.paintRect(QPageLayout::Point).top();
+    const qreal bandBottom = bandTop + (page.paintRectPixels(96).height() - 28) * pointsPerPixel;
+    const qreal slack = 2; // pdftotext measures a word by its font's box, not Qt's line
+
+    static const QRegularExpression token(QStringLiteral("^([a-z]\\d{4}|\\d+\\.)$"));
+    QStringList found;
+    QStringList outside;
+    for (const PdfWord &word : pdfWords(pdf)) {
+        if (!token.match(word.text).hasMatch())
+            continue;
+        found << word.text;
+        if (word.box.top() < bandTop - slack || word.box.bottom() > bandBottom + slack)
+            outside << QStringLiteral("%1 on page %2 at %3-%4").arg(word.text).arg(word.page)
+                           .arg(word.box.top()).arg(word.box.bottom());
+    }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 20).join(u'\n')));
+    if (found != expected) {
+        // The first place where the file's words leave the text, to say what went wrong.
+        qsizetype at = 0;
+        while (at < found.size() && at < expected.size() && found.at(at) == expected.at(at))
+            ++at;
+        QFAIL(qPrintable(QStringLiteral("from word %1: found \"%2\", expected \"%3\"")
+                             .arg(at)
+                             .arg(found.mid(at, 12).join(u' '), expected.mid(at, 12).join(u' '))));
+    }
 }
 
 QTEST_MAIN(TestPdfExport)

@@ -16,6 +16,7 @@
 #include <QTextOption>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTextList>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -94,6 +95,15 @@ void keepSafeLinks(QTextDocument &document)
     }
 }
 
+// Lays the whole document out from the start. Qt's layout is not told of every block that its
+// Markdown reader inserts (the lines of a paragraph broken by hand): left alone, it keeps such
+// blocks without lines, and they are never drawn.
+void layOutAnew(QTextDocument &document)
+{
+    document.markContentsDirty(0, document.characterCount());
+    document.documentLayout()->documentSize();
+}
+
 // A word longer than the line breaks anywhere instead of running off the page: what runs off a
 // page of fixed width is lost. Qt's Markdown reader marks the lines of a fenced code block as
 // never breaking; in the export they wrap like any other text and keep their fixed-pitch font.
@@ -122,7 +132,7 @@ void breakOverlongLines(QTextDocument &document)
 {
     // A line is measured against the page as well: a table widens to hold its longest cell line.
     const qreal pageWidth = document.pageSize().width() - 2 * document.documentMargin();
-    document.documentLayout()->documentSize(); // lays the whole document out
+    layOutAnew(document);
     QList<int> breaks; // in ascending order
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
@@ -147,6 +157,57 @@ void breakOverlongLines(QTextDocument &document)
         cursor.insertText(QString(QChar(0x200B)));
     }
     cursor.endEditBlock();
+}
+
+// Qt draws a block's lines from the last one that ends above the clip, so where a paragraph runs
+// on to the next page, its last line of the page before is drawn there again: hidden by the clip,
+// but text that search, copy and screen readers find twice. Each block is therefore cut where a
+// page breaks it, so that no block runs across a page: the part on the next page continues the
+// text without a margin above, an indent of its own or a list marker.
+void splitBlocksAtPageBreaks(QTextDocument &document)
+{
+    const qreal pageHeight = document.pageSize().height();
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (int pass = 0; pass < 4; ++pass) { // a cut may move what follows; it settles at once
+        layOutAnew(document);
+        QList<int> cuts; // in ascending order
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *lines = block.layout();
+            if (!lines || lines->lineCount() < 2)
+                continue;
+            // The block's place on the page, in the frame (a table cell) it sits in or not.
+            const qreal top = layout->blockBoundingRect(block).top() - lines->lineAt(0).y();
+            const auto pageOf = [&](const QTextLine &line) {
+                return int((top + line.y() + line.height() / 2) / pageHeight);
+            };
+            for (int i = 1; i < lines->lineCount(); ++i) {
+                if (pageOf(lines->lineAt(i)) != pageOf(lines->lineAt(i - 1)))
+                    cuts.append(block.position() + lines->lineAt(i).textStart());
+            }
+        }
+        if (cuts.isEmpty())
+            return;
+        QTextCursor cursor(&document);
+        cursor.beginEditBlock();
+        for (auto it = cuts.crbegin(); it != cuts.crend(); ++it) { // from the end: positions hold
+            cursor.setPosition(*it);
+            QTextBlockFormat before = cursor.blockFormat();
+            QTextBlockFormat after = before;
+            before.setBottomMargin(0);
+            cursor.setBlockFormat(before);
+            after.setTopMargin(0);
+            after.setTextIndent(0);
+            // A line broken by a line separator loses it to the cut, or it would end the first
+            // part with an empty line.
+            if (document.characterAt(*it - 1) == QChar::LineSeparator)
+                cursor.setPosition(*it - 1, QTextCursor::KeepAnchor);
+            const QTextCharFormat charFormat = cursor.charFormat();
+            cursor.insertBlock(after, charFormat);
+            if (QTextList *list = cursor.currentList())
+                list->remove(cursor.block()); // keeps the item's indent
+        }
+        cursor.endEditBlock();
+    }
 }
 
 void insertHeading(QTextCursor &cursor, const QString &heading)
@@ -215,6 +276,7 @@ bool TextExporter::writePdf(const QString &filePath, const QString &title, const
         keepSafeLinks(body);
         wrapLongLines(body);
         breakOverlongLines(body);
+        splitBlocksAtPageBreaks(body);
 
         MarkdownImport::ResourcelessDocument footer;
         footer.documentLayout()->setPaintDevice(&writer);
