@@ -1514,7 +1514,7 @@ Archivo: %1
     </message>
     <message>
         <source>Folder name, e.g. Job interviews</source>
-        <translation>Nombre de la carpeta, p. ej. Entrevistas de trabajo</translation>
+        <translation>Nombre de la carpeta, p. ej. Entrevistas</translation>
     </message>
     <message>
         <source>Grid view</source>
