@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
-        <translation>Keine Verbindung zum Audiosystem. Prüfen Sie, ob PulseAudio oder PipeWire läuft.</translation>
+        <translation>Keine Verbindung zum Audiosystem. Prüfe, ob PulseAudio oder PipeWire läuft.</translation>
     </message>
     <message>
         <source>No microphone was found.</source>
@@ -139,11 +139,11 @@
     </message>
     <message>
         <source>Morvid cannot find your library in %1.</source>
-        <translation>Morvid findet Ihre Bibliothek in %1 nicht.</translation>
+        <translation>Morvid findet deine Bibliothek in %1 nicht.</translation>
     </message>
     <message>
         <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
-        <translation>Wenn sie auf einem externen Laufwerk liegt, schließen Sie das Laufwerk an und klicken Sie auf „Erneut versuchen“. Hat das Laufwerk jetzt einen anderen Namen oder Buchstaben, wählen Sie den Ordner, in dem die Bibliothek jetzt liegt.</translation>
+        <translation>Wenn sie auf einem externen Laufwerk liegt, schließe das Laufwerk an und klicke auf „Erneut versuchen“. Hat das Laufwerk jetzt einen anderen Namen oder Buchstaben, wähle den Ordner, in dem die Bibliothek jetzt liegt.</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Choose the Folder of Your Library</source>
-        <translation>Ordner Ihrer Bibliothek wählen</translation>
+        <translation>Ordner deiner Bibliothek wählen</translation>
     </message>
     <message>
         <source>No Library Here</source>
@@ -179,7 +179,7 @@
 Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
         <translation>Eine neue, leere Bibliothek in %1 anlegen?
 
-Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwenden, wählen Sie ihren Ordner in den Einstellungen.</translation>
+Deine bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwenden, wähle ihren Ordner in den Einstellungen.</translation>
     </message>
     <message>
         <source>Moving Library</source>
@@ -187,7 +187,7 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>Moving your library to %1...</source>
-        <translation>Ihre Bibliothek wird nach %1 verschoben...</translation>
+        <translation>Deine Bibliothek wird nach %1 verschoben...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -200,8 +200,8 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message numerus="yes">
         <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>Ihre Bibliothek liegt jetzt in %1, aber %n Datei konnte nicht aus %2 gelöscht werden. Sie können sie selbst löschen.</numerusform>
-            <numerusform>Ihre Bibliothek liegt jetzt in %1, aber %n Dateien konnten nicht aus %2 gelöscht werden. Sie können sie selbst löschen.</numerusform>
+            <numerusform>Deine Bibliothek liegt jetzt in %1, aber %n Datei konnte nicht aus %2 gelöscht werden. Du kannst sie selbst löschen.</numerusform>
+            <numerusform>Deine Bibliothek liegt jetzt in %1, aber %n Dateien konnten nicht aus %2 gelöscht werden. Du kannst sie selbst löschen.</numerusform>
         </translation>
     </message>
     <message>
@@ -210,7 +210,7 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>Open that library instead? Your current library stays in %1.</source>
-        <translation>Stattdessen diese Bibliothek öffnen? Ihre aktuelle Bibliothek bleibt in %1.</translation>
+        <translation>Stattdessen diese Bibliothek öffnen? Deine aktuelle Bibliothek bleibt in %1.</translation>
     </message>
     <message>
         <source>Open That Library</source>
@@ -222,21 +222,21 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
-        <translation>%1 liegt im eigenen Ordner der Bibliothek. Ihre Bibliothek bleibt in %2.</translation>
+        <translation>%1 liegt im eigenen Ordner der Bibliothek. Deine Bibliothek bleibt in %2.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
-        <translation>In %1 ist nicht genügend Speicherplatz frei: Die Bibliothek benötigt %2. Ihre Bibliothek bleibt in %3.</translation>
+        <translation>In %1 ist nicht genügend Speicherplatz frei: Die Bibliothek benötigt %2. Deine Bibliothek bleibt in %3.</translation>
     </message>
     <message>
         <source>The move was cancelled. Your library stays in %1.</source>
-        <translation>Das Verschieben wurde abgebrochen. Ihre Bibliothek bleibt in %1.</translation>
+        <translation>Das Verschieben wurde abgebrochen. Deine Bibliothek bleibt in %1.</translation>
     </message>
     <message>
         <source>Your library could not be moved to %1. It stays in %2.
 
 %3</source>
-        <translation>Ihre Bibliothek konnte nicht nach %1 verschoben werden. Sie bleibt in %2.
+        <translation>Deine Bibliothek konnte nicht nach %1 verschoben werden. Sie bleibt in %2.
 
 %3</translation>
     </message>
@@ -246,7 +246,7 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
-        <translation>Der Verschlüsselungsschlüssel der Datenbank konnte nicht aus dem Secret Service Ihres Desktops gelesen werden (etwa GNOME Keyring oder KWallet).</translation>
+        <translation>Der Verschlüsselungsschlüssel der Datenbank konnte nicht aus dem Secret Service deines Desktops gelesen werden (etwa GNOME Keyring oder KWallet).</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -278,7 +278,7 @@ Would you like to choose a different storage location?</source>
 
 Aktueller Pfad: %1
 
-Möchten Sie einen anderen Speicherort wählen?</translation>
+Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Select Storage Directory</source>
@@ -286,15 +286,15 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Klicken Sie auf „Erneut versuchen“, wenn Sie die Entsperrabfrage des Schlüsselbunds versehentlich geschlossen haben. „Ohne Verschlüsselung fortfahren“ öffnet Ihre Bibliothek unverschlüsselt und schaltet die Verschlüsselung in den Einstellungen aus.</translation>
+        <translation>Klicke auf „Erneut versuchen“, wenn du die Entsperrabfrage des Schlüsselbunds versehentlich geschlossen hast. „Ohne Verschlüsselung fortfahren“ öffnet deine Bibliothek unverschlüsselt und schaltet die Verschlüsselung in den Einstellungen aus.</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>Klicken Sie auf „Erneut versuchen“, wenn Sie die Entsperrabfrage des Schlüsselbunds versehentlich geschlossen haben, oder auf „Beenden“, um das Programm zu beenden.</translation>
+        <translation>Klicke auf „Erneut versuchen“, wenn du die Entsperrabfrage des Schlüsselbunds versehentlich geschlossen hast, oder auf „Beenden“, um das Programm zu beenden.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
-        <translation>Ihre Datenbank ist verschlüsselt und kann ohne den Schlüssel nicht geöffnet werden.</translation>
+        <translation>Deine Datenbank ist verschlüsselt und kann ohne den Schlüssel nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The Secret Service may not be running, or the keyring stayed locked.</source>
@@ -306,7 +306,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>The file in your library folder belongs to another application.</source>
-        <translation>Die Datei in Ihrem Bibliotheksordner gehört zu einer anderen Anwendung.</translation>
+        <translation>Die Datei in deinem Bibliotheksordner gehört zu einer anderen Anwendung.</translation>
     </message>
     <message>
         <source>The library file is damaged or is not a Morvid library.</source>
@@ -322,7 +322,7 @@ Would you like to choose a different storage location?</source>
 
 Datei: %1
 
-Möchten Sie einen anderen Speicherort wählen?</translation>
+Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Morvid Cannot Start</source>
@@ -511,7 +511,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
-        <translation>Die Modelldatei konnte nicht gespeichert werden. Prüfen Sie, ob auf dem Datenträger genügend Speicherplatz frei ist.</translation>
+        <translation>Die Modelldatei konnte nicht gespeichert werden. Prüfe, ob auf dem Datenträger genügend Speicherplatz frei ist.</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
@@ -616,7 +616,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Morvid %1 is available. You have version %2.</source>
-        <translation>Morvid %1 ist verfügbar. Sie haben Version %2.</translation>
+        <translation>Morvid %1 ist verfügbar. Du hast Version %2.</translation>
     </message>
     <message>
         <source>Open Release Page</source>
@@ -1270,23 +1270,23 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
-        <translation>Das Zusammenfassungsmodell hat für diese Aufnahme nichts Brauchbares geschrieben. Versuchen Sie es erneut oder wählen Sie in den Einstellungen ein anderes Zusammenfassungsmodell.</translation>
+        <translation>Das Zusammenfassungsmodell hat für diese Aufnahme nichts Brauchbares geschrieben. Versuche es erneut oder wähle in den Einstellungen ein anderes Zusammenfassungsmodell.</translation>
     </message>
     <message>
         <source>There is no transcript text to summarize. Transcribe the recording first.</source>
-        <translation>Es gibt keinen Transkripttext zum Zusammenfassen. Transkribieren Sie die Aufnahme zuerst.</translation>
+        <translation>Es gibt keinen Transkripttext zum Zusammenfassen. Transkribiere die Aufnahme zuerst.</translation>
     </message>
     <message>
         <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
-        <translation>Das Zusammenfassungsmodell konnte nicht geladen werden. Laden Sie es in den Einstellungen erneut herunter und versuchen Sie es dann noch einmal.</translation>
+        <translation>Das Zusammenfassungsmodell konnte nicht geladen werden. Lade es in den Einstellungen erneut herunter und versuche es dann noch einmal.</translation>
     </message>
     <message>
         <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
-        <translation>Die Zusammenfassung konnte nicht geschrieben werden. Versuchen Sie es erneut; schlägt es wieder fehl, wählen Sie in den Einstellungen ein anderes Zusammenfassungsmodell.</translation>
+        <translation>Die Zusammenfassung konnte nicht geschrieben werden. Versuche es erneut; schlägt es wieder fehl, wähle in den Einstellungen ein anderes Zusammenfassungsmodell.</translation>
     </message>
     <message>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
-        <translation>Solange diese Aufnahme transkribiert wird, kann keine Zusammenfassung geschrieben werden. Versuchen Sie es erneut, wenn das Transkript fertig ist.</translation>
+        <translation>Solange diese Aufnahme transkribiert wird, kann keine Zusammenfassung geschrieben werden. Versuche es erneut, wenn das Transkript fertig ist.</translation>
     </message>
     <message>
         <source>Speaker not renamed</source>
@@ -1294,11 +1294,11 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
-        <translation>Die Sprecher dieser Aufnahme werden gerade neu erkannt, daher wurde der Name nicht gespeichert. Sie können den Namen vergeben, sobald die Erkennung abgeschlossen ist.</translation>
+        <translation>Die Sprecher dieser Aufnahme werden gerade neu erkannt, daher wurde der Name nicht gespeichert. Du kannst den Namen vergeben, sobald die Erkennung abgeschlossen ist.</translation>
     </message>
     <message>
         <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
-        <translation>Der Name konnte nicht gespeichert werden, weil dieser Sprecher nicht mehr in der Liste steht. Die Sprecher wurden vielleicht neu erkannt: Wählen Sie den Sprecher in der aktualisierten Liste und geben Sie den Namen erneut ein.</translation>
+        <translation>Der Name konnte nicht gespeichert werden, weil dieser Sprecher nicht mehr in der Liste steht. Die Sprecher wurden vielleicht neu erkannt: Wähle den Sprecher in der aktualisierten Liste und gib den Namen erneut ein.</translation>
     </message>
 </context>
 <context>
@@ -1847,7 +1847,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <name>TranscriptNotices</name>
     <message>
         <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>Dieses Transkript passt nicht zur Sprache in der Aufnahme, daher wurde keine Zusammenfassung geschrieben. Die Sprache wurde wahrscheinlich falsch erkannt. Transkribieren Sie erneut und wählen Sie die gesprochene Sprache.</translation>
+        <translation>Dieses Transkript passt nicht zur Sprache in der Aufnahme, daher wurde keine Zusammenfassung geschrieben. Die Sprache wurde wahrscheinlich falsch erkannt. Transkribiere erneut und wähle die gesprochene Sprache.</translation>
     </message>
     <message>
         <source>Transcribe again</source>
@@ -1866,7 +1866,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <name>LiveProgressRow</name>
     <message>
         <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation>Der Text erscheint, während er erkannt wird. Sie können ihn bearbeiten, sobald das Transkript fertig ist.</translation>
+        <translation>Der Text erscheint, während er erkannt wird. Du kannst ihn bearbeiten, sobald das Transkript fertig ist.</translation>
     </message>
 </context>
 <context>
@@ -1950,11 +1950,11 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>In dieser Datei wurde keine Sprache gefunden. Sie enthält vielleicht nur Musik, Rauschen oder Stille: Spielen Sie sie zur Kontrolle ab.</translation>
+        <translation>In dieser Datei wurde keine Sprache gefunden. Sie enthält vielleicht nur Musik, Rauschen oder Stille: Spiele sie zur Kontrolle ab.</translation>
     </message>
     <message>
         <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
-        <translation>In dieser Aufnahme wurde keine Sprache gefunden. Falls jemand gesprochen hat, hat das Mikrofon es nicht aufgenommen: Prüfen Sie, ob es stummgeschaltet ist und ob in den Audioeinstellungen das richtige Mikrofon gewählt ist.</translation>
+        <translation>In dieser Aufnahme wurde keine Sprache gefunden. Falls jemand gesprochen hat, hat das Mikrofon es nicht aufgenommen: Prüfe, ob es stummgeschaltet ist und ob in den Audioeinstellungen das richtige Mikrofon gewählt ist.</translation>
     </message>
     <message>
         <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
@@ -1962,7 +1962,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Die Transkription ist fehlgeschlagen. Sie können es erneut versuchen, zum Beispiel mit einem anderen Modell oder auf der CPU.</translation>
+        <translation>Die Transkription ist fehlgeschlagen. Du kannst es erneut versuchen, zum Beispiel mit einem anderen Modell oder auf der CPU.</translation>
     </message>
     <message>
         <source>↓ Latest</source>
@@ -1982,18 +1982,18 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
-        <translation>Das Sprachmodell konnte nicht geladen werden: Seine Datei ist beschädigt. Richten Sie das Modell neu ein (laden Sie es herunter oder wählen Sie eine andere Datei) und transkribieren Sie diese Aufnahme dann noch einmal.</translation>
+        <translation>Das Sprachmodell konnte nicht geladen werden: Seine Datei ist beschädigt. Richte das Modell neu ein (lade es herunter oder wähle eine andere Datei) und transkribiere diese Aufnahme dann noch einmal.</translation>
     </message>
 </context>
 <context>
     <name>DocumentView</name>
     <message>
         <source>Your changes could not be saved. Morvid keeps trying.</source>
-        <translation>Ihre Änderungen konnten nicht gespeichert werden. Morvid versucht es weiter.</translation>
+        <translation>Deine Änderungen konnten nicht gespeichert werden. Morvid versucht es weiter.</translation>
     </message>
     <message>
         <source>The original transcript could not be restored. Try again.</source>
-        <translation>Das ursprüngliche Transkript konnte nicht wiederhergestellt werden. Versuchen Sie es erneut.</translation>
+        <translation>Das ursprüngliche Transkript konnte nicht wiederhergestellt werden. Versuche es erneut.</translation>
     </message>
     <message>
         <source>All changes are saved automatically</source>
@@ -2020,11 +2020,11 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
-        <translation>Diese Aufnahme wurde ohne Sprechererkennung transkribiert. Sie können sie jetzt ausführen; das dauert einige Minuten und läuft im Hintergrund.</translation>
+        <translation>Diese Aufnahme wurde ohne Sprechererkennung transkribiert. Du kannst sie jetzt ausführen; das dauert einige Minuten und läuft im Hintergrund.</translation>
     </message>
     <message>
         <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
-        <translation>Sprecher werden beim Transkribieren einer Aufnahme automatisch erkannt. Klicken Sie auf einen Sprecher, um ihm einen Namen zu geben.</translation>
+        <translation>Sprecher werden beim Transkribieren einer Aufnahme automatisch erkannt. Klicke auf einen Sprecher, um ihm einen Namen zu geben.</translation>
     </message>
     <message>
         <source>Number of speakers</source>
@@ -2064,15 +2064,15 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>It could not start on this recording. Try again in a moment.</source>
-        <translation>Sie konnte für diese Aufnahme nicht gestartet werden. Versuchen Sie es gleich noch einmal.</translation>
+        <translation>Sie konnte für diese Aufnahme nicht gestartet werden. Versuche es gleich noch einmal.</translation>
     </message>
     <message>
         <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>Es wurden keine weiteren Stimmen gefunden: Der Computerton dieser Aufnahme ist still, also wurde alles hier in Ihr Mikrofon gesprochen. Benennen Sie die Sprecher selbst über das Menü eines Abschnitts (Rechtsklick).</translation>
+        <translation>Es wurden keine weiteren Stimmen gefunden: Der Computerton dieser Aufnahme ist still, also wurde alles hier in dein Mikrofon gesprochen. Benenne die Sprecher selbst über das Menü eines Abschnitts (Rechtsklick).</translation>
     </message>
     <message>
         <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>In dieser Aufnahme ließen sich keine Stimmen unterscheiden. Sie enthält vielleicht zu wenig Sprache; benennen Sie die Sprecher selbst über das Menü eines Abschnitts (Rechtsklick).</translation>
+        <translation>In dieser Aufnahme ließen sich keine Stimmen unterscheiden. Sie enthält vielleicht zu wenig Sprache; benenne die Sprecher selbst über das Menü eines Abschnitts (Rechtsklick).</translation>
     </message>
 </context>
 <context>
@@ -2113,7 +2113,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <name>ChatSelectionToolbar</name>
     <message>
         <source>Click the questions and answers you need</source>
-        <translation>Klicken Sie auf die Fragen und Antworten, die Sie brauchen</translation>
+        <translation>Klicke auf die Fragen und Antworten, die du brauchst</translation>
     </message>
     <message numerus="yes">
         <source>%n selected</source>
@@ -2139,15 +2139,15 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     <name>ChatComposer</name>
     <message>
         <source>Ask about this meeting…</source>
-        <translation>Fragen Sie zu diesem Meeting…</translation>
+        <translation>Frag etwas zu diesem Meeting…</translation>
     </message>
     <message>
         <source>You can ask once the transcript is ready…</source>
-        <translation>Sie können fragen, sobald das Transkript fertig ist…</translation>
+        <translation>Du kannst fragen, sobald das Transkript fertig ist…</translation>
     </message>
     <message>
         <source>Transcribe this recording to ask about it</source>
-        <translation>Transkribieren Sie diese Aufnahme, um Fragen dazu zu stellen</translation>
+        <translation>Transkribiere diese Aufnahme, um Fragen dazu zu stellen</translation>
     </message>
 </context>
 <context>
@@ -2190,7 +2190,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>Noch keine Zusammenfassung. Sie wird aus Ihrem bearbeiteten Transkript erstellt.</translation>
+        <translation>Noch keine Zusammenfassung. Sie wird aus deinem bearbeiteten Transkript erstellt.</translation>
     </message>
     <message>
         <source>No summary yet.</source>
@@ -2218,7 +2218,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
-        <translation>Es ist noch kein Zusammenfassungsmodell installiert. Laden Sie eines in den Einstellungen herunter; die Zusammenfassung wird geschrieben, sobald es da ist.</translation>
+        <translation>Es ist noch kein Zusammenfassungsmodell installiert. Lade eines in den Einstellungen herunter; die Zusammenfassung wird geschrieben, sobald es da ist.</translation>
     </message>
     <message>
         <source>Preparing the audio</source>
@@ -2250,26 +2250,26 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
-        <translation>Es ist noch kein Sprachmodell installiert. Laden Sie eines in den Einstellungen herunter; Transkript und Zusammenfassung werden geschrieben, sobald es da ist.</translation>
+        <translation>Es ist noch kein Sprachmodell installiert. Lade eines in den Einstellungen herunter; Transkript und Zusammenfassung werden geschrieben, sobald es da ist.</translation>
     </message>
 </context>
 <context>
     <name>ChatEmptyState</name>
     <message>
         <source>Ask anything about all your recordings</source>
-        <translation>Fragen Sie alles zu all Ihren Aufnahmen</translation>
+        <translation>Frag alles zu all deinen Aufnahmen</translation>
     </message>
     <message>
         <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>Fragen Sie alles zu den Aufnahmen in „%1“</translation>
+        <translation>Frag alles zu den Aufnahmen in „%1“</translation>
     </message>
     <message>
         <source>Ask anything about this meeting</source>
-        <translation>Fragen Sie alles zu diesem Meeting</translation>
+        <translation>Frag alles zu diesem Meeting</translation>
     </message>
     <message>
         <source>Morvid finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation>Morvid findet die Aufnahmen, die zu Ihrer Frage passen, und nennt sie als Quellen. Alles bleibt auf diesem Computer.</translation>
+        <translation>Morvid findet die Aufnahmen, die zu deiner Frage passen, und nennt sie als Quellen. Alles bleibt auf diesem Computer.</translation>
     </message>
     <message>
         <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
@@ -2315,7 +2315,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Searching your recordings</source>
-        <translation>Durchsuche Ihre Aufnahmen</translation>
+        <translation>Durchsuche deine Aufnahmen</translation>
     </message>
     <message>
         <source>Reading the transcript</source>
@@ -2434,7 +2434,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Could not reach the server. Check your connection and try again.</source>
-        <translation>Der Server ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+        <translation>Der Server ist nicht erreichbar. Prüfe deine Verbindung und versuche es erneut.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
@@ -2442,7 +2442,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Your models are up to date.</source>
-        <translation>Ihre Modelle sind auf dem neuesten Stand.</translation>
+        <translation>Deine Modelle sind auf dem neuesten Stand.</translation>
     </message>
     <message>
         <source>No update information is available right now.</source>
@@ -2466,7 +2466,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
-        <translation>Solange dies aktiviert ist, stellt Morvid von sich aus keine Verbindung her: keine Update-Prüfungen, keine Nutzungsstatistiken, keine Absturzberichte und keine Benachrichtigungen. Modelle werden nur heruntergeladen, wenn Sie dafür klicken, und zwar vom öffentlichen Modell-Hub.</translation>
+        <translation>Solange dies aktiviert ist, stellt Morvid von sich aus keine Verbindung her: keine Update-Prüfungen, keine Nutzungsstatistiken, keine Absturzberichte und keine Benachrichtigungen. Modelle werden nur heruntergeladen, wenn du dafür klickst, und zwar vom öffentlichen Modell-Hub.</translation>
     </message>
     <message>
         <source>AI Models</source>
@@ -2562,7 +2562,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
-        <translation>Die Transkription startet, sobald eine Aufnahme gespeichert oder eine Datei hinzugefügt wird. Schalten Sie dies aus, um für jede Aufnahme zuerst Modell und Verarbeitungsgerät zu wählen.</translation>
+        <translation>Die Transkription startet, sobald eine Aufnahme gespeichert oder eine Datei hinzugefügt wird. Schalte dies aus, um für jede Aufnahme zuerst Modell und Verarbeitungsgerät zu wählen.</translation>
     </message>
     <message>
         <source>Spoken language</source>
@@ -2570,7 +2570,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
-        <translation>Wird standardmäßig aus der Sprache erkannt. Wählen Sie eine Sprache, wenn Ihre Aufnahmen immer in dieser Sprache sind oder die Erkennung falsch lag.</translation>
+        <translation>Wird standardmäßig aus der Sprache erkannt. Wähle eine Sprache, wenn deine Aufnahmen immer in dieser Sprache sind oder die Erkennung falsch lag.</translation>
     </message>
     <message>
         <source>Custom vocabulary</source>
@@ -2578,7 +2578,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
-        <translation>Namen, Produktbegriffe und Abkürzungen, die die Transkription in Ihrer Schreibweise verwenden soll, durch Kommas getrennt oder einer pro Zeile. Gilt für neue Transkriptionen und erneute Transkriptionen.</translation>
+        <translation>Namen, Produktbegriffe und Abkürzungen, die die Transkription in deiner Schreibweise verwenden soll, durch Kommas getrennt oder einer pro Zeile. Gilt für neue Transkriptionen und erneute Transkriptionen.</translation>
     </message>
     <message>
         <source>e.g. Morvid, Sigma, OKR</source>
@@ -2594,7 +2594,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
-        <translation>Nach jeder Transkription eine Zusammenfassung schreiben. Schalten Sie dies aus, um nur das Transkript zu erhalten; eine Zusammenfassung können Sie später erstellen, etwa nachdem Sie das Transkript bearbeitet haben.</translation>
+        <translation>Nach jeder Transkription eine Zusammenfassung schreiben. Schalte dies aus, um nur das Transkript zu erhalten; eine Zusammenfassung kannst du später erstellen, etwa nachdem du das Transkript bearbeitet hast.</translation>
     </message>
     <message>
         <source>Default summary type</source>
@@ -2610,11 +2610,11 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
-        <translation>Sagen Sie dem Modell, welche Art von Notizen es schreiben soll, zum Beispiel: &quot;Liste jede Kundenanfrage auf und wer sie gestellt hat.&quot; Die Zusammenfassung wird in der Sprache der Aufnahme geschrieben.</translation>
+        <translation>Sag dem Modell, welche Art von Notizen es schreiben soll, zum Beispiel: &quot;Liste jede Kundenanfrage auf und wer sie gestellt hat.&quot; Die Zusammenfassung wird in der Sprache der Aufnahme geschrieben.</translation>
     </message>
     <message>
         <source>Describe the notes you want...</source>
-        <translation>Beschreiben Sie die gewünschten Notizen...</translation>
+        <translation>Beschreibe die gewünschten Notizen...</translation>
     </message>
     <message>
         <source>Name recordings automatically</source>
@@ -2654,7 +2654,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Protokolle und Absturzberichte in einen Ordner exportieren, den Sie an den Support senden können. Aufnahmen, Transkripte und Zusammenfassungen sind nie enthalten.</translation>
+        <translation>Protokolle und Absturzberichte in einen Ordner exportieren, den du an den Support senden kannst. Aufnahmen, Transkripte und Zusammenfassungen sind nie enthalten.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2678,7 +2678,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
-        <translation>Helfen Sie herauszufinden, wo Menschen nicht weiterkommen: welche Bildschirme und Schaltflächen Sie nutzen, Ihre App-Version, Ihr System und Ihre Sprache sowie Arbeitsspeicher, Prozessor und Grafikkartenklasse Ihres Computers. Gesendet mit einer zufälligen Geräte-ID, nie mit Aufnahmen, Transkripten, Zusammenfassungen oder Chats.</translation>
+        <translation>Hilf herauszufinden, wo Menschen nicht weiterkommen: welche Bildschirme und Schaltflächen du nutzt, deine App-Version, dein System und deine Sprache sowie Arbeitsspeicher, Prozessor und Grafikkartenklasse deines Computers. Gesendet mit einer zufälligen Geräte-ID, nie mit Aufnahmen, Transkripten, Zusammenfassungen oder Chats.</translation>
     </message>
     <message>
         <source>Identify individual speakers automatically</source>
@@ -2686,7 +2686,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
-        <translation>Die anderen Teilnehmer beim Transkribieren jeder Aufnahme in Sprecher 1, 2, … aufteilen. Läuft auf diesem Computer; schalten Sie es aus, um bei langen Aufnahmen CPU-Zeit zu sparen.</translation>
+        <translation>Die anderen Teilnehmer beim Transkribieren jeder Aufnahme in Sprecher 1, 2, … aufteilen. Läuft auf diesem Computer; schalte es aus, um bei langen Aufnahmen CPU-Zeit zu sparen.</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -2698,7 +2698,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
-        <translation>Wenn eine Aufnahme fertig verarbeitet ist, während Sie in einer anderen App sind. Zum Öffnen klicken.</translation>
+        <translation>Wenn eine Aufnahme fertig verarbeitet ist, während du in einer anderen App bist. Zum Öffnen klicken.</translation>
     </message>
     <message>
         <source>App updates</source>
@@ -2714,7 +2714,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Occasional news about Morvid products. Stays off unless you turn it on.</source>
-        <translation>Gelegentliche Neuigkeiten zu Morvid-Produkten. Bleibt aus, bis Sie es einschalten.</translation>
+        <translation>Gelegentliche Neuigkeiten zu Morvid-Produkten. Bleibt aus, bis du es einschaltest.</translation>
     </message>
     <message>
         <source>File Paths</source>
@@ -2734,11 +2734,11 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Your library moves to %1 when Morvid starts again.</source>
-        <translation>Ihre Bibliothek wird beim nächsten Start von Morvid nach %1 verschoben.</translation>
+        <translation>Deine Bibliothek wird beim nächsten Start von Morvid nach %1 verschoben.</translation>
     </message>
     <message>
         <source>You can restart once the current recording or transcription has finished.</source>
-        <translation>Sie können neu starten, sobald die aktuelle Aufnahme oder Transkription abgeschlossen ist.</translation>
+        <translation>Du kannst neu starten, sobald die aktuelle Aufnahme oder Transkription abgeschlossen ist.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -2770,7 +2770,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Encrypts your recordings database with AES-256. A unique key is generated and kept by your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet). If your keyring is locked, you may be asked to unlock it — this is expected. Changes take effect after restarting Morvid.</source>
-        <translation>Verschlüsselt Ihre Aufnahmedatenbank mit AES-256. Ein eindeutiger Schlüssel wird erzeugt und vom Secret Service Ihres Desktops verwahrt (etwa GNOME Keyring oder KWallet). Ist der Schlüsselbund gesperrt, werden Sie möglicherweise gebeten, ihn zu entsperren – das ist erwartet. Änderungen werden nach einem Neustart von Morvid wirksam.</translation>
+        <translation>Verschlüsselt deine Aufnahmedatenbank mit AES-256. Ein eindeutiger Schlüssel wird erzeugt und vom Secret Service deines Desktops verwahrt (etwa GNOME Keyring oder KWallet). Ist der Schlüsselbund gesperrt, wirst du möglicherweise gebeten, ihn zu entsperren – das ist erwartet. Änderungen werden nach einem Neustart von Morvid wirksam.</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2782,7 +2782,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Restart Morvid to apply the encryption change.</source>
-        <translation>Starten Sie Morvid neu, um die Änderung der Verschlüsselung anzuwenden.</translation>
+        <translation>Starte Morvid neu, um die Änderung der Verschlüsselung anzuwenden.</translation>
     </message>
     <message>
         <source>Select Recordings Directory</source>
@@ -2794,7 +2794,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
-        <translation>Morvid verschiebt Ihre Aufnahmen, Transkripte und Zusammenfassungen beim nächsten Start nach %1 und löscht sie dann aus dem aktuellen Ordner.</translation>
+        <translation>Morvid verschiebt deine Aufnahmen, Transkripte und Zusammenfassungen beim nächsten Start nach %1 und löscht sie dann aus dem aktuellen Ordner.</translation>
     </message>
     <message>
         <source>Move</source>
@@ -2846,11 +2846,11 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.</source>
-        <translation>%1. Gleich ein neuer Versuch. Bis es da ist, warten Aufnahmen; Sie können zu einem installierten Modell zurückwechseln.</translation>
+        <translation>%1. Gleich ein neuer Versuch. Bis es da ist, warten Aufnahmen; du kannst zu einem installierten Modell zurückwechseln.</translation>
     </message>
     <message>
         <source>%1. Recordings wait for this model; you can go back to an installed model.</source>
-        <translation>%1. Aufnahmen warten auf dieses Modell; Sie können zu einem installierten Modell zurückwechseln.</translation>
+        <translation>%1. Aufnahmen warten auf dieses Modell; du kannst zu einem installierten Modell zurückwechseln.</translation>
     </message>
 </context>
 <context>

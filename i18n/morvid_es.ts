@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Cannot connect to the sound system. Check that PulseAudio or PipeWire is running.</source>
-        <translation>No se puede conectar con el sistema de sonido. Compruebe que PulseAudio o PipeWire se esté ejecutando.</translation>
+        <translation>No se puede conectar con el sistema de sonido. Comprueba que PulseAudio o PipeWire se esté ejecutando.</translation>
     </message>
     <message>
         <source>No microphone was found.</source>
@@ -139,11 +139,11 @@
     </message>
     <message>
         <source>Morvid cannot find your library in %1.</source>
-        <translation>Morvid no encuentra su biblioteca en %1.</translation>
+        <translation>Morvid no encuentra tu biblioteca en %1.</translation>
     </message>
     <message>
         <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
-        <translation>Si está en una unidad externa, conecte la unidad y haga clic en &quot;Reintentar&quot;. Si la unidad tiene ahora otro nombre u otra letra, elija la carpeta donde está ahora la biblioteca.</translation>
+        <translation>Si está en una unidad externa, conecta la unidad y haz clic en &quot;Reintentar&quot;. Si la unidad tiene ahora otro nombre u otra letra, elige la carpeta donde está ahora la biblioteca.</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Choose the Folder of Your Library</source>
-        <translation>Elija la carpeta de su biblioteca</translation>
+        <translation>Elige la carpeta de tu biblioteca</translation>
     </message>
     <message>
         <source>No Library Here</source>
@@ -179,7 +179,7 @@
 Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
         <translation>¿Crear una biblioteca nueva y vacía en %1?
 
-Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su carpeta en Configuración.</translation>
+Tu biblioteca actual no se elimina. Para volver a usarla más adelante, elige su carpeta en Configuración.</translation>
     </message>
     <message>
         <source>Moving Library</source>
@@ -187,7 +187,7 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     </message>
     <message>
         <source>Moving your library to %1...</source>
-        <translation>Moviendo su biblioteca a %1...</translation>
+        <translation>Moviendo tu biblioteca a %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -200,8 +200,8 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message numerus="yes">
         <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>Su biblioteca está ahora en %1, pero no se pudo eliminar %n archivo de %2. Puede eliminarlo usted mismo.</numerusform>
-            <numerusform>Su biblioteca está ahora en %1, pero no se pudieron eliminar %n archivos de %2. Puede eliminarlos usted mismo.</numerusform>
+            <numerusform>Tu biblioteca está ahora en %1, pero no se pudo eliminar %n archivo de %2. Puedes eliminarlo tú mismo.</numerusform>
+            <numerusform>Tu biblioteca está ahora en %1, pero no se pudieron eliminar %n archivos de %2. Puedes eliminarlos tú mismo.</numerusform>
         </translation>
     </message>
     <message>
@@ -210,7 +210,7 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     </message>
     <message>
         <source>Open that library instead? Your current library stays in %1.</source>
-        <translation>¿Abrir esa biblioteca en su lugar? Su biblioteca actual se queda en %1.</translation>
+        <translation>¿Abrir esa biblioteca en su lugar? Tu biblioteca actual se queda en %1.</translation>
     </message>
     <message>
         <source>Open That Library</source>
@@ -222,21 +222,21 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
-        <translation>%1 está dentro de la propia carpeta de la biblioteca. Su biblioteca se queda en %2.</translation>
+        <translation>%1 está dentro de la propia carpeta de la biblioteca. Tu biblioteca se queda en %2.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
-        <translation>No hay suficiente espacio libre en %1: la biblioteca necesita %2. Su biblioteca se queda en %3.</translation>
+        <translation>No hay suficiente espacio libre en %1: la biblioteca necesita %2. Tu biblioteca se queda en %3.</translation>
     </message>
     <message>
         <source>The move was cancelled. Your library stays in %1.</source>
-        <translation>Se canceló el traslado. Su biblioteca se queda en %1.</translation>
+        <translation>Se canceló el traslado. Tu biblioteca se queda en %1.</translation>
     </message>
     <message>
         <source>Your library could not be moved to %1. It stays in %2.
 
 %3</source>
-        <translation>No se pudo mover su biblioteca a %1. Se queda en %2.
+        <translation>No se pudo mover tu biblioteca a %1. Se queda en %2.
 
 %3</translation>
     </message>
@@ -246,7 +246,7 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     </message>
     <message>
         <source>The database encryption key could not be read from your desktop&apos;s Secret Service (such as GNOME Keyring or KWallet).</source>
-        <translation>No se pudo leer la clave de cifrado de la base de datos desde el Secret Service de su escritorio (como GNOME Keyring o KWallet).</translation>
+        <translation>No se pudo leer la clave de cifrado de la base de datos desde el Secret Service de tu escritorio (como GNOME Keyring o KWallet).</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
@@ -278,7 +278,7 @@ Would you like to choose a different storage location?</source>
 
 Ruta actual: %1
 
-¿Desea elegir otra ubicación de almacenamiento?</translation>
+¿Quieres elegir otra ubicación de almacenamiento?</translation>
     </message>
     <message>
         <source>Select Storage Directory</source>
@@ -286,15 +286,15 @@ Ruta actual: %1
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Haga clic en &quot;Reintentar&quot; si cerró por error la solicitud para desbloquear el depósito de claves. &quot;Continuar sin cifrado&quot; abre su biblioteca sin cifrar y desactiva el cifrado en Configuración.</translation>
+        <translation>Haz clic en &quot;Reintentar&quot; si cerraste por error la solicitud para desbloquear el depósito de claves. &quot;Continuar sin cifrado&quot; abre tu biblioteca sin cifrar y desactiva el cifrado en Configuración.</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>Haga clic en &quot;Reintentar&quot; si cerró por error la solicitud para desbloquear el depósito de claves, o en &quot;Salir&quot; para salir.</translation>
+        <translation>Haz clic en &quot;Reintentar&quot; si cerraste por error la solicitud para desbloquear el depósito de claves, o en &quot;Salir&quot; para salir.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
-        <translation>Su base de datos está cifrada y no se puede abrir sin la clave.</translation>
+        <translation>Tu base de datos está cifrada y no se puede abrir sin la clave.</translation>
     </message>
     <message>
         <source>The Secret Service may not be running, or the keyring stayed locked.</source>
@@ -306,7 +306,7 @@ Ruta actual: %1
     </message>
     <message>
         <source>The file in your library folder belongs to another application.</source>
-        <translation>El archivo de la carpeta de su biblioteca pertenece a otra aplicación.</translation>
+        <translation>El archivo de la carpeta de tu biblioteca pertenece a otra aplicación.</translation>
     </message>
     <message>
         <source>The library file is damaged or is not a Morvid library.</source>
@@ -322,7 +322,7 @@ Would you like to choose a different storage location?</source>
 
 Archivo: %1
 
-¿Desea elegir otra ubicación de almacenamiento?</translation>
+¿Quieres elegir otra ubicación de almacenamiento?</translation>
     </message>
     <message>
         <source>Morvid Cannot Start</source>
@@ -330,11 +330,11 @@ Archivo: %1
     </message>
     <message>
         <source>Morvid cannot use its data folder %1.</source>
-        <translation>Morvid no puede usar su carpeta de datos %1.</translation>
+        <translation>Morvid no puede usar tu carpeta de datos %1.</translation>
     </message>
     <message>
         <source>Morvid keeps a lock there so that it never runs twice on your library. Make sure the folder exists and that you may write to it, then start Morvid again.</source>
-        <translation>Morvid guarda allí un bloqueo para no ejecutarse nunca dos veces sobre su biblioteca. Compruebe que la carpeta existe y que puede escribir en ella, y vuelva a iniciar Morvid.</translation>
+        <translation>Morvid guarda allí un bloqueo para no ejecutarse nunca dos veces sobre tu biblioteca. Comprueba que la carpeta existe y que puedes escribir en ella, y vuelve a iniciar Morvid.</translation>
     </message>
     <message>
         <source>Morvid Is Already Running</source>
@@ -346,7 +346,7 @@ Archivo: %1
     </message>
     <message>
         <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
-        <translation>Espere un momento y vuelva a abrir Morvid. Si sigue sin aparecer, finalice el otro proceso de Morvid y vuelva a iniciar Morvid.</translation>
+        <translation>Espera un momento y vuelve a abrir Morvid. Si sigue sin aparecer, finaliza el otro proceso de Morvid y vuelve a iniciar Morvid.</translation>
     </message>
 </context>
 <context>
@@ -511,7 +511,7 @@ Archivo: %1
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
-        <translation>No se pudo guardar el archivo del modelo. Compruebe que el disco tenga suficiente espacio libre.</translation>
+        <translation>No se pudo guardar el archivo del modelo. Comprueba que el disco tenga suficiente espacio libre.</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
@@ -1470,7 +1470,7 @@ Archivo: %1
     </message>
     <message>
         <source>Capture from your microphone</source>
-        <translation>Grabar desde su micrófono</translation>
+        <translation>Grabar desde tu micrófono</translation>
     </message>
     <message>
         <source>Check transcript</source>
@@ -1514,7 +1514,7 @@ Archivo: %1
     </message>
     <message>
         <source>Folder name, e.g. Job interviews</source>
-        <translation>Nombre de la carpeta, p. ej. Entrevistas de trabajo</translation>
+        <translation>Nombre de la carpeta, p. ej. Entrevistas</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -1554,7 +1554,7 @@ Archivo: %1
     </message>
     <message>
         <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
-        <translation>Morvid puede escribir un resumen en cuanto una transcripción esté lista. Si solo necesita el texto, por ejemplo para editarlo o anonimizarlo antes, puede generar un resumen más tarde con un clic. Puede cambiar esto en Ajustes.</translation>
+        <translation>Morvid puede escribir un resumen en cuanto una transcripción esté lista. Si solo necesitas el texto, por ejemplo para editarlo o anonimizarlo antes, puedes generar un resumen más tarde con un clic. Puedes cambiar esto en Ajustes.</translation>
     </message>
     <message>
         <source>Morvid did not close properly</source>
@@ -1562,19 +1562,19 @@ Archivo: %1
     </message>
     <message>
         <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Morvid.</source>
-        <translation>Morvid está identificando a los hablantes de una grabación. Su transcripción está guardada. Si sale ahora, los hablantes se identificarán de nuevo la próxima vez que abra Morvid.</translation>
+        <translation>Morvid está identificando a los hablantes de una grabación. Su transcripción está guardada. Si sales ahora, los hablantes se identificarán de nuevo la próxima vez que abras Morvid.</translation>
     </message>
     <message>
         <source>Morvid is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation>Morvid está identificando a los hablantes de una grabación. Su transcripción está guardada. Si sale ahora, el proceso se detiene y podrá iniciarlo de nuevo desde la grabación.</translation>
+        <translation>Morvid está identificando a los hablantes de una grabación. Su transcripción está guardada. Si sales ahora, el proceso se detiene y podrás iniciarlo de nuevo desde la grabación.</translation>
     </message>
     <message>
         <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
-        <translation>Morvid todavía está descargando sus modelos de IA. Las grabaciones que los esperan se transcribirán en cuanto termine la descarga. Si sale ahora, la descarga se pausará y continuará la próxima vez que abra Morvid.</translation>
+        <translation>Morvid todavía está descargando sus modelos de IA. Las grabaciones que los esperan se transcribirán en cuanto termine la descarga. Si sales ahora, la descarga se pausará y continuará la próxima vez que abras Morvid.</translation>
     </message>
     <message>
         <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
-        <translation>Morvid todavía está transcribiendo o resumiendo una grabación. Si sale ahora, se detendrá y volverá a empezar la próxima vez que abra Morvid.</translation>
+        <translation>Morvid todavía está transcribiendo o resumiendo una grabación. Si sales ahora, se detendrá y volverá a empezar la próxima vez que abras Morvid.</translation>
     </message>
     <message>
         <source>New Folder</source>
@@ -1598,11 +1598,11 @@ Archivo: %1
     </message>
     <message>
         <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>Todavía no hay grabaciones en esta carpeta. Las nuevas grabaciones e importaciones se guardan aquí mientras esté seleccionada, y puede mover una grabación aquí desde su menú «...».</translation>
+        <translation>Todavía no hay grabaciones en esta carpeta. Las nuevas grabaciones e importaciones se guardan aquí mientras esté seleccionada, y puedes mover una grabación aquí desde su menú «...».</translation>
     </message>
     <message>
         <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
-        <translation>No llegó ningún sonido a Morvid, así que la grabación no se guardó. Compruebe el micrófono elegido en Ajustes.</translation>
+        <translation>No llegó ningún sonido a Morvid, así que la grabación no se guardó. Comprueba el micrófono elegido en Ajustes.</translation>
     </message>
     <message>
         <source>No, I&apos;ll do it myself</source>
@@ -1694,7 +1694,7 @@ Archivo: %1
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.</source>
-        <translation>Algunas grabaciones esperan los modelos de IA. Se transcribirán cuando los modelos estén instalados, la próxima vez que abra Morvid.</translation>
+        <translation>Algunas grabaciones esperan los modelos de IA. Se transcribirán cuando los modelos estén instalados, la próxima vez que abras Morvid.</translation>
     </message>
     <message>
         <source>Start Voice Note</source>
@@ -1726,7 +1726,7 @@ Archivo: %1
     </message>
     <message>
         <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>La última sesión terminó de forma inesperada. Puede exportar los registros y los informes de fallos de la aplicación a una carpeta y enviarla al soporte. Nunca se incluyen grabaciones, transcripciones ni resúmenes.</translation>
+        <translation>La última sesión terminó de forma inesperada. Puedes exportar los registros y los informes de fallos de la aplicación a una carpeta y enviarla al soporte. Nunca se incluyen grabaciones, transcripciones ni resúmenes.</translation>
     </message>
     <message>
         <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
@@ -1821,11 +1821,11 @@ Archivo: %1
     </message>
     <message>
         <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
-        <translation>Morvid no pudo escribir en su carpeta de almacenamiento, así que la grabación se detuvo. Lo grabado hasta ese momento se conserva y se guarda. Compruebe que hay espacio libre en el disco.</translation>
+        <translation>Morvid no pudo escribir en tu carpeta de almacenamiento, así que la grabación se detuvo. Lo grabado hasta ese momento se conserva y se guarda. Comprueba que hay espacio libre en el disco.</translation>
     </message>
     <message>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
-        <translation>Morvid no pudo terminar de guardar la grabación en su carpeta de almacenamiento. El audio grabado se conserva y se guardará la próxima vez que abra Morvid. Compruebe que hay espacio libre en el disco.</translation>
+        <translation>Morvid no pudo terminar de guardar la grabación en tu carpeta de almacenamiento. El audio grabado se conserva y se guardará la próxima vez que abras Morvid. Comprueba que hay espacio libre en el disco.</translation>
     </message>
     <message>
         <source>Saving a recording</source>
@@ -1833,7 +1833,7 @@ Archivo: %1
     </message>
     <message>
         <source>Morvid is still saving a recording. If you quit now, it appears in your library only the next time you open Morvid.</source>
-        <translation>Morvid todavía está guardando una grabación. Si sale ahora, no aparecerá en su biblioteca hasta la próxima vez que abra Morvid.</translation>
+        <translation>Morvid todavía está guardando una grabación. Si sales ahora, no aparecerá en tu biblioteca hasta la próxima vez que abras Morvid.</translation>
     </message>
 </context>
 <context>

@@ -306,7 +306,7 @@ Wil je een andere opslaglocatie kiezen?</translation>
     </message>
     <message>
         <source>The file in your library folder belongs to another application.</source>
-        <translation>Het bestand in uw bibliotheekmap hoort bij een andere toepassing.</translation>
+        <translation>Het bestand in je bibliotheekmap hoort bij een andere toepassing.</translation>
     </message>
     <message>
         <source>The library file is damaged or is not a Morvid library.</source>
@@ -1294,7 +1294,7 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     </message>
     <message>
         <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
-        <translation>De sprekers van deze opname worden opnieuw herkend, daarom is de naam niet opgeslagen. U kunt de naam geven zodra de herkenning klaar is.</translation>
+        <translation>De sprekers van deze opname worden opnieuw herkend, daarom is de naam niet opgeslagen. Je kunt de naam geven zodra de herkenning klaar is.</translation>
     </message>
     <message>
         <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>

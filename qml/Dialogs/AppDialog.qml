@@ -21,6 +21,20 @@ Dialog {
     property string inputValue: ""
     property alias extraContent: extraHolder.data
 
+    // A button's text in half of the dialog: a long one goes on a second line rather than being cut
+    // ("Morvid geöffnet lassen" in 148 px); two lines of body text fit the 40 px button.
+    component ButtonLabel: Text {
+        textFormat: Text.PlainText
+        font.family: Typography.fontFamily
+        font.pixelSize: Typography.bodySize
+        font.weight: Typography.bodyWeight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+    }
+
     signal confirmed(string text)
     signal cancelled()
 
@@ -165,6 +179,11 @@ Dialog {
                 buttonType: AppButton.ButtonType.Secondary
                 text: root.cancelText
                 onClicked: root._cancel()
+                contentItem: ButtonLabel {
+                    objectName: "appButtonText"
+                    text: root.cancelText
+                    color: Colors.textSecondary
+                }
             }
 
             AppButton {
@@ -183,16 +202,9 @@ Dialog {
                     color: root.destructive ? (confirmButton.hovered ? Colors.destructiveHover : Colors.destructive)
                                             : Colors.green
                 }
-                contentItem: Text {
+                contentItem: ButtonLabel {
                     text: root.confirmText
-                    textFormat: Text.PlainText
-                    font.family: Typography.fontFamily
-                    font.pixelSize: Typography.bodySize
-                    font.weight: Typography.bodyWeight
                     color: Colors.white
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
                 }
             }
         }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 
 // The push button of the interface, in four variants. Its look follows the variant and hovering
-// only: pressed, focused and disabled buttons keep their colours.
+// only: pressed, focused and disabled buttons keep their colours. Keyboard focus (not a click) adds
+// a ring in the style's accent around it, so that a keyboard user sees where they are.
 Button {
     id: control
 
@@ -83,5 +84,18 @@ Button {
             samples: 21
             color: control.buttonType === AppButton.ButtonType.Dark ? Colors.shadowDark : Colors.shadowGreen
         }
+    }
+
+    // A child of the button, not of its background: callers replace the background, and the
+    // background's shadow layer would clip a ring drawn outside it.
+    Rectangle {
+        objectName: "appButtonFocusRing"
+        anchors.fill: control.background
+        anchors.margins: -3
+        radius: 11
+        color: "transparent"
+        border.width: 2
+        border.color: Colors.blue
+        visible: control.visualFocus
     }
 }

@@ -238,6 +238,36 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(u"%1 fault(s) in morvid_%2.ts"_s.arg(faults.size()).arg(code)));
     }
 
+    // The program says "du" (tú, je) to the user: a formal form in one message reads as a
+    // different voice. German "Sie" opening a sentence is "she/it/they" and stays allowed.
+    void informalAddress_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("formal");
+        QTest::newRow("de") << u"de"_s << u"(?<![.:;!?\\n]\\s)(?<!^)\\bSie\\b|\\b(Ihnen|Ihr|Ihre|Ihrem|Ihren|Ihrer|Ihres)\\b"_s;
+        QTest::newRow("es") << u"es"_s << u"\\b(usted|ustedes|Compruebe|Elija|Haga|Espere|Desea)\\b|\\bsu (biblioteca|carpeta de datos)\\b"_s;
+        QTest::newRow("nl") << u"nl"_s << u"\\b(uw|Uw|U kunt|kunt u)\\b"_s;
+    }
+
+    void informalAddress()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, formal);
+        const QRegularExpression pattern(formal);
+        QVERIFY2(pattern.isValid(), qPrintable(pattern.errorString()));
+        const Catalogue catalogue =
+            readCatalogueFile(QStringLiteral(MORVID_SOURCE_DIR "/i18n/morvid_%1.ts").arg(code));
+        QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
+        QStringList formalTexts;
+        for (const Entry &entry : catalogue.entries) {
+            for (const QString &form : entry.forms) {
+                if (pattern.match(form).hasMatch())
+                    formalTexts << form;
+            }
+        }
+        QVERIFY2(formalTexts.isEmpty(), qPrintable(formalTexts.join(u'\n')));
+    }
+
     // The check itself, on a Polish fixture against two texts of a fixture code, one of them
     // counted: no counted text exists in the code yet, and each fault must be seen by its kind.
     void faultsFound_data()

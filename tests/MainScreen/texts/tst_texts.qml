@@ -5,7 +5,8 @@ import QtTest
 // screen's chat shows whole in each of the program's languages: nothing ends with an ellipsis
 // (but the titles and passages the layout is meant to shorten), runs out of its box or is
 // clipped. The import question's lists show their choices after each change of language. The
-// settings page, the model setup and the tour are checked the same way.
+// settings page, the model setup, the tour and the questions a first day meets (quitting with work
+// in progress, the one-time questions, folders, deleting) are checked the same way.
 TestCase {
     id: testCase
     name: "Texts"
@@ -173,6 +174,29 @@ TestCase {
             cut = cut.concat(cutTexts(tour.item, data.language, "tour step " + (step + 1)))
         }
         appSettings.onboardingCompleted = true
+        verify(cut.length === 0, data.language + ":\n" + cut.join("\n"))
+    }
+
+    function test_dialogs_data() {
+        return languages.map(language => ({ tag: language, language: language }))
+    }
+
+    // Each question opened on its own over the library, its buttons side by side in 400 px (or its
+    // own width).
+    function test_dialogs(data) {
+        setLanguage(data.language)
+        const names = ["quitConfirmDialog", "pendingQuitDialog", "summaryQuestionDialog", "notificationConsentDialog",
+                       "crashReportDialog", "discardedDialog", "folderNameDialog", "deleteFolderDialog",
+                       "renameDialog", "deleteConfirmDialog", "importRefusedDialog", "filesCopiedNotification"]
+        let cut = []
+        for (const name of names) {
+            const dialog = item(name)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            cut = cut.concat(cutTexts(dialog.contentItem.parent, data.language, name))
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
         verify(cut.length === 0, data.language + ":\n" + cut.join("\n"))
     }
 }

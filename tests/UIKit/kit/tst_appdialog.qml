@@ -190,6 +190,27 @@ TestCase {
         uiTest.setLanguage("en")
     }
 
+    // The confirm button draws its own background; Tab still shows which button has the keys.
+    function test_tabShowsFocusedButton() {
+        const dialog = openDialog({ message: "Delete this folder?" })
+        const cancel = findChild(dialog.contentItem, "dialogCancelButton")
+        const confirm = findChild(dialog.contentItem, "dialogConfirmButton")
+        const ring = button => findChild(button, "appButtonFocusRing")
+        verify(!ring(cancel).visible)
+        verify(!ring(confirm).visible)
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => cancel.activeFocus || confirm.activeFocus, 5000, "Tab reached no button")
+        const focused = cancel.activeFocus ? cancel : confirm
+        const other = focused === cancel ? confirm : cancel
+        verify(ring(focused).visible)
+        verify(!ring(other).visible)
+        compare(ring(focused).width, focused.background.width + 6)
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => other.activeFocus, 5000, "Tab stayed on one button")
+        verify(ring(other).visible)
+        verify(!ring(focused).visible)
+    }
+
     function test_translatedButtons() {
         uiTest.setLanguage("de")
         const dialog = openDialog({})

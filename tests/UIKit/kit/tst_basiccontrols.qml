@@ -32,6 +32,24 @@ TestCase {
     }
 
     Component {
+        id: pairComponent
+        Row {
+            spacing: 16
+            property alias first: firstButton
+            property alias second: secondButton
+            AppButton {
+                id: firstButton
+                text: "Back"
+                buttonType: AppButton.ButtonType.Secondary
+            }
+            AppButton {
+                id: secondButton
+                text: "Next"
+            }
+        }
+    }
+
+    Component {
         id: comboComponent
         AppComboBox {}
     }
@@ -147,6 +165,33 @@ TestCase {
         compare(box.button.rightPadding, 24)
         compare(box.button.topPadding, 2)
         compare(box.button.bottomPadding, 2)
+    }
+
+    // Tab shows where the keyboard is; a click gives the focus too, but shows nothing.
+    function test_focusRingForKeyboardOnly() {
+        const pair = createTemporaryObject(pairComponent, testCase, { x: 20, y: 20 })
+        const ring = button => findChild(button, "appButtonFocusRing")
+        verify(waitForRendering(pair))
+        mouseClick(pair.first)
+        verify(pair.first.activeFocus)
+        verify(!ring(pair.first).visible)
+        keyClick(Qt.Key_Tab)
+        verify(pair.second.activeFocus)
+        verify(ring(pair.second).visible)
+        verify(!ring(pair.first).visible)
+        // Around the button, its own size and colours unchanged.
+        const box = ring(pair.second).mapToItem(pair.second, 0, 0)
+        compare(box.x, -3)
+        compare(ring(pair.second).width, pair.second.width + 6)
+        compareColor(ring(pair.second).border.color, Colors.blue)
+        compareColor(background(pair.second).color, Colors.green)
+        compare(pair.second.implicitHeight, 40)
+        keyClick(Qt.Key_Backtab)
+        verify(ring(pair.first).visible)
+        verify(!ring(pair.second).visible)
+        mouseClick(pair.second)
+        verify(pair.second.activeFocus)
+        verify(!ring(pair.second).visible)
     }
 
     function test_disabledButtonLooksEnabled() {
