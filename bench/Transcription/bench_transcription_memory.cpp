@@ -47,10 +47,13 @@ bool resetPeak()
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
-// Sentence, pause, next sentence, … over a faint noise floor, until `seconds` are written.
-bool writeSpeech(const QString &scratch, const QString &path, double seconds)
+// Sentence, pause, next sentence, … over a faint noise floor, until `seconds` are written. The
+// sentences are spoken once into `sentences` and kept there: sox dithers, so every new recording of
+// them differs a little, and two builds are compared on the same audio.
+bool writeSpeech(const QString &sentences, const QString &path, double seconds)
 {
-    const std::vector<float> block = whisperfixtures::speech(scratch, 1.5, 120.0);
+    QDir().mkpath(sentences);
+    const std::vector<float> block = whisperfixtures::speech(sentences, 1.5, 120.0);
     if (block.empty())
         return false;
     SF_INFO info{};
@@ -71,16 +74,16 @@ bool writeSpeech(const QString &scratch, const QString &path, double seconds)
     return ok;
 }
 
-QByteArray transcriptHash(const TranscriptionResult &result)
+// The transcript as lines of times and texts, words included.
+QByteArray transcriptLines(const TranscriptionResult &result)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray lines;
     for (const TranscriptionSegment &segment : result.segments) {
-        hash.addData(QStringLiteral("%1 %2 %3\n").arg(segment.start, 0, 'f', 2).arg(segment.end, 0, 'f', 2).arg(segment.text).toUtf8());
+        lines += QStringLiteral("%1 %2 %3\n").arg(segment.start, 0, 'f', 2).arg(segment.end, 0, 'f', 2).arg(segment.text).toUtf8();
         for (const TranscriptionWord &word : segment.words)
-            hash.addData(QStringLiteral("  %1 %2 %3\n").arg(word.start, 0, 'f', 2).arg(word.end, 0, 'f', 2).arg(word.text).toUtf8());
+            lines += QStringLiteral("  %1 %2 %3\n").arg(word.start, 0, 'f', 2).arg(word.end, 0, 'f', 2).arg(word.text).toUtf8();
     }
-    hash.addData(result.text.toUtf8());
-    return hash.result().toHex().left(16);
+    return lines + result.text.toUtf8();
 }
 
 } // namespace
@@ -102,7 +105,7 @@ int main(int argc, char **argv)
         return 1;
     QTemporaryDir dir;
     const QString audio = dir.filePath(QStringLiteral("speech.wav"));
-    if (!writeSpeech(dir.path(), audio, hours * 3600.0))
+    if (!writeSpeech(cache + QStringLiteral("/bench-sentences"), audio, hours * 3600.0))
         return 1;
 
     WhisperConfig config;
@@ -174,7 +177,13 @@ int main(int argc, char **argv)
     std::printf("  after the run %.0f MiB, model freed %.0f MiB\n", afterRun, afterFree);
     std::printf("  transcript: %lld segments, %.0f s of speech, %lld characters, hash %s%s%s\n",
                 static_cast<long long>(result.segments.size()), result.speechSeconds,
-                static_cast<long long>(result.text.size()), transcriptHash(result).constData(),
+                static_cast<long long>(result.text.size()),
+                QCryptographicHash::hash(transcriptLines(result), QCryptographicHash::Sha256).toHex().left(16).constData(),
                 failure.isEmpty() ? "" : ", failed: ", qPrintable(failure));
+    // MORVID_TRANSCRIPT_OUT=file keeps the transcript's lines, to compare two builds line by line.
+    const QString out = qEnvironmentVariable("MORVID_TRANSCRIPT_OUT");
+    QFile lines(out);
+    if (!out.isEmpty() && lines.open(QIODevice::WriteOnly))
+        lines.write(transcriptLines(result));
     return failure.isEmpty() || stopAt < 100 ? 0 : 1;
 }
