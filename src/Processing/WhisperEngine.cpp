@@ -544,6 +544,12 @@ void WhisperEngine::clearRunState()
     m_sampleCount = 0;
 }
 
+qint64 WhisperEngine::heldAudioSamples() const
+{
+    return (m_samples ? qint64(m_samples->size()) : 0)
+        + (m_speechOnly ? qint64(m_speechOnly->samples().size()) : 0);
+}
+
 WhisperEngine::Samples WhisperEngine::originalAudio()
 {
     if (m_samples)
@@ -916,11 +922,17 @@ int WhisperEngine::runWhisperFull(const whisper_full_params &params, const float
 
 int WhisperEngine::runFromResumePoint(const whisper_full_params &params)
 {
-    // With voice-activity detection the run decodes the speech-only audio, made here once as
-    // whisper.cpp would make it. Handing whisper.cpp the decoded audio instead would have it hold a
-    // speech-only copy of its own beside ours: for hours of audio, gigabytes.
-    if (params.vad && (m_speechOnly || (m_samples && buildSpeechOnlyAudio(*m_samples, params)))) {
-        // Nothing reads the decoded audio again unless repetitions are decoded anew, which loads
+    // With voice-activity detection the run decodes the speech-only audio, made here as whisper.cpp
+    // would make it. Handing whisper.cpp the decoded audio instead would have it hold a speech-only
+    // copy of its own beside ours: for hours of audio, gigabytes. A run tried again after a GPU
+    // failure makes it again from the decoded audio, read again.
+    if (params.vad && (!m_speechOnly || m_speechOnly->samplesReleased())) {
+        m_speechOnly.reset();
+        if (const Samples audio = originalAudio())
+            buildSpeechOnlyAudio(*audio, params);
+    }
+    if (params.vad && m_speechOnly) {
+        // Nothing reads the decoded audio again unless repetitions are decoded anew, which reads
         // it again; the run keeps only the speech-only copy.
         m_samples.reset();
         return runSpeechOnlyFromResumePoint(params);
@@ -1014,6 +1026,8 @@ int WhisperEngine::runSpeechOnlyFromResumePoint(const whisper_full_params &param
                                      .arg(m_committedSegments.size()));
     whisper_full_params sliceParams = params;
     sliceParams.vad = false;
+    sliceParams.encoder_begin_callback = &WhisperEngine::encoderBeginCallback;
+    sliceParams.encoder_begin_callback_user_data = this;
     return runWhisperFull(sliceParams, speech.data() + startSample, int(total - startSample));
 }
 
@@ -1173,6 +1187,17 @@ bool WhisperEngine::abortCallback(void *userData)
 {
     const auto *engine = static_cast<const WhisperEngine *>(userData);
     return engine && engine->m_cancelRequested.load(std::memory_order_acquire);
+}
+
+bool WhisperEngine::encoderBeginCallback(whisper_context *, whisper_state *, void *userData)
+{
+    // whisper.cpp reads its input audio once, for the mel spectrogram and the signal energy of
+    // token times, before the first window is encoded: the speech-only copy is done with, and for
+    // the hours the decoding may take only whisper.cpp's own buffers remain.
+    auto *engine = static_cast<WhisperEngine *>(userData);
+    if (engine && engine->m_speechOnly)
+        engine->m_speechOnly->releaseSamples();
+    return true;
 }
 
 void WhisperEngine::progressCallback(whisper_context *, whisper_state *, int progress, void *userData)

@@ -73,6 +73,9 @@ public:
 
     // The whole run of one task; returns when it has ended. Never throws.
     void transcribe(const TranscriptionTask &task);
+    // Audio samples the engine holds itself for the run (decoded and speech-only audio), beside
+    // what whisper.cpp holds. The transcription thread only (tests watch it from the signals).
+    qint64 heldAudioSamples() const;
 
     // The spoken language of 16 kHz samples ("" when none was found), judged by the loaded model.
     QString detectLanguage(const std::vector<float> &samples, int threads, bool *failed);
@@ -120,6 +123,7 @@ private:
     bool cancelRequested() const { return m_cancelRequested.load(std::memory_order_acquire); }
 
     static bool abortCallback(void *userData);
+    static bool encoderBeginCallback(whisper_context *context, whisper_state *state, void *userData);
     static void progressCallback(whisper_context *context, whisper_state *state, int progress, void *userData);
     static void newSegmentCallback(whisper_context *context, whisper_state *state, int count, void *userData);
 

@@ -512,8 +512,9 @@ private slots:
 
     // With voice-activity detection whisper.cpp gets the speech-only audio that the engine made
     // itself, and the decoded audio is let go before: hours of audio are never held three times
-    // (decoded, and speech-only by the engine and by whisper.cpp). The transcript is the one that
-    // whisper.cpp's own pass over the decoded audio gives.
+    // (decoded, and speech-only by the engine and by whisper.cpp). Once whisper.cpp has read it,
+    // the speech-only copy goes too. The transcript is the one that whisper.cpp's own pass over the
+    // decoded audio gives.
     void speechOnlyAudioStandsInForTheDecodedAudio()
     {
         WhisperConfig config = cpuConfig();
@@ -526,19 +527,30 @@ private slots:
         whisper_full_params used{};
         std::string language, prompt;
         QList<bool> decodedHeld;
+        QList<qint64> heldBefore; // samples the engine holds as whisper.cpp is called
         engine.setDecodingAdjuster([&](whisper_full_params &p) {
             whisperfixtures::fastDecoding(p);
             used = p;
             language = p.language ? p.language : "";
             prompt = p.initial_prompt ? p.initial_prompt : "";
             decodedHeld << sharedAudioHeld(paused);
+            heldBefore << engine.heldAudioSamples();
         });
+        QList<qint64> heldWhileDecoding;
+        connect(&engine, &WhisperEngine::segmentsDecoded, this,
+                [&] { heldWhileDecoding << engine.heldAudioSamples(); }, Qt::DirectConnection);
         RunRecorder run(engine);
         engine.transcribe(taskFor(paused));
         QVERIFY2(run.events.last() == u"completed"_s, qPrintable(run.error));
         QCOMPARE(decodedHeld, QList<bool>{false});
         QVERIFY(!used.vad);
         QVERIFY(!sharedAudioHeld(paused));
+        const qint64 decoded = fixtures::readSound(paused).frames;
+        QCOMPARE(heldBefore.size(), 1);
+        QVERIFY2(heldBefore.first() > decoded / 3 && heldBefore.first() < decoded, qPrintable(QString::number(heldBefore.first())));
+        QVERIFY(!heldWhileDecoding.isEmpty());
+        QCOMPARE(heldWhileDecoding, QList<qint64>(heldWhileDecoding.size(), 0));
+        QCOMPARE(engine.heldAudioSamples(), qint64(0));
 
         // whisper.cpp's own pass (on one thread, as the engine's) over the decoded audio.
         used.vad = true;
