@@ -8,33 +8,18 @@
 // --no-teardown ends the process right after the figures, so that a heap profiler (heaptrack) lists
 // everything the conversation left allocated as leaked, by where it was allocated.
 
-#include "AppSettings.h"
 #include "ChatEngine.h"
-#include "CrashReporter.h"
-#include "DatabaseManager.h"
-#include "DiagnosticsManager.h"
-#include "DiarizationManager.h"
 #include "GgufGenerator.h"
-#include "LibraryPaths.h"
 #include "LlamaContext.h"
-#include "LocalFileUrls.h"
+#include "MainScreenServices.h"
 #include "Logger.h"
-#include "MarkdownDisplay.h"
-#include "ModelSetupManager.h"
-#include "ProcessingQueueManager.h"
 #include "Recording.h"
-#include "RecordingManager.h"
-#include "SummaryManager.h"
-#include "TranscriptionManager.h"
 #include "TranscriptionTypes.h"
-#include "export/TextExporter.h"
-#include "sqldriver/SqlCipherDriver.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -188,54 +173,26 @@ int main(int argc, char **argv)
     if (model.isEmpty())
         return 1;
 
-    SqlCipherDriver::registerDriver();
-    QSqlDatabase db;
-    DatabaseManager::init(db, dir.filePath(u"Morvid/.morvid.sqlite3"_s),
-                          u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s);
-    LibraryPaths::setLibraryRoot(dir.filePath(u"Morvid"_s));
     std::vector<double> resident;
     double left = 0, leftAgain = 0;
     {
-        RecordingManager library;
-        library.init();
-        const QString records = dir.filePath(u"Morvid/Records"_s);
-        QDir().mkpath(records);
+        // The program's services, wired and published as main does.
+        MainServices services;
+        services.start(u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s);
+        RecordingManager &library = *services.library->manager;
+        const QString records = services.library->folder(u"Records"_s);
         const int first = addRecording(library, records, 1);
         const int second = addRecording(library, records, 2);
-
-        ModelSetupManager setup;
-        setup.setOnline(false);
-        setup.checkStatus();
-        TranscriptionManager transcription;
-        SummaryManager summaries;
-        DiarizationManager diarization;
-        diarization.setRecordingManager(&library);
-        ProcessingQueueManager queue(&library, &transcription, &summaries);
-        ChatEngine chat(model);
+        ChatEngine &chat = *services.chat;
+        chat.setModelPath(model);
         chat.setRecordingManager(&library);
-        DiagnosticsManager diagnostics(CrashReporter::PreviousSession(), u"bench"_s, u"direct"_s);
-        TextExporter exporter;
-        LocalFileUrls files;
-        MarkdownDisplay markdown;
 
         std::unique_ptr<QQuickView> view;
         QQuickItem *screen = nullptr;
         QObject *chatArea = nullptr;
         if (!engineOnly) {
             view = std::make_unique<QQuickView>();
-            QQmlContext *context = view->engine()->rootContext();
-            context->setContextProperty(u"appSettings"_s, AppSettings::instance());
-            context->setContextProperty(u"recordingManager"_s, &library);
-            context->setContextProperty(u"processingQueueManager"_s, &queue);
-            context->setContextProperty(u"modelSetupManager"_s, &setup);
-            context->setContextProperty(u"transcriptionManager"_s, &transcription);
-            context->setContextProperty(u"summaryManager"_s, &summaries);
-            context->setContextProperty(u"diarizationManager"_s, &diarization);
-            context->setContextProperty(u"diagnosticsManager"_s, &diagnostics);
-            context->setContextProperty(u"chatEngine"_s, &chat);
-            context->setContextProperty(u"textExporter"_s, &exporter);
-            context->setContextProperty(u"localFiles"_s, &files);
-            context->setContextProperty(u"markdownDisplay"_s, &markdown);
+            services.publish(view->engine()->rootContext());
             view->resize(1200, 800);
             view->setResizeMode(QQuickView::SizeRootObjectToView);
             view->setSource(QUrl(u"qrc:/Qml/RecordingReviewScreen.qml"_s));
@@ -329,7 +286,6 @@ int main(int argc, char **argv)
         if (args.contains(u"--no-teardown"_s))
             std::_Exit(0);
     }
-    DatabaseManager::close(db);
     llamaBackendFree();
     return 0;
 }
