@@ -98,6 +98,13 @@ Item {
                     chatEngine.sendMessage(question)
                 }
 
+                // Whether content at `top` (in the scroll area's content) of `extent` lies within a
+                // screen of what is shown.
+                function nearView(top, extent) {
+                    return top + extent >= chatScrollArea.contentY - chatScrollArea.height
+                           && top <= chatScrollArea.contentY + 2 * chatScrollArea.height
+                }
+
                 function openLink(link) {
                     if (ChatText.isOpenableLink(link))
                         Qt.openUrlExternally(link)
@@ -226,11 +233,16 @@ Item {
                                     objectName: "chatTurns"
                                     model: chatSidebar.root ? chatSidebar.root.chatMessagesModel : []
 
+                                    // A turn more than a screen out of view is not drawn (with
+                                    // opacity 0 it keeps its place in the column): the scene graph
+                                    // would otherwise hold the geometry of the whole conversation,
+                                    // growing with every answer and kept after the recording is left.
                                     delegate: ChatTurn {
                                         root: chatSidebar.root
                                         message: modelData
                                         turnIndex: index
                                         width: chatMessagesColumn.width
+                                        opacity: chatArea.nearView(y + chatMessagesColumn.y, height) ? 1 : 0
                                     }
                                 }
 

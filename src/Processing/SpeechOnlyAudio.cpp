@@ -71,6 +71,8 @@ SpeechOnlyAudio::SpeechOnlyAudio(const std::vector<Span> &speech, const float *s
         }
     }
 
+    m_sampleCount = qint64(m_samples.size());
+
     // Sorted and made unique by processed time the same way, so equal times keep the same entry.
     std::sort(m_table.begin(), m_table.end(),
               [](const Mapping &a, const Mapping &b) { return a.processed < b.processed; });
@@ -104,7 +106,7 @@ qint64 SpeechOnlyAudio::toProcessedCs(qint64 originalCs) const
         return originalCs;
     // The map never decreases, so the first time that reaches the original one is found by halving.
     qint64 lo = 0;
-    qint64 hi = samplesToCs(int(m_samples.size()));
+    qint64 hi = samplesToCs(int(m_sampleCount));
     if (toOriginalCs(hi) < originalCs)
         return hi;
     while (lo < hi) {

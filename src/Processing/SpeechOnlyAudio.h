@@ -25,6 +25,13 @@ public:
     SpeechOnlyAudio(const std::vector<Span> &speech, const float *samples, int sampleCount, float overlapSeconds);
 
     const std::vector<float> &samples() const { return m_samples; }
+    // Frees the samples once they have been read; the map of times stays.
+    void releaseSamples()
+    {
+        std::vector<float>().swap(m_samples);
+        m_released = true;
+    }
+    bool samplesReleased() const { return m_released; }
     // The original time of a time of the speech-only audio, interpolated between the segment and
     // silence boundaries as whisper.cpp maps segment and token times.
     qint64 toOriginalCs(qint64 processedCs) const;
@@ -41,6 +48,8 @@ private:
     };
 
     std::vector<float> m_samples;
+    qint64 m_sampleCount = 0; // of m_samples, also after they were released
+    bool m_released = false;
     std::vector<Mapping> m_table;
     int m_segmentCount = 0;
     double m_speechSeconds = 0.0;

@@ -36,6 +36,8 @@ constexpr int kReleaseWaitRunMs = 10000;
 constexpr double kBeamSearchUpTo = 120.0; // seconds of audio
 constexpr int kBeamSize = 5;
 constexpr int kBrokenContext = -100;
+// The decoded audio could not be read again for a later pass.
+constexpr int kNoAudio = -101;
 
 const QString kCancelled = QStringLiteral("Transcription cancelled by user");
 
@@ -584,6 +586,31 @@ void WhisperEngine::clearRunState()
     m_runFingerprint.clear();
     m_runLanguage.clear();
     m_samples.reset();
+    m_sampleCount = 0;
+}
+
+qint64 WhisperEngine::heldAudioSamples() const
+{
+    return (m_samples ? qint64(m_samples->size()) : 0)
+        + (m_speechOnly ? qint64(m_speechOnly->samples().size()) : 0);
+}
+
+WhisperEngine::Samples WhisperEngine::originalAudio()
+{
+    if (m_samples)
+        return m_samples;
+    QString error;
+    Samples samples = loadSharedAudio(m_currentTask.inputPath, &error);
+    if (samples && qint64(samples->size()) != m_sampleCount) {
+        samples.reset();
+        error = QStringLiteral("it changed since the run began");
+    }
+    if (!samples) {
+        whisperLog(Logger::Warning, QStringLiteral("whisper: the audio cannot be read again: %1").arg(error));
+        return {};
+    }
+    m_samples = samples;
+    return m_samples;
 }
 
 void WhisperEngine::restoreDevice(bool cpuMarkSeen)
@@ -630,8 +657,8 @@ bool WhisperEngine::runTask(const TranscriptionTask &task, TranscriptionResult &
         error = audioError;
         return false;
     }
-    const Samples samples = m_samples;
-    const qint64 sampleCount = qint64(samples->size());
+    const qint64 sampleCount = qint64(m_samples->size());
+    m_sampleCount = sampleCount;
     const double audioSeconds = double(sampleCount) / double(kSampleRate);
 
     if (cancelled())
@@ -660,10 +687,10 @@ bool WhisperEngine::runTask(const TranscriptionTask &task, TranscriptionResult &
 
     if (runLanguage == QLatin1String("auto") && !params.translate) {
         bool detectionFailed = false;
-        QString detected = detectLanguage(*samples, params.n_threads, &detectionFailed);
+        QString detected = detectLanguage(*m_samples, params.n_threads, &detectionFailed);
         if (detectionFailed && !cancelRequested()) {
             if (retryAfterGpuFailure(QStringLiteral("language detection"), QStringLiteral("run_failed"), error))
-                detected = detectLanguage(*samples, params.n_threads, nullptr);
+                detected = detectLanguage(*m_samples, params.n_threads, nullptr);
             else if (!m_context)
                 return false;
         }
@@ -730,7 +757,7 @@ bool WhisperEngine::runTask(const TranscriptionTask &task, TranscriptionResult &
         whisper_reset_timings(m_context.get());
     m_loggedDecile = 0;
     m_runTimer.restart();
-    int rc = runFromResumePoint(params, samples);
+    int rc = runFromResumePoint(params);
 
     while (rc != 0 && !cancelRequested() && !m_activeBackend.isEmpty()) {
         m_committedSegments.append(m_runSegments);
@@ -740,8 +767,11 @@ bool WhisperEngine::runTask(const TranscriptionTask &task, TranscriptionResult &
         m_loggedDecile = 0;
         m_lastProgress = -1;
         m_runTimer.restart();
-        rc = runFromResumePoint(params, samples);
+        rc = runFromResumePoint(params);
     }
+    // The run has read its audio: of the speech-only copy only the map of its times is needed now.
+    if (m_speechOnly)
+        m_speechOnly->releaseSamples();
 
     const double elapsed = double(m_runTimer.elapsed()) / 1000.0;
     whisperLog(Logger::Info,
@@ -802,7 +832,7 @@ bool WhisperEngine::runTask(const TranscriptionTask &task, TranscriptionResult &
         speechSeconds = sum;
     }
 
-    redecode(params, samples, segments, rawTexts);
+    redecode(params, segments, rawTexts);
 
     if (cancelled())
         return false;
@@ -824,7 +854,7 @@ bool WhisperEngine::runTask(const TranscriptionTask &task, TranscriptionResult &
     result.suspectReason = assessment.reason;
 
     if (assessment.reason == QLatin1String("repetition")) {
-        if (!secondPass(params, samples, vadOn, result, rawTexts, error))
+        if (!secondPass(params, vadOn, result, rawTexts, error))
             return false;
     }
 
@@ -935,10 +965,26 @@ int WhisperEngine::runWhisperFull(const whisper_full_params &params, const float
     return rc;
 }
 
-int WhisperEngine::runFromResumePoint(const whisper_full_params &params, const Samples &samples)
+int WhisperEngine::runFromResumePoint(const whisper_full_params &params)
 {
-    if (params.vad && !m_committedSegments.isEmpty() && (m_speechOnly || buildSpeechOnlyAudio(*samples, params)))
-        return runSpeechOnlyFromResumePoint(params, samples);
+    // With voice-activity detection the run decodes the speech-only audio, made here as whisper.cpp
+    // would make it. Handing whisper.cpp the decoded audio instead would have it hold a speech-only
+    // copy of its own beside ours: for hours of audio, gigabytes. A run tried again after a GPU
+    // failure makes it again from the decoded audio, read again.
+    if (params.vad && (!m_speechOnly || m_speechOnly->samplesReleased())) {
+        m_speechOnly.reset();
+        if (const Samples audio = originalAudio())
+            buildSpeechOnlyAudio(*audio, params);
+    }
+    if (params.vad && m_speechOnly) {
+        // Nothing reads the decoded audio again unless repetitions are decoded anew, which reads
+        // it again; the run keeps only the speech-only copy.
+        m_samples.reset();
+        return runSpeechOnlyFromResumePoint(params);
+    }
+    const Samples samples = originalAudio();
+    if (!samples)
+        return kNoAudio;
     m_speechOnlyStartCs = -1;
     const qint64 total = qint64(samples->size());
     const ResumePoint point = resumePointAfter(m_committedSegments, total);
@@ -989,34 +1035,44 @@ bool WhisperEngine::buildSpeechOnlyAudio(const std::vector<float> &samples, cons
     return true;
 }
 
-int WhisperEngine::runSpeechOnlyFromResumePoint(const whisper_full_params &params, const Samples &samples)
+int WhisperEngine::runSpeechOnlyFromResumePoint(const whisper_full_params &params)
 {
-    // The resume point is the original time of the last kept segment's end, found again on the
+    // A resumed run goes on at the original time of the last kept segment's end, found again on the
     // speech-only audio of the whole recording, so the rest is decoded as an uninterrupted run
     // decodes it.
-    const ResumePoint original = resumePointAfter(m_committedSegments, qint64(samples->size()));
+    const ResumePoint original = resumePointAfter(m_committedSegments, m_sampleCount);
     const std::vector<float> &speech = m_speechOnly->samples();
     const qint64 total = qint64(speech.size());
-    const qint64 endCs = std::llround(std::max(0.0, m_committedSegments.last().end) * 100.0);
-    m_speechOnlyStartCs = std::min(m_speechOnly->toProcessedCs(endCs), total / (kSampleRate / 100));
+    const bool resumed = !m_committedSegments.isEmpty();
+    m_speechOnlyStartCs = 0;
+    if (resumed) {
+        const qint64 endCs = std::llround(std::max(0.0, m_committedSegments.last().end) * 100.0);
+        m_speechOnlyStartCs = std::min(m_speechOnly->toProcessedCs(endCs), total / (kSampleRate / 100));
+    }
     const qint64 startSample = std::min(m_speechOnlyStartCs * (kSampleRate / 100), total);
     m_runSegments.clear();
     m_runTexts.clear();
     m_resumeOffsetSeconds = original.offsetSeconds;
     m_progressBase = original.progressBase;
-    m_decodedThisRun = total - startSample >= kSampleRate;
+    // A whole run is decoded whenever whisper.cpp's own pass would decode it: a second of audio
+    // with some speech in it.
+    m_decodedThisRun = resumed ? total - startSample >= kSampleRate : original.decodes && total > 0;
     if (!m_decodedThisRun) {
-        whisperLog(Logger::Info, QStringLiteral("whisper: nothing left to transcribe after %1 s").arg(oneDecimal(original.offsetSeconds)));
+        if (resumed || !original.decodes)
+            whisperLog(Logger::Info, QStringLiteral("whisper: nothing left to transcribe after %1 s").arg(oneDecimal(original.offsetSeconds)));
         return 0;
     }
-    whisperLog(Logger::Info, QStringLiteral("whisper: going on at %1 s of %2 s (%3 s of %4 s of speech), %5 segment(s) kept")
-                                 .arg(oneDecimal(original.offsetSeconds),
-                                      oneDecimal(double(samples->size()) / double(kSampleRate)),
-                                      oneDecimal(double(startSample) / double(kSampleRate)),
-                                      oneDecimal(double(total) / double(kSampleRate)))
-                                 .arg(m_committedSegments.size()));
+    if (resumed)
+        whisperLog(Logger::Info, QStringLiteral("whisper: going on at %1 s of %2 s (%3 s of %4 s of speech), %5 segment(s) kept")
+                                     .arg(oneDecimal(original.offsetSeconds),
+                                          oneDecimal(double(m_sampleCount) / double(kSampleRate)),
+                                          oneDecimal(double(startSample) / double(kSampleRate)),
+                                          oneDecimal(double(total) / double(kSampleRate)))
+                                     .arg(m_committedSegments.size()));
     whisper_full_params sliceParams = params;
     sliceParams.vad = false;
+    sliceParams.encoder_begin_callback = &WhisperEngine::encoderBeginCallback;
+    sliceParams.encoder_begin_callback_user_data = this;
     return runWhisperFull(sliceParams, speech.data() + startSample, int(total - startSample));
 }
 
@@ -1086,13 +1142,16 @@ double WhisperEngine::speechSecondsOfLastCall(bool vadOn, int *vadSegments) cons
     return sum;
 }
 
-void WhisperEngine::redecode(const whisper_full_params &params, const Samples &samples,
-                             QList<TranscriptionSegment> &segments, QStringList &rawTexts)
+void WhisperEngine::redecode(const whisper_full_params &params, QList<TranscriptionSegment> &segments,
+                             QStringList &rawTexts)
 {
     std::vector<whisper_token> storage;
     bool prepared = false;
     whisper_full_params spanParams = params;
+    Samples samples;
     auto decode = [&](qint64 from, qint64 to, QList<TranscriptionSegment> &out, QStringList &texts) {
+        if (!samples && !(samples = originalAudio()))
+            return false;
         if (!prepared) {
             spanParams = secondPassParams(m_context.get(), params, storage);
             spanParams.new_segment_callback = nullptr;
@@ -1104,12 +1163,12 @@ void WhisperEngine::redecode(const whisper_full_params &params, const Samples &s
         collectSegments(out, texts, double(from) / double(kSampleRate));
         return true;
     };
-    RepetitionPasses::redecodeRepetitions(segments, rawTexts, qint64(samples->size()), decode,
+    RepetitionPasses::redecodeRepetitions(segments, rawTexts, m_sampleCount, decode,
                                           [this] { return cancelRequested(); });
 }
 
-bool WhisperEngine::secondPass(const whisper_full_params &params, const Samples &samples, bool vadOn,
-                               TranscriptionResult &result, QStringList &rawTexts, QString &error)
+bool WhisperEngine::secondPass(const whisper_full_params &params, bool vadOn, TranscriptionResult &result,
+                               QStringList &rawTexts, QString &error)
 {
     whisperLog(Logger::Warning, QStringLiteral("whisper: transcript repeats one line (%1 segments); transcribing again "
                                                "without earlier text")
@@ -1122,9 +1181,10 @@ bool WhisperEngine::secondPass(const whisper_full_params &params, const Samples 
     m_progressBase = 0;
     m_loggedDecile = 0;
     m_runTimer.restart();
-    const qint64 total = qint64(samples->size());
+    const Samples samples = originalAudio();
+    const qint64 total = samples ? qint64(samples->size()) : 0;
     const double audioSeconds = double(total) / double(kSampleRate);
-    const int rc = runWhisperFull(passParams, samples->data(), int(total));
+    const int rc = samples ? runWhisperFull(passParams, samples->data(), int(total)) : kNoAudio;
     whisperLog(Logger::Info, QStringLiteral("whisper: second pass, %1 s audio in %2 s, rc=%3")
                                  .arg(oneDecimal(audioSeconds), oneDecimal(double(m_runTimer.elapsed()) / 1000.0))
                                  .arg(rc));
@@ -1140,7 +1200,7 @@ bool WhisperEngine::secondPass(const whisper_full_params &params, const Samples 
     collectSegments(segments, texts, 0.0);
     const double speechSeconds = vadOn ? speechSecondsOfLastCall(true, nullptr) : audioSeconds;
     const int languageId = m_context ? whisper_full_lang_id(m_context.get()) : -1;
-    redecode(params, samples, segments, texts);
+    redecode(params, segments, texts);
     if (cancelRequested()) {
         error = kCancelled;
         return false;
@@ -1172,6 +1232,17 @@ bool WhisperEngine::abortCallback(void *userData)
 {
     const auto *engine = static_cast<const WhisperEngine *>(userData);
     return engine && engine->m_cancelRequested.load(std::memory_order_acquire);
+}
+
+bool WhisperEngine::encoderBeginCallback(whisper_context *, whisper_state *, void *userData)
+{
+    // whisper.cpp reads its input audio once, for the mel spectrogram and the signal energy of
+    // token times, before the first window is encoded: the speech-only copy is done with, and for
+    // the hours the decoding may take only whisper.cpp's own buffers remain.
+    auto *engine = static_cast<WhisperEngine *>(userData);
+    if (engine && engine->m_speechOnly)
+        engine->m_speechOnly->releaseSamples();
+    return true;
 }
 
 void WhisperEngine::progressCallback(whisper_context *, whisper_state *, int progress, void *userData)

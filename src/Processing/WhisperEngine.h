@@ -75,6 +75,9 @@ public:
 
     // The whole run of one task; returns when it has ended. Never throws.
     void transcribe(const TranscriptionTask &task);
+    // Audio samples the engine holds itself for the run (decoded and speech-only audio), beside
+    // what whisper.cpp holds. The transcription thread only (tests watch it from the signals).
+    qint64 heldAudioSamples() const;
 
     // The spoken language of 16 kHz samples ("" when none was found), judged by the loaded model.
     QString detectLanguage(const std::vector<float> &samples, int threads, bool *failed);
@@ -103,23 +106,26 @@ private:
     void clearRunState();
     bool retryAfterGpuFailure(QString step, const QString &reason, QString &error);
     int runWhisperFull(const whisper_full_params &params, const float *samples, int count);
-    int runFromResumePoint(const whisper_full_params &params, const Samples &samples);
-    int runSpeechOnlyFromResumePoint(const whisper_full_params &params, const Samples &samples);
+    // The decoded audio of the run's task: kept, or decoded again after the run let it go for its
+    // speech-only copy. Null (with a warning) when it cannot be read again.
+    Samples originalAudio();
+    int runFromResumePoint(const whisper_full_params &params);
+    int runSpeechOnlyFromResumePoint(const whisper_full_params &params);
     bool buildSpeechOnlyAudio(const std::vector<float> &samples, const whisper_full_params &params);
     void collectSegments(QList<TranscriptionSegment> &segments, QStringList &rawTexts, double offset);
     void collectRunSegments(QList<TranscriptionSegment> &segments, QStringList &rawTexts);
     void placeOnOriginalTimeLine(TranscriptionSegment &segment) const;
     void takeOverCheckpoint(const TranscriptCheckpoint &checkpoint, double audioSeconds, QString &resumeLanguage);
     double speechSecondsOfLastCall(bool vadOn, int *vadSegments) const;
-    bool secondPass(const whisper_full_params &params, const Samples &samples, bool vadOn, TranscriptionResult &result,
-                    QStringList &rawTexts, QString &error);
-    void redecode(const whisper_full_params &params, const Samples &samples, QList<TranscriptionSegment> &segments,
-                  QStringList &rawTexts);
+    bool secondPass(const whisper_full_params &params, bool vadOn, TranscriptionResult &result, QStringList &rawTexts,
+                    QString &error);
+    void redecode(const whisper_full_params &params, QList<TranscriptionSegment> &segments, QStringList &rawTexts);
     std::vector<int> tokenize(const QByteArray &utf8) const;
     QString gpuDescription() const;
     bool cancelRequested() const { return m_cancelRequested.load(std::memory_order_acquire); }
 
     static bool abortCallback(void *userData);
+    static bool encoderBeginCallback(whisper_context *context, whisper_state *state, void *userData);
     static void progressCallback(whisper_context *context, whisper_state *state, int progress, void *userData);
     static void newSegmentCallback(whisper_context *context, whisper_state *state, int count, void *userData);
 
@@ -148,8 +154,9 @@ private:
     QList<TranscriptionSegment> m_runSegments;
     QStringList m_runTexts;
     double m_resumeOffsetSeconds = 0.0;
-    // A run resumed with voice-activity detection decodes a slice of the speech-only audio of the
-    // whole recording; its times start at m_speechOnlyStartCs there (-1: the original audio).
+    // A run with voice-activity detection decodes the speech-only audio of the whole recording (a
+    // resumed run a slice of it); its times start at m_speechOnlyStartCs there (-1: the original
+    // audio).
     std::unique_ptr<SpeechOnlyAudio> m_speechOnly;
     qint64 m_speechOnlyStartCs = -1;
     int m_progressBase = 0;
@@ -159,7 +166,9 @@ private:
     QElapsedTimer m_runTimer;
     QString m_runFingerprint;
     QString m_runLanguage;
+    // The decoded audio; let go while the run decodes the speech-only audio.
     Samples m_samples;
+    qint64 m_sampleCount = 0;
 
     DecodingAdjuster m_adjuster;
 };

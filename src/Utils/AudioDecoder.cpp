@@ -47,6 +47,14 @@ struct SharedAudioCache
     std::atomic<int> decodes{0};
 };
 
+// The canonical path, so that relative and absolute paths meet; the path itself for a file that
+// does not exist.
+QString cacheKey(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
+}
+
 SharedAudioCache &cache()
 {
     static SharedAudioCache instance;
@@ -207,8 +215,7 @@ bool decodeAudioFile(const QString &path, int targetRate, std::vector<float> *ou
 
 SharedAudio loadSharedAudio(const QString &path, QString *error)
 {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    const QString key = canonical.isEmpty() ? path : canonical;
+    const QString key = cacheKey(path);
     SharedAudioCache &c = cache();
 
     {
@@ -257,4 +264,12 @@ SharedAudio loadSharedAudio(const QString &path, QString *error)
 int sharedAudioDecodeCount()
 {
     return cache().decodes.load();
+}
+
+bool sharedAudioHeld(const QString &path)
+{
+    SharedAudioCache &c = cache();
+    QMutexLocker lock(&c.mutex);
+    const auto it = c.entries.constFind(cacheKey(path));
+    return it != c.entries.constEnd() && !it->samples.expired();
 }

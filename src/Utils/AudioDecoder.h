@@ -22,3 +22,6 @@ SharedAudio loadSharedAudio(const QString &path, QString *error = nullptr);
 
 // How many decodes loadSharedAudio has started in this process (diagnostics and tests).
 int sharedAudioDecodeCount();
+// Whether some holder still holds the samples loadSharedAudio decoded from `path` (tests: a stage
+// that is done with them has let them go).
+bool sharedAudioHeld(const QString &path);

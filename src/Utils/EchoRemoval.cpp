@@ -32,6 +32,9 @@ constexpr double ActiveReferenceLevel = 0.005;
 constexpr qint64 ReadChunkFrames = 16384;
 // Segments of the parallel echo pass, and the lead-in each canceller adapts over before its
 // segment: a fresh speexdsp canceller needs a few seconds of far-end speech to converge.
+// The layout depends on the recording alone, never on the machine: one recording gives the same
+// bytes on any number of cores. 24 segments keep 2, 3, 4, 6, 8 and 12 threads evenly busy.
+constexpr int SegmentCount = 24;
 constexpr int MinSegmentSeconds = 60;
 constexpr int LeadInSeconds = 8;
 constexpr int MaxLeadInSeconds = 30;
@@ -339,12 +342,12 @@ bool AudioFinalizer::removeEcho(const QString &partPath, const QString &workPath
     pass.maxLeadIn = std::max(pass.leadIn, toGroups(qint64(pass.rate) * MaxLeadInSeconds));
     pass.activeLeadIn = layout.leadInFrames > 0 ? 0 : pass.leadIn;
 
-    // Segments: about two per thread so that a slow thread does not hold the others up, none so
-    // short that its lead-in costs more than a small share.
+    // Segments: a fixed share of the recording, none so short that its lead-in costs more than a
+    // small share. The thread count only decides how many are cancelled at once.
     const int threads = std::max(1, layout.threads > 0 ? layout.threads : QThread::idealThreadCount());
     qint64 length = layout.segmentFrames;
     if (length <= 0)
-        length = std::max((frames + 2 * threads - 1) / (2 * threads), qint64(pass.rate) * MinSegmentSeconds);
+        length = std::max((frames + SegmentCount - 1) / SegmentCount, qint64(pass.rate) * MinSegmentSeconds);
     length = toGroups(length);
     std::vector<Segment> segments;
     for (qint64 first = 0; first < frames; first += length)

@@ -33,10 +33,10 @@ qint64 referenceOffsetFrames(int delayMs, int sampleRate, int leadMs);
 // starts. The defaults suit recordings; tests set small values to make seams in short fixtures.
 struct EchoPassLayout
 {
-    qint64 segmentFrames = 0; // 0: from the length and the thread count, at least 60 s
+    qint64 segmentFrames = 0; // 0: a 24th of the recording, at least 60 s (never the thread count)
     qint64 leadInFrames = 0;  // 0: 8 s, extended until it holds 8 s of active reference (at most 30 s);
                               // a value set here is used as it stands
-    int threads = 0;          // 0: QThread::idealThreadCount()
+    int threads = 0;          // 0: QThread::idealThreadCount(); changes the speed, never the bytes
 };
 
 namespace AudioFinalizer {

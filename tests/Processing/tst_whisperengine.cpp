@@ -3,6 +3,7 @@
 // progress, the failure texts, voice-activity detection, language detection on real windows, the
 // parameter block that reaches whisper_full, beam search as it really runs, the second pass
 // against repetition, a cancel before the run, and the log hook. The software Vulkan device has its own, slow, test (tst_whispervulkan).
+#include "AudioDecoder.h"
 #include "ComputeDevices.h"
 #include "CrashReporter.h"
 #include "EnginePolicy.h"
@@ -558,6 +559,85 @@ private slots:
         }
     }
 
+    // With voice-activity detection whisper.cpp gets the speech-only audio that the engine made
+    // itself, and the decoded audio is let go before: hours of audio are never held three times
+    // (decoded, and speech-only by the engine and by whisper.cpp). Once whisper.cpp has read it,
+    // the speech-only copy goes too. The transcript is the one that whisper.cpp's own pass over the
+    // decoded audio gives.
+    void speechOnlyAudioStandsInForTheDecodedAudio()
+    {
+        WhisperConfig config = cpuConfig();
+        config.language = u"en"_s;
+        config.vadModelPath = m_vad;
+        WhisperEngine engine(config);
+        const QString paused = m_dir.filePath(u"paused-once.wav"_s);
+        QVERIFY(whisperfixtures::writeWav(paused, whisperfixtures::speech(m_dir.path(), 3.0, 100.0)));
+
+        whisper_full_params used{};
+        std::string language, prompt;
+        QList<bool> decodedHeld;
+        QList<qint64> heldBefore; // samples the engine holds as whisper.cpp is called
+        engine.setDecodingAdjuster([&](whisper_full_params &p) {
+            whisperfixtures::fastDecoding(p);
+            used = p;
+            language = p.language ? p.language : "";
+            prompt = p.initial_prompt ? p.initial_prompt : "";
+            decodedHeld << sharedAudioHeld(paused);
+            heldBefore << engine.heldAudioSamples();
+        });
+        QList<qint64> heldWhileDecoding;
+        connect(&engine, &WhisperEngine::segmentsDecoded, this,
+                [&] { heldWhileDecoding << engine.heldAudioSamples(); }, Qt::DirectConnection);
+        RunRecorder run(engine);
+        engine.transcribe(taskFor(paused));
+        QVERIFY2(run.events.last() == u"completed"_s, qPrintable(run.error));
+        QCOMPARE(decodedHeld, QList<bool>{false});
+        QVERIFY(!used.vad);
+        QVERIFY(!sharedAudioHeld(paused));
+        const qint64 decoded = fixtures::readSound(paused).frames;
+        QCOMPARE(heldBefore.size(), 1);
+        QVERIFY2(heldBefore.first() > decoded / 3 && heldBefore.first() < decoded, qPrintable(QString::number(heldBefore.first())));
+        QVERIFY(!heldWhileDecoding.isEmpty());
+        QCOMPARE(heldWhileDecoding, QList<qint64>(heldWhileDecoding.size(), 0));
+        QCOMPARE(engine.heldAudioSamples(), qint64(0));
+
+        // whisper.cpp's own pass (on one thread, as the engine's) over the decoded audio.
+        used.vad = true;
+        used.language = language.c_str();
+        used.initial_prompt = prompt.empty() ? nullptr : prompt.c_str();
+        used.new_segment_callback = nullptr;
+        used.progress_callback = nullptr;
+        used.abort_callback = nullptr;
+        whisper_context_params contextParams = whisper_context_default_params();
+        contextParams.use_gpu = false;
+        std::unique_ptr<whisper_context, WhisperContextDeleter> bare(
+            whisper_init_from_file_with_params(m_model.toUtf8().constData(), contextParams));
+        QVERIFY(bare);
+        QCOMPARE(whisper_full_prepare_vad(bare.get(), m_vad.toUtf8().constData(), 1), 0);
+        std::vector<float> samples;
+        QVERIFY(decodeAudioFile(paused, 16000, &samples));
+        QCOMPARE(whisper_full(bare.get(), used, samples.data(), int(samples.size())), 0);
+        QString text;
+        QList<int> kept; // the segments with text, as the engine keeps them
+        for (int i = 0; i < whisper_full_n_segments(bare.get()); ++i) {
+            const QString piece = QString::fromUtf8(whisper_full_get_segment_text(bare.get(), i));
+            if (piece.trimmed().isEmpty())
+                continue;
+            text += piece;
+            kept << i;
+        }
+        QVERIFY(kept.size() > 1);
+        QVERIFY(!run.result.secondPass);
+        QCOMPARE(run.result.text, text.trimmed());
+        QVERIFY(!run.result.segments.isEmpty());
+        QCOMPARE(run.result.segments.first().start, double(whisper_full_get_segment_t0(bare.get(), kept.first())) / 100.0);
+        QCOMPARE(run.result.segments.last().end, double(whisper_full_get_segment_t1(bare.get(), kept.last())) / 100.0);
+        double speech = 0.0;
+        for (int i = 0; i < whisper_full_n_vad_segments(bare.get()); ++i)
+            speech += double(whisper_full_get_vad_segment_t1(bare.get(), i) - whisper_full_get_vad_segment_t0(bare.get(), i)) / 100.0;
+        QCOMPARE(run.result.speechSeconds, speech);
+    }
+
     void languageDetectionOnRealWindows()
     {
         WhisperConfig config = cpuConfig();
@@ -660,7 +740,8 @@ private slots:
         QCOMPARE(call.carryPrompt, !prompt.isNull());
         QVERIFY(call.promptTokens.empty());
         QCOMPARE(call.maxTextContext, beam.n_max_text_ctx);
-        QCOMPARE(call.vad, vadFile);
+        // The engine runs the voice-activity pass itself and hands whisper.cpp the speech-only audio.
+        QVERIFY(!call.vad);
         QCOMPARE(call.vadModelPath, vadFile ? m_vad : QString());
         if (vadFile) {
             const whisper_vad_params defaults = whisper_vad_default_params();

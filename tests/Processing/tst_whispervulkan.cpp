@@ -102,12 +102,26 @@ private slots:
     }
 
     // The device fails in the second window, after the first one was delivered: what it decoded
-    // stays in the transcript and the CPU goes on from the end of its last segment.
+    // stays in the transcript and the CPU goes on from the end of its last segment. With voice
+    // detection the speech-only audio was let go once the device had read it; the CPU's run makes
+    // it again from the recording.
+    void aFailureMidRunGoesOnAfterTheKeptSegments_data()
+    {
+        QTest::addColumn<bool>("vad");
+        QTest::addColumn<QString>("resumeNote");
+        QTest::newRow("whole audio") << false << u" segment(s) kept"_s;
+        QTest::newRow("speech only") << true << u" s of speech), "_s;
+    }
+
     void aFailureMidRunGoesOnAfterTheKeptSegments()
     {
         if (!hasVulkan())
             QSKIP("no Vulkan device in this environment");
-        const WhisperConfig config = vulkanConfig();
+        QFETCH(bool, vad);
+        QFETCH(QString, resumeNote);
+        WhisperConfig config = vulkanConfig();
+        if (vad)
+            config.vadModelPath = QStringLiteral(MORVID_SILERO_GGML);
         const QString clip = speechClip(u"two-windows.wav"_s, 40); // a window covers at most 30 s
         QVERIFY(!clip.isEmpty());
 
@@ -142,6 +156,7 @@ private slots:
         const TranscriptCheckpoint &next = run.checkpoints.at(1);
         QVERIFY(!kept.segments.isEmpty());
         QVERIFY(log.text().contains(u"whisper: going on at "_s));
+        QVERIFY2(log.text().contains(resumeNote), qPrintable(log.text().right(2000)));
         QCOMPARE(next.firstSeq, kept.segments.size());
         QVERIFY(next.segments.first().start >= kept.segments.last().end - 0.01);
         if (!log.text().contains(u"repeat"_s)) // repetition passes may rewrite it; otherwise it stays

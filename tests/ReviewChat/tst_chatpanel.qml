@@ -391,6 +391,29 @@ TestCase {
         loader.height = testCase.height
     }
 
+    // In a long conversation a turn more than a screen away from what the list shows is not drawn,
+    // and is again when the list comes back to it; every turn keeps its place. Drawn, the whole
+    // conversation's geometry stayed with the window, growing with every answer.
+    function test_turnsFarOutOfViewAreNotDrawn() {
+        const turns = []
+        for (let i = 0; i < 60; ++i)
+            turns.push({ role: i % 2 ? "assistant" : "user", content: (i % 2 ? "Answer " : "Question ") + i })
+        showTurns(turns)
+        const view = item("chatScrollArea")
+        const placed = turn(30).y
+        view.contentY = Math.max(0, view.contentHeight - view.height)
+        waitForRendering(screen)
+        verify(view.contentHeight > 4 * view.height, "too short to leave turns far behind: " + view.contentHeight)
+        compare(turn(59).opacity, 1)
+        compare(turn(0).opacity, 0)
+        compare(turn(30).y, placed)
+        view.contentY = 0
+        waitForRendering(screen)
+        compare(turn(0).opacity, 1)
+        compare(turn(59).opacity, 0)
+        compare(turn(30).y, placed)
+    }
+
     function test_turnMenuOffersThePairOnceAnswered() {
         showTurns([{ role: "user", content: "q" }, { role: "user", content: "q2" }, { role: "assistant", content: "a2" }])
         const menu = screen.chatMessageMenu

@@ -48,6 +48,11 @@ TestCase {
     property string finishing: ""
     property string streamingModel: ""
 
+    // A Markdown answer of a few lines, numbered.
+    function answer(n) {
+        return "Answer " + n + ": the **launch** moves to May.\n\n- Ana owns the contracts\n- The budget stays as planned"
+    }
+
     function ask(text) {
         const input = item("chatInput")
         input.forceActiveFocus()
@@ -132,6 +137,19 @@ TestCase {
         screen.toggleChatSelection(-1, true)
         snap(prefix + "4_selection")
         screen.exitChatSelection()
+
+        // A long conversation at its end and scrolled back into its middle: every turn in view is
+        // drawn, though turns far out of view are not.
+        const turns = []
+        for (let i = 0; i < 40; ++i)
+            turns.push(i % 2 ? { role: "assistant", content: answer(i) } : { role: "user", content: question + " (" + (i / 2 + 1) + ")" })
+        screen.setChatMessages(turns)
+        const view = item("chatScrollArea")
+        waitForRendering(screen)
+        view.contentY = Math.max(0, view.contentHeight - view.height)
+        snap(prefix + "5_long_end")
+        view.contentY = Math.max(0, view.contentHeight / 2 - view.height / 2)
+        snap(prefix + "6_long_middle")
         uiTest.setLanguage("en")
     }
 }

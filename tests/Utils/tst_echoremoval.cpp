@@ -150,6 +150,7 @@ private slots:
     void removesLoudspeakerEcho();
     void silentReferenceMeasuresNothing();
     void segmentsCancelLikeOneCanceller();
+    void segmentLayoutIgnoresTheThreadCount();
 
 private:
     QTemporaryDir m_dir;
@@ -428,6 +429,51 @@ void TestEchoRemoval::segmentsCancelLikeOneCanceller()
     // Cancelling stops the workers and fails the pass.
     QVERIFY(!AudioFinalizer::removeEcho(part, segPath, parsed, qint64(frames), 30, &segReduction,
                                         [](qint64) { return false; }, segmented));
+}
+
+// A recording long enough for several segments of the default layout: the machine's core count
+// decides how many are cancelled at once, never where they begin, so one thread and four write the
+// same bytes and measure the same reduction.
+void TestEchoRemoval::segmentLayoutIgnoresTheThreadCount()
+{
+    constexpr int Rate = 16000; // the layout's 60 s minimum holds at any rate; this one is quick
+    const std::size_t frames = std::size_t(Rate) * 150 + 77; // at least three segments
+    Talker other(21, 0.7), me(23, 0.4);
+    std::vector<float> system(frames), near(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        system[i] = other.next();
+        near[i] = 0.4f * me.next();
+    }
+    std::vector<float> mic = fixtures::echoOf(system, Rate / 50, 0.5f);
+    for (std::size_t i = 0; i < frames; ++i)
+        mic[i] += near[i];
+
+    fixtures::PartHeaderBytes header;
+    header.sampleRate = Rate;
+    const QString part = m_dir.filePath(QStringLiteral("layout.part"));
+    QVERIFY(fixtures::writePartFile(part, header, fixtures::interleave(mic, system)));
+    PartFileHeader parsed;
+    QVERIFY(PartFileHeader::decode(header.bytes().constData(), 64, &parsed));
+
+    EchoPassLayout oneThread;
+    oneThread.threads = 1;
+    EchoPassLayout fourThreads;
+    fourThreads.threads = 4;
+    double oneReduction = 0, fourReduction = 0;
+    const QString onePath = part + QStringLiteral(".one");
+    const QString fourPath = part + QStringLiteral(".four");
+    QVERIFY(AudioFinalizer::removeEcho(part, onePath, parsed, qint64(frames), 20, &oneReduction, {}, oneThread));
+    QVERIFY(AudioFinalizer::removeEcho(part, fourPath, parsed, qint64(frames), 20, &fourReduction, {}, fourThreads));
+    const std::vector<std::int16_t> one = readWork(onePath);
+    QCOMPARE(one.size(), frames);
+    QVERIFY2(oneReduction >= 3.0, qPrintable(QString::number(oneReduction))); // the echo was cancelled
+    const std::vector<std::int16_t> four = readWork(fourPath);
+    QCOMPARE(four.size(), frames);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < frames; ++i)
+        differing += one[i] != four[i] ? 1 : 0;
+    QCOMPARE(differing, std::size_t(0));
+    QCOMPARE(fourReduction, oneReduction);
 }
 
 QTEST_GUILESS_MAIN(TestEchoRemoval)
