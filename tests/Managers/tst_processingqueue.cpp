@@ -8,6 +8,7 @@
 #include "AudioFinalizer.h"
 #include "AudioManager.h"
 #include "DiarizationManager.h"
+#include "MemoryRelease.h"
 #include "DialogueFixtures.h"
 #include "GeneratedModels.h"
 #include "LibraryPaths.h"
@@ -128,6 +129,15 @@ class TestProcessingQueue : public QObject
         else
             QFile::remove(path);
         m_setup->checkStatus();
+    }
+
+    static QVariantMap setupEntry(const ModelSetupManager &setup, const QString &id)
+    {
+        for (const QVariant &item : setup.items()) {
+            if (item.toMap().value(u"id"_s) == id)
+                return item.toMap();
+        }
+        return {};
     }
 
 private slots:
@@ -261,6 +271,8 @@ private slots:
         QTest::newRow("tokenize") << u"Tokenization failed"_s << u"tokenize"_s;
         QTest::newRow("prompt tokenize") << u"Prompt tokenization produced no tokens"_s << u"tokenize"_s;
         QTest::newRow("truncated") << u"The model file looks truncated"_s << u"model_truncated"_s;
+        QTest::newRow("damaged model file")
+            << u"Llama model file is damaged (the file ends before the model does): /m/q.gguf"_s << u"model_damaged"_s;
         QTest::newRow("input file") << u"Cannot open input file x"_s << u"input_file"_s;
         QTest::newRow("cancelled") << u"Summary cancelled"_s << u"cancelled"_s;
         QTest::newRow("case matters") << u"failed to load LLAMA model"_s << u"other"_s;
@@ -404,6 +416,57 @@ private slots:
         QVERIFY(!std::unique_ptr<Recording>(m->getRecording(id))->summary().isEmpty());
     }
 
+    // A language model whose file is damaged on disk: the summary fails and says why, model
+    // setup shows the model as needing setting up again, and the next recording's summary is put
+    // off until a whole model is back instead of failing as well.
+    void damagedSummaryModelNeedsSettingUpAgain()
+    {
+        AppSettings::instance()->setAutoDiarize(false);
+        const QString path = installedPath(u"llama_model"_s);
+        QFile whole(m_llamaModel);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray half = whole.read(whole.size() / 2);
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(damaged.write(half), half.size());
+        damaged.close();
+        releaseMemory(-1); // the summary engine lets go of the whole model an earlier run loaded
+        m_setup->checkStatus();
+        QCOMPARE(m_setup->itemStatus(u"llama_model"_s), int(ModelSetupManager::Done)); // nothing tells yet
+        const auto restore = qScopeGuard([this] { setModelPresent(u"llama_model"_s, true); });
+
+        const int first = addRecording();
+        const int second = addRecording();
+        QSignalSpy failed(m_queue.get(), &ProcessingQueueManager::recordingProcessingFailed);
+        m->markForProcessing(first);
+        m->markForProcessing(second);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(failed.size(), 1);
+        // The queue takes them in its own order: whichever comes first fails, the other waits.
+        const int failedId = failed.at(0).at(0).toInt();
+        QVERIFY(failedId == first || failedId == second);
+        const int waiting = failedId == first ? second : first;
+        const QString error = failed.at(0).at(1).toString();
+        QCOMPARE(error, u"Summary failed: Llama model file is damaged (the file ends before the model does): "_s + path);
+        QCOMPARE(column(failedId, u"failure_reason"_s), u"summary_engine"_s);
+        QCOMPARE(m->getProcessingStatus(waiting), u"summary_pending"_s);
+        QVERIFY(!std::unique_ptr<Recording>(m->getRecording(waiting))->transcription().isEmpty());
+
+        QCOMPARE(setupEntry(*m_setup, u"llama_model"_s).value(u"status"_s).toInt(), int(ModelSetupManager::Failed));
+        QCOMPARE(setupEntry(*m_setup, u"llama_model"_s).value(u"failureReason"_s).toString(), u"damaged"_s);
+        QVERIFY(!m_setup->isRoleReady(u"llama"_s));
+
+        // A whole model in its place: the put-off summary is written.
+        setModelPresent(u"llama_model"_s, true);
+        QVERIFY(m_setup->isRoleReady(u"llama"_s));
+        m_queue->queueDeferredSummaries();
+        m_queue->startProcessing();
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(m->getProcessingStatus(waiting), u"none"_s);
+        QVERIFY(!std::unique_ptr<Recording>(m->getRecording(waiting))->summary().isEmpty());
+    }
+
     void summariesOffEndTheRunAfterTheTranscript()
     {
         AppSettings::instance()->setAutoSummarize(false);
@@ -491,13 +554,7 @@ private slots:
         QCOMPARE(m->getProcessingStatus(second), u"pending"_s);
         QCOMPARE(column(second, u"needs_processing"_s).toInt(), 1);
 
-        const auto entry = [](const ModelSetupManager &setup) {
-            for (const QVariant &item : setup.items()) {
-                if (item.toMap().value(u"id"_s) == u"whisper_medium"_s)
-                    return item.toMap();
-            }
-            return QVariantMap();
-        };
+        const auto entry = [](const ModelSetupManager &setup) { return setupEntry(setup, u"whisper_medium"_s); };
         const QString text = u"The model file is damaged and cannot be loaded. Download it again, or choose another file."_s;
         QCOMPARE(entry(*m_setup).value(u"status"_s).toInt(), int(ModelSetupManager::Failed));
         QCOMPARE(entry(*m_setup).value(u"failureReason"_s).toString(), u"damaged"_s);
