@@ -467,6 +467,49 @@ private slots:
         QVERIFY(!std::unique_ptr<Recording>(m->getRecording(waiting))->summary().isEmpty());
     }
 
+    // A speaker model whose file is damaged on disk: the speaker run fails, model setup shows the
+    // model as needing setting up again, and no later recording starts a speaker run with it. A
+    // whole model put in its place ends that.
+    void damagedSpeakerModelNeedsSettingUpAgain()
+    {
+        AppSettings::instance()->setAutoSummarize(false);
+        const QString path = ModelCatalogue::segmentationPath();
+        QFile whole(dialogue::segmentationModel());
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray half = whole.read(whole.size() / 2);
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(damaged.write(half), half.size());
+        damaged.close();
+        m_setup->checkStatus();
+        QCOMPARE(m_setup->itemStatus(u"diar_segmentation"_s), int(ModelSetupManager::Done)); // nothing tells yet
+        QVERIFY(m_diarization->ready());
+        const auto restore = qScopeGuard([this, path] {
+            copyReplacing(dialogue::segmentationModel(), path);
+            m_setup->checkStatus();
+        });
+
+        const int first = addRecording();
+        m->markForProcessing(first);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(m->getProcessingStatus(first), u"none"_s); // the transcript is kept
+        QCOMPARE(m->diarizationStatus(first), u"failed"_s);
+        QCOMPARE(setupEntry(*m_setup, u"diar_segmentation"_s).value(u"status"_s).toInt(), int(ModelSetupManager::Failed));
+        QCOMPARE(setupEntry(*m_setup, u"diar_segmentation"_s).value(u"failureReason"_s).toString(), u"damaged"_s);
+        QVERIFY(!m_diarization->ready());
+
+        const int second = addRecording();
+        m->markForProcessing(second);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(m->getProcessingStatus(second), u"none"_s);
+        QCOMPARE(m->diarizationStatus(second), u"none"_s); // no speaker run was started
+
+        QVERIFY(copyReplacing(dialogue::segmentationModel(), path));
+        m_setup->checkStatus();
+        QCOMPARE(m_setup->itemStatus(u"diar_segmentation"_s), int(ModelSetupManager::Done));
+        QVERIFY(m_diarization->ready());
+    }
+
     void summariesOffEndTheRunAfterTheTranscript()
     {
         AppSettings::instance()->setAutoSummarize(false);
