@@ -8,7 +8,6 @@
 #include "AudioFinalizer.h"
 #include "AudioManager.h"
 #include "DiarizationManager.h"
-#include "MemoryRelease.h"
 #include "DialogueFixtures.h"
 #include "GeneratedModels.h"
 #include "LibraryPaths.h"
@@ -430,10 +429,18 @@ private slots:
         QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(damaged.write(half), half.size());
         damaged.close();
-        releaseMemory(-1); // the summary engine lets go of the whole model an earlier run loaded
+        // The summary engine keeps a model an earlier test loaded while its path stays the same:
+        // it reaches the installed file by a link of its own, so it loads the file anew.
+        const QString link = m_dir.filePath(u"damaged-summary-model.gguf"_s);
+        QFile::remove(link);
+        QVERIFY(QFile::link(path, link));
+        m_summaries->setModelPath(link);
         m_setup->checkStatus();
         QCOMPARE(m_setup->itemStatus(u"llama_model"_s), int(ModelSetupManager::Done)); // nothing tells yet
-        const auto restore = qScopeGuard([this] { setModelPresent(u"llama_model"_s, true); });
+        const auto restore = qScopeGuard([this] {
+            m_summaries->setModelPath(m_setup->llamaModelPath());
+            setModelPresent(u"llama_model"_s, true);
+        });
 
         const int first = addRecording();
         const int second = addRecording();
@@ -447,7 +454,7 @@ private slots:
         QVERIFY(failedId == first || failedId == second);
         const int waiting = failedId == first ? second : first;
         const QString error = failed.at(0).at(1).toString();
-        QCOMPARE(error, u"Summary failed: Llama model file is damaged (the file ends before the model does): "_s + path);
+        QCOMPARE(error, u"Summary failed: Llama model file is damaged (the file ends before the model does): "_s + link);
         QCOMPARE(column(failedId, u"failure_reason"_s), u"summary_engine"_s);
         QCOMPARE(m->getProcessingStatus(waiting), u"summary_pending"_s);
         QVERIFY(!std::unique_ptr<Recording>(m->getRecording(waiting))->transcription().isEmpty());
