@@ -130,6 +130,18 @@ class TestProcessingQueue : public QObject
         m_setup->checkStatus();
     }
 
+    // A copy of `source` at `target` that ends after its first `keptBytes` bytes, as an interrupted
+    // copy leaves it.
+    static bool writeCutCopy(const QString &source, const QString &target, qint64 keptBytes)
+    {
+        QFile in(source);
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = in.read(keptBytes);
+        QFile out(target);
+        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+    }
+
     static QVariantMap setupEntry(const ModelSetupManager &setup, const QString &id)
     {
         for (const QVariant &item : setup.items()) {
@@ -422,13 +434,7 @@ private slots:
     {
         AppSettings::instance()->setAutoDiarize(false);
         const QString path = installedPath(u"llama_model"_s);
-        QFile whole(m_llamaModel);
-        QVERIFY(whole.open(QIODevice::ReadOnly));
-        const QByteArray half = whole.read(whole.size() / 2);
-        QFile damaged(path);
-        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(damaged.write(half), half.size());
-        damaged.close();
+        QVERIFY(writeCutCopy(m_llamaModel, path, QFileInfo(m_llamaModel).size() / 2));
         // The summary engine keeps a model an earlier test loaded while its path stays the same:
         // it reaches the installed file by a link of its own, so it loads the file anew.
         const QString link = m_dir.filePath(u"damaged-summary-model.gguf"_s);
@@ -481,13 +487,7 @@ private slots:
     {
         AppSettings::instance()->setAutoSummarize(false);
         const QString path = ModelCatalogue::segmentationPath();
-        QFile whole(dialogue::segmentationModel());
-        QVERIFY(whole.open(QIODevice::ReadOnly));
-        const QByteArray half = whole.read(whole.size() / 2);
-        QFile damaged(path);
-        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(damaged.write(half), half.size());
-        damaged.close();
+        QVERIFY(writeCutCopy(dialogue::segmentationModel(), path, QFileInfo(dialogue::segmentationModel()).size() / 2));
         m_setup->checkStatus();
         QCOMPARE(m_setup->itemStatus(u"diar_segmentation"_s), int(ModelSetupManager::Done)); // nothing tells yet
         QVERIFY(m_diarization->ready());
@@ -570,14 +570,8 @@ private slots:
         // A cut copy of the generated model where the medium model goes, chosen as the speech
         // model (a path the worker has not loaded before).
         const QString path = installedPath(u"whisper_medium"_s);
-        QFile whole(m_whisperModel);
-        QVERIFY(whole.open(QIODevice::ReadOnly));
-        QByteArray bytes = whole.readAll();
-        bytes.chop(bytes.size() / 10);
-        QFile damaged(path);
-        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(damaged.write(bytes), bytes.size());
-        damaged.close();
+        const qint64 size = QFileInfo(m_whisperModel).size();
+        QVERIFY(writeCutCopy(m_whisperModel, path, size - size / 10));
         m_setup->checkStatus();
         QCOMPARE(m_setup->itemStatus(u"whisper_medium"_s), int(ModelSetupManager::Done)); // nothing tells yet
         m_setup->selectVariant(u"whisper"_s, u"whisper_medium"_s);
