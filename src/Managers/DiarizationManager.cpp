@@ -99,6 +99,8 @@ void DiarizationWorker::run(int recordingId, QString audioPath, DiarizationConfi
     }
 
     disconnect(&engine, nullptr, this, nullptr);
+    if (!ok && !engine.damagedModel().isEmpty())
+        Q_EMIT modelDamaged(engine.damagedModel(), engine.damage());
     if (ok)
         Q_EMIT done(recordingId, turns, speakers, forcedTwo);
     else
@@ -122,6 +124,7 @@ DiarizationManager::DiarizationManager(QObject *parent) : QObject(parent)
     connect(m_worker, &DiarizationWorker::progress, this, &DiarizationManager::onWorkerProgress);
     connect(m_worker, &DiarizationWorker::done, this, &DiarizationManager::onWorkerDone);
     connect(m_worker, &DiarizationWorker::failed, this, &DiarizationManager::onWorkerFailed);
+    connect(m_worker, &DiarizationWorker::modelDamaged, this, &DiarizationManager::onModelDamaged);
     m_workerThread->start(QThread::InheritPriority);
 }
 
@@ -158,7 +161,9 @@ void DiarizationManager::setModelSetupManager(ModelSetupManager *modelSetup)
 bool DiarizationManager::ready() const
 {
     return m_modelSetup && QFileInfo::exists(m_modelSetup->segmentationModelPath())
-           && QFileInfo::exists(m_modelSetup->embeddingModelPath());
+           && QFileInfo::exists(m_modelSetup->embeddingModelPath())
+           && !m_modelSetup->fileDamaged(QStringLiteral("diar_segmentation"))
+           && !m_modelSetup->fileDamaged(QStringLiteral("diar_embedding"));
 }
 
 bool DiarizationManager::diarize(int recordingId, int speakerCount, bool applyOnFinish, const QString &mixedAudio)
@@ -296,6 +301,24 @@ void DiarizationManager::onWorkerDone(int recordingId, QList<DiarizationTurn> tu
     m_currentRecordingId = -1;
     Q_EMIT runningChanged();
     Q_EMIT finished(recordingId, 0);
+}
+
+void DiarizationManager::onModelDamaged(const QString &modelPath, const QString &damage)
+{
+    if (!m_modelSetup)
+        return;
+    // Model setup shows the model as needing setting up again; until then no run is started
+    // with it (ready() is false), so recordings do not fail on it one by one.
+    for (const QString &id : {QStringLiteral("diar_segmentation"), QStringLiteral("diar_embedding"),
+                              QStringLiteral("diar_embedding_call")}) {
+        if (m_modelSetup->resolvedPathForVariant(id) == modelPath) {
+            m_modelSetup->markFileDamaged(id, damage);
+            return;
+        }
+    }
+    MORVID_LOG(Logger::Warning,
+               QStringLiteral("[DiarizationManager] %1 is damaged (%2); no speaker model of setup uses it")
+                   .arg(modelPath, damage));
 }
 
 void DiarizationManager::onWorkerFailed(int recordingId, QString error)

@@ -50,6 +50,9 @@ Q_SIGNALS:
     void progress(int recordingId, int percent);
     void done(int recordingId, QList<DiarizationTurn> turns, int numSpeakers, bool forcedTwo);
     void failed(int recordingId, QString error);
+    // Before `failed`: the run could not use `modelPath` because the file is damaged (`damage`
+    // says how).
+    void modelDamaged(QString modelPath, QString damage);
 
 public Q_SLOTS:
     void run(int recordingId, QString audioPath, DiarizationConfig config);
@@ -120,6 +123,7 @@ private Q_SLOTS:
     void onWorkerProgress(int recordingId, int percent);
     void onWorkerDone(int recordingId, QList<DiarizationTurn> turns, int numSpeakers, bool forcedTwo);
     void onWorkerFailed(int recordingId, QString error);
+    void onModelDamaged(const QString &modelPath, const QString &damage);
 
 public:
     // Starts a run; false (nothing changed) when busy, without services or models, or for a

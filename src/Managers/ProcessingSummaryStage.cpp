@@ -6,6 +6,7 @@
 #include "AppSettings.h"
 #include "ComputeDevices.h"
 #include "Logger.h"
+#include "ModelSetupManager.h"
 #include "ProcessingTestHold.h"
 #include "Recording.h"
 #include "RecordingManager.h"
@@ -26,6 +27,7 @@ QString ProcessingQueueManager::summaryErrorClass(const QString &errorMessage)
         {"llama_decode failed", "decode"},
         {"Llama model not found", "model_missing"},
         {"looks truncated", "model_truncated"},
+        {"Llama model file is damaged", "model_damaged"},
         {"Failed to load llama model", "model_load"},
         {"empty after cleanup", "empty_output"},
         {"Input file", "input_file"},
@@ -182,6 +184,10 @@ void ProcessingQueueManager::onSummaryTaskFailed(const QString &taskId, const QS
         return;
     qCritical() << "Summary failed:" << errorMessage;
     m_runStats.summaryError = summaryErrorClass(errorMessage);
+    // Model setup shows the model as needing setting up again, so the summaries after this one
+    // wait for it (put off) instead of failing one by one.
+    if (m_runStats.summaryError == u"model_damaged" && m_modelSetupManager)
+        m_modelSetupManager->markFileDamaged(modelIdForRole(QStringLiteral("llama")), errorMessage);
     failCurrent(QStringLiteral("Summary failed: ") + errorMessage, QStringLiteral("summary_engine"),
                 QStringLiteral("failed"));
 }

@@ -5,6 +5,7 @@
 #include "CrashReporter.h"
 #include "DiarizationMemory.h"
 #include "Logger.h"
+#include "ModelFileFormat.h"
 #include "SystemResources.h"
 #include "platform/SherpaOnnxApi.h"
 
@@ -121,9 +122,23 @@ bool DiarizationEngine::process(const QString &audioPath, const DiarizationConfi
         return false;
     };
 
+    m_damagedModel.clear();
+    m_damage.clear();
     for (const QString &model : {config.segmentationModel, config.embeddingModel}) {
         if (!QFileInfo::exists(model))
             return fail(tr("Speaker model not found: %1").arg(model));
+    }
+    // A file cut short is named before its audio is decoded: the model has to be set up again.
+    // The protobuf framing is walked without reading the weights.
+    for (const QString &model : {config.segmentationModel, config.embeddingModel}) {
+        const QString damage = ModelFileFormat::structureDamage(model, ModelFileFormat::Kind::Onnx);
+        if (damage.isEmpty())
+            continue;
+        MORVID_LOG(Logger::Warning,
+                   QStringLiteral("[DiarizationEngine] speaker model file is damaged: %1 (%2)").arg(model, damage));
+        m_damagedModel = model;
+        m_damage = damage;
+        return fail(tr("Could not initialize the speaker models"));
     }
 
     // Files libsndfile reads are decoded directly; anything else is converted to a temporary WAV.

@@ -26,6 +26,11 @@ public:
     bool process(const QString &audioPath, const DiarizationConfig &config, QList<DiarizationTurn> &turns,
                  int *numSpeakers, QString *error);
 
+    // The model file of the last run that was found damaged (cut short, not laid out as a model),
+    // with what is wrong; both empty when the last run found none.
+    QString damagedModel() const { return m_damagedModel; }
+    QString damage() const { return m_damage; }
+
     // Stored true by the owner to stop a run (any thread); the engine only reads it.
     std::atomic<bool> cancelRequested{false};
     // Last percent emitted by the progress callback; -1 before a run has reported.
@@ -35,6 +40,10 @@ Q_SIGNALS:
     // On the calling thread: 0 once the audio is decoded, then as the speaker samples are
     // compared, and 100 after a successful run.
     void progressUpdated(int percent);
+
+private:
+    QString m_damagedModel;
+    QString m_damage;
 };
 
 // The progress callback handed to sherpa-onnx with the engine as `engine`. Non-zero asks the

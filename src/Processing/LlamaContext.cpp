@@ -7,6 +7,7 @@
 #include "GpuProbe.h"
 #include "LlamaSampling.h"
 #include "Logger.h"
+#include "ModelFileFormat.h"
 #include "SystemResources.h"
 
 #include <ggml-backend.h>
@@ -307,6 +308,15 @@ bool LlamaContext::loadModel(const LlamaParams &p, QString &error)
     }
     if (file.size() < kSmallestModelBytes) {
         error = QStringLiteral("Llama model looks truncated (%1 bytes): %2").arg(file.size()).arg(p.modelPath);
+        return false;
+    }
+
+    // A file cut short (an interrupted copy, a full disk) is told apart from a load that fails for
+    // want of memory or a device: the model then has to be set up again, and another device is of
+    // no use. Only the header and the tensor table are read.
+    const QString damage = ModelFileFormat::structureDamage(p.modelPath, ModelFileFormat::Kind::Gguf);
+    if (!damage.isEmpty()) {
+        error = QStringLiteral("Llama model file is damaged (%1): %2").arg(damage, p.modelPath);
         return false;
     }
 

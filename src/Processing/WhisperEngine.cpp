@@ -67,15 +67,7 @@ QString modelFileDamage(const QString &path, const QStringList &loadErrors)
     const QString complaint = fileComplaint(loadErrors);
     if (!complaint.isEmpty())
         return complaint;
-    switch (ModelFileFormat::checkStructure(path, ModelFileFormat::Kind::Whisper)) {
-    case ModelFileFormat::Structure::Truncated:
-        return QStringLiteral("the file ends before the model does");
-    case ModelFileFormat::Structure::Malformed:
-        return QStringLiteral("the file is not laid out as a whisper model");
-    case ModelFileFormat::Structure::Whole:
-        break;
-    }
-    return {};
+    return ModelFileFormat::structureDamage(path, ModelFileFormat::Kind::Whisper);
 }
 
 struct LastRun

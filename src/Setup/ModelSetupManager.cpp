@@ -419,6 +419,12 @@ int ModelSetupManager::whisperRank(const QString &id) const
     return ModelCatalogue::whisperRank(id);
 }
 
+bool ModelSetupManager::fileDamaged(const QString &id) const
+{
+    const int index = indexOf(id);
+    return index >= 0 && m_catalogue.at(index).damaged;
+}
+
 bool ModelSetupManager::variantInstalled(const QString &id) const
 {
     const int index = indexOf(id);

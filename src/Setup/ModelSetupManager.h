@@ -90,6 +90,8 @@ public:
     Q_INVOKABLE QString recommendedWhisperId() const;
     Q_INVOKABLE int whisperRank(const QString &id) const;
     Q_INVOKABLE bool variantInstalled(const QString &id) const;
+    // The entry's file is the one markFileDamaged found damaged, unchanged since.
+    bool fileDamaged(const QString &id) const;
 
     Q_INVOKABLE QString resolvedPathForVariant(const QString &id) const;
     QString whisperModelPath() const;

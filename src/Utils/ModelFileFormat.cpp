@@ -1,6 +1,7 @@
 #include "ModelFileFormat.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 
 #include <limits>
@@ -534,6 +535,24 @@ Structure checkStructure(const QString &filePath, Kind kind)
                                                      : onnxStructure(data, size);
     file.unmap(const_cast<uchar *>(data));
     return result;
+}
+
+QString structureDamage(const QString &filePath, Kind kind)
+{
+    // A file that cannot be read is not known to be damaged; the engine's load says what it is.
+    if (!QFileInfo(filePath).isReadable())
+        return {};
+    switch (checkStructure(filePath, kind)) {
+    case Structure::Truncated:
+        return QStringLiteral("the file ends before the model does");
+    case Structure::Malformed:
+        return QStringLiteral("the file is not laid out as %1 model")
+            .arg(kind == Kind::Gguf ? QStringLiteral("a GGUF") : kind == Kind::Whisper ? QStringLiteral("a whisper")
+                                                                                       : QStringLiteral("an ONNX"));
+    case Structure::Whole:
+        break;
+    }
+    return {};
 }
 
 } // namespace ModelFileFormat

@@ -32,6 +32,10 @@ enum class Structure {
 };
 Structure checkStructure(const QString &filePath, Kind kind);
 
+// What is wrong with the file's structure, for the log and an engine's failure text ("the file
+// ends before the model does"); empty when it is whole or cannot be read at all.
+QString structureDamage(const QString &filePath, Kind kind);
+
 // Block size (elements) and bytes per block of a ggml tensor type as written in model files;
 // false for a type id this program does not know.
 bool ggmlTypeLayout(quint32 type, qint64 *blockSize, qint64 *blockBytes);

@@ -130,6 +130,27 @@ class TestProcessingQueue : public QObject
         m_setup->checkStatus();
     }
 
+    // A copy of `source` at `target` that ends after its first `keptBytes` bytes, as an interrupted
+    // copy leaves it.
+    static bool writeCutCopy(const QString &source, const QString &target, qint64 keptBytes)
+    {
+        QFile in(source);
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = in.read(keptBytes);
+        QFile out(target);
+        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+    }
+
+    static QVariantMap setupEntry(const ModelSetupManager &setup, const QString &id)
+    {
+        for (const QVariant &item : setup.items()) {
+            if (item.toMap().value(u"id"_s) == id)
+                return item.toMap();
+        }
+        return {};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -261,6 +282,8 @@ private slots:
         QTest::newRow("tokenize") << u"Tokenization failed"_s << u"tokenize"_s;
         QTest::newRow("prompt tokenize") << u"Prompt tokenization produced no tokens"_s << u"tokenize"_s;
         QTest::newRow("truncated") << u"The model file looks truncated"_s << u"model_truncated"_s;
+        QTest::newRow("damaged model file")
+            << u"Llama model file is damaged (the file ends before the model does): /m/q.gguf"_s << u"model_damaged"_s;
         QTest::newRow("input file") << u"Cannot open input file x"_s << u"input_file"_s;
         QTest::newRow("cancelled") << u"Summary cancelled"_s << u"cancelled"_s;
         QTest::newRow("case matters") << u"failed to load LLAMA model"_s << u"other"_s;
@@ -404,6 +427,96 @@ private slots:
         QVERIFY(!std::unique_ptr<Recording>(m->getRecording(id))->summary().isEmpty());
     }
 
+    // A language model whose file is damaged on disk: the summary fails and says why, model
+    // setup shows the model as needing setting up again, and the next recording's summary is put
+    // off until a whole model is back instead of failing as well.
+    void damagedSummaryModelNeedsSettingUpAgain()
+    {
+        AppSettings::instance()->setAutoDiarize(false);
+        const QString path = installedPath(u"llama_model"_s);
+        QVERIFY(writeCutCopy(m_llamaModel, path, QFileInfo(m_llamaModel).size() / 2));
+        // The summary engine keeps a model an earlier test loaded while its path stays the same:
+        // it reaches the installed file by a link of its own, so it loads the file anew.
+        const QString link = m_dir.filePath(u"damaged-summary-model.gguf"_s);
+        QFile::remove(link);
+        QVERIFY(QFile::link(path, link));
+        m_summaries->setModelPath(link);
+        m_setup->checkStatus();
+        QCOMPARE(m_setup->itemStatus(u"llama_model"_s), int(ModelSetupManager::Done)); // nothing tells yet
+        const auto restore = qScopeGuard([this] {
+            m_summaries->setModelPath(m_setup->llamaModelPath());
+            setModelPresent(u"llama_model"_s, true);
+        });
+
+        const int first = addRecording();
+        const int second = addRecording();
+        QSignalSpy failed(m_queue.get(), &ProcessingQueueManager::recordingProcessingFailed);
+        m->markForProcessing(first);
+        m->markForProcessing(second);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(failed.size(), 1);
+        // The queue takes them in its own order: whichever comes first fails, the other waits.
+        const int failedId = failed.at(0).at(0).toInt();
+        QVERIFY(failedId == first || failedId == second);
+        const int waiting = failedId == first ? second : first;
+        const QString error = failed.at(0).at(1).toString();
+        QCOMPARE(error, u"Summary failed: Llama model file is damaged (the file ends before the model does): "_s + link);
+        QCOMPARE(column(failedId, u"failure_reason"_s), u"summary_engine"_s);
+        QCOMPARE(m->getProcessingStatus(waiting), u"summary_pending"_s);
+        QVERIFY(!std::unique_ptr<Recording>(m->getRecording(waiting))->transcription().isEmpty());
+
+        QCOMPARE(setupEntry(*m_setup, u"llama_model"_s).value(u"status"_s).toInt(), int(ModelSetupManager::Failed));
+        QCOMPARE(setupEntry(*m_setup, u"llama_model"_s).value(u"failureReason"_s).toString(), u"damaged"_s);
+        QVERIFY(!m_setup->isRoleReady(u"llama"_s));
+
+        // A whole model in its place: the put-off summary is written.
+        setModelPresent(u"llama_model"_s, true);
+        QVERIFY(m_setup->isRoleReady(u"llama"_s));
+        m_queue->queueDeferredSummaries();
+        m_queue->startProcessing();
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(m->getProcessingStatus(waiting), u"none"_s);
+        QVERIFY(!std::unique_ptr<Recording>(m->getRecording(waiting))->summary().isEmpty());
+    }
+
+    // A speaker model whose file is damaged on disk: the speaker run fails, model setup shows the
+    // model as needing setting up again, and no later recording starts a speaker run with it. A
+    // whole model put in its place ends that.
+    void damagedSpeakerModelNeedsSettingUpAgain()
+    {
+        AppSettings::instance()->setAutoSummarize(false);
+        const QString path = ModelCatalogue::segmentationPath();
+        QVERIFY(writeCutCopy(dialogue::segmentationModel(), path, QFileInfo(dialogue::segmentationModel()).size() / 2));
+        m_setup->checkStatus();
+        QCOMPARE(m_setup->itemStatus(u"diar_segmentation"_s), int(ModelSetupManager::Done)); // nothing tells yet
+        QVERIFY(m_diarization->ready());
+        const auto restore = qScopeGuard([this, path] {
+            copyReplacing(dialogue::segmentationModel(), path);
+            m_setup->checkStatus();
+        });
+
+        const int first = addRecording();
+        m->markForProcessing(first);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(m->getProcessingStatus(first), u"none"_s); // the transcript is kept
+        QCOMPARE(m->diarizationStatus(first), u"failed"_s);
+        QCOMPARE(setupEntry(*m_setup, u"diar_segmentation"_s).value(u"status"_s).toInt(), int(ModelSetupManager::Failed));
+        QCOMPARE(setupEntry(*m_setup, u"diar_segmentation"_s).value(u"failureReason"_s).toString(), u"damaged"_s);
+        QVERIFY(!m_diarization->ready());
+
+        const int second = addRecording();
+        m->markForProcessing(second);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(m->getProcessingStatus(second), u"none"_s);
+        QCOMPARE(m->diarizationStatus(second), u"none"_s); // no speaker run was started
+
+        QVERIFY(copyReplacing(dialogue::segmentationModel(), path));
+        m_setup->checkStatus();
+        QCOMPARE(m_setup->itemStatus(u"diar_segmentation"_s), int(ModelSetupManager::Done));
+        QVERIFY(m_diarization->ready());
+    }
+
     void summariesOffEndTheRunAfterTheTranscript()
     {
         AppSettings::instance()->setAutoSummarize(false);
@@ -457,14 +570,8 @@ private slots:
         // A cut copy of the generated model where the medium model goes, chosen as the speech
         // model (a path the worker has not loaded before).
         const QString path = installedPath(u"whisper_medium"_s);
-        QFile whole(m_whisperModel);
-        QVERIFY(whole.open(QIODevice::ReadOnly));
-        QByteArray bytes = whole.readAll();
-        bytes.chop(bytes.size() / 10);
-        QFile damaged(path);
-        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(damaged.write(bytes), bytes.size());
-        damaged.close();
+        const qint64 size = QFileInfo(m_whisperModel).size();
+        QVERIFY(writeCutCopy(m_whisperModel, path, size - size / 10));
         m_setup->checkStatus();
         QCOMPARE(m_setup->itemStatus(u"whisper_medium"_s), int(ModelSetupManager::Done)); // nothing tells yet
         m_setup->selectVariant(u"whisper"_s, u"whisper_medium"_s);
@@ -491,13 +598,7 @@ private slots:
         QCOMPARE(m->getProcessingStatus(second), u"pending"_s);
         QCOMPARE(column(second, u"needs_processing"_s).toInt(), 1);
 
-        const auto entry = [](const ModelSetupManager &setup) {
-            for (const QVariant &item : setup.items()) {
-                if (item.toMap().value(u"id"_s) == u"whisper_medium"_s)
-                    return item.toMap();
-            }
-            return QVariantMap();
-        };
+        const auto entry = [](const ModelSetupManager &setup) { return setupEntry(setup, u"whisper_medium"_s); };
         const QString text = u"The model file is damaged and cannot be loaded. Download it again, or choose another file."_s;
         QCOMPARE(entry(*m_setup).value(u"status"_s).toInt(), int(ModelSetupManager::Failed));
         QCOMPARE(entry(*m_setup).value(u"failureReason"_s).toString(), u"damaged"_s);

@@ -190,6 +190,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("embedding");
         QTest::addColumn<QString>("audio");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("damaged"); // the model file the engine names as damaged
         const QString missing = m_dir.filePath(QStringLiteral("missing.onnx"));
         const QString truncated = m_dir.filePath(QStringLiteral("truncated.onnx"));
         {
@@ -198,6 +199,17 @@ private Q_SLOTS:
             QFile out(truncated);
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(in.read(1000));
+        }
+        // Cut in half, as an interrupted copy leaves it: the first fields are whole.
+        const QString halfSegmentation = m_dir.filePath(QStringLiteral("half-segmentation.onnx"));
+        const QString halfEmbedding = m_dir.filePath(QStringLiteral("half-embedding.onnx"));
+        for (const auto &[source, target] : {std::pair{dialogue::segmentationModel(), halfSegmentation},
+                                             std::pair{dialogue::embeddingModel(), halfEmbedding}}) {
+            QFile in(source);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QFile out(target);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(in.read(in.size() / 2));
         }
         const QString notAudio = m_dir.filePath(QStringLiteral("notes.wav"));
         {
@@ -208,12 +220,18 @@ private Q_SLOTS:
         const QString seg = dialogue::segmentationModel();
         const QString emb = dialogue::embeddingModel();
         QTest::newRow("both models missing: segmentation named")
-            << missing << missing + QStringLiteral("2") << m_dialogue << QStringLiteral("Speaker model not found: ") + missing;
+            << missing << missing + QStringLiteral("2") << m_dialogue << QStringLiteral("Speaker model not found: ") + missing << QString();
         QTest::newRow("embedding model missing") << seg << missing << m_dialogue
-                                                 << QStringLiteral("Speaker model not found: ") + missing;
+                                                 << QStringLiteral("Speaker model not found: ") + missing << QString();
         QTest::newRow("truncated model") << truncated << emb << m_dialogue
-                                         << QStringLiteral("Could not initialize the speaker models");
-        QTest::newRow("not audio") << seg << emb << notAudio << QString();
+                                         << QStringLiteral("Could not initialize the speaker models") << truncated;
+        QTest::newRow("segmentation model cut in half") << halfSegmentation << emb << m_dialogue
+                                                        << QStringLiteral("Could not initialize the speaker models")
+                                                        << halfSegmentation;
+        QTest::newRow("embedding model cut in half") << seg << halfEmbedding << m_dialogue
+                                                     << QStringLiteral("Could not initialize the speaker models")
+                                                     << halfEmbedding;
+        QTest::newRow("not audio") << seg << emb << notAudio << QString() << QString();
     }
 
     void failures()
@@ -222,6 +240,7 @@ private Q_SLOTS:
         QFETCH(QString, embedding);
         QFETCH(QString, audio);
         QFETCH(QString, error);
+        QFETCH(QString, damaged);
         DiarizationEngine engine;
         DiarizationConfig config = modelsConfig();
         config.segmentationModel = segmentation;
@@ -236,6 +255,8 @@ private Q_SLOTS:
             QVERIFY(!message.isEmpty());
         else
             QCOMPARE(message, error);
+        QCOMPARE(engine.damagedModel(), damaged);
+        QCOMPARE(engine.damage().isEmpty(), damaged.isEmpty());
         QCOMPARE(CrashReporter::currentStage(), QStringLiteral("idle"));
     }
 

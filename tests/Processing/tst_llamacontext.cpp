@@ -347,8 +347,13 @@ private slots:
         QTest::addColumn<QString>("errorStart");
         QTest::newRow("missing") << QStringLiteral("missing") << QStringLiteral("Llama model not found: ");
         QTest::newRow("truncated") << QStringLiteral("truncated") << QStringLiteral("Llama model looks truncated (1048575 bytes): ");
-        QTest::newRow("exactly 1 MiB") << QStringLiteral("mebibyte") << QStringLiteral("Failed to load llama model: ");
-        QTest::newRow("wrong magic") << QStringLiteral("magic") << QStringLiteral("Failed to load llama model: ");
+        // Past the smallest size, a file cut anywhere is found damaged before llama.cpp reads it.
+        const QString damaged = QStringLiteral("Llama model file is damaged (the file ends before the model does): ");
+        QTest::newRow("exactly 1 MiB") << QStringLiteral("mebibyte") << damaged;
+        QTest::newRow("cut in half") << QStringLiteral("half") << damaged;
+        QTest::newRow("last byte missing") << QStringLiteral("lastbyte") << damaged;
+        QTest::newRow("wrong magic") << QStringLiteral("magic")
+                                     << QStringLiteral("Llama model file is damaged (the file is not laid out as a GGUF model): ");
         QTest::newRow("unknown architecture") << QStringLiteral("arch") << QStringLiteral("Failed to load llama model: ");
         QTest::newRow("repeated token") << QStringLiteral("repeated") << QStringLiteral("Failed to load llama model: ");
     }
@@ -362,6 +367,11 @@ private slots:
         } else if (kind == QLatin1String("truncated") || kind == QLatin1String("mebibyte")) {
             const int size = kind == QLatin1String("truncated") ? 1048575 : 1048576;
             model = m_models.variant(kind, m_answer, [size](QByteArray &bytes) { bytes.truncate(size); });
+        } else if (kind == QLatin1String("half") || kind == QLatin1String("lastbyte")) {
+            const bool half = kind == QLatin1String("half");
+            model = m_models.variant(kind, m_answer, [half](QByteArray &bytes) {
+                bytes.truncate(half ? bytes.size() / 2 : bytes.size() - 1);
+            });
         } else if (kind == QLatin1String("repeated")) {
             // Two tokens of equal length: one becomes the other.
             model = m_models.variant(kind, m_answer, [](QByteArray &bytes) {
