@@ -369,7 +369,13 @@ TestCase {
         verify(screen.chatArea.followTail)
         verify(!item("latestPill").visible)
         // The user drags the list down to read back: following stops and the pill shows.
+        let movements = 0
+        const counted = () => { ++movements }
+        view.movementStarted.connect(counted)
         mouseDrag(view, view.width / 2, 40, 0, 160)
+        view.movementStarted.disconnect(counted)
+        // Tells a drag the list did not take from a list taken back to the end afterwards.
+        verify(movements > 0, "the drag moves the list")
         tryVerify(() => !screen.chatArea.followTail)
         tryVerify(() => item("latestPill").visible)
         // The release may fling the list on, for as many frames as a busy machine takes to draw;
