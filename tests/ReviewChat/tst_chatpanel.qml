@@ -370,16 +370,26 @@ TestCase {
         verify(screen.chatArea.followTail)
         verify(!item("latestPill").visible)
         // The user drags the list down to read back: following stops and the pill shows.
+        let movements = 0
+        const counted = () => { ++movements }
+        view.movementStarted.connect(counted)
         mouseDrag(view, view.width / 2, 40, 0, 160)
+        view.movementStarted.disconnect(counted)
+        // Tells a drag the list did not take from a list taken back to the end afterwards.
+        verify(movements > 0, "the drag moves the list")
         tryVerify(() => !screen.chatArea.followTail)
         tryVerify(() => item("latestPill").visible)
-        // The release flicks on and bounces at the top; on a busy machine the frames that end
-        // that animation come slowly while the answer streams.
-        tryVerify(() => !view.moving, 60000)
+        // The release may fling the list on, for as many frames as a busy machine takes to draw;
+        // the user's touch stops it where the drag left the list.
+        view.cancelFlick()
+        verify(!view.moving)
+        verify(!screen.chatArea.followTail)
         const kept = view.contentY
         const height = view.contentHeight
         tryVerify(() => view.contentHeight > height + 40, 60000)
-        compare(view.contentY, kept)
+        // A list stopped between pixels settles on the nearest whole one; a pull towards the end
+        // would move it by the text that came.
+        fuzzyCompare(view.contentY, kept, 1)
         // The pill jumps to the end and follows again.
         mouseClick(item("latestPill"))
         verify(screen.chatArea.followTail)
