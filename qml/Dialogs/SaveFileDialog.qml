@@ -11,6 +11,9 @@ import QtQuick.Dialogs
 // - a typed name comes back as a URL without a scheme, which the dialog's own check takes for a
 //   file that does not exist: Save chose a typed folder's name as the file to write instead of
 //   entering the folder. Pressing Save makes it a file URL first.
+// - it opens with the keys in its file list, where a typed name goes nowhere and Return enters
+//   the first folder, and Return in the name field saves nothing. It opens with the keys in the
+//   name field, its name selected, and Return there does what Save does.
 // `layer` is the overlay of the window the dialog shows in, where Qt lays its items.
 FileDialog {
     id: control
@@ -26,7 +29,20 @@ FileDialog {
 
     // Qt builds the dialog's items when it first shows, laid out by the time it reports itself
     // visible, and keeps them; they are found once.
-    onVisibleChanged: if (visible && _nameField === null) _adoptControls()
+    onVisibleChanged: {
+        if (!visible)
+            return
+        if (_nameField === null)
+            _adoptControls()
+        // After Qt has given the keys to its list.
+        if (_nameField !== null)
+            Qt.callLater(_focusName)
+    }
+
+    function _focusName() {
+        _nameField.forceActiveFocus()
+        _nameField.selectAll()
+    }
 
     function _find(item, test) {
         const kids = item ? item.children : []
@@ -59,6 +75,7 @@ FileDialog {
         _pathBar = bar
         _impl = bar.dialog
         field.textEdited.connect(_nameEdited)
+        field.accepted.connect(_nameAccepted)
         save.pressedChanged.connect(_savePressed)
     }
 
@@ -69,10 +86,24 @@ FileDialog {
 
     // The press has already taken the focus from the name field, which set the typed name.
     function _savePressed() {
-        if (!_saveButton.pressed)
-            return
+        if (_saveButton.pressed)
+            _selectTypedFile()
+    }
+
+    function _selectTypedFile() {
         const path = localFiles.toPath(_impl.selectedFile)
         if (path.length > 0)
             _impl.selectedFile = localFiles.fromPath(path)
+    }
+
+    // Return in the name field: once the field has handed Qt the typed name (its editing ends
+    // right after this signal), as a press on Save.
+    function _nameAccepted() {
+        Qt.callLater(() => {
+            if (!control.visible || _nameField.text.length === 0)
+                return
+            _selectTypedFile()
+            _saveButton.clicked()
+        })
     }
 }

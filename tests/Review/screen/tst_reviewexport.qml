@@ -294,6 +294,49 @@ Item {
             compare(field.text, text)
         }
 
+        // Without the mouse: the dialog opens with the keys in its name field, the proposed name
+        // selected, and Return there saves as Save does, also after Return on a typed folder's
+        // name has entered that folder.
+        function test_saveWithTheKeys_data() {
+            return [
+                { tag: "name at once", entry: "exportPdfItem", dialog: "exportPdfDialog", folder: "",
+                  typed: "Protokoll 14.12.2026", file: "Protokoll 14.12.2026.pdf" },
+                { tag: "folder, then name", entry: "exportMdItem", dialog: "exportMdDialog", folder: "Kunden C",
+                  typed: "Bericht v1.0 final", file: "Bericht v1.0 final.md" }
+            ]
+        }
+        function test_saveWithTheKeys(data) {
+            screen.loadRecording(reviewFixture.addFinished("Keys", meeting))
+            const target = data.folder ? reviewFixture.homeFolder(data.folder) : ""
+            mouseClick(findChild(screen, "exportChip"))
+            tryCompare(findChild(screen, "exportMenu"), "opened", true)
+            mouseClick(findChild(screen, data.entry))
+            const dialog = screen[data.dialog]
+            const home = localFiles.toPath(screen.exports.defaultExportUrl("x"))
+            const folder = target || home.substring(0, home.lastIndexOf("/"))
+            const parts = saveDialogParts()
+            tryVerify(() => parts.field.activeFocus, 5000, "the keys are not in the name field")
+            compare(parts.field.selectedText, parts.field.text)
+            const typeAndReturn = (text) => {
+                for (let i = 0; i < text.length; ++i)
+                    keyClick(text[i])
+                keyClick(Qt.Key_Return)
+            }
+            if (data.folder) {
+                typeAndReturn(data.folder)
+                tryVerify(() => localFiles.toPath(dialog.currentFolder) === folder, 5000, String(dialog.currentFolder))
+                verify(dialog.visible, "entering a folder saves nothing")
+                verify(parts.field.activeFocus, "the keys left the name field")
+                keyClick(Qt.Key_A, Qt.ControlModifier)
+            }
+            compare(finishedSpy.count, 0)
+            typeAndReturn(data.typed)
+            tryCompare(finishedSpy, "count", 1, 60000)
+            compare(finishedSpy.signalArguments[0][0], true)
+            verify(uiTest.fileExists(folder + "/" + data.file), folder + "/" + data.file)
+            verify(!dialog.visible)
+        }
+
         // Saving works however the folder was reached: by a double-click in the list, by typing
         // the folder's name (Save then enters it), or not at all; a name with dots of its own
         // gets the format's extension.
