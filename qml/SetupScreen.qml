@@ -105,6 +105,36 @@ Item {
         }
     }
 
+    // Tab reaches the card's buttons and links and Space or Return presses them: without a
+    // mouse the setup can still be put aside, or a file of the user's chosen.
+    function pressOnKey(event, action) {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            action()
+        }
+    }
+
+    function dismissSetup() {
+        analyticsManager.track("setup_dismissed", { "progress_pct": Math.round(modelSetupManager.totalProgress * 100) })
+        root.dismissed()
+    }
+
+    function startSetup() {
+        root.fileProblem = ""
+        modelSetupManager.startDownloads("")
+    }
+
+    // Around whatever has the keys, as the window's other buttons show it.
+    component FocusRing: Rectangle {
+        anchors.fill: parent
+        anchors.margins: -3
+        radius: 4
+        color: "transparent"
+        border.width: 2
+        border.color: Colors.blue
+        visible: parent.activeFocus
+    }
+
     function trackShownIfNeeded() {
         if (!visible) {
             hasTrackedShown = false
@@ -375,6 +405,9 @@ Item {
                                         font.underline: true
                                         color: linkArea.containsMouse ? "#AAAAAA" : "#666666"
                                         Behavior on color { ColorAnimation { duration: 100 } }
+                                        activeFocusOnTab: visible
+                                        Keys.onPressed: event => root.pressOnKey(event, () => root.browseFor(row.entry.id))
+                                        FocusRing {}
 
                                         MouseArea {
                                             id: linkArea
@@ -545,6 +578,9 @@ Item {
                     border.width: 1
                     border.color: "#3A3A3A"
                     Behavior on color { ColorAnimation { duration: 120 } }
+                    activeFocusOnTab: true
+                    Keys.onPressed: event => root.pressOnKey(event, () => root.dismissSetup())
+                    FocusRing { radius: 10 }
 
                     Text {
                         objectName: "laterLabel"
@@ -559,11 +595,7 @@ Item {
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            analyticsManager.track("setup_dismissed",
-                                                   { "progress_pct": Math.round(modelSetupManager.totalProgress * 100) })
-                            root.dismissed()
-                        }
+                        onClicked: root.dismissSetup()
                     }
                 }
 
@@ -579,6 +611,9 @@ Item {
                     border.width: 1
                     border.color: "#5A3A3A"
                     Behavior on color { ColorAnimation { duration: 120 } }
+                    activeFocusOnTab: true
+                    Keys.onPressed: event => root.pressOnKey(event, () => modelSetupManager.cancelDownloads())
+                    FocusRing { radius: 10 }
 
                     Text {
                         anchors.centerIn: parent
@@ -604,6 +639,9 @@ Item {
                     radius: 8
                     color: root.downloading ? "#1A3A5A" : (startArea.containsMouse ? "#1565C0" : "#1976D2")
                     Behavior on color { ColorAnimation { duration: 120 } }
+                    activeFocusOnTab: !root.downloading
+                    Keys.onPressed: event => root.pressOnKey(event, () => root.startSetup())
+                    FocusRing { radius: 10 }
 
                     Text {
                         objectName: "startLabel"
@@ -621,10 +659,7 @@ Item {
                         enabled: !root.downloading
                         hoverEnabled: true
                         cursorShape: root.downloading ? Qt.ArrowCursor : Qt.PointingHandCursor
-                        onClicked: {
-                            root.fileProblem = ""
-                            modelSetupManager.startDownloads("")
-                        }
+                        onClicked: root.startSetup()
                     }
                 }
             }

@@ -146,12 +146,32 @@ TestCase {
         const setup = item("setupOverlay")
         tryVerify(() => setup.visible, 5000)
         checkFront(setup, "model setup")
-        press([Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Return, Qt.Key_Space, Qt.Key_Escape], setup, "in the model setup")
+        press([Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Escape], setup, "in the model setup")
         verify(setup.visible)
 
-        // Put aside, the setup hands the keys back to the library.
-        mouseClick(item("laterButton", setup.item))
+        // Its links and buttons answer the keyboard too: a file of the user's is chosen with Tab
+        // and Space (the picker opens; Escape closes it and the setup has the keys again), and
+        // the setup is put aside with Tab and Return.
+        // (The rows of models on their way show no link.)
+        for (let i = 0; i < 12 && win.activeFocusItem.objectName !== "localFileLink"; ++i) {
+            keyClick(Qt.Key_Tab)
+            checkFront(setup, "to a local file link")
+        }
+        compare(win.activeFocusItem.objectName, "localFileLink")
+        keyClick(Qt.Key_Space)
+        tryVerify(() => setup.item.filePicker !== null && setup.item.filePicker.visible, 5000,
+                  "Space on the link opened no picker")
+        const picker = setup.item.filePicker
+        verify(!audioManager.isActive)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !picker.visible, 5000)
+        tryVerify(() => within(win.activeFocusItem, setup), 5000, "the keys are with " + win.activeFocusItem)
+        checkFront(setup, "after the picker")
+        tabTo(item("laterButton", setup.item), setup, "to Later")
+        keyClick(Qt.Key_Return)
         tryVerify(() => !setup.visible, 5000)
+
+        // Put aside, the setup hands the keys back to the library.
         keyClick(Qt.Key_Tab)
         verify(within(win.activeFocusItem, item("windowColumn")), "the library has the keys again: " + win.activeFocusItem)
         verify(!audioManager.isActive)
