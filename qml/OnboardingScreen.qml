@@ -651,8 +651,17 @@ Item {
                                 implicitHeight: choiceColumn.implicitHeight + 20
                                 radius: 8
                                 color: selected ? Colors.iconBackground : "transparent"
-                                border.width: 1
-                                border.color: selected ? Colors.blue : Colors.border
+                                // A wider edge while it has the keys: Tab reaches the cards too,
+                                // and Space or Return chooses one.
+                                border.width: activeFocus ? 2 : 1
+                                border.color: selected || activeFocus ? Colors.blue : Colors.border
+                                activeFocusOnTab: visible
+                                Keys.onPressed: event => {
+                                    if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                                        event.accepted = true
+                                        root.chooseModel(choice.modelData.id)
+                                    }
+                                }
 
                                 Accessible.role: Accessible.RadioButton
                                 Accessible.name: modelData.title + (variant ? ", " + variant.name : "")

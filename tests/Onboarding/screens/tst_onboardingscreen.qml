@@ -180,6 +180,28 @@ Item {
             compare(chosen[0].properties.recommended, true)
         }
 
+        // Without the mouse: Tab reaches both cards and Space or Return chooses one, once.
+        function test_modelChoiceWithTheKeys_data() {
+            return [{ tag: "space", key: Qt.Key_Space }, { tag: "return", key: Qt.Key_Return }]
+        }
+        function test_modelChoiceWithTheKeys(data) {
+            fixture.reset([], "whisper_large_v3_turbo")
+            const tour = makeTour()
+            compare(modelSetupManager.selectedWhisperId, "whisper_model")
+            const accurate = child(tour, "choice_whisper_large_v3_turbo")
+            tour.forceActiveFocus()
+            for (let i = 0; i < 8 && !accurate.activeFocus; ++i)
+                keyClick(Qt.Key_Tab)
+            verify(accurate.activeFocus, "Tab never reached the card")
+            delivered()
+            fixture.clearEvents()
+            keyClick(data.key)
+            compare(modelSetupManager.selectedWhisperId, "whisper_large_v3_turbo")
+            keyClick(data.key)
+            compare(delivered().filter(e => e.name === "onboarding_model_chosen").length, 1)
+            compare(tour.currentStep, 0)
+        }
+
         // Both card titles, the recommendation included, are read whole in a 1200 px window in
         // every language, and the cards are as tall as the taller title needs.
         function test_cardTitlesWhole_data() {
