@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import "../UIKit"
 import "../Dialogs"
 
@@ -89,6 +90,18 @@ Item {
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize
             leftPadding: 0
+            // As wide as the dialog, and wrapped: on one line it is wider than the dialog in
+            // several languages and pushed the whole question past the dialog's edge.
+            Layout.fillWidth: true
+            contentItem: Text {
+                leftPadding: marketingConsentCheck.indicator.width + marketingConsentCheck.spacing
+                text: marketingConsentCheck.text
+                textFormat: Text.PlainText
+                font: marketingConsentCheck.font
+                color: Colors.textPrimary
+                wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignVCenter
+            }
         }
     }
 }

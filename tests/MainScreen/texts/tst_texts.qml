@@ -43,6 +43,26 @@ TestCase {
         return uiTest.cutTexts(front, elidable).map(line => state + ": " + line)
     }
 
+    // The texts under a dialog's content that stand past its sides: a content wider than the
+    // dialog is not clipped, it runs over the dialog's edge (a line of German in 400 px).
+    function textsOutside(dialog) {
+        const out = []
+        const walk = (item) => {
+            if (!item.visible)
+                return
+            if (String(item).startsWith("QQuickText") && String(item.text).trim().length > 0) {
+                const at = item.mapToItem(dialog.background, 0, 0)
+                if (at.x < -1 || at.x + item.width > dialog.background.width + 1)
+                    out.push("\"" + item.text + "\" from " + at.x + " to " + (at.x + item.width)
+                             + " in " + dialog.background.width + " px")
+            }
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(dialog.contentItem)
+        return out
+    }
+
     function initTestCase() {
         mainTest.clearLibrary()
         mainTest.setLibraryFolderSetting(-1)
@@ -194,6 +214,7 @@ TestCase {
             dialog.open()
             tryCompare(dialog, "opened", true)
             cut = cut.concat(cutTexts(dialog.contentItem.parent, data.language, name))
+            cut = cut.concat(textsOutside(dialog).map(line => name + ": " + line))
             dialog.close()
             tryCompare(dialog, "visible", false)
         }
