@@ -30,12 +30,15 @@ function(morvid_add_test name)
   endif()
 endfunction()
 
-# morvid_add_qml_test(<name> SETUP <setup.cpp> QML_DIR <folder> [LIBS <libs...>] [TIMEOUT <s>])
+# morvid_add_qml_test(<name> SETUP <setup.cpp> QML_DIR <folder> [LIBS <libs...>] [TIMEOUT <s>]
+#                     [GROUPS <TestCase::test_function...>])
 # A Qt Quick Test executable: the setup source holds QUICK_TEST_MAIN_WITH_SETUP(<name>, <class>);
 # the tst_*.qml files of QML_DIR load the real components from "qrc:/Qml/" (morvid_ui) with the
-# program's catalogues (morvid_shell). Runs under the test environment's X server.
+# program's catalogues (morvid_shell). Runs under the test environment's X server. With GROUPS,
+# each named function runs as a test of its own (<name>_<function without "test_">), so that the
+# parts of a long program run side by side; every function of the program must be named.
 function(morvid_add_qml_test name)
-  cmake_parse_arguments(ARG "" "SETUP;QML_DIR;TIMEOUT" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SETUP;QML_DIR;TIMEOUT" "LIBS;GROUPS" ${ARGN})
   add_executable(${name} ${ARG_SETUP})
   target_link_libraries(${name} PRIVATE Qt6::QuickTest morvid_quicktest morvid_ui ${ARG_LIBS})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests/common")
@@ -45,11 +48,24 @@ function(morvid_add_qml_test name)
   target_compile_definitions(${name} PRIVATE "QUICK_TEST_SOURCE_DIR=morvidtest::besideProgram(\"${qml_dir}\")")
   target_compile_options(${name} PRIVATE -include QuickTestSourceDir.h)
   target_include_directories(${name} PRIVATE "${MORVID_TEST_PATHS_DIR}")
-  add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/isolated-test.sh $<TARGET_FILE:${name}>
-    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_TIMEOUT}
+  set(_tests)
+  if(ARG_GROUPS)
+    foreach(_group ${ARG_GROUPS})
+      string(REGEX REPLACE "^.*::(test_)?" "" _suffix "${_group}")
+      add_test(NAME ${name}_${_suffix}
+        COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/isolated-test.sh $<TARGET_FILE:${name}> ${_group}
+        WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+      list(APPEND _tests ${name}_${_suffix})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/isolated-test.sh $<TARGET_FILE:${name}>
+      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+    set(_tests ${name})
+  endif()
+  set_tests_properties(${_tests} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LOGGING_TO_CONSOLE=1" LABELS "qml")
+  set(${name}_TESTS ${_tests} PARENT_SCOPE)
 endfunction()

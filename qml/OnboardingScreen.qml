@@ -311,6 +311,9 @@ Item {
                         || clipPlayer.playbackState !== MediaPlayer.PlayingState)
                     return
                 clipSlot.drawing = true
+                // A frame of the clip opened afresh: what fails from now on is this opening (its
+                // "loaded" may have come while it was being opened, and was passed over).
+                clipSlot.awaitingStream = false
                 frameWatch.quietTicks = 0
             }
         }

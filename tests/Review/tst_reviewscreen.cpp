@@ -141,14 +141,18 @@ public:
     }
 
     // A recording of `seconds` of silence in a FLAC file as the recorder writes them (libsndfile,
-    // 16-bit mono at `rate`): hours of it are written in a few seconds.
+    // 16-bit mono at `rate`): hours of it are written in a few seconds. Marked processed, so that
+    // a later case that starts the queue does not spend minutes transcribing hours of silence.
     Q_INVOKABLE int addLongSilence(const QString &title, const QString &fileName, int seconds, int rate)
     {
         const QString path = m_lib->folder(u"Records/"_s + fileName);
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (!QFile::exists(path) && !fixtures::writeLongFlac(path, rate, qint64(seconds) * rate))
             return -1;
-        return m->addRecording(title, path, seconds, false);
+        const int id = m->addRecording(title, path, seconds, false);
+        if (id > 0)
+            m->updateProcessingStatus(id, u"completed"_s);
+        return id;
     }
 
     // A recording without a transcript.

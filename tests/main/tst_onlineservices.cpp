@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(toasts.value(0).value(2).toString(), u"Die Zusammenfassung ist fertig"_s);
         QCOMPARE(toasts.value(0).value(3).toString(), u"Klicken, um die Aufnahme zu öffnen."_s);
         QCOMPARE(QCoreApplication::translate("UpdateDialog", "Morvid %1 is available. You have version %2."),
-                 u"Morvid %1 ist verfügbar. Sie haben Version %2."_s);
+                 u"Morvid %1 ist verfügbar. Du hast Version %2."_s);
         ::loadTranslations(QCoreApplication::instance(), u"ja"_s);
         QCOMPARE(QCoreApplication::translate("UpdateDialog", "Open Release Page"), u"リリースページを開く"_s);
         ::loadTranslations(QCoreApplication::instance(), u"en"_s);

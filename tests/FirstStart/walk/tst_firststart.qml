@@ -74,7 +74,10 @@ TestCase {
         const output = item("clipOutput", tourItem)
         const clip = "qrc:/Images/Onboarding/" + mediaFolder + "/" + stepMedia[step] + ".mp4"
         compare(frame.clipSource, clip)
-        tryVerify(() => String(player.source) === clip, 5000, "the player takes " + clip)
+        // The player takes a local copy of the clip (file:///…/Images/Onboarding/<language>/<clip>).
+        const copy = clip.replace("qrc:", "")
+        tryVerify(() => String(player.source).startsWith("file:///") && String(player.source).endsWith(copy), 5000,
+                  "the player takes a copy of " + clip + ": " + player.source)
         tryVerify(() => player.playbackState === MediaPlayer.PlayingState || frame.clipFailed, 20000)
         verify(!frame.clipFailed, player.errorString)
         // Now and then Qt 6.4's GStreamer player takes a clip's video for an unknown stream and

@@ -36,8 +36,9 @@ TestCase {
     // The cut texts under `front` (what is in front of the user: the window, a dialog, the
     // review screen), each line prefixed with the state's name. With MORVID_SHOTS=1 the window
     // is also written to build/screenshots, to look at.
+    // (No wait for a frame: the checker waits for the window's layout, and a window with nothing
+    // new to draw renders none, which would hold each check for waitForRendering's 5 s.)
     function cutTexts(front, language, state) {
-        waitForRendering(win.contentItem)
         if (uiTest.env("MORVID_SHOTS").length > 0)
             grabImage(win.contentItem.parent).save(mainTest.screenshotPath("Texts_" + state.replace(/ /g, "-") + "_" + language + ".png"))
         return uiTest.cutTexts(front, elidable).map(line => state + ": " + line)
@@ -179,11 +180,14 @@ TestCase {
         win.showScreen("settings")
         const settings = item("settingsScreenLoader")
         tryCompare(settings, "status", Loader.Ready, 20000)
+        // A screen just shown settles some widths with its first frame (a scroll view's content).
+        waitForRendering(win.contentItem)
         cut = cut.concat(cutTexts(settings.item, data.language, "settings"))
         win.showScreen("home")
         win.setupDismissed = false
         const setup = item("setupOverlay")
         tryCompare(setup, "status", Loader.Ready, 20000)
+        waitForRendering(win.contentItem)
         cut = cut.concat(cutTexts(setup.item, data.language, "setup"))
         win.setupDismissed = true
         appSettings.onboardingCompleted = false
@@ -191,6 +195,7 @@ TestCase {
         tryCompare(tour, "status", Loader.Ready, 20000)
         for (let step = 0; step < 4; ++step) {
             tour.item.currentStep = step
+            waitForRendering(win.contentItem)
             cut = cut.concat(cutTexts(tour.item, data.language, "tour step " + (step + 1)))
         }
         appSettings.onboardingCompleted = true
