@@ -109,8 +109,13 @@ TestCase {
 
         // What the user pressed inside the tour: nothing behind it starts, and the tour keeps the keys.
         checkFront(tour, "first start")
+        const chosen = modelSetupManager.selectedWhisperId
         press([Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Return], tour, "in the tour")
         verify(tourLoader.visible)
+        // Return on a model card chooses it, in the tour itself; the walk after this one starts
+        // from the recommended model again.
+        tour.chooseModel(chosen)
+        tryCompare(modelSetupManager, "selectedWhisperId", chosen, 5000)
 
         // The tour's own buttons answer the keyboard: Continue, then Return and Escape do nothing.
         tabTo(item("primaryButton", tour), tour, "to Continue")
