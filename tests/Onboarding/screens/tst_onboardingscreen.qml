@@ -493,8 +493,12 @@ Item {
             // still being set up: taken down then, Qt 6.4's player holds the window's thread
             // until the video output gives up waiting for it, and the clip opened next draws nothing.
             tryVerify(() => child(tour, "clipOutput").visible, 10000)
+            const opened = createTemporaryObject(signalSpy, stage, { target: player, signalName: "sourceChanged" })
             player.errorOccurred(MediaPlayer.ResourceError, "No valid frames decoded before end of stream")
             verify(!frame.clipFailed)
+            // Until the clip is opened afresh (at the next turn of the event loop) the old opening
+            // still plays and shows: what follows is checked on the new one.
+            tryVerify(() => opened.count >= 2, 10000, "opened afresh")
             tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
             tryVerify(() => child(tour, "clipOutput").visible, 10000)
             // Failing again once opened afresh and loaded.
