@@ -95,7 +95,8 @@ TestCase {
         compare(toolbar.recordingSeconds, 0)
         compare(mainWindow.visible, true)
         compare(partsTest.takeEvents().filter(e => e.name === "recording_started").length, 0)
-        compare(menuItem("trayRecordMeeting").enabled, false)
+        // The recording's thread says it captures: the menu follows once that reaches this thread.
+        tryCompare(menuItem("trayRecordMeeting"), "enabled", false, 10000)
         compare(menuItem("trayRecordVoiceNote").enabled, false)
         compare(menuItem("trayStopRecording").visible, true)
 
