@@ -28,11 +28,15 @@ void captureDebug(QtMsgType type, const QMessageLogContext &, const QString &mes
 }
 
 // Two hours of speech, made once and kept in the test cache outside the work tree.
-QString twoHourRecording(const QString &scratch)
+// Long enough that the run lasts far beyond the first window's segments, short enough that what
+// whisper.cpp does before that window (the spectrogram of the whole input, on one thread) stays a
+// few seconds of work on a loaded machine: two hours of it took over two minutes there.
+QString longRecording(const QString &scratch)
 {
     const QString dir = QStringLiteral(MORVID_TEST_CACHE_DIR);
-    const QString path = dir + u"/speech-2h-16k.wav"_s;
-    if (QFileInfo(path).size() > 200000000)
+    const QString path = dir + u"/speech-20min-16k.wav"_s;
+    constexpr qint64 seconds = 20 * 60;
+    if (QFileInfo(path).size() >= seconds * 16000 * 2)
         return path;
     QDir().mkpath(dir);
     const std::vector<float> chunk = whisperfixtures::speech(scratch, 1.5, 60.0);
@@ -44,7 +48,7 @@ QString twoHourRecording(const QString &scratch)
     SNDFILE *file = sf_open(QFile::encodeName(part).constData(), SFM_WRITE, &info);
     if (!file)
         return QString();
-    for (qint64 written = 0; written < qint64(7200) * 16000; written += qint64(chunk.size()))
+    for (qint64 written = 0; written < seconds * 16000; written += qint64(chunk.size()))
         sf_writef_float(file, chunk.data(), sf_count_t(chunk.size()));
     sf_close(file);
     return QFile::rename(part, path) ? path : QString();
@@ -195,8 +199,8 @@ private slots:
 
     void shutdownDuringALongRunIsQuick()
     {
-        const QString longRecording = twoHourRecording(m_dir.path());
-        QVERIFY(!longRecording.isEmpty());
+        const QString recording = longRecording(m_dir.path());
+        QVERIFY(!recording.isEmpty());
         // Owned here so that a failed check below still stops the run before the process ends.
         auto manager = std::make_unique<TranscriptionManager>();
         manager->setModelPath(m_model);
@@ -205,7 +209,7 @@ private slots:
         manager->setMaxThreads(1);
         QSignalSpy segments(manager.get(), &TranscriptionManager::taskSegments);
         QSignalSpy started(manager.get(), &TranscriptionManager::taskStarted);
-        const QString id = manager->transcribe(longRecording, QString());
+        const QString id = manager->transcribe(recording, QString());
         QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 120000);
         // The first window's segments: the engine is inside its run (its progress comes in steps
         // of several minutes of audio, far later on a loaded machine).
