@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtMultimedia
 import "UIKit"
+import "UIKit/Scrolling.js" as Scrolling
 
 // The tour a new user sees first: four steps over the main window, each with a picture or a
 // silent clip of the program, and on the first step the choice between two speech models while
@@ -409,6 +410,7 @@ Item {
         border.color: Colors.borderLight
 
         ColumnLayout {
+            id: cardColumn
             anchors.fill: parent
             anchors.margins: 32
             spacing: 0
@@ -446,7 +448,15 @@ Item {
                 clip: true
                 interactive: contentHeight > height + 1
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { policy: middle.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+                // Shown at rest too (a line cut at the bottom edge alone does not say there is
+                // more), in the card's right margin rather than over the picture and the text.
+                ScrollBar.vertical: ScrollBar {
+                    parent: card
+                    x: card.width - (cardColumn.anchors.rightMargin + width) / 2
+                    y: cardColumn.y + middle.y
+                    height: middle.height
+                    policy: middle.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
 
                 ColumnLayout {
                     id: middleColumn
@@ -659,6 +669,8 @@ Item {
                                 border.width: activeFocus ? 2 : 1
                                 border.color: selected || activeFocus ? Colors.blue : Colors.border
                                 activeFocusOnTab: visible
+                                // In a short window the cards lie below the scrolled part's edge.
+                                onActiveFocusChanged: if (activeFocus) Scrolling.bringIntoView(middle, choice, 4)
                                 Keys.onPressed: event => {
                                     if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
                                         event.accepted = true

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import "UIKit"
+import "UIKit/Scrolling.js" as Scrolling
 
 // The first-run overlay that installs the local models: a dimmed backdrop and a dark card with
 // every catalogue model, the overall progress, the notices and the Later/Close, Cancel and Start
@@ -299,7 +300,15 @@ Item {
                 clip: true
                 interactive: contentHeight > height
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { policy: modelList.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+                // Shown at rest too (a row cut at the bottom edge alone does not say there are
+                // more), in the card's right margin rather than over the rows' sizes and links.
+                ScrollBar.vertical: ScrollBar {
+                    parent: card
+                    x: card.width - (cardColumn.anchors.rightMargin + width) / 2
+                    y: cardColumn.y + modelList.y
+                    height: modelList.height
+                    policy: modelList.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
 
                 Column {
                     id: modelColumn
@@ -396,6 +405,7 @@ Item {
                                         }
                                     }
                                     Text {
+                                        id: localFileLink
                                         objectName: "localFileLink"
                                         // A file of the user's also ends a download that keeps failing.
                                         visible: row.retrying || (row.status !== 1 && row.status !== 2 && row.status !== 3)
@@ -406,6 +416,8 @@ Item {
                                         color: linkArea.containsMouse ? "#AAAAAA" : "#666666"
                                         Behavior on color { ColorAnimation { duration: 100 } }
                                         activeFocusOnTab: visible
+                                        // The rows past the list's edge come into view as Tab reaches them.
+                                        onActiveFocusChanged: if (activeFocus) Scrolling.bringIntoView(modelList, localFileLink, 4)
                                         Keys.onPressed: event => root.pressOnKey(event, () => root.browseFor(row.entry.id))
                                         FocusRing {}
 

@@ -180,19 +180,32 @@ Item {
             compare(chosen[0].properties.recommended, true)
         }
 
-        // Without the mouse: Tab reaches both cards and Space or Return chooses one, once.
+        // Without the mouse: Tab reaches both cards and Space or Return chooses one, once. In the
+        // smallest window, where the cards lie below the scrolled part's edge, the card Tab
+        // reaches comes into view.
         function test_modelChoiceWithTheKeys_data() {
-            return [{ tag: "space", key: Qt.Key_Space }, { tag: "return", key: Qt.Key_Return }]
+            return [{ tag: "space", key: Qt.Key_Space, size: [1200, 800] },
+                    { tag: "return", key: Qt.Key_Return, size: [1200, 800] },
+                    { tag: "return, smallest window", key: Qt.Key_Return, size: [640, 480] }]
         }
         function test_modelChoiceWithTheKeys(data) {
             fixture.reset([], "whisper_large_v3_turbo")
             const tour = makeTour()
+            const host = tour.parent.parent
+            host.anchors.fill = undefined
+            host.width = data.size[0]
+            host.height = data.size[1]
             compare(modelSetupManager.selectedWhisperId, "whisper_model")
             const accurate = child(tour, "choice_whisper_large_v3_turbo")
+            const middle = child(tour, "onboardingMiddle")
+            verify(waitForItemPolished(child(tour, "modelChoiceRow"), 5000))
             tour.forceActiveFocus()
             for (let i = 0; i < 8 && !accurate.activeFocus; ++i)
                 keyClick(Qt.Key_Tab)
             verify(accurate.activeFocus, "Tab never reached the card")
+            const top = accurate.mapToItem(middle, 0, 0).y
+            verify(top >= 0 && top + accurate.height <= middle.height,
+                   "the card from " + top + " to " + (top + accurate.height) + " in a view " + middle.height + " high")
             delivered()
             fixture.clearEvents()
             keyClick(data.key)

@@ -508,6 +508,42 @@ Item {
             uiTest.setLanguage("en")
         }
 
+        // In the smallest window the list of models scrolls: each "or choose local file" link
+        // that Tab reaches shows whole, the last rows' included.
+        function test_linksReachedByTabShow() {
+            const host = makeScreen()
+            host.anchors.fill = undefined
+            host.width = 640
+            host.height = 480
+            const screen = host.overlay
+            const list = visibleChild(screen, "setupModelList")
+            tryVerify(() => list.interactive, 5000, "the list scrolls in the smallest window")
+            screen.forceActiveFocus()
+            const reached = []
+            for (let i = 0; i < 20; ++i) {
+                keyClick(Qt.Key_Tab)
+                const focused = host.Window.activeFocusItem
+                if (!focused || focused.objectName !== "localFileLink" || reached.indexOf(focused) >= 0)
+                    continue
+                reached.push(focused)
+                const top = focused.mapToItem(list, 0, 0).y
+                verify(top >= 0 && top + focused.height <= list.height,
+                       "link " + reached.length + " from " + top + " to " + (top + focused.height) + " in a list "
+                       + list.height + " high")
+            }
+            // Every link the list shows, none left out of the round.
+            const links = []
+            const walk = item => {
+                if (item.objectName === "localFileLink" && item.visible)
+                    links.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            walk(list.contentItem)
+            verify(links.length >= 5, links.length + " links")
+            compare(reached.length, links.length)
+        }
+
         // "Later" reports the progress reached, then asks the host to hide the overlay; the
         // download goes on. The backdrop lets no click through.
         function test_laterAndBackdrop() {
