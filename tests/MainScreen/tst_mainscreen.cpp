@@ -241,6 +241,16 @@ public:
         return setup->isRoleReady(u"whisper"_s);
     }
 
+    // What the engine reports when it cannot load the installed speech model (installSpeechModel
+    // first): the entry waits to be set up again.
+    Q_INVOKABLE void markSpeechModelDamaged()
+    {
+        m_services->modelSetup->markFileDamaged(u"whisper_model"_s, u"unreadable header"_s);
+    }
+
+    // Model setup looks at the model files again, as at a start.
+    Q_INVOKABLE void checkModelFiles() { m_services->modelSetup->checkStatus(); }
+
     // Holds every transcription at the start of its work until released (see WorkGate).
     Q_INVOKABLE void holdTranscription() { WorkGate::transcription().hold(); }
     Q_INVOKABLE void releaseTranscription() { WorkGate::transcription().release(); }
