@@ -511,8 +511,12 @@ Rectangle {
 
     onVisibleChanged: {
         // The sheet over the transcript is a glance, not a place: the screen comes back without it.
-        if (!visible)
+        // The chat's model is not kept for a recording that was left: it holds far more memory
+        // than anything on the screen, and the next question loads it again.
+        if (!visible) {
             chatOverlayOpen = false
+            chatEngine.releaseModel()
+        }
         if (!visible || currentRecordingId <= 0)
             return
         if (staleWhileHidden) {

@@ -69,6 +69,22 @@ void ChatEngine::setModelPath(const QString &path)
     QMetaObject::invokeMethod(worker, [worker] { worker->unloadModel(); }, Qt::QueuedConnection);
 }
 
+void ChatEngine::releaseModel()
+{
+    // Queued behind the reply the worker is decoding, like a model change.
+    ChatWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker] { worker->releaseModel(); }, Qt::QueuedConnection);
+}
+
+bool ChatEngine::holdsModel() const
+{
+    bool loaded = false;
+    ChatWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker, &loaded] { loaded = worker->context().hasModel(); },
+                              Qt::BlockingQueuedConnection);
+    return loaded;
+}
+
 void ChatEngine::setScope(const QString &value)
 {
     QString next = u"recording"_s;

@@ -2,6 +2,9 @@
 
 #include "EnginePolicy.h"
 #include "Logger.h"
+#include "SystemMemory.h"
+
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <exception>
@@ -99,6 +102,19 @@ void ChatWorker::unloadModel()
     // Token counts belong to the model that made them.
     m_cachedSystemText.clear();
     m_cachedSystemTokens = -1;
+}
+
+bool ChatWorker::releaseModel()
+{
+    if (!m_context.hasModel()) return false;
+    unloadModel();
+    // The vocabulary alone is tens of MB of small blocks, which stay with the allocator unless asked.
+    QElapsedTimer timer;
+    timer.start();
+    platform::releaseFreeHeap();
+    chatLog(Logger::Info, u"[ChatEngine] chat model released until the next question (free heap returned in %1 ms)"_s
+                              .arg(timer.elapsed()));
+    return true;
 }
 
 bool ChatWorker::releaseForTranscription()

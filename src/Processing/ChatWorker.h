@@ -44,6 +44,10 @@ public:
     void stop(quint64 serial);
     // Worker thread: frees the model (a model change, or memory wanted elsewhere when idle).
     void unloadModel();
+    // Worker thread: frees the model when one is loaded and returns to the system the heap its
+    // vocabulary and buffers leave free in this thread's arena, which the allocator keeps unless
+    // asked. True when a model was freed.
+    bool releaseModel();
     bool releaseForTranscription();
 
     // The turns of the request's history that fit: newest first back to maxTurns, stopping at the

@@ -100,6 +100,7 @@ TestCase {
     // A failed case leaves no short window, running answer or other model behind.
     function cleanup() {
         appSettings.autoSummarize = false
+        loader.visible = true
         loader.height = testCase.height
         loader.width = testCase.width
         screen.chatPanelVisible = true
@@ -183,6 +184,35 @@ TestCase {
         screen.loadRecording(planning)
         compare(screen.chatMessagesModel.length, 2)
         compare(screen.chatMessagesModel[1].content, answer)
+    }
+
+    // Leaving the recording (the screen is hidden, never destroyed) frees the chat's model, but
+    // only once the answer under way has ended; the next question loads it again.
+    function test_leavingFreesTheChatModel() {
+        ask("When is the launch?")
+        tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
+        verify(chatTest.chatHoldsModel())
+        loader.visible = false
+        verify(!chatTest.chatHoldsModel())
+        loader.visible = true
+        chatTest.useModel(endless)
+        ask("Talk")
+        tryVerify(() => screen.chatArea.streamingContent.length > 10, 60000)
+        loader.visible = false
+        verify(chatEngine.generating)
+        const before = chatEngine.streamedReply().length
+        tryVerify(() => chatEngine.streamedReply().length > before + 10, 60000, "the answer goes on")
+        chatEngine.stopGeneration()
+        tryVerify(() => !chatEngine.generating, 60000)
+        verify(!chatTest.chatHoldsModel())
+        loader.visible = true
+        chatTest.useModel(answering)
+        screen.loadRecording(planning)
+        compare(screen.chatMessagesModel.length, 4)
+        ask("When is the launch?")
+        tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 6, 60000)
+        compare(screen.chatMessagesModel[5].content, answer)
+        verify(chatTest.chatHoldsModel())
     }
 
     function test_keys() {

@@ -64,6 +64,7 @@ public:
     }
     Q_INVOKABLE QString modelError() const { return models->error(); }
     Q_INVOKABLE void useModel(const QString &path) { chat->setModelPath(path); }
+    Q_INVOKABLE bool chatHoldsModel() const { return chat->holdsModel(); }
 
     // `path` becomes the installed summary model (model setup's chosen language model), as a
     // finished download leaves it; an empty path removes it.
