@@ -1,9 +1,11 @@
 // Memory over a long conversation about one recording: 50 questions (by default) asked through the
 // review screen's chat panel (or to ChatEngine alone with --engine), each answered in full by a
 // generated model, the resident memory read after each answer has settled. Prints the growth per
-// question (least-squares slope over the questions after the first five) and what leaving the
-// recording gives back. Real library (SQLCipher file in a temporary folder), real services and
-// llama.cpp; run the screen under the test environment's X server:
+// question (least-squares slope over the questions after the first five), and the memory before the
+// recording is opened, after the last answer and after the recording is left as the program leaves
+// it (the back button's "closed", the screen hidden, frames of the window drawn; with --engine, what
+// the screen asks of the engine when hidden). Real library (SQLCipher file in a temporary folder),
+// real services and llama.cpp; run the screen under the test environment's X server:
 //   scripts/test-env.sh build/bench/Chat/bench_chat_memory [--engine] [--questions N] [--no-teardown]
 // --no-teardown ends the process right after the figures, so that a heap profiler (heaptrack) lists
 // everything the conversation left allocated as leaked, by where it was allocated.
@@ -14,6 +16,7 @@
 #include "MainScreenServices.h"
 #include "Logger.h"
 #include "Recording.h"
+#include "SystemMemory.h"
 #include "TranscriptionTypes.h"
 
 #include <QApplication>
@@ -37,16 +40,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-double residentMiB()
+// A field of a /proc file given in kB ("VmRSS:" of status, "Anonymous:" of smaps_rollup), in MiB.
+double procFieldMiB(const QString &path, const QByteArray &field)
 {
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
+}
+
+double residentMiB()
+{
+    return procFieldMiB(u"/proc/self/status"_s, "VmRSS:");
 }
 
 // What malloc holds for the program (in use) and keeps free in its arenas, in MiB: resident
@@ -56,6 +65,30 @@ void heapMiB(double *inUse, double *kept)
     const struct mallinfo2 info = mallinfo2();
     *inUse = double(info.uordblks + info.hblkhd) / 1048576.0;
     *kept = double(info.fordblks) / 1048576.0;
+}
+
+struct Sample
+{
+    double resident = 0;
+    double anonymous = 0;
+    double mallocInUse = 0;
+    double mallocFree = 0;
+};
+
+Sample sample()
+{
+    Sample s;
+    s.resident = residentMiB();
+    // Heap and other private memory among the resident pages.
+    s.anonymous = procFieldMiB(u"/proc/self/smaps_rollup"_s, "Anonymous:");
+    heapMiB(&s.mallocInUse, &s.mallocFree);
+    return s;
+}
+
+void printSample(const char *when, const Sample &s)
+{
+    std::printf("  %-34s %6.1f MiB resident (%6.1f anonymous), malloc %6.1f MiB in use, %5.1f MiB free in its arenas\n",
+                when, s.resident, s.anonymous, s.mallocInUse, s.mallocFree);
 }
 
 void settle(int ms)
@@ -154,6 +187,8 @@ double slope(const std::vector<double> &x, const std::vector<double> &y)
 
 int main(int argc, char **argv)
 {
+    // As main does, before any thread has an arena.
+    platform::keepFreedHeapSmall();
     qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
@@ -174,7 +209,7 @@ int main(int argc, char **argv)
         return 1;
 
     std::vector<double> resident;
-    double left = 0, leftAgain = 0;
+    Sample beforeOpen, afterLast, left, leftAgain;
     {
         // The program's services, wired and published as main does.
         MainServices services;
@@ -182,7 +217,6 @@ int main(int argc, char **argv)
         RecordingManager &library = *services.library->manager;
         const QString records = services.library->folder(u"Records"_s);
         const int first = addRecording(library, records, 1);
-        const int second = addRecording(library, records, 2);
         ChatEngine &chat = *services.chat;
         chat.setModelPath(model);
         chat.setRecordingManager(&library);
@@ -205,9 +239,40 @@ int main(int argc, char **argv)
             view->show();
             settle(500);
         }
+        // Draws `frames` frames one after the other: nodes of deleted or hidden items go at a
+        // frame, their textures at the end of a later one.
+        const auto drawFrames = [&](int frames) {
+            for (int i = 0; i < frames && view; ++i) {
+                QEventLoop loop;
+                QTimer deadline;
+                deadline.setSingleShot(true);
+                QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+                QObject::connect(view.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+                deadline.start(5000);
+                view->update();
+                loop.exec();
+            }
+        };
+        // Leaving as the program does: the back button emits "closed" and the main window hides the
+        // screen (it is never destroyed).
+        const auto leave = [&] {
+            if (screen) {
+                QMetaObject::invokeMethod(screen, "closed");
+                screen->setVisible(false);
+                settle(300);
+                drawFrames(3);
+            } else {
+                chat.releaseModel();
+            }
+            settle(1000);
+        };
+        settle(500);
+        drawFrames(3);
+        beforeOpen = sample();
         const auto open = [&](int id) {
             if (screen) {
                 QMetaObject::invokeMethod(screen, "loadRecording", Q_ARG(QVariant, id));
+                screen->setVisible(true);
             } else {
                 std::unique_ptr<Recording> recording(library.getRecording(id));
                 chat.setTranscriptionContext(recording ? recording->transcription() : QString(), id);
@@ -226,7 +291,6 @@ int main(int argc, char **argv)
             }
         }
 
-        const double start = residentMiB();
         int answered = 0;
         for (int q = 0; q < questions; ++q) {
             QEventLoop loop;
@@ -260,15 +324,20 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%d of %d questions were answered\n", answered, questions);
             return 1;
         }
-        open(second);
-        settle(1000);
-        left = residentMiB();
-        double inUse = 0, kept = 0;
-        heapMiB(&inUse, &kept);
+        afterLast = sample();
+        leave();
+        left = sample();
         open(first);
-        open(second);
-        settle(1000);
-        leftAgain = residentMiB();
+        leave();
+        leftAgain = sample();
+        // Of what stays, what the allocator only keeps free: returned now, and how long that takes
+        // (what a call after a leave would hold the allocator for).
+        QElapsedTimer trimTimer;
+        trimTimer.start();
+        platform::releaseFreeHeap();
+        const double trimMs = double(trimTimer.nsecsElapsed()) / 1e6;
+        settle(300);
+        const Sample trimmed = sample();
 
         std::vector<double> x, y;
         for (size_t i = 5; i < resident.size(); ++i) {
@@ -277,11 +346,15 @@ int main(int argc, char **argv)
         }
         std::printf("\n%s, %d questions in one recording (30-minute transcript, \"full\" mode)\n",
                     engineOnly ? "ChatEngine alone" : "review screen", questions);
-        std::printf("  resident: %.1f MiB before the first question, %.1f MiB after the last\n", start, resident.back());
         std::printf("  growth per question (slope over questions 6..%d): %.3f MiB\n", questions, slope(x, y));
-        std::printf("  after leaving the recording: %.1f MiB (%.1f MiB given back; malloc %.1f MiB in use, %.1f MiB "
-                    "free in its arenas); opened and left again: %.1f MiB\n",
-                    left, resident.back() - left, inUse, kept, leftAgain);
+        printSample("before the recording was opened:", beforeOpen);
+        printSample("after the last answer:", afterLast);
+        printSample("after the recording was left:", left);
+        printSample("opened again and left:", leftAgain);
+        printSample("then the free heap returned:", trimmed);
+        std::printf("  (returning the free heap took %.1f ms)\n", trimMs);
+        std::printf("  given back on leaving: %.1f of the %.1f MiB the conversation added\n",
+                    afterLast.resident - left.resident, afterLast.resident - beforeOpen.resident);
         std::fflush(stdout);
         if (args.contains(u"--no-teardown"_s))
             std::_Exit(0);
