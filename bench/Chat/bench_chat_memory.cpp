@@ -255,7 +255,16 @@ int main(int argc, char **argv)
         };
         // Leaving as the program does: the back button emits "closed" and the main window hides the
         // screen (it is never destroyed).
+        double leavePauseMs = 0; // the longest the window's thread did not turn round while leaving
         const auto leave = [&] {
+            QElapsedTimer sinceTick;
+            QTimer ticks;
+            QObject::connect(&ticks, &QTimer::timeout, [&] {
+                leavePauseMs = std::max(leavePauseMs, double(sinceTick.nsecsElapsed()) / 1e6);
+                sinceTick.restart();
+            });
+            ticks.start(1);
+            sinceTick.start();
             if (screen) {
                 QMetaObject::invokeMethod(screen, "closed");
                 screen->setVisible(false);
@@ -265,6 +274,7 @@ int main(int argc, char **argv)
                 chat.releaseModel();
             }
             settle(1000);
+            ticks.stop();
         };
         settle(500);
         drawFrames(3);
@@ -353,6 +363,7 @@ int main(int argc, char **argv)
         printSample("opened again and left:", leftAgain);
         printSample("then the free heap returned:", trimmed);
         std::printf("  (returning the free heap took %.1f ms)\n", trimMs);
+        std::printf("  longest pause of the window's thread while leaving: %.1f ms\n", leavePauseMs);
         std::printf("  given back on leaving: %.1f of the %.1f MiB the conversation added\n",
                     afterLast.resident - left.resident, afterLast.resident - beforeOpen.resident);
         std::fflush(stdout);
