@@ -23,7 +23,42 @@ qint64 samplesToCs(int samples)
 SpeechOnlyAudio::SpeechOnlyAudio(const std::vector<Span> &speech, const float *samples, int sampleCount,
                                  float overlapSeconds)
 {
-    if (speech.empty() || !samples || sampleCount <= 0)
+    if (!samples)
+        return;
+    lay(speech, sampleCount, overlapSeconds);
+    fill(0, samples, sampleCount);
+}
+
+SpeechOnlyAudio::SpeechOnlyAudio(const std::vector<Span> &speech, int sampleCount, float overlapSeconds)
+{
+    lay(speech, sampleCount, overlapSeconds);
+}
+
+void SpeechOnlyAudio::fill(qint64 firstSample, const float *samples, qint64 count)
+{
+    const qint64 blockEnd = firstSample + count;
+    for (std::size_t i = m_firstUnfilled; i < m_pieces.size() && m_pieces[i].source < blockEnd; ++i) {
+        const Piece &piece = m_pieces[i];
+        const qint64 from = std::max(piece.source, firstSample);
+        const qint64 to = std::min(piece.source + piece.length, blockEnd);
+        if (from < to)
+            std::memcpy(m_samples.data() + piece.offset + (from - piece.source), samples + (from - firstSample),
+                        size_t(to - from) * sizeof(float));
+    }
+    // With the overlap a piece can reach past later ones; only the leading run of done pieces is
+    // passed over for good.
+    while (m_firstUnfilled < m_pieces.size()
+           && m_pieces[m_firstUnfilled].source + m_pieces[m_firstUnfilled].length <= blockEnd)
+        ++m_firstUnfilled;
+    if (m_firstUnfilled == m_pieces.size()) {
+        std::vector<Piece>().swap(m_pieces);
+        m_firstUnfilled = 0;
+    }
+}
+
+void SpeechOnlyAudio::lay(const std::vector<Span> &speech, int sampleCount, float overlapSeconds)
+{
+    if (speech.empty() || sampleCount <= 0)
         return;
     const int count = int(speech.size());
     const int overlapSamples = int(overlapSeconds * kSampleRate);
@@ -60,7 +95,7 @@ SpeechOnlyAudio::SpeechOnlyAudio(const std::vector<Span> &speech, const float *s
         m_speechSeconds += double(span.endCs - span.startCs) / 100.0;
         m_table.push_back({samplesToCs(offset), span.startCs});
         m_table.push_back({samplesToCs(offset + originalLength), span.endCs});
-        std::memcpy(m_samples.data() + offset, samples + start, size_t(length) * sizeof(float));
+        m_pieces.push_back({start, length, offset});
         offset += length;
         if (i < count - 1) {
             m_table.push_back({samplesToCs(offset), span.endCs});
@@ -72,6 +107,8 @@ SpeechOnlyAudio::SpeechOnlyAudio(const std::vector<Span> &speech, const float *s
     }
 
     m_sampleCount = qint64(m_samples.size());
+    std::stable_sort(m_pieces.begin(), m_pieces.end(),
+                     [](const Piece &a, const Piece &b) { return a.source < b.source; });
 
     // Sorted and made unique by processed time the same way, so equal times keep the same entry.
     std::sort(m_table.begin(), m_table.end(),

@@ -23,6 +23,13 @@ public:
 
     SpeechOnlyAudio() = default;
     SpeechOnlyAudio(const std::vector<Span> &speech, const float *samples, int sampleCount, float overlapSeconds);
+    // The layout for original audio of `sampleCount` samples, silent until fill() gives it the
+    // original audio: so the decoded audio need not be held whole while the copy is made.
+    SpeechOnlyAudio(const std::vector<Span> &speech, int sampleCount, float overlapSeconds);
+
+    // Copies what it needs of the original samples [firstSample, firstSample + count). Blocks come
+    // in order and together cover the original audio once.
+    void fill(qint64 firstSample, const float *samples, qint64 count);
 
     const std::vector<float> &samples() const { return m_samples; }
     // Frees the samples once they have been read; the map of times stays.
@@ -46,8 +53,19 @@ private:
         qint64 processed = 0;
         qint64 original = 0;
     };
+    // A stretch of the original audio and where it goes.
+    struct Piece
+    {
+        qint64 source = 0;
+        qint64 length = 0;
+        qint64 offset = 0;
+    };
+
+    void lay(const std::vector<Span> &speech, int sampleCount, float overlapSeconds);
 
     std::vector<float> m_samples;
+    std::vector<Piece> m_pieces; // by source, until fill() has copied them
+    std::size_t m_firstUnfilled = 0;
     qint64 m_sampleCount = 0; // of m_samples, also after they were released
     bool m_released = false;
     std::vector<Mapping> m_table;

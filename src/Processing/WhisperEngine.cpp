@@ -579,6 +579,7 @@ void WhisperEngine::clearRunState()
     m_runLanguage.clear();
     m_samples.reset();
     m_sampleCount = 0;
+    m_audioError.clear();
 }
 
 qint64 WhisperEngine::heldAudioSamples() const
@@ -599,6 +600,7 @@ WhisperEngine::Samples WhisperEngine::originalAudio()
     }
     if (!samples) {
         whisperLog(Logger::Warning, QStringLiteral("whisper: the audio cannot be read again: %1").arg(error));
+        m_audioError = error;
         return {};
     }
     m_samples = samples;
@@ -779,6 +781,10 @@ bool WhisperEngine::runTask(const TranscriptionTask &task, TranscriptionResult &
 
     if (cancelled())
         return false;
+    if (rc == kNoAudio) {
+        error = QStringLiteral("The audio cannot be read again: %1").arg(m_audioError);
+        return false;
+    }
     if (rc != 0) {
         error = QStringLiteral("whisper_full failed with code %1").arg(rc);
         return false;
@@ -965,8 +971,9 @@ int WhisperEngine::runFromResumePoint(const whisper_full_params &params)
     // failure makes it again from the decoded audio, read again.
     if (params.vad && (!m_speechOnly || m_speechOnly->samplesReleased())) {
         m_speechOnly.reset();
-        if (const Samples audio = originalAudio())
-            buildSpeechOnlyAudio(*audio, params);
+        buildSpeechOnlyAudio(params);
+        if (cancelRequested()) // the file is not decoded whole again only to be cancelled
+            return kNoAudio;
     }
     if (params.vad && m_speechOnly) {
         // Nothing reads the decoded audio again unless repetitions are decoded anew, which reads
@@ -997,7 +1004,8 @@ int WhisperEngine::runFromResumePoint(const whisper_full_params &params)
     return runWhisperFull(params, samples->data() + point.startSample, int(total - point.startSample));
 }
 
-bool WhisperEngine::buildSpeechOnlyAudio(const std::vector<float> &samples, const whisper_full_params &params)
+bool WhisperEngine::findSpeech(const std::vector<float> &samples, const whisper_full_params &params,
+                               std::vector<SpeechOnlyAudio::Span> *spans)
 {
     if (!params.vad_model_path || samples.empty())
         return false;
@@ -1015,15 +1023,59 @@ bool WhisperEngine::buildSpeechOnlyAudio(const std::vector<float> &samples, cons
         whisperLog(Logger::Warning, QStringLiteral("whisper: the VAD pass failed; going on from the original audio"));
         return false;
     }
-    std::vector<SpeechOnlyAudio::Span> spans;
     const int count = whisper_vad_segments_n_segments(found);
     for (int i = 0; i < count; ++i)
-        spans.push_back({qint64(whisper_vad_segments_get_segment_t0(found, i)),
-                         qint64(whisper_vad_segments_get_segment_t1(found, i))});
+        spans->push_back({qint64(whisper_vad_segments_get_segment_t0(found, i)),
+                          qint64(whisper_vad_segments_get_segment_t1(found, i))});
     whisper_vad_free_segments(found);
     whisper_vad_free(vad);
-    m_speechOnly = std::make_unique<SpeechOnlyAudio>(spans, samples.data(), int(samples.size()),
-                                                     params.vad_params.samples_overlap);
+    return true;
+}
+
+bool WhisperEngine::buildSpeechOnlyAudio(const whisper_full_params &params)
+{
+    std::vector<SpeechOnlyAudio::Span> spans;
+    {
+        const Samples audio = originalAudio();
+        if (!audio || !findSpeech(*audio, params, &spans))
+            return false;
+    }
+    const float overlap = params.vad_params.samples_overlap;
+    // The voice-activity pass needed the whole decoded audio, the copy does not: the decoded audio
+    // goes before the speech-only audio is made, else hours of audio are held twice at once.
+    std::weak_ptr<const std::vector<float>> decoded = m_samples;
+    m_samples.reset();
+    if (m_speechFoundHook)
+        m_speechFoundHook();
+    if (const Samples shared = decoded.lock()) {
+        // Another holder (a speaker pass on the same recording) keeps it anyway: decoding it
+        // again would only add a copy.
+        m_speechOnly = std::make_unique<SpeechOnlyAudio>(spans, shared->data(), int(shared->size()), overlap);
+        return true;
+    }
+    auto speechOnly = std::make_unique<SpeechOnlyAudio>(spans, int(m_sampleCount), overlap);
+    qint64 position = 0;
+    QString error;
+    const bool read = decodeAudioFileInBlocks(
+        m_currentTask.inputPath, kSampleRate,
+        [&](const float *samples, std::size_t count) {
+            if (position + qint64(count) > m_sampleCount || cancelRequested())
+                return false;
+            speechOnly->fill(position, samples, qint64(count));
+            position += qint64(count);
+            return true;
+        },
+        &error);
+    if (cancelRequested())
+        return false;
+    if ((read || position > 0) && position != m_sampleCount)
+        error = QStringLiteral("it changed since the run began");
+    if (!read || position != m_sampleCount) {
+        whisperLog(Logger::Warning, QStringLiteral("whisper: the audio cannot be read again: %1").arg(error));
+        m_audioError = error;
+        return false;
+    }
+    m_speechOnly = std::move(speechOnly);
     return true;
 }
 

@@ -89,6 +89,9 @@ public:
     // The adjuster every engine made afterwards starts with (tests that reach the engine only
     // through the worker or the manager).
     static void setDefaultDecodingAdjuster(DecodingAdjuster adjuster);
+    // Tests only: called once the voice-activity pass has found the speech and the decoded audio
+    // was let go, just before the speech-only audio is made.
+    void setSpeechFoundHook(std::function<void()> hook) { m_speechFoundHook = std::move(hook); }
 
 signals:
     void progressUpdated(const QString &taskId, int progress);
@@ -111,7 +114,12 @@ private:
     Samples originalAudio();
     int runFromResumePoint(const whisper_full_params &params);
     int runSpeechOnlyFromResumePoint(const whisper_full_params &params);
-    bool buildSpeechOnlyAudio(const std::vector<float> &samples, const whisper_full_params &params);
+    // The speech segments the voice-activity pass finds in the decoded audio; false (with a warning)
+    // when the pass cannot run.
+    bool findSpeech(const std::vector<float> &samples, const whisper_full_params &params,
+                    std::vector<SpeechOnlyAudio::Span> *spans);
+    // The speech-only audio of the run's task, its copy made from a second decode of the file.
+    bool buildSpeechOnlyAudio(const whisper_full_params &params);
     void collectSegments(QList<TranscriptionSegment> &segments, QStringList &rawTexts, double offset);
     void collectRunSegments(QList<TranscriptionSegment> &segments, QStringList &rawTexts);
     void placeOnOriginalTimeLine(TranscriptionSegment &segment) const;
@@ -169,8 +177,11 @@ private:
     // The decoded audio; let go while the run decodes the speech-only audio.
     Samples m_samples;
     qint64 m_sampleCount = 0;
+    // Why the audio could not be read again, for the run's error.
+    QString m_audioError;
 
     DecodingAdjuster m_adjuster;
+    std::function<void()> m_speechFoundHook;
 };
 
 // Routes whisper.cpp's log into the program's log ("[whisper] " + text; warnings as WARNING,

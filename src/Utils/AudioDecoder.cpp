@@ -153,9 +153,9 @@ private:
 
 } // namespace
 
-bool decodeAudioFile(const QString &path, int targetRate, std::vector<float> *out, QString *error)
+bool decodeAudioFileInBlocks(const QString &path, int targetRate, const AudioBlockHandler &handler, QString *error,
+                             double *expectedSamples)
 {
-    out->clear();
     SF_INFO info{};
     SndfileHandle file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
     if (!file) {
@@ -172,12 +172,18 @@ bool decodeAudioFile(const QString &path, int targetRate, std::vector<float> *ou
         return false;
     }
     const double expected = double(std::max<sf_count_t>(info.frames, 0)) * targetRate / info.samplerate;
-    try {
-        out->reserve(std::size_t(std::ceil(expected)) + 1024);
-    } catch (const std::exception &) {
-        // A damaged header can claim any length; the read loop finds the real one.
-    }
+    if (expectedSamples)
+        *expectedSamples = expected;
 
+    std::uint64_t handed = 0;
+    bool stopped = false;
+    auto hand = [&](const float *samples, std::size_t count) {
+        if (count == 0)
+            return true;
+        handed += count;
+        stopped = !handler(samples, count);
+        return !stopped;
+    };
     {
         BlockReader reader(file.get(), info.channels);
         std::vector<float> mono;
@@ -192,25 +198,54 @@ bool decodeAudioFile(const QString &path, int targetRate, std::vector<float> *ou
                 samples = mono.data();
             }
             if (resampler.isPassThrough()) { // a file at the engines' rate (what ffmpeg converts to)
-                out->insert(out->end(), samples, samples + read);
+                if (!hand(samples, std::size_t(read)))
+                    break;
                 continue;
             }
             const std::vector<float> &converted = resampler.process(samples, std::uint64_t(read), false);
-            out->insert(out->end(), converted.begin(), converted.end());
+            if (!hand(converted.data(), converted.size()))
+                break;
         }
     }
     file.reset();
+    if (stopped) {
+        setError(error, QStringLiteral("Decoding stopped: %1").arg(path));
+        return false;
+    }
 
     if (!resampler.isPassThrough()) {
         const std::vector<float> &tail = resampler.process(nullptr, 0, true);
-        out->insert(out->end(), tail.begin(), tail.end());
+        if (!hand(tail.data(), tail.size())) {
+            setError(error, QStringLiteral("Decoding stopped: %1").arg(path));
+            return false;
+        }
         // A read error ends the loop early; a short result is the only sign of it.
-        if (info.frames >= 1 && double(out->size()) < 0.9 * expected) {
+        if (info.frames >= 1 && double(handed) < 0.9 * expected) {
             setError(error, QStringLiteral("libsamplerate resample failed: %1").arg(path));
             return false;
         }
     }
     return true;
+}
+
+bool decodeAudioFile(const QString &path, int targetRate, std::vector<float> *out, QString *error)
+{
+    out->clear();
+    double expected = 0.0;
+    return decodeAudioFileInBlocks(
+        path, targetRate,
+        [&](const float *samples, std::size_t count) {
+            if (out->empty()) {
+                try {
+                    out->reserve(std::size_t(std::ceil(expected)) + 1024);
+                } catch (const std::exception &) {
+                    // A damaged header can claim any length; the read loop finds the real one.
+                }
+            }
+            out->insert(out->end(), samples, samples + count);
+            return true;
+        },
+        error, &expected);
 }
 
 SharedAudio loadSharedAudio(const QString &path, QString *error)

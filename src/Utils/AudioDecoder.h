@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,6 +13,16 @@
 // high quality). True when `out` holds the samples; on false `error` (when given) says why and
 // `out` holds what was decoded before the failure. Blocking, any thread; never logs.
 bool decodeAudioFile(const QString &path, int targetRate, std::vector<float> *out, QString *error = nullptr);
+
+// Receives the decoded samples in order, a block at a time; the block is valid only during the
+// call. False stops the decode.
+using AudioBlockHandler = std::function<bool(const float *samples, std::size_t count)>;
+// decodeAudioFile without the whole result in memory: the same samples, handed to `handler` as
+// they are made. `expectedSamples` (when given) gets the length the file's header promises before
+// the first block. False with `error` set as decodeAudioFile sets it, or "Decoding stopped: <path>"
+// when the handler stopped it.
+bool decodeAudioFileInBlocks(const QString &path, int targetRate, const AudioBlockHandler &handler,
+                             QString *error = nullptr, double *expectedSamples = nullptr);
 
 using SharedAudio = std::shared_ptr<const std::vector<float>>;
 

@@ -638,6 +638,68 @@ private slots:
         QCOMPARE(run.result.speechSeconds, speech);
     }
 
+    // The speech-only audio is copied from a second decode of the file, made once the decoded
+    // audio was let go, so the two are never held at once. A file that changed or went since the
+    // first decode fails the run with a clear error; decoded audio that another holder keeps anyway
+    // is copied from instead of decoded again.
+    void speechOnlyAudioComesFromASecondDecode_data()
+    {
+        QTest::addColumn<QString>("change"); // what becomes of the file after the voice-activity pass
+        QTest::addColumn<bool>("heldElsewhere");
+        QTest::addColumn<QString>("error"); // empty: the run completes
+        const QString changed = u"The audio cannot be read again: it changed since the run began"_s;
+        QTest::newRow("unchanged") << QString() << false << QString();
+        QTest::newRow("longer") << u"longer"_s << false << changed;
+        QTest::newRow("shorter") << u"shorter"_s << false << changed;
+        QTest::newRow("gone") << u"gone"_s << false
+                              << u"The audio cannot be read again: Failed to open audio file for reading: %1"_s;
+        QTest::newRow("longer, held elsewhere") << u"longer"_s << true << QString();
+    }
+
+    void speechOnlyAudioComesFromASecondDecode()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, heldElsewhere);
+        QFETCH(QString, error);
+        WhisperConfig config = cpuConfig();
+        config.language = u"en"_s;
+        config.vadModelPath = m_vad;
+        WhisperEngine engine(config);
+        engine.setDecodingAdjuster(whisperfixtures::fastDecoding);
+        const QString path = m_dir.filePath(u"second-decode-%1.wav"_s.arg(QString::fromLatin1(QTest::currentDataTag())));
+        const std::vector<float> speech = whisperfixtures::speech(m_dir.path(), 3.0, 20.0);
+        QVERIFY(whisperfixtures::writeWav(path, speech));
+        const SharedAudio holder = heldElsewhere ? loadSharedAudio(path) : SharedAudio();
+
+        QList<bool> decodedHeld;
+        QList<qint64> engineHeld;
+        engine.setSpeechFoundHook([&] {
+            decodedHeld << sharedAudioHeld(path);
+            engineHeld << engine.heldAudioSamples();
+            std::vector<float> changed = speech;
+            if (change == u"longer"_s)
+                changed.insert(changed.end(), speech.begin(), speech.begin() + 16000);
+            else if (change == u"shorter"_s)
+                changed.resize(changed.size() / 2);
+            if (change == u"gone"_s)
+                QFile::remove(path);
+            else if (!change.isEmpty())
+                whisperfixtures::writeWav(path, changed);
+        });
+        RunRecorder run(engine);
+        engine.transcribe(taskFor(path));
+
+        QCOMPARE(decodedHeld, QList<bool>{heldElsewhere});
+        QCOMPARE(engineHeld, QList<qint64>{0});
+        if (error.isEmpty()) {
+            QVERIFY2(run.events.last() == u"completed"_s, qPrintable(run.error));
+            QVERIFY(!run.result.text.isEmpty());
+        } else {
+            QCOMPARE(run.events.last(), u"failed"_s);
+            QCOMPARE(run.error, error.arg(path));
+        }
+    }
+
     void languageDetectionOnRealWindows()
     {
         WhisperConfig config = cpuConfig();

@@ -1,6 +1,8 @@
 // The speech engine's pure logic: language-detection windows and aggregation, words from tokens,
 // how much of a checkpoint a resume keeps, progress across a resume, repetition spans and the
 // prompt budget.
+#include "AudioDecoder.h"
+#include "AudioFixtures.h"
 #include "LiveTranscript.h"
 #include "LogWatcher.h"
 #include "RepetitionPasses.h"
@@ -8,6 +10,7 @@
 #include "SpokenLanguage.h"
 #include "WhisperPrompt.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
@@ -15,6 +18,8 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::vector<SpeechOnlyAudio::Span>)
 
 namespace {
 
@@ -326,6 +331,52 @@ private slots:
         const SpeechOnlyAudio none({}, samples.data(), int(samples.size()), 0.1f);
         QVERIFY(none.samples().empty());
         QCOMPARE(none.toOriginalCs(42), qint64(42));
+    }
+
+    // The speech-only audio made from a decode handed over in blocks is the one made from the
+    // whole decoded audio, sample for sample: resampled compressed input, whose blocks come in
+    // sizes of the resampler's choosing, with segments across block edges and overlaps that reach
+    // over the next segments.
+    void speechOnlyAudioFromBlocks_data()
+    {
+        QTest::addColumn<std::vector<SpeechOnlyAudio::Span>>("speech");
+        QTest::addColumn<float>("overlapSeconds");
+        QTest::newRow("several segments") << std::vector<SpeechOnlyAudio::Span>{{50, 180}, {400, 420}, {1000, 1490}}
+                                          << 0.1f;
+        QTest::newRow("overlap over later segments")
+            << std::vector<SpeechOnlyAudio::Span>{{100, 300}, {305, 310}, {312, 330}, {331, 900}} << 0.5f;
+        QTest::newRow("past the end") << std::vector<SpeechOnlyAudio::Span>{{1500, 1900}, {1950, 99999}} << 0.1f;
+    }
+
+    void speechOnlyAudioFromBlocks()
+    {
+        QFETCH(std::vector<SpeechOnlyAudio::Span>, speech);
+        QFETCH(float, overlapSeconds);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"noise.flac"_s);
+        QVERIFY(fixtures::writeSound(path, 44100, 1, fixtures::noise(44100 * 20, 0.5f), SF_FORMAT_FLAC | SF_FORMAT_PCM_16));
+        std::vector<float> decoded;
+        QVERIFY(decodeAudioFile(path, 16000, &decoded));
+        const SpeechOnlyAudio whole(speech, decoded.data(), int(decoded.size()), overlapSeconds);
+
+        SpeechOnlyAudio streamed(speech, int(decoded.size()), overlapSeconds);
+        qint64 position = 0;
+        int blocks = 0;
+        QVERIFY(decodeAudioFileInBlocks(path, 16000, [&](const float *samples, std::size_t count) {
+            streamed.fill(position, samples, qint64(count));
+            position += qint64(count);
+            ++blocks;
+            return true;
+        }));
+        QCOMPARE(position, qint64(decoded.size()));
+        QVERIFY2(blocks > 5, qPrintable(QString::number(blocks)));
+        QVERIFY(!whole.samples().empty());
+        QCOMPARE(streamed.samples().size(), whole.samples().size());
+        const auto differs = std::mismatch(whole.samples().begin(), whole.samples().end(), streamed.samples().begin());
+        QCOMPARE(qint64(differs.first - whole.samples().begin()), qint64(whole.samples().size()));
+        QCOMPARE(streamed.segmentCount(), whole.segmentCount());
+        for (qint64 cs = 0; cs < 2100; cs += 7)
+            QCOMPARE(streamed.toOriginalCs(cs), whole.toOriginalCs(cs));
     }
 
     void repetitionSpans()
