@@ -665,7 +665,11 @@ private slots:
         config.language = u"en"_s;
         config.vadModelPath = m_vad;
         WhisperEngine engine(config);
-        engine.setDecodingAdjuster(whisperfixtures::fastDecoding);
+        QList<bool> whisperVad; // whether whisper.cpp was left to find the speech itself
+        engine.setDecodingAdjuster([&](whisper_full_params &p) {
+            whisperfixtures::fastDecoding(p);
+            whisperVad << p.vad;
+        });
         const QString path = m_dir.filePath(u"second-decode-%1.wav"_s.arg(QString::fromLatin1(QTest::currentDataTag())));
         const std::vector<float> speech = whisperfixtures::speech(m_dir.path(), 3.0, 20.0);
         QVERIFY(whisperfixtures::writeWav(path, speech));
@@ -694,6 +698,7 @@ private slots:
         if (error.isEmpty()) {
             QVERIFY2(run.events.last() == u"completed"_s, qPrintable(run.error));
             QVERIFY(!run.result.text.isEmpty());
+            QCOMPARE(whisperVad, QList<bool>{false});
         } else {
             QCOMPARE(run.events.last(), u"failed"_s);
             QCOMPARE(run.error, error.arg(path));
