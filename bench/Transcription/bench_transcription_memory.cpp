@@ -7,7 +7,12 @@
 // With a stop percentage the run is cancelled once its decoding reaches it: the engine and
 // whisper.cpp have made every buffer by the first window, so the peak is in, and hours of speech
 // need not be decoded to the end (the transcript hash then stays empty).
-// Usage: bench_transcription_memory [hours=1] [threads=0] [stop percent=100]
+// The pause between sentences sets how much of the recording is speech. The peak comes either
+// before whisper.cpp runs (the decoded audio during the voice-activity pass) or while whisper.cpp
+// reads the speech-only audio: beside it, a padded copy and then the signal energy, each as long,
+// and the mel spectrogram, half as long; about 2.5 times the speech-only audio, the larger with
+// dense speech. Both peaks are printed.
+// Usage: bench_transcription_memory [hours=1] [threads=0] [stop percent=100] [pause seconds=1.5]
 #include "WhisperEngine.h"
 #include "WhisperFixtures.h"
 
@@ -50,10 +55,10 @@ bool resetPeak()
 // Sentence, pause, next sentence, … over a faint noise floor, until `seconds` are written. The
 // sentences are spoken once into `sentences` and kept there: sox dithers, so every new recording of
 // them differs a little, and two builds are compared on the same audio.
-bool writeSpeech(const QString &sentences, const QString &path, double seconds)
+bool writeSpeech(const QString &sentences, const QString &path, double seconds, double pauseSeconds)
 {
     QDir().mkpath(sentences);
-    const std::vector<float> block = whisperfixtures::speech(sentences, 1.5, 120.0);
+    const std::vector<float> block = whisperfixtures::speech(sentences, pauseSeconds, 120.0);
     if (block.empty())
         return false;
     SF_INFO info{};
@@ -95,6 +100,7 @@ int main(int argc, char **argv)
     const double hours = args.size() > 1 ? args.at(1).toDouble() : 1.0;
     const int threads = args.size() > 2 ? args.at(2).toInt() : 0;
     const int stopAt = args.size() > 3 ? args.at(3).toInt() : 100;
+    const double pauseSeconds = args.size() > 4 ? args.at(4).toDouble() : 1.5;
 
     whisper_log_set([](ggml_log_level, const char *, void *) {}, nullptr);
     registerTranscriptionMetaTypes();
@@ -105,7 +111,7 @@ int main(int argc, char **argv)
         return 1;
     QTemporaryDir dir;
     const QString audio = dir.filePath(QStringLiteral("speech.wav"));
-    if (!writeSpeech(cache + QStringLiteral("/bench-sentences"), audio, hours * 3600.0))
+    if (!writeSpeech(cache + QStringLiteral("/bench-sentences"), audio, hours * 3600.0, pauseSeconds))
         return 1;
 
     WhisperConfig config;
@@ -117,7 +123,13 @@ int main(int argc, char **argv)
     WhisperEngine engine(config);
     // Greedy without temperature fallback: the random model's windows would otherwise be decoded
     // again and again; the buffers measured here do not depend on it.
-    engine.setDecodingAdjuster(whisperfixtures::fastDecoding);
+    // The peak so far as whisper.cpp is first called: that of everything before it runs.
+    double peakBeforeWhisper = -1;
+    engine.setDecodingAdjuster([&](whisper_full_params &params) {
+        whisperfixtures::fastDecoding(params);
+        if (peakBeforeWhisper < 0)
+            peakBeforeWhisper = statusMiB("VmHWM:");
+    });
     QString error;
     if (!engine.loadModel(error))
         return 1;
@@ -168,11 +180,13 @@ int main(int argc, char **argv)
     const double afterFree = statusMiB("VmRSS:");
 
     const double audioSeconds = hours * 3600.0;
-    std::printf("%.1f h of speech (%.0f MiB as 16 kHz floats), tiny model, VAD on, %.0f s%s\n", hours,
+    std::printf("%.1f h of speech with %.1f s pauses (%.0f MiB as 16 kHz floats), tiny model, VAD on, %.0f s%s\n",
+                hours, pauseSeconds,
                 audioSeconds * 16000.0 * 4.0 / 1048576.0, elapsed,
                 stopAt < 100 ? qPrintable(QStringLiteral(", stopped at %1 %").arg(stopAt)) : "");
     std::printf("  resident before the run %.0f MiB; peak %.0f MiB (sampled: %.0f MiB at %.0f s of %.0f s)\n", before,
                 peak, peakSampled.load(), double(peakAtMs.load()) / 1000.0, elapsed);
+    std::printf("  peak before whisper.cpp runs %.0f MiB\n", peakBeforeWhisper);
     std::printf("  during the decoding: %s\n", qPrintable(timeline.join(QStringLiteral(", "))));
     std::printf("  after the run %.0f MiB, model freed %.0f MiB\n", afterRun, afterFree);
     std::printf("  transcript: %lld segments, %.0f s of speech, %lld characters, hash %s%s%s\n",
