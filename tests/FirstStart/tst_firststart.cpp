@@ -268,6 +268,12 @@ public slots:
         m_services = std::make_unique<ServiceObjects>(
             ServiceStart{kVersion, settings, m_diagnostics.get(), m_updateChecker.get(), CrashReporter::PreviousSession(),
                          DatabaseManager::connectionName(), m_library->folder(u"Records"_s)});
+        // The served models wait until the walk lets them out, after the whole tour: on a loaded
+        // machine that takes longer than the stall guard's 30 s, which would take the held
+        // transfer for a dead one and retry it under the walk's feet.
+        ModelSetupManager::Timings timings;
+        timings.stallTimeoutMs = 10 * 60 * 1000;
+        m_services->modelSetupManager->setTimings(timings);
 
         wireLanguageSwitch(settings, qApp, engine);
         publishServices(*engine, *m_services, kVersion, m_diagnostics.get(), m_updateChecker.get());
