@@ -41,7 +41,14 @@ TestCase {
     function cutTexts(front, language, state) {
         if (uiTest.env("MORVID_SHOTS").length > 0)
             grabImage(win.contentItem.parent).save(mainTest.screenshotPath("Texts_" + state.replace(/ /g, "-") + "_" + language + ".png"))
-        return uiTest.cutTexts(front, elidable).map(line => state + ": " + line)
+        // A screen just shown may still be settling a width under load (a field takes its width
+        // in a later layout pass): what looks cut is looked at again, and reported if it stays cut.
+        let lines = uiTest.cutTexts(front, elidable)
+        for (let i = 0; i < 50 && lines.length > 0; ++i) {
+            wait(100)
+            lines = uiTest.cutTexts(front, elidable)
+        }
+        return lines.map(line => state + ": " + line)
     }
 
     // The texts under a dialog's content that stand past its sides: a content wider than the
