@@ -1,5 +1,5 @@
 // Peak memory of one transcription of long speech with voice-activity detection on: the decoded
-// audio, the speech-only audio and whisper.cpp's own buffers (mel spectrogram, signal energy) of a
+// audio, the speech-only audio and whisper.cpp's own buffers (mel features, signal energy) of a
 // generated model of whisper "tiny"'s dimensions. The speech is generated (espeak-ng sentences with
 // pauses, repeated) and written to a 16 kHz WAV file a block at a time, so the bench itself never
 // holds it; the peak is the process's (VmHWM), reset just before the run. Also prints a hash of the
@@ -10,7 +10,7 @@
 // The pause between sentences sets how much of the recording is speech. The peak comes either
 // before whisper.cpp runs (the decoded audio during the voice-activity pass) or while whisper.cpp
 // reads the speech-only audio: beside it, a padded copy and then the signal energy, each as long,
-// and the mel spectrogram, half as long; about 2.5 times the speech-only audio, the larger with
+// and the mel features, half as long; about 2.5 times the speech-only audio, the larger with
 // dense speech. Both peaks are printed.
 // Usage: bench_transcription_memory [hours=1] [threads=0] [stop percent=100] [pause seconds=1.5]
 #include "WhisperEngine.h"

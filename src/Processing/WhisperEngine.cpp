@@ -1280,7 +1280,7 @@ bool WhisperEngine::abortCallback(void *userData)
 
 bool WhisperEngine::encoderBeginCallback(whisper_context *, whisper_state *, void *userData)
 {
-    // whisper.cpp reads its input audio once, for the mel spectrogram and the signal energy of
+    // whisper.cpp reads its input audio once, for the mel features and the signal energy of
     // token times, before the first window is encoded: the speech-only copy is done with, and for
     // the hours the decoding may take only whisper.cpp's own buffers remain.
     auto *engine = static_cast<WhisperEngine *>(userData);

@@ -29,7 +29,7 @@ void captureDebug(QtMsgType type, const QMessageLogContext &, const QString &mes
 
 // Two hours of speech, made once and kept in the test cache outside the work tree.
 // Long enough that the run lasts far beyond the first window's segments, short enough that what
-// whisper.cpp does before that window (the spectrogram of the whole input, on one thread) stays a
+// whisper.cpp does before that window (the mel features of the whole input, on one thread) stays a
 // few seconds of work on a loaded machine: two hours of it took over two minutes there.
 QString longRecording(const QString &scratch)
 {
