@@ -1267,7 +1267,7 @@ Rectangle {
                                     objectName: "browseButton"
                                     buttonType: AppButton.ButtonType.Secondary
                                     text: qsTr("Browse")
-                                    onClicked: recordingsFolderDialog.open()
+                                    onClicked: localFiles.openDialogIn(recordingsFolderDialog, recordingsFolderDialog.currentFolder)
                                 }
                             }
                         }

@@ -171,7 +171,10 @@ Item {
         if (String(first) !== "")
             properties.selectedFile = first
         filePicker = filePickerComponent.createObject(root, properties)
-        filePicker.open()
+        if (typeof localFiles !== "undefined")
+            localFiles.openDialogIn(filePicker, lastFolder)
+        else
+            filePicker.open()
     }
 
     // The dialog's choice for the pending row. The path comes from the URL through the C++ helper

@@ -45,7 +45,7 @@ Item {
             return
         // A file dialog given no folder opens in the program's working folder.
         addFilesDialog.currentFolder = localFiles.folderOrHome(importSettings.lastFolder)
-        addFilesDialog.open()
+        localFiles.openDialogIn(addFilesDialog, addFilesDialog.currentFolder)
     }
 
     // The folder the picker was last left in, across starts.

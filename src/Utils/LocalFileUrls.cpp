@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaObject>
 
 LocalFileUrls::LocalFileUrls(QObject *parent)
     : QObject(parent)
@@ -87,4 +88,16 @@ QUrl LocalFileUrls::folderOrHome(const QUrl &folder) const
     if (folder.isLocalFile() && QFileInfo(folder.toLocalFile()).isDir())
         return folder;
     return QUrl::fromLocalFile(QDir::homePath());
+}
+
+void LocalFileUrls::openDialogIn(QObject *dialog, const QUrl &folder) const
+{
+    if (!dialog)
+        return;
+    const QString previous = QDir::currentPath();
+    const QString path = folder.isLocalFile() ? folder.toLocalFile() : QString();
+    const bool moved = !path.isEmpty() && QFileInfo(path).isDir() && QDir::setCurrent(path);
+    QMetaObject::invokeMethod(dialog, "open");
+    if (moved)
+        QDir::setCurrent(previous);
 }

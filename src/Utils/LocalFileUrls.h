@@ -33,4 +33,12 @@ public:
     // `folder` when it is a local folder that exists, else the user's home folder: where a file
     // dialog opens, rather than the program's working folder.
     Q_INVOKABLE QUrl folderOrHome(const QUrl &folder) const;
+    // Opens one of Qt's own file dialogs (any object with an open() method) in `folder`, an
+    // existing local folder. Qt 6.4 builds such a dialog's file list as the dialog first opens,
+    // before it hands the list its folder, so the list starts in the program's working folder and
+    // moves a moment later: for that moment the dialog shows, highlights and takes a double click
+    // in another folder. The working folder is `folder` while the dialog opens, so its first
+    // listing is the right one, and is put back before this returns. The caller still sets the
+    // dialog's currentFolder.
+    Q_INVOKABLE void openDialogIn(QObject *dialog, const QUrl &folder) const;
 };

@@ -5,6 +5,7 @@
 #include "AppSettings.h"
 #include "DialogueFixtures.h"
 #include "GgufGenerator.h"
+#include "LocalFileUrls.h"
 #include "LocalModelFiles.h"
 #include "LoopbackHttpServer.h"
 #include "MediaResourceCopies.h"
@@ -76,6 +77,7 @@ public:
         m_settings = new AppSettings(this);
         engine->rootContext()->setContextProperty(u"appSettings"_s, m_settings);
         engine->rootContext()->setContextProperty(u"mediaResourceCopies"_s, new platform::MediaResourceCopies(this));
+        engine->rootContext()->setContextProperty(u"localFiles"_s, new LocalFileUrls(this));
         reset(QStringList());
     }
 

@@ -16,6 +16,7 @@ private slots:
     void savePath_data();
     void savePath();
     void folderOrHome();
+    void openDialogIn();
 
 private:
     LocalFileUrls m_files;
@@ -102,6 +103,30 @@ void TestLocalFileUrls::folderOrHome()
     QCOMPARE(m_files.folderOrHome(QUrl::fromLocalFile(dir.filePath(u"gone"_qs))), home);
     QCOMPARE(m_files.folderOrHome(QUrl()), home);
     QCOMPARE(m_files.folderOrHome(QUrl(u"https://x.test/"_qs)), home);
+}
+
+// Stands in for a dialog: notes the working folder its open() ran in.
+class OpenRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList openedIn;
+public slots:
+    void open() { openedIn << QDir::currentPath(); }
+};
+
+// The dialog opens with the working folder at the asked folder, and the working folder is back
+// afterwards; a folder that is not there leaves the working folder alone.
+void TestLocalFileUrls::openDialogIn()
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    OpenRecorder dialog;
+    m_files.openDialogIn(&dialog, QUrl::fromLocalFile(dir.path()));
+    m_files.openDialogIn(&dialog, QUrl::fromLocalFile(dir.filePath(u"gone"_qs)));
+    m_files.openDialogIn(&dialog, QUrl(u"https://x.test/"_qs));
+    QCOMPARE(dialog.openedIn, QStringList({QDir(dir.path()).canonicalPath(), before, before}));
+    QCOMPARE(QDir::currentPath(), before);
 }
 
 QTEST_GUILESS_MAIN(TestLocalFileUrls)

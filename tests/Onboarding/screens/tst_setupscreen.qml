@@ -475,6 +475,43 @@ Item {
 
         // A file chosen while a failed download waits for its next attempt ends that download:
         // the row stays Done, no attempt follows, and the set is complete.
+        // The dialog lists only the folder it opens in. Qt's dialog used to list the program's
+        // working folder for a moment first (here the build folder, "CMakeFiles" highlighted),
+        // where a double click meant for "My Models" landed elsewhere.
+        function test_dialogListsOnlyItsFolder() {
+            fixture.modelFile("notes.bin", "GGUF")
+            const screen = makeScreen().overlay
+            const link = visibleChild(row(screen, "whisper_model"), "localFileLink")
+            const layer = stage.Overlay.overlay
+            // Often enough that the old first listing showed up in nearly every run.
+            for (let i = 0; i < 30; ++i) {
+                mouseClick(link)
+                const picker = screen.filePicker
+                tryCompare(picker, "visible", true, 5000)
+                const list = findChild(layer, "fileDialogListView")
+                verify(list, "the dialog's file list")
+                const listings = []
+                const record = () => {
+                    const names = []
+                    for (let j = 0; j < list.model.count; ++j)
+                        names.push(list.model.get(j, "fileName"))
+                    listings.push(names)
+                }
+                record()
+                list.countChanged.connect(record)
+                tryVerify(() => listings[listings.length - 1].indexOf("My Models") >= 0, 10000,
+                          "the dialog lists its folder: " + JSON.stringify(listings))
+                list.countChanged.disconnect(record)
+                const own = listings[listings.length - 1]
+                for (const names of listings)
+                    verify(names.every(name => own.indexOf(name) >= 0),
+                           "opening " + i + " listed another folder first: " + JSON.stringify(listings))
+                settled(layer, list)
+                mouseClick(buttonLabelled(layer, "Cancel"))
+                tryCompare(picker, "visible", false)
+            }
+        }
+
         function test_localFileEndsRetries() {
             fixture.reset(["llama_model", "diar_segmentation", "diar_embedding", "diar_embedding_call"])
             const whisper = fixture.whisperModel("ggml small.bin")
