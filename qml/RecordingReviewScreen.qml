@@ -1846,14 +1846,22 @@ Rectangle {
         chatMessagesModel = turns
     }
 
+    // How often the user had taken hold of the chat list when a scroll to its end was last asked
+    // for.
+    property int chatScrollAskedAtHold: 0
+
     // Deferred, so that the list first takes in what was just added.
     function scrollChatToEnd() {
+        chatScrollAskedAtHold = chatArea ? chatArea.holds : 0
         Qt.callLater(scrollChatToEndNow)
     }
 
     function scrollChatToEndNow() {
-        // A scroll asked for before the user took hold of the list does not pull it back.
+        // A scroll asked for before the user took hold of the list does not pull it back, also
+        // when it comes only after the user has let go.
         if (!chatScrollArea || chatScrollArea.dragging || chatScrollArea.flicking)
+            return
+        if (chatArea && chatArea.holds !== chatScrollAskedAtHold)
             return
         chatScrollArea.contentY = Math.max(0, chatScrollArea.contentHeight - chatScrollArea.height)
     }

@@ -60,6 +60,8 @@ Item {
 
                 property string streamingContent: ""
                 property bool followTail: true
+                // How often the user has taken hold of the list (a drag, a flick, a wheel turn).
+                property int holds: 0
                 property bool cursorOn: true
                 property int statusDots: 1
                 readonly property bool streaming: chatEngine.generating || streamingContent.trim() !== ""
@@ -196,7 +198,10 @@ Item {
                                 }
                             }
 
-                            onMovementStarted: chatArea.followTail = false
+                            onMovementStarted: {
+                                chatArea.followTail = false
+                                ++chatArea.holds
+                            }
                             // Computed here: the atEnd binding may not have seen this change yet.
                             onContentYChanged: {
                                 if (contentY + height >= contentHeight - 1 || contentHeight <= height)
@@ -204,7 +209,7 @@ Item {
                             }
                             onContentHeightChanged: {
                                 if (chatArea.followTail && (chatEngine.generating || chatEngine.loading))
-                                    Qt.callLater(chatSidebar.root.scrollChatToEnd)
+                                    chatSidebar.root.scrollChatToEnd()
                             }
 
                             Column {
@@ -379,7 +384,7 @@ Item {
 
                 function onGeneratingChanged() {
                     if (chatArea.signalsLetThrough() && chatEngine.generating)
-                        Qt.callLater(chatSidebar.root.scrollChatToEnd)
+                        chatSidebar.root.scrollChatToEnd()
                 }
                 function onTokenReceived(token) {
                     if (!chatArea.signalsLetThrough())

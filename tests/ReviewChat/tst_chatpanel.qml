@@ -389,6 +389,34 @@ TestCase {
         compare(roles, ["user", "assistant", "user", "assistant", "user", "assistant"])
     }
 
+    // A scroll to the end asked for while the answer was being followed, that only comes round
+    // once the user has taken hold of the list (on a busy machine, after the release), leaves
+    // the list where the user put it.
+    function test_scrollAskedBeforeTheUserTookHoldStaysAway() {
+        loader.height = 420
+        chatTest.useModel(endlessParagraphs)
+        ask("Talk")
+        const view = item("chatScrollArea")
+        tryVerify(() => view.contentHeight > view.height + 120, 120000)
+        tryVerify(() => view.atEnd)
+        verify(screen.chatArea.followTail)
+        screen.scrollChatToEnd()
+        // The user's hold, before the scroll asked for comes round: the list reports its
+        // movement and stands where the drag left it.
+        view.movementStarted()
+        view.contentY = view.contentY - 60
+        view.movementEnded()
+        const kept = view.contentY
+        wait(0)
+        waitForRendering(view)
+        verify(!screen.chatArea.followTail)
+        fuzzyCompare(view.contentY, kept, 1)
+        chatEngine.stopGeneration()
+        tryVerify(() => !chatEngine.generating, 60000)
+        chatTest.useModel(answering)
+        loader.height = testCase.height
+    }
+
     function test_scrollingUpStopsFollowing() {
         // A short window, so that a few lines of answer outgrow the list.
         loader.height = 420
