@@ -126,10 +126,19 @@ TestCase {
         screen.activeTab = 2
         shot("transcript_speakers_" + tag)
         screen.activeTab = 0
-        screen.transcriptListView.positionViewAtBeginning()
-        waitForRendering(screen)
-        const row = screen.transcriptListView.itemAtIndex(1)
-        verify(row !== null)
+        const list = screen.transcriptListView
+        list.positionViewAtBeginning()
+        // The tab shown again is laid out at the next polish, which a frame the busy render
+        // thread was still finishing does not wait for: until then the list stands lower and
+        // shorter, and the row's point lay below it. Clicked once the list shows that point.
+        let row = null
+        tryVerify(() => {
+            row = list.itemAtIndex(1)
+            if (row === null)
+                return false
+            const point = row.mapToItem(list, 40, 10)
+            return point.y >= 0 && point.y < list.height
+        }, 5000, "the second row shows in the list")
         mouseClick(row, 40, 10, Qt.RightButton)
         tryVerify(() => screen.segmentSpeakerMenu.opened, 3000)
         shot("transcript_speakermenu_" + tag, true)
