@@ -10,6 +10,17 @@ set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_mor
 # starts (D-Bus session with a Secret Service, PulseAudio, Xvfb), each with a HOME and XDG
 # folders of its own (scripts/isolated-test.sh); Qt uses the
 # offscreen platform unless a test asks for another.
+# Qt Test's watchdog (QTEST_FUNCTION_TIMEOUT, 5 minutes by default) ends a program whose test
+# function runs too long. In Qt 6.4 it can miss the end of a function: its thread only notes that
+# the next one has begun if it runs in between, and on a loaded machine it may not. It then counts
+# the earlier functions' time against the running one and ended a program whose function had run
+# for 34 s. The watchdog is given the program's own time limit, less 10 s so that its stack trace
+# still comes before ctest ends the program.
+function(morvid_watchdog_environment out timeout)
+  math(EXPR _ms "(${timeout} - 10) * 1000")
+  set(${out} "QTEST_FUNCTION_TIMEOUT=${_ms}" PARENT_SCOPE)
+endfunction()
+
 function(morvid_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -23,8 +34,9 @@ function(morvid_add_test name)
   endif()
   # A fresh clone has no timings yet: the long tests (large time limits) start first, so the run
   # does not end waiting on one of them alone.
+  morvid_watchdog_environment(_watchdog ${ARG_TIMEOUT})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_TO_CONSOLE=1")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_TO_CONSOLE=1;${_watchdog}")
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
@@ -65,7 +77,8 @@ function(morvid_add_qml_test name)
       WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
     set(_tests ${name})
   endif()
+  morvid_watchdog_environment(_watchdog ${ARG_TIMEOUT})
   set_tests_properties(${_tests} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LOGGING_TO_CONSOLE=1" LABELS "qml")
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LOGGING_TO_CONSOLE=1;${_watchdog}" LABELS "qml")
   set(${name}_TESTS ${_tests} PARENT_SCOPE)
 endfunction()
