@@ -4,6 +4,7 @@
 
 #include "AudioCapture.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <pulse/pulseaudio.h>
@@ -61,7 +62,19 @@ QString proplistText(const pa_proplist *list, const char *key)
 
 bool processAlive(quint32 pid)
 {
-    return pid != 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+    if (pid == 0 || (::kill(pid_t(pid), 0) != 0 && errno != EPERM))
+        return false;
+    // A program that has ended still answers until its parent reaps it: its state, after the
+    // name in parentheses, is then Z (or X).
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    const int nameEnd = text.lastIndexOf(')');
+    if (nameEnd < 0 || nameEnd + 2 >= text.size())
+        return true;
+    const char state = text.at(nameEnd + 2);
+    return state != 'Z' && state != 'X';
 }
 
 CaptureFormat captureFormatOf(pa_sample_format_t format, const pa_sample_spec &sampleSpec)
@@ -255,7 +268,30 @@ private:
                                    : processAlive(self->m_watchPid) ? SessionState::Inactive
                                                                     : SessionState::Expired;
         self->m_watchState.store(int(state));
+        if (state == SessionState::Inactive)
+            scheduleWatchRecheck(self);
         self->signal();
+    }
+
+    // A program that quits drops its streams before it is gone (until its parent reaps it, it
+    // still answers as a process), and no stream may change after that: while the watched
+    // program plays nothing, it is looked at again every second until it is gone.
+    static void scheduleWatchRecheck(Connection *self)
+    {
+        if (self->m_watchRecheck)
+            return;
+        self->m_watchRecheck = pa_context_rttime_new(
+            self->m_context.get(), pa_rtclock_now() + kWatchRecheckUsec,
+            [](pa_mainloop_api *api, pa_time_event *event, const struct timeval *, void *userdata) {
+                auto *self = static_cast<Connection *>(userdata);
+                api->time_free(event);
+                self->m_watchRecheck = nullptr;
+                if (self->m_watchListing)
+                    self->m_watchDirty = true;
+                else
+                    listWatched(self->m_context.get(), self);
+            },
+            self);
     }
 
     std::unique_ptr<pa_threaded_mainloop, MainloopDeleter> m_loop;
@@ -267,6 +303,9 @@ private:
     bool m_watchActive = false;
     bool m_watchListing = false;
     bool m_watchDirty = false;
+    // Freed with the loop when the connection goes.
+    pa_time_event *m_watchRecheck = nullptr;
+    static constexpr pa_usec_t kWatchRecheckUsec = PA_USEC_PER_SEC;
     std::atomic<int> m_watchState{int(SessionState::Inactive)};
 };
 

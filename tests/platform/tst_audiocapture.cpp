@@ -5,6 +5,7 @@
 #include "SoundServerFixtures.h"
 #include "platform/AudioCapture.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,6 +13,7 @@
 #include <xcb/xcb.h>
 #endif
 
+#include <csignal>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -179,6 +181,34 @@ private slots:
         QCOMPARE(m_backend->sessionState(), platform::SessionState::Active);
         player.reset(); // the program ends
         QTRY_COMPARE_WITH_TIMEOUT(m_backend->sessionState(), platform::SessionState::Expired, 5000);
+    }
+
+    // A program that has ended is "Expired" also while its parent has not reaped it (it still
+    // answers as a process then), when no stream changes after it.
+    void aProgramEndedButNotReapedIsExpired()
+    {
+        // paplay started by a shell that then becomes `sleep`, which never reaps it.
+        QProcess parent;
+        parent.start(u"sh"_s, {u"-c"_s, u"paplay --device=speakers --latency-msec=100 \"$0\" & echo $!; exec sleep 60"_s,
+                               fixtures::writeTone(m_dir.path(), 500, 20)});
+        QVERIFY(parent.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(parent.canReadLine(), 5000);
+        const quint32 pid = parent.readLine().trimmed().toUInt();
+        QVERIFY(pid != 0);
+        auto plays = [this, pid] {
+            for (const auto &s : m_backend->playbackSessions(u"speakers"_s)) {
+                if (s.processId == pid)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(plays(), 10000);
+        m_backend->watchPlayback(pid, u"speakers"_s);
+        QCOMPARE(m_backend->sessionState(), platform::SessionState::Active);
+        ::kill(pid_t(pid), SIGKILL);
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend->sessionState(), platform::SessionState::Expired, 5000);
+        parent.kill();
+        parent.waitForFinished(5000);
     }
 
     void noServerIsAnAnswer()
