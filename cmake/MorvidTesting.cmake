@@ -5,11 +5,6 @@ get_target_property(_morvid_qttest_definitions Qt6::Test INTERFACE_COMPILE_DEFIN
 list(FILTER _morvid_qttest_definitions EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
 set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_morvid_qttest_definitions}")
 
-# morvid_add_test(<name> SOURCES <files...> LIBS <libs...> [LABELS <labels...>] [TIMEOUT <s>])
-# One Qt Test executable per area. Tests run inside the environment that scripts/test-env.sh
-# starts (D-Bus session with a Secret Service, PulseAudio, Xvfb), each with a HOME and XDG
-# folders of its own (scripts/isolated-test.sh); Qt uses the
-# offscreen platform unless a test asks for another.
 # Qt Test's watchdog (QTEST_FUNCTION_TIMEOUT, 5 minutes by default) ends a program whose test
 # function runs too long. In Qt 6.4 it can miss the end of a function: its thread only notes that
 # the next one has begun if it runs in between, and on a loaded machine it may not. It then counts
@@ -21,6 +16,11 @@ function(morvid_watchdog_environment out timeout)
   set(${out} "QTEST_FUNCTION_TIMEOUT=${_ms}" PARENT_SCOPE)
 endfunction()
 
+# morvid_add_test(<name> SOURCES <files...> LIBS <libs...> [LABELS <labels...>] [TIMEOUT <s>])
+# One Qt Test executable per area. Tests run inside the environment that scripts/test-env.sh
+# starts (D-Bus session with a Secret Service, PulseAudio, Xvfb), each with a HOME and XDG
+# folders of its own (scripts/isolated-test.sh); Qt uses the
+# offscreen platform unless a test asks for another.
 function(morvid_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
