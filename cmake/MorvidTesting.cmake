@@ -46,7 +46,8 @@ endfunction()
 #                     [GROUPS <TestCase::test_function...>])
 # A Qt Quick Test executable: the setup source holds QUICK_TEST_MAIN_WITH_SETUP(<name>, <class>);
 # the tst_*.qml files of QML_DIR load the real components from "qrc:/Qml/" (morvid_ui) with the
-# program's catalogues (morvid_shell). Runs under the test environment's X server. With GROUPS,
+# program's catalogues (morvid_shell). Runs under the test environment's X server; a crash writes
+# every thread's stack to the log (CrashTrace.h). With GROUPS,
 # each named function runs as a test of its own (<name>_<function without "test_">), so that the
 # parts of a long program run side by side; every function of the program must be named.
 function(morvid_add_qml_test name)
@@ -58,7 +59,7 @@ function(morvid_add_qml_test name)
   # Relative to the test program's folder: the same text in every clone (QuickTestSourceDir.h).
   file(RELATIVE_PATH qml_dir "${CMAKE_CURRENT_BINARY_DIR}" "${ARG_QML_DIR}")
   target_compile_definitions(${name} PRIVATE "QUICK_TEST_SOURCE_DIR=morvidtest::besideProgram(\"${qml_dir}\")")
-  target_compile_options(${name} PRIVATE -include QuickTestSourceDir.h)
+  target_compile_options(${name} PRIVATE "SHELL:-include QuickTestSourceDir.h" "SHELL:-include CrashTrace.h")
   target_include_directories(${name} PRIVATE "${MORVID_TEST_PATHS_DIR}")
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
