@@ -60,7 +60,7 @@ TestCase {
     // Laid out and drawn before the test points at them.
     function showTurns(turns) {
         screen.setChatMessages(turns)
-        waitForRendering(screen)
+        uiTest.waitForFrame(screen)
     }
 
     function initTestCase() {
@@ -314,7 +314,7 @@ TestCase {
         const probe = createTemporaryObject(iconProbe, testCase,
                                             { source: "qrc:/Images/General/" + data.name + ".svg" })
         tryCompare(probe.children[0], "status", Image.Ready)
-        waitForRendering(probe)
+        uiTest.waitForFrame(probe)
         const image = grabImage(probe)
         for (const at of data.painted)
             compare(String(image.pixel(at[0], at[1])), data.colour, "painted at " + at)
@@ -408,7 +408,7 @@ TestCase {
         view.movementEnded()
         const kept = view.contentY
         wait(0)
-        waitForRendering(view)
+        uiTest.waitForFrame(view)
         verify(!screen.chatArea.followTail)
         fuzzyCompare(view.contentY, kept, 1)
         chatEngine.stopGeneration()
@@ -470,13 +470,13 @@ TestCase {
         const view = item("chatScrollArea")
         const placed = turn(30).y
         view.contentY = Math.max(0, view.contentHeight - view.height)
-        waitForRendering(screen)
+        uiTest.waitForFrame(screen)
         verify(view.contentHeight > 4 * view.height, "too short to leave turns far behind: " + view.contentHeight)
         compare(turn(59).opacity, 1)
         compare(turn(0).opacity, 0)
         compare(turn(30).y, placed)
         view.contentY = 0
-        waitForRendering(screen)
+        uiTest.waitForFrame(screen)
         compare(turn(0).opacity, 1)
         compare(turn(59).opacity, 0)
         compare(turn(30).y, placed)
@@ -487,7 +487,7 @@ TestCase {
         const menu = screen.chatMessageMenu
         const view = item("chatScrollArea")
         view.contentY = 0
-        waitForRendering(screen)
+        uiTest.waitForFrame(screen)
         mouseClick(turn(0), 10, 10, Qt.RightButton)
         tryCompare(menu, "opened", true)
         compare(menu.turnIndex, 0)
@@ -580,8 +580,8 @@ TestCase {
                                                 testCase, { width: 400 })
         verify(streaming !== null)
         streaming.content = data.md
-        waitForRendering(screen)
-        waitForRendering(streaming)
+        uiTest.waitForFrame(screen)
+        uiTest.waitForFrame(streaming)
         compare(shownText(findChild(turn(1), "assistantText")), data.shown)
         compare(shownText(item("summaryMessage")), data.shown)
         const pieces = []
@@ -701,14 +701,14 @@ TestCase {
         ask("Where was May decided?")
         watch()
         tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
-        waitForRendering(screen)
+        uiTest.waitForFrame(screen)
         row.textChanged.disconnect(watch)
         // The first waiting text names what the engine gathered for the answer.
         const titles = chatEngine.searchedRecordings
         verify(titles.length > 0)
         compare(seen[0], "Reading " + titles.length + (titles.length === 1 ? " recording: " : " recordings: ") + titles.join(", ") + ".")
         // Clear questions empties the list and the store.
-        waitForRendering(screen)
+        uiTest.waitForFrame(screen)
         mouseClick(item("clearQuestionsLink"))
         compare(screen.chatMessagesModel.length, 0)
         compare(recordingManager.getChatMessages(planning).length, 0)
@@ -934,7 +934,7 @@ TestCase {
         screen.loadRecording(id)
         // The summary's turn is laid out again for the loaded recording: the pointer goes where
         // it is drawn, not where the last one was.
-        waitForRendering(screen)
+        uiTest.waitForFrame(screen)
         const pill = item("summaryAgainPill")
         mouseMove(item("summaryMessage"))
         tryCompare(item("summaryCopyRow"), "opacity", 1)
@@ -986,7 +986,7 @@ TestCase {
         compare(tip.text, "Hide summary & chat")
         compare(screen.chatPanelVisible, data.stored)
         compare(column.width, 640)
-        waitForRendering(screen)
+        uiTest.waitForFrame(screen)
         const left = panel.mapToItem(screen, 0, 0)
         verify(panel.width >= 360, "usable width " + panel.width)
         verify(left.x >= 0 && left.x + panel.width <= screen.width, "inside the window: " + left.x)

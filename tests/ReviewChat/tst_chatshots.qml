@@ -28,7 +28,7 @@ TestCase {
     }
 
     function snap(name) {
-        waitForRendering(screen)
+        uiTest.waitForFrame(screen)
         const image = grabImage(screen)
         image.save(chatTest.screenshotPath(name))
     }
@@ -121,7 +121,7 @@ TestCase {
         chatTest.useModel(finishing)
         ask(question)
         tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
-        waitForRendering(screen)
+        uiTest.waitForFrame(screen)
         mouseMove(screen, 1, 1)
         // The pointer over the answer shows its Copy pill; moved again until the hover is seen, as
         // other tests' windows on the same X server can take it away.
@@ -145,7 +145,7 @@ TestCase {
             turns.push(i % 2 ? { role: "assistant", content: answer(i) } : { role: "user", content: question + " (" + (i / 2 + 1) + ")" })
         screen.setChatMessages(turns)
         const view = item("chatScrollArea")
-        waitForRendering(screen)
+        uiTest.waitForFrame(screen)
         view.contentY = Math.max(0, view.contentHeight - view.height)
         snap(prefix + "5_long_end")
         view.contentY = Math.max(0, view.contentHeight / 2 - view.height / 2)

@@ -19,7 +19,7 @@ TestCase {
         verify(w !== null)
         w.quitAction = function () {}
         tryVerify(() => w.visible && w.contentItem.width > 0, 10000)
-        waitForRendering(w.contentItem)
+        uiTest.waitForFrame(w.contentItem)
         w.requestActivate()
         tryCompare(w, "active", true, 10000)
         return w

@@ -30,7 +30,7 @@ TestCase {
         verify(w !== null)
         w.quitAction = function () {}
         tryVerify(() => w.visible && w.contentItem.width > 0, 10000)
-        waitForRendering(w.contentItem)
+        uiTest.waitForFrame(w.contentItem)
         w.requestActivate()
         tryCompare(w, "active", true, 10000)
         return w
@@ -102,7 +102,7 @@ TestCase {
     function scrollIntoView(scroll, target) {
         const pos = target.mapToItem(scroll.contentItem.contentItem, 0, 0)
         scroll.contentItem.contentY = Math.max(0, pos.y - 40)
-        waitForRendering(scroll)
+        uiTest.waitForFrame(scroll)
         const y = target.mapToItem(scroll, 0, 0).y
         verify(y >= 0 && y + target.height <= scroll.height, target.objectName + " shows, at " + y)
     }
@@ -253,7 +253,7 @@ TestCase {
         tryVerify(() => page.sectionsBuilt, 20000, "every section of the page is built")
         const scroll = item("settingsScroll", page)
         const section = item("aiModelsSection", page)
-        waitForRendering(page)
+        uiTest.waitForFrame(page)
         const headingAt = () => section.mapToItem(scroll, 0, 0).y
         tryVerify(() => Math.abs(headingAt() - 20) < 1, 5000, "the section's heading stands at " + headingAt())
         verify(scroll.contentItem.contentY > 0, "the page scrolled down to the section")

@@ -158,7 +158,7 @@ TestCase {
             for (const size of [[1200, 800], [640, 480]]) {
                 const tag = lang + "_" + size[0] + "x" + size[1]
                 const host = createTemporaryObject(hostComponent, testCase, { width: size[0], height: size[1] })
-                waitForRendering(host.contentItem)
+                uiTest.waitForFrame(host.contentItem)
                 host.loader.active = true
                 tryCompare(host.loader, "status", Loader.Ready)
                 const player = host.loader.item.audioPlayer

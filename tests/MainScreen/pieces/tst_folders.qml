@@ -17,7 +17,7 @@ TestCase {
         verify(w !== null)
         w.quitAction = function () {}
         tryVerify(() => w.visible && w.contentItem.width > 0, 10000)
-        waitForRendering(w.contentItem)
+        uiTest.waitForFrame(w.contentItem)
         // Keys go to the focused window.
         w.requestActivate()
         tryCompare(w, "active", true, 10000)
@@ -216,7 +216,7 @@ TestCase {
         tryCompare(item("libraryList"), "count", 2)
         // The header grows to its controls row once the library has recordings.
         tryCompare(item("libraryHeader"), "height", 140)
-        waitForRendering(win.contentItem)
+        uiTest.waitForFrame(win.contentItem)
         mouseClick(item("folderButton"))
         const menu = item("libraryFolderMenu")
         tryCompare(menu, "opened", true)

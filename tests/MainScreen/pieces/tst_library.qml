@@ -18,7 +18,7 @@ TestCase {
         verify(w !== null)
         w.quitAction = function () { testCase.quits++ }
         tryVerify(() => w.visible && w.contentItem.width > 0, 10000)
-        waitForRendering(w.contentItem)
+        uiTest.waitForFrame(w.contentItem)
         // Keys go to the focused window.
         w.requestActivate()
         tryCompare(w, "active", true, 10000)
@@ -183,7 +183,7 @@ TestCase {
         const addFiles = item("addFilesButton")
         tryVerify(() => addFiles.mapToItem(sortButton, 0, 0).x >= sortButton.width, 5000,
                   "the header's buttons side by side")
-        waitForRendering(win.contentItem)
+        uiTest.waitForFrame(win.contentItem)
         mouseClick(sortButton)
         const sortMenu = item("sortMenu")
         tryCompare(sortMenu, "opened", true)
@@ -263,7 +263,7 @@ TestCase {
         compare(shown(subtitle), "We fly to Lisbon on Monday <b>early</b> & back on Friday.")
         verify(subtitle.text.indexOf("[Lisbon]") < 0, subtitle.text)
         verify(subtitle.text.indexOf("<b><font color=\"#0e1111\">Lisbon</font></b>") >= 0, subtitle.text)
-        waitForRendering(win.contentItem)
+        uiTest.waitForFrame(win.contentItem)
         const rowPath = mainTest.screenshotPath("library-search-row") + ".png"
         mainTest.removeFile(rowPath)
         grabImage(win.contentItem).save(rowPath)
@@ -278,7 +278,7 @@ TestCase {
         const description = findChild(cardAt(0), "cardDescription")
         compare(description.textFormat, Text.StyledText)
         compare(shown(description), "Summary: Budget numbers look better than last year.")
-        waitForRendering(win.contentItem)
+        uiTest.waitForFrame(win.contentItem)
         const image = grabImage(win.contentItem)
         mouseClick(item("listViewButton"))
         const path = mainTest.screenshotPath("library-search-card") + ".png"

@@ -18,7 +18,7 @@ TestCase {
         verify(w !== null)
         w.quitAction = function () {}
         tryVerify(() => w.visible && w.contentItem.width > 0, 10000)
-        waitForRendering(w.contentItem)
+        uiTest.waitForFrame(w.contentItem)
         return w
     }
 
@@ -76,7 +76,7 @@ TestCase {
         verify(banner.visible)
         compare(findChild(banner, "bannerSetupLink").text, "Finish setup")
         win.setupDismissed = true
-        waitForRendering(win.contentItem)
+        uiTest.waitForFrame(win.contentItem)
         mouseClick(findChild(banner, "bannerSetupLink"))
         compare(win.setupDismissed, false)
         // No notice yet: no bell; no player yet: no strip.

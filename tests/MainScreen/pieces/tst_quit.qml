@@ -18,7 +18,7 @@ TestCase {
         verify(w !== null)
         w.quitAction = function () { testCase.quits++ }
         tryVerify(() => w.visible && w.contentItem.width > 0, 10000)
-        waitForRendering(w.contentItem)
+        uiTest.waitForFrame(w.contentItem)
         // Keys go to the focused window.
         w.requestActivate()
         tryCompare(w, "active", true, 10000)

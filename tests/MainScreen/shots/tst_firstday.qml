@@ -54,7 +54,7 @@ TestCase {
             if (prepare)
                 prepare()
             wait(300)
-            waitForRendering(win.contentItem)
+            uiTest.waitForFrame(win.contentItem)
             const path = mainTest.screenshotPath("FirstDay_" + state + "_" + lang + "_" + size[0] + "x" + size[1] + ".png")
             grabImage(win.contentItem.parent).save(path)
             verify(mainTest.fileExists(path), path)

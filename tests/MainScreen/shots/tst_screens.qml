@@ -29,7 +29,7 @@ TestCase {
             win.width = size[0]
             win.height = size[1]
             tryVerify(() => win.contentItem.width === size[0] && win.contentItem.height > 0)
-            waitForRendering(win.contentItem)
+            uiTest.waitForFrame(win.contentItem)
             wait(50)
             const image = grabImage(win.contentItem.parent)
             const path = mainTest.screenshotPath("MainScreen_" + name + "_" + testCase.lang + "_" + size[0] + "x" + size[1] + ".png")

@@ -142,7 +142,7 @@ TestCase {
         // The rows come back before the view changes, as they do for a user.
         win.setLibraryFolder(-1)
         tryVerify(() => item("libraryList").count === recordingModel.count)
-        waitForRendering(win.contentItem)
+        uiTest.waitForFrame(win.contentItem)
         findChild(win, "gridViewButton").chosen()
         tryVerify(() => item("libraryGrid").count === recordingModel.count)
         cut = cut.concat(cutTexts(win.contentItem.parent, data.language, "library grid"))
@@ -188,13 +188,13 @@ TestCase {
         const settings = item("settingsScreenLoader")
         tryCompare(settings, "status", Loader.Ready, 20000)
         // A screen just shown settles some widths with its first frame (a scroll view's content).
-        waitForRendering(win.contentItem)
+        uiTest.waitForFrame(win.contentItem)
         cut = cut.concat(cutTexts(settings.item, data.language, "settings"))
         win.showScreen("home")
         win.setupDismissed = false
         const setup = item("setupOverlay")
         tryCompare(setup, "status", Loader.Ready, 20000)
-        waitForRendering(win.contentItem)
+        uiTest.waitForFrame(win.contentItem)
         cut = cut.concat(cutTexts(setup.item, data.language, "setup"))
         win.setupDismissed = true
         appSettings.onboardingCompleted = false
@@ -202,7 +202,7 @@ TestCase {
         tryCompare(tour, "status", Loader.Ready, 20000)
         for (let step = 0; step < 4; ++step) {
             tour.item.currentStep = step
-            waitForRendering(win.contentItem)
+            uiTest.waitForFrame(win.contentItem)
             cut = cut.concat(cutTexts(tour.item, data.language, "tour step " + (step + 1)))
         }
         appSettings.onboardingCompleted = true

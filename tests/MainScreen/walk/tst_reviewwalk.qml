@@ -28,7 +28,7 @@ TestCase {
         verify(win !== null)
         win.quitAction = function () {}
         tryVerify(() => win.visible && win.contentItem.width > 0, 10000)
-        waitForRendering(win.contentItem)
+        uiTest.waitForFrame(win.contentItem)
         win.requestActivate()
         tryCompare(win, "active", true, 10000)
     }
@@ -152,7 +152,7 @@ TestCase {
         const addFiles = item("addFilesButton")
         tryVerify(() => addFiles.mapToItem(sortButton, 0, 0).x >= sortButton.width, 5000,
                   "the header's buttons side by side")
-        waitForRendering(win.contentItem)
+        uiTest.waitForFrame(win.contentItem)
         mouseClick(sortButton)
         tryCompare(sortMenu, "opened", true, 5000)
         keyClick(Qt.Key_Escape)

@@ -20,7 +20,7 @@ TestCase {
         verify(w !== null)
         w.quitAction = function () { testCase.quits++ }
         tryVerify(() => w.visible && w.contentItem.width > 0, 10000)
-        waitForRendering(w.contentItem)
+        uiTest.waitForFrame(w.contentItem)
         w.requestActivate()
         tryCompare(w, "active", true, 10000)
         return w
@@ -147,7 +147,7 @@ TestCase {
         tryCompare(item("libraryList"), "count", 3)
 
         // A folder from the header menu; the new, empty folder is shown with its hint.
-        waitForRendering(win.contentItem)
+        uiTest.waitForFrame(win.contentItem)
         mouseClick(item("folderButton"))
         const folderMenu = item("libraryFolderMenu")
         tryCompare(folderMenu, "opened", true)

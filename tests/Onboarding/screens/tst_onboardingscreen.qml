@@ -348,7 +348,7 @@ Item {
                     // In a short window the status is scrolled to, as a user would.
                     const middle = child(tour, "onboardingMiddle")
                     middle.contentY = Math.max(0, middle.contentHeight - middle.height)
-                    waitForRendering(tour)
+                    uiTest.waitForFrame(tour)
                     grabImage(host).save(fixture.screenshotDir() + "/OnboardingScreen-download-" + state + "-" + lang
                                          + "-" + size[0] + "x" + size[1] + ".png")
                 }
@@ -614,7 +614,7 @@ Item {
                         if (tour.clipFor(step) !== "")
                             tryVerify(() => child(tour, "clipOutput").visible, 10000)
                         wait(300)
-                        waitForRendering(tour)
+                        uiTest.waitForFrame(tour)
                         grabImage(host).save(fixture.screenshotDir() + "/OnboardingScreen-step" + (step + 1) + "-" + run[0]
                                              + "-" + size[0] + "x" + size[1] + ".png")
                         // The buttons stay in view at every size.

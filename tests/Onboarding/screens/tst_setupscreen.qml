@@ -50,7 +50,7 @@ Item {
         function makeScreen() {
             const host = createTemporaryObject(setupComponent, stage)
             verify(host && host.overlay, "the overlay loads from qrc:/Qml/SetupScreen.qml")
-            waitForRendering(host.overlay)
+            uiTest.waitForFrame(host.overlay)
             dismissedSpy.clear()
             dismissedSpy.target = host.overlay
             return host
@@ -105,7 +105,7 @@ Item {
             while (popup.parent && popup.parent !== layer)
                 popup = popup.parent
             tryVerify(() => popup.scale === 1 && popup.opacity === 1, 5000, "the dialog is fully open")
-            waitForRendering(list)
+            uiTest.waitForFrame(list)
         }
 
         // Opens the dialog through the row's link and picks a file the way a user does in Qt's
@@ -538,7 +538,7 @@ Item {
         function shoot(host, state) {
             for (const lang of ["en", "de", "ja"]) {
                 uiTest.setLanguage(lang)
-                waitForRendering(host.overlay)
+                uiTest.waitForFrame(host.overlay)
                 grabImage(host).save(fixture.screenshotDir() + "/SetupScreen-" + state + "-" + lang + ".png")
                 grabImage(host.banner).save(fixture.screenshotDir() + "/DownloadBanner-" + state + "-" + lang + ".png")
             }
@@ -634,7 +634,7 @@ Item {
                         host.anchors.fill = undefined
                         host.width = size[0]
                         host.height = size[1]
-                        waitForRendering(screen)
+                        uiTest.waitForFrame(screen)
                         const image = grabImage(host)
                         image.save(fixture.screenshotDir() + "/SetupScreen-" + state + "-" + lang + "-" + size[0] + "x" + size[1] + ".png")
                     }

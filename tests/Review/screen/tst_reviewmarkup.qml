@@ -64,7 +64,7 @@ Item {
             const menu = screen.segmentSpeakerMenu
             screen.openSegmentSpeakerMenu(screen.transcriptSegmentsModel[segmentIndex])
             tryVerify(() => menu.opened, 3000)
-            waitForRendering(screen)
+            uiTest.waitForFrame(screen)
             return menu
         }
 
@@ -96,7 +96,7 @@ Item {
             verify(recordingManager.renameSpeaker(screen.transcriptSegmentsModel[0].speakerId, data.name))
             tryVerify(() => screen.transcriptSegmentsModel[0].speakerName === data.name, 5000)
             screen.chatPanelVisible = true
-            waitForRendering(screen)
+            uiTest.waitForFrame(screen)
             reviewFixture.removeFile(reviewFixture.shotPath("Review-markup-" + data.tag))
             grabImage(screen).save(reviewFixture.shotPath("Review-markup-" + data.tag))
 
@@ -105,7 +105,7 @@ Item {
             compare(shownText(findChild(screen, "summaryMessage")), data.name + "\n" + data.name)
             compare(shownText(findChild(findChild(screen, "chatTurns").itemAt(1), "assistantText")), data.name)
             screen.activeTab = 2
-            waitForRendering(screen)
+            uiTest.waitForFrame(screen)
             reviewFixture.removeFile(reviewFixture.shotPath("Review-markup-speakers-" + data.tag))
             grabImage(screen).save(reviewFixture.shotPath("Review-markup-speakers-" + data.tag))
             screen.activeTab = 0
@@ -142,7 +142,7 @@ Item {
             tryVerify(() => !screen.speakerRenameDialog.visible, 3000)
             // The speakers tab shows the name as well.
             screen.activeTab = 2
-            waitForRendering(screen)
+            uiTest.waitForFrame(screen)
             screen.activeTab = 0
             serverRoundTrip()
             compare(reviewFixture.serverRequests("/speaker.png"), 0)
@@ -168,7 +168,7 @@ Item {
             mouseClick(caption)
             const menu = findChild(caption, "rerunMenu")
             tryVerify(() => menu.opened, 3000)
-            waitForRendering(screen)
+            uiTest.waitForFrame(screen)
             compare(shownLabel(menuEntry(menu, "variantEntry_whisper_medium")), data.name)
             closeMenu(menu)
             const tip = findChild(screen, "modelCaptionToolTip")
@@ -176,7 +176,7 @@ Item {
             tryVerify(() => tip.opened, 5000)
             compare(tip.contentItem.textFormat, Text.PlainText)
             verify(tip.contentItem.text.indexOf(data.name) >= 0, tip.contentItem.text)
-            waitForRendering(screen)
+            uiTest.waitForFrame(screen)
             mouseMove(screen, 1, 1)
 
             reviewFixture.serveConfig(JSON.stringify({ models: { whisper_medium: { name: "Whisper Medium" } } }))

@@ -270,7 +270,7 @@ TestCase {
         compare(item("modelCaptionText").text, "Transcribed with Whisper Large")
         compare(item("modelCaptionToolTip").text,
                 "Transcribed with Whisper Large v3 Turbo. Click to re-run with another model.")
-        waitForRendering(caption)
+        uiTest.waitForFrame(caption)
         tryVerify(() => caption.width > 0, 2000)
         const label = item("modelCaptionText")
         verify(caption.width === Math.max(150, caption.naturalWidth) && label.implicitWidth <= label.width,
@@ -401,7 +401,7 @@ TestCase {
 
         // Renaming through the screen's dialog and the library.
         tryVerify(() => rows[0].height === 44 && rows[0].width > 0, 3000, "the rows are laid out")
-        waitForRendering(section)
+        uiTest.waitForFrame(section)
         mouseClick(rows[0])
         const dialog = screen.speakerRenameDialog
         tryVerify(() => dialog.opened, 3000)

@@ -26,7 +26,7 @@ TestCase {
     // The screen alone, or the whole window with its pop-ups (`withPopups`).
     function shot(name, withPopups) {
         let saved = false
-        waitForRendering(screen)
+        uiTest.waitForFrame(screen)
         const path = uiTest.env("MORVID_SHOTS_DIR") + "/" + name + ".png"
         const target = withPopups ? screen.Window.window.contentItem : screen
         verify(target.grabToImage(result => { saved = result.saveToFile(path) }))
@@ -170,7 +170,7 @@ TestCase {
         screen.height = data.h
         screen.loadRecording(callId)
         screen.activeTab = 1
-        waitForRendering(screen)
+        uiTest.waitForFrame(screen)
         const area = screen.documentTextArea
         screen.autoSaveTimer.interval = 600000
         area.forceActiveFocus()

@@ -115,7 +115,7 @@ Item {
             // The sections below the first screenful are built over the next frames.
             tryVerify(() => page.sectionsBuilt, 10000)
             closeSpy.target = page
-            waitForRendering(page)
+            uiTest.waitForFrame(page)
         }
 
         function init() {
@@ -463,7 +463,7 @@ Item {
             refreshedSpy.clear()
             modelSetupManager.refreshModelList()
             tryCompare(refreshedSpy, "count", 1, 15000)
-            waitForRendering(page)
+            uiTest.waitForFrame(page)
             const shot = settingsTest.screenshotDir() + "/settings-model-names-" + data.tag + ".png"
             settingsTest.removeFile(shot)
             grabImage(page).save(shot)
@@ -545,7 +545,7 @@ Item {
             compare(modelSetupManager.selectedWhisperId, "whisper_medium")
             tryVerify(() => settingsTest.retryWaiting(), 15000, "the first attempt failed")
             verify(modelSetupManager.isDownloading)
-            waitForRendering(page)
+            uiTest.waitForFrame(page)
 
             compare(find(variant("whisper_medium"), "variantStatus").text, "Retrying")
             const problem = find(variant("whisper_medium"), "variantProblem")
@@ -635,7 +635,7 @@ Item {
                 scrollTo(combo)
                 combo.popup.open()
                 tryVerify(() => combo.popup.opened, 5000)
-                waitForRendering(page)
+                uiTest.waitForFrame(page)
                 grabImage(host.Window.window.contentItem).save(settingsTest.screenshotDir() + "/device_choice_en.png")
                 combo.popup.close()
             }

@@ -60,7 +60,7 @@ Item {
                     const encryption = find(page, "encryptionSwitch")
                     encryption.toggle()
                     encryption.toggled()
-                    waitForRendering(page)
+                    uiTest.waitForFrame(page)
                     const scroll = find(page, "settingsScroll")
                     for (const name of sections) {
                         const section = find(page, name)
@@ -68,7 +68,7 @@ Item {
                         scroll.contentItem.contentY = Math.min(Math.max(0, pos.y - 20),
                                                                scroll.contentItem.contentHeight - scroll.contentItem.height)
                         wait(100)
-                        waitForRendering(page)
+                        uiTest.waitForFrame(page)
                         const path = settingsTest.screenshotDir() + "/" + name + "_" + language + "_"
                                      + size[0] + "x" + size[1] + ".png"
                         settingsTest.removeFile(path)

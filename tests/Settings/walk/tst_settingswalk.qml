@@ -18,7 +18,7 @@ TestCase {
         tryVerify(() => w.visible && w.contentItem.width > 0, 10000)
         // No model is installed here: the first-run overlay stays closed, as after "Later".
         w.setupDismissed = true
-        waitForRendering(w.contentItem)
+        uiTest.waitForFrame(w.contentItem)
         w.requestActivate()
         tryCompare(w, "active", true, 10000)
         return w
@@ -72,7 +72,7 @@ TestCase {
             return settled
         }, 10000)
         scroll.contentItem.contentY = Math.max(0, titles.mapToItem(scroll.contentItem.contentItem, 0, 0).y - 40)
-        waitForRendering(win.contentItem)
+        uiTest.waitForFrame(win.contentItem)
         const at = titles.mapToItem(win.contentItem, 0, 0)
         verify(at.y > 0 && at.y + titles.height < win.height, "the switch in view at " + at.y)
         mouseClick(titles)

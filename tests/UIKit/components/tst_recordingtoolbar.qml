@@ -144,7 +144,7 @@ TestCase {
         toolbar.width = 640
         for (const language of ["de", "ja"]) {
             uiTest.setLanguage(language)
-            waitForRendering(toolbar)
+            uiTest.waitForFrame(toolbar)
             const controls = item("controlsRow")
             verify(controls.mapToItem(toolbar, controls.width, 0).x <= 640 - 24 + 0.5,
                    "controls end at " + controls.mapToItem(toolbar, controls.width, 0).x)

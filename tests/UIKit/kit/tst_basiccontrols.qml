@@ -143,7 +143,7 @@ TestCase {
     }
     function test_buttonLabelIsPlainText(data) {
         const button = createTemporaryObject(buttonComponent, testCase, { text: data.text })
-        waitForRendering(button)
+        uiTest.waitForFrame(button)
         const label = findChild(button, "appButtonText")
         compare(label.textFormat, Text.PlainText)
         compare(label.text, data.text)
@@ -171,7 +171,7 @@ TestCase {
     function test_focusRingForKeyboardOnly() {
         const pair = createTemporaryObject(pairComponent, testCase, { x: 20, y: 20 })
         const ring = button => findChild(button, "appButtonFocusRing")
-        verify(waitForRendering(pair))
+        verify(uiTest.waitForFrame(pair))
         mouseClick(pair.first)
         verify(pair.first.activeFocus)
         verify(!ring(pair.first).visible)

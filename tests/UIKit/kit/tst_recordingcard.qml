@@ -50,7 +50,7 @@ TestCase {
     function test_narrowCardKeepsItsContent() {
         uiTest.setLanguage("de")
         const c = card({ width: 290, title: longText, description: longText, hasTranscription: true, hasSummary: true })
-        waitForRendering(c)
+        uiTest.waitForFrame(c)
         const description = findChild(c, "cardDescription")
         compare(description.width, 290 - 40)
         verify(findChild(c, "titleColumn").width >= 48, "the title keeps a readable start")
@@ -74,14 +74,14 @@ TestCase {
         // Made in English at another width while its recording is processed; then finished,
         // resized and shown in the language, as the program changes all three under open cards.
         const c = card({ width: 540, title: longText, statusText: "Transcribing..." })
-        waitForRendering(c)
+        uiTest.waitForFrame(c)
         c.statusText = ""
         c.hasTranscription = true
         c.hasSummary = true
-        waitForRendering(c)
+        uiTest.waitForFrame(c)
         uiTest.setLanguage(data.language)
         c.width = data.width
-        waitForRendering(c)
+        uiTest.waitForFrame(c)
         const status = findChild(c, "statusArea")
         const first = findChild(c, "transcribedChip"), second = findChild(c, "summarizedChip")
         verify(findChild(c, "titleColumn").width >= Math.floor((data.width - 96) * 0.35) - 1, "the title keeps its share")

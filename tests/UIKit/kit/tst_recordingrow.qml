@@ -56,7 +56,7 @@ TestCase {
 
     function test_narrowRowKeepsItsMenu() {
         const r = row({ width: 600, hasTranscription: true, hasSummary: true })
-        waitForRendering(r)
+        uiTest.waitForFrame(r)
         compare(findChild(r, "titleCell").width, 160)
         const button = findChild(r, "overflowButton")
         compare(startOf(r, "overflowButton") + button.width, 600 - 16)
@@ -91,7 +91,7 @@ TestCase {
     function test_chipsInANarrowRow(data) {
         uiTest.setLanguage(data.language)
         const r = row({ width: data.width, hasTranscription: true, hasSummary: true })
-        waitForRendering(r)
+        uiTest.waitForFrame(r)
         const cell = findChild(r, "statusCell")
         const first = findChild(r, "transcribedChip"), second = findChild(r, "summarizedChip")
         verify(second.visible, "the summary's chip always shows")
@@ -188,7 +188,7 @@ TestCase {
         // Narrow enough for the menu to open beside the button without being pushed back inside
         // the window.
         const r = row({ width: 500 })
-        waitForRendering(r)
+        uiTest.waitForFrame(r)
         const button = findChild(r, "overflowButton")
         const places = []
         for (const at of [[4, 5], [22, 21]]) {

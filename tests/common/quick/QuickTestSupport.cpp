@@ -9,7 +9,10 @@
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -86,4 +89,17 @@ QuickTestHelper *prepareQuickTestEngine(QQmlEngine *engine)
     engine->rootContext()->setContextProperty(u"uiTest"_s, helper);
     helper->setLanguage(u"en"_s);
     return helper;
+}
+
+bool QuickTestHelper::waitForFrame(QQuickItem *item, int timeout)
+{
+    QQuickWindow *window = item ? item->window() : nullptr;
+    if (!window)
+        return false;
+    // The frame is counted on this thread: a queued call to an object of this thread is dropped
+    // safely when the object goes, whatever the render thread is doing then.
+    int frames = 0;
+    QObject counter;
+    connect(window, &QQuickWindow::frameSwapped, &counter, [&frames] { ++frames; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&frames] { return frames > 0; }, timeout);
 }

@@ -36,6 +36,11 @@ public:
     Q_INVOKABLE QString readFile(const QString &path) const;
     // The texts cut under `root` (see CutTexts.h), one line each; empty when every text shows whole.
     Q_INVOKABLE QStringList cutTexts(QQuickItem *root, const QStringList &elidable = {}) const;
+    // Waits, up to `timeout` ms, until the window of `item` has shown a new frame; false when none
+    // came. Use it instead of TestCase's waitForRendering(): Qt 6.4 counts the frames there with a
+    // signal spy connected directly to the render thread, and destroys the spy while that thread
+    // may be inside the next frame's signal, which now and then crashes the program.
+    Q_INVOKABLE bool waitForFrame(QQuickItem *item, int timeout = 5000);
 
 private:
     QQmlEngine *m_engine;
