@@ -500,8 +500,12 @@ private slots:
             loadMainWindow(engine, qApp, url);
             auto *root = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
             QVERIFY(root);
-            QSignalSpy frames(root, &QQuickWindow::frameSwapped);
-            QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 5, 30000);
+            // Counted on this thread: a spy called directly from the render thread could be freed
+            // while that thread is still inside it.
+            int frames = 0;
+            QObject counter;
+            QObject::connect(root, &QQuickWindow::frameSwapped, &counter, [&frames] { ++frames; }, Qt::QueuedConnection);
+            QTRY_VERIFY_WITH_TIMEOUT(frames >= 5, 30000);
             // The first frame's queued handler has run by now (the wait above handled events).
             QTRY_VERIFY_WITH_TIMEOUT(!log.matching(u"startup: first frame at "_s).isEmpty(), 30000);
             const QStringList lines = log.matching(u"startup: first frame at "_s);
