@@ -243,9 +243,10 @@ private slots:
                 QMetaObject::invokeMethod(m_worker, [w = m_worker, german] { w->setConfig(german); }, Qt::QueuedConnection);
         }, Qt::QueuedConnection);
         LogWatcher log;
+        // Listening before the first one goes in: it may start before the next line runs.
+        QSignalSpy started(m_worker, &TranscriptionWorker::taskStarted);
         enqueue(first);
         // Let the first one start (and the change be queued) before the second arrives.
-        QSignalSpy started(m_worker, &TranscriptionWorker::taskStarted);
         QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 60000);
         enqueue(second);
         QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 2, 120000);
