@@ -40,9 +40,16 @@ if [ -n "${DISPLAY:-}" ] && [ "${MORVID_TRAY_HOST:-}" != "1" ] && command -v Xvf
   fi
 fi
 set +e
-"$@"
-rc=$?
+# The output is kept as well: a failure line in the middle of a long output is repeated at its end,
+# where a log cut to its first and last lines still shows it.
+"$@" 2>&1 | tee "$root/output.log"
+rc=${PIPESTATUS[0]}
 set -e
+if [ "$rc" -ne 0 ] && grep -q '^FAIL!  :' "$root/output.log"; then
+  echo "isolated-test: what $(basename "$1") reported failing:"
+  awk '/^FAIL!  :/ { on = 1; print; next } on && /^   / { print; next } { on = 0 }' "$root/output.log" |
+    head -n 60 | sed 's/^/  /'
+fi
 # For the log, how the test program ended when it was not of its own accord: by a signal, or
 # with its X server gone before it.
 if [ "$rc" -gt 128 ]; then
