@@ -1059,8 +1059,18 @@ Rectangle {
         // the load while its new pipeline is still stopped; the output is connected again right
         // there, on this thread, and the decoding thread then finds it connected.
         property bool opening: false
+        // Qt 6.4's player now and then takes a state message that the file before left behind
+        // for the end of the new file's load: it reports the file loaded before it is, without
+        // a duration and not seekable, and playing it stands still. A local file has both once
+        // it is loaded; one that comes without them is loaded again, once.
+        property bool reloaded: false
 
         function open(url) {
+            reloaded = false
+            load(url)
+        }
+
+        function load(url) {
             // A file still loading is let go first, so that the next one's load is announced.
             if (mediaStatus === MediaPlayer.LoadingMedia)
                 source = ""
@@ -1068,6 +1078,17 @@ Rectangle {
             opening = true
             source = url
             opening = false
+        }
+
+        // Qt reads whether the file is seekable right after it reports the load.
+        function checkLoaded() {
+            if (mediaStatus !== MediaPlayer.LoadedMedia || seekable || duration > 0 || reloaded)
+                return
+            reloaded = true
+            console.warn("audioPlayer loaded without a duration; loading it again, recording:", root.audioRecordingId)
+            const url = source
+            source = ""
+            load(url)
         }
 
         onPositionChanged: {
@@ -1089,6 +1110,8 @@ Rectangle {
                 audioOutput = null
                 audioOutput = playerOutput
             }
+            if (mediaStatus === MediaPlayer.LoadedMedia)
+                Qt.callLater(checkLoaded)
             if (!root.playerStartPending)
                 return
             if (player.mediaStatus === MediaPlayer.LoadedMedia || player.mediaStatus === MediaPlayer.BufferedMedia) {
