@@ -39,6 +39,7 @@ public:
     // moves a moment later: for that moment the dialog shows, highlights and takes a double click
     // in another folder. The working folder is `folder` while the dialog opens, so its first
     // listing is the right one, and is put back before this returns. The caller still sets the
-    // dialog's currentFolder.
+    // dialog's currentFolder. The dialog's list is also kept to its name filters, which Qt 6.4
+    // now and then drops as the dialog opens.
     Q_INVOKABLE void openDialogIn(QObject *dialog, const QUrl &folder) const;
 };

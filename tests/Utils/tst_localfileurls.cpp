@@ -1,9 +1,11 @@
 // The file names the save dialogs propose and the paths they hand back.
 #include "LocalFileUrls.h"
 
+#include <QAbstractListModel>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 class TestLocalFileUrls : public QObject
 {
@@ -17,6 +19,8 @@ private slots:
     void savePath();
     void folderOrHome();
     void openDialogIn();
+    void openDialogInKeepsTheListToItsFilters_data();
+    void openDialogInKeepsTheListToItsFilters();
 
 private:
     LocalFileUrls m_files;
@@ -129,5 +133,106 @@ void TestLocalFileUrls::openDialogIn()
     QCOMPARE(QDir::currentPath(), before);
 }
 
-QTEST_GUILESS_MAIN(TestLocalFileUrls)
+// Stands in for the folder model of Qt 6.4's dialog, which now and then loses a setting of its
+// name filters (its reader thread misses the wake-up): the first `losses` settings change nothing.
+// Like Qt's, it ignores filters equal to the ones it has.
+class LossyFolderModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList nameFilters READ nameFilters WRITE setNameFilters)
+public:
+    struct Entry { QString name; bool folder; };
+    LossyFolderModel(QList<Entry> entries, QStringList filters, int losses)
+        : m_all(std::move(entries)), m_shown(m_all), m_filters(std::move(filters)), m_losses(losses) {}
+
+    int rowCount(const QModelIndex & = {}) const override { return int(m_shown.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const Entry &entry = m_shown.at(index.row());
+        return role == Qt::UserRole + 1 ? QVariant(entry.name) : QVariant(entry.folder);
+    }
+    QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole + 1, "fileName"}, {Qt::UserRole + 2, "fileIsDir"}}; }
+    QStringList nameFilters() const { return m_filters; }
+    void setNameFilters(const QStringList &filters)
+    {
+        if (filters == m_filters)
+            return;
+        m_filters = filters;
+        if (++settings <= m_losses)
+            return;
+        beginResetModel();
+        m_shown.clear();
+        for (const Entry &entry : m_all) {
+            if (entry.folder || QDir::match(m_filters, entry.name))
+                m_shown << entry;
+        }
+        endResetModel();
+    }
+    QStringList shown() const
+    {
+        QStringList names;
+        for (const Entry &entry : m_shown)
+            names << entry.name;
+        return names;
+    }
+    int settings = 0;
+
+private:
+    QList<Entry> m_all;
+    QList<Entry> m_shown;
+    QStringList m_filters;
+    int m_losses;
+};
+
+void TestLocalFileUrls::openDialogInKeepsTheListToItsFilters_data()
+{
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<int>("losses");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("settings");
+    // The list already keeps to its filters (a folder passes any filter): nothing is set.
+    QTest::newRow("kept") << QStringList{u"*.onnx"_qs, u"*.bin"_qs, u"*.gguf"_qs} << 0
+                          << QStringList{u"a.onnx"_qs, u"b.bin"_qs, u"c.gguf"_qs, u"models"_qs} << 0;
+    QTest::newRow("all files") << QStringList{u"*"_qs} << 0
+                               << QStringList{u"a.onnx"_qs, u"b.bin"_qs, u"c.gguf"_qs, u"models"_qs} << 0;
+    // The dialog's own setting was lost: the filters are set again.
+    QTest::newRow("lost once") << QStringList{u"*.onnx"_qs} << 0 << QStringList{u"a.onnx"_qs, u"models"_qs} << 1;
+    // Set again while the reader was busy, lost again: set once more a moment later.
+    QTest::newRow("lost thrice") << QStringList{u"*.onnx"_qs} << 3 << QStringList{u"a.onnx"_qs, u"models"_qs} << 4;
+}
+
+// The open dialog's list is found in its window and kept to its filters.
+void TestLocalFileUrls::openDialogInKeepsTheListToItsFilters()
+{
+    QFETCH(QStringList, filters);
+    QFETCH(int, losses);
+    QFETCH(QStringList, shown);
+    QFETCH(int, settings);
+    QTemporaryDir dir;
+    QWindow window;
+    LossyFolderModel model({{u"a.onnx"_qs, false}, {u"b.bin"_qs, false}, {u"c.gguf"_qs, false}, {u"models"_qs, true}},
+                           filters, losses);
+    // A closed dialog's list beside it is left alone.
+    QObject closedList(&window);
+    closedList.setObjectName(u"fileDialogListView"_qs);
+    closedList.setProperty("visible", false);
+    LossyFolderModel closedModel({{u"b.bin"_qs, false}}, {u"*.onnx"_qs}, 0);
+    closedList.setProperty("model", QVariant::fromValue<QObject *>(&closedModel));
+    QObject list(&window);
+    list.setObjectName(u"fileDialogListView"_qs);
+    list.setProperty("visible", true);
+    list.setProperty("model", QVariant::fromValue<QObject *>(&model));
+    OpenRecorder dialog;
+    dialog.setProperty("parentWindow", QVariant::fromValue(&window));
+
+    m_files.openDialogIn(&dialog, QUrl::fromLocalFile(dir.path()));
+    QTRY_COMPARE_WITH_TIMEOUT(model.shown(), shown, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(model.settings, settings, 10000);
+    QStringList set = model.nameFilters();
+    set.removeDuplicates();
+    QCOMPARE(set, filters);
+    QCOMPARE(closedModel.settings, 0);
+}
+
+QTEST_MAIN(TestLocalFileUrls)
 #include "tst_localfileurls.moc"

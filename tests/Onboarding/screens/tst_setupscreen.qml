@@ -108,6 +108,23 @@ Item {
             uiTest.waitForFrame(list)
         }
 
+        // Qt 6.4's dialog first lists every file of its folder and applies the row's filter a
+        // moment later (now and then only when it is set again): the list must come to show the
+        // row's files only, and an entry is looked up in that list, or it has moved by the time
+        // it is clicked.
+        function filtered(picker, list) {
+            const extension = /\(\*(\.\w+)\)/.exec(picker.nameFilters[0])[1]
+            tryVerify(() => {
+                list.forceLayout()
+                for (let i = 0; i < list.count; ++i) {
+                    const entry = list.itemAtIndex(i)
+                    if (!entry || (!entry.fileIsDir && !entry.fileName.endsWith(extension)))
+                        return false
+                }
+                return list.count > 0
+            }, 10000, "the dialog lists only " + extension + " files")
+        }
+
         // Opens the dialog through the row's link and picks a file the way a user does in Qt's
         // own dialog: into "My Models" (in the Downloads folder where the dialog opens) with a
         // double click when the dialog is not there yet, a click on the file, then Open.
@@ -121,11 +138,13 @@ Item {
             const list = findChild(layer, "fileDialogListView")
             verify(list, "the dialog's file list")
             settled(layer, list)
+            filtered(picker, list)
             if (!decodeURIComponent(String(picker.currentFolder)).endsWith("/My Models")) {
                 mouseDoubleClickSequence(dialogEntry(list, "My Models"))
                 tryVerify(() => decodeURIComponent(String(picker.currentFolder)).endsWith("/My Models"), 5000,
                           "the dialog went into My Models, not " + picker.currentFolder)
                 settled(layer, list)
+                filtered(picker, list)
             }
             mouseClick(dialogEntry(list, fileName))
             const names = []
@@ -150,6 +169,7 @@ Item {
             const list = findChild(layer, "fileDialogListView")
             verify(list, "the dialog's file list")
             settled(layer, list)
+            filtered(picker, list)
             tryVerify(() => list.currentItem !== null && list.currentItem.fileName !== undefined, 10000, "a highlighted file")
             const name = list.currentItem.fileName
             const open = buttonLabelled(layer, "Open")
