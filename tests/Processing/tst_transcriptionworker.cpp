@@ -100,9 +100,13 @@ private slots:
         QSignalSpy completed(m_worker, &TranscriptionWorker::taskCompleted);
         QSignalSpy queued(m_worker, &TranscriptionWorker::taskQueued);
         const TranscriptionTask a = task(m_speech), b = task(m_speech), c = task(m_speech);
-        enqueue(a);
-        enqueue(b);
-        enqueue(c);
+        // All three arrive in one turn of the worker's loop, before it can take the first: posted
+        // one by one, the worker could take the first before the test thread posted the second.
+        QMetaObject::invokeMethod(m_worker, [w = m_worker, a, b, c] {
+            w->enqueue(a);
+            w->enqueue(b);
+            w->enqueue(c);
+        }, Qt::QueuedConnection);
         QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 3, 120000);
         QList<int> got;
         for (const auto &args : sizes)
