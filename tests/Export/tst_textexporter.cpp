@@ -1,11 +1,15 @@
 // The export service (one export at a time on the pool, its signals and refusals) and the
 // plain-text and Markdown files, byte for byte.
 #include "ExportSample.h"
+#include "LocalFileUrls.h"
 #include "Translations.h"
+#include "ZipInspect.h"
 #include "export/TextExporter.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +34,52 @@ bool writeFile(const QString &path, const QByteArray &data)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+const struct
+{
+    const char *extension;
+    Writer writer;
+} kFormats[] = {{"txt", &TextExporter::writeText},
+                {"md", &TextExporter::writeMarkdown},
+                {"docx", &TextExporter::writeDocx},
+                {"pdf", &TextExporter::writePdf}};
+
+// What a tool prints for `args`, fed `input`; the exit code is -1 when it did not run to its end.
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+};
+
+Run run(const QString &program, const QStringList &args, const QByteArray &input = QByteArray())
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted(10000))
+        return {};
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
+}
+
+// The text an export holds as its readers take it out: the plain-text and Markdown files as they
+// are, the DOCX's document and properties parts, the PDF's text in reading order (poppler) and
+// its title.
+QString exportedText(const QString &extension, const QString &file)
+{
+    if (extension == u"docx") {
+        QString text;
+        for (const ZipInspectEntry &entry : inspectZip(readAll(file)).entries)
+            text += QString::fromUtf8(entry.data);
+        return text;
+    }
+    if (extension == u"pdf") {
+        return run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")}).out
+               + run(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file}).out;
+    }
+    return QString::fromUtf8(readAll(file));
 }
 
 // Records the service's signals in order, with the flag as it was at each.
@@ -96,6 +146,8 @@ private slots:
 
     void hostileTextInTextFiles_data();
     void hostileTextInTextFiles();
+    void longestProposedNameWrittenAgain_data();
+    void longestProposedNameWrittenAgain();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -323,19 +375,11 @@ void TestTextExporter::failures_data()
     QTest::addColumn<QString>("extension");
     QTest::addColumn<void *>("writer");
     QTest::addColumn<QString>("kind");
-    const struct
-    {
-        const char *ext;
-        Writer writer;
-    } formats[] = {{"txt", &TextExporter::writeText},
-                   {"md", &TextExporter::writeMarkdown},
-                   {"docx", &TextExporter::writeDocx},
-                   {"pdf", &TextExporter::writePdf}};
-    for (const auto &f : formats) {
+    for (const auto &f : kFormats) {
         for (const char *kind : {"missing folder", "parent is a file", "read-only folder",
                                  "path is a folder", "full disk"}) {
-            QTest::addRow("%s %s", f.ext, kind)
-                << QString::fromLatin1(f.ext) << reinterpret_cast<void *>(f.writer)
+            QTest::addRow("%s %s", f.extension, kind)
+                << QString::fromLatin1(f.extension) << reinterpret_cast<void *>(f.writer)
                 << QString::fromLatin1(kind);
         }
     }
@@ -425,6 +469,39 @@ void TestTextExporter::hostileTextInTextFiles()
     }
     QVERIFY2(targets.contains(u"http://x.test/a)/S/JavaScript/JS(app.alert(1)"_qs), qPrintable(targets.join(u'\n')));
     QVERIFY(text.contains(u"[link\\](javascript:alert(1))"_qs));
+}
+
+void TestTextExporter::longestProposedNameWrittenAgain_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<void *>("writer");
+    QTest::addColumn<QString>("title");
+    for (const auto &f : kFormats) {
+        QTest::addRow("%s, ASCII", f.extension) << QString::fromLatin1(f.extension) << reinterpret_cast<void *>(f.writer)
+                                                << QString(300, u'a');
+        QTest::addRow("%s, multi-byte", f.extension)
+            << QString::fromLatin1(f.extension) << reinterpret_cast<void *>(f.writer)
+            << QStringLiteral("Protokoll café 会议 😀").repeated(20);
+    }
+}
+
+// The name a save dialog proposes fills a file name's 255 bytes; an export to it can be written,
+// and written again over the first.
+void TestTextExporter::longestProposedNameWrittenAgain()
+{
+    QFETCH(QString, extension);
+    QFETCH(void *, writer);
+    QFETCH(QString, title);
+    const QString name = QFileInfo(LocalFileUrls().proposedSaveFile(title, extension).toLocalFile()).fileName();
+    QVERIFY2(name.toUtf8().size() > 250 && name.toUtf8().size() <= 255, qPrintable(name));
+    QTemporaryDir dir;
+    const QString target = dir.filePath(name);
+    for (const QString &summary : {QStringLiteral("older"), QStringLiteral("newer")}) {
+        QVERIFY2(reinterpret_cast<Writer>(writer)(target, title, QStringLiteral("D"), summary, QStringLiteral("x"), QString()),
+                 qPrintable(summary));
+        QVERIFY(exportedText(extension, target).contains(summary));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 QTEST_MAIN(TestTextExporter)

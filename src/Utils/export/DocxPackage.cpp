@@ -1,11 +1,11 @@
 #include "DocxPackage.h"
 
 #include "ExportDocument.h"
+#include "ExportFile.h"
 #include "TextExporter.h"
 #include "ZipWriter.h"
 
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringBuilder>
 
 namespace {
@@ -156,15 +156,15 @@ bool writeDocxFile(const QString &filePath, const DocxContent &content)
     }
     const QByteArray archive = zip.finish();
 
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
+    ExportFile file(filePath);
+    if (!file.open())
         return false; // the caller logs the failure with the path
-    if (file.write(archive) != archive.size()) {
+    if (file.device()->write(archive) != archive.size()) {
         file.cancelWriting();
         file.commit();
         return false;
     }
-    return ExportDocument::commitExportFile(file);
+    return file.commit();
 }
 
 bool TextExporter::writeDocx(const QString &filePath, const QString &title, const QString &date,

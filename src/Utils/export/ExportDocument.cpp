@@ -1,7 +1,6 @@
 #include "ExportDocument.h"
 
 #include <QObject>
-#include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcExport, "morvid.export")
 
@@ -58,16 +57,6 @@ QRegularExpression compiledPattern(const QString &pattern)
     QRegularExpression re(pattern);
     re.optimize();
     return re;
-}
-
-bool commitExportFile(QSaveFile &file)
-{
-    // commit() flushes, fails on any earlier write error, and only then renames over the target.
-    if (file.commit())
-        return true;
-    qCWarning(lcExport) << "[TextExporter] Failed to write file:" << file.fileName()
-                        << file.errorString();
-    return false;
 }
 
 } // namespace ExportDocument

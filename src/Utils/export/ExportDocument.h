@@ -4,8 +4,6 @@
 #include <QRegularExpression>
 #include <QString>
 
-class QSaveFile;
-
 Q_DECLARE_LOGGING_CATEGORY(lcExport)
 
 // The conventions the four export formats share: section headings, placeholder, footer.
@@ -36,9 +34,5 @@ QString withoutControlCharacters(const QString &text);
 // A pattern compiled up front, so that threads sharing it afterwards only read it. The export's
 // patterns live in function-local statics (safe against concurrent first use).
 QRegularExpression compiledPattern(const QString &pattern);
-
-// Finishes an export written through `file`: checks for write errors and atomically replaces
-// the target, so a failed export leaves any earlier file untouched. Logs the failure.
-bool commitExportFile(QSaveFile &file);
 
 } // namespace ExportDocument

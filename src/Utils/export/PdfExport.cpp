@@ -1,6 +1,7 @@
 // PDF export: one paginated body document painted page by page, with a grey rule and a linked
 // footer strip at the foot of every page.
 #include "ExportDocument.h"
+#include "ExportFile.h"
 #include "ExportLinks.h"
 #include "MarkdownImport.h"
 #include "MarkdownText.h"
@@ -11,7 +12,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextOption>
 #include <QTextCursor>
@@ -225,8 +225,8 @@ bool TextExporter::writePdf(const QString &filePath, const QString &title, const
     qCDebug(lcExport) << "[TextExporter] Exporting PDF to:" << filePath;
 
     // Written to a temporary file first, so a failed export leaves an earlier file intact.
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    ExportFile file(filePath);
+    if (!file.open()) {
         qCWarning(lcExport) << "[TextExporter] Failed to open file for writing:" << filePath;
         return false;
     }
@@ -234,7 +234,7 @@ bool TextExporter::writePdf(const QString &filePath, const QString &title, const
     int pageCount = 0;
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(file.device());
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         writer.setTitle(title);
@@ -345,7 +345,7 @@ bool TextExporter::writePdf(const QString &filePath, const QString &title, const
         file.commit(); // discards the temporary file
         return false;
     }
-    if (!ExportDocument::commitExportFile(file))
+    if (!file.commit())
         return false;
     qCDebug(lcExport) << "[TextExporter] Done. Pages:" << pageCount;
     return true;

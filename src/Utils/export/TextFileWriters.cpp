@@ -1,10 +1,10 @@
 // Plain-text and Markdown export files.
 #include "ExportDocument.h"
+#include "ExportFile.h"
 #include "ExportLinks.h"
 #include "MarkdownText.h"
 #include "TextExporter.h"
 
-#include <QSaveFile>
 #include <QStringBuilder>
 #include <QTextStream>
 
@@ -14,12 +14,12 @@ namespace {
 // without a byte-order mark, replacing the file only once everything is written.
 bool writeTextFile(const QString &filePath, const QString &content)
 {
-    QSaveFile file(filePath);
+    ExportFile file(filePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qCWarning(lcExport) << "[TextExporter] Failed to open file for writing:" << filePath;
         return false;
     }
-    QTextStream stream(&file);
+    QTextStream stream(file.device());
     stream.setEncoding(QStringConverter::Utf8);
     stream.setGenerateByteOrderMark(false);
     stream << content;
@@ -28,7 +28,7 @@ bool writeTextFile(const QString &filePath, const QString &content)
         qCWarning(lcExport) << "[TextExporter] Failed to write file:" << filePath;
         file.cancelWriting();
     }
-    return ExportDocument::commitExportFile(file);
+    return file.commit();
 }
 
 } // namespace

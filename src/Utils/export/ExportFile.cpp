@@ -1,0 +1,81 @@
+#include "ExportFile.h"
+
+#include "ExportDocument.h"
+#include "platform/FileReplace.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace {
+
+// A new export is readable as any new file of the user is (the mask of the process applies).
+constexpr QFileDevice::Permissions kNewFilePermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+    | QFileDevice::ReadOther | QFileDevice::WriteOther;
+constexpr int kLinkDepth = 128;
+constexpr int kNameTries = 16;
+
+} // namespace
+
+ExportFile::ExportFile(const QString &target)
+    : m_target(target)
+{
+}
+
+ExportFile::~ExportFile()
+{
+    if (!m_finished && m_file.isOpen()) {
+        m_file.close();
+        m_file.remove();
+    }
+}
+
+bool ExportFile::open(QIODevice::OpenMode mode)
+{
+    QFileInfo target(m_target);
+    for (int depth = 0; depth < kLinkDepth && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    m_target = target.filePath();
+    if (target.isDir() || (target.exists() && !target.isWritable()))
+        return false;
+
+    const QDir folder = target.absoluteDir();
+    for (int attempt = 0; attempt < kNameTries; ++attempt) {
+        const QString name = QStringLiteral(".morvid-export-%1.tmp")
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        m_file.setFileName(folder.filePath(name));
+        // A replaced file's permissions are given once the file is there; until then only the
+        // user reads it.
+        const QFileDevice::Permissions permissions =
+            target.exists() ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : kNewFilePermissions;
+        if (m_file.open(mode | QIODevice::WriteOnly | QIODevice::NewOnly, permissions)) {
+            if (target.exists())
+                m_file.setPermissions(target.permissions());
+            return true;
+        }
+        if (!QFileInfo::exists(m_file.fileName()))
+            return false; // not a name that was taken: nothing can be made in that folder
+    }
+    return false;
+}
+
+bool ExportFile::commit()
+{
+    if (!m_file.isOpen() || m_finished)
+        return false;
+    m_finished = true;
+    // Closing clears an earlier write error, so the errors are read first.
+    bool written = !m_cancelled && m_file.error() == QFileDevice::NoError && m_file.flush();
+    if (written)
+        platform::flushToDisk(m_file.handle());
+    m_file.close();
+    written = written && m_file.error() == QFileDevice::NoError;
+    QString reason = m_file.errorString();
+    if (written && platform::replaceFile(m_file.fileName(), m_target, &reason))
+        return true;
+    if (!m_cancelled)
+        qCWarning(lcExport) << "[TextExporter] Failed to write file:" << m_target << reason;
+    m_file.remove();
+    return false;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// The file an export writes: written beside its target under a short name of its own, and put in
+// the target's place in one step once it is complete, so that a failed export leaves an earlier
+// file as it was. (Qt's QSaveFile names its temporary file after the target with seven characters
+// added: a target whose name fills the 255 bytes a name may take, as a proposed name may, could
+// be written once and never replaced.) Like QSaveFile, it follows a link to the file it names,
+// refuses a target that may not be written, and gives a replaced file's permissions to the new
+// one. One thread at a time.
+class ExportFile
+{
+public:
+    explicit ExportFile(const QString &target);
+    // Removes what was written when commit() was not reached.
+    ~ExportFile();
+    ExportFile(const ExportFile &) = delete;
+    ExportFile &operator=(const ExportFile &) = delete;
+
+    // Opens the file for writing (`mode` may add QIODevice::Text). False when the target is a
+    // folder or a file that may not be written, or when no file can be made in its folder.
+    bool open(QIODevice::OpenMode mode = QIODevice::WriteOnly);
+    QIODevice *device() { return &m_file; }
+    // Marks the export failed: commit() then discards what was written.
+    void cancelWriting() { m_cancelled = true; }
+    // Puts the file in the target's place, unless a write failed or the export was cancelled;
+    // the file written is gone either way. A failure that was not a cancel is logged.
+    bool commit();
+
+private:
+    QString m_target;
+    QFile m_file;
+    bool m_cancelled = false;
+    bool m_finished = false;
+};
