@@ -45,6 +45,15 @@ const struct
                 {"docx", &TextExporter::writeDocx},
                 {"pdf", &TextExporter::writePdf}};
 
+// A row for each format, named after it, with the columns "extension" and "writer".
+void addFormatRows()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<void *>("writer");
+    for (const auto &f : kFormats)
+        QTest::newRow(f.extension) << QString::fromLatin1(f.extension) << reinterpret_cast<void *>(f.writer);
+}
+
 // What a tool prints for `args`, fed `input`; the exit code is -1 when it did not run to its end.
 struct Run
 {
@@ -146,6 +155,8 @@ private slots:
 
     void hostileTextInTextFiles_data();
     void hostileTextInTextFiles();
+    void noDirectionalOverrides_data();
+    void noDirectionalOverrides();
     void longestProposedNameWrittenAgain_data();
     void longestProposedNameWrittenAgain();
 
@@ -456,7 +467,7 @@ void TestTextExporter::hostileTextInTextFiles()
     const QString text = QString::fromUtf8(bytes);
     QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[\\x{80}-\\x{9f}]"))), "a C1 control");
     for (const QString &kept : {QStringLiteral("e\u0301\u0301  [31mred[0m \uFFFE 👩‍👩‍👧 bell del csi2J"),
-                                QStringLiteral("one\ntwo\r\nthree"), QStringLiteral("Q3 \u202eRTL 😀")}) {
+                                QStringLiteral("one\ntwo\r\nthree"), QStringLiteral("Q3 RTL 😀")}) {
         QVERIFY2(text.contains(kept), qPrintable(kept));
     }
 
@@ -469,6 +480,34 @@ void TestTextExporter::hostileTextInTextFiles()
     }
     QVERIFY2(targets.contains(u"http://x.test/a)/S/JavaScript/JS(app.alert(1)"_qs), qPrintable(targets.join(u'\n')));
     QVERIFY(text.contains(u"[link\\](javascript:alert(1))"_qs));
+}
+
+void TestTextExporter::noDirectionalOverrides_data()
+{
+    addFormatRows();
+}
+
+// An override or an embedding from a model, a transcript or an edit reorders nothing in any
+// format: the PDF's text reads in its order (poppler puts marks of its own around right-to-left
+// words), and no other file holds one.
+void TestTextExporter::noDirectionalOverrides()
+{
+    QFETCH(QString, extension);
+    QFETCH(void *, writer);
+    const QString text = QStringLiteral("FIRST \u202Eline\nLONGLINE \u2067\u05E9\u05DC\u05D5\u05DD\u2069 \u202Bembedded\u202C "
+                                        "\u202Doverride\u202A and \u2066isolate\u2068 to the end");
+    const QString out = path(u"bidi." + extension);
+    QVERIFY(reinterpret_cast<Writer>(writer)(out, QStringLiteral("Title \u202Egnp.exe"), QStringLiteral("\u2066D\u2069"),
+                                             text, text, text));
+    const QString written = exportedText(extension, out);
+    static const QRegularExpression controls(QStringLiteral("[\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+    if (extension != u"pdf")
+        QVERIFY2(!written.contains(controls), qPrintable(written));
+    QVERIFY2(written.contains(u"Title gnp.exe"_qs), qPrintable(written));
+    for (const QString &shown : {QStringLiteral("FIRST"), QStringLiteral("LONGLINE"), QStringLiteral("\u05E9\u05DC\u05D5\u05DD"),
+                                 QStringLiteral("override and"), QStringLiteral("isolate to the end")}) {
+        QVERIFY2(written.count(shown) == 3, qPrintable(shown + u"\n\n"_qs + written));
+    }
 }
 
 void TestTextExporter::longestProposedNameWrittenAgain_data()

@@ -172,15 +172,16 @@ bool TextExporter::writeDocx(const QString &filePath, const QString &title, cons
                              const QString &chat)
 {
     qCDebug(lcExport) << "[TextExporter] Exporting DOCX to:" << filePath;
+    using ExportDocument::withoutDirectionalControls;
     DocxContent content;
-    content.title = title;
-    content.date = date;
+    content.title = withoutDirectionalControls(title);
+    content.date = withoutDirectionalControls(date);
     content.summaryHeading = ExportDocument::summaryHeading();
-    content.summary = summary;
+    content.summary = withoutDirectionalControls(summary);
     content.chatHeading = ExportDocument::chatHeading();
-    content.chat = chat;
+    content.chat = withoutDirectionalControls(chat);
     content.transcriptionHeading = ExportDocument::transcriptionHeading();
-    content.transcription = transcription;
+    content.transcription = withoutDirectionalControls(transcription);
     content.footerText = ExportDocument::footerText();
     content.footerLink = ExportDocument::footerLink().replace(QLatin1String("campaign=pdf"),
                                                               QLatin1String("campaign=docx"));

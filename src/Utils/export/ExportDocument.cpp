@@ -52,6 +52,16 @@ QString withoutControlCharacters(const QString &text)
     return out;
 }
 
+QString withoutDirectionalControls(const QString &text)
+{
+    QString out = text;
+    out.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    });
+    return out;
+}
+
 QRegularExpression compiledPattern(const QString &pattern)
 {
     QRegularExpression re(pattern);

@@ -31,6 +31,17 @@ bool hasChat(const QString &chat);
 // and the text around them stays as it was.
 QString withoutControlCharacters(const QString &text);
 
+// The text without the controls that embed, override or isolate a writing direction (U+202A to
+// U+202E, U+2066 to U+2069), for every text an export takes from the recording: one of them in
+// what a model, a transcript or an edit holds would reverse or reorder the text after it (the
+// PDF lays a Markdown paragraph out as one, so a line's override reached the lines below). They
+// are dropped rather than closed at the end of their paragraph: each format draws its paragraphs
+// elsewhere (Markdown joins a paragraph's lines, the plain-text file shows them apart), and a
+// closing control added at a line's end would change lines whose Markdown lies in how they end
+// (a closing fence, an underline). Names lose them the same way. The marks U+200E, U+200F and
+// U+061C stay: each counts as one letter of its direction and overrides nothing.
+QString withoutDirectionalControls(const QString &text);
+
 // A pattern compiled up front, so that threads sharing it afterwards only read it. The export's
 // patterns live in function-local statics (safe against concurrent first use).
 QRegularExpression compiledPattern(const QString &pattern);

@@ -218,11 +218,17 @@ void insertHeading(QTextCursor &cursor, const QString &heading)
 
 } // namespace
 
-bool TextExporter::writePdf(const QString &filePath, const QString &title, const QString &date,
-                            const QString &summary, const QString &transcription,
-                            const QString &chat)
+bool TextExporter::writePdf(const QString &filePath, const QString &rawTitle, const QString &rawDate,
+                            const QString &rawSummary, const QString &rawTranscription,
+                            const QString &rawChat)
 {
     qCDebug(lcExport) << "[TextExporter] Exporting PDF to:" << filePath;
+    using ExportDocument::withoutDirectionalControls;
+    const QString title = withoutDirectionalControls(rawTitle);
+    const QString date = withoutDirectionalControls(rawDate);
+    const QString summary = withoutDirectionalControls(rawSummary);
+    const QString transcription = withoutDirectionalControls(rawTranscription);
+    const QString chat = withoutDirectionalControls(rawChat);
 
     // Written to a temporary file first, so a failed export leaves an earlier file intact.
     ExportFile file(filePath);

@@ -51,7 +51,7 @@ bool TextExporter::writeText(const QString &filePath, const QString &title, cons
            % (transcription.isEmpty() ? QString(placeholder) : markdownToPlainText(transcription))
            % lf % lf % rule % lf % footerText() % lf;
 
-    if (!writeTextFile(filePath, withoutControlCharacters(out)))
+    if (!writeTextFile(filePath, withoutDirectionalControls(withoutControlCharacters(out))))
         return false;
     qCDebug(lcExport, "[TextExporter] TXT export done.");
     return true;
@@ -76,7 +76,8 @@ bool TextExporter::writeMarkdown(const QString &filePath, const QString &title, 
            % lf % u'*' % footerText() % u'*' % lf;
 
     // Controls go first: one between "]" and "(" would otherwise hide a link from the check.
-    if (!writeTextFile(filePath, ExportLinks::markdownWithInertLinks(withoutControlCharacters(out))))
+    if (!writeTextFile(filePath, ExportLinks::markdownWithInertLinks(
+                                     withoutDirectionalControls(withoutControlCharacters(out)))))
         return false;
     qCDebug(lcExport, "[TextExporter] Markdown export done.");
     return true;
