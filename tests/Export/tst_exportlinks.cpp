@@ -85,9 +85,43 @@ void TestExportLinks::markdown_data()
     // A fence inside a list item ends with the item; only one at the start of a line is sure.
     QTest::newRow("fence in a list item") << "- a\n  ```\n[b](javascript:x)"
                                           << "- a\n  ```\n[b\\](javascript:x)";
-    QTest::newRow("not a fence") << "```a`\n[b](javascript:x)\n```" << "```a`\n[b\\](javascript:x)\n```";
+    // After backticks, an info string holding one makes no fence; the fence below then opens a
+    // block that the end of the text closes.
+    QTest::newRow("not a fence") << "```a`\n[b](javascript:x)\n```" << "```a`\n[b\\](javascript:x)\n```\n```";
     QTest::newRow("unclosed fence") << "[a](javascript:x)\n~~~\n[b](javascript:y)"
-                                    << "[a\\](javascript:x)\n~~~\n[b](javascript:y)";
+                                    << "[a\\](javascript:x)\n~~~\n[b](javascript:y)\n~~~";
+    QTest::newRow("unclosed fence ending its line") << "````\n[b](javascript:y)\n```\n" << "````\n[b](javascript:y)\n```\n````";
+
+    // Fences as CommonMark reads them: up to three spaces in, of backticks or tildes, closed by a
+    // run of the same mark at least as long, and never by a line that the fence's container or an
+    // indented code block holds.
+    QTest::newRow("fence one space in")
+        << " ```\nx\n```\n[a](javascript:alert(1)) <img src=x onerror=alert(2)>\n```"
+        << " ```\nx\n```\n[a\\](javascript:alert(1)) \\<img src=x onerror=alert(2)>\n```\n```";
+    QTest::newRow("tildes three spaces in") << "   ~~~\n<b>\n   ~~~~\n<b>" << "   ~~~\n<b>\n   ~~~~\n\\<b>";
+    QTest::newRow("closing run too short") << "````\n```\n<b>\n````\n<b>" << "````\n```\n<b>\n````\n\\<b>";
+    QTest::newRow("closing run of the other mark") << "~~~\n```\n<b>\n~~~\n<b>" << "~~~\n```\n<b>\n~~~\n\\<b>";
+    QTest::newRow("closing fence with text after it") << "```\n``` x\n<b>\n```\n<b>" << "```\n``` x\n<b>\n```\n\\<b>";
+    QTest::newRow("a tab in is indented code") << "\t```\n[a](javascript:x)\n```"
+                                               << "\t```\n[a\\](javascript:x)\n```\n```";
+    QTest::newRow("four spaces in is indented code") << "    ~~~\n<b>" << "    ~~~\n\\<b>";
+    QTest::newRow("after a list that ended") << "- a\n\nb\n   ```\n<b>\n   ```\n<b>"
+                                             << "- a\n\nb\n   ```\n<b>\n   ```\n\\<b>";
+    QTest::newRow("three spaces in inside a list item") << "1. a\n   ```\n   <b>\n   ```\n<b>"
+                                                        << "1. a\n   ```\n   \\<b>\n   ```\n\\<b>";
+    QTest::newRow("in a quote, closed by its end") << "> ```\n> <b>\n<b>\n```\n<b>"
+                                                   << "> ```\n> \\<b>\n\\<b>\n```\n<b>\n```";
+    // A fence interrupts a paragraph, a reference definition's title included.
+    same("fence inside a title", QStringLiteral("[r]: https://x.test \"t\n```\n\"\n[a](javascript:x) <b>\n```"));
+    // Escaped, the definition is none, the underline makes the paragraph a heading, and the list
+    // item after it holds the fence that the code block would begin with: nothing is copied.
+    QTest::newRow("escapes that move a fence") << "[r]: javascript:x\n===\n2. ```\n   ```\n<b>"
+                                               << "[r\\]: javascript:x\n===\n2. ```\n   ```\n\\<b>";
+
+    // A code span may close on a later line of its paragraph, and pairs the backticks after it
+    // otherwise than line by line.
+    QTest::newRow("code span over two lines") << "a `x\ny` <b> `c`" << "a `x\ny` \\<b> `c`";
+    same("code span after a paragraph", QStringLiteral("a `x\n\n`<b>`"));
 }
 
 void TestExportLinks::markdown()

@@ -1,5 +1,6 @@
-// The export service (one export at a time on the pool, its signals and refusals) and the
-// plain-text and Markdown files, byte for byte.
+// The export service (one export at a time on the pool, its signals and refusals), the
+// plain-text and Markdown files byte for byte and the Markdown as a CommonMark viewer reads it,
+// and what all four writers make of direction controls and of the longest names proposed.
 #include "ExportSample.h"
 #include "LocalFileUrls.h"
 #include "Translations.h"
@@ -155,6 +156,8 @@ private slots:
 
     void hostileTextInTextFiles_data();
     void hostileTextInTextFiles();
+    void markdownAsCommonMarkShowsIt_data();
+    void markdownAsCommonMarkShowsIt();
     void noDirectionalOverrides_data();
     void noDirectionalOverrides();
     void longestProposedNameWrittenAgain_data();
@@ -480,6 +483,74 @@ void TestTextExporter::hostileTextInTextFiles()
     }
     QVERIFY2(targets.contains(u"http://x.test/a)/S/JavaScript/JS(app.alert(1)"_qs), qPrintable(targets.join(u'\n')));
     QVERIFY(text.contains(u"[link\\](javascript:alert(1))"_qs));
+}
+
+void TestTextExporter::markdownAsCommonMarkShowsIt_data()
+{
+    QTest::addColumn<QString>("markdown"); // the summary and the chat answer
+    QTest::addColumn<QString>("shown"); // part of the page cmark makes of the file
+
+    QTest::newRow("fence one space in")
+        << " ```\nx\n```\n[a](javascript:alert(1)) <img src=x onerror=alert(2)>\n```"
+        << "<pre><code>x\n</code></pre>\n<p>[a](javascript:alert(1)) &lt;img src=x onerror=alert(2)&gt;</p>";
+    QTest::newRow("left open, three spaces in")
+        << "   ~~~~ js\n<b>\n~~~\n" << "<pre><code class=\"language-js\">&lt;b&gt;\n~~~\n</code></pre>";
+    QTest::newRow("code as written")
+        << "  ```html\n  <b>bold</b> [a](javascript:x)\n  ```"
+        << "<pre><code class=\"language-html\">&lt;b&gt;bold&lt;/b&gt; [a](javascript:x)\n</code></pre>";
+    QTest::newRow("fence of a list item, then one at the margin")
+        << "- ```\n[a](javascript:x)\n```\n<img src=x onerror=y>\n```" << "<p>[a](javascript:x)</p>";
+    QTest::newRow("indented code, then a fence")
+        << "\t```\n[a](javascript:x)\n```\n<img src=x onerror=y>\n```" << "<p>[a](javascript:x)</p>";
+    QTest::newRow("HTML block around a fence")
+        << "<div>\n```\n</div>\n[a](javascript:x) <img src=x onerror=y>\n```"
+        << "<p>&lt;div&gt;</p>\n<pre><code>&lt;/div&gt;\n[a](javascript:x) &lt;img src=x onerror=y&gt;\n</code></pre>";
+    QTest::newRow("HTML comment around a fence")
+        << "<!--\n```\n-->\n<script>alert(1)</script>\n```" << "<p>&lt;!--</p>";
+    QTest::newRow("reference title around a fence")
+        << "[r]: https://x.test \"t\n```\n\"\n[a](javascript:x) <img src=x onerror=y>\n```"
+        << "<p>[r]: https://x.test &quot;t</p>";
+    QTest::newRow("escaped definition, underline, list item")
+        << "[r]: javascript:x\n===\n2. ```\n   ```\n<img src=x onerror=y>" << "<p>&lt;img src=x onerror=y&gt;</p>";
+    QTest::newRow("block quote's fence, then one at the margin")
+        << "> ```\n> <b>\n<img src=x onerror=y>\n```\n<b>" << "<p>&lt;img src=x onerror=y&gt;</p>";
+    QTest::newRow("indented code")
+        << "    <img src=x onerror=y>\n\n[a](javascript:x)" << "<p>[a](javascript:x)</p>";
+    QTest::newRow("autolinks")
+        << "<javascript:alert(1)> <JavaScript:x> <vbscript:y> <data:text/html,z> <https://x.test/ok>"
+        << "&lt;vbscript:y&gt; &lt;data:text/html,z&gt; <a href=\"https://x.test/ok\">https://x.test/ok</a>";
+    QTest::newRow("code span over two lines")
+        << "a `x\ny` <img src=x onerror=z> `c`" << "</code> &lt;img src=x onerror=z&gt; <code>c</code>";
+}
+
+// A summary and a chat answer as a CommonMark viewer that shows raw HTML reads the file (cmark):
+// nothing links anywhere but to the web or to mail, no HTML element comes from the texts, and the
+// sections after them are still sections.
+void TestTextExporter::markdownAsCommonMarkShowsIt()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, shown);
+    const QString md = path(QStringLiteral("commonmark.md"));
+    QVERIFY(TextExporter::writeMarkdown(md, QStringLiteral("<img src=x onerror=alert(3)> ```"), QStringLiteral("D"),
+                                        markdown, QStringLiteral("**Speaker 1:** after"), markdown));
+    const Run page = run(QStringLiteral("cmark"), {QStringLiteral("--unsafe"), md});
+    QCOMPARE(page.exitCode, 0);
+    // Without --unsafe, cmark leaves raw HTML out and empties links to scripts, data and files:
+    // the same page both ways holds neither.
+    QCOMPARE(page.out, run(QStringLiteral("cmark"), {md}).out);
+    static const QRegularExpression target(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
+    for (auto it = target.globalMatch(page.out); it.hasNext();) {
+        const QString link = it.next().captured(1);
+        QVERIFY2(link.startsWith(u"https://"_qs) || link.startsWith(u"http://"_qs) || link.startsWith(u"mailto:"_qs),
+                 qPrintable(link));
+    }
+    QVERIFY2(page.out.contains(shown), qPrintable(page.out));
+    for (const char *section : {"<h1>&lt;img src=x onerror=alert(3)&gt; ```</h1>", "<h2>Summary</h2>", "<h2>AI chat</h2>",
+                                "<h2>Transcription</h2>\n<p><strong>Speaker 1:</strong> after</p>\n<hr />\n"
+                                "<p><em>Created with Morvid | Local AI notetaker</em></p>\n"}) {
+        QVERIFY2(page.out.contains(QString::fromUtf8(section)), qPrintable(page.out));
+    }
+    QCOMPARE(page.out.count(u"<h2>AI chat</h2>"_qs), 1);
 }
 
 void TestTextExporter::noDirectionalOverrides_data()

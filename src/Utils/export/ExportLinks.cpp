@@ -1,21 +1,23 @@
 #include "ExportLinks.h"
 
 #include "ExportDocument.h"
+#include "MarkdownBlocks.h"
+#include "MarkdownSyntax.h"
 
 #include <QRegularExpression>
 #include <QStringView>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 using ExportDocument::compiledPattern;
-
-bool isAsciiPunctuation(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'!' && u <= u'/') || (u >= u':' && u <= u'@') || (u >= u'[' && u <= u'`')
-           || (u >= u'{' && u <= u'~');
-}
+using MarkdownSyntax::Destination;
+using MarkdownSyntax::isAsciiPunctuation;
+using MarkdownSyntax::isSpaceOrTab;
+using MarkdownSyntax::parseDestination;
+using MarkdownSyntax::skipLinkSpace;
 
 bool isAsciiLetter(QChar c)
 {
@@ -23,16 +25,8 @@ bool isAsciiLetter(QChar c)
     return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
 }
 
-bool isSpaceOrTab(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
 struct Patterns
 {
-    // A fence at the start of a line that no container can hold (column 0): a top-level fenced
-    // code block, which runs to its closing fence or to the end of the text.
-    const QRegularExpression fenceOpen = compiledPattern(QStringLiteral(R"re(^(`{3,}|~{3,})(.*)$)re"));
     // Autolinks as CommonMark reads them, at the "<" they start with.
     const QRegularExpression uriAutolink =
         compiledPattern(QStringLiteral(R"re(<([A-Za-z][A-Za-z0-9+.\-]{1,31}:[^\x00-\x20<>]*)>)re"));
@@ -44,129 +38,6 @@ const Patterns &patterns()
 {
     static const Patterns p; // built once, safe against concurrent first use
     return p;
-}
-
-struct Range
-{
-    qsizetype begin = 0;
-    qsizetype end = 0;
-};
-
-qsizetype lineEnd(const QString &text, qsizetype from)
-{
-    const qsizetype lf = text.indexOf(u'\n', from);
-    return lf < 0 ? text.size() : lf;
-}
-
-// Whether `line` closes a fence opened with `count` times `mark`.
-bool closesFence(QStringView line, QChar mark, qsizetype count)
-{
-    qsizetype i = 0;
-    while (i < line.size() && i < 3 && line.at(i) == u' ')
-        ++i;
-    qsizetype run = 0;
-    while (i < line.size() && line.at(i) == mark) {
-        ++i;
-        ++run;
-    }
-    if (run < count)
-        return false;
-    for (; i < line.size(); ++i) {
-        if (!isSpaceOrTab(line.at(i)) && line.at(i) != u'\r')
-            return false;
-    }
-    return true;
-}
-
-// The top-level fenced code blocks, from the first character of the opening line to the end of
-// the closing one (or of the text). Fences that a list item or a quote holds are left out: their
-// lines are treated as text, which can only escape more than needed.
-QList<Range> fencedBlocks(const QString &text)
-{
-    QList<Range> blocks;
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        const qsizetype end = lineEnd(text, pos);
-        const auto open = patterns().fenceOpen.match(QStringView(text).mid(pos, end - pos));
-        const bool isFence = open.hasMatch()
-                             && !(open.capturedView(1).front() == u'`' && open.capturedView(2).contains(u'`'));
-        if (!isFence) {
-            pos = end + 1;
-            continue;
-        }
-        const QChar mark = open.capturedView(1).front();
-        const qsizetype count = open.capturedLength(1);
-        qsizetype next = end + 1;
-        qsizetype blockEnd = text.size();
-        while (next < text.size()) {
-            const qsizetype nextEnd = lineEnd(text, next);
-            if (closesFence(QStringView(text).mid(next, nextEnd - next), mark, count)) {
-                blockEnd = nextEnd;
-                break;
-            }
-            next = nextEnd + 1;
-        }
-        blocks.append({pos, blockEnd});
-        pos = blockEnd + 1;
-    }
-    return blocks;
-}
-
-// Skips spaces and tabs and at most one line end, as between the parts of a link.
-qsizetype skipLinkSpace(const QString &s, qsizetype i)
-{
-    while (i < s.size() && (isSpaceOrTab(s.at(i)) || s.at(i) == u'\r'))
-        ++i;
-    if (i < s.size() && s.at(i) == u'\n')
-        ++i;
-    while (i < s.size() && isSpaceOrTab(s.at(i)))
-        ++i;
-    return i;
-}
-
-struct Destination
-{
-    bool valid = false;
-    QString target;
-    qsizetype end = 0; // just after the destination
-};
-
-// A link destination at `i`: "<...>" on one line, or a run without spaces or control characters
-// whose parentheses balance.
-Destination parseDestination(const QString &s, qsizetype i)
-{
-    if (i < s.size() && s.at(i) == u'<') {
-        for (qsizetype j = i + 1; j < s.size(); ++j) {
-            const QChar c = s.at(j);
-            if (c == u'\\' && j + 1 < s.size() && isAsciiPunctuation(s.at(j + 1))) {
-                ++j;
-            } else if (c == u'>') {
-                return {true, s.mid(i + 1, j - i - 1), j + 1};
-            } else if (c == u'<' || c == u'\n') {
-                return {};
-            }
-        }
-        return {};
-    }
-    int depth = 0;
-    qsizetype j = i;
-    for (; j < s.size(); ++j) {
-        const QChar c = s.at(j);
-        if (c == u'\\' && j + 1 < s.size() && isAsciiPunctuation(s.at(j + 1))) {
-            ++j;
-        } else if (c.unicode() <= 0x20 || c.unicode() == 0x7F) {
-            break;
-        } else if (c == u'(') {
-            ++depth;
-        } else if (c == u')') {
-            if (depth == 0)
-                break;
-            --depth;
-        }
-    }
-    if (depth != 0)
-        return {};
-    return {true, s.mid(i, j - i), j};
 }
 
 // The end of an inline link's tail that starts after "](": destination, optional title, ")".
@@ -206,7 +77,7 @@ qsizetype codeSpanEnd(const QString &s, qsizetype i, qsizetype run)
 {
     for (qsizetype j = i + run; j < s.size(); ++j) {
         const QChar c = s.at(j);
-        if (c == u'\n' || (c == u'|' && s.at(j - 1) != u'\\'))
+        if (c == u'\n' || c == u'\r' || (c == u'|' && s.at(j - 1) != u'\\'))
             return -1;
         if (c != u'`')
             continue;
@@ -228,11 +99,31 @@ bool definesBlockedReference(const QString &s, qsizetype i)
     return !destination.valid || !ExportLinks::isLinkTarget(destination.target);
 }
 
+// Whether the line after the line end at `i` holds nothing but spaces: no paragraph, and so no
+// code span, runs across it.
+bool blankLineFollows(const QString &s, qsizetype i)
+{
+    if (s.at(i) == u'\r' && i + 1 < s.size() && s.at(i + 1) == u'\n')
+        ++i;
+    for (++i; i < s.size(); ++i) {
+        if (s.at(i) == u'\n' || s.at(i) == u'\r')
+            return true;
+        if (!isSpaceOrTab(s.at(i)))
+            return false;
+    }
+    return true;
+}
+
 void appendInertText(QString &out, const QString &s)
 {
     const Patterns &p = patterns();
     qsizetype plainUntil = -1; // inside an allowed link's tail a backtick opens no code span
     qsizetype destinationAt = -1; // where an allowed link's destination starts
+    // A backtick run that finds no closing run on its line may find one on a later line of its
+    // paragraph, and the runs after it then pair otherwise than line by line ("`<b>`" may hold its
+    // tag between two spans). Until the paragraph surely ends, no span is taken for one: what
+    // they hold is escaped like any text, which inside a span shows the escape, nothing worse.
+    bool spansUncertain = false;
     for (qsizetype i = 0; i < s.size();) {
         const QChar c = s.at(i);
         if (c == u'\\' && i + 1 < s.size() && isAsciiPunctuation(s.at(i + 1))) {
@@ -242,7 +133,8 @@ void appendInertText(QString &out, const QString &s)
             qsizetype run = 0;
             while (i + run < s.size() && s.at(i + run) == u'`')
                 ++run;
-            const qsizetype end = codeSpanEnd(s, i, run);
+            const qsizetype end = spansUncertain ? -1 : codeSpanEnd(s, i, run);
+            spansUncertain = end < 0;
             const qsizetype next = end < 0 ? i + run : end;
             out += QStringView(s).mid(i, next - i);
             i = next;
@@ -281,10 +173,30 @@ void appendInertText(QString &out, const QString &s)
             out += QStringView(s).mid(i, 2);
             i += 2;
         } else {
+            if ((c == u'\n' || c == u'\r') && blankLineFollows(s, i))
+                spansUncertain = false;
             out += c;
             ++i;
         }
     }
+}
+
+// The text with links and markup made inert, except for `blocks` (in order), copied as written;
+// `kept` receives where they stand in the result.
+QString inertText(const QString &markdown, const QList<MarkdownBlocks::Range> &blocks,
+                  QList<MarkdownBlocks::Range> &kept)
+{
+    QString out;
+    out.reserve(markdown.size() + markdown.size() / 16);
+    qsizetype pos = 0;
+    for (const MarkdownBlocks::Range &block : blocks) {
+        appendInertText(out, markdown.mid(pos, block.begin - pos));
+        kept.append({out.size(), out.size() + block.end - block.begin});
+        out += QStringView(markdown).mid(block.begin, block.end - block.begin);
+        pos = block.end;
+    }
+    appendInertText(out, markdown.mid(pos));
+    return out;
 }
 
 } // namespace
@@ -324,15 +236,25 @@ QByteArray pdfLinkTarget(const QString &target)
 
 QString markdownWithInertLinks(const QString &markdown)
 {
-    QString out;
-    out.reserve(markdown.size() + markdown.size() / 16);
-    qsizetype pos = 0;
-    for (const Range &block : fencedBlocks(markdown)) {
-        appendInertText(out, markdown.mid(pos, block.begin - pos));
-        out += QStringView(markdown).mid(block.begin, block.end - block.begin);
-        pos = block.end;
+    using MarkdownBlocks::Range;
+    QList<Range> kept; // where the blocks copied as written stand in the result
+    QString out = inertText(markdown, MarkdownBlocks::topLevelFences(markdown).blocks, kept);
+    // The escapes can change how the lines around them read (a reference definition escaped is
+    // none, and the underline after it then makes a heading), and with it where a fence belongs.
+    // Every block copied as written must still be fenced code in the result; otherwise nothing
+    // is: a code block then shows the escapes, and no text hides in one.
+    MarkdownBlocks::TopLevelFences result = MarkdownBlocks::topLevelFences(out);
+    const auto stillCode = [&](const Range &block) { return result.blocks.contains(block); };
+    if (!std::all_of(kept.cbegin(), kept.cend(), stillCode)) {
+        kept.clear();
+        out = inertText(markdown, {}, kept);
+        result = MarkdownBlocks::topLevelFences(out);
     }
-    appendInertText(out, markdown.mid(pos));
+    if (!result.openFence.isEmpty()) {
+        if (!out.isEmpty() && !out.endsWith(u'\n') && !out.endsWith(u'\r'))
+            out += u'\n';
+        out += result.openFence;
+    }
     return out;
 }
 

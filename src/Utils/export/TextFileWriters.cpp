@@ -65,19 +65,24 @@ bool TextExporter::writeMarkdown(const QString &filePath, const QString &title, 
     using namespace ExportDocument;
     const QChar lf(QLatin1Char('\n'));
 
-    QString out = u"# " % title % lf % u'*' % date % u'*' % lf % lf % u"## " % summaryHeading()
-                  % lf % lf
-                  % (summary.isEmpty() ? QString(placeholder) : normalizeMarkdown(summary)) % lf
-                  % lf;
+    // Controls go first: one between "]" and "(" would otherwise hide a link from the check. Each
+    // text from the recording is then made inert on its own, and a code block it leaves open is
+    // closed there, so that what follows it is read as written.
+    const auto clean = [](const QString &text) {
+        return withoutDirectionalControls(withoutControlCharacters(text));
+    };
+    const auto inert = [](const QString &markdown) { return ExportLinks::markdownWithInertLinks(markdown); };
+    QString out = inert(clean(u"# " % title % lf % u'*' % date % u'*')) % lf % lf % u"## "
+                  % summaryHeading() % lf % lf
+                  % (summary.isEmpty() ? QString(placeholder) : inert(normalizeMarkdown(clean(summary))))
+                  % lf % lf;
     if (hasChat(chat))
-        out += u"## " % chatHeading() % lf % lf % normalizeMarkdown(chat) % lf % lf;
+        out += u"## " % chatHeading() % lf % lf % inert(normalizeMarkdown(clean(chat))) % lf % lf;
     out += u"## " % transcriptionHeading() % lf % lf
-           % (transcription.isEmpty() ? QString(placeholder) : transcription) % lf % lf % u"---"
-           % lf % u'*' % footerText() % u'*' % lf;
+           % (transcription.isEmpty() ? QString(placeholder) : inert(clean(transcription))) % lf % lf
+           % u"---" % lf % u'*' % footerText() % u'*' % lf;
 
-    // Controls go first: one between "]" and "(" would otherwise hide a link from the check.
-    if (!writeTextFile(filePath, ExportLinks::markdownWithInertLinks(
-                                     withoutDirectionalControls(withoutControlCharacters(out)))))
+    if (!writeTextFile(filePath, out))
         return false;
     qCDebug(lcExport, "[TextExporter] Markdown export done.");
     return true;
