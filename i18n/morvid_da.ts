@@ -2067,10 +2067,6 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Den kunne ikke starte på denne optagelse. Prøv igen om et øjeblik.</translation>
     </message>
     <message>
-        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>Der blev ikke fundet andre stemmer: computerlyden i denne optagelse er stille, så alt her blev sagt i din mikrofon. Navngiv selv talerne fra et segments menu (højreklik).</translation>
-    </message>
-    <message>
         <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
         <translation>Der kunne ikke skelnes mellem stemmer i denne optagelse. Den indeholder måske for lidt tale; navngiv selv talerne fra et segments menu (højreklik).</translation>
     </message>

@@ -2067,10 +2067,6 @@ Möchtest du einen anderen Speicherort wählen?</translation>
         <translation>Sie konnte für diese Aufnahme nicht gestartet werden. Versuche es gleich noch einmal.</translation>
     </message>
     <message>
-        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>Es wurden keine weiteren Stimmen gefunden: Der Computerton dieser Aufnahme ist still, also wurde alles hier in dein Mikrofon gesprochen. Benenne die Sprecher selbst über das Menü eines Abschnitts (Rechtsklick).</translation>
-    </message>
-    <message>
         <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
         <translation>In dieser Aufnahme ließen sich keine Stimmen unterscheiden. Sie enthält vielleicht zu wenig Sprache; benenne die Sprecher selbst über das Menü eines Abschnitts (Rechtsklick).</translation>
     </message>

@@ -2067,10 +2067,6 @@ Archivo: %1
         <translation>No se pudo iniciar en esta grabación. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
-        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>No se encontraron otras voces: el audio del ordenador de esta grabación está en silencio, así que todo lo que hay aquí se dijo por tu micrófono. Pon nombre a los hablantes tú mismo desde el menú de un segmento (clic derecho).</translation>
-    </message>
-    <message>
         <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
         <translation>No se pudieron distinguir voces en esta grabación. Puede que contenga muy poca voz; pon nombre a los hablantes tú mismo desde el menú de un segmento (clic derecho).</translation>
     </message>

@@ -2067,10 +2067,6 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Sitä ei voitu käynnistää tälle tallenteelle. Yritä hetken kuluttua uudelleen.</translation>
     </message>
     <message>
-        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>Muita ääniä ei löytynyt: tämän tallenteen tietokoneääni on hiljaa, joten kaikki tässä on puhuttu mikrofoniisi. Nimeä puhujat itse segmentin valikosta (hiiren oikea painike).</translation>
-    </message>
-    <message>
         <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
         <translation>Tästä tallenteesta ei voitu erottaa ääniä. Siinä voi olla liian vähän puhetta; nimeä puhujat itse segmentin valikosta (hiiren oikea painike).</translation>
     </message>

@@ -2067,10 +2067,6 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <translation>Elle n’a pas pu démarrer sur cet enregistrement. Réessayez dans un instant.</translation>
     </message>
     <message>
-        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>Aucune autre voix n’a été trouvée : l’audio de l’ordinateur de cet enregistrement est silencieux, tout ce qui s’y trouve a donc été dit dans votre micro. Nommez vous-même les intervenants depuis le menu d’un segment (clic droit).</translation>
-    </message>
-    <message>
         <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
         <translation>Aucune voix n’a pu être distinguée dans cet enregistrement. Il contient peut-être trop peu de parole ; nommez vous-même les intervenants depuis le menu d’un segment (clic droit).</translation>
     </message>

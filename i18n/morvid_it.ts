@@ -2067,10 +2067,6 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Non è stato possibile avviarla su questa registrazione. Riprova tra un momento.</translation>
     </message>
     <message>
-        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>Non sono state trovate altre voci: l’audio del computer di questa registrazione è silenzioso, quindi tutto ciò che contiene è stato detto nel tuo microfono. Assegna tu i nomi ai parlanti dal menu di un segmento (clic destro).</translation>
-    </message>
-    <message>
         <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
         <translation>Non è stato possibile distinguere voci in questa registrazione. Forse contiene troppo poco parlato; assegna tu i nomi ai parlanti dal menu di un segmento (clic destro).</translation>
     </message>

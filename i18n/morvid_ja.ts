@@ -2062,10 +2062,6 @@ Would you like to choose a different storage location?</source>
         <translation>この録音では開始できませんでした。少ししてからもう一度試してください。</translation>
     </message>
     <message>
-        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>ほかの声は見つかりませんでした。この録音のコンピューター音声は無音なので、ここでの発言はすべてあなたのマイクに入ったものです。話者の名前はセグメントのメニュー（右クリック）から自分で付けてください。</translation>
-    </message>
-    <message>
         <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
         <translation>この録音では声を聞き分けられませんでした。話し声が少なすぎる可能性があります。話者の名前はセグメントのメニュー（右クリック）から自分で付けてください。</translation>
     </message>

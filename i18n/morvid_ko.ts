@@ -2062,10 +2062,6 @@ Would you like to choose a different storage location?</source>
         <translation>이 녹음에서 시작할 수 없습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>다른 목소리를 찾지 못했습니다. 이 녹음의 컴퓨터 오디오는 무음이므로 여기의 모든 말은 마이크로 들어온 것입니다. 세그먼트 메뉴(오른쪽 클릭)에서 화자 이름을 직접 지정하세요.</translation>
-    </message>
-    <message>
         <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
         <translation>이 녹음에서는 목소리를 구분할 수 없었습니다. 말소리가 너무 적을 수 있습니다. 세그먼트 메뉴(오른쪽 클릭)에서 화자 이름을 직접 지정하세요.</translation>
     </message>

@@ -2067,10 +2067,6 @@ Vil du velge en annen lagringsplassering?</translation>
         <translation>Den kunne ikke starte på dette opptaket. Prøv igjen om et øyeblikk.</translation>
     </message>
     <message>
-        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>Ingen andre stemmer ble funnet: datamaskinlyden i dette opptaket er stille, så alt her ble sagt inn i mikrofonen din. Gi talerne navn selv fra menyen til et segment (høyreklikk).</translation>
-    </message>
-    <message>
         <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
         <translation>Ingen stemmer kunne skilles fra hverandre i dette opptaket. Det inneholder kanskje for lite tale; gi talerne navn selv fra menyen til et segment (høyreklikk).</translation>
     </message>

@@ -2067,10 +2067,6 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>Het kon niet starten voor deze opname. Probeer het zo meteen opnieuw.</translation>
     </message>
     <message>
-        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>Er zijn geen andere stemmen gevonden: het computergeluid van deze opname is stil, dus alles hier is in je microfoon gezegd. Geef de sprekers zelf een naam via het menu van een segment (rechtsklik).</translation>
-    </message>
-    <message>
         <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
         <translation>In deze opname konden geen stemmen worden onderscheiden. Er zit misschien te weinig spraak in; geef de sprekers zelf een naam via het menu van een segment (rechtsklik).</translation>
     </message>

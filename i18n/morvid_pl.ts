@@ -2072,10 +2072,6 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>Nie udało się jej uruchomić dla tego nagrania. Spróbuj ponownie za chwilę.</translation>
     </message>
     <message>
-        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>Nie znaleziono innych głosów: dźwięk komputera w tym nagraniu jest cichy, więc wszystko tutaj zostało powiedziane do Twojego mikrofonu. Nazwij mówców samodzielnie z menu segmentu (prawy przycisk myszy).</translation>
-    </message>
-    <message>
         <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
         <translation>W tym nagraniu nie udało się rozróżnić głosów. Może zawierać za mało mowy; nazwij mówców samodzielnie z menu segmentu (prawy przycisk myszy).</translation>
     </message>

@@ -2067,10 +2067,6 @@ Pretende escolher outra localização de armazenamento?</translation>
         <translation>Não foi possível iniciá-la nesta gravação. Tente novamente daqui a pouco.</translation>
     </message>
     <message>
-        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>Não foram encontradas outras vozes: o áudio do computador desta gravação está em silêncio, por isso tudo o que está aqui foi dito para o seu microfone. Dê nome aos oradores a partir do menu de um segmento (clique direito).</translation>
-    </message>
-    <message>
         <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
         <translation>Não foi possível distinguir vozes nesta gravação. Pode conter pouca fala; dê nome aos oradores a partir do menu de um segmento (clique direito).</translation>
     </message>

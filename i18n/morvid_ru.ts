@@ -2072,10 +2072,6 @@ Would you like to choose a different storage location?</source>
         <translation>Не удалось запустить её для этой записи. Попробуйте ещё раз чуть позже.</translation>
     </message>
     <message>
-        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>Других голосов не найдено: звук компьютера в этой записи беззвучен, значит всё здесь сказано в ваш микрофон. Назовите говорящих сами через меню фрагмента (правый щелчок).</translation>
-    </message>
-    <message>
         <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
         <translation>В этой записи не удалось различить голоса. Возможно, в ней слишком мало речи; назовите говорящих сами через меню фрагмента (правый щелчок).</translation>
     </message>

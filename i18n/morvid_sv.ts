@@ -2067,10 +2067,6 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Den kunde inte starta för den här inspelningen. Försök igen om en stund.</translation>
     </message>
     <message>
-        <source>No other voices were found: this recording&apos;s computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>Inga andra röster hittades: datorljudet i den här inspelningen är tyst, så allt här sades i din mikrofon. Namnge talarna själv från ett segments meny (högerklick).</translation>
-    </message>
-    <message>
         <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
         <translation>Inga röster kunde särskiljas i den här inspelningen. Den innehåller kanske för lite tal; namnge talarna själv från ett segments meny (högerklick).</translation>
     </message>

@@ -39,9 +39,7 @@ ColumnLayout {
         const result = diarizationManager.lastRunResult()
         if (!result || result.recordingId !== recordingId || result.voices > 0)
             return ""
-        return result.systemTrack
-               ? qsTr("No other voices were found: this recording's computer audio is silent, so everything here was said into your microphone. Name the speakers yourself from a segment's menu (right click).")
-               : qsTr("No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment's menu (right click).")
+        return qsTr("No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment's menu (right click).")
     }
 
     function readSpeakerCount() {

@@ -6,6 +6,7 @@
 #include "ModelSetupManager.h"
 #include "Recording.h"
 #include "RecordingManager.h"
+#include "SideTrackSound.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -186,23 +187,35 @@ bool DiarizationManager::diarize(int recordingId, int speakerCount, bool applyOn
     MORVID_LOG(Logger::Info,
                QStringLiteral("[Diarization] recording %1: speakers=%2").arg(recordingId).arg(countText(n)));
 
+    // A recording the program made keeps its computer audio beside it. That side counts only when
+    // it holds sound: a microphone-only recording, or a call whose other side was never heard,
+    // keeps silence there, and its voices are told apart in its own audio, as an imported file's.
+    const QString systemPath = AudioFinalizer::systemTrackPath(filePath);
+    const bool hasSystemTrack = QFileInfo::exists(systemPath);
+    LoudnessSidecar sidecar;
+    const bool twoChannels =
+        readLoudnessSidecar(AudioFinalizer::loudnessSidecarPath(filePath), sidecar) && sidecar.channels == 2;
+    const bool otherSideHeard =
+        twoChannels ? systemChannelHoldsSound(sidecar) : hasSystemTrack && audioHoldsSound(systemPath);
+    const bool otherSideSilent = (hasSystemTrack || twoChannels) && !otherSideHeard;
+    if (otherSideSilent) {
+        MORVID_LOG(Logger::Info, QStringLiteral("[Diarization] recording %1: its computer audio holds no sound; the "
+                                                "voices are told apart in the recording's own audio")
+                                     .arg(recordingId));
+    }
+
     // The system track holds only the other side: the user's own voice is not in it.
     QString audioPath;
-    bool systemTrack = false;
-    bool callMix = false;
-    const QString systemPath = AudioFinalizer::systemTrackPath(filePath);
-    if (QFileInfo::exists(systemPath)) {
+    const bool systemTrack = hasSystemTrack && otherSideHeard;
+    const bool callMix = !systemTrack && twoChannels && otherSideHeard;
+    if (systemTrack) {
         audioPath = systemPath;
-        systemTrack = true;
         if (n >= 2)
             n -= 1;
         else if (n == 1)
             n = 0;
     } else {
         audioPath = !mixedAudio.isEmpty() && QFileInfo::exists(mixedAudio) ? mixedAudio : filePath;
-        LoudnessSidecar sidecar;
-        callMix = readLoudnessSidecar(AudioFinalizer::loudnessSidecarPath(filePath), sidecar)
-                  && sidecar.channels == 2;
     }
 
     const QString callModel = callMix ? QString() : m_modelSetup->callEmbeddingModelPath();
@@ -226,7 +239,7 @@ bool DiarizationManager::diarize(int recordingId, int speakerCount, bool applyOn
     }
     config.numSpeakers = n;
     config.threshold = threshold;
-    m_runs.insert(recordingId, RunInfo{input, n < 1 ? threshold : 0.0f, 0, false});
+    m_runs.insert(recordingId, RunInfo{input, n < 1 ? threshold : 0.0f, 0, false, otherSideSilent});
 
     m_applyOnFinish = applyOnFinish;
     m_pendingTurns.remove(recordingId);
@@ -278,8 +291,7 @@ void DiarizationManager::onWorkerDone(int recordingId, QList<DiarizationTurn> tu
     }
     m_lastRunResult = QVariantMap{
         {QStringLiteral("recordingId"), recordingId},
-        {QStringLiteral("voices"), turns.isEmpty() ? 0 : numSpeakers},
-        {QStringLiteral("systemTrack"), run != m_runs.end() && run->input.startsWith(QLatin1String("system track"))}};
+        {QStringLiteral("voices"), turns.isEmpty() ? 0 : numSpeakers}};
     if (m_applyOnFinish) {
         const int count = applyTurns(recordingId, turns, {});
         if (count < 0) {

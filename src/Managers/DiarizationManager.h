@@ -1,10 +1,10 @@
 // Speaker identification for the screens and the processing pipeline.
 //
 // DiarizationManager lives on the main thread. It runs one diarization at a time on its thread
-// "DiarizationWorker", chooses the audio (the system-audio track when the recording has one, else
-// the mixed audio), the speaker-embedding model and the clustering threshold that suit it, writes
-// the recording's diarization status, and either applies the speaker turns to the stored
-// transcript at once or keeps them until the pipeline hands over the fresh transcript.
+// "DiarizationWorker", chooses the audio (the system-audio track when the recording has one that
+// holds sound, else the mixed audio), the speaker-embedding model and the clustering threshold
+// that suit it, writes the recording's diarization status, and either applies the speaker turns to
+// the stored transcript at once or keeps them until the pipeline hands over the fresh transcript.
 // DiarizationWorker runs the engine on that thread and, when mixed audio yields one speaker, tries
 // again with two.
 #pragma once
@@ -79,6 +79,9 @@ public:
         float threshold = 0.0f; // 0 when a speaker count was given
         int rawSpeakers = 0;
         bool forcedTwo = false;
+        // The recording has a computer-audio side that heard nothing, so its own audio was
+        // analysed: the voices found there take the place of the microphone's "me".
+        bool otherSideSilent = false;
     };
 
     explicit DiarizationManager(QObject *parent = nullptr);
@@ -133,8 +136,8 @@ public:
     Q_INVOKABLE void cancel();
     Q_INVOKABLE int applyPending(int recordingId);
     // What the last run that ended with finished() heard, for a screen that must say why nothing
-    // changed: {recordingId, voices (the engine's speaker count, 0 for none), systemTrack (it
-    // listened to the computer-audio track only)}; an empty map before any run.
+    // changed: {recordingId, voices (the engine's speaker count, 0 for none)}; an empty map before
+    // any run.
     Q_INVOKABLE QVariantMap lastRunResult() const { return m_lastRunResult; }
 
 private:

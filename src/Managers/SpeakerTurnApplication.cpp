@@ -18,6 +18,7 @@
 namespace {
 
 const QString kMe = QStringLiteral("me");
+const QString kOthers = QStringLiteral("others");
 constexpr double kSameStartSeconds = 0.05;
 constexpr double kMinRunSeconds = 1.0;
 constexpr double kNameShare = 0.6;
@@ -40,6 +41,39 @@ QStringList speakerList(const QStringList &labels, int numbered)
             list << label;
     }
     return list;
+}
+
+// The stored segments split where the speaker changes inside them (when they carry word times)
+// and labelled with the turns, each with the old speaker id of the segment it came from.
+struct Labelling
+{
+    QList<TranscriptionSegment> segments;
+    std::vector<int> oldIds;
+    QStringList labels;
+    int numbered = 0;
+    int folded = 0;
+    int split = 0;
+};
+
+Labelling labelSegments(QList<TranscriptionSegment> segments, std::vector<int> oldIds, QStringList previousLabels,
+                        const QList<DiarizationTurn> &turns, bool splitAtWords)
+{
+    Labelling out;
+    if (splitAtWords) {
+        std::vector<int> indexMap;
+        out.split = splitSegmentsAtTurns(segments, previousLabels, turns, &indexMap, kMinRunSeconds);
+        if (out.split >= 1) {
+            std::vector<int> splitIds;
+            splitIds.reserve(indexMap.size());
+            for (const int position : indexMap)
+                splitIds.push_back(oldIds[std::size_t(position)]);
+            oldIds = std::move(splitIds);
+        }
+    }
+    out.labels = assignSpeakerLabels(segments, previousLabels, turns, labelParams(), &out.numbered, &out.folded);
+    out.segments = std::move(segments);
+    out.oldIds = std::move(oldIds);
+    return out;
 }
 
 } // namespace
@@ -76,28 +110,32 @@ int DiarizationManager::applyTurns(int recordingId, const QList<DiarizationTurn>
     if (segments.isEmpty())
         return 0;
 
-    int split = 0;
-    if (transcriptSegments.size() == segments.size()) {
+    const bool splitAtWords = transcriptSegments.size() == segments.size();
+    if (splitAtWords) {
         for (qsizetype i = 0; i < segments.size(); ++i) {
             // Only a segment that is plainly the same one lends its word times.
             if (std::abs(transcriptSegments[i].start - segments[i].start) < kSameStartSeconds)
                 segments[i].words = transcriptSegments[i].words;
         }
-        std::vector<int> indexMap;
-        split = splitSegmentsAtTurns(segments, oldLabels, turns, &indexMap, kMinRunSeconds);
-        if (split >= 1) {
-            std::vector<int> splitIds;
-            splitIds.reserve(indexMap.size());
-            for (const int position : indexMap)
-                splitIds.push_back(oldIds[std::size_t(position)]);
-            oldIds = std::move(splitIds);
-        }
     }
-
-    int numbered = 0;
-    int folded = 0;
-    const QStringList labels = assignSpeakerLabels(segments, oldLabels, turns, labelParams(), &numbered, &folded);
-    const QStringList speakers = speakerList(labels, numbered);
+    Labelling labelling = labelSegments(segments, oldIds, oldLabels, turns, splitAtWords);
+    if (m_runs.value(recordingId).otherSideSilent) {
+        // Its computer audio heard nothing, so the channels gave every segment to the microphone's
+        // "me". Where the turns tell voices apart on the microphone, they are the speakers; one
+        // voice alone stays "me".
+        QStringList withoutChannels = oldLabels;
+        for (QString &label : withoutChannels) {
+            if (label == kMe || label == kOthers)
+                label.clear();
+        }
+        Labelling voices = labelSegments(segments, oldIds, withoutChannels, turns, splitAtWords);
+        if (voices.numbered >= 2)
+            labelling = std::move(voices);
+    }
+    segments = std::move(labelling.segments);
+    oldIds = std::move(labelling.oldIds);
+    const QStringList labels = std::move(labelling.labels);
+    const QStringList speakers = speakerList(labels, labelling.numbered);
     // Speakers and timecodes change together or not at all: a rewrite that fails half way must not
     // leave the transcript without its segments.
     QHash<QString, int> labelIds;
@@ -144,8 +182,8 @@ int DiarizationManager::applyTurns(int recordingId, const QList<DiarizationTurn>
                                                            : QStringLiteral("count given"))
                                  .arg(run.rawSpeakers)
                                  .arg(run.forcedTwo ? QStringLiteral(", two forced") : QString())
-                                 .arg(folded)
-                                 .arg(split));
+                                 .arg(labelling.folded)
+                                 .arg(labelling.split));
     Q_EMIT m_recordingManager->speakersUpdated(recordingId);
     return int(speakers.size());
 }

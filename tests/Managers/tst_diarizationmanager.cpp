@@ -3,12 +3,14 @@
 // results kept for later, and speaker turns applied to a stored transcript.
 
 #include "AudioFinalizer.h"
+#include "AudioFixtures.h"
 #include "DiarizationManager.h"
 #include "DialogueFixtures.h"
 #include "LogCapture.h"
 #include "LoudnessSidecar.h"
 #include "ModelCatalogue.h"
 #include "ModelSetupManager.h"
+#include "SpeakerAttribution.h"
 #include "TestLibrary.h"
 
 #include <QDir>
@@ -64,6 +66,11 @@ class TestDiarizationManager : public QObject
     QString m_short;         // the first two lines (about 11 s), where the result does not matter
     QString m_shortFlac;
     QList<dialogue::Turn> m_script;
+    // The dialogue at the recorder's 48 kHz: both voices, and each voice alone with silence in
+    // place of the other's lines (the two sides of a call).
+    std::vector<float> m_dialogue48k;
+    std::vector<float> m_lowVoice48k;
+    std::vector<float> m_highVoice48k;
     int m_fileCount = 0;
 
     // A recording whose audio is a fresh copy of `source`, with the script's lines as timecodes.
@@ -126,6 +133,41 @@ class TestDiarizationManager : public QObject
         return QStringLiteral("<no speaker %1>").arg(label);
     }
 
+    // A recording the program made: `mic` and `system` (48 kHz) are the two channels of a part file
+    // that the finalizer turns into the recording, its loudness side file and its system track. Its
+    // timecodes are the dialogue's lines, given to "me" and "others" by the channels, as the
+    // processing queue gives them after a transcription.
+    int finalizedRecording(const std::vector<float> &mic, const std::vector<float> &system)
+    {
+        const QString base = m_dir.filePath(QStringLiteral("made%1_record").arg(++m_fileCount));
+        const QString out = base + QStringLiteral(".flac");
+        QString error;
+        if (!fixtures::writePartFile(base + QStringLiteral(".part"), fixtures::PartHeaderBytes(),
+                                     fixtures::interleave(mic, system))
+            || !AudioFinalizer::finalize(base + QStringLiteral(".part"), out, AudioFinalizer::loudnessSidecarPath(out),
+                                         nullptr, &error)) {
+            qWarning() << "finalize:" << error;
+            return -1;
+        }
+        LoudnessSidecar sidecar;
+        if (!readLoudnessSidecar(AudioFinalizer::loudnessSidecarPath(out), sidecar, &error)
+            || !QFileInfo::exists(AudioFinalizer::systemTrackPath(out))) {
+            qWarning() << "side files:" << error;
+            return -1;
+        }
+        const int id = m->addRecording(QStringLiteral("Recording"), out, 36);
+        QList<TranscriptionSegment> lines;
+        for (int i = 0; i < m_script.size(); ++i)
+            lines << segment(m_script[i].start, m_script[i].end, QStringLiteral("line %1").arg(i));
+        const std::vector<int> sides = attributeSegmentsByChannel(sidecar, lines);
+        const QHash<QString, int> channel = m->setSpeakers(id, {kMe, QStringLiteral("others")}, QStringLiteral("channel"));
+        for (int i = 0; i < lines.size(); ++i)
+            lines[i].speakerId = sides[std::size_t(i)] == 0   ? channel.value(kMe)
+                                 : sides[std::size_t(i)] == 1 ? channel.value(QStringLiteral("others"))
+                                                              : -1;
+        return m->addTimecodes(id, lines) ? id : -1;
+    }
+
     // Waits for the end of the current run: true for finished, false for failed.
     bool waitForEnd(QSignalSpy &finished, QSignalSpy &failed)
     {
@@ -158,6 +200,17 @@ private Q_SLOTS:
         m_oneVoice = m_dir.filePath(QStringLiteral("one.wav"));
         QVERIFY(dialogue::writeDialogue(m_oneVoice, dialogue::twoVoices(), nullptr, 0.8, 16000,
                                         dialogue::Voices::LowOnly));
+        for (const auto &[voices, samples] : {std::pair{dialogue::Voices::Both, &m_dialogue48k},
+                                              std::pair{dialogue::Voices::LowOnly, &m_lowVoice48k},
+                                              std::pair{dialogue::Voices::HighOnly, &m_highVoice48k}}) {
+            const QString path = m_dir.filePath(QStringLiteral("voices%1_48k.wav").arg(int(voices)));
+            QVERIFY(dialogue::writeDialogue(path, dialogue::twoVoices(), nullptr, 0.8, 48000, voices));
+            const fixtures::Sound sound = fixtures::readSound(path);
+            QVERIFY(sound.ok && sound.rate == 48000 && sound.channels == 1);
+            *samples = sound.samples;
+        }
+        QCOMPARE(m_lowVoice48k.size(), m_dialogue48k.size());
+        QCOMPARE(m_highVoice48k.size(), m_dialogue48k.size());
         // One library for all: every test works on recordings of its own.
         m_lib = std::make_unique<TestLibrary>();
         QVERIFY(m_lib->isOpen());
@@ -209,7 +262,9 @@ private Q_SLOTS:
     void inputChoice_data()
     {
         QTest::addColumn<QString>("audio");       // the recording's own file
-        QTest::addColumn<QString>("sideFiles");   // "", "system track", "two channels", "corrupt"
+        QTest::addColumn<QString>("sideFiles");   // "", "system track", "two channels", "corrupt", and
+                                                  // "silent system track", "silent track alone",
+                                                  // "two channels, silent computer audio"
         QTest::addColumn<bool>("callModel");
         QTest::addColumn<bool>("legacyModel");
         QTest::addColumn<int>("storedCount");
@@ -257,6 +312,23 @@ private Q_SLOTS:
         QTest::newRow("corrupt loudness side file: not a call")
             << flac << QStringLiteral("corrupt") << false << false << 0 << 0 << QString()
             << QStringLiteral("recording") << false << 0 << 1.2f << true << QStringLiteral("mixed audio");
+        // A computer-audio side that heard nothing is no side: the recording's own audio, with the
+        // count as asked, as for an imported file.
+        QTest::newRow("silent system track: the recording, count 2 stays 2")
+            << flac << QStringLiteral("silent system track") << false << false << 0 << 2 << QString()
+            << QStringLiteral("recording") << false << 2 << 1.2f << false << QStringLiteral("mixed audio");
+        QTest::newRow("silent system track: the mixed audio, two forced")
+            << flac << QStringLiteral("silent system track") << false << false << 0 << 0 << QStringLiteral("exists")
+            << QStringLiteral("mixed audio") << false << 0 << 1.2f << true << QStringLiteral("mixed audio");
+        QTest::newRow("silent system track with the call model")
+            << flac << QStringLiteral("silent system track") << true << false << 0 << 0 << QString()
+            << QStringLiteral("recording") << true << 0 << 0.9f << false << QStringLiteral("mixed audio, TitaNet");
+        QTest::newRow("silent system track, no side file: judged from the track")
+            << flac << QStringLiteral("silent track alone") << false << false << 0 << 2 << QString()
+            << QStringLiteral("recording") << false << 2 << 1.2f << false << QStringLiteral("mixed audio");
+        QTest::newRow("two channels, silent computer audio: not a call")
+            << flac << QStringLiteral("two channels, silent computer audio") << false << false << 0 << 0 << QString()
+            << QStringLiteral("recording") << false << 0 << 1.2f << true << QStringLiteral("mixed audio");
     }
 
     void inputChoice()
@@ -293,6 +365,18 @@ private Q_SLOTS:
             QVERIFY(QFile::copy(m_shortFlac, systemTrack));
         if (sideFiles == QStringLiteral("two channels"))
             QVERIFY(writeLoudnessSidecar(sidecar, 2, 2, std::vector<float>(100, 0.1f)));
+        if (sideFiles.startsWith(QStringLiteral("silent")))
+            QVERIFY(dialogue::runTool(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("16000"),
+                                                               systemTrack, QStringLiteral("trim"), QStringLiteral("0"),
+                                                               QStringLiteral("11")}));
+        if (sideFiles == QStringLiteral("silent system track")
+            || sideFiles == QStringLiteral("two channels, silent computer audio")) {
+            // Speech on the microphone, the dither of an idle loopback (-90 dBFS) on the computer audio.
+            std::vector<float> levels;
+            for (int block = 0; block < 550; ++block)
+                levels.insert(levels.end(), {block % 50 < 40 ? 0.1f : 0.001f, 0.00003f});
+            QVERIFY(writeLoudnessSidecar(sidecar, 2, 2, levels));
+        }
         if (sideFiles == QStringLiteral("corrupt")) {
             QFile f(sidecar);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -361,6 +445,68 @@ private Q_SLOTS:
         for (const dialogue::Turn &line : m_script)
             expected << (line.low ? QStringLiteral("speaker_1") : QStringLiteral("speaker_2"));
         QCOMPARE(timecodeLabels(id), expected);
+    }
+
+    // Two people on one microphone: the recording's computer audio heard nothing, so the voices are
+    // told apart in its own audio, with the count asked for, and take the place of "me"; one voice
+    // alone stays "me". A call whose other side spoke still tells the microphone's "me" from the
+    // other side's voice.
+    void microphoneVoicesAreToldApart_data()
+    {
+        QTest::addColumn<QString>("recording"); // "two voices", "one voice" (on the microphone), "call"
+        QTest::addColumn<int>("count");         // the count the user asked for (0: automatic)
+        QTest::addColumn<bool>("sidecar");      // the loudness side file is kept (else: judged from the track)
+        QTest::addColumn<QStringList>("speakers");
+        QTest::addColumn<QString>("lowVoice");
+        QTest::addColumn<QString>("highVoice");
+        const QString two = QStringLiteral("two voices");
+        const QString first = QStringLiteral("speaker_1");
+        const QString second = QStringLiteral("speaker_2");
+        QTest::newRow("microphone, two speakers asked") << two << 2 << true << QStringList{first, second} << first << second;
+        QTest::newRow("microphone, automatic") << two << 0 << true << QStringList{first, second} << first << second;
+        QTest::newRow("microphone, no loudness side file")
+            << two << 2 << false << QStringList{first, second} << first << second;
+        QTest::newRow("microphone, one voice stays me")
+            << QStringLiteral("one voice") << 0 << true << QStringList{kMe} << kMe << kMe;
+        QTest::newRow("call: the other side spoke")
+            << QStringLiteral("call") << 0 << true << QStringList{kMe, first} << kMe << first;
+        QTest::newRow("call, two speakers asked")
+            << QStringLiteral("call") << 2 << true << QStringList{kMe, first} << kMe << first;
+    }
+
+    void microphoneVoicesAreToldApart()
+    {
+        QFETCH(QString, recording);
+        QFETCH(int, count);
+        QFETCH(bool, sidecar);
+        const bool call = recording == QStringLiteral("call");
+        const std::vector<float> silence(m_dialogue48k.size(), 0.0f);
+        const int id = call ? finalizedRecording(m_lowVoice48k, m_highVoice48k)
+                       : recording == QStringLiteral("one voice") ? finalizedRecording(m_lowVoice48k, silence)
+                                                                  : finalizedRecording(m_dialogue48k, silence);
+        QVERIFY(id > 0);
+        const QString file = filePathOf(id);
+        // The channels as the queue wrote them: everything to "me" when the computer audio is silent.
+        QStringList channelLabels;
+        for (const dialogue::Turn &line : std::as_const(m_script))
+            channelLabels << (call && !line.low ? QStringLiteral("others") : kMe);
+        QCOMPARE(timecodeLabels(id), channelLabels);
+        if (!sidecar)
+            QVERIFY(QFile::remove(AudioFinalizer::loudnessSidecarPath(file)));
+
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
+        QSignalSpy requests(m_diar.get(), &DiarizationManager::requestRun);
+        QVERIFY(m_diar->diarize(id, count));
+        QVERIFY2(waitForEnd(finished, failed), qPrintable(failed.isEmpty() ? QString() : failed.first().at(1).toString()));
+        QTEST(speakerLabels(id), "speakers");
+        QFETCH(QString, lowVoice);
+        QFETCH(QString, highVoice);
+        QStringList expected;
+        for (const dialogue::Turn &line : std::as_const(m_script))
+            expected << (line.low ? lowVoice : highVoice);
+        QCOMPARE(timecodeLabels(id), expected);
+        QCOMPARE(requests.first().at(1).toString(), call ? AudioFinalizer::systemTrackPath(file) : file);
     }
 
     void oneVoiceTriesTwo()

@@ -385,6 +385,80 @@ private slots:
         QVERIFY(!m_queue->isProcessing());
     }
 
+    // Two people talking into one microphone, recorded with the microphone alone: nothing plays
+    // on the computer, so its audio side is the silence of an idle loopback. The queue tells the two
+    // voices apart in the recording's own audio; so does identifying again with two speakers.
+    void twoVoicesOnTheMicrophoneBecomeTwoSpeakers()
+    {
+        if (!fixtures::inSoundTestEnvironment())
+            QSKIP("needs the test environment's PulseAudio server (scripts/test-env.sh)");
+        AppSettings::instance()->setAutoSummarize(false);
+        fixtures::SteadySoundServer steady({u"speakers"_s, u"mic_feed"_s}, {u"virtual_mic"_s});
+        const QString conversation = m_dir.filePath(u"conversation.wav"_s);
+        QVERIFY(dialogue::writeDialogue(conversation, dialogue::twoVoices().mid(0, 4)));
+
+        AudioManager audio;
+        audio.setStorageDirectory(m_lib->folder(u"Records"_s));
+        int id = -1;
+        connect(&audio, &AudioManager::recordingFinished, this, [&](const QString &path, int seconds) {
+            id = m->addRecording(u"Recording - today"_s, path, seconds, true);
+            m->markForProcessingByFilePath(path);
+        });
+        audio.setCaptureMode(AppSettings::MicOnly);
+        audio.startMonitoring();
+        audio.setIsCanceled(false);
+        audio.setIsPause(false);
+        audio.setIsActive(true);
+        {
+            fixtures::TonePlayer voices(conversation, u"mic_feed"_s);
+            QVERIFY(voices.waitForEnd(60000));
+        }
+        audio.setIsActive(false);
+        QVERIFY(QTest::qWaitFor([&] { return id > 0; }, 60000));
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(m->getProcessingStatus(id), u"none"_s);
+        QCOMPARE(m->diarizationStatus(id), u"done"_s);
+
+        // The side files of a recording the program made: the computer audio among them, silent.
+        const QString file = std::unique_ptr<Recording>(m->getRecording(id))->filePath();
+        QVERIFY(QFileInfo::exists(AudioFinalizer::systemTrackPath(file)));
+        LoudnessSidecar sidecar;
+        QVERIFY(readLoudnessSidecar(AudioFinalizer::loudnessSidecarPath(file), sidecar));
+        QCOMPARE(sidecar.channels, 2);
+        float loudestSystem = 0.0f;
+        for (std::size_t b = 1; b < sidecar.levels.size(); b += 2)
+            loudestSystem = std::max(loudestSystem, sidecar.levels[b]);
+        qInfo() << "loudest computer-audio block:" << loudestSystem;
+        QVERIFY(loudestSystem < 0.0001f);
+
+        auto labels = [&] {
+            QStringList out;
+            for (const QVariant &v : m->getSpeakers(id))
+                out << v.toMap().value(u"label"_s).toString();
+            return out;
+        };
+        // The transcript's segments split where the voice changes: both speakers have their own.
+        auto speakersWithSegments = [&] {
+            QSet<int> ids;
+            for (const QVariant &v : m->getTimecodes(id))
+                ids.insert(v.toMap().value(u"speakerId"_s).toInt());
+            ids.remove(-1);
+            return ids.size();
+        };
+        QCOMPARE(labels(), (QStringList{u"speaker_1"_s, u"speaker_2"_s}));
+        QCOMPARE(speakersWithSegments(), 2);
+
+        // Identify again with two speakers asked for.
+        QSignalSpy finished(m_diarization.get(), &DiarizationManager::finished);
+        QSignalSpy failed(m_diarization.get(), &DiarizationManager::failed);
+        QVERIFY(m_diarization->diarize(id, 2));
+        QVERIFY(QTest::qWaitFor([&] { return finished.size() + failed.size() > 0; }, kRunTimeoutMs));
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(finished.at(0).at(1).toInt(), 2);
+        QCOMPARE(labels(), (QStringList{u"speaker_1"_s, u"speaker_2"_s}));
+        QCOMPARE(speakersWithSegments(), 2);
+    }
+
     // --- Scheduling ---------------------------------------------------------------------------------
 
     // A first pass puts its summary off while another recording waits for its transcription; the
@@ -902,10 +976,12 @@ private slots:
     {
         AppSettings::instance()->setAutoSummarize(false);
         const int first = addRecording();
-        // The user's run reads the system track: a named pipe holds it until the test opens it.
+        // The user's run reads the system track: a named pipe holds it until the test opens it. The
+        // loudness side file says the other side spoke, so nothing else reads the pipe before.
         const QString audio = std::unique_ptr<Recording>(m->getRecording(first))->filePath();
         const QByteArray track = QFile::encodeName(AudioFinalizer::systemTrackPath(audio));
         QDir().mkpath(LibraryPaths::sidecarsDir());
+        QVERIFY(writeLoudnessSidecar(AudioFinalizer::loudnessSidecarPath(audio), 2, 2, std::vector<float>(800, 0.1f)));
         QCOMPARE(::mkfifo(track.constData(), 0600), 0);
         const auto removeTrack = qScopeGuard([&] { QFile::remove(QFile::decodeName(track)); });
 

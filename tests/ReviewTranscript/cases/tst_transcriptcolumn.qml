@@ -461,32 +461,38 @@ TestCase {
         compare(item("diarizationErrorText").text, "Speaker identification failed: Cancelled")
     }
 
-    // "Identify again" with two speakers on a microphone recording whose computer-audio track is
-    // silent: the engine hears nobody there, and the screen says so instead of changing nothing
-    // in silence.
-    function test_identificationThatHearsNobodySaysWhy() {
+    // "Identify again" with two speakers on a microphone recording of two people: its computer-audio
+    // track is silent and the channels gave every segment to "Me". The voices are told apart in the
+    // recording's own audio and take Me's place.
+    function test_identifyAgainTellsMicrophoneVoicesApart() {
         const id = addCall()
         verify(reviewTest.silentSystemTrack(recordingManager.getRecording(id).filePath, 36))
+        const codes = recordingManager.getTimecodes(id)
+        for (let i = 0; i < codes.length; ++i)
+            verify(recordingManager.setTimecodeSpeaker(id, codes[i].id, -1, "me"))
         screen.loadRecording(id)
         mouseClick(item("tab2"))
+        tryVerify(() => speakerRows().length === 1, 5000)
+        compare(item("speakerName", speakerRows()[0]).text, "Me")
         const combo = item("speakerCountCombo")
         combo.currentIndex = 2
         combo.activated(2)
-        const before = recordingManager.getSpeakers(id).length
         tryVerify(() => item("identifySpeakersButton").visible && item("identifySpeakersButton").enabled, 5000)
         mouseClick(item("identifySpeakersButton"))
         compare(screen.manualDiarizationId, id)
         tryVerify(() => !diarizationManager.running, 120000, "the identification ended")
         compare(screen.manualDiarizationId, -1)
         compare(screen.diarizationError, "")
-        const notice = item("diarizationNoticeText")
-        tryVerify(() => notice.visible, 5000)
-        verify(notice.text.indexOf("computer audio is silent") >= 0, notice.text)
-        compare(recordingManager.getSpeakers(id).length, before)
-        verify(!screen.summaryPredatesSpeakers)
-        // It belongs to this recording's last run: another recording opens without it.
-        screen.loadRecording(callId)
-        verify(!notice.visible)
+        tryVerify(() => speakerRows().length === 2, 5000)
+        compare(speakerRows().map(r => item("speakerName", r).text), ["Speaker 1", "Speaker 2"])
+        const labels = recordingManager.getSpeakers(id).map(s => s.label)
+        compare(labels, ["speaker_1", "speaker_2"])
+        const idOf = {}
+        recordingManager.getSpeakers(id).forEach(s => idOf[s.id] = s.label)
+        compare(recordingManager.getTimecodes(id).map(c => idOf[c.speakerId]),
+                turns.slice(0, lines.length).map(t => t.low ? "speaker_1" : "speaker_2"), "each voice its own speaker")
+        verify(!item("diarizationNoticeText").visible)
+        verify(screen.summaryPredatesSpeakers)
     }
 
     // ---- Segment speaker menu ----------------------------------------------------------------
