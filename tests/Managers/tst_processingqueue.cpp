@@ -142,6 +142,30 @@ class TestProcessingQueue : public QObject
         return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
     }
 
+    // A recording made through the test server's devices as the main window makes one: started in
+    // `captureMode`, fed by `play` (false when a player failed), stopped; the shell adds it under
+    // `title` and the main window marks it for processing. Its id, or -1.
+    int record(int captureMode, const QString &title, const std::function<bool()> &play)
+    {
+        AudioManager audio;
+        audio.setStorageDirectory(m_lib->folder(u"Records"_s));
+        int id = -1;
+        connect(&audio, &AudioManager::recordingFinished, this, [&](const QString &path, int seconds) {
+            id = m->addRecording(title, path, seconds, true);
+            m->markForProcessingByFilePath(path);
+        });
+        audio.setCaptureMode(captureMode);
+        audio.startMonitoring();
+        audio.setIsCanceled(false);
+        audio.setIsPause(false);
+        audio.setIsActive(true);
+        const bool played = play();
+        audio.setIsActive(false);
+        if (!played || !QTest::qWaitFor([&] { return id > 0; }, 60000))
+            return -1;
+        return id;
+    }
+
     static QVariantMap setupEntry(const ModelSetupManager &setup, const QString &id)
     {
         for (const QVariant &item : setup.items()) {
@@ -320,14 +344,6 @@ private slots:
         QVERIFY(fixtures::speech(mine, whisperfixtures::sentences().at(0), 16000));
         QVERIFY(fixtures::speech(theirs, whisperfixtures::sentences().at(1), 16000));
 
-        AudioManager audio;
-        audio.setStorageDirectory(m_lib->folder(u"Records"_s));
-        // The shell adds the finished recording; the main window then marks it for processing.
-        int id = -1;
-        connect(&audio, &AudioManager::recordingFinished, this, [&](const QString &path, int seconds) {
-            id = m->addRecording(u"Meeting - today"_s, path, seconds, true);
-            m->markForProcessingByFilePath(path);
-        });
         QSignalSpy live(m_queue.get(), &ProcessingQueueManager::liveSegmentsAdded);
         QSignalSpy saved(m_queue.get(), &ProcessingQueueManager::transcriptSaved);
         QSignalSpy ready(m_queue.get(), &ProcessingQueueManager::transcriptionReady);
@@ -336,21 +352,11 @@ private slots:
         QSignalSpy failed(m_queue.get(), &ProcessingQueueManager::recordingProcessingFailed);
         QSignalSpy stages(m_queue.get(), &ProcessingQueueManager::currentStageChanged);
 
-        audio.setCaptureMode(4);
-        audio.startMonitoring();
-        audio.setIsCanceled(false);
-        audio.setIsPause(false);
-        audio.setIsActive(true);
-        {
-            fixtures::TonePlayer me(mine, u"mic_feed"_s);
-            QVERIFY(me.waitForEnd(30000));
-        }
-        {
-            fixtures::TonePlayer others(theirs, u"speakers"_s);
-            QVERIFY(others.waitForEnd(30000));
-        }
-        audio.setIsActive(false);
-        QVERIFY(QTest::qWaitFor([&] { return id > 0; }, 60000));
+        const int id = record(AppSettings::ScreenCaptureAndMic, u"Meeting - today"_s, [&] {
+            return fixtures::TonePlayer(mine, u"mic_feed"_s).waitForEnd(30000)
+                   && fixtures::TonePlayer(theirs, u"speakers"_s).waitForEnd(30000);
+        });
+        QVERIFY(id > 0);
 
         QVERIFY(QTest::qWaitFor([&] { return completed.size() + failed.size() > 0; }, kRunTimeoutMs));
         QCOMPARE(failed.size(), 0);
@@ -397,24 +403,10 @@ private slots:
         const QString conversation = m_dir.filePath(u"conversation.wav"_s);
         QVERIFY(dialogue::writeDialogue(conversation, dialogue::twoVoices().mid(0, 4)));
 
-        AudioManager audio;
-        audio.setStorageDirectory(m_lib->folder(u"Records"_s));
-        int id = -1;
-        connect(&audio, &AudioManager::recordingFinished, this, [&](const QString &path, int seconds) {
-            id = m->addRecording(u"Recording - today"_s, path, seconds, true);
-            m->markForProcessingByFilePath(path);
+        const int id = record(AppSettings::MicOnly, u"Recording - today"_s, [&] {
+            return fixtures::TonePlayer(conversation, u"mic_feed"_s).waitForEnd(60000);
         });
-        audio.setCaptureMode(AppSettings::MicOnly);
-        audio.startMonitoring();
-        audio.setIsCanceled(false);
-        audio.setIsPause(false);
-        audio.setIsActive(true);
-        {
-            fixtures::TonePlayer voices(conversation, u"mic_feed"_s);
-            QVERIFY(voices.waitForEnd(60000));
-        }
-        audio.setIsActive(false);
-        QVERIFY(QTest::qWaitFor([&] { return id > 0; }, 60000));
+        QVERIFY(id > 0);
         QVERIFY(waitUntilIdle());
         QCOMPARE(m->getProcessingStatus(id), u"none"_s);
         QCOMPARE(m->diarizationStatus(id), u"done"_s);
