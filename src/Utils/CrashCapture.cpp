@@ -152,6 +152,28 @@ void onSignal(const platform::CrashSignalInfo &info)
     writeCrashText(kind.data(), detail.data(), nullptr, frames.data());
 }
 
+// An engine can end the process without a signal: sherpa-onnx calls _Exit() on a model it cannot
+// use. Without a record the next start would take that end for a kill from outside and run the
+// same step again, to end the same way. Only the thread in the step is believed: an end on another
+// thread while an engine works (the display server gone, main returning) is no step's doing.
+void noteEndInStep(const char *kind, const char *detail)
+{
+    if (!isLive() || !isStepStage(ownStageBuffer()))
+        return;
+    // The record's stage stays in the lock: a stage change of another thread while the process
+    // ends must not rewrite it.
+    freezeSessionLock();
+    enterCrashWriter();
+    platform::CrashSignalInfo here;
+    here.stackPointer = uintptr_t(__builtin_frame_address(0));
+    platform::SignalSafeText frames(g_faultFrames, sizeof g_faultFrames);
+    platform::appendRawFrames(frames, here, kMaxFrames);
+    writeCrashText(kind, detail, nullptr, frames.data());
+    // An exit() goes on ending through the destructors of the statics: a thread that faults there
+    // must not wait for a signal that never comes.
+    g_writerThread.store(0, std::memory_order_release);
+}
+
 } // namespace
 
 void installCrashHandlers()
@@ -159,6 +181,7 @@ void installCrashHandlers()
     g_inCrash.store(false, std::memory_order_release);
     std::set_terminate(onTerminate);
     platform::installCrashSignalHandlers(onSignal);
+    platform::installProcessEndHooks(noteEndInStep);
 }
 
 void prepareThreadForCrashes()

@@ -11,9 +11,11 @@
 #include <QSaveFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -107,7 +109,43 @@ void writeLockLocked()
     file.write(text.toUtf8());
 }
 
+// MORVID_TEST_END_IN_STAGE=<stage>:exit makes the thread that enters that stage end the process as
+// sherpa-onnx does on a model it cannot use (_Exit(-1): code 255, no handler of the C library);
+// <stage>:hold keeps it in the stage until the process is killed from outside. For the tests of
+// what the next start does; without the variable nothing happens.
+void endForTestIfAsked(const char *stage)
+{
+    static const QByteArray asked = qgetenv("MORVID_TEST_END_IN_STAGE");
+    const qsizetype colon = asked.lastIndexOf(':');
+    if (colon <= 0 || !stage || asked.left(colon) != stage)
+        return;
+    const QByteArray how = asked.mid(colon + 1);
+    if (how == "exit") {
+        log(Logger::Warning, u"[CrashReporter] ending the process with _Exit() in %1 (MORVID_TEST_END_IN_STAGE)"_s.arg(
+                                 QLatin1String(stage)));
+        _Exit(255);
+    }
+    if (how == "hold") {
+        log(Logger::Warning, u"[CrashReporter] held in %1 until the process is killed (MORVID_TEST_END_IN_STAGE)"_s.arg(
+                                 QLatin1String(stage)));
+        for (;;)
+            QThread::sleep(3600);
+    }
+}
+
 } // namespace
+
+bool isStepStage(const char *stage)
+{
+    return stage && *stage && std::strcmp(stage, "idle") != 0 && std::strcmp(stage, "startup") != 0;
+}
+
+QString stepThatEndedRun(const PreviousSession &previous)
+{
+    if (!previous.unclean || previous.stoppedByUser || previous.reportPath.isEmpty())
+        return {};
+    return isStepStage(previous.stage.toLatin1().constData()) ? previous.stage : QString();
+}
 
 bool isGpuStage(const char *stage)
 {
@@ -343,6 +381,12 @@ PreviousSession install(const QString &version)
     return previous;
 }
 
+void freezeSessionLock()
+{
+    std::lock_guard<std::mutex> lock(g_stageMutex);
+    g_live.store(false, std::memory_order_release);
+}
+
 void markCleanExit()
 {
     std::lock_guard<std::mutex> lock(g_stageMutex);
@@ -356,7 +400,7 @@ void setStage(const char *name)
     const bool idle = !name || !*name || std::strcmp(name, "idle") == 0;
     const quint32 thread = platform::currentThreadId();
 
-    std::lock_guard<std::mutex> lock(g_stageMutex);
+    std::unique_lock<std::mutex> lock(g_stageMutex);
     StageSlot *own = nullptr;
     for (StageSlot &slot : g_slots) {
         if (slot.sequence != 0 && slot.threadId == thread) {
@@ -396,6 +440,9 @@ void setStage(const char *name)
     publishLocked();
     if (g_live.load(std::memory_order_acquire))
         writeLockLocked();
+    lock.unlock();
+    if (!idle)
+        endForTestIfAsked(name);
 }
 
 QString currentStage()

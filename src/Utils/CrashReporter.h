@@ -66,6 +66,14 @@ QString sessionLockPath();
 // Plain files of the crashes folder, newest first, as absolute paths.
 QStringList crashFiles();
 
+// An engine step's stage: not null, empty, "idle" or "startup".
+bool isStepStage(const char *stage);
+// The stage of the engine step that ended the previous run itself: a crash record of that run says
+// it ended from inside (a fatal signal, an abort, or the engine ending the process in its step).
+// Empty when that run ended cleanly, was stopped, ended outside any step, or left no record, as a
+// kill from outside or a power cut does.
+QString stepThatEndedRun(const PreviousSession &previous);
+
 // The judging step of install(), on explicit paths; logs its verdict.
 PreviousSession readPreviousSession(const QString &lockPath, const QString &crashesFolder);
 // Deletes every file of the folder after the newest `keep`; returns how many were deleted.
@@ -91,9 +99,19 @@ bool isGpuStage(const char *stage);
 //   backtrace:               one "module+0xoffset" line per frame (a bare "0x…" when no module)
 // When the crashing thread's own stage differs from the published one, "crash_stage=<own>" is
 // appended to the session lock so that the next start blames the right engine.
+//
+// An engine can also end the process without a signal: sherpa-onnx calls _Exit() on a model it
+// cannot use. A thread that ends the process with exit(), quick_exit() or _Exit() while it is in
+// an engine step (its own stage is set) leaves a block "crash: exit" ("quick_exit", "_Exit"),
+// "detail: exit()", its stage and frames, and no later stage change rewrites the lock. An end on
+// any other thread (the display server going away, the end of main) and every end after
+// markCleanExit leave nothing. A kill from outside runs no code of ours and leaves no record.
 
-// Installs the handlers; install() calls it. Clears the in-crash flag.
+// Installs the handlers and the process-end hooks; install() calls it. Clears the in-crash flag.
 void installCrashHandlers();
+// Stops every later stage change from rewriting the session lock, so that what an ending process
+// appended to it stays (the process-end hooks call it). Takes the stage lock.
+void freezeSessionLock();
 // Gives the calling thread an alternate signal stack so that a stack overflow there is recorded;
 // setStage() calls it for every busy thread.
 void prepareThreadForCrashes();

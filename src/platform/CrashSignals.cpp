@@ -18,6 +18,7 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 constexpr size_t kAltStackSize = 128 * 1024;
 
 std::atomic<CrashSignalHandler> g_handler{nullptr};
+std::atomic<ProcessEndHook> g_endHook{nullptr};
 alignas(16) char g_mainAltStack[kAltStackSize];
 
 // One per thread that asked for it; disabled and freed when the thread ends.
@@ -118,6 +119,33 @@ void installCrashSignalHandlers(CrashSignalHandler handler)
         sigaddset(&action.sa_mask, signo);
     for (int signo : kFatalSignals)
         sigaction(signo, &action, nullptr);
+}
+
+namespace {
+
+void runEndHook(const char *kind, const char *detail)
+{
+    if (ProcessEndHook hook = g_endHook.load(std::memory_order_acquire))
+        hook(kind, detail);
+}
+
+void onExit()
+{
+    runEndHook("exit", "exit()");
+}
+
+void onQuickExit()
+{
+    runEndHook("quick_exit", "quick_exit()");
+}
+
+} // namespace
+
+void installProcessEndHooks(ProcessEndHook hook)
+{
+    g_endHook.store(hook, std::memory_order_release);
+    static const bool registered = std::atexit(onExit) == 0 && std::at_quick_exit(onQuickExit) == 0;
+    (void)registered;
 }
 
 const char *signalName(int signo)
@@ -363,3 +391,11 @@ void appendRawFrames(SignalSafeText &out, const CrashSignalInfo &info, int maxFr
 }
 
 } // namespace platform
+
+// Takes the place of the C library's _Exit (see installProcessEndHooks): the hook, then the end
+// the C library's _Exit makes, without any handler.
+extern "C" __attribute__((visibility("default"))) void _Exit(int status) noexcept
+{
+    platform::runEndHook("_Exit", "_Exit()");
+    ::_exit(status);
+}

@@ -44,6 +44,15 @@ void installCrashSignalHandlers(CrashSignalHandler handler);
 // when they first report a crash stage.
 void ensureAlternateSignalStack();
 
+// The ends of the process that raise no signal: exit(), quick_exit() and _Exit(). sherpa-onnx
+// ends the process with _Exit() on a model it cannot use, which runs no handler of the C library;
+// this file defines _Exit itself, and the executable's definition takes the place of the C
+// library's for every library that calls it. `hook` runs on the thread that ends the process,
+// with a kind ("exit", "quick_exit", "_Exit") and a detail ("exit()"...), before the process
+// goes on ending as the C library's own function would. Installing again replaces the hook.
+using ProcessEndHook = void (*)(const char *kind, const char *detail);
+void installProcessEndHooks(ProcessEndHook hook);
+
 // Signal-safe names: "SIGSEGV" ("signal" for others); "SEGV_MAPERR" and the like, or null.
 const char *signalName(int signo);
 const char *signalCodeName(int signo, int code);

@@ -108,10 +108,39 @@ int crashChild(const QByteArray &action)
         std::thread second(fault);
         first.join();
         second.join();
+    } else if (action.startsWith("end-")) {
+        // An engine thread in its step ends the process itself, as sherpa-onnx does with
+        // _Exit(-1); or ("end-outside-step") the main thread, out of its own step, ends it while
+        // the engine thread is in its step. The main thread's GPU stage stays published otherwise.
+        static std::atomic<bool> entered{false};
+        static std::atomic<bool> go{false};
+        QThread *worker = QThread::create([action] {
+            CrashReporter::setStage("diarize-cpu");
+            entered.store(true);
+            while (!go.load() || action == "end-outside-step")
+                QThread::msleep(1);
+            if (action == "end-quick-exit-in-step")
+                std::quick_exit(255);
+            if (action == "end-_Exit-in-step")
+                _Exit(255);
+            std::exit(255);
+        });
+        worker->start();
+        while (!entered.load())
+            QThread::msleep(1);
+        if (action == "end-after-clean-exit")
+            CrashReporter::markCleanExit();
+        go.store(true);
+        if (action == "end-outside-step") {
+            CrashReporter::setStage("idle");
+            std::exit(255);
+        }
+        worker->wait();
     } else if (action == "texts") {
         CrashReporter::writeCrashText("first", "line one\nline two\r\nend", nullptr);
         CrashReporter::writeCrashText(nullptr, "see C:\\Users\\x\\model.bin now", "a+0x1\nb+0x2\n");
         CrashReporter::writeCrashText("long", std::string(600, 'x').c_str(), "");
+        CrashReporter::setStage("idle"); // out of the step, the end of main is no step's end
         return 0;
     }
     return 3; // not reached for the crashing actions
@@ -281,6 +310,58 @@ private slots:
             if (action.startsWith("segv") || action == "fpe")
                 QVERIFY2(frameLines.filter(u"tst_crashcapture+0x"_s).size() >= 2, qPrintable(text));
         }
+    }
+
+    // An engine that ends the process with exit(), quick_exit() or _Exit() raises no signal: the
+    // thread in the step leaves a record all the same, so that the next start can tell that end
+    // from a kill from outside (which leaves none). An end on another thread, or after the
+    // orderly shutdown began, is no step's end.
+    void endsWithoutSignal_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<QString>("crashLine"); // empty: no record
+        QTest::addColumn<QString>("detail");
+
+        QTest::newRow("exit() in a step") << QByteArray("end-exit-in-step") << u"crash: exit"_s << u"detail: exit()"_s;
+        QTest::newRow("quick_exit() in a step")
+            << QByteArray("end-quick-exit-in-step") << u"crash: quick_exit"_s << u"detail: quick_exit()"_s;
+        QTest::newRow("_Exit() in a step, as sherpa-onnx")
+            << QByteArray("end-_Exit-in-step") << u"crash: _Exit"_s << u"detail: _Exit()"_s;
+        QTest::newRow("exit() on a thread in no step") << QByteArray("end-outside-step") << QString() << QString();
+        QTest::newRow("after the clean exit was marked")
+            << QByteArray("end-after-clean-exit") << QString() << QString();
+    }
+
+    void endsWithoutSignal()
+    {
+        QFETCH(QByteArray, action);
+        QFETCH(QString, crashLine);
+        QFETCH(QString, detail);
+
+        const ChildEnd end = runChild(action);
+        QCOMPARE(end.status, QProcess::NormalExit);
+        QCOMPARE(end.exitCode, 255); // the engine's own code still ends the process
+        const QString record = onlyCrashRecord();
+        const CrashReporter::PreviousSession previous =
+            CrashReporter::readPreviousSession(CrashReporter::sessionLockPath(), crashesDir());
+        if (crashLine.isEmpty()) {
+            QVERIFY2(record.isEmpty(), qPrintable(record));
+            QCOMPARE(CrashReporter::stepThatEndedRun(previous), QString());
+            return;
+        }
+        QVERIFY(!record.isEmpty());
+        const QString text = readFile(record);
+        const QStringList lines = text.split(u'\n');
+        QCOMPARE(lines.value(0), crashLine);
+        QCOMPARE(lines.value(1), detail);
+        QCOMPARE(lines.value(2), u"stage: diarize-cpu"_s);
+        QCOMPARE(text.count(u"crash: "_s), 1);
+        // Where the engine ended the process: this program's code is on the ending thread's stack.
+        QVERIFY2(text.contains(u"\nbacktrace:\n"_s) && text.contains(u"tst_crashcapture+0x"_s), qPrintable(text));
+        // The published stage was the main thread's GPU stage: the lock names the step that ended it.
+        QCOMPARE(previous.stage, u"diarize-cpu"_s);
+        QCOMPARE(previous.reportPath, record);
+        QCOMPARE(CrashReporter::stepThatEndedRun(previous), u"diarize-cpu"_s);
     }
 
     // Two threads that fault at once share the handler's buffers: they take turns, and the
