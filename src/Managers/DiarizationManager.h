@@ -108,6 +108,10 @@ public:
     // this manager stands behind any more (a kept result dropped, or a run of an earlier process
     // that ended with it) becomes "none", so the recording does not look busy for ever.
     void discardPending(int recordingId);
+    // At start-up, after the previous process ended inside a speaker identification (a crash, or
+    // the engine ending the process): each identification it had running ended with it. Their
+    // status becomes "crashed", so that none is run again by itself and the screens say why.
+    void markEndedRunsCrashed();
 
     static constexpr int kShutdownWaitMs = 15000;
 

@@ -139,14 +139,20 @@ void ProcessingQueueManager::startProcessing()
         for (Recording *recording : std::as_const(resume.items)) {
             qDebug() << "Resuming interrupted recording ID:" << recording->id()
                      << "status:" << recording->processingStatus();
-            // Ended while it waited for its speakers: the resumed pass identifies them before the
-            // summary, unless they were written just before the end.
-            if (recording->processingStatus() == QLatin1String("diarizing")
-                && m_recordingManager->diarizationStatus(recording->id()) != QLatin1String("done"))
+            const QString speakers = m_recordingManager->diarizationStatus(recording->id());
+            if (speakers == QLatin1String("crashed")) {
+                // Its speaker identification ended the program: the pass goes on without it, or it
+                // would end this run the same way.
+                m_speakersHeldBack.insert(recording->id());
+            } else if (recording->processingStatus() == QLatin1String("diarizing") && speakers != QLatin1String("done")) {
+                // Ended while it waited for its speakers: the resumed pass identifies them before
+                // the summary, unless they were written just before the end.
                 m_speakersOwed.insert(recording->id());
+            }
             // A speaker result of the ended process is gone with it; its "running" mark must go too.
             if (m_diarizationManager && recording->id() != m_diarizationRunningId)
                 m_diarizationManager->discardPending(recording->id());
+            m_resumed.insert(recording->id());
             m_recordingManager->markForProcessing(recording->id());
         }
     }
@@ -181,19 +187,27 @@ void ProcessingQueueManager::processNext()
     Recording *chosen = nullptr;
     QVariantMap chosenRequest;
     bool chosenNeedsTranscription = false;
-    for (Recording *recording : std::as_const(queue.items)) {
-        const QVariantMap request = m_recordingManager->peekRerunRequest(recording->id());
-        const bool needsTranscription = request.value(QStringLiteral("stage")).toString()
-                                            == QLatin1String("transcription")
-                                        || recording->transcription().isEmpty();
-        const bool ready = needsTranscription ? isModelReady(QStringLiteral("whisper"), request)
-                                              : isModelReady(QStringLiteral("llama"), request);
-        if (ready) {
-            chosen = recording;
-            chosenRequest = request;
-            chosenNeedsTranscription = needsTranscription;
-            break;
+    // An interrupted run goes on first: marked again at the start, it would otherwise wait behind
+    // every recording queued before the restart, showing "In queue…" with its transcript done.
+    for (const bool resumedOnly : {true, false}) {
+        for (Recording *recording : std::as_const(queue.items)) {
+            if (resumedOnly && !m_resumed.contains(recording->id()))
+                continue;
+            const QVariantMap request = m_recordingManager->peekRerunRequest(recording->id());
+            const bool needsTranscription = request.value(QStringLiteral("stage")).toString()
+                                                == QLatin1String("transcription")
+                                            || recording->transcription().isEmpty();
+            const bool ready = needsTranscription ? isModelReady(QStringLiteral("whisper"), request)
+                                                  : isModelReady(QStringLiteral("llama"), request);
+            if (ready) {
+                chosen = recording;
+                chosenRequest = request;
+                chosenNeedsTranscription = needsTranscription;
+                break;
+            }
         }
+        if (chosen)
+            break;
     }
 
     if (!chosen) {
@@ -206,6 +220,7 @@ void ProcessingQueueManager::processNext()
     }
 
     const int id = chosen->id();
+    m_resumed.remove(id);
     m_rerunRequest = chosenRequest;
     m_currentRecordingId = id;
     m_runStats.rerun = !chosenRequest.value(QStringLiteral("stage")).toString().isEmpty();
@@ -379,6 +394,8 @@ void ProcessingQueueManager::cancelRecording(int recordingId)
 
 void ProcessingQueueManager::endRun()
 {
+    // Held back for the resumed run only: a pass the user asks for later identifies speakers again.
+    m_speakersHeldBack.remove(m_currentRecordingId);
     // The entry stays with its final stage ("completed", "failed", "cancelled") and percents: a
     // screen opened on the recording afterwards reads how its run ended. One small entry per
     // recording processed in this run of the program.

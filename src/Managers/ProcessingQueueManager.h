@@ -92,6 +92,13 @@ public:
     // How many recordings have a progress entry (for tests and the memory benchmark).
     int progressEntryCount() const { return int(m_progressTable.size()); }
 
+    // Before the first startProcessing of the program's run: the engine step that ended the
+    // previous run itself (its crash stage, CrashReporter::stepThatEndedRun; empty when none did) is
+    // not run again by itself. Its recording shows the step as failed instead: a transcription or
+    // summary fails with its engine's reason, speakers are marked "crashed" and the resumed pass
+    // goes on without them. A GPU step is resumed: the engine policy sends it to the CPU.
+    void holdBackStepThatEndedRun(const QString &stage);
+
     Q_INVOKABLE void startProcessing();
     Q_INVOKABLE void queueDeferredSummaries();
     Q_INVOKABLE void stopProcessing();
@@ -203,6 +210,8 @@ private:
     int m_diarizationRunningId = -1;
     int m_diarizationWaitingId = -1;
     QSet<int> m_speakersOwed; // resumed from "diarizing" without their speakers
+    QSet<int> m_speakersHeldBack; // resumed after their speaker identification ended the program
+    QSet<int> m_resumed; // interrupted runs, taken up before the recordings queued after them
     QList<TranscriptionSegment> m_keptSegments;
     int m_keptSegmentsRecordingId = -1;
     QList<SpeakerSpan> m_speakerSnapshot;

@@ -27,7 +27,7 @@ void ProcessingQueueManager::setDiarizationManager(DiarizationManager *manager)
 void ProcessingQueueManager::startDiarization(int recordingId)
 {
     if (!m_diarizationManager || !AppSettings::instance()->autoDiarize() || !m_diarizationManager->ready()
-        || m_diarizationManager->currentRecordingId() >= 0)
+        || m_diarizationManager->currentRecordingId() >= 0 || m_speakersHeldBack.contains(recordingId))
         return;
     const QString mixedAudio = recordingId == m_currentRecordingId ? m_tempWavPath : QString();
     if (m_diarizationManager->diarize(recordingId, 0, false, mixedAudio))
@@ -46,7 +46,7 @@ void ProcessingQueueManager::waitForSpeakers(int recordingId)
 
 void ProcessingQueueManager::followUpSpeakers(int id)
 {
-    if (!m_diarizationManager) {
+    if (!m_diarizationManager || m_speakersHeldBack.contains(id)) {
         continueAfterTranscript();
         return;
     }

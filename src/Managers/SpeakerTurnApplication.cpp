@@ -221,6 +221,19 @@ int DiarizationManager::applyPending(int recordingId)
     return applyPendingWith(recordingId, {});
 }
 
+void DiarizationManager::markEndedRunsCrashed()
+{
+    if (!m_recordingManager)
+        return;
+    for (const int id : m_recordingManager->getRecordingIdsByDiarizationStatus(QStringLiteral("running"))) {
+        MORVID_LOG(Logger::Warning,
+                   QStringLiteral("[DiarizationManager] Recording %1: Morvid stopped during its speaker identification; "
+                                  "it is not run again by itself")
+                       .arg(id));
+        m_recordingManager->setDiarizationStatus(id, QStringLiteral("crashed"));
+    }
+}
+
 void DiarizationManager::discardPending(int recordingId)
 {
     m_pendingTurns.remove(recordingId);

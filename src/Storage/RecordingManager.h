@@ -131,6 +131,10 @@ public:
     Q_INVOKABLE bool clearChatMessages(int recordingId);
 
     // --- Not published to QML -------------------------------------------------------------------
+    // Ids of the rows whose speaker-identification status is `status`, in id order. Reads every
+    // row (the status is not in the list's index): for the rare start after an identification
+    // ended the program, not for every start.
+    QList<int> getRecordingIdsByDiarizationStatus(const QString &status);
     // The light list for the library view, newest first (created_at, then id, descending). It
     // reads only the list's index, never a transcript or summary: each long text is "…" (U+2026)
     // when it is there and empty when not, which is enough for hasTranscription, hasSummary and

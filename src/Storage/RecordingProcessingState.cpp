@@ -166,6 +166,21 @@ QString RecordingManager::diarizationStatus(int recordingId)
     return QString();
 }
 
+QList<int> RecordingManager::getRecordingIdsByDiarizationStatus(const QString &status)
+{
+    QList<int> ids;
+    QSqlQuery query(m_db);
+    if (!store::exec(query, QStringLiteral("SELECT id FROM recordings WHERE diarization_status = ? ORDER BY id"),
+                     status)) {
+        store::log(Logger::Critical, QStringLiteral("Failed to list recordings with speaker status %1: %2")
+                                         .arg(status, store::errorText(query)));
+        return ids;
+    }
+    while (query.next())
+        ids.append(query.value(0).toInt());
+    return ids;
+}
+
 bool RecordingManager::setDiarizationStatus(int recordingId, const QString &status)
 {
     QSqlQuery query(m_db);

@@ -201,6 +201,8 @@ ServiceObjects::ServiceObjects(const ServiceStart &start) : recordsDir(start.rec
     // 19. Before the queue resumes them: what the previous run left unfinished.
     if (start.previousSession.unclean)
         trackResumedRuns(*analyticsManager, *recordingManager, start.previousSession);
+    // A step that ended that run itself is not resumed: it would end this one too.
+    processingQueueManager->holdBackStepThatEndedRun(CrashReporter::stepThatEndedRun(start.previousSession));
 
     // 20.
     wireModelDownloadEvents(modelSetupManager.get(), usageEvents.get());

@@ -1090,6 +1090,108 @@ private slots:
         QCOMPARE(m->diarizationStatus(summarizing), u"none"_s); // its speakers were not owed
     }
 
+    // The step that ended the last run itself (the crash stage its record names) is not run again
+    // by itself: its recording shows the step failed and the rest of its pass goes on. An end
+    // without a record (a kill from outside: no stage) and a GPU step are resumed as before.
+    void stepThatEndedTheRunIsHeldBack_data()
+    {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("interrupted"); // the row's status when the run ended
+        QTest::addColumn<QString>("status");      // and once the queue is idle again
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("speakers");    // its speaker-identification status
+        QTest::addColumn<bool>("heldBack");
+
+        QTest::newRow("speakers ended the run") << u"diarize-cpu"_s << u"diarizing"_s << u"none"_s << QString()
+                                                << u"crashed"_s << true;
+        QTest::newRow("speakers killed from outside")
+            << QString() << u"diarizing"_s << u"none"_s << QString() << u"done"_s << false;
+        QTest::newRow("transcription ended the run")
+            << u"whisper-run-cpu"_s << u"transcribing"_s << u"failed"_s << u"transcription_engine"_s << u"none"_s << true;
+        QTest::newRow("transcription on a GPU ended the run")
+            << u"whisper-run-vulkan"_s << u"transcribing"_s << u"none"_s << QString() << u"done"_s << false;
+        QTest::newRow("transcription killed from outside")
+            << QString() << u"transcribing"_s << u"none"_s << QString() << u"done"_s << false;
+        QTest::newRow("summary ended the run")
+            << u"llama-run-cpu"_s << u"summarizing"_s << u"failed"_s << u"summary_engine"_s << u"none"_s << true;
+        QTest::newRow("summary killed from outside")
+            << QString() << u"summarizing"_s << u"none"_s << QString() << u"none"_s << false;
+    }
+
+    void stepThatEndedTheRunIsHeldBack()
+    {
+        QFETCH(QString, stage);
+        QFETCH(QString, interrupted);
+        QFETCH(bool, heldBack);
+
+        const int id = addRecording();
+        // Queued when the run ended (a mark here would start the queue at once).
+        QVERIFY(m_lib->exec(u"UPDATE recordings SET needs_processing = 1, queued_at = CURRENT_TIMESTAMP WHERE id = %1"_s.arg(id)));
+        if (interrupted != u"transcribing"_s) {
+            QVERIFY(m->updateTranscription(id, u"The new office in Lisbon."_s));
+            TranscriptionSegment segment;
+            segment.start = 0.0;
+            segment.end = 8.0;
+            segment.text = u"The new office in Lisbon."_s;
+            QVERIFY(m->addTimecodes(id, {segment}));
+        }
+        if (interrupted == u"diarizing"_s)
+            QVERIFY(m->setDiarizationStatus(id, u"running"_s));
+        QVERIFY(m->updateProcessingStatus(id, interrupted));
+        m_log->takeLines();
+
+        m_queue->holdBackStepThatEndedRun(stage);
+        m_queue->startProcessing();
+        QVERIFY(waitUntilIdle());
+        const QStringList lines = m_log->takeLines();
+
+        const std::unique_ptr<Recording> after(m->getRecording(id));
+        QTEST(m->getProcessingStatus(id), "status");
+        QTEST(m->failureReason(id), "reason");
+        QTEST(m->diarizationStatus(id), "speakers");
+        QCOMPARE(column(id, u"needs_processing"_s), u"0"_s);
+        // The step itself did not run again; the one after it did, unless it was a failure.
+        const bool transcribed = !after->transcription().isEmpty();
+        const bool summarized = !after->summary().isEmpty();
+        if (interrupted == u"transcribing"_s) {
+            QCOMPARE(transcribed, !heldBack);
+            QCOMPARE(summarized, !heldBack);
+        } else if (interrupted == u"summarizing"_s) {
+            QCOMPARE(summarized, !heldBack);
+        } else {
+            QVERIFY(summarized);
+            QCOMPARE(m->getSpeakers(id).isEmpty(), heldBack);
+            QCOMPARE(LogCapture::containsLine(
+                         lines, u"[Queue] recording %1: identifying the speakers the interrupted run owed"_s.arg(id)),
+                     !heldBack);
+        }
+    }
+
+    // An interrupted run goes on before the recordings queued ahead of it: with its transcript
+    // done it must not wait as "In queue…" behind their transcriptions.
+    void interruptedRunGoesOnFirst()
+    {
+        // Both queued when the run ended, the waiting one a minute before the other was (marks
+        // here would start the queue at once).
+        const int waiting = addRecording();
+        QVERIFY(m_lib->exec(u"UPDATE recordings SET needs_processing = 1, processing_status = 'pending', "
+                            "queued_at = datetime('now', '-1 minute') WHERE id = %1"_s.arg(waiting)));
+        const int interrupted = addRecording();
+        QVERIFY(m_lib->exec(u"UPDATE recordings SET needs_processing = 1, queued_at = CURRENT_TIMESTAMP WHERE id = %1"_s
+                                .arg(interrupted)));
+        QVERIFY(m->updateTranscription(interrupted, u"The quarterly budget review."_s));
+        QVERIFY(m->updateProcessingStatus(interrupted, u"summarizing"_s));
+        QSignalSpy chosen(m_queue.get(), &ProcessingQueueManager::currentRecordingChanged);
+        m_statuses.clear();
+
+        m_queue->startProcessing();
+        QVERIFY(waitUntilIdle());
+        QVERIFY(!chosen.isEmpty());
+        QCOMPARE(chosen.first().first().toInt(), interrupted);
+        QCOMPARE(m_statuses.value(interrupted), (QStringList{u"pending"_s, u"summarizing"_s, u"completed"_s, u"none"_s}));
+        QCOMPARE(m->getProcessingStatus(waiting), u"none"_s);
+    }
+
     void noLogindIsReportedOnce()
     {
         // main() pointed the system bus at nothing.
