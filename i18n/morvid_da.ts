@@ -1861,6 +1861,10 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Try again</source>
         <translation>Prøv igen</translation>
     </message>
+    <message>
+        <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
+        <translation>Morvid stoppede under identifikationen af talere, så den blev ikke kørt igen for denne optagelse. Prøv igen, eller vælg først andre talermodeller i Indstillinger.</translation>
+    </message>
 </context>
 <context>
     <name>LiveProgressRow</name>

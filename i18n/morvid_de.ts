@@ -1861,6 +1861,10 @@ Möchtest du einen anderen Speicherort wählen?</translation>
         <source>Try again</source>
         <translation>Erneut versuchen</translation>
     </message>
+    <message>
+        <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
+        <translation>Morvid wurde während der Sprechererkennung unerwartet beendet, daher wurde sie für diese Aufnahme nicht erneut ausgeführt. Versuche es erneut oder wähle zuerst in den Einstellungen andere Sprechermodelle.</translation>
+    </message>
 </context>
 <context>
     <name>LiveProgressRow</name>

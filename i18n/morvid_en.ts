@@ -1861,6 +1861,10 @@ Would you like to choose a different storage location?</translation>
         <source>Try again</source>
         <translation>Try again</translation>
     </message>
+    <message>
+        <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
+        <translation>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</translation>
+    </message>
 </context>
 <context>
     <name>LiveProgressRow</name>

@@ -1861,6 +1861,10 @@ Archivo: %1
         <source>Try again</source>
         <translation>Reintentar</translation>
     </message>
+    <message>
+        <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
+        <translation>Morvid se detuvo durante la identificación de hablantes, así que no se volvió a ejecutar para esta grabación. Inténtalo de nuevo o elige antes otros modelos de hablantes en Ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>LiveProgressRow</name>

@@ -1861,6 +1861,10 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Try again</source>
         <translation>Yritä uudelleen</translation>
     </message>
+    <message>
+        <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
+        <translation>Morvid pysähtyi puhujien tunnistuksen aikana, joten sitä ei ajettu uudelleen tälle tallenteelle. Yritä uudelleen tai valitse ensin muut puhujamallit asetuksista.</translation>
+    </message>
 </context>
 <context>
     <name>LiveProgressRow</name>

@@ -1861,6 +1861,10 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Try again</source>
         <translation>Réessayer</translation>
     </message>
+    <message>
+        <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
+        <translation>Morvid s’est arrêté pendant l’identification des intervenants : elle n’a donc pas été relancée pour cet enregistrement. Réessayez, ou choisissez d’abord d’autres modèles de locuteurs dans les Réglages.</translation>
+    </message>
 </context>
 <context>
     <name>LiveProgressRow</name>

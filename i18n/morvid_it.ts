@@ -1861,6 +1861,10 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Try again</source>
         <translation>Riprova</translation>
     </message>
+    <message>
+        <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
+        <translation>Morvid si è interrotto durante l’identificazione dei parlanti, quindi non è stata eseguita di nuovo per questa registrazione. Riprova, oppure scegli prima altri modelli dei parlanti nelle Impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>LiveProgressRow</name>

@@ -1856,6 +1856,10 @@ Would you like to choose a different storage location?</source>
         <source>Try again</source>
         <translation>再試行</translation>
     </message>
+    <message>
+        <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
+        <translation>話者識別の途中で Morvid が停止したため、この録音では自動で再実行していません。もう一度試すか、先に設定で別の話者モデルを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>LiveProgressRow</name>

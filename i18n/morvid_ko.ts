@@ -1856,6 +1856,10 @@ Would you like to choose a different storage location?</source>
         <source>Try again</source>
         <translation>다시 시도</translation>
     </message>
+    <message>
+        <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
+        <translation>화자 식별 중에 Morvid가 중지되어 이 녹음에서는 다시 실행하지 않았습니다. 다시 시도하거나 먼저 설정에서 다른 화자 모델을 선택하세요.</translation>
+    </message>
 </context>
 <context>
     <name>LiveProgressRow</name>

@@ -1861,6 +1861,10 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Try again</source>
         <translation>Prøv igjen</translation>
     </message>
+    <message>
+        <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
+        <translation>Morvid stoppet under identifiseringen av talere, så den ble ikke kjørt på nytt for dette opptaket. Prøv igjen, eller velg først andre talermodeller i Innstillinger.</translation>
+    </message>
 </context>
 <context>
     <name>LiveProgressRow</name>

@@ -1861,6 +1861,10 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>Try again</source>
         <translation>Opnieuw proberen</translation>
     </message>
+    <message>
+        <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
+        <translation>Morvid stopte tijdens de sprekerherkenning, dus die is voor deze opname niet opnieuw uitgevoerd. Probeer het opnieuw, of kies eerst andere sprekermodellen in Instellingen.</translation>
+    </message>
 </context>
 <context>
     <name>LiveProgressRow</name>

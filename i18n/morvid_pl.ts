@@ -1866,6 +1866,10 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Try again</source>
         <translation>Spróbuj ponownie</translation>
     </message>
+    <message>
+        <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
+        <translation>Morvid zatrzymał się podczas rozpoznawania mówców, więc nie zostało ono ponownie uruchomione dla tego nagrania. Spróbuj ponownie albo najpierw wybierz inne modele mówców w Ustawieniach.</translation>
+    </message>
 </context>
 <context>
     <name>LiveProgressRow</name>

@@ -1861,6 +1861,10 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Try again</source>
         <translation>Tentar novamente</translation>
     </message>
+    <message>
+        <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
+        <translation>O Morvid parou durante a identificação de oradores, por isso não voltou a ser executada para esta gravação. Tente novamente ou escolha primeiro outros modelos de oradores nas Definições.</translation>
+    </message>
 </context>
 <context>
     <name>LiveProgressRow</name>

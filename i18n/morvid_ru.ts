@@ -1866,6 +1866,10 @@ Would you like to choose a different storage location?</source>
         <source>Try again</source>
         <translation>Повторить</translation>
     </message>
+    <message>
+        <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
+        <translation>Morvid остановился во время определения спикеров, поэтому для этой записи оно не запускалось повторно. Попробуйте ещё раз или сначала выберите другие модели дикторов в настройках.</translation>
+    </message>
 </context>
 <context>
     <name>LiveProgressRow</name>

@@ -1861,6 +1861,10 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Try again</source>
         <translation>Försök igen</translation>
     </message>
+    <message>
+        <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
+        <translation>Morvid stoppade under identifieringen av talare, så den kördes inte igen för den här inspelningen. Försök igen, eller välj först andra talarmodeller i Inställningar.</translation>
+    </message>
 </context>
 <context>
     <name>LiveProgressRow</name>

@@ -115,6 +115,9 @@ Rectangle {
     property ListModel speakersModel: ListModel {}
     property int manualDiarizationId: -1
     property string diarizationError: ""
+    // The recording's speaker identification ended the program the last time it ran, so it was
+    // not run again by itself; cleared when it runs again.
+    property bool speakersStopped: false
     // Why the last identification started here changed nothing (it heard nobody); empty otherwise.
     property string diarizationNotice: ""
     property bool summaryPredatesSpeakers: false
@@ -159,6 +162,7 @@ Rectangle {
     property Item liveDocumentText: null
     property Item documentFlickable: null
     property var segmentSpeakerMenu: null
+    property Item speakersPanel: null
     property Item chatArea: null
     property Item chatInput: null
     property Item chatScrollArea: null
@@ -187,6 +191,7 @@ Rectangle {
 
         manualDiarizationId = -1
         summaryError = ""
+        speakersStopped = recordingManager.diarizationStatus(recordingId) === "crashed"
         diarizationError = ""
         diarizationNotice = ""
         summaryPredatesSpeakers = false

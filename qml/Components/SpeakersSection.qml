@@ -25,6 +25,7 @@ ColumnLayout {
         root.diarizationNotice = ""
         if (diarizationManager.diarize(recordingId, speakerCountCombo.currentIndex)) {
             root.manualDiarizationId = recordingId
+            root.speakersStopped = false
             return
         }
         // Refused: the button is offered only while the manager is free and ready, so what is
@@ -61,6 +62,7 @@ ColumnLayout {
             if (!r || recordingId !== r.currentRecordingId)
                 return
             r.reloadSpeakers()
+            r.speakersStopped = false
             if (recordingId === r.manualDiarizationId) {
                 r.manualDiarizationId = -1
                 r.diarizationNotice = speakersSection.noticeForEmptyRun(recordingId)
@@ -72,6 +74,7 @@ ColumnLayout {
             if (!r || recordingId !== r.currentRecordingId)
                 return
             r.diarizationError = error
+            r.speakersStopped = false
             r.manualDiarizationId = -1
         }
     }

@@ -27,6 +27,7 @@ Item {
         root.documentTextArea = documentView.textArea
         root.liveDocumentText = documentView.liveText
         root.documentFlickable = documentView.flickable
+        root.speakersPanel = speakersSection
     }
 
     // A search that is open follows the recording: once another recording's segments are in,
@@ -85,6 +86,7 @@ Item {
         }
 
         SpeakersSection {
+            id: speakersSection
             root: column.root
             visible: column.activeTab === 2
         }

@@ -2,25 +2,28 @@ import QtQuick
 import QtQuick.Layouts
 import "../UIKit"
 
-// The two notices above the transcript header: a transcript that does not look like the
-// recording's speech, and a re-transcription that failed while the previous transcript was kept.
-// Each takes no room while it is not shown.
+// The notices above the transcript header: a transcript that does not look like the recording's
+// speech, a re-transcription that failed while the previous transcript was kept, and a speaker
+// identification that ended the program and was not run again. Each takes no room while it is
+// not shown.
 ColumnLayout {
     id: notices
 
     property var root: null
     readonly property bool suspect: root ? root.processingStatus === "suspect" : false
     readonly property bool rerunFailed: root ? (root.rerunError !== "" && !suspect) : false
+    readonly property bool speakersStopped: root ? root.speakersStopped : false
 
     objectName: "transcriptNotices"
     Layout.fillWidth: true
     spacing: 20
-    visible: suspect || rerunFailed
+    visible: suspect || rerunFailed || speakersStopped
 
     component Notice: Rectangle {
         id: notice
         property alias message: messageText.text
         property alias buttonText: button.text
+        property alias buttonEnabled: button.enabled
         property alias row: contentRow
         signal buttonClicked()
 
@@ -77,6 +80,19 @@ ColumnLayout {
         onButtonClicked: {
             notices.root.rerunError = ""
             notices.root.openTranscribeDialog()
+        }
+    }
+
+    Notice {
+        id: speakersStoppedNotice
+        objectName: "speakersStoppedNotice"
+        visible: notices.speakersStopped
+        message: qsTr("Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.")
+        buttonText: qsTr("Try again")
+        buttonEnabled: notices.root && notices.root.speakersPanel ? notices.root.speakersPanel.canRun : false
+        onButtonClicked: {
+            notices.root.activeTab = 2 // where its progress shows
+            notices.root.speakersPanel.startIdentification()
         }
     }
 }

@@ -495,6 +495,38 @@ TestCase {
         verify(screen.summaryPredatesSpeakers)
     }
 
+    // A speaker identification that ended the program was not run again by itself: the notice
+    // says so above every tab, and its "Try again" runs it, on the Speakers tab.
+    function test_speakersThatEndedTheProgram() {
+        const id = addCall()
+        verify(recordingManager.setDiarizationStatus(id, "crashed"))
+        screen.loadRecording(callId)
+        const notice = item("speakersStoppedNotice")
+        verify(!notice.visible)
+        screen.loadRecording(id)
+        verify(notice.visible)
+        compare(item("noticeMessage", notice).text,
+                "Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.")
+        mouseClick(item("tab2"))
+        verify(notice.visible, "shown on every tab")
+        verify(item("identifySpeakersButton").visible)
+
+        mouseClick(item("tab0"))
+        const button = item("noticeButton", notice)
+        compare(button.text, "Try again")
+        tryVerify(() => button.enabled, 5000)
+        mouseClick(button)
+        compare(screen.activeTab, 2) // where its progress shows
+        compare(screen.manualDiarizationId, id)
+        verify(!notice.visible)
+        verify(!item("diarizationErrorText").visible)
+        tryVerify(() => !diarizationManager.running, 120000, "the identification ended")
+        compare(recordingManager.diarizationStatus(id), "done")
+        compare(screen.diarizationError, "")
+        screen.loadRecording(id)
+        verify(!notice.visible)
+    }
+
     // ---- Segment speaker menu ----------------------------------------------------------------
 
     function test_segmentSpeakerMenu() {

@@ -160,6 +160,35 @@ TestCase {
         shot("transcript_nospeech_" + tag)
     }
 
+    // A recording whose speaker identification ended the program: the notice above the tabs and
+    // the reason on the Speakers tab, with the transcript it keeps.
+    property int stoppedId: -1
+    function test_shotsOfStoppedSpeakers_data() { return test_shots_data() }
+
+    function test_shotsOfStoppedSpeakers(data) {
+        if (stoppedId < 0) {
+            stoppedId = recordingManager.addRecording("Weekly sync", reviewTest.dialogueFlac("Weekly sync.flac"), 36)
+            const turns = reviewTest.dialogueTurns()
+            const lines = ["Let's start with the release date.", "It moves to March, the tests need two more weeks."]
+            for (let i = 0; i < lines.length; ++i)
+                verify(recordingManager.addTimecode(stoppedId, turns[i].start, turns[i].end, lines[i]))
+            verify(recordingManager.updateTranscription(stoppedId, lines.join(" ")))
+            verify(recordingManager.updateProcessingStatus(stoppedId, "completed"))
+            verify(recordingManager.setDiarizationStatus(stoppedId, "crashed"))
+        }
+        uiTest.setLanguage(data.lang)
+        screen.width = data.w
+        screen.height = data.h
+        const tag = data.lang + "_" + data.w + "x" + data.h
+        screen.loadRecording(stoppedId)
+        screen.activeTab = 0
+        verify(item("speakersStoppedNotice").visible)
+        shot("transcript_notice_speakersstopped_" + tag)
+        screen.activeTab = 2
+        shot("transcript_speakers_stopped_" + tag)
+        screen.activeTab = 0
+    }
+
     // An edit waiting for its save: the caption says so. A case of its own, after the others,
     // since the reset that ends it makes the screen read the recording again.
     function test_shotsOfAPendingSave_data() { return test_shots_data() }
