@@ -31,6 +31,8 @@ void ProcessingQueueManager::holdBackStepThatEndedRun(const QString &stage)
         error = QStringLiteral("Transcription failed: Morvid stopped during transcription");
         reason = QStringLiteral("transcription_engine");
     } else if (stage.startsWith(QLatin1String("llama-"))) {
+        // The chat and the titles run the same model on threads of their own; a summary under way
+        // is held back all the same, since that model is what most often ends the program.
         status = QStringLiteral("summarizing");
         error = QStringLiteral("Summary failed: Morvid stopped during the summary");
         reason = QStringLiteral("summary_engine");

@@ -12,7 +12,8 @@
 // cancelled task changes nothing.
 //
 // The stages live in files of their own: ProcessingTranscriptionStage.cpp,
-// ProcessingSpeakerStage.cpp, ProcessingSummaryStage.cpp and ProcessingRunFigures.cpp.
+// ProcessingSpeakerStage.cpp, ProcessingSummaryStage.cpp and ProcessingRunFigures.cpp; the step
+// that ended the last run of the program is held back in ProcessingEndedStep.cpp.
 
 #include "AudioConverter.h"
 #include "ProcessingRunStats.h"

@@ -168,3 +168,27 @@ inline bool waitForRunLog(const Installation &inst, int run, const QString &text
     return false;
 }
 
+// Copies a file over whatever is at `to`, making its folder first (models and recordings put
+// where the program looks for them).
+inline bool copyReplacing(const QString &from, const QString &to)
+{
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
+
+// Polls the condition every 20 ms until it holds or the time is up; when the program ends on the
+// way, the condition's answer at its end.
+template<typename Condition>
+bool waitWhileRunning(const QProcess *program, Condition condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (condition())
+            return true;
+        if (program && program->state() == QProcess::NotRunning)
+            return condition();
+        QThread::msleep(20);
+    }
+    return false;
+}

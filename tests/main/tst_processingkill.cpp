@@ -33,13 +33,6 @@ namespace {
 constexpr int kStageTimeoutMs = 180000;
 const QString kKey = u"0f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0"_s;
 
-bool copyReplacing(const QString &from, const QString &to)
-{
-    QDir().mkpath(QFileInfo(to).absolutePath());
-    QFile::remove(to);
-    return QFile::copy(from, to);
-}
-
 } // namespace
 
 class TestProcessingKill : public QObject
@@ -84,15 +77,7 @@ class TestProcessingKill : public QObject
     template<typename Condition>
     bool waitFor(Condition condition, int timeoutMs = kStageTimeoutMs)
     {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!deadline.hasExpired()) {
-            if (condition())
-                return true;
-            if (m_program && m_program->state() == QProcess::NotRunning)
-                return condition();
-            QThread::msleep(20);
-        }
-        return false;
+        return waitWhileRunning(m_program.get(), condition, timeoutMs);
     }
 
     // Waits until the n-th start says it holds the recording at the stage; the stage is stored by then.

@@ -34,13 +34,6 @@ constexpr int kStageTimeoutMs = 180000;
 const QString kKey = u"1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f00f"_s;
 const QString kFirstFrame = u"startup: first frame at"_s;
 
-bool copyReplacing(const QString &from, const QString &to)
-{
-    QDir().mkpath(QFileInfo(to).absolutePath());
-    QFile::remove(to);
-    return QFile::copy(from, to);
-}
-
 } // namespace
 
 class TestStepThatEndedRun : public QObject
@@ -117,15 +110,7 @@ class TestStepThatEndedRun : public QObject
     template<typename Condition>
     bool waitFor(Condition condition, int timeoutMs = kStageTimeoutMs)
     {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!deadline.hasExpired()) {
-            if (condition())
-                return true;
-            if (m_program && m_program->state() == QProcess::NotRunning)
-                return condition();
-            QThread::msleep(20);
-        }
-        return false;
+        return waitWhileRunning(m_program.get(), condition, timeoutMs);
     }
 
     // The step ends the process as sherpa-onnx does: a normal exit with code 255.
