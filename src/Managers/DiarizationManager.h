@@ -112,6 +112,10 @@ public:
     // the engine ending the process): each identification it had running ended with it. Their
     // status becomes "crashed", so that none is run again by itself and the screens say why.
     void markEndedRunsCrashed();
+    // At start-up, after the above: an identification still marked "running" ended with the
+    // previous process (a quit during "Identify again" among them). Its status becomes "none", or
+    // the recording would look busy for ever and refuse its speakers' new names.
+    void clearRunsOfEndedProcess();
 
     static constexpr int kShutdownWaitMs = 15000;
 

@@ -234,6 +234,19 @@ void DiarizationManager::markEndedRunsCrashed()
     }
 }
 
+void DiarizationManager::clearRunsOfEndedProcess()
+{
+    if (!m_recordingManager)
+        return;
+    for (const int id : m_recordingManager->getRecordingIdsByDiarizationStatus(QStringLiteral("running"))) {
+        MORVID_LOG(Logger::Info,
+                   QStringLiteral("[DiarizationManager] Recording %1: its speaker identification ended with the "
+                                  "previous run")
+                       .arg(id));
+        m_recordingManager->setDiarizationStatus(id, QStringLiteral("none"));
+    }
+}
+
 void DiarizationManager::discardPending(int recordingId)
 {
     m_pendingTurns.remove(recordingId);

@@ -203,6 +203,7 @@ ServiceObjects::ServiceObjects(const ServiceStart &start) : recordsDir(start.rec
         trackResumedRuns(*analyticsManager, *recordingManager, start.previousSession);
     // A step that ended that run itself is not resumed: it would end this one too.
     processingQueueManager->holdBackStepThatEndedRun(CrashReporter::stepThatEndedRun(start.previousSession));
+    diarizationManager->clearRunsOfEndedProcess();
 
     // 20.
     wireModelDownloadEvents(modelSetupManager.get(), usageEvents.get());

@@ -233,6 +233,21 @@ private slots:
         quit();
     }
 
+    // A user's "Identify again" cut short by quitting (no step of the queue's, so nothing resumes
+    // it): the next start clears its mark, or the recording would look busy for ever and refuse
+    // its speakers' new names.
+    void speakerRunLeftByTheEndedProcessIsCleared()
+    {
+        install(1);
+        QSqlQuery q(m_db);
+        QVERIFY(q.exec(u"UPDATE recordings SET needs_processing = 0, processing_status = 'none', "
+                       "transcription = 'Hello there.', diarization_status = 'running' WHERE id = 1"_s));
+        start();
+        QVERIFY2(waitFor([&] { return runLog(0).contains(kFirstFrame); }), runLogEnd(0).constData());
+        QCOMPARE(column(1, u"diarization_status"_s), u"none"_s);
+        quit();
+    }
+
     // The transcription and the summary, ended the same way: the recording shows the step failed
     // with its engine's reason, offered again from its screen, and the step is not retried.
     void transcriptionOrSummaryThatEndedTheRunFails_data()
