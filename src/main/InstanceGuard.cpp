@@ -103,21 +103,51 @@ QString InstanceGuard::socketPath(const QString &folder, const QString &applicat
     return folder + u'/' + applicationName + "_IPC"_L1;
 }
 
-QString InstanceGuard::publishedSocket(const QString &lockPath)
+namespace {
+
+const QByteArray kAnsweringLine = QByteArrayLiteral("answers");
+
+// The whole lines of the lock file: the instance may be writing it right now.
+QList<QByteArray> lockLines(const QString &lockPath)
 {
     QFile lock(lockPath);
     if (!lock.open(QIODevice::ReadOnly))
         return {};
     const QByteArray content = lock.read(4096);
-    // Only a whole line: the instance may be writing it right now.
-    const qsizetype end = content.indexOf('\n');
-    return end > 0 ? QFile::decodeName(content.left(end)) : QString();
+    const qsizetype end = content.lastIndexOf('\n');
+    return end > 0 ? content.left(end).split('\n') : QList<QByteArray>();
+}
+
+QString socketOf(const QList<QByteArray> &lines)
+{
+    return lines.isEmpty() ? QString() : QFile::decodeName(lines.first());
+}
+
+bool answeringOf(const QList<QByteArray> &lines)
+{
+    return lines.size() > 1 && lines.at(1) == kAnsweringLine;
+}
+
+} // namespace
+
+QString InstanceGuard::publishedSocket(const QString &lockPath)
+{
+    return socketOf(lockLines(lockPath));
+}
+
+bool InstanceGuard::publishedAnswering(const QString &lockPath)
+{
+    return answeringOf(lockLines(lockPath));
 }
 
 void InstanceGuard::publishSocket()
 {
-    const QByteArray line = QFile::encodeName(m_serverName) + '\n';
-    if (::ftruncate(m_lockFd, 0) != 0 || ::pwrite(m_lockFd, line.constData(), size_t(line.size()), 0) != line.size())
+    QByteArray content = QFile::encodeName(m_serverName) + '\n';
+    if (m_answering)
+        content += kAnsweringLine + '\n';
+    // Written over what is there, then cut to its length: the socket's line is never missing.
+    if (::pwrite(m_lockFd, content.constData(), size_t(content.size()), 0) != content.size()
+        || ::ftruncate(m_lockFd, content.size()) != 0)
         MORVID_LOG_WARNING(u"Single instance: cannot write the socket's path into %1 (%2); other starts cannot reach "
                            "this instance"_s.arg(m_lockPath, QString::fromLocal8Bit(std::strerror(errno))));
 }
@@ -157,6 +187,18 @@ QString InstanceGuard::serverName(const QString &applicationName)
     return applicationName + "_IPC"_L1;
 }
 #endif
+
+void InstanceGuard::setAnswering(bool answering)
+{
+#ifdef Q_OS_UNIX
+    if (m_lockFd < 0 || !m_server || !m_server->isListening() || m_answering == answering)
+        return;
+    m_answering = answering;
+    publishSocket();
+#else
+    Q_UNUSED(answering);
+#endif
+}
 
 InstanceGuard::~InstanceGuard()
 {
@@ -275,11 +317,18 @@ InstanceGuard::Outcome InstanceGuard::take(const QStringList &arguments)
     if (took)
         return becomeRunningInstance(quit, message);
     release();
-    m_problem = u"another instance of Morvid holds the guard but did not answer at %1 within %2 ms (it may hang); "
-                "\"%3\" was not delivered"_s
-                    .arg(m_serverName.isEmpty() ? u"its socket"_s : m_serverName)
-                    .arg(kPublishWaitMs)
-                    .arg(QString::fromLatin1(message));
+    if (m_unanswered)
+        m_problem = u"another instance of Morvid holds the guard and took \"%3\" at %1 but did not answer within %2 ms "
+                    "(it may hang or be stopped)"_s
+                        .arg(m_serverName)
+                        .arg(kAnswerWaitMs)
+                        .arg(QString::fromLatin1(message));
+    else
+        m_problem = u"another instance of Morvid holds the guard but did not answer at %1 within %2 ms (it may hang); "
+                    "\"%3\" was not delivered"_s
+                        .arg(m_serverName.isEmpty() ? u"its socket"_s : m_serverName)
+                        .arg(kPublishWaitMs)
+                        .arg(QString::fromLatin1(message));
     MORVID_LOG_WARNING(u"Single instance: %1 and this start ends. Try again in a moment, or end the other "
                        "instance."_s.arg(m_problem));
     return Outcome::Unreachable;
@@ -290,12 +339,25 @@ bool InstanceGuard::messageRunningInstance(const QByteArray &message, bool *took
 #ifdef Q_OS_UNIX
     const QDeadlineTimer deadline(kPublishWaitMs);
     for (;;) {
-        const QString socket = publishedSocket(m_lockPath);
-        if (!socket.isEmpty()) {
+        const QList<QByteArray> lines = lockLines(m_lockPath);
+        const QString socket = socketOf(lines);
+        if (!socket.isEmpty())
             m_serverName = socket;
-            // Only into a folder of this user's alone, as the running instance would choose it.
-            if (privateFolderProblem(QFileInfo(socket).path()).isEmpty() && sendMessage(socket, message))
-                return true;
+        // Only into a folder of this user's alone, as the running instance would choose it.
+        const Delivery delivery = !socket.isEmpty() && privateFolderProblem(QFileInfo(socket).path()).isEmpty()
+                                      ? sendMessage(socket, message, answeringOf(lines))
+                                      : Delivery::NotReached;
+        if (delivery == Delivery::Taken)
+            return true;
+        if (delivery != Delivery::NotReached) {
+            // Killed while this start waited: this start takes its place.
+            if (tryTake()) {
+                *took = true;
+                return false;
+            }
+            // Alive: an instance that closes without answering has read the word.
+            m_unanswered = delivery == Delivery::Unanswered;
+            return !m_unanswered;
         }
         if (deadline.hasExpired())
             return false;
@@ -308,7 +370,7 @@ bool InstanceGuard::messageRunningInstance(const QByteArray &message, bool *took
     }
 #else
     Q_UNUSED(took);
-    return sendMessage(m_serverName, message);
+    return sendMessage(m_serverName, message, false) == Delivery::Taken;
 #endif
 }
 
@@ -330,7 +392,7 @@ InstanceGuard::Outcome InstanceGuard::becomeRunningInstance(bool quit, const QBy
     // A server that answers under the name is alive although the guard was free (an instance of
     // an older build, which took its guard elsewhere): it gets the message instead of losing its
     // socket.
-    if (!m_serverName.isEmpty() && sendMessage(m_serverName, message)) {
+    if (!m_serverName.isEmpty() && sendMessage(m_serverName, message, false) == Delivery::Taken) {
         release();
         return Outcome::MessagedOtherInstance;
     }
@@ -357,24 +419,42 @@ InstanceGuard::Outcome InstanceGuard::becomeRunningInstance(bool quit, const QBy
     return Outcome::Continue;
 }
 
-bool InstanceGuard::sendMessage(const QString &serverName, const QByteArray &message)
+InstanceGuard::Delivery InstanceGuard::sendMessage(const QString &serverName, const QByteArray &message,
+                                                   bool awaitAnswer)
 {
     QLocalSocket socket;
     socket.connectToServer(serverName, QIODevice::ReadWrite);
     if (!socket.waitForConnected(kConnectTimeoutMs))
-        return false;
+        return Delivery::NotReached;
     socket.write(message);
-    const bool written = socket.waitForBytesWritten(kWriteTimeoutMs);
+    if (!socket.waitForBytesWritten(kWriteTimeoutMs))
+        return Delivery::NotReached;
+    const QDeadlineTimer deadline(awaitAnswer ? kAnswerWaitMs : 0);
+    while (awaitAnswer && socket.bytesAvailable() == 0) {
+        if (socket.state() != QLocalSocket::ConnectedState)
+            return Delivery::ClosedUnanswered;
+        if (deadline.hasExpired())
+            return Delivery::Unanswered;
+        socket.waitForReadyRead(int(deadline.remainingTime()));
+    }
     socket.disconnectFromServer();
-    return written;
+    return Delivery::Taken;
+}
+
+QString InstanceGuard::takeMessage(QLocalSocket *socket)
+{
+    socket->waitForReadyRead(kReadTimeoutMs);
+    const QString text = QString::fromUtf8(socket->readAll()).trimmed();
+    socket->write(kAnswer);
+    socket->flush(); // a sender that did not wait (an older build) is gone: nothing comes of it
+    return text;
 }
 
 void handleInstanceMessage(QLocalServer *server, QQmlApplicationEngine *engine)
 {
     QLocalSocket *socket = server->nextPendingConnection();
     if (socket) {
-        socket->waitForReadyRead(InstanceGuard::kReadTimeoutMs);
-        const QString text = QString::fromUtf8(socket->readAll()).trimmed();
+        const QString text = InstanceGuard::takeMessage(socket);
         socket->deleteLater();
         if (text == "quit"_L1) {
             MORVID_LOG_INFO(u"Quit requested from the command line"_s);

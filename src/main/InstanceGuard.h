@@ -5,6 +5,15 @@
 // code 0. With --relaunch a new process first waits for the old instance to let go, as long as
 // the old instance's shutdown can take (kRelaunchWaitMs).
 //
+// The running instance answers each word on its connection once it has read it (takeMessage). A
+// stopped or hung instance still has its connections accepted and its word written (the kernel
+// does both), so only the answer tells that it took the word: once the instance has said in its
+// lock that it answers (setAnswering, when its event loop takes the messages), a second start
+// that gets no answer within kAnswerWaitMs says so instead of ending as if the window came up.
+// While an instance starts or shuts down, and with an instance of an older build, which never
+// answers, a written word counts as delivered as before; a connection closed without an answer
+// counts as taken too (an older build reads the word and closes).
+//
 // On Unix what decides is an exclusive lock (flock) on "<name>_Instance.lock" in the guard
 // folder, the application data folder: a folder of the user's own that every start of that user
 // finds, whatever TMPDIR and XDG_RUNTIME_DIR it sees, so two starts never both run on the library
@@ -21,6 +30,7 @@
 // Main thread only; the guard runs before settings, log and crash capture exist.
 
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QSharedMemory>
 #include <QStringList>
 
@@ -55,11 +65,20 @@ public:
     // folder for its socket could be found (then logged).
     QLocalServer *server() const { return m_server.get(); }
 
+    // The running instance tells later starts whether its event loop takes their messages and
+    // answers each at once (true from when the main window's handler is connected until the
+    // event loop ends): only then does a start wait for the answer.
+    void setAnswering(bool answering);
+
+    // The one word of a connection to the running instance's server, trimmed, read within
+    // kReadTimeoutMs (empty when none came); the connection is answered kAnswer.
+    static QString takeMessage(QLocalSocket *socket);
+
 #ifdef Q_OS_UNIX
     // The application data folder.
     static QString defaultGuardFolder();
-    // "<guard folder>/<name>_Instance.lock": the lock, and the running instance's socket path on
-    // its first line.
+    // "<guard folder>/<name>_Instance.lock": the lock, the running instance's socket path on its
+    // first line, and "answers" on the second while it answers every message at once.
     static QString lockFilePath(const QString &guardFolder, const QString &applicationName);
     // "<guard folder>/<name>_Instance": the shared-memory segment's key file.
     static QString keyFilePath(const QString &guardFolder, const QString &applicationName);
@@ -75,6 +94,8 @@ public:
     static QString socketPath(const QString &folder, const QString &applicationName);
     // The socket path the running instance wrote into the lock file; empty while none is written.
     static QString publishedSocket(const QString &lockPath);
+    // Whether the running instance wrote into the lock file that it answers every message.
+    static bool publishedAnswering(const QString &lockPath);
 #else
     // "<name>_Instance" and "<name>_IPC".
     static QString segmentKey(const QString &applicationName);
@@ -95,6 +116,12 @@ public:
     static constexpr int kConnectTimeoutMs = 1000;
     static constexpr int kWriteTimeoutMs = 1000;
     static constexpr int kReadTimeoutMs = 500;
+    // What the running instance writes back once it has read the word.
+    static constexpr char kAnswer[] = "ok";
+    // How long a start waits for the answer of an instance that said it answers. The desktop
+    // takes a window that has handled no event for 5 s for one that does not respond; twice that
+    // leaves room for a loaded machine, where a healthy instance answers within a fraction.
+    static constexpr int kAnswerWaitMs = 10000;
     // How long a second start looks for the running instance's socket in the lock file. The
     // instance writes it right after taking the lock; on a busy machine that can still take a
     // moment.
@@ -109,21 +136,28 @@ private:
     // This process holds the guard: hands over to an instance of an older build that still
     // listens where this one would, or becomes the running instance.
     Outcome becomeRunningInstance(bool quit, const QByteArray &message);
+    enum class Delivery {
+        Taken, // written, and answered or (awaitAnswer false) written in full
+        NotReached, // no connection, or the word could not be written
+        Unanswered, // written, but no answer came within kAnswerWaitMs and the connection stays open
+        ClosedUnanswered, // written, and the connection was closed without an answer
+    };
     // The running instance of another process: true once it took the message. Takes the guard
     // instead (*took) when that instance ends meanwhile.
     bool messageRunningInstance(const QByteArray &message, bool *took);
     void release();
-    // True when the server at serverName took the message.
-    static bool sendMessage(const QString &serverName, const QByteArray &message);
+    static Delivery sendMessage(const QString &serverName, const QByteArray &message, bool awaitAnswer);
 
     QString m_guardFolder;
     QString m_serverName;
     QString m_segmentKey; // on Unix the key file's path
     QString m_problem;
+    bool m_unanswered = false; // the running instance took the connection but gave no answer
 #ifdef Q_OS_UNIX
     QString m_lockPath;
     int m_lockFd = -1;
     QString m_madeSocketFolder; // a folder of a random name this instance made; removed at the end
+    bool m_answering = false;
     void publishSocket();
     static void removeLeftoverSocketFolder(const QString &previousSocket, const QString &applicationName);
 #endif
@@ -131,7 +165,7 @@ private:
     std::unique_ptr<QLocalServer> m_server; // destroyed before the segment
 };
 
-// Handles one pending connection of the server: "quit" (after trimming) calls
-// quitFromCommandLine() on the main window, or quits the event loop when there is none; anything
-// else is logged and shows, raises and activates the main window.
+// Handles one pending connection of the server (answered, see takeMessage): "quit" (after
+// trimming) calls quitFromCommandLine() on the main window, or quits the event loop when there is
+// none; anything else is logged and shows, raises and activates the main window.
 void handleInstanceMessage(QLocalServer *server, QQmlApplicationEngine *engine);

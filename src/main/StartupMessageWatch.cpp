@@ -30,8 +30,7 @@ StartupMessageWatch::~StartupMessageWatch()
 void StartupMessageWatch::takeMessage()
 {
     while (QLocalSocket *socket = m_server ? m_server->nextPendingConnection() : nullptr) {
-        socket->waitForReadyRead(InstanceGuard::kReadTimeoutMs);
-        const QString text = QString::fromUtf8(socket->readAll()).trimmed();
+        const QString text = InstanceGuard::takeMessage(socket);
         socket->deleteLater();
         QWidget *open = QApplication::activeModalWidget();
         if (text != "quit"_L1) {

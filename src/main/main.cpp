@@ -241,9 +241,11 @@ int main(int argc, char *argv[])
     QLocalServer *server = guard.server();
     QObject::connect(server, &QLocalServer::newConnection, &app,
                      [server, &engine] { handleInstanceMessage(server, engine.get()); });
+    guard.setAnswering(true);
 
     CrashReporter::setStage("idle");
     const int exitCode = app.exec();
+    guard.setAnswering(false); // no message is taken any more: a start during the shutdown waits for none
 
     beginShutdown(settings);
     armShutdownDeadline(exitCode);

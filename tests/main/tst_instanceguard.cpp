@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -361,6 +362,128 @@ private slots:
         QVERIFY(!guard.server());
         QVERIFY2(guard.problem().contains(u"holds the guard but did not answer"_s), qPrintable(guard.problem()));
         QVERIFY(!stranger.hasPendingConnections());
+    }
+
+    // Whether a second start waits for the running instance's answer, and what comes of it. Once
+    // the instance has said in its lock that it answers (its event loop takes the messages), a start
+    // waits: a stopped instance, whose connection and word the kernel still accepts, gives no
+    // answer, and the start ends as Unreachable with the reason (it used to end as if the window had
+    // come up). An instance that closes the connection after reading the word has taken it. One that
+    // has not said it answers (still starting, or of an older build that never answers) has the word
+    // delivered once it is written, as before.
+    void answerOfTheRunningInstance_data()
+    {
+        QTest::addColumn<QString>("instance"); // "answers", "closes", "stopped"
+        QTest::addColumn<bool>("announced"); // the lock's second line says it answers
+        QTest::addColumn<bool>("delivered");
+        QTest::newRow("answers") << u"answers"_s << true << true;
+        QTest::newRow("stopped") << u"stopped"_s << true << false;
+        QTest::newRow("reads and closes without an answer") << u"closes"_s << true << true;
+        QTest::newRow("stopped, not said to answer (starting, or an older build)") << u"stopped"_s << false << true;
+        QTest::newRow("answers, not said to answer") << u"answers"_s << false << true;
+    }
+    void answerOfTheRunningInstance()
+    {
+        QFETCH(QString, instance);
+        QFETCH(bool, announced);
+        QFETCH(bool, delivered);
+        QTemporaryDir guardFolder;
+        QTemporaryDir runtime;
+        const StartEnv env(runtime.path(), runtime.path());
+        HeldInstanceLock holder(lockOf(guardFolder));
+        QVERIFY(holder.isHeld());
+        const QString socketPath = InstanceGuard::socketPath(runtime.path(), u"Other"_s);
+
+        // A stopped instance: listening, taking nothing (this thread is busy in take()). A live one
+        // takes its connections on a thread of its own, as the program's event loop would.
+        QLocalServer stopped;
+        std::promise<bool> listening;
+        std::future<bool> listens = listening.get_future();
+        QByteArray word;
+        std::unique_ptr<QThread> live;
+        if (instance == "stopped"_L1) {
+            stopped.setSocketOptions(QLocalServer::UserAccessOption);
+            QVERIFY(stopped.listen(socketPath));
+        } else {
+            live.reset(QThread::create([&] {
+                QLocalServer server;
+                server.setSocketOptions(QLocalServer::UserAccessOption);
+                listening.set_value(server.listen(socketPath));
+                if (!server.isListening() || !server.waitForNewConnection(10000))
+                    return;
+                std::unique_ptr<QLocalSocket> socket(server.nextPendingConnection());
+                if (instance == "answers"_L1) {
+                    word = InstanceGuard::takeMessage(socket.get()).toUtf8();
+                    if (socket->state() == QLocalSocket::ConnectedState)
+                        socket->waitForDisconnected(10000); // the sender lets go once it has the answer
+                } else {
+                    socket->waitForReadyRead(5000);
+                    word = socket->readAll();
+                }
+            }));
+            live->start();
+            QVERIFY(listens.get());
+        }
+        writeLock(lockOf(guardFolder), QFile::encodeName(socketPath) + (announced ? "\nanswers\n" : "\n"));
+        QCOMPARE(InstanceGuard::publishedAnswering(lockOf(guardFolder)), announced);
+
+        InstanceGuard guard(guardFolder.path());
+        const InstanceGuard::Outcome outcome = guard.take({u"prog"_s});
+        if (live)
+            live->wait();
+        QVERIFY(!guard.server());
+        if (delivered) {
+            QCOMPARE(outcome, InstanceGuard::Outcome::MessagedOtherInstance);
+            QCOMPARE(guard.problem(), QString());
+        } else {
+            QCOMPARE(outcome, InstanceGuard::Outcome::Unreachable);
+            QVERIFY2(guard.problem().contains(u"took \"raise\" at %1 but did not answer within %2 ms"_s.arg(
+                         socketPath, QString::number(InstanceGuard::kAnswerWaitMs))),
+                     qPrintable(guard.problem()));
+        }
+        if (instance == "stopped"_L1) {
+            // Running again, the instance finds the word, and its answer into the closed connection
+            // harms nothing.
+            QVERIFY(stopped.waitForNewConnection(5000));
+            std::unique_ptr<QLocalSocket> socket(stopped.nextPendingConnection());
+            QCOMPARE(InstanceGuard::takeMessage(socket.get()), u"raise"_s);
+        } else {
+            QCOMPARE(word, QByteArray("raise"));
+        }
+    }
+
+    // The running instance says in its lock whether it answers, under the socket's line, which
+    // stays whole; a second start of the same guard folder then has its word answered.
+    void runningInstanceSaysWhenItAnswers()
+    {
+        QTemporaryDir guardFolder;
+        QTemporaryDir runtime;
+        const StartEnv env(runtime.path(), runtime.path());
+        InstanceGuard first(guardFolder.path());
+        QCOMPARE(first.take({u"prog"_s}), InstanceGuard::Outcome::Continue);
+        const QString socket = first.server()->fullServerName();
+        QVERIFY(!InstanceGuard::publishedAnswering(lockOf(guardFolder)));
+        first.setAnswering(true);
+        QVERIFY(InstanceGuard::publishedAnswering(lockOf(guardFolder)));
+        QCOMPARE(InstanceGuard::publishedSocket(lockOf(guardFolder)), socket);
+
+        InstanceGuard::Outcome outcome = InstanceGuard::Outcome::Continue;
+        std::unique_ptr<QThread> second(QThread::create([&] {
+            InstanceGuard guard(guardFolder.path());
+            outcome = guard.take({u"prog"_s, u"--quit"_s});
+        }));
+        second->start();
+        const bool connected = first.server()->waitForNewConnection(10000);
+        std::unique_ptr<QLocalSocket> connection(connected ? first.server()->nextPendingConnection() : nullptr);
+        const QString word = connection ? InstanceGuard::takeMessage(connection.get()) : QString();
+        second->wait();
+        QVERIFY(connected);
+        QCOMPARE(word, u"quit"_s);
+        QCOMPARE(outcome, InstanceGuard::Outcome::MessagedOtherInstance);
+
+        first.setAnswering(false); // its event loop has ended
+        QVERIFY(!InstanceGuard::publishedAnswering(lockOf(guardFolder)));
+        QCOMPARE(InstanceGuard::publishedSocket(lockOf(guardFolder)), socket);
     }
 
     // The running instance ends while a second start looks for its socket: that start takes its

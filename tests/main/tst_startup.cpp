@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+#include <csignal>
+
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +58,16 @@ QString waitForWindow(const QString &title, int timeoutMs)
         QThread::msleep(100);
     }
     return {};
+}
+
+// The real program started with the environment given, what it prints to standard output dropped.
+std::unique_ptr<QProcess> startWith(const QProcessEnvironment &env, const QStringList &arguments = {})
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(env);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->start(QStringLiteral(MORVID_PROGRAM), arguments);
+    return process;
 }
 
 // Writes raw bytes to the running instance as a second process would, then lets go.
@@ -557,6 +569,49 @@ private slots:
         QVERIFY2(stderrText.contains(said), qPrintable(stderrText));
         QVERIFY(!inst.log().contains(u"startup: logger ready"_s));
         QVERIFY(!QFile::exists(inst.lockPath()));
+    }
+
+    // A running program that is stopped (SIGSTOP) still has a second start's connection and word
+    // taken by the kernel; the second start used to end at once with nothing shown. It gets no
+    // answer and says so in a window. Running again, the program raises its window for the word it
+    // found, and a start then is answered and ends with 0, with nothing shown.
+    void stoppedInstanceMakesTheSecondStartSaySo()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs the test environment's X server");
+        Installation inst;
+        auto first = inst.start();
+        QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
+        const pid_t pid = pid_t(first->processId());
+        struct Resume
+        {
+            pid_t pid;
+            ~Resume() { ::kill(pid, SIGCONT); }
+        } resume{pid};
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+
+        QProcessEnvironment env = inst.environment();
+        env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        auto second = startWith(env);
+        QVERIFY(second->waitForStarted());
+        const QString window = waitForWindow(u"Morvid Is Already Running"_s, 3 * kStartTimeoutMs);
+        QVERIFY2(!window.isEmpty(), "no window \"Morvid Is Already Running\"");
+        QVERIFY(xdotool({u"windowfocus"_s, window, u"key"_s, u"Return"_s}));
+        QVERIFY(second->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        const QString said = QString::fromUtf8(second->readAllStandardError());
+        QVERIFY2(said.contains(u"took \"raise\" at "_s + inst.socketPath() + u" but did not answer"_s), qPrintable(said));
+
+        // (The second start's log lines follow a banner of their own: the whole log is counted.)
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(inst.log().count(kRaiseLogged), 1, kStartTimeoutMs);
+        QCOMPARE(inst.run({}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(inst.log().count(kRaiseLogged), 2, kStartTimeoutMs);
+        QCOMPARE(inst.run({u"--quit"_s}), 0);
+        QVERIFY(first->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first->exitCode(), 0);
     }
 
     // The old instance may take longer than 30 s to stop its threads (each manager waits up to
