@@ -348,6 +348,18 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
         <translation>Vent et øjeblik, og åbn Morvid igen. Hvis det stadig ikke vises, så afslut den anden Morvid-proces, og start Morvid igen.</translation>
     </message>
+    <message>
+        <source>Library Already Open</source>
+        <translation>Biblioteket er allerede åbent</translation>
+    </message>
+    <message>
+        <source>Your library in %1 is already open in another Morvid.</source>
+        <translation>Dit bibliotek i %1 er allerede åbent i en anden Morvid.</translation>
+    </message>
+    <message>
+        <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
+        <translation>Et bibliotek kan kun være åbent i én Morvid ad gangen, så ingen ændringer går tabt. Afslut den anden Morvid (den kører måske på en anden computer, der bruger denne mappe, eller som en anden installation af Morvid på denne), og start derefter Morvid igen.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -348,6 +348,18 @@ Möchtest du einen anderen Speicherort wählen?</translation>
         <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
         <translation>Warte einen Moment und öffne Morvid erneut. Wenn es weiterhin nicht erscheint, beende den anderen Morvid-Prozess und starte Morvid neu.</translation>
     </message>
+    <message>
+        <source>Library Already Open</source>
+        <translation>Bibliothek bereits geöffnet</translation>
+    </message>
+    <message>
+        <source>Your library in %1 is already open in another Morvid.</source>
+        <translation>Deine Bibliothek in %1 ist bereits in einem anderen Morvid geöffnet.</translation>
+    </message>
+    <message>
+        <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
+        <translation>Eine Bibliothek kann immer nur in einem Morvid geöffnet sein, damit keine Änderung daran verloren geht. Beende das andere Morvid (es läuft vielleicht auf einem anderen Computer, der diesen Ordner nutzt, oder als weitere Morvid-Installation auf diesem) und starte Morvid dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

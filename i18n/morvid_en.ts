@@ -348,6 +348,18 @@ Would you like to choose a different storage location?</translation>
         <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
         <translation>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</translation>
     </message>
+    <message>
+        <source>Library Already Open</source>
+        <translation>Library Already Open</translation>
+    </message>
+    <message>
+        <source>Your library in %1 is already open in another Morvid.</source>
+        <translation>Your library in %1 is already open in another Morvid.</translation>
+    </message>
+    <message>
+        <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
+        <translation>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -348,6 +348,18 @@ Archivo: %1
         <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
         <translation>Espera un momento y vuelve a abrir Morvid. Si sigue sin aparecer, finaliza el otro proceso de Morvid y vuelve a iniciar Morvid.</translation>
     </message>
+    <message>
+        <source>Library Already Open</source>
+        <translation>La biblioteca ya está abierta</translation>
+    </message>
+    <message>
+        <source>Your library in %1 is already open in another Morvid.</source>
+        <translation>Tu biblioteca en %1 ya está abierta en otro Morvid.</translation>
+    </message>
+    <message>
+        <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
+        <translation>Una biblioteca solo puede estar abierta en un Morvid a la vez, para que no se pierda ningún cambio. Cierra el otro Morvid (puede estar en otro ordenador que usa esta carpeta o ser otra instalación de Morvid en este) y vuelve a iniciar Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -348,6 +348,18 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
         <translation>Odota hetki ja avaa Morvid uudelleen. Jos se ei vieläkään tule näkyviin, lopeta toinen Morvid-prosessi ja käynnistä Morvid uudelleen.</translation>
     </message>
+    <message>
+        <source>Library Already Open</source>
+        <translation>Kirjasto on jo auki</translation>
+    </message>
+    <message>
+        <source>Your library in %1 is already open in another Morvid.</source>
+        <translation>Kirjastosi sijainnissa %1 on jo auki toisessa Morvidissa.</translation>
+    </message>
+    <message>
+        <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
+        <translation>Kirjasto voi olla auki vain yhdessä Morvidissa kerrallaan, jotta mikään muutos ei katoa. Sulje toinen Morvid (se voi olla käynnissä toisessa tietokoneessa, joka käyttää tätä kansiota, tai toisena Morvid-asennuksena tässä tietokoneessa) ja käynnistä Morvid sitten uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -348,6 +348,18 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
         <translation>Patientez un instant et rouvrez Morvid. S’il n’apparaît toujours pas, arrêtez l’autre processus Morvid et relancez Morvid.</translation>
     </message>
+    <message>
+        <source>Library Already Open</source>
+        <translation>Bibliothèque déjà ouverte</translation>
+    </message>
+    <message>
+        <source>Your library in %1 is already open in another Morvid.</source>
+        <translation>Votre bibliothèque dans %1 est déjà ouverte dans un autre Morvid.</translation>
+    </message>
+    <message>
+        <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
+        <translation>Une bibliothèque ne peut être ouverte que dans un seul Morvid à la fois, afin qu’aucune modification ne soit perdue. Quittez l’autre Morvid (il s’exécute peut-être sur un autre ordinateur qui utilise ce dossier, ou comme autre installation de Morvid sur celui-ci), puis relancez Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -348,6 +348,18 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
         <translation>Attendi un momento e apri di nuovo Morvid. Se ancora non compare, termina l’altro processo di Morvid e avvia di nuovo Morvid.</translation>
     </message>
+    <message>
+        <source>Library Already Open</source>
+        <translation>Libreria già aperta</translation>
+    </message>
+    <message>
+        <source>Your library in %1 is already open in another Morvid.</source>
+        <translation>La tua libreria in %1 è già aperta in un altro Morvid.</translation>
+    </message>
+    <message>
+        <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
+        <translation>Una libreria può essere aperta in un solo Morvid alla volta, così nessuna modifica va persa. Chiudi l’altro Morvid (potrebbe essere in esecuzione su un altro computer che usa questa cartella o come altra installazione di Morvid su questo), poi avvia di nuovo Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -347,6 +347,18 @@ Would you like to choose a different storage location?</source>
         <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
         <translation>しばらく待ってから Morvid をもう一度開いてください。それでも表示されない場合は、もう一方の Morvid プロセスを終了してから Morvid を起動し直してください。</translation>
     </message>
+    <message>
+        <source>Library Already Open</source>
+        <translation>ライブラリはすでに開かれています</translation>
+    </message>
+    <message>
+        <source>Your library in %1 is already open in another Morvid.</source>
+        <translation>%1 のライブラリは、別の Morvid ですでに開かれています。</translation>
+    </message>
+    <message>
+        <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
+        <translation>変更が失われないよう、ライブラリは一度に 1 つの Morvid でしか開けません。もう一方の Morvid（このフォルダーを使っている別のコンピューター上、またはこのコンピューターにある別の Morvid のインストール）を終了してから、Morvid を起動し直してください。</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -347,6 +347,18 @@ Would you like to choose a different storage location?</source>
         <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
         <translation>잠시 기다린 후 Morvid를 다시 여세요. 그래도 나타나지 않으면 다른 Morvid 프로세스를 종료한 다음 Morvid를 다시 시작하세요.</translation>
     </message>
+    <message>
+        <source>Library Already Open</source>
+        <translation>라이브러리가 이미 열려 있음</translation>
+    </message>
+    <message>
+        <source>Your library in %1 is already open in another Morvid.</source>
+        <translation>%1의 라이브러리가 이미 다른 Morvid에서 열려 있습니다.</translation>
+    </message>
+    <message>
+        <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
+        <translation>변경 사항이 손실되지 않도록 라이브러리는 한 번에 하나의 Morvid에서만 열 수 있습니다. 다른 Morvid(이 폴더를 사용하는 다른 컴퓨터에서 실행 중이거나 이 컴퓨터에 설치된 다른 Morvid일 수 있습니다)를 종료한 다음 Morvid를 다시 시작하세요.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -348,6 +348,18 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
         <translation>Vent litt og åpne Morvid igjen. Hvis det fortsatt ikke vises, avslutter du den andre Morvid-prosessen og starter Morvid på nytt.</translation>
     </message>
+    <message>
+        <source>Library Already Open</source>
+        <translation>Biblioteket er allerede åpent</translation>
+    </message>
+    <message>
+        <source>Your library in %1 is already open in another Morvid.</source>
+        <translation>Biblioteket ditt i %1 er allerede åpent i en annen Morvid.</translation>
+    </message>
+    <message>
+        <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
+        <translation>Et bibliotek kan bare være åpent i én Morvid om gangen, slik at ingen endringer går tapt. Avslutt den andre Morvid (den kjører kanskje på en annen datamaskin som bruker denne mappen, eller som en annen installasjon av Morvid på denne), og start deretter Morvid på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

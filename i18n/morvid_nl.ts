@@ -348,6 +348,18 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
         <translation>Wacht even en open Morvid opnieuw. Verschijnt het nog steeds niet, beëindig dan het andere Morvid-proces en start Morvid opnieuw.</translation>
     </message>
+    <message>
+        <source>Library Already Open</source>
+        <translation>Bibliotheek al geopend</translation>
+    </message>
+    <message>
+        <source>Your library in %1 is already open in another Morvid.</source>
+        <translation>Je bibliotheek in %1 is al geopend in een andere Morvid.</translation>
+    </message>
+    <message>
+        <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
+        <translation>Een bibliotheek kan maar in één Morvid tegelijk geopend zijn, zodat er geen wijziging verloren gaat. Sluit de andere Morvid af (die draait misschien op een andere computer die deze map gebruikt, of als een andere installatie van Morvid op deze computer) en start Morvid daarna opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -349,6 +349,18 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
         <translation>Poczekaj chwilę i otwórz Morvid ponownie. Jeśli nadal się nie pojawi, zakończ drugi proces Morvid i uruchom Morvid jeszcze raz.</translation>
     </message>
+    <message>
+        <source>Library Already Open</source>
+        <translation>Biblioteka jest już otwarta</translation>
+    </message>
+    <message>
+        <source>Your library in %1 is already open in another Morvid.</source>
+        <translation>Twoja biblioteka w %1 jest już otwarta w innym Morvid.</translation>
+    </message>
+    <message>
+        <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
+        <translation>Biblioteka może być otwarta tylko w jednym Morvid naraz, aby żadna zmiana nie została utracona. Zamknij drugi Morvid (może działać na innym komputerze, który korzysta z tego folderu, lub jako inna instalacja Morvid na tym komputerze), a następnie uruchom Morvid ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

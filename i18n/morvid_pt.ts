@@ -348,6 +348,18 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
         <translation>Aguarde um momento e abra novamente o Morvid. Se continuar a não aparecer, termine o outro processo do Morvid e inicie o Morvid de novo.</translation>
     </message>
+    <message>
+        <source>Library Already Open</source>
+        <translation>Biblioteca já aberta</translation>
+    </message>
+    <message>
+        <source>Your library in %1 is already open in another Morvid.</source>
+        <translation>A sua biblioteca em %1 já está aberta noutro Morvid.</translation>
+    </message>
+    <message>
+        <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
+        <translation>Uma biblioteca só pode estar aberta num Morvid de cada vez, para que nenhuma alteração se perca. Feche o outro Morvid (pode estar a ser executado noutro computador que usa esta pasta ou como outra instalação do Morvid neste) e depois inicie o Morvid de novo.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -349,6 +349,18 @@ Would you like to choose a different storage location?</source>
         <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
         <translation>Подождите немного и снова откройте Morvid. Если он так и не появится, завершите другой процесс Morvid и запустите Morvid заново.</translation>
     </message>
+    <message>
+        <source>Library Already Open</source>
+        <translation>Библиотека уже открыта</translation>
+    </message>
+    <message>
+        <source>Your library in %1 is already open in another Morvid.</source>
+        <translation>Ваша библиотека в %1 уже открыта в другом Morvid.</translation>
+    </message>
+    <message>
+        <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
+        <translation>Библиотеку можно открыть только в одном Morvid одновременно, чтобы не потерять изменения. Закройте другой Morvid (он может работать на другом компьютере, который использует эту папку, или как другая установка Morvid на этом компьютере), а затем снова запустите Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

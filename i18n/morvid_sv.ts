@@ -348,6 +348,18 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Wait a moment and open Morvid again. If it still does not appear, end the other Morvid process and start Morvid again.</source>
         <translation>Vänta en stund och öppna Morvid igen. Om det fortfarande inte visas avslutar du den andra Morvid-processen och startar Morvid igen.</translation>
     </message>
+    <message>
+        <source>Library Already Open</source>
+        <translation>Biblioteket är redan öppet</translation>
+    </message>
+    <message>
+        <source>Your library in %1 is already open in another Morvid.</source>
+        <translation>Ditt bibliotek i %1 är redan öppet i en annan Morvid.</translation>
+    </message>
+    <message>
+        <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
+        <translation>Ett bibliotek kan bara vara öppet i en Morvid i taget, så att inga ändringar går förlorade. Avsluta den andra Morvid (den kanske körs på en annan dator som använder den här mappen, eller som en annan installation av Morvid på den här), och starta sedan Morvid igen.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -394,6 +394,8 @@ int LibraryMove::deleteLibrary(const QString &root)
     for (const QString &suffix : databaseCopySuffixes())
         targets.append(databaseFileName() + suffix);
     targets.append(journalFileName());
+    // Never copied: the program that opens a library locks a file of its own there.
+    targets.append(LibraryPaths::lockFileName());
     for (const QString &folder : {LibraryPaths::recordsDirName(), LibraryPaths::sidecarsDirName()}) {
         for (const QString &relative : filesBelow(root, folder, true)) {
             if (relative.endsWith(LibraryPaths::partialSuffix()))

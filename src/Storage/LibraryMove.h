@@ -57,8 +57,9 @@ public:
     // of the move that copied it there goes, so that no later move takes its files for the
     // leftovers of an interrupted copy. True when there was a journal.
     static bool finishMove(const QString &root);
-    // Deletes what belongs to the library at root (its files, database set, scratch files, the
-    // folders they leave empty, the root when empty). Returns the number of files left behind.
+    // Deletes what belongs to the library at root (its files, database set, scratch files, its
+    // lock file, the folders they leave empty, the root when empty). Returns the number of files
+    // left behind.
     static int deleteLibrary(const QString &root);
     // Whether folder holds a regular file named ".morvid.sqlite3".
     static bool containsLibrary(const QString &folder);

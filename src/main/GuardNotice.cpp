@@ -8,6 +8,7 @@ GuardNotice guardNotice(InstanceGuard::Outcome outcome, const QString &guardFold
     GuardNotice notice;
     notice.details = problem;
     if (outcome == InstanceGuard::Outcome::GuardUnavailable) {
+        notice.critical = true;
         notice.title = QObject::tr("Morvid Cannot Start");
         notice.text = QObject::tr("Morvid cannot use its data folder %1.").arg(QDir::toNativeSeparators(guardFolder));
         notice.informativeText = QObject::tr("Morvid keeps a lock there so that it never runs twice on your library. "
@@ -22,10 +23,24 @@ GuardNotice guardNotice(InstanceGuard::Outcome outcome, const QString &guardFold
     return notice;
 }
 
-void showGuardNotice(const GuardNotice &notice, InstanceGuard::Outcome outcome)
+GuardNotice libraryInUseNotice(const QString &libraryRoot, const QString &problem)
 {
-    QMessageBox box(outcome == InstanceGuard::Outcome::GuardUnavailable ? QMessageBox::Critical : QMessageBox::Warning,
-                    notice.title, notice.text, QMessageBox::Ok);
+    GuardNotice notice;
+    notice.details = problem;
+    notice.title = QObject::tr("Library Already Open");
+    notice.text =
+        QObject::tr("Your library in %1 is already open in another Morvid.").arg(QDir::toNativeSeparators(libraryRoot));
+    notice.informativeText = QObject::tr("A library can be open in only one Morvid at a time, so that no change to it "
+                                         "is lost. Quit the other Morvid (it may run on another computer that uses "
+                                         "this folder, or as another installation of Morvid on this one), then start "
+                                         "Morvid again.");
+    return notice;
+}
+
+void showGuardNotice(const GuardNotice &notice)
+{
+    QMessageBox box(notice.critical ? QMessageBox::Critical : QMessageBox::Warning, notice.title, notice.text,
+                    QMessageBox::Ok);
     box.setInformativeText(notice.informativeText);
     if (!notice.details.isEmpty())
         box.setDetailedText(notice.details);

@@ -1,9 +1,10 @@
 #pragma once
 
 // The window that tells the user why this start ends when the single-instance guard does not let
-// it run: another instance holds the guard but does not answer, or the guard's lock cannot be used.
-// The log and standard error carry the technical reason as well; the window gives it as details.
-// Main thread, before the main window exists; the program's catalogue is installed first.
+// it run (another instance holds the guard but does not answer, or the guard's lock cannot be
+// used), or when another program has the library open. The log and standard error carry the
+// technical reason as well; the window gives it as details. Main thread, before the main window
+// exists; the program's catalogue is installed first.
 
 #include "InstanceGuard.h"
 
@@ -15,10 +16,14 @@ struct GuardNotice
     QString text;
     QString informativeText;
     QString details; // the guard's own words, in English
+    bool critical = false; // this start cannot run until the user mends something; else a warning
 };
 
 // For the outcomes Unreachable and GuardUnavailable; texts translated in the context QObject.
 GuardNotice guardNotice(InstanceGuard::Outcome outcome, const QString &guardFolder, const QString &problem);
 
+// For a library that another program holds (LibraryLock).
+GuardNotice libraryInUseNotice(const QString &libraryRoot, const QString &problem);
+
 // A modal message box without a parent, with a single OK button.
-void showGuardNotice(const GuardNotice &notice, InstanceGuard::Outcome outcome);
+void showGuardNotice(const GuardNotice &notice);

@@ -6,6 +6,7 @@
 #include "LibraryPaths.h"
 #include "Logger.h"
 #include "LibraryLocationDialogs.h"
+#include "LibraryLock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,14 +69,22 @@ void tell(LibraryLocationDialogs &dialogs, Icon icon, const QString &title, cons
 
 } // namespace
 
-bool prepareLibraryAtStartup(AppSettings *settings, QString &storageDir, LibraryLocationDialogs &dialogs)
+bool prepareLibraryAtStartup(AppSettings *settings, QString &storageDir, LibraryLocationDialogs &dialogs,
+                             LibraryLock &lock)
 {
+    if (lock.hold(libraryRootFor(storageDir), false) == LibraryLock::Outcome::InUse)
+        return false;
     const QString cleanup = settings->moveCleanupDirectory();
     if (!cleanup.isEmpty()) {
-        // The current library is never deleted here, whatever the setting says.
-        if (QDir::cleanPath(cleanup) != QDir::cleanPath(libraryRootFor(storageDir)))
-            LibraryMove::deleteLibrary(cleanup);
-        settings->clearMoveCleanupDirectory();
+        // The current library is never deleted here, whatever the setting says; nor one that
+        // another program has open, which a later start deletes.
+        const bool current = QDir::cleanPath(cleanup) == QDir::cleanPath(libraryRootFor(storageDir));
+        LibraryLock cleanupLock;
+        if (current || cleanupLock.hold(cleanup, false) != LibraryLock::Outcome::InUse) {
+            if (!current)
+                LibraryMove::deleteLibrary(cleanup);
+            settings->clearMoveCleanupDirectory();
+        }
     }
     // A run that stopped right after recording a move left the copy's journal in what is now the
     // library: that copy is complete and in use, so only the journal goes.
@@ -84,6 +93,9 @@ bool prepareLibraryAtStartup(AppSettings *settings, QString &storageDir, Library
         log(Logger::Info, u"startup: the move to %1 was recorded in the last run; its journal was removed"_s.arg(root));
     DatabaseManager::restoreBackupIfMissing(databasePathFor(libraryRootFor(storageDir)));
     if (!confirmLibraryLocation(settings, storageDir, dialogs))
+        return false;
+    // The user may have chosen another folder: a move starts only from a library held.
+    if (lock.hold(libraryRootFor(storageDir), false) == LibraryLock::Outcome::InUse)
         return false;
     runPendingLibraryMove(settings, storageDir, dialogs);
     return true;

@@ -4,6 +4,7 @@
 
 class AppSettings;
 class LibraryLocationDialogs;
+class LibraryLock;
 
 // Where the library is, settled at start-up before the database opens: finishes the clean-up of
 // an earlier move, puts back a database an interrupted encryption switch left aside, asks the
@@ -12,9 +13,16 @@ class LibraryLocationDialogs;
 //
 // storageDir is in-out: the storage directory read from the settings, replaced (and already
 // written to the settings) when the library is now somewhere else.
+//
+// Nothing of a library that another program holds (LibraryLock) is touched: not the leftovers of
+// its moves, not its backup, not a move.
 
-// False when the user chose to quit.
-bool prepareLibraryAtStartup(AppSettings *settings, QString &storageDir, LibraryLocationDialogs &dialogs);
+// False when the user chose to quit, or when the library is open in another program
+// (lock.inUseRoot() then names it; nothing was asked). lock holds the library that a true answer
+// leaves in storageDir whenever it can be held there already (a new library's folder may not
+// exist yet).
+bool prepareLibraryAtStartup(AppSettings *settings, QString &storageDir, LibraryLocationDialogs &dialogs,
+                             LibraryLock &lock);
 // True when a library location is settled (possibly a new, empty library); false when the user quit.
 bool confirmLibraryLocation(AppSettings *settings, QString &storageDir, LibraryLocationDialogs &dialogs);
 // Carries out a pending move, if any. Every outcome clears the pending request.

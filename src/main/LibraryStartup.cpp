@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "AudioConverter.h"
 #include "DatabaseManager.h"
+#include "LibraryLock.h"
 #include "LibraryPaths.h"
 #include "Logger.h"
 #include "sqldriver/SqlCipherDriver.h"
@@ -192,11 +193,15 @@ KeyDecision decideKey(LibraryFileKind kind, const QString &databasePath, Startup
 } // namespace
 
 LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, const QString &storageDirectory,
-                                    StartupDialogs &dialogs, const KeySources &keys)
+                                    StartupDialogs &dialogs, const KeySources &keys, LibraryLock &lock)
 {
     LibraryOpening result;
     result.location = LibraryLocation::of(storageDirectory);
     SqlCipherDriver::registerDriver();
+    if (lock.hold(result.location.libraryRoot, true) == LibraryLock::Outcome::InUse) {
+        result.inUse = true;
+        return result;
+    }
 
     // An encryption switch killed between its two renames leaves the library only in ".bak".
     DatabaseManager::restoreBackupIfMissing(result.location.databasePath);
@@ -249,8 +254,13 @@ LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, con
             return result;
         }
         MORVID_LOG_INFO(QStringLiteral("User selected new storage directory: %1").arg(chosen));
-        settings->setStorageDirectory(chosen);
         result.location = LibraryLocation::of(chosen);
+        if (lock.hold(result.location.libraryRoot, true) == LibraryLock::Outcome::InUse) {
+            DatabaseManager::close(db);
+            result.inUse = true;
+            return result;
+        }
+        settings->setStorageDirectory(chosen);
     }
 
     MORVID_LOG_INFO(QStringLiteral("Database opened successfully"));

@@ -11,6 +11,7 @@
 #include <functional>
 
 class AppSettings;
+class LibraryLock;
 
 // Where a library lives, derived from a storage directory.
 struct LibraryLocation
@@ -77,6 +78,9 @@ struct LibraryOpening
 {
     bool opened = false;
     int exitCode = 0; // the process exit code when not opened (-1)
+    // Not opened because another program has the library open (lock.inUseRoot() names it): nothing
+    // of it was read or changed, and no dialog was shown.
+    bool inUse = false;
     LibraryLocation location;
 };
 
@@ -85,8 +89,10 @@ struct LibraryOpening
 // is left untouched (no key, no setting, no write) and the user is told. On a refused file or a
 // failed open the user may pick another storage folder (written to settings->storageDirectory) as
 // often as they like; a quit or a refusal gives opened false with exit code -1 (db closed).
+// Each library is held with lock before anything of it is read; one that another program holds
+// gives inUse.
 LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, const QString &storageDirectory,
-                                    StartupDialogs &dialogs, const KeySources &keys);
+                                    StartupDialogs &dialogs, const KeySources &keys, LibraryLock &lock);
 
 // After a successful open: removes leftover switch copies, makes the library root current,
 // moves the application data folder's side files in, clears its stale scratch files and removes

@@ -18,6 +18,7 @@
 #include "InstanceGuard.h"
 #include "LibraryLocationCheck.h"
 #include "LibraryLocationDialogs.h"
+#include "LibraryLock.h"
 #include "LibraryStartup.h"
 #include "LlamaContext.h"
 #include "Logger.h"
@@ -133,9 +134,19 @@ int endRefusedStart(QApplication *app, const InstanceGuard &guard, InstanceGuard
 {
     if (!QCoreApplication::arguments().mid(1).contains(u"--quit"_s)) {
         loadTranslations(app, AppSettings::instance()->appLanguage());
-        showGuardNotice(guardNotice(outcome, guard.guardFolder(), guard.problem()), outcome);
+        showGuardNotice(guardNotice(outcome, guard.guardFolder(), guard.problem()));
     }
     return outcome == InstanceGuard::Outcome::GuardUnavailable ? 1 : 0;
+}
+
+// Another program has the library open (one of another data folder, user or computer, which the
+// guard cannot see): this start has touched nothing of it, says so in a window and ends with 0
+// as a second start does. That is no unclean end of this run.
+int endStartOnLibraryInUse(const LibraryLock &libraryLock)
+{
+    showGuardNotice(libraryInUseNotice(libraryLock.inUseRoot(), libraryLock.problem()));
+    CrashReporter::markCleanExit();
+    return 0;
 }
 
 } // namespace
@@ -191,9 +202,14 @@ int main(int argc, char *argv[])
     // Library location: finishes an earlier move's clean-up, asks where a missing library went and
     // carries out a move asked for in the last run; the folder may change on the way.
     QString storageDirectory = settings->storageDirectory();
+    // Held from before anything reads the library until after its database is closed.
+    LibraryLock libraryLock;
     {
         WidgetLibraryLocationDialogs locationDialogs;
-        if (!prepareLibraryAtStartup(settings, storageDirectory, locationDialogs) || startupMessages->quitRequested()) {
+        const bool prepared = prepareLibraryAtStartup(settings, storageDirectory, locationDialogs, libraryLock);
+        if (!prepared && !libraryLock.inUseRoot().isEmpty() && !startupMessages->quitRequested())
+            return endStartOnLibraryInUse(libraryLock);
+        if (!prepared || startupMessages->quitRequested()) {
             CrashReporter::markCleanExit();
             return 0;
         }
@@ -201,8 +217,11 @@ int main(int argc, char *argv[])
 
     QSqlDatabase database;
     WidgetStartupDialogs startupDialogs;
-    const LibraryOpening library = openLibraryAtStartup(database, settings, storageDirectory, startupDialogs,
-                                                        {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey});
+    const LibraryOpening library =
+        openLibraryAtStartup(database, settings, storageDirectory, startupDialogs,
+                             {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey}, libraryLock);
+    if (library.inUse && !startupMessages->quitRequested())
+        return endStartOnLibraryInUse(libraryLock);
     if (!library.opened && !startupMessages->quitRequested())
         return library.exitCode; // the session lock stays: the next start sees this run as unclean
     // Closed after every user of the connection is gone, that is after the library store.

@@ -1,7 +1,8 @@
 #pragma once
 
-// Holds the single-instance lock at a path the way a running instance does, until destroyed or
-// released: what a test plants to stand for another instance of the program.
+// Holds a lock file at a path the way a running program does (flock), until destroyed or
+// released: what a test plants to stand for another program that holds the single-instance guard
+// or has the library open.
 
 #include <QDir>
 #include <QFile>

@@ -555,43 +555,57 @@ private slots:
     // it waits for the user (a picture of it goes to build/screenshots).
     void noticeSaysWhy_data()
     {
-        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("kind"); // "unreachable", "unavailable", "library in use"
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        const int unreachable = int(InstanceGuard::Outcome::Unreachable);
-        const int unavailable = int(InstanceGuard::Outcome::GuardUnavailable);
+        const QString unreachable = u"unreachable"_s;
+        const QString unavailable = u"unavailable"_s;
+        const QString inUse = u"library in use"_s;
         QTest::newRow("unreachable, en") << unreachable << u"en"_s << u"Morvid Is Already Running"_s
                                          << u"Morvid is already running, but it does not respond."_s;
         QTest::newRow("unavailable, en") << unavailable << u"en"_s << u"Morvid Cannot Start"_s
                                          << u"Morvid cannot use its data folder /home/ana/.local/share/Morvid."_s;
+        QTest::newRow("library in use, en") << inUse << u"en"_s << u"Library Already Open"_s
+                                            << u"Your library in /media/ana/Notes/Morvid is already open in another "
+                                               "Morvid."_s;
         QTest::newRow("unreachable, de") << unreachable << u"de"_s << u"Morvid läuft bereits"_s
                                          << u"Morvid läuft bereits, reagiert aber nicht."_s;
         QTest::newRow("unavailable, de")
             << unavailable << u"de"_s << u"Morvid kann nicht starten"_s
             << u"Morvid kann seinen Datenordner /home/ana/.local/share/Morvid nicht verwenden."_s;
+        QTest::newRow("library in use, de")
+            << inUse << u"de"_s << u"Bibliothek bereits geöffnet"_s
+            << u"Deine Bibliothek in /media/ana/Notes/Morvid ist bereits in einem anderen Morvid geöffnet."_s;
         QTest::newRow("unreachable, ja") << unreachable << u"ja"_s << u"Morvid はすでに実行中です"_s
                                          << u"Morvid はすでに実行中ですが、応答がありません。"_s;
         QTest::newRow("unavailable, ja") << unavailable << u"ja"_s << u"Morvid を起動できません"_s
                                          << u"Morvid はデータフォルダー /home/ana/.local/share/Morvid を使用できません。"_s;
+        QTest::newRow("library in use, ja")
+            << inUse << u"ja"_s << u"ライブラリはすでに開かれています"_s
+            << u"/media/ana/Notes/Morvid のライブラリは、別の Morvid ですでに開かれています。"_s;
     }
     void noticeSaysWhy()
     {
-        QFETCH(int, outcome);
+        QFETCH(QString, kind);
         QFETCH(QString, language);
         QFETCH(QString, title);
         QFETCH(QString, text);
         loadTranslations(QCoreApplication::instance(), language);
-        const auto kind = InstanceGuard::Outcome(outcome);
         const QString problem = u"the reason in the guard's words"_s;
-        const GuardNotice notice = guardNotice(kind, u"/home/ana/.local/share/Morvid"_s, problem);
+        const GuardNotice notice =
+            kind == "library in use"_L1
+                ? libraryInUseNotice(u"/media/ana/Notes/Morvid"_s, problem)
+                : guardNotice(kind == "unreachable"_L1 ? InstanceGuard::Outcome::Unreachable
+                                                       : InstanceGuard::Outcome::GuardUnavailable,
+                              u"/home/ana/.local/share/Morvid"_s, problem);
         QCOMPARE(notice.title, title);
         QCOMPARE(notice.text, text);
         QCOMPARE(notice.details, problem);
+        QCOMPARE(notice.critical, kind == "unavailable"_L1);
 
         const QString shot = QStringLiteral(MORVID_BINARY_DIR "/screenshots/guard-notice-%1-%2.png")
-                                 .arg(kind == InstanceGuard::Outcome::Unreachable ? u"unreachable"_s : u"unavailable"_s,
-                                      language);
+                                 .arg(QString(kind).replace(u' ', u'-'), language);
         QDir().mkpath(QFileInfo(shot).path());
         ModalScript script({[&](QWidget *window) {
             auto *box = qobject_cast<QMessageBox *>(window);
@@ -600,13 +614,12 @@ private slots:
             QCOMPARE(box->text(), text);
             QCOMPARE(box->informativeText(), notice.informativeText);
             QCOMPARE(box->detailedText(), problem);
-            QCOMPARE(box->icon(), kind == InstanceGuard::Outcome::GuardUnavailable ? QMessageBox::Critical
-                                                                                   : QMessageBox::Warning);
+            QCOMPARE(box->icon(), notice.critical ? QMessageBox::Critical : QMessageBox::Warning);
             QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
             window->grab().save(shot);
             box->button(QMessageBox::Ok)->click();
         }});
-        showGuardNotice(notice, kind);
+        showGuardNotice(notice);
         QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u'\n')));
         QVERIFY(script.finished());
         QVERIFY(!notice.informativeText.isEmpty());

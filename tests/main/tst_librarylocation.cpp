@@ -4,8 +4,10 @@
 // the real widget boxes.
 
 #include "AppSettings.h"
+#include "HeldInstanceLock.h"
 #include "LibraryLocationCheck.h"
 #include "LibraryLocationDialogs.h"
+#include "LibraryLock.h"
 #include "LibraryMove.h"
 #include "LibraryPaths.h"
 #include "Logger.h"
@@ -220,7 +222,8 @@ int runStartupChild(int argc, char *argv[])
         dialogs.onCloseProgress = [] { ::kill(::getpid(), SIGKILL); };
     AppSettings settings;
     QString storageDir = settings.storageDirectory();
-    if (!prepareLibraryAtStartup(&settings, storageDir, dialogs))
+    LibraryLock lock;
+    if (!prepareLibraryAtStartup(&settings, storageDir, dialogs, lock))
         return 2;
     settings.sync();
     if (!dialogs.boxes.isEmpty())
@@ -235,6 +238,7 @@ class TestLibraryLocation : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    LibraryLock m_lock; // one for the process, as main has
     std::unique_ptr<AppSettings> m_settings;
     QString m_current; // the current storage directory (custom)
 
@@ -273,7 +277,7 @@ private slots:
         m_settings->requestStorageMove(pending);
         ScriptedDialogs dialogs;
         QString storageDir = m_current;
-        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
         QCOMPARE(storageDir, pending);
         QCOMPARE(m_settings->storageDirectory(), pending);
         QCOMPARE(m_settings->pendingStorageDirectory(), QString());
@@ -293,7 +297,7 @@ private slots:
         setStored(u"General/PendingStorageDirectory"_s, QString(root(m_current) + u'/'));
         ScriptedDialogs dialogs;
         QString storageDir = m_current;
-        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
         QCOMPARE(storageDir, root(m_current) + u'/');
         QCOMPARE(m_settings->storageDirectory(), storageDir);
         QCOMPARE(m_settings->pendingStorageDirectory(), QString());
@@ -319,7 +323,7 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.boxAnswers = {answer};
         QString storageDir = m_current;
-        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
         QCOMPARE(dialogs.boxes.size(), 1);
         const ScriptedDialogs::Box box = dialogs.boxes.first();
         QCOMPARE(box.icon, LibraryLocationDialogs::Icon::Question);
@@ -368,7 +372,7 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.cancelAtValue = 500;
         QString storageDir = m_current;
-        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
         QCOMPARE(storageDir, m_current);
         QCOMPARE(m_settings->storageDirectory(), m_current);
         QCOMPARE(m_settings->pendingStorageDirectory(), QString());
@@ -400,17 +404,76 @@ private slots:
         setStored(u"General/MoveCleanupDirectory"_s, old);
         ScriptedDialogs dialogs;
         QString storageDir = m_current;
-        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
         QVERIFY(!QFileInfo::exists(old));
         QCOMPARE(m_settings->moveCleanupDirectory(), QString());
         QCOMPARE(libraryProblem(root(m_current)), QString());
 
         // A clean-up folder that names the current library is only forgotten.
         setStored(u"General/MoveCleanupDirectory"_s, QString(root(m_current) + u'/'));
-        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
         QCOMPARE(m_settings->moveCleanupDirectory(), QString());
         QCOMPARE(libraryProblem(root(m_current)), QString());
         QVERIFY(dialogs.boxes.isEmpty());
+
+        // One that another program has open (its own settings name it) stays, and so does the
+        // setting, until a start finds it let go.
+        makeLibrary(old);
+        setStored(u"General/MoveCleanupDirectory"_s, old);
+        {
+            const HeldInstanceLock other(LibraryLock::lockFilePath(old));
+            QVERIFY(other.isHeld());
+            QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
+            QCOMPARE(libraryProblem(old), QString());
+            QCOMPARE(m_settings->moveCleanupDirectory(), old);
+        }
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
+        QVERIFY(!QFileInfo::exists(old));
+        QCOMPARE(m_settings->moveCleanupDirectory(), QString());
+        QVERIFY(dialogs.boxes.isEmpty());
+    }
+
+    // A library that another program has open (its lock in the library folder) is left as it is:
+    // no move from it, no backup put back; nothing is asked and the start ends, with the library in
+    // use named. The same holds for a library the user picks when asked where theirs went.
+    void libraryHeldByAnotherProgram()
+    {
+        const QString pending = path(u"New Drive"_s);
+        m_settings->requestStorageMove(pending);
+        const QString db = databasePathFor(root(m_current));
+        {
+            const HeldInstanceLock other(LibraryLock::lockFilePath(root(m_current)));
+            QVERIFY(other.isHeld());
+            QVERIFY(QFile::rename(db, db + ".bak"_L1)); // the other program is switching its encryption
+            ScriptedDialogs dialogs;
+            QString storageDir = m_current;
+            QVERIFY(!prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
+            QCOMPARE(m_lock.inUseRoot(), root(m_current));
+            QVERIFY(dialogs.boxes.isEmpty());
+            QVERIFY(dialogs.values.isEmpty());
+            QCOMPARE(storageDir, m_current);
+            QCOMPARE(m_settings->pendingStorageDirectory(), pending);
+            QVERIFY(!QFileInfo::exists(db));
+            QVERIFY(!QFileInfo::exists(root(pending)));
+            QVERIFY(QFile::rename(db + ".bak"_L1, db));
+            QCOMPARE(libraryProblem(root(m_current)), QString());
+        }
+
+        const QString drive = path(u"Unplugged"_s);
+        setStored(u"General/StorageDirectory"_s, drive);
+        const HeldInstanceLock other(LibraryLock::lockFilePath(root(m_current)));
+        QVERIFY(other.isHeld());
+        ScriptedDialogs dialogs;
+        dialogs.boxAnswers = {1}; // "Choose Folder..."
+        dialogs.folderAnswers = {m_current};
+        QString storageDir = drive;
+        QVERIFY(!prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
+        QCOMPARE(m_lock.inUseRoot(), root(m_current));
+        QCOMPARE(dialogs.boxes.size(), 1);
+        QVERIFY(dialogs.values.isEmpty());
+        QCOMPARE(m_settings->pendingStorageDirectory(), pending);
+        QVERIFY(!QFileInfo::exists(root(pending)));
+        QCOMPARE(libraryProblem(root(m_current)), QString());
     }
 
     void defaultLocationWithoutLibrary()
@@ -419,7 +482,7 @@ private slots:
         ScriptedDialogs dialogs;
         QString storageDir = m_settings->storageDirectory();
         QVERIFY(!LibraryMove::containsLibrary(root(storageDir)));
-        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
         QVERIFY(dialogs.boxes.isEmpty());
         QCOMPARE(storageDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     }
@@ -430,7 +493,7 @@ private slots:
         QVERIFY(QFile::rename(db, db + ".bak"_L1));
         ScriptedDialogs dialogs;
         QString storageDir = m_current;
-        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
         QVERIFY(dialogs.boxes.isEmpty());
         QCOMPARE(libraryProblem(root(m_current)), QString());
     }
@@ -495,7 +558,7 @@ private slots:
             ScriptedDialogs dialogs;
             dialogs.boxAnswers = {3};
             QString storageDir = drive;
-            QVERIFY(!prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+            QVERIFY(!prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
             QVERIFY(logText().contains(u"startup: library not found and the user quit"_s));
         }
     }
@@ -583,7 +646,7 @@ private slots:
         journal.close();
         ScriptedDialogs dialogs;
         QString storageDir = m_current;
-        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
         QVERIFY(!journal.exists());
         QCOMPARE(libraryProblem(current), QString());
 
@@ -593,7 +656,7 @@ private slots:
         m_settings->setStorageDirectory(other);
         m_settings->requestStorageMove(m_current);
         storageDir = other;
-        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs));
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
         QCOMPARE(dialogs.boxes.size(), 1);
         QCOMPARE(dialogs.boxes.first().text, u"There is already a Morvid library in %1."_s.arg(native(current)));
         QCOMPARE(libraryProblem(current), QString());
@@ -640,8 +703,21 @@ private slots:
         QCOMPARE(testdb::column(databasePathFor(libraryRootFor(current)), u"SELECT count(*) FROM recordings"_s),
                  QStringList{u"30"_s});
 
-        // The next start moves it and opens it there.
-        QVERIFY2(inst.runOnce(), qPrintable(inst.log()));
+        // The next start moves it and opens it there; it holds the library there, and its lock
+        // went with the old library.
+        const int framesBefore = inst.log().count(u"startup: first frame at"_s);
+        auto moving = inst.start();
+        QDeadlineTimer opened(90000);
+        while (inst.log().count(u"startup: first frame at"_s) == framesBefore) {
+            QVERIFY2(!opened.hasExpired() && moving->state() != QProcess::NotRunning, qPrintable(inst.log()));
+            QThread::msleep(50);
+        }
+        QVERIFY2(!HeldInstanceLock(LibraryLock::lockFilePath(libraryRootFor(target))).isHeld(),
+                 "the moved library is not held");
+        QVERIFY(!QFile::exists(LibraryLock::lockFilePath(oldRoot)));
+        QCOMPARE(inst.run({u"--quit"_s}), 0);
+        QVERIFY(moving->waitForFinished(30000));
+        QCOMPARE(moving->exitCode(), 0);
         const QString newDb = databasePathFor(libraryRootFor(target));
         QCOMPARE(testdb::column(newDb, u"SELECT count(*) FROM recordings"_s), QStringList{u"30"_s});
         QCOMPARE(inst.preferences().value(u"General/StorageDirectory"_s).toString(), target);

@@ -6,7 +6,9 @@
 #include "DatabaseManager.h"
 #include "DbKeyProvider.h"
 #include "FilePermissions.h"
+#include "HeldInstanceLock.h"
 #include "KeychainEntry.h"
+#include "LibraryLock.h"
 #include "LibraryPaths.h"
 #include "LibraryStartup.h"
 #include "LogCapture.h"
@@ -168,6 +170,7 @@ class TestLibraryStartup : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    LibraryLock m_lock; // one for the process, as main has
     std::unique_ptr<LogCapture> m_log;
     int m_serial = 0;
 
@@ -231,7 +234,7 @@ private slots:
         m_log->takeLines();
         const LibraryOpening opening =
             openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs,
-                                 {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey});
+                                 {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey}, m_lock);
         QVERIFY(opening.opened);
         QVERIFY(dialogs.asked.isEmpty());
         QCOMPARE(opening.location.libraryRoot, storage + QStringLiteral("/Morvid"));
@@ -274,7 +277,7 @@ private slots:
 
         ScriptedDialogs dialogs;
         QSqlDatabase db;
-        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({kKey}));
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({kKey}), m_lock);
         QVERIFY(opening.opened);
         DatabaseManager::close(db);
         QVERIFY(dialogs.asked.isEmpty());
@@ -321,7 +324,7 @@ private slots:
         ScriptedDialogs dialogs; // declines to choose another folder
         QSqlDatabase db;
         m_log->takeLines();
-        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({kKey}));
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({kKey}), m_lock);
         QVERIFY(!opening.opened);
         QCOMPARE(opening.exitCode, -1);
         QCOMPARE(dialogs.asked, QStringList{QStringLiteral("refused:damaged")});
@@ -337,6 +340,74 @@ private slots:
         QVERIFY(!db.isOpen());
         if (content == QLatin1String("otherKey"))
             QCOMPARE(rowsOf(path, kOtherKey), QStringLiteral("kept"));
+    }
+
+    // A library that another program holds (its lock in the library folder: a Morvid of another
+    // data folder, user or computer) is neither read nor changed, whether it is the start's own or
+    // one the user picks after a failure: here an encrypted library with encryption switched off,
+    // which an opening decrypts at once. Nothing is asked, no key is read, the choice is not kept;
+    // the start reports it. Once the other program has let go, the library opens and this start
+    // holds it.
+    void libraryHeldByAnotherProgramIsLeftAlone()
+    {
+        QVERIFY(keychain::write(kKey));
+        setWish(false);
+        const QString storage = freshStorage();
+        const QString path = encryptedLibrary(storage, {QStringLiteral("kept")}, kKey);
+        const QString root = QFileInfo(path).absolutePath();
+        const QByteArray before = testdb::fileBytes(path);
+        auto other = std::make_unique<HeldInstanceLock>(LibraryLock::lockFilePath(root));
+        QVERIFY(other->isHeld());
+        auto untouched = [&] {
+            QCOMPARE(testdb::fileBytes(path), before);
+            for (const char *suffix : {".bak", ".enc.tmp", ".plain.tmp", "-journal"})
+                QVERIFY(!QFile::exists(path + QLatin1String(suffix)));
+        };
+
+        ScriptedDialogs dialogs;
+        CountingKeys counting;
+        QSqlDatabase db;
+        const LibraryOpening refused =
+            openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, counting.sources(), m_lock);
+        QVERIFY(refused.inUse);
+        QVERIFY(!refused.opened);
+        QVERIFY(!db.isOpen());
+        QCOMPARE(m_lock.inUseRoot(), root);
+        QVERIFY2(m_lock.problem().contains(LibraryLock::lockFilePath(root)), qPrintable(m_lock.problem()));
+        QCOMPARE(dialogs.asked, QStringList());
+        QCOMPARE(*counting.reads + *counting.creates, 0);
+        untouched();
+
+        // Picked in the folder picker after the start's own library was refused.
+        const QString damaged = freshStorage();
+        const QString damagedPath = LibraryLocation::of(damaged).databasePath;
+        QVERIFY(QDir().mkpath(QFileInfo(damagedPath).absolutePath()));
+        writeFile(damagedPath, QByteArray(5000, 'x')); // neither SQLite nor whole encrypted pages
+        AppSettings::instance()->setStorageDirectory(damaged);
+        ScriptedDialogs picking;
+        picking.refusedAnswers = {true};
+        picking.chosenFolders = {storage};
+        const LibraryOpening picked =
+            openLibraryAtStartup(db, AppSettings::instance(), damaged, picking, counting.sources(), m_lock);
+        QVERIFY2(picked.inUse, qPrintable(picking.asked.join(u' ')));
+        QVERIFY(!picked.opened);
+        QVERIFY(!db.isOpen());
+        QCOMPARE(m_lock.inUseRoot(), root);
+        QCOMPARE(picking.asked, (QStringList{QStringLiteral("refused:damaged"), QStringLiteral("chooseFolder")}));
+        QCOMPARE(AppSettings::instance()->storageDirectory(), damaged);
+        QCOMPARE(*counting.reads + *counting.creates, 0);
+        untouched();
+
+        // The other program ends (killed or not, the kernel lets go): the library opens as wished.
+        other.reset();
+        const LibraryOpening opening =
+            openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({kKey}), m_lock);
+        QVERIFY(opening.opened);
+        QVERIFY(!opening.inUse);
+        QCOMPARE(m_lock.heldRoot(), root);
+        QVERIFY2(!HeldInstanceLock(LibraryLock::lockFilePath(root)).isHeld(), "this start does not hold its library");
+        DatabaseManager::close(db);
+        QCOMPARE(rowsOf(path), QStringLiteral("kept")); // decrypted on opening, as wished
     }
 
     void keyDialog_data()
@@ -373,7 +444,7 @@ private slots:
         for (int answer : answers)
             dialogs.keyAnswers.push_back(StartupDialogs::KeyChoice(answer));
         QSqlDatabase db;
-        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys(keysHandedOut));
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys(keysHandedOut), m_lock);
         QCOMPARE(opening.opened, exitCode == 0);
         QCOMPARE(opening.exitCode, exitCode);
         DatabaseManager::close(db);
@@ -410,7 +481,7 @@ private slots:
         dialogs.onKeyAsked = [] { keychain::write(kKey); }; // the user unlocks the keyring
         QSqlDatabase db;
         const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs,
-                                                            {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey});
+                                                            {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey}, m_lock);
         QVERIFY(opening.opened);
         DatabaseManager::close(db);
         QCOMPARE(keychain::read(), kKey);
@@ -425,7 +496,7 @@ private slots:
         QVERIFY(keychain::remove());
         ScriptedDialogs quitting;
         const LibraryOpening quit = openLibraryAtStartup(db, AppSettings::instance(), second, quitting,
-                                                         {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey});
+                                                         {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey}, m_lock);
         QVERIFY(!quit.opened);
         QCOMPARE(quit.exitCode, -1);
         QCOMPARE(quitting.asked, QStringList{QStringLiteral("key")});
@@ -454,7 +525,7 @@ private slots:
         counting.created = kKey;
         ScriptedDialogs dialogs;
         QSqlDatabase db;
-        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, counting.sources());
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, counting.sources(), m_lock);
         QVERIFY(opening.opened);
         DatabaseManager::close(db);
         QCOMPARE(dialogs.asked, QStringList());
@@ -512,7 +583,7 @@ private slots:
         ScriptedDialogs dialogs;
         QSqlDatabase db;
         m_log->takeLines();
-        const LibraryOpening refused = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, counting.sources());
+        const LibraryOpening refused = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, counting.sources(), m_lock);
         QVERIFY(!refused.opened);
         QCOMPARE(refused.exitCode, -1);
         QCOMPARE(dialogs.asked, QStringList{asked});
@@ -523,7 +594,7 @@ private slots:
         ScriptedDialogs moving;
         moving.refusedAnswers = {true};
         moving.chosenFolders = {elsewhere};
-        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, moving, counting.sources());
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, moving, counting.sources(), m_lock);
         QVERIFY(opening.opened);
         DatabaseManager::close(db);
         QCOMPARE(moving.asked, (QStringList{asked, QStringLiteral("chooseFolder")}));
@@ -557,7 +628,7 @@ private slots:
         dialogs.folderAnswers = {true, true};
         dialogs.chosenFolders = {stuck, elsewhere}; // the same folder again first: it still fails
         QSqlDatabase db;
-        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), stuck, dialogs, keys({kKey}));
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), stuck, dialogs, keys({kKey}), m_lock);
         QFile::setPermissions(stuckRoot, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(opening.opened);
         DatabaseManager::close(db);
@@ -575,7 +646,7 @@ private slots:
         ScriptedDialogs cancelling;
         cancelling.folderAnswers = {true};
         setWish(false);
-        const LibraryOpening cancelled = openLibraryAtStartup(db, AppSettings::instance(), stuck, cancelling, keys({}));
+        const LibraryOpening cancelled = openLibraryAtStartup(db, AppSettings::instance(), stuck, cancelling, keys({}), m_lock);
         QFile::setPermissions(stuckRoot, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!cancelled.opened);
         QCOMPARE(cancelled.exitCode, -1);
@@ -672,7 +743,7 @@ private slots:
                                     QMetaObject::invokeMethod(picker, "accept");
                                 }});
             QSqlDatabase db;
-            const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), stuck, dialogs, keys({kKey}));
+            const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), stuck, dialogs, keys({kKey}), m_lock);
             DatabaseManager::close(db);
             QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u'\n')));
             QVERIFY(script.finished());
@@ -690,7 +761,7 @@ private slots:
             ModalScript script({press(QStringLiteral("No"))});
             QSqlDatabase db;
             m_log->takeLines();
-            const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), stuck, dialogs, keys({kKey}));
+            const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), stuck, dialogs, keys({kKey}), m_lock);
             QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u'\n')));
             QVERIFY(script.finished());
             QVERIFY(!opening.opened);
@@ -714,7 +785,7 @@ private slots:
                 box->button(QMessageBox::No)->click();
             }});
             QSqlDatabase db;
-            const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), damaged, dialogs, keys({}));
+            const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), damaged, dialogs, keys({}), m_lock);
             QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u'\n')));
             QCOMPARE(script.titles, QStringList{QStringLiteral("Library Cannot Be Opened")});
             QVERIFY(!opening.opened);
@@ -749,7 +820,7 @@ private slots:
         ScriptedDialogs dialogs;
         QSqlDatabase db;
         m_log->takeLines();
-        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({}));
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({}), m_lock);
         QVERIFY(opening.opened);
         tidyLibraryAtStartup(opening.location);
         DatabaseManager::close(db);

@@ -70,6 +70,24 @@ std::unique_ptr<QProcess> startWith(const QProcessEnvironment &env, const QStrin
     return process;
 }
 
+// What the process has open, as the paths its file descriptors name.
+QStringList openFilesOf(qint64 pid)
+{
+    QStringList files;
+    const QDir fds(u"/proc/%1/fd"_s.arg(pid));
+    for (const QFileInfo &fd : fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        files << fd.symLinkTarget();
+    return files;
+}
+
+// The daily log of a start whose data folder (XDG_DATA_HOME) is dataHome.
+QString logIn(const QString &dataHome)
+{
+    QFile f(dataHome + "/Lortex Labs/Morvid/logs/morvid_"_L1 + QDate::currentDate().toString(u"yyyy-MM-dd"_s)
+            + ".log"_L1);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
 // Writes raw bytes to the running instance as a second process would, then lets go.
 bool sendRaw(const QString &server, const QByteArray &bytes)
 {
@@ -571,6 +589,74 @@ private slots:
         QVERIFY(!QFile::exists(inst.lockPath()));
     }
 
+    // Two starts of one user on one library in a folder of their choice, whose data and temporary
+    // folders differ and without a runtime folder: the single-instance guards lie in the two data
+    // folders and do not see each other, and the second start used to open the library beside the
+    // first. The
+    // library's own lock keeps it off: it says so in a window, never opens the database and ends
+    // with 0 once the window is closed. A program killed with -9 holds nothing: the next start of
+    // the other data folder opens the library, and its previous run counts as ended cleanly.
+    void twoProgramsNeverOpenOneLibrary()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs the test environment's X server");
+        Installation inst;
+        inst.dropRuntimeDir();
+        const QString storage = inst.path(u"Notes"_s);
+        const QString database = storage + "/Morvid/.morvid.sqlite3"_L1;
+        QVERIFY(QDir().mkpath(QFileInfo(database).path()));
+        {
+            QFile empty(database); // a new library: no question about a missing one
+            QVERIFY(empty.open(QIODevice::WriteOnly));
+        }
+        inst.preferences().setValue(u"General/StorageDirectory"_s, storage);
+        auto first = inst.start();
+        QVERIFY(first->waitForStarted());
+        QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
+        QVERIFY2(openFilesOf(first->processId()).contains(database), qPrintable(openFilesOf(first->processId()).join(u'\n')));
+
+        // (With the temporary folder of the first, the second would find the first's socket where
+        // it would put its own, and hand over to it.)
+        QTemporaryDir otherData;
+        QTemporaryDir otherTmp;
+        QProcessEnvironment env = inst.environment();
+        env.insert(u"XDG_DATA_HOME"_s, otherData.path());
+        env.insert(u"TMPDIR"_s, otherTmp.path());
+        env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        auto second = startWith(env);
+        QVERIFY(second->waitForStarted());
+        const QString window = waitForWindow(u"Library Already Open"_s, kStartTimeoutMs);
+        QVERIFY2(!window.isEmpty(), qPrintable(logIn(otherData.path())));
+        QVERIFY2(!openFilesOf(second->processId()).contains(database), "the second program has the library open");
+        const QString secondLog = logIn(otherData.path());
+        QVERIFY2(secondLog.contains(u"another program holds the lock "_s + storage + "/Morvid/.morvid.lock"_L1),
+                 qPrintable(secondLog));
+        QVERIFY(!secondLog.contains(u"Attempting to open database"_s));
+        QVERIFY2(!second->waitForFinished(500), "the start ended without waiting for the window");
+        QVERIFY(xdotool({u"windowfocus"_s, window, u"key"_s, u"Return"_s}));
+        QVERIFY(second->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY(!logIn(otherData.path()).contains(u"Attempting to open database"_s));
+        QVERIFY(stillRunning(*first));
+        QCOMPARE(inst.runCount(), 1);
+
+        first->kill();
+        QVERIFY(first->waitForFinished(kStartTimeoutMs));
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        auto third = startWith(env);
+        QDeadlineTimer deadline(kStartTimeoutMs);
+        while (!logIn(otherData.path()).contains(kFirstFrame) && !deadline.hasExpired())
+            QThread::msleep(50);
+        const QString thirdLog = logIn(otherData.path());
+        QVERIFY2(thirdLog.contains(kFirstFrame), qPrintable(thirdLog));
+        QVERIFY(thirdLog.contains(u"Attempting to open database at: "_s + database));
+        QVERIFY(!thirdLog.contains(u"uncleanly"_s));
+        QVERIFY(startWith(env, {u"--quit"_s})->waitForFinished(kStartTimeoutMs));
+        QVERIFY(third->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(third->exitCode(), 0);
+    }
+
     // A running program that is stopped (SIGSTOP) still has a second start's connection and word
     // taken by the kernel; the second start used to end at once with nothing shown. It gets no
     // answer and says so in a window. Running again, the program raises its window for the word it
@@ -637,7 +723,8 @@ private slots:
 
 private:
     // Without an event loop a QProcess learns of its end only when asked to wait for it.
-    bool sharedRunning() const { return m_app && m_app->state() == QProcess::Running && !m_app->waitForFinished(0); }
+    static bool stillRunning(QProcess &app) { return app.state() == QProcess::Running && !app.waitForFinished(0); }
+    bool sharedRunning() const { return m_app && stillRunning(*m_app); }
 
     Installation m_shared;
     std::unique_ptr<QProcess> m_app;

@@ -27,6 +27,7 @@
 #include "DbKeyProvider.h"
 #include "DiagnosticsManager.h"
 #include "EnginePreparation.h"
+#include "LibraryLock.h"
 #include "LibraryStartup.h"
 #include "ModelSetupManager.h"
 #include "QmlEngineSetup.h"
@@ -418,10 +419,12 @@ int main(int argc, char **argv)
         DiagnosticsManager diagnostics(CrashReporter::PreviousSession(), version, u"direct"_s);
         UpdateChecker updateChecker(version);
 
+        LibraryLock libraryLock;
         QSqlDatabase database;
         NoAnswers dialogs;
-        const LibraryOpening opening = openLibraryAtStartup(database, settings, settings->storageDirectory(), dialogs,
-                                                            {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey});
+        const LibraryOpening opening =
+            openLibraryAtStartup(database, settings, settings->storageDirectory(), dialogs,
+                                 {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey}, libraryLock);
         if (!opening.opened)
             return fail(u"the library did not open"_s);
         tidyLibraryAtStartup(opening.location);
