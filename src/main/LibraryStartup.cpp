@@ -6,6 +6,7 @@
 #include "LibraryLock.h"
 #include "LibraryPaths.h"
 #include "Logger.h"
+#include "MediaResourceCopies.h"
 #include "sqldriver/SqlCipherDriver.h"
 
 #include <QCoreApplication>
@@ -293,4 +294,10 @@ void tidyLibraryAtStartup(const LibraryLocation &location)
     }
     if (leftovers > 0)
         MORVID_LOG_INFO(QStringLiteral("startup: removed %1 leftover temporary file(s)").arg(leftovers));
+
+    // The tour's clip copies of earlier runs that were killed before they could remove them.
+    const int clipFolders = platform::MediaResourceCopies::removeLeftovers();
+    if (clipFolders > 0)
+        MORVID_LOG_INFO(
+            QStringLiteral("startup: removed %1 folder(s) of clip copies that earlier runs left behind").arg(clipFolders));
 }

@@ -96,5 +96,6 @@ LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, con
 
 // After a successful open: removes leftover switch copies, makes the library root current,
 // moves the application data folder's side files in, clears its stale scratch files and removes
-// what audio conversions of an earlier run left behind.
+// what audio conversions of an earlier run left behind, and the tour's clip copies of earlier runs
+// that no running program uses.
 void tidyLibraryAtStartup(const LibraryLocation &location);

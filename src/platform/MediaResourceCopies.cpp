@@ -1,21 +1,101 @@
 #include "MediaResourceCopies.h"
 
+#include "OpenFileIdentity.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 Q_LOGGING_CATEGORY(lcMediaCopies, "morvid.platform.mediacopies")
 
 namespace platform {
+
+namespace {
+
+const QString kFolderPrefix = QStringLiteral("morvid-media-");
+
+int openFolder(const QByteArray &path)
+{
+    return ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+} // namespace
 
 MediaResourceCopies::MediaResourceCopies(QObject *parent)
     : QObject(parent)
 {
 }
 
-MediaResourceCopies::~MediaResourceCopies() = default;
+MediaResourceCopies::~MediaResourceCopies()
+{
+    m_folder.reset(); // removed while still held: no other start takes it for a leftover meanwhile
+    if (m_folderLock >= 0)
+        ::close(m_folderLock);
+}
+
+bool MediaResourceCopies::makeFolder()
+{
+    // Another start removes what it finds unheld: a folder it took in the moment between making
+    // and locking is given up for a new one.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + u'/' + kFolderPrefix + QStringLiteral("XXXXXX"));
+        if (!folder->isValid()) {
+            qCWarning(lcMediaCopies) << "no folder for media copies:" << folder->errorString();
+            return false;
+        }
+        const QByteArray path = QFile::encodeName(folder->path());
+        const int fd = openFolder(path);
+        if (fd < 0)
+            continue;
+        // A file system that takes no lock (EWOULDBLOCK is the only "held elsewhere"): used as it
+        // is; another start cannot lock it either and leaves it alone.
+        const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        if (!taken || !isOpenOn(fd, path)) {
+            ::close(fd);
+            continue;
+        }
+        m_folder = std::move(folder);
+        m_folderLock = fd;
+        return true;
+    }
+    qCWarning(lcMediaCopies) << "no folder for media copies: each one made was removed by another start";
+    return false;
+}
+
+int MediaResourceCopies::removeLeftovers()
+{
+    const QDir temp(QDir::tempPath());
+    int removed = 0;
+    const QStringList names = temp.entryList({kFolderPrefix + u'*'}, QDir::Dirs | QDir::NoSymLinks | QDir::Hidden
+                                                                         | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const QString folder = temp.filePath(name);
+        const QByteArray path = QFile::encodeName(folder);
+        struct stat info;
+        if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        const int fd = openFolder(path);
+        if (fd < 0)
+            continue;
+        // Held: a running program plays from it.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && isOpenOn(fd, path)) {
+            if (QDir(folder).removeRecursively())
+                ++removed;
+            else
+                qCWarning(lcMediaCopies) << "cannot remove the leftover media copies in" << folder;
+        }
+        ::close(fd);
+    }
+    return removed;
+}
 
 QUrl MediaResourceCopies::playableUrl(const QUrl &url)
 {
@@ -26,14 +106,8 @@ QUrl MediaResourceCopies::playableUrl(const QUrl &url)
     if (known != m_copies.constEnd())
         return *known;
 
-    if (!m_folder) {
-        m_folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/morvid-media-XXXXXX"));
-        if (!m_folder->isValid()) {
-            qCWarning(lcMediaCopies) << "no folder for media copies:" << m_folder->errorString();
-            m_folder.reset();
-            return url;
-        }
-    }
+    if (!m_folder && !makeFolder())
+        return url;
     // The resource's own path below the folder: two languages' clips of the same name stay apart.
     const QString copy = m_folder->filePath(url.path().mid(1));
     const qint64 size = QFileInfo(resource).size();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -86,6 +87,21 @@ QString logIn(const QString &dataHome)
     QFile f(dataHome + "/Lortex Labs/Morvid/logs/morvid_"_L1 + QDate::currentDate().toString(u"yyyy-MM-dd"_s)
             + ".log"_L1);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The folders of the tour's clip copies in a temporary folder, each with the files it holds.
+QMap<QString, int> clipFoldersIn(const QString &tmpDir)
+{
+    QMap<QString, int> folders;
+    const QDir tmp(tmpDir);
+    for (const QString &name : tmp.entryList({u"morvid-media-*"_s}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        int files = 0;
+        QDirIterator it(tmp.filePath(name), QDir::Files, QDirIterator::Subdirectories);
+        for (; it.hasNext(); it.next())
+            ++files;
+        folders.insert(name, files);
+    }
+    return folders;
 }
 
 // Writes raw bytes to the running instance as a second process would, then lets go.
@@ -698,6 +714,51 @@ private slots:
         QVERIFY(first->waitForFinished(kStartTimeoutMs));
         QCOMPARE(first->exitStatus(), QProcess::NormalExit);
         QCOMPARE(first->exitCode(), 0);
+    }
+
+    // The tour's clip copies (some 480 kB a start) of a run killed with -9 go at the next start;
+    // those of a program still running stay, since it plays from them (two installations of one
+    // user that share the temporary folder).
+    void killedRunsClipCopiesGoAtTheNextStart()
+    {
+        QTemporaryDir sharedTmp;
+        Installation running;
+        Installation killed;
+        running.setEnv(u"TMPDIR"_s, sharedTmp.path());
+        killed.setEnv(u"TMPDIR"_s, sharedTmp.path());
+        auto copiesMade = [&](int folders) {
+            const QMap<QString, int> found = clipFoldersIn(sharedTmp.path());
+            return found.size() == folders && !found.values().contains(0);
+        };
+
+        auto other = running.start();
+        QVERIFY2(waitForRunLog(running, 0, kFirstFrame), qPrintable(running.log()));
+        QTRY_VERIFY_WITH_TIMEOUT(copiesMade(1), kStartTimeoutMs);
+        const QString kept = clipFoldersIn(sharedTmp.path()).firstKey();
+
+        auto first = killed.start();
+        QVERIFY2(waitForRunLog(killed, 0, kFirstFrame), qPrintable(killed.log()));
+        QTRY_VERIFY_WITH_TIMEOUT(copiesMade(2), kStartTimeoutMs);
+        QStringList leftovers = clipFoldersIn(sharedTmp.path()).keys();
+        QVERIFY(leftovers.removeOne(kept));
+        first->kill();
+        QVERIFY(first->waitForFinished(kStartTimeoutMs));
+        QVERIFY(clipFoldersIn(sharedTmp.path()).contains(leftovers.value(0)));
+
+        auto next = killed.start();
+        QVERIFY2(waitForRunLog(killed, 1, kFirstFrame), qPrintable(killed.log()));
+        QVERIFY2(killed.runLog(1).contains(u"startup: removed 1 folder(s) of clip copies that earlier runs left behind"_s),
+                 qPrintable(killed.runLog(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(copiesMade(2), kStartTimeoutMs);
+        const QMap<QString, int> now = clipFoldersIn(sharedTmp.path());
+        QVERIFY(now.contains(kept));
+        QVERIFY(!now.contains(leftovers.value(0)));
+
+        for (Installation *inst : {&running, &killed})
+            QCOMPARE(inst->run({u"--quit"_s}), 0);
+        QVERIFY(other->waitForFinished(kStartTimeoutMs));
+        QVERIFY(next->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(clipFoldersIn(sharedTmp.path()), (QMap<QString, int>()));
     }
 
     // The old instance may take longer than 30 s to stop its threads (each manager waits up to
