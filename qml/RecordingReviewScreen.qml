@@ -553,14 +553,14 @@ Rectangle {
     function seekToTime(timeInSeconds) {
         player.position = Math.round(timeInSeconds * 1000)
         if (player.playbackState !== MediaPlayer.PlayingState)
-            player.play()
+            player.start()
     }
 
     function togglePlayPause() {
         if (player.playbackState === MediaPlayer.PlayingState)
             player.pause()
         else
-            player.play()
+            player.start()
     }
 
     // ---- Transcript search ------------------------------------------------------------------
@@ -1069,6 +1069,9 @@ Rectangle {
         // a duration and not seekable, and playing it stands still. A local file has both once
         // it is loaded; one that comes without them is loaded again, once.
         property bool reloaded: false
+        // Whether the sound stream of the output has played since the output was connected (see
+        // start()).
+        property bool outputStarted: false
 
         function open(url) {
             reloaded = false
@@ -1080,9 +1083,26 @@ Rectangle {
             if (mediaStatus === MediaPlayer.LoadingMedia)
                 source = ""
             root.playerStartPending = true
+            outputStarted = false
             opening = true
             source = url
             opening = false
+        }
+
+        // Plays from where the player stands. The sound output opens its sound server stream once
+        // a file has loaded and holds it paused until playback starts; libpulse lets the time of a
+        // stream held so before it ever played run on, and GStreamer's output places the samples
+        // at that time: the first Play stood at 0:00 in silence for as long as the file had been
+        // open, then played on past its opening. An output whose stream has not played yet is
+        // therefore connected afresh here, and the new stream starts as it opens. A stream that
+        // played and was paused keeps its time; while the file still loads, its stream is not open
+        // yet and starts with playback.
+        function start() {
+            if (!outputStarted && mediaStatus !== MediaPlayer.LoadingMedia) {
+                audioOutput = null
+                audioOutput = playerOutput
+            }
+            play()
         }
 
         // Qt reads whether the file is seekable right after it reports the load.
@@ -1096,6 +1116,10 @@ Rectangle {
             load(url)
         }
 
+        onPlaybackStateChanged: {
+            if (playbackState === MediaPlayer.PlayingState)
+                outputStarted = true
+        }
         onPositionChanged: {
             if (player.duration > 0 && root.audioSlider && !root.playerStartPending)
                 root.audioSlider.value = player.position
@@ -1106,15 +1130,10 @@ Rectangle {
                 audioOutput = null
                 audioOutput = playerOutput
             }
-            // A file that ends a moment after playback started (a seek to its last second) leaves
-            // the sound server's stream of Qt 6.4's player running on at the end: the next play,
-            // from wherever, then waits in silence for as long as the player sat there, its
-            // position standing still. The output is connected afresh at the end, which gives the
-            // next play a stream of its own.
-            if (mediaStatus === MediaPlayer.EndOfMedia) {
-                audioOutput = null
-                audioOutput = playerOutput
-            }
+            // A stream that reached the end (also a moment after it started, after a seek to the
+            // last second) runs on there as one that never played: the next start makes a new one.
+            if (mediaStatus === MediaPlayer.EndOfMedia)
+                outputStarted = false
             if (mediaStatus === MediaPlayer.LoadedMedia)
                 Qt.callLater(checkLoaded)
             if (!root.playerStartPending)

@@ -12,11 +12,13 @@
 #include "LibraryPaths.h"
 #include "LocalFileUrls.h"
 #include "LoopbackHttpServer.h"
+#include "MachineLoad.h"
 #include "MarkdownDisplay.h"
 #include "ModelCatalogue.h"
 #include "ModelSetupManager.h"
 #include "ProcessingQueueManager.h"
 #include "QuickTestSupport.h"
+#include "SoundServerFixtures.h"
 #include "SummaryManager.h"
 #include "TestLibrary.h"
 #include "TranscriptionManager.h"
@@ -25,6 +27,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -154,6 +157,61 @@ public:
             m->updateProcessingStatus(id, u"completed"_s);
         return id;
     }
+
+    // A microphone recording as the recorder writes it (libsndfile, 16-bit mono FLAC at 48 kHz):
+    // its opening is a tone of kOpeningHz for kOpeningSeconds, then kLaterHz sounds up to the first
+    // minute, and silence follows to its end. Marked processed.
+    static constexpr double kOpeningHz = 520.0;
+    static constexpr double kOpeningSeconds = 4.0;
+    static constexpr double kLaterHz = 1000.0;
+    Q_INVOKABLE int addMicrophoneRecording(const QString &title, const QString &fileName, int seconds)
+    {
+        constexpr int rate = 48000;
+        const QString path = m_lib->folder(u"Records/"_s + fileName);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!QFile::exists(path)
+            && !fixtures::writeLongFlac(path, rate, qint64(seconds) * rate,
+                                        {{kOpeningSeconds, kOpeningHz}, {60.0 - kOpeningSeconds, kLaterHz}}, 0.3f))
+            return -1;
+        const int id = m->addRecording(title, path, seconds, false);
+        if (id > 0)
+            m->updateProcessingStatus(id, u"completed"_s);
+        return id;
+    }
+    Q_INVOKABLE double openingSeconds() const { return kOpeningSeconds; }
+
+    // Busy loops on every core until loadMachine(false).
+    Q_INVOKABLE void loadMachine(bool loaded)
+    {
+        m_load.reset();
+        if (loaded)
+            m_load = std::make_unique<fixtures::MachineLoad>();
+    }
+
+    // Listens to the speakers from here to stopListening(); false when the sound server refused.
+    Q_INVOKABLE bool listenToSpeakers()
+    {
+        m_listener = std::make_unique<fixtures::OutputListener>(std::vector<double>{kOpeningHz, kLaterHz});
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_listener->listening() && clock.elapsed() < 20000)
+            QThread::msleep(10);
+        return m_listener->listening();
+    }
+    // What the speakers played since listenToSpeakers(): {sound: seconds of sound, opening and
+    // later: seconds of each of a microphone recording's tones, first: "opening" or "later", the
+    // tone heard first, "" before either}.
+    Q_INVOKABLE QVariantMap heard() const
+    {
+        if (!m_listener)
+            return {};
+        const double first = m_listener->firstTone();
+        return {{u"sound"_s, m_listener->heardSeconds()},
+                {u"opening"_s, m_listener->heardSeconds(0)},
+                {u"later"_s, m_listener->heardSeconds(1)},
+                {u"first"_s, first == kOpeningHz ? u"opening"_s : first == kLaterHz ? u"later"_s : QString()}};
+    }
+    Q_INVOKABLE void stopListening() { m_listener.reset(); }
 
     // A recording without a transcript.
     Q_INVOKABLE int addBare(const QString &title, const QString &fileName = QString())
@@ -444,6 +502,8 @@ public:
     QString whisperModel;
 
 private:
+    std::unique_ptr<fixtures::MachineLoad> m_load;
+    std::unique_ptr<fixtures::OutputListener> m_listener;
     TestLibrary *m_lib;
     RecordingManager *m;
     QString m_scratch;

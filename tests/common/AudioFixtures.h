@@ -89,9 +89,18 @@ inline bool writeSound(const QString &path, int rate, int channels, const std::v
     return ok;
 }
 
+// A stretch of a long recording: `seconds` of a sine at `hz` (0: silence).
+struct ToneStretch
+{
+    double seconds = 0.0;
+    double hz = 0.0;
+};
+
 // A long mono FLAC as the recorder writes it (16-bit), written block by block so that hours of
-// audio never sit in memory: `hz` 0 gives silence, which libFLAC encodes in a fraction of the time.
-inline bool writeLongFlac(const QString &path, int rate, std::int64_t frames, double hz = 0.0, float amplitude = 0.2f)
+// audio never sit in memory: the stretches one after the other from the start, silence after the
+// last, which libFLAC encodes in a fraction of the time a tone takes.
+inline bool writeLongFlac(const QString &path, int rate, std::int64_t frames, const std::vector<ToneStretch> &stretches,
+                          float amplitude = 0.2f)
 {
     SF_INFO info{};
     info.samplerate = rate;
@@ -100,18 +109,33 @@ inline bool writeLongFlac(const QString &path, int rate, std::int64_t frames, do
     SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
     if (!file)
         return false;
+    auto hzAt = [&](std::int64_t frame) {
+        double end = 0.0;
+        for (const ToneStretch &stretch : stretches) {
+            end += stretch.seconds;
+            if (double(frame) < end * rate)
+                return stretch.hz;
+        }
+        return 0.0;
+    };
     std::vector<float> block(std::size_t(rate), 0.0f);
     bool ok = true;
     for (std::int64_t done = 0; ok && done < frames;) {
         const std::int64_t count = std::min<std::int64_t>(std::int64_t(block.size()), frames - done);
-        if (hz > 0.0) {
-            for (std::int64_t i = 0; i < count; ++i)
-                block[std::size_t(i)] = amplitude * float(std::sin(2.0 * M_PI * hz * double(done + i) / rate));
+        for (std::int64_t i = 0; i < count; ++i) {
+            const double hz = hzAt(done + i);
+            block[std::size_t(i)] = hz > 0.0 ? amplitude * float(std::sin(2.0 * M_PI * hz * double(done + i) / rate)) : 0.0f;
         }
         ok = sf_writef_float(file, block.data(), count) == count;
         done += count;
     }
     return sf_close(file) == 0 && ok;
+}
+
+// The same with one tone throughout: `hz` 0 gives silence.
+inline bool writeLongFlac(const QString &path, int rate, std::int64_t frames, double hz = 0.0, float amplitude = 0.2f)
+{
+    return writeLongFlac(path, rate, frames, {{double(frames) / rate + 1.0, hz}}, amplitude);
 }
 
 struct Sound

@@ -201,4 +201,73 @@ inline double peakToneShare(const std::vector<float> &samples, int rate, double 
     return best;
 }
 
+// What a sink plays, heard at its monitor for as long as the object lives: how much of it held
+// sound, and which of the given tones it held (20 ms blocks). Read from any thread.
+class OutputListener
+{
+public:
+    explicit OutputListener(std::vector<double> tones, const QString &sink = QStringLiteral("speakers"))
+        : m_tones(std::move(tones))
+        , m_heard(m_tones.size())
+        , m_thread([this, monitor = (sink + QStringLiteral(".monitor")).toUtf8()] { run(monitor); })
+    {
+    }
+    ~OutputListener()
+    {
+        m_stop.store(true);
+        m_thread.join();
+    }
+    bool listening() const { return m_listening.load(); }
+    double heardSeconds() const { return m_soundBlocks.load() * BlockSeconds; }
+    // Seconds in which tone `index` (of the constructor's list) was what sounded.
+    double heardSeconds(std::size_t index) const { return m_heard.at(index).load() * BlockSeconds; }
+    // The first of the tones heard (a block that starts or ends a tone may be none of them): its
+    // frequency, 0 before any.
+    double firstTone() const { return m_first.load(); }
+
+private:
+    static constexpr int Rate = 16000;
+    static constexpr double BlockSeconds = 0.02;
+
+    void run(const QByteArray &monitor)
+    {
+        const pa_sample_spec sampleSpec{PA_SAMPLE_FLOAT32LE, Rate, 1};
+        pa_buffer_attr attr;
+        attr.maxlength = uint32_t(-1);
+        attr.tlength = uint32_t(-1);
+        attr.prebuf = uint32_t(-1);
+        attr.minreq = uint32_t(-1);
+        attr.fragsize = uint32_t(pa_usec_to_bytes(20000, &sampleSpec));
+        pa_simple *stream = pa_simple_new(nullptr, "morvid-tests", PA_STREAM_RECORD, monitor.constData(), "listener",
+                                          &sampleSpec, nullptr, &attr, nullptr);
+        if (!stream)
+            return;
+        m_listening.store(true);
+        std::vector<float> block(std::size_t(Rate * BlockSeconds));
+        while (!m_stop.load()) {
+            if (pa_simple_read(stream, block.data(), block.size() * sizeof(float), nullptr) != 0)
+                break;
+            if (rms(block) < 0.01)
+                continue;
+            m_soundBlocks.fetch_add(1);
+            for (std::size_t i = 0; i < m_tones.size(); ++i) {
+                if (toneShare(block.data(), block.size(), Rate, m_tones[i]) > 0.5) {
+                    m_heard[i].fetch_add(1);
+                    double none = 0.0;
+                    m_first.compare_exchange_strong(none, m_tones[i]);
+                }
+            }
+        }
+        pa_simple_free(stream);
+    }
+
+    const std::vector<double> m_tones;
+    std::vector<std::atomic<int>> m_heard;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_listening{false};
+    std::atomic<int> m_soundBlocks{0};
+    std::atomic<double> m_first{0.0};
+    std::thread m_thread;
+};
+
 } // namespace fixtures

@@ -33,6 +33,8 @@ Item {
         }
 
         function cleanup() {
+            reviewFixture.loadMachine(false)
+            reviewFixture.stopListening()
             player.stop()
         }
 
@@ -171,11 +173,43 @@ Item {
             compare(screen.audioRecordingId, third)
             screen.togglePlayPause()
             tryVerify(() => player.position > 0, 60000, "the position moves")
-            // One more once the one-second file has played to its end (see the end of a file).
+            // One more as the first playback starts (a stream of its own, see the player's
+            // start()), none as the one-second file ends.
             tryCompare(player, "mediaStatus", MediaPlayer.EndOfMedia, 10000)
             const outputs = reviewFixture.endOutputWatch()
             compare(outputs.other, 0, "connected on a GStreamer thread")
             compare(outputs.gui, 4)
+        }
+
+        // The user opens a microphone recording on a busy machine, reads for a moment and presses
+        // Play: it sounds from its start at once, short or long. (The player stood at 0:00 in
+        // silence for as long as the file had been open, then went on past its opening.) The
+        // speakers' monitor hears which of the recording's tones come out, and the first one.
+        function test_firstPlaySoundsFromTheStart_data() {
+            return [
+                { tag: "a 41-second recording", file: "microphone-41s.flac", seconds: 41 },
+                { tag: "a three-hour recording", file: "microphone-3h.flac", seconds: 3 * 3600 }
+            ]
+        }
+        function test_firstPlaySoundsFromTheStart(data) {
+            const id = reviewFixture.addMicrophoneRecording("Microphone", data.file, data.seconds)
+            verify(id > 0)
+            verify(reviewFixture.listenToSpeakers(), "the speakers' monitor")
+            reviewFixture.loadMachine(true)
+            screen.loadRecording(id)
+            waitUntilLoaded()
+            // Longer than the opening: a player that waits out the time the file stood open plays
+            // past it unheard.
+            wait(reviewFixture.openingSeconds() * 1000 + 3000)
+            const button = findChild(screen, "playButtonMouse")
+            verify(button !== null)
+            mouseClick(button)
+            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            tryVerify(() => reviewFixture.heard().first !== "", 60000,
+                      "nothing of the recording reached the speakers: " + JSON.stringify(reviewFixture.heard()))
+            compare(reviewFixture.heard().first, "opening", "the first sound heard")
+            tryVerify(() => reviewFixture.heard().opening >= 2.0, 30000, JSON.stringify(reviewFixture.heard()))
+            tryVerify(() => player.position >= 2000, 30000, "the position moves: " + player.position)
         }
 
         function test_missingFileLogsTheRecordingNotTheFile() {
