@@ -159,18 +159,12 @@ Item {
 
     function browseFor(id) {
         pendingBrowseId = id
-        // A new dialog for every choice: Qt 6.4's own dialog, once it has handed over a file,
-        // keeps that file as its selection when it opens again, and Open then hands it over
-        // although the dialog highlights another one (under another row's filter the old file is
-        // not even listed). The folder the user was in carries over, and the model file the
-        // dialog lists first is both highlighted and selected, so Open takes what it shows.
+        // A new dialog for every choice, with the row's title and filter; the folder the user was
+        // in carries over. It opens with no file chosen (Open stays disabled until the user picks
+        // one): a file the user never chose is never taken.
         if (filePicker)
             filePicker.destroy()
-        const properties = { currentFolder: lastFolder }
-        const first = files ? files.firstModelFile(lastFolder, pendingKind) : ""
-        if (String(first) !== "")
-            properties.selectedFile = first
-        filePicker = filePickerComponent.createObject(root, properties)
+        filePicker = filePickerComponent.createObject(root, { currentFolder: lastFolder })
         if (typeof localFiles !== "undefined")
             localFiles.openDialogIn(filePicker, lastFolder)
         else

@@ -62,23 +62,6 @@ QUrl LocalModelFiles::startFolder() const
     return QUrl::fromLocalFile(!downloads.isEmpty() && QFileInfo(downloads).isDir() ? downloads : QDir::homePath());
 }
 
-QUrl LocalModelFiles::firstModelFile(const QUrl &folder, const QString &kind) const
-{
-    if (!folder.isLocalFile())
-        return {};
-    const QString extension = kind == u"whisper" ? QStringLiteral(".bin")
-                              : kind == u"gguf"  ? QStringLiteral(".gguf")
-                              : kind == u"onnx"  ? QStringLiteral(".onnx")
-                                                 : QString();
-    const QDir dir(folder.toLocalFile());
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &entry : entries) {
-        if (extension.isEmpty() || entry.fileName().endsWith(extension))
-            return QUrl::fromLocalFile(entry.absoluteFilePath());
-    }
-    return {};
-}
-
 bool LocalModelFiles::isFile(const QString &path) const
 {
     return !path.isEmpty() && QFileInfo(path).isFile();

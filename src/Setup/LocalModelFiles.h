@@ -27,10 +27,6 @@ public:
     // where a model fetched with a browser lands, or the home folder when there is none. (A
     // dialog given no folder opens in the program's working folder.)
     Q_INVOKABLE QUrl startFolder() const;
-    // The file a model file dialog for the kind offers first in a folder: the first regular file
-    // whose name ends with the kind's extension (".bin", ".gguf", ".onnx"; any file for an empty
-    // kind), by name without regard to case, as the dialog lists them. Empty when there is none.
-    Q_INVOKABLE QUrl firstModelFile(const QUrl &folder, const QString &kind) const;
     // True for an existing regular file.
     Q_INVOKABLE bool isFile(const QString &path) const;
     // True when the file can be read and its first bytes are those of the kind ("whisper", "gguf",

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -93,20 +94,123 @@ private:
     int m_tries = 0;
 };
 
-void keepNameFiltersApplied(QObject *dialog)
+// The visible file lists of the dialogs in the dialog's window.
+QList<QObject *> openDialogLists(QObject *dialog, QWindow **window)
 {
-    auto *window = qvariant_cast<QWindow *>(dialog->property("parentWindow"));
-    if (!window)
-        return;
-    const QList<QObject *> lists = window->findChildren<QObject *>(QStringLiteral("fileDialogListView"));
+    *window = qvariant_cast<QWindow *>(dialog->property("parentWindow"));
+    QList<QObject *> lists;
+    if (!*window)
+        return lists;
+    for (QObject *list : (*window)->findChildren<QObject *>(QStringLiteral("fileDialogListView"))) {
+        if (list->property("visible").toBool())
+            lists.append(list);
+    }
+    return lists;
+}
+
+void keepNameFiltersApplied(const QList<QObject *> &lists)
+{
     for (QObject *list : lists) {
-        auto *model = qobject_cast<QAbstractItemModel *>(qvariant_cast<QObject *>(list->property("model")));
-        if (list->property("visible").toBool() && model)
+        if (auto *model = qobject_cast<QAbstractItemModel *>(qvariant_cast<QObject *>(list->property("model"))))
             NameFilterKeeper::keep(model);
     }
 }
 
+QObject *parentItem(QObject *item)
+{
+    return qvariant_cast<QObject *>(item->property("parent"));
+}
+
+// Qt 6.4's own dialog (the one behind a file list) of one of its items.
+QObject *fileDialogOf(QObject *item)
+{
+    for (; item; item = parentItem(item)) {
+        if (QObject *owner = item->parent(); owner && owner->inherits("QQuickFileDialogImpl"))
+            return owner;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+// Qt 6.4's own dialog opens with a file as good as chosen: the list highlights its first row (or
+// the file the dialog handed over the last time, which also stays its selection, Open enabled)
+// and gives that row the keys, so Open, or Return, takes a file the user never picked: the setup
+// screen took the wrong speaker model so, and the import a file imported before. A dialog kept
+// here opens with nothing chosen: no selection (Open disabled), no highlighted row, the keys on
+// the list itself, where the arrow keys pick a row. A row the list highlights on its own while
+// nothing is chosen (as it fills, or after the user changes folder: the list keeps its row and
+// gives it the keys, so Return took the new folder's first file) is let go again; a row the user
+// picks is chosen, and stays so.
+class NothingChosenKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void keep(QObject *list, QObject *dialog, QWindow *window)
+    {
+        auto *keeper = static_cast<NothingChosenKeeper *>(
+            list->findChild<QObject *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly));
+        if (!keeper)
+            keeper = new NothingChosenKeeper(list, dialog, window);
+        keeper->clear();
+    }
+
+private:
+    static constexpr const char *name = "nothingChosenKeeper";
+
+    NothingChosenKeeper(QObject *list, QObject *dialog, QWindow *window)
+        : QObject(list)
+        , m_list(list)
+        , m_dialog(dialog)
+        , m_window(window)
+    {
+        setObjectName(QString::fromLatin1(name));
+        connect(list, SIGNAL(currentIndexChanged()), this, SLOT(onListChanged()));
+        connect(list, SIGNAL(countChanged()), this, SLOT(onListChanged()));
+        connect(dialog, SIGNAL(currentFolderChanged(QUrl)), this, SLOT(onListChanged()));
+    }
+
+private slots:
+    // Looked at once the dialog's own answer to the change (the selection of a row the user
+    // picked, the rows of another folder) has been given.
+    void onListChanged() { QMetaObject::invokeMethod(this, &NothingChosenKeeper::letGoOfRow, Qt::QueuedConnection); }
+
+private:
+    bool nothingChosen() const { return m_dialog && m_dialog->property("selectedFile").toUrl().isEmpty(); }
+
+    void clear()
+    {
+        if (!m_dialog)
+            return;
+        m_dialog->setProperty("selectedFile", QUrl());
+        letGoOfRow();
+    }
+
+    void letGoOfRow()
+    {
+        if (!m_list || !nothingChosen())
+            return;
+        if (m_list->property("currentIndex").toInt() >= 0)
+            m_list->setProperty("currentIndex", -1);
+        // The row that had the keys takes Return as its choice: the keys go to the list itself.
+        // The list is a focus scope that gives them back to the row it last gave them to, so the
+        // row lets go of them first.
+        QObject *focused = m_window ? qvariant_cast<QObject *>(m_window->property("activeFocusItem")) : nullptr;
+        for (QObject *item = focused; item; item = parentItem(item)) {
+            if (item != m_list)
+                continue;
+            if (focused != m_list)
+                focused->setProperty("focus", false);
+            QMetaObject::invokeMethod(m_list, "forceActiveFocus");
+            break;
+        }
+    }
+
+    QPointer<QObject> m_list;
+    QPointer<QObject> m_dialog;
+    QPointer<QWindow> m_window;
+};
 
 LocalFileUrls::LocalFileUrls(QObject *parent)
     : QObject(parent)
@@ -204,5 +308,17 @@ void LocalFileUrls::openDialogIn(QObject *dialog, const QUrl &folder) const
     QMetaObject::invokeMethod(dialog, "open");
     if (moved)
         QDir::setCurrent(previous);
-    keepNameFiltersApplied(dialog);
+    QWindow *window = nullptr;
+    const QList<QObject *> lists = openDialogLists(dialog, &window);
+    keepNameFiltersApplied(lists);
+    // A save dialog keeps the name it suggests; a folder dialog has no file list.
+    const QVariant mode = dialog->property("fileMode");
+    if (!mode.isValid() || mode.toInt() == 2) // FileDialog.SaveFile
+        return;
+    for (QObject *list : lists) {
+        if (QObject *fileDialog = fileDialogOf(list))
+            NothingChosenKeeper::keep(list, fileDialog, window);
+    }
 }
+
+#include "LocalFileUrls.moc"

@@ -40,6 +40,8 @@ public:
     // in another folder. The working folder is `folder` while the dialog opens, so its first
     // listing is the right one, and is put back before this returns. The caller still sets the
     // dialog's currentFolder. The dialog's list is also kept to its name filters, which Qt 6.4
-    // now and then drops as the dialog opens.
+    // now and then drops as the dialog opens. An open dialog (not a save dialog, which keeps the
+    // name it suggests) opens with no file chosen: Open stays disabled, and Return takes nothing,
+    // until the user picks a file.
     Q_INVOKABLE void openDialogIn(QObject *dialog, const QUrl &folder) const;
 };

@@ -323,25 +323,6 @@ private slots:
                  u"incomplete"_s);
     }
 
-    // What the dialog offers first: the first file of the kind by name, whatever the letter case,
-    // never a folder; nothing where no file of the kind lies.
-    void firstModelFile()
-    {
-        const QString folder = m_dir.filePath(u"first"_s);
-        QDir().mkpath(folder + u"/a folder.gguf"_s);
-        write(u"first/Zeta.gguf"_s, "GGUF");
-        write(u"first/beta.gguf"_s, "GGUF");
-        write(u"first/alpha.bin"_s, "lmgg");
-        write(u"first/Alpha.txt"_s, "text");
-        LocalModelFiles files;
-        const QUrl url = QUrl::fromLocalFile(folder);
-        QCOMPARE(files.firstModelFile(url, u"gguf"_s), QUrl::fromLocalFile(folder + u"/beta.gguf"_s));
-        QCOMPARE(files.firstModelFile(url, u"whisper"_s), QUrl::fromLocalFile(folder + u"/alpha.bin"_s));
-        QCOMPARE(files.firstModelFile(url, u"onnx"_s), QUrl());
-        QCOMPARE(files.firstModelFile(url, QString()), QUrl::fromLocalFile(folder + u"/alpha.bin"_s));
-        QCOMPARE(files.firstModelFile(QUrl(u"https://example.org/"_s), u"gguf"_s), QUrl());
-    }
-
     void unreadableFile()
     {
         LocalModelFiles files;

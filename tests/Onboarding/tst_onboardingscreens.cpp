@@ -233,6 +233,18 @@ public:
         return path;
     }
 
+    // Both speaker models in "Models" of a new folder `name` in the Downloads folder, as the
+    // only entry there. The folder's path.
+    Q_INVOKABLE QString bothSpeakerModelsIn(const QString &name)
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + u"/"_s + name;
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder + u"/Models"_s);
+        QFile::copy(dialogue::segmentationModel(), folder + u"/Models/segmentation.onnx"_s);
+        QFile::copy(dialogue::embeddingModel(), folder + u"/Models/embedding.onnx"_s);
+        return folder;
+    }
+
     // The first half of a file, as a copy that stopped halfway leaves it, under another name in
     // the same folder. Its path.
     Q_INVOKABLE QString halfOf(const QString &path, const QString &name)

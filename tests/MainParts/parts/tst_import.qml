@@ -130,7 +130,39 @@ TestCase {
         compare(events[0].properties.transcription_model_ready, modelSetupManager.transcriptionModelReady)
     }
 
-    // The file dialog's result goes to the same road; while an import runs it does not open.
+    function buttonLabelled(item, text) {
+        if (item.text === text && item.clicked !== undefined && item.visible)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = buttonLabelled(item.children[i], text)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // The dialog shows its folder with no file chosen: Open is disabled, no row is highlighted,
+    // and Return takes nothing (Qt 6.4's dialog highlighted the first row, or the file it handed
+    // over the last time, and took it on Open or Return).
+    function verifyNothingChosen(dialog, list) {
+        tryVerify(() => list.count > 0, 10000, "the dialog lists its folder")
+        const open = buttonLabelled(testCase.Overlay.overlay, "Open")
+        verify(open, "the dialog's Open button")
+        tryCompare(list, "currentIndex", -1)
+        verify(!open.enabled, "Open is enabled with nothing chosen")
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Return)
+        wait(100)
+        compare(dialog.visible, true)
+        compare(importer.importBusy, false)
+        mouseClick(open)
+        wait(50)
+        compare(dialog.visible, true)
+        compare(importer.importBusy, false)
+    }
+
+    // The file dialog's result goes to the same road; while an import runs it does not open. It
+    // opens with no file chosen, also after a file was imported with it.
     function test_fileDialog() {
         const dialog = importer.addFilesDialog
         importer.openImportAudio()
@@ -140,9 +172,10 @@ TestCase {
         verify(dialog.nameFilters[0].indexOf("*.mp3 *.m4a *.wav") > 0)
         const file = partsTest.media("dictation.flac")
         dialog.currentFolder = String(file).substring(0, String(file).lastIndexOf("/"))
-        // The user double-clicks the file in the dialog's list.
         const list = findChild(testCase.Overlay.overlay, "fileDialogListView")
         verify(list)
+        verifyNothingChosen(dialog, list)
+        // The user double-clicks the file in the dialog's list.
         let row = null
         tryVerify(() => {
             for (let i = 0; i < list.count; ++i) {
@@ -169,6 +202,14 @@ TestCase {
         compare(addedSpy.count, 1)
         compare(queuedSpy.count, 0)
         compare(recordingManager.getProcessingStatus(addedSpy.signalArguments[0][0]) === "pending", false)
+
+        // Opened again in the same folder: the file imported last is not chosen again.
+        importer.openImportAudio()
+        tryCompare(dialog, "visible", true)
+        verifyNothingChosen(dialog, list)
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+        compare(addedSpy.count, 1)
     }
 
     // The picker never opens in the program's working folder: the first time in the home

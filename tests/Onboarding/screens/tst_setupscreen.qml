@@ -157,11 +157,14 @@ Item {
             return names.sort()
         }
 
-        // Opens the dialog through the row's link and presses Open on the file the dialog
-        // highlights when it opens, the way a user takes the only file offered. Returns that
+        // Opens the dialog from the keyboard (Return on the row's link) in the folder it was left
+        // in. It opens with no file chosen: no row highlighted, Open disabled, and Return takes
+        // nothing (Qt 6.4's dialog opened with the first file highlighted and took it on Return
+        // or Open). The arrow key then picks the first file and Return takes it. Returns that
         // file's name.
-        function openHighlighted(screen, link) {
-            mouseClick(link)
+        function takeFirstWithKeys(screen, link) {
+            link.forceActiveFocus()
+            keyClick(Qt.Key_Return)
             const picker = screen.filePicker
             verify(picker, "a file dialog")
             tryCompare(picker, "visible", true, 5000)
@@ -170,11 +173,22 @@ Item {
             verify(list, "the dialog's file list")
             settled(layer, list)
             filtered(picker, list)
-            tryVerify(() => list.currentItem !== null && list.currentItem.fileName !== undefined, 10000, "a highlighted file")
-            const name = list.currentItem.fileName
             const open = buttonLabelled(layer, "Open")
             verify(open, "the dialog's Open button")
+            tryCompare(list, "currentIndex", -1)
+            verify(!open.enabled, "Open is enabled with nothing chosen")
+            compare(String(picker.selectedFile), "")
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Return)
             mouseClick(open)
+            wait(100)
+            verify(picker.visible, "the dialog closed with nothing chosen")
+            compare(screen.checkingPath, "")
+            keyClick(Qt.Key_Down)
+            tryCompare(list, "currentIndex", 0)
+            verify(open.enabled, "Open is disabled with a file chosen")
+            const name = list.currentItem.fileName
+            keyClick(Qt.Key_Return)
             tryCompare(picker, "visible", false)
             return name
         }
@@ -336,9 +350,8 @@ Item {
 
         // "Use a file I already have": the link opens the dialog for its row; a file that is not
         // a model of the row's kind, or one cut short, is refused with a message; a real model in
-        // a folder whose name has a space is taken, and the program uses it. The file taken is
-        // the one highlighted when Open is pressed, also when another row's dialog had chosen a
-        // file before.
+        // a folder whose name has a space is taken, and the program uses it. The dialog opens
+        // with nothing chosen, also when another row's dialog had handed a file over before.
         function test_localFile() {
             // Files the user fetched earlier, in the Downloads folder where the dialog opens.
             fixture.modelFile("notes.bin", "GGUF")
@@ -374,10 +387,10 @@ Item {
             // The language model's dialog lists the .gguf files; a copy that stopped halfway is
             // refused as incomplete, the whole one is taken.
             const llamaRow = row(screen, "llama_model")
-            // Open on the file the dialog highlights as it opens takes that file, not the one
-            // the speech model's dialog handed over.
+            // Its dialog opens with nothing chosen, not with the file the speech model's dialog
+            // handed over; the first file picked with the keys is taken.
             const incomplete = "\"qwen half.gguf\" is incomplete: the file ends before the model does. Copy or download the whole file again."
-            compare(openHighlighted(screen, visibleChild(llamaRow, "localFileLink")), "qwen half.gguf")
+            compare(takeFirstWithKeys(screen, visibleChild(llamaRow, "localFileLink")), "qwen half.gguf")
             tryCompare(visibleChild(screen, "fileProblemText"), "text", incomplete, 10000)
             compare(choose(screen, visibleChild(llamaRow, "localFileLink"), "qwen half.gguf"),
                     ["qwen half.gguf", "qwen.gguf"])
@@ -419,6 +432,38 @@ Item {
             tryVerify(() => modelSetupManager.itemStatus("diar_segmentation") === 3, 10000)
             verify(!visibleChild(screen, "fileProblemText").visible, visibleChild(screen, "fileProblemText").text)
             compare(modelSetupManager.resolvedPathForVariant("diar_segmentation"), segmentation)
+        }
+
+        // Into the folder that holds both speaker models with a double click on the first row of
+        // the folder before: the new folder's first file is neither chosen nor given the keys
+        // (Qt 6.4's dialog kept the row, now the new folder's first file, and its keys, and Return
+        // took embedding.onnx for the segmentation model).
+        function test_enteringAFolderChoosesNothing() {
+            fixture.bothSpeakerModelsIn("Zeta")
+            const screen = makeScreen().overlay
+            mouseClick(visibleChild(row(screen, "diar_segmentation"), "localFileLink"))
+            const picker = screen.filePicker
+            tryCompare(picker, "visible", true, 5000)
+            const layer = stage.Overlay.overlay
+            const list = findChild(layer, "fileDialogListView")
+            for (const folder of ["Zeta", "Models"]) {
+                settled(layer, list)
+                mouseDoubleClickSequence(dialogEntry(list, folder))
+                tryVerify(() => decodeURIComponent(String(picker.currentFolder)).endsWith("/" + folder), 5000)
+            }
+            dialogEntry(list, "embedding.onnx")
+            settled(layer, list)
+            tryCompare(list, "currentIndex", -1)
+            verify(!buttonLabelled(layer, "Open").enabled, "Open is enabled with nothing chosen")
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Return)
+            wait(100)
+            verify(picker.visible, "the dialog closed with nothing chosen")
+            compare(screen.checkingPath, "")
+            compare(screen.fileProblem, "")
+            compare(modelSetupManager.itemStatus("diar_segmentation"), 0)
+            mouseClick(buttonLabelled(layer, "Cancel"))
+            tryCompare(picker, "visible", false)
         }
 
         // A download that keeps failing is not shown as running. While its next attempt waits,
