@@ -597,6 +597,18 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
         <translation>Den valgte fil findes ikke. Tilslut det drev, den ligger på, eller vælg en anden fil: %1</translation>
     </message>
+    <message>
+        <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Filen er en model for talerstemmer, ikke en segmenteringsmodel. Vælg en anden fil, eller hent modellen med “Start opsætning”.</translation>
+    </message>
+    <message>
+        <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Filen er en segmenteringsmodel, ikke en model for talerstemmer. Vælg en anden fil, eller hent modellen med “Start opsætning”.</translation>
+    </message>
+    <message>
+        <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
+        <translation>Filen er ikke en talermodel, som Morvid kan bruge. Vælg en anden fil, eller hent modellen med “Start opsætning”.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -3010,6 +3022,18 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>Trying again...</source>
         <translation>Prøver igen...</translation>
+    </message>
+    <message>
+        <source>Wrong model</source>
+        <translation>Forkert model</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
+        <translation>“%1” er en model for talerstemmer, ikke en segmenteringsmodel. Vælg modelfilen til taleropdeling (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
+        <translation>“%1” er en segmenteringsmodel, ikke en model for talerstemmer. Vælg en modelfil til talerstemmer (.onnx).</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,18 @@ Möchtest du einen anderen Speicherort wählen?</translation>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
         <translation>Die gewählte Datei ist nicht da. Schließe das Laufwerk an, auf dem sie liegt, oder wähle eine andere Datei: %1</translation>
     </message>
+    <message>
+        <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Die Datei ist ein Sprecherstimmen-Modell, kein Segmentierungsmodell. Wähle eine andere Datei oder lade das Modell mit „Einrichtung starten“ herunter.</translation>
+    </message>
+    <message>
+        <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Die Datei ist ein Segmentierungsmodell, kein Sprecherstimmen-Modell. Wähle eine andere Datei oder lade das Modell mit „Einrichtung starten“ herunter.</translation>
+    </message>
+    <message>
+        <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
+        <translation>Die Datei ist kein Sprechermodell, das Morvid verwenden kann. Wähle eine andere Datei oder lade das Modell mit „Einrichtung starten“ herunter.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -3010,6 +3022,18 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     <message>
         <source>Trying again...</source>
         <translation>Neuer Versuch...</translation>
+    </message>
+    <message>
+        <source>Wrong model</source>
+        <translation>Falsches Modell</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
+        <translation>„%1“ ist ein Sprecherstimmen-Modell, kein Segmentierungsmodell. Wähle die Modelldatei für die Sprechersegmentierung (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
+        <translation>„%1“ ist ein Segmentierungsmodell, kein Sprecherstimmen-Modell. Wähle eine Modelldatei für Sprecherstimmen (.onnx).</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,18 @@ Would you like to choose a different storage location?</translation>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
         <translation>The chosen file is not there. Connect the drive it is on, or choose another file: %1</translation>
     </message>
+    <message>
+        <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
+        <translation>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</translation>
+    </message>
+    <message>
+        <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
+        <translation>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</translation>
+    </message>
+    <message>
+        <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
+        <translation>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -3010,6 +3022,18 @@ Would you like to choose a different storage location?</translation>
     <message>
         <source>Trying again...</source>
         <translation>Trying again...</translation>
+    </message>
+    <message>
+        <source>Wrong model</source>
+        <translation>Wrong model</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
+        <translation>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
+        <translation>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,18 @@ Archivo: %1
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
         <translation>El archivo elegido no está. Conecta la unidad en la que se encuentra o elige otro archivo: %1</translation>
     </message>
+    <message>
+        <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
+        <translation>El archivo es un modelo de voces de hablantes, no un modelo de segmentación. Elige otro archivo o descarga el modelo con «Iniciar configuración».</translation>
+    </message>
+    <message>
+        <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
+        <translation>El archivo es un modelo de segmentación, no un modelo de voces de hablantes. Elige otro archivo o descarga el modelo con «Iniciar configuración».</translation>
+    </message>
+    <message>
+        <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
+        <translation>El archivo no es un modelo de hablantes que Morvid pueda usar. Elige otro archivo o descarga el modelo con «Iniciar configuración».</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -3010,6 +3022,18 @@ Archivo: %1
     <message>
         <source>Trying again...</source>
         <translation>Reintentando...</translation>
+    </message>
+    <message>
+        <source>Wrong model</source>
+        <translation>Modelo equivocado</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
+        <translation>«%1» es un modelo de voces de hablantes, no un modelo de segmentación. Elige el archivo del modelo de segmentación de hablantes (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
+        <translation>«%1» es un modelo de segmentación, no un modelo de voces de hablantes. Elige un archivo de modelo de voces de hablantes (.onnx).</translation>
     </message>
 </context>
 <context>

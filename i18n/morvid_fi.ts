@@ -597,6 +597,18 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
         <translation>Valittua tiedostoa ei löydy. Liitä asema, jolla se on, tai valitse toinen tiedosto: %1</translation>
     </message>
+    <message>
+        <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Tiedosto on puhujien äänien malli, ei segmentointimalli. Valitse toinen tiedosto tai lataa malli valinnalla ”Aloita käyttöönotto”.</translation>
+    </message>
+    <message>
+        <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Tiedosto on segmentointimalli, ei puhujien äänien malli. Valitse toinen tiedosto tai lataa malli valinnalla ”Aloita käyttöönotto”.</translation>
+    </message>
+    <message>
+        <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
+        <translation>Tiedosto ei ole puhujamalli, jota Morvid voi käyttää. Valitse toinen tiedosto tai lataa malli valinnalla ”Aloita käyttöönotto”.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -3010,6 +3022,18 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>Trying again...</source>
         <translation>Yritetään uudelleen...</translation>
+    </message>
+    <message>
+        <source>Wrong model</source>
+        <translation>Väärä malli</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
+        <translation>”%1” on puhujien äänien malli, ei segmentointimalli. Valitse puhujien segmentoinnin mallitiedosto (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
+        <translation>”%1” on segmentointimalli, ei puhujien äänien malli. Valitse puhujien äänien mallitiedosto (.onnx).</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,18 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
         <translation>Le fichier choisi est introuvable. Branchez le disque sur lequel il se trouve, ou choisissez un autre fichier : %1</translation>
     </message>
+    <message>
+        <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Le fichier est un modèle de voix des locuteurs, pas un modèle de segmentation. Choisissez un autre fichier, ou téléchargez le modèle avec « Lancer la configuration ».</translation>
+    </message>
+    <message>
+        <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Le fichier est un modèle de segmentation, pas un modèle de voix des locuteurs. Choisissez un autre fichier, ou téléchargez le modèle avec « Lancer la configuration ».</translation>
+    </message>
+    <message>
+        <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
+        <translation>Le fichier n’est pas un modèle d’intervenants que Morvid peut utiliser. Choisissez un autre fichier, ou téléchargez le modèle avec « Lancer la configuration ».</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -3010,6 +3022,18 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>Trying again...</source>
         <translation>Nouvel essai...</translation>
+    </message>
+    <message>
+        <source>Wrong model</source>
+        <translation>Mauvais modèle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
+        <translation>« %1 » est un modèle de voix des locuteurs, pas un modèle de segmentation. Choisissez le fichier du modèle de segmentation des locuteurs (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
+        <translation>« %1 » est un modèle de segmentation, pas un modèle de voix des locuteurs. Choisissez un fichier de modèle de voix des locuteurs (.onnx).</translation>
     </message>
 </context>
 <context>

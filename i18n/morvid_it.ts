@@ -597,6 +597,18 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
         <translation>Il file scelto non è presente. Collega l’unità su cui si trova o scegli un altro file: %1</translation>
     </message>
+    <message>
+        <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Il file è un modello delle voci dei parlanti, non un modello di segmentazione. Scegli un altro file o scarica il modello con “Avvia configurazione”.</translation>
+    </message>
+    <message>
+        <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Il file è un modello di segmentazione, non un modello delle voci dei parlanti. Scegli un altro file o scarica il modello con “Avvia configurazione”.</translation>
+    </message>
+    <message>
+        <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
+        <translation>Il file non è un modello dei parlanti che Morvid può usare. Scegli un altro file o scarica il modello con “Avvia configurazione”.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -3010,6 +3022,18 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     <message>
         <source>Trying again...</source>
         <translation>Nuovo tentativo...</translation>
+    </message>
+    <message>
+        <source>Wrong model</source>
+        <translation>Modello sbagliato</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
+        <translation>“%1” è un modello delle voci dei parlanti, non un modello di segmentazione. Scegli il file del modello di segmentazione dei parlanti (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
+        <translation>“%1” è un modello di segmentazione, non un modello delle voci dei parlanti. Scegli un file di modello delle voci dei parlanti (.onnx).</translation>
     </message>
 </context>
 <context>

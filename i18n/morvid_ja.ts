@@ -596,6 +596,18 @@ Would you like to choose a different storage location?</source>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
         <translation>選択したファイルが見つかりません。ファイルのあるドライブを接続するか、別のファイルを選んでください：%1</translation>
     </message>
+    <message>
+        <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
+        <translation>このファイルは話者の声のモデルで、セグメンテーションモデルではありません。別のファイルを選ぶか、「セットアップを開始」でモデルをダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
+        <translation>このファイルはセグメンテーションモデルで、話者の声のモデルではありません。別のファイルを選ぶか、「セットアップを開始」でモデルをダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
+        <translation>このファイルは Morvid で使える話者モデルではありません。別のファイルを選ぶか、「セットアップを開始」でモデルをダウンロードしてください。</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -3002,6 +3014,18 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Trying again...</source>
         <translation>再試行中...</translation>
+    </message>
+    <message>
+        <source>Wrong model</source>
+        <translation>モデルが違います</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
+        <translation>「%1」は話者の声のモデルで、セグメンテーションモデルではありません。話者セグメンテーションのモデルファイル (.onnx) を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
+        <translation>「%1」はセグメンテーションモデルで、話者の声のモデルではありません。話者の声のモデルファイル (.onnx) を選んでください。</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,18 @@ Would you like to choose a different storage location?</source>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
         <translation>선택한 파일이 없습니다. 파일이 있는 드라이브를 연결하거나 다른 파일을 선택하세요: %1</translation>
     </message>
+    <message>
+        <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
+        <translation>이 파일은 화자 음성 모델이며 구간 분할 모델이 아닙니다. 다른 파일을 선택하거나 “설정 시작”으로 모델을 다운로드하세요.</translation>
+    </message>
+    <message>
+        <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
+        <translation>이 파일은 구간 분할 모델이며 화자 음성 모델이 아닙니다. 다른 파일을 선택하거나 “설정 시작”으로 모델을 다운로드하세요.</translation>
+    </message>
+    <message>
+        <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
+        <translation>이 파일은 Morvid에서 사용할 수 있는 화자 모델이 아닙니다. 다른 파일을 선택하거나 “설정 시작”으로 모델을 다운로드하세요.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -3002,6 +3014,18 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Trying again...</source>
         <translation>다시 시도 중...</translation>
+    </message>
+    <message>
+        <source>Wrong model</source>
+        <translation>잘못된 모델</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
+        <translation>“%1”은(는) 화자 음성 모델이며 구간 분할 모델이 아닙니다. 화자 구간 분할 모델 파일(.onnx)을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
+        <translation>“%1”은(는) 구간 분할 모델이며 화자 음성 모델이 아닙니다. 화자 음성 모델 파일(.onnx)을 선택하세요.</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,18 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
         <translation>Den valgte filen finnes ikke. Koble til stasjonen den ligger på, eller velg en annen fil: %1</translation>
     </message>
+    <message>
+        <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Filen er en modell for talerstemmer, ikke en segmenteringsmodell. Velg en annen fil, eller last ned modellen med «Start oppsett».</translation>
+    </message>
+    <message>
+        <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Filen er en segmenteringsmodell, ikke en modell for talerstemmer. Velg en annen fil, eller last ned modellen med «Start oppsett».</translation>
+    </message>
+    <message>
+        <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
+        <translation>Filen er ikke en talermodell som Morvid kan bruke. Velg en annen fil, eller last ned modellen med «Start oppsett».</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -3010,6 +3022,18 @@ Vil du velge en annen lagringsplassering?</translation>
     <message>
         <source>Trying again...</source>
         <translation>Prøver igjen...</translation>
+    </message>
+    <message>
+        <source>Wrong model</source>
+        <translation>Feil modell</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
+        <translation>«%1» er en modell for talerstemmer, ikke en segmenteringsmodell. Velg modellfilen for talersegmentering (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
+        <translation>«%1» er en segmenteringsmodell, ikke en modell for talerstemmer. Velg en modellfil for talerstemmer (.onnx).</translation>
     </message>
 </context>
 <context>

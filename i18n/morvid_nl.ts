@@ -597,6 +597,18 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
         <translation>Het gekozen bestand is er niet. Sluit de schijf aan waarop het staat, of kies een ander bestand: %1</translation>
     </message>
+    <message>
+        <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Het bestand is een model voor sprekerstemmen, geen segmentatiemodel. Kies een ander bestand of download het model met ‘Installatie starten’.</translation>
+    </message>
+    <message>
+        <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Het bestand is een segmentatiemodel, geen model voor sprekerstemmen. Kies een ander bestand of download het model met ‘Installatie starten’.</translation>
+    </message>
+    <message>
+        <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
+        <translation>Het bestand is geen sprekersmodel dat Morvid kan gebruiken. Kies een ander bestand of download het model met ‘Installatie starten’.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -3010,6 +3022,18 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <message>
         <source>Trying again...</source>
         <translation>Opnieuw proberen...</translation>
+    </message>
+    <message>
+        <source>Wrong model</source>
+        <translation>Verkeerd model</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
+        <translation>‘%1’ is een model voor sprekerstemmen, geen segmentatiemodel. Kies het modelbestand voor sprekersegmentatie (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
+        <translation>‘%1’ is een segmentatiemodel, geen model voor sprekerstemmen. Kies een modelbestand voor sprekerstemmen (.onnx).</translation>
     </message>
 </context>
 <context>

@@ -598,6 +598,18 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
         <translation>Wybranego pliku nie ma. Podłącz dysk, na którym się znajduje, lub wybierz inny plik: %1</translation>
     </message>
+    <message>
+        <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Plik to model głosów mówców, a nie model segmentacji. Wybierz inny plik lub pobierz model przyciskiem „Rozpocznij konfigurację”.</translation>
+    </message>
+    <message>
+        <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Plik to model segmentacji, a nie model głosów mówców. Wybierz inny plik lub pobierz model przyciskiem „Rozpocznij konfigurację”.</translation>
+    </message>
+    <message>
+        <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
+        <translation>Plik nie jest modelem mówców, którego Morvid może użyć. Wybierz inny plik lub pobierz model przyciskiem „Rozpocznij konfigurację”.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -3018,6 +3030,18 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>Trying again...</source>
         <translation>Ponawianie...</translation>
+    </message>
+    <message>
+        <source>Wrong model</source>
+        <translation>Niewłaściwy model</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
+        <translation>„%1” to model głosów mówców, a nie model segmentacji. Wybierz plik modelu segmentacji mówców (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
+        <translation>„%1” to model segmentacji, a nie model głosów mówców. Wybierz plik modelu głosów mówców (.onnx).</translation>
     </message>
 </context>
 <context>

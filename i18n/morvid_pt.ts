@@ -597,6 +597,18 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
         <translation>O arquivo escolhido não está disponível. Conecte a unidade em que ele está ou escolha outro arquivo: %1</translation>
     </message>
+    <message>
+        <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
+        <translation>O arquivo é um modelo de vozes dos oradores, não um modelo de segmentação. Escolha outro arquivo ou baixe o modelo com “Iniciar configuração”.</translation>
+    </message>
+    <message>
+        <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
+        <translation>O arquivo é um modelo de segmentação, não um modelo de vozes dos oradores. Escolha outro arquivo ou baixe o modelo com “Iniciar configuração”.</translation>
+    </message>
+    <message>
+        <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
+        <translation>O arquivo não é um modelo de falantes que o Morvid possa usar. Escolha outro arquivo ou baixe o modelo com “Iniciar configuração”.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -3010,6 +3022,18 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>Trying again...</source>
         <translation>Tentando novamente...</translation>
+    </message>
+    <message>
+        <source>Wrong model</source>
+        <translation>Modelo errado</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
+        <translation>“%1” é um modelo de vozes dos oradores, não um modelo de segmentação. Escolha o arquivo do modelo de segmentação de oradores (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
+        <translation>“%1” é um modelo de segmentação, não um modelo de vozes dos oradores. Escolha um arquivo de modelo de vozes dos oradores (.onnx).</translation>
     </message>
 </context>
 <context>

@@ -598,6 +598,18 @@ Would you like to choose a different storage location?</source>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
         <translation>Выбранного файла нет на месте. Подключите диск, на котором он находится, или выберите другой файл: %1</translation>
     </message>
+    <message>
+        <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Этот файл — модель голосов дикторов, а не модель сегментации. Выберите другой файл или скачайте модель кнопкой «Начать настройку».</translation>
+    </message>
+    <message>
+        <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Этот файл — модель сегментации, а не модель голосов дикторов. Выберите другой файл или скачайте модель кнопкой «Начать настройку».</translation>
+    </message>
+    <message>
+        <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
+        <translation>Этот файл — не модель дикторов, которую может использовать Morvid. Выберите другой файл или скачайте модель кнопкой «Начать настройку».</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -3018,6 +3030,18 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>Trying again...</source>
         <translation>Повторная попытка...</translation>
+    </message>
+    <message>
+        <source>Wrong model</source>
+        <translation>Не та модель</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
+        <translation>«%1» — модель голосов дикторов, а не модель сегментации. Выберите файл модели сегментации дикторов (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
+        <translation>«%1» — модель сегментации, а не модель голосов дикторов. Выберите файл модели голосов дикторов (.onnx).</translation>
     </message>
 </context>
 <context>

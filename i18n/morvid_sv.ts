@@ -597,6 +597,18 @@ Vill du välja en annan lagringsplats?</translation>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
         <translation>Den valda filen finns inte. Anslut enheten den ligger på, eller välj en annan fil: %1</translation>
     </message>
+    <message>
+        <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Filen är en modell för talarröster, inte en segmenteringsmodell. Välj en annan fil, eller ladda ned modellen med ”Starta installation”.</translation>
+    </message>
+    <message>
+        <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
+        <translation>Filen är en segmenteringsmodell, inte en modell för talarröster. Välj en annan fil, eller ladda ned modellen med ”Starta installation”.</translation>
+    </message>
+    <message>
+        <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
+        <translation>Filen är inte en talarmodell som Morvid kan använda. Välj en annan fil, eller ladda ned modellen med ”Starta installation”.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
@@ -3010,6 +3022,18 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>Trying again...</source>
         <translation>Försöker igen...</translation>
+    </message>
+    <message>
+        <source>Wrong model</source>
+        <translation>Fel modell</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
+        <translation>”%1” är en modell för talarröster, inte en segmenteringsmodell. Välj modellfilen för talarsegmentering (.onnx).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
+        <translation>”%1” är en segmenteringsmodell, inte en modell för talarröster. Välj en modellfil för talarröster (.onnx).</translation>
     </message>
 </context>
 <context>

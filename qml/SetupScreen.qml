@@ -26,6 +26,7 @@ Item {
     property string checkingPath: ""
     property string checkingId: ""
     property string checkingKind: ""
+    property string checkingRole: ""
 
     readonly property bool hasFailedItems: {
         const items = modelSetupManager.items
@@ -51,6 +52,9 @@ Item {
     // The C++ helper for chosen files (published by the program; absent in hosts that only look).
     readonly property var files: typeof localModelFiles !== "undefined" ? localModelFiles : null
     readonly property string pendingKind: files ? files.fileKind(pendingBrowseId) : ""
+    // "segmentation" or "voices" for a speaker model's row: a speaker model of the other role
+    // would end the program when it is loaded.
+    readonly property string pendingRole: files ? files.fileRole(pendingBrowseId) : ""
     // The file dialog of the last "or choose local file", and the folder it was left in. A
     // dialog given no folder opens in the program's working folder, so the first one opens in
     // the Downloads folder, where a model fetched with a browser lands.
@@ -65,10 +69,10 @@ Item {
         return qsTr("%1 MB").arg(Number(bytes / (1024 * 1024)).toFixed(1).replace(".", Qt.locale().decimalPoint))
     }
 
-    // The model's own file is at fault, not a download: a chosen file that is not there, or a
-    // file that could not be loaded.
+    // The model's own file is at fault, not a download: a chosen file that is not there, a file
+    // that could not be loaded, or a model of another kind.
     function isFileFailure(reason) {
-        return reason === "file_missing" || reason === "damaged"
+        return reason === "file_missing" || reason === "damaged" || reason === "wrong_kind"
     }
 
     function statusText(entry) {
@@ -83,6 +87,8 @@ Item {
                 return qsTr("File missing")
             if (entry.failureReason === "damaged")
                 return qsTr("Damaged")
+            if (entry.failureReason === "wrong_kind")
+                return qsTr("Wrong model")
             return qsTr("Failed")
         default: return qsTr("%1 MB").arg(String(entry.sizeMB))
         }
@@ -185,7 +191,8 @@ Item {
         checkingPath = path
         checkingId = pendingBrowseId
         checkingKind = pendingKind
-        files.checkFile(path, pendingKind)
+        checkingRole = pendingRole
+        files.checkFile(path, pendingKind, pendingRole)
     }
 
     function fileName(path) {
@@ -193,16 +200,26 @@ Item {
     }
 
     // The answer for the file chosen last; an answer for an earlier choice is let go.
-    function takeCheckedFile(path, kind, problem) {
-        if (path !== checkingPath || kind !== checkingKind)
+    function takeCheckedFile(path, kind, role, problem) {
+        if (path !== checkingPath || kind !== checkingKind || role !== checkingRole)
             return
         const id = checkingId
         checkingPath = ""
         checkingId = ""
         checkingKind = ""
+        checkingRole = ""
         const name = fileName(path)
         if (problem === "incomplete") {
             fileProblem = qsTr("\"%1\" is incomplete: the file ends before the model does. Copy or download the whole file again.").arg(name)
+            return
+        }
+        // A speaker model of the other role: what it is, and which one the row needs.
+        if (problem === "voices") {
+            fileProblem = qsTr("\"%1\" is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).").arg(name)
+            return
+        }
+        if (problem === "segmentation") {
+            fileProblem = qsTr("\"%1\" is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).").arg(name)
             return
         }
         if (problem !== "") {
@@ -214,12 +231,14 @@ Item {
                 fileProblem = qsTr("\"%1\" is not a language model. Choose a GGUF model file (.gguf).").arg(name)
             return
         }
-        modelSetupManager.useLocalFile(id, path)
+        // Model setup looks at a speaker model's kind once more (the file may have changed since).
+        if (!modelSetupManager.useLocalFile(id, path) && kind === "onnx")
+            fileProblem = qsTr("\"%1\" is not a speaker model. Choose an ONNX model file (.onnx).").arg(name)
     }
 
     Connections {
         target: root.files
-        function onFileChecked(path, kind, problem) { root.takeCheckedFile(path, kind, problem) }
+        function onFileChecked(path, kind, role, problem) { root.takeCheckedFile(path, kind, role, problem) }
     }
 
     Component.onCompleted: trackShownIfNeeded()

@@ -26,13 +26,15 @@ Rectangle {
     readonly property bool retrying: setup !== null && setup.retryingDownload === true
     readonly property string speechModelError: setup !== null && setup.speechModelError ? setup.speechModelError : ""
     // A required model whose own file cannot be used (a chosen file that is not there, a damaged
-    // file): no download stopped, the file has to be chosen again or the model downloaded.
+    // file, a model of another kind): no download stopped, the file has to be chosen again or the
+    // model downloaded.
     readonly property var unusableModel: {
         const items = setup !== null && setup.items ? setup.items : []
         for (let i = 0; i < items.length; ++i) {
             const item = items[i]
             if (item.required === true && item.status === 4
-                    && (item.failureReason === "file_missing" || item.failureReason === "damaged"))
+                    && (item.failureReason === "file_missing" || item.failureReason === "damaged"
+                        || item.failureReason === "wrong_kind"))
                 return item
         }
         return null

@@ -6,6 +6,7 @@
 #include "DiarizationMemory.h"
 #include "Logger.h"
 #include "ModelFileFormat.h"
+#include "SpeakerModelFile.h"
 #include "SystemResources.h"
 #include "platform/SherpaOnnxApi.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -138,6 +140,24 @@ bool DiarizationEngine::process(const QString &audioPath, const DiarizationConfi
                    QStringLiteral("[DiarizationEngine] speaker model file is damaged: %1 (%2)").arg(model, damage));
         m_damagedModel = model;
         m_damage = damage;
+        return fail(tr("Could not initialize the speaker models"));
+    }
+    // sherpa-onnx ends the whole process when a model lacks a setting its role reads (a
+    // speaker-voices model given as the segmentation model stops at "window_size"): a file of
+    // the wrong kind never reaches it.
+    for (const auto &[model, role] : {std::pair{config.segmentationModel, SpeakerModelFile::Role::Segmentation},
+                                      std::pair{config.embeddingModel, SpeakerModelFile::Role::Voices}}) {
+        const SpeakerModelFile::Verdict verdict = SpeakerModelFile::check(model, role);
+        if (verdict == SpeakerModelFile::Verdict::Fits)
+            continue;
+        // The framing was found whole above: a file that changed since is not handed over either.
+        const QString what = verdict == SpeakerModelFile::Verdict::Unreadable
+                                 ? QStringLiteral("the model's settings cannot be read")
+                                 : SpeakerModelFile::mismatchText(verdict);
+        MORVID_LOG(Logger::Warning,
+                   QStringLiteral("[DiarizationEngine] speaker model file is of the wrong kind: %1 (%2)").arg(model, what));
+        m_damagedModel = model;
+        m_damage = what;
         return fail(tr("Could not initialize the speaker models"));
     }
 

@@ -26,8 +26,9 @@ public:
     bool process(const QString &audioPath, const DiarizationConfig &config, QList<DiarizationTurn> &turns,
                  int *numSpeakers, QString *error);
 
-    // The model file of the last run that was found damaged (cut short, not laid out as a model),
-    // with what is wrong; both empty when the last run found none.
+    // The model file of the last run that was found damaged (cut short, not laid out as a model)
+    // or of the wrong kind for its role (a speaker-voices model as the segmentation model), with
+    // what is wrong; both empty when the last run found none.
     QString damagedModel() const { return m_damagedModel; }
     QString damage() const { return m_damage; }
 

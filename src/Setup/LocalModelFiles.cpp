@@ -1,6 +1,5 @@
 #include "LocalModelFiles.h"
 
-#include "ModelFileFormat.h"
 #include "ModelCatalogue.h"
 
 #include <QDir>
@@ -51,6 +50,14 @@ QString LocalModelFiles::fileKind(const QString &id) const
     return {};
 }
 
+QString LocalModelFiles::fileRole(const QString &id) const
+{
+    const std::optional<SpeakerModelFile::Role> role = ModelCatalogue::speakerRole(id);
+    if (!role)
+        return {};
+    return *role == SpeakerModelFile::Role::Segmentation ? QStringLiteral("segmentation") : QStringLiteral("voices");
+}
+
 QString LocalModelFiles::localPath(const QUrl &url) const
 {
     return url.isLocalFile() ? url.toLocalFile() : QString();
@@ -72,28 +79,43 @@ bool LocalModelFiles::matchesKind(const QString &path, const QString &kind) cons
     return !path.isEmpty() && ModelFileFormat::hasExpectedHeader(path, kindFromName(kind));
 }
 
-void LocalModelFiles::checkFile(const QString &path, const QString &kind)
+void LocalModelFiles::checkFile(const QString &path, const QString &kind, const QString &role)
 {
     auto *watcher = new QFutureWatcher<QString>(this);
-    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, path, kind] {
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, path, kind, role] {
         watcher->deleteLater();
-        emit fileChecked(path, kind, watcher->result());
+        emit fileChecked(path, kind, role, watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &LocalModelFiles::fileProblem, path, kind));
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
+                                         [path, kind, role] { return fileProblem(path, kind, role); }));
 }
 
-QString LocalModelFiles::fileProblem(const QString &path, const QString &kind)
+QString LocalModelFiles::fileProblem(const QString &path, const QString &kind, const QString &role)
 {
-    const Kind expected = kindFromName(kind);
+    std::optional<SpeakerModelFile::Role> speakerRole;
+    if (role == u"segmentation")
+        speakerRole = SpeakerModelFile::Role::Segmentation;
+    else if (role == u"voices")
+        speakerRole = SpeakerModelFile::Role::Voices;
+    return fileProblem(path, kindFromName(kind), speakerRole);
+}
+
+QString LocalModelFiles::fileProblem(const QString &path, Kind expected, std::optional<SpeakerModelFile::Role> role)
+{
     if (path.isEmpty() || !ModelFileFormat::hasExpectedHeader(path, expected))
         return QStringLiteral("kind");
     switch (ModelFileFormat::checkStructure(path, expected)) {
     case ModelFileFormat::Structure::Whole:
-        return {};
+        break;
     case ModelFileFormat::Structure::Truncated:
         return QStringLiteral("incomplete");
     case ModelFileFormat::Structure::Malformed:
-        break;
+        return QStringLiteral("kind");
     }
-    return QStringLiteral("kind");
+    if (!role)
+        return {};
+    const SpeakerModelFile::Verdict verdict = SpeakerModelFile::check(path, *role);
+    // Settings that cannot be read after the framing was found whole: the file changed meanwhile.
+    return verdict == SpeakerModelFile::Verdict::Unreadable ? QStringLiteral("kind")
+                                                            : SpeakerModelFile::mismatchWord(verdict);
 }

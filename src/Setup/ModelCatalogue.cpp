@@ -116,6 +116,15 @@ QString defaultIdForRole(const QString &role)
     return {};
 }
 
+std::optional<SpeakerModelFile::Role> speakerRole(const QString &id)
+{
+    if (id == u"diar_segmentation")
+        return SpeakerModelFile::Role::Segmentation;
+    if (id == u"diar_embedding" || id == u"diar_embedding_call")
+        return SpeakerModelFile::Role::Voices;
+    return std::nullopt;
+}
+
 int whisperRank(const QString &id)
 {
     for (int i = 0; i < int(std::size(kWhisperRanking)); ++i) {

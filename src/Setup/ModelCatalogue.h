@@ -1,10 +1,13 @@
 #pragma once
 
 #include "ModelItem.h"
+#include "SpeakerModelFile.h"
 
 #include <QList>
 #include <QString>
 #include <QUrl>
+
+#include <optional>
 
 // The built-in model catalogue, the server's model keys and the file locations of model setup.
 // Pure data and path helpers; the manager owns the live catalogue.
@@ -29,6 +32,10 @@ QList<ModelItem> builtIn(const QString &appDataDir, const QUrl &hubBase);
 
 // Default variant of a role ("whisper" -> "whisper_model", "llama" -> "llama_model"), empty else.
 QString defaultIdForRole(const QString &role);
+
+// The role a speaker model entry's file has for the speaker engine ("diar_segmentation": the
+// segmentation model; "diar_embedding", "diar_embedding_call": a voices model); none for the rest.
+std::optional<SpeakerModelFile::Role> speakerRole(const QString &id);
 
 // Position of an id in the speech-model ranking, -1 when it is not ranked.
 int whisperRank(const QString &id);

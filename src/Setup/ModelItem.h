@@ -29,6 +29,8 @@ struct ModelItem
     bool isStale = false;    // the installed file differs from the server's model
     bool verifying = false;  // a SHA-256 of the entry's file is being computed in the background
     bool damaged = false;    // its file (localPath, else filePath) could not be loaded: it is not used
+    QString wrongKind;       // its file is a model of another kind, not used: "segmentation" or "voices"
+                             // (a speaker model of the other role), "other"; empty when it fits or is not known
     QString availableUrl;    // update announced by the server
     QString availableName;
     int availableSizeMB = 0;

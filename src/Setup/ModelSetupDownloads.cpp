@@ -37,10 +37,11 @@ void ModelSetupManager::startDownloads(const QString &hfToken)
 
     QStringList ids;
     for (ModelItem &item : m_catalogue) {
-        // A file of the user's that is not there or damaged waits for the user: only a start
-        // they make downloads the model instead.
+        // A file of the user's that is not there, damaged or of the wrong kind waits for the
+        // user: only a start they make downloads the model instead.
         if (m_startingAutomatically && item.status == Failed && hasLocalChoice(item.id)
-            && (item.failureReason == u"file_missing" || item.failureReason == u"damaged"))
+            && (item.failureReason == u"file_missing" || item.failureReason == u"damaged"
+                || item.failureReason == u"wrong_kind"))
             continue;
         if (item.status == Failed) {
             item.status = Pending;
@@ -359,8 +360,10 @@ void ModelSetupManager::finishItem(int index, bool hadPrevious, const QString &p
     // The downloaded file is the model now: a damaged one it replaced is forgotten, and so is a
     // chosen file of the user's that was not there or damaged (the user started this download).
     // A file chosen while the download was being checked stays the model.
-    const bool replacesChoice = item.localPath.isEmpty() ? hasLocalChoice(item.id) : item.damaged;
+    const bool replacesChoice =
+        item.localPath.isEmpty() ? hasLocalChoice(item.id) : item.damaged || !item.wrongKind.isEmpty();
     item.damaged = false;
+    item.wrongKind.clear();
     forgetDamagedFile(item.id);
     if (replacesChoice) {
         item.localPath.clear();
@@ -590,6 +593,8 @@ QString ModelSetupManager::unverifiedFileProblem(const ModelItem &item, const QS
 {
     if (!ModelFileFormat::hasExpectedHeader(path, ModelFileFormat::kindForPath(item.filePath)))
         return QStringLiteral("is not a model file of the expected kind");
+    if (const QString wrongKind = wrongKindOf(item.id, path); !wrongKind.isEmpty())
+        return QStringLiteral("is not a model of the expected kind (%1)").arg(wrongKind);
     const double share = m_timings.minimumUnverifiedShare;
     if (item.sizeMB > 0 && share > 0) {
         const double announced = double(item.sizeMB) * double(ModelCatalogue::kBytesPerMB);
@@ -654,6 +659,13 @@ void ModelSetupManager::onHashVerified(const QString &id, const QString &expecte
         return;
     }
     emit modelHashComputed(id, actual.toLower());
+    // The speaker engine ends the process on a speaker model of the other role: whatever the
+    // server vouches for, such a file is not installed.
+    if (const QString wrongKind = wrongKindOf(id, partPath); !wrongKind.isEmpty()) {
+        rejectDownloadedFile(index, partPath, QStringLiteral("is not a model of the expected kind (%1)").arg(wrongKind),
+                             current);
+        return;
+    }
 
     bool hadPrevious = false;
     QString previousPath;
@@ -753,11 +765,16 @@ void ModelSetupManager::confirmDeletePreviousModel(const QString &id, bool shoul
         QFile::remove(path);
 }
 
-void ModelSetupManager::useLocalFile(const QString &id, const QString &filePath)
+bool ModelSetupManager::useLocalFile(const QString &id, const QString &filePath)
 {
     const int index = indexOf(id);
     if (index < 0 || filePath.isEmpty() || !QFileInfo(filePath).isFile())
-        return;
+        return false;
+    if (const QString wrongKind = wrongKindOf(id, filePath); !wrongKind.isEmpty()) {
+        MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] %2 refused: not a model of this kind (%3)")
+                               .arg(id, filePath, wrongKind));
+        return false;
+    }
 
     // A choice made while the entry's download failed and waits for its next attempt (or makes
     // it) ends that download: the retry would otherwise take the entry back from the file.
@@ -778,6 +795,7 @@ void ModelSetupManager::useLocalFile(const QString &id, const QString &filePath)
     item.localPath = filePath;
     item.status = Done;
     item.damaged = false;
+    item.wrongKind.clear();
     forgetDamagedFile(item.id);
     item.attempts = 0;
     item.error.clear();
@@ -796,10 +814,11 @@ void ModelSetupManager::useLocalFile(const QString &id, const QString &filePath)
     if (wasActive) {
         // The batch goes on with the next model, or ends (announcing completion itself).
         processNextPending();
-        return;
+        return true;
     }
     if (allComplete()) {
         emit allCompleteChanged();
         emit pathsResolved();
     }
+    return true;
 }

@@ -108,7 +108,7 @@ void ModelSetupManager::setOnline(bool online)
 
 bool ModelSetupManager::fileInstalled(const ModelItem &item) const
 {
-    return (exists(item.localPath) || exists(item.filePath)) && !item.damaged;
+    return (exists(item.localPath) || exists(item.filePath)) && !item.damaged && item.wrongKind.isEmpty();
 }
 
 QString ModelSetupManager::translatedName(const ModelItem &item) const
@@ -161,6 +161,7 @@ void ModelSetupManager::checkStatus()
                 missingChoice = chosen;
         }
         item.damaged = isRememberedDamaged(item);
+        item.wrongKind = wrongKindOf(item.id, item.localPath.isEmpty() ? item.filePath : item.localPath);
         if (fileInstalled(item)) {
             item.status = Done;
             item.error.clear();
@@ -168,6 +169,12 @@ void ModelSetupManager::checkStatus()
                 MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] the chosen file %2 is missing; the downloaded "
                                                   "model is used until it is back")
                                        .arg(item.id, missingChoice));
+        } else if (!item.wrongKind.isEmpty()) {
+            MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] %2 is not a model of this kind (%3); the model "
+                                              "needs setting up again")
+                                   .arg(item.id, item.localPath.isEmpty() ? item.filePath : item.localPath,
+                                        item.wrongKind));
+            setWrongKind(item, item.wrongKind);
         } else if (item.damaged) {
             item.status = Failed;
             item.failureReason = QStringLiteral("damaged");
@@ -228,7 +235,45 @@ void ModelSetupManager::forgetLocalFile(const QString &id)
 
 bool ModelSetupManager::hasLocalChoice(const QString &id)
 {
-    return !QSettings().value(localPathKey(id)).toString().isEmpty();
+    return !localChoice(id).isEmpty();
+}
+
+QString ModelSetupManager::localChoice(const QString &id)
+{
+    return QSettings().value(localPathKey(id)).toString();
+}
+
+bool ModelSetupManager::usesLocalFile(const QString &id) const
+{
+    const int index = indexOf(id);
+    return index >= 0 && (!m_catalogue.at(index).localPath.isEmpty() || hasLocalChoice(id));
+}
+
+QString ModelSetupManager::wrongKindOf(const QString &id, const QString &path)
+{
+    const std::optional<SpeakerModelFile::Role> role = ModelCatalogue::speakerRole(id);
+    if (!role || !QFileInfo(path).isFile())
+        return {};
+    return SpeakerModelFile::mismatchWord(SpeakerModelFile::check(path, *role));
+}
+
+QString ModelSetupManager::wrongKindText(const QString &wrongKind)
+{
+    if (wrongKind == u"voices")
+        return tr("The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.");
+    if (wrongKind == u"segmentation")
+        return tr("The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.");
+    return tr("The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.");
+}
+
+void ModelSetupManager::setWrongKind(ModelItem &item, const QString &wrongKind)
+{
+    item.wrongKind = wrongKind;
+    item.status = Failed;
+    item.failureReason = QStringLiteral("wrong_kind");
+    item.error = wrongKindText(wrongKind);
+    item.bytesReceived = 0;
+    item.bytesTotal = 0;
 }
 
 QString ModelSetupManager::damagedText()
@@ -260,6 +305,15 @@ void ModelSetupManager::forgetDamagedFile(const QString &id) const
     settings.sync();
 }
 
+void ModelSetupManager::rememberDamagedFile(const QString &id, const QFileInfo &file)
+{
+    QSettings settings;
+    settings.setValue(damagedKey(id, "path"), file.filePath());
+    settings.setValue(damagedKey(id, "size"), file.size());
+    settings.setValue(damagedKey(id, "mtime"), file.lastModified().toSecsSinceEpoch());
+    settings.sync();
+}
+
 void ModelSetupManager::markFileDamaged(const QString &id, const QString &detail)
 {
     const int index = indexOf(id);
@@ -269,11 +323,22 @@ void ModelSetupManager::markFileDamaged(const QString &id, const QString &detail
     const QFileInfo file(item.localPath.isEmpty() ? item.filePath : item.localPath);
     if (!file.isFile())
         return;
-    QSettings settings;
-    settings.setValue(damagedKey(id, "path"), file.filePath());
-    settings.setValue(damagedKey(id, "size"), file.size());
-    settings.setValue(damagedKey(id, "mtime"), file.lastModified().toSecsSinceEpoch());
-    settings.sync();
+    // Read from the file each time, not remembered: it changes only with the file.
+    if (const QString wrongKind = wrongKindOf(id, file.filePath()); !wrongKind.isEmpty()) {
+        MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] %2 is not a model of this kind (%3: %4); the model "
+                                          "needs setting up again")
+                               .arg(id, file.filePath(), wrongKind, detail));
+        // A download of the entry under way replaces the file; it is left to finish.
+        if (item.status == Done)
+            setWrongKind(item, wrongKind);
+        else
+            item.wrongKind = wrongKind;
+        emit itemsChanged();
+        emit totalProgressChanged();
+        emit allCompleteChanged();
+        return;
+    }
+    rememberDamagedFile(id, file);
     MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] %2 is damaged (%3); the model needs setting up again")
                            .arg(id, file.filePath(), detail));
     item.damaged = true;
@@ -422,7 +487,7 @@ int ModelSetupManager::whisperRank(const QString &id) const
 bool ModelSetupManager::fileDamaged(const QString &id) const
 {
     const int index = indexOf(id);
-    return index >= 0 && m_catalogue.at(index).damaged;
+    return index >= 0 && (m_catalogue.at(index).damaged || !m_catalogue.at(index).wrongKind.isEmpty());
 }
 
 bool ModelSetupManager::variantInstalled(const QString &id) const

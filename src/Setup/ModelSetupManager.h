@@ -15,6 +15,7 @@
 
 #include <functional>
 
+class QFileInfo;
 class QJsonObject;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -90,8 +91,11 @@ public:
     Q_INVOKABLE QString recommendedWhisperId() const;
     Q_INVOKABLE int whisperRank(const QString &id) const;
     Q_INVOKABLE bool variantInstalled(const QString &id) const;
-    // The entry's file is the one markFileDamaged found damaged, unchanged since.
+    // The entry's file cannot be used: it is the one markFileDamaged found damaged, unchanged
+    // since, or it is a model of another kind (a speaker-voices model as the segmentation model).
     bool fileDamaged(const QString &id) const;
+    // A file the user chose is the entry's model (it may be missing or damaged just now).
+    Q_INVOKABLE bool usesLocalFile(const QString &id) const;
 
     Q_INVOKABLE QString resolvedPathForVariant(const QString &id) const;
     QString whisperModelPath() const;
@@ -138,10 +142,13 @@ public:
     // the entry is Failed ("file_missing"): it waits for the file or another choice and is not
     // downloaded by an automatic start; a download the user starts replaces the choice. A download
     // of the entry that is under way or waits for a retry ends; the batch goes on with the next model.
-    Q_INVOKABLE void useLocalFile(const QString &id, const QString &filePath);
+    // A speaker model of the other role, or an ONNX file that is no speaker model, is refused
+    // (false) and changes nothing: the speaker engine would end the process on it.
+    Q_INVOKABLE bool useLocalFile(const QString &id, const QString &filePath);
     // The engine could not load the entry's file because the file is damaged (`detail` says how,
     // for the log). The entry needs setting up again: Failed ("damaged"), also at later starts
-    // while the file stays as it is, until a download or another file replaces it.
+    // while the file stays as it is, until a download or another file replaces it. A file that
+    // turns out to be a model of another kind is marked as such instead ("wrong_kind").
     void markFileDamaged(const QString &id, const QString &detail);
 
     // --- Server model list ---
@@ -204,6 +211,14 @@ private:
     void forgetLocalFile(const QString &id);
     static bool hasLocalChoice(const QString &id);
     static QString damagedText();
+    static QString localChoice(const QString &id);
+    // What the file is when it is a speaker model of the other role or no speaker model at all
+    // ("segmentation", "voices", "other"); empty when it fits, is not a speaker entry's, is not
+    // there, or cannot be read far enough to tell (its damage shows at load). Reads a few pages.
+    static QString wrongKindOf(const QString &id, const QString &path);
+    static QString wrongKindText(const QString &wrongKind);
+    void setWrongKind(ModelItem &item, const QString &wrongKind);
+    void rememberDamagedFile(const QString &id, const QFileInfo &file);
     // The entry's file is the one markFileDamaged recorded, unchanged; a record that no longer
     // matches is dropped.
     bool isRememberedDamaged(const ModelItem &item) const;

@@ -500,7 +500,54 @@ Structure onnxStructure(const uchar *data, qint64 size)
     return hasNode ? Structure::Whole : Structure::Malformed;
 }
 
+// The key and value of one StringStringEntryProto; false when its framing breaks.
+bool readMetadataEntry(const uchar *data, const ProtoFields::Field &entry, QByteArray *key, QByteArray *value)
+{
+    ProtoFields fields(data, entry.at, entry.at + qint64(entry.length), false);
+    ProtoFields::Field field;
+    while (!fields.atEnd()) {
+        if (!fields.next(&field))
+            return false;
+        if (field.wireType != 2 || (field.number != 1 && field.number != 2))
+            continue;
+        const QByteArray text(reinterpret_cast<const char *>(data + field.at), qsizetype(field.length));
+        *(field.number == 1 ? key : value) = text;
+    }
+    return true;
+}
+
 } // namespace
+
+bool onnxMetadata(const QString &filePath, QHash<QByteArray, QByteArray> *metadata)
+{
+    metadata->clear();
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size == 0)
+        return false;
+    const uchar *data = file.map(0, size);
+    if (!data)
+        return false;
+    ProtoFields model(data, 0, size, true);
+    ProtoFields::Field field;
+    bool whole = true;
+    while (whole && !model.atEnd()) {
+        whole = model.next(&field);
+        if (whole && field.number == 14 && field.wireType == 2) { // metadata_props
+            QByteArray key;
+            QByteArray value;
+            whole = readMetadataEntry(data, field, &key, &value);
+            if (whole && !key.isEmpty())
+                metadata->insert(key, value);
+        }
+    }
+    file.unmap(const_cast<uchar *>(data));
+    if (!whole)
+        metadata->clear();
+    return whole;
+}
 
 bool ggmlTypeLayout(quint32 type, qint64 *blockSize, qint64 *blockBytes)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 // What a model file must look like before it is installed or accepted from the user: the first
@@ -35,6 +37,12 @@ Structure checkStructure(const QString &filePath, Kind kind);
 // What is wrong with the file's structure, for the log and an engine's failure text ("the file
 // ends before the model does"); empty when it is whole or cannot be read at all.
 QString structureDamage(const QString &filePath, Kind kind);
+
+// The metadata of an ONNX model (its metadata_props, key to value), read from the framing of
+// the model's top-level fields without reading the graph. False when that framing does not run
+// whole to the end of the file (a file cut short, or not an ONNX model): nothing can be said of
+// its metadata then. Touches only the pages that hold the fields' tags.
+bool onnxMetadata(const QString &filePath, QHash<QByteArray, QByteArray> *metadata);
 
 // Block size (elements) and bytes per block of a ggml tensor type as written in model files;
 // false for a type id this program does not know.

@@ -1,11 +1,13 @@
 // What the setup screen asks before it hands a chosen file to model setup: the kind of file each
 // catalogue entry installs, the path a file dialog's URL names, whether the file's first bytes
 // are those of that kind, and whether a language, speech or speaker model is whole. Real files in
-// a temporary folder; the models are made by the generators the engine tests use.
+// a temporary folder; the models are made by the generators the engine tests use. A speaker
+// model must also be one of its row's role, with the settings sherpa-onnx reads for it.
 #include "DialogueFixtures.h"
 #include "GgufGenerator.h"
 #include "LocalModelFiles.h"
 #include "ModelFileFormat.h"
+#include "SpeakerModelFile.h"
 #include "WhisperModelGenerator.h"
 
 #include <ggml.h>
@@ -274,18 +276,21 @@ private slots:
         QVERIFY(QFile::copy(dialogue::segmentationModel(), half));
         QFile cut(half);
         QVERIFY(cut.resize(cut.size() / 2));
-        files.checkFile(dialogue::segmentationModel(), u"onnx"_s);
-        files.checkFile(half, u"onnx"_s);
-        files.checkFile(generated(u"whisper f16"_s), u"onnx"_s);
-        QTRY_COMPARE(checked.size(), 3);
+        files.checkFile(dialogue::segmentationModel(), u"onnx"_s, u"segmentation"_s);
+        files.checkFile(half, u"onnx"_s, u"segmentation"_s);
+        files.checkFile(generated(u"whisper f16"_s), u"onnx"_s, u"segmentation"_s);
+        files.checkFile(dialogue::embeddingModel(), u"onnx"_s, u"segmentation"_s);
+        QTRY_COMPARE(checked.size(), 4);
         QHash<QString, QString> answers;
         for (const QList<QVariant> &answer : std::as_const(checked)) {
             QCOMPARE(answer.at(1).toString(), u"onnx"_s);
-            answers.insert(answer.at(0).toString(), answer.at(2).toString());
+            QCOMPARE(answer.at(2).toString(), u"segmentation"_s);
+            answers.insert(answer.at(0).toString(), answer.at(3).toString());
         }
         QCOMPARE(answers.value(dialogue::segmentationModel(), u"?"_s), QString());
         QCOMPARE(answers.value(half), u"incomplete"_s);
         QCOMPARE(answers.value(generated(u"whisper f16"_s)), u"kind"_s);
+        QCOMPARE(answers.value(dialogue::embeddingModel()), u"voices"_s);
     }
 
     // A file of another kind, or one whose header holds values no model has, is not taken as a
@@ -321,6 +326,117 @@ private slots:
         // The first bytes of one, and nothing after them.
         QCOMPARE(files.fileProblem(write(u"voices.onnx"_s, QByteArray("\x08\x08\x12\x07pytorch", 11)), u"onnx"_s),
                  u"incomplete"_s);
+    }
+
+    // The speaker model rows take only a model of their role: sherpa-onnx ends the program when
+    // the segmentation model is a speaker-voices model ("'window_size' does not exist in the
+    // metadata", exit code 255) and fails on the other way round. The answer names what the
+    // file is.
+    void speakerRoles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("problem");
+        // The segmentation model without its settings: its metadata is the last field.
+        const QString bare = m_dir.filePath(u"bare segmentation.onnx"_s);
+        QFile::remove(bare);
+        QVERIFY(QFile::copy(dialogue::segmentationModel(), bare));
+        QFile cut(bare);
+        QVERIFY(cut.resize(onnxFieldStart(bare, 14)));
+        const QString seg = dialogue::segmentationModel();
+        const QString emb = dialogue::embeddingModel();
+        QTest::newRow("segmentation model as segmentation") << seg << u"segmentation"_s << QString();
+        QTest::newRow("voices model as voices") << emb << u"voices"_s << QString();
+        QTest::newRow("voices model as segmentation") << emb << u"segmentation"_s << u"voices"_s;
+        QTest::newRow("segmentation model as voices") << seg << u"voices"_s << u"segmentation"_s;
+        QTest::newRow("model without settings as segmentation") << bare << u"segmentation"_s << u"other"_s;
+        QTest::newRow("model without settings as voices") << bare << u"voices"_s << u"other"_s;
+        QTest::newRow("no role asked") << emb << QString() << QString();
+    }
+
+    void speakerRoles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, role);
+        QFETCH(QString, problem);
+        QCOMPARE(LocalModelFiles::fileProblem(file, u"onnx"_s, role), problem);
+    }
+
+    // The settings sherpa-onnx reads from each kind of speaker model, and the values it ends the
+    // program on (a missing or negative setting, more than pairs of speakers, fewer classes than
+    // the powerset has, a window or frame step of 0, a feature normalisation it does not know).
+    void speakerModelSettings_data()
+    {
+        QTest::addColumn<QStringList>("metadata"); // key=value
+        QTest::addColumn<int>("asSegmentation");   // SpeakerModelFile::Verdict
+        QTest::addColumn<int>("asVoices");
+        using V = SpeakerModelFile::Verdict;
+        const QStringList pyannote = {u"sample_rate=16000"_s, u"window_size=160000"_s, u"receptive_field_size=991"_s,
+                                      u"receptive_field_shift=270"_s, u"num_speakers=3"_s,
+                                      u"powerset_max_classes=2"_s, u"num_classes=7"_s};
+        const QStringList campPlus = {u"framework=3d-speaker"_s, u"output_dim=512"_s, u"sample_rate=16000"_s,
+                                      u"normalize_samples=1"_s, u"language=English"_s};
+        const QStringList titaNet = {u"framework=nemo"_s, u"output_dim=192"_s, u"feat_dim=80"_s,
+                                     u"sample_rate=16000"_s, u"window_size_ms=25"_s, u"window_stride_ms=10"_s,
+                                     u"language=English"_s, u"feature_normalize_type=per_feature"_s};
+        const auto with = [](QStringList list, const QString &entry) {
+            const QString key = entry.section(u'=', 0, 0);
+            list.erase(std::remove_if(list.begin(), list.end(), [&key](const QString &e) { return e.startsWith(key + u'='); }),
+                       list.end());
+            if (entry.contains(u'='))
+                list.append(entry);
+            return list;
+        };
+        const int fits = int(V::Fits);
+        const int other = int(V::NotASpeakerModel);
+        QTest::newRow("pyannote segmentation") << pyannote << fits << int(V::SegmentationModel);
+        for (const QString &entry : pyannote) {
+            const QString key = entry.section(u'=', 0, 0);
+            QTest::addRow("segmentation without %s", qPrintable(key)) << with(pyannote, key) << other << other;
+            QTest::addRow("segmentation with an empty %s", qPrintable(key)) << with(pyannote, key + u'=') << other << other;
+        }
+        QTest::newRow("negative speaker count") << with(pyannote, u"num_speakers=-1"_s) << other << other;
+        QTest::newRow("triples of speakers") << with(pyannote, u"powerset_max_classes=3"_s) << other << other;
+        QTest::newRow("fewer classes than pairs") << with(pyannote, u"num_classes=6"_s) << other << other;
+        QTest::newRow("single speakers only") << with(with(pyannote, u"powerset_max_classes=1"_s), u"num_classes=4"_s)
+                                              << fits << int(V::SegmentationModel);
+        QTest::newRow("window of no step") << with(pyannote, u"window_size=9"_s) << other << other;
+        QTest::newRow("frames of no step") << with(pyannote, u"receptive_field_shift=0"_s) << other << other;
+        QTest::newRow("3D-Speaker voices") << campPlus << int(V::VoicesModel) << fits;
+        QTest::newRow("WeSpeaker voices") << with(campPlus, u"framework=wespeaker"_s) << int(V::VoicesModel) << fits;
+        QTest::newRow("global-mean features") << with(campPlus, u"feature_normalize_type=global-mean"_s)
+                                              << int(V::VoicesModel) << fits;
+        QTest::newRow("unknown feature normalisation") << with(campPlus, u"feature_normalize_type=per_feature"_s)
+                                                       << other << other;
+        for (const QString &key : {u"framework"_s, u"output_dim"_s, u"sample_rate"_s, u"normalize_samples"_s, u"language"_s})
+            QTest::addRow("voices without %s", qPrintable(key)) << with(campPlus, key) << other << other;
+        QTest::newRow("unknown framework") << with(campPlus, u"framework=speechbrain"_s) << other << other;
+        QTest::newRow("empty embedding") << with(campPlus, u"output_dim=0"_s) << other << other;
+        QTest::newRow("NeMo voices") << titaNet << int(V::VoicesModel) << fits;
+        for (const QString &key : {u"feat_dim"_s, u"window_size_ms"_s, u"window_stride_ms"_s})
+            QTest::addRow("NeMo without %s", qPrintable(key)) << with(titaNet, key) << other << other;
+        QTest::newRow("NeMo with global-mean features") << with(titaNet, u"feature_normalize_type=global-mean"_s)
+                                                        << other << other;
+        QTest::newRow("no settings") << QStringList() << other << other;
+    }
+
+    void speakerModelSettings()
+    {
+        QFETCH(QStringList, metadata);
+        QFETCH(int, asSegmentation);
+        QFETCH(int, asVoices);
+        // The smallest whole model (one node, one operator set) with the settings after it.
+        QByteArray bytes("\x08\x08\x3a\x02\x0a\x00\x42\x02\x10\x11", 10);
+        for (const QString &entry : std::as_const(metadata)) {
+            const QByteArray key = entry.section(u'=', 0, 0).toUtf8();
+            const QByteArray value = entry.section(u'=', 1).toUtf8();
+            const QByteArray field = '\x0a' + QByteArray(1, char(key.size())) + key + '\x12'
+                                     + QByteArray(1, char(value.size())) + value;
+            bytes += '\x72' + QByteArray(1, char(field.size())) + field; // metadata_props
+        }
+        const QString path = write(u"settings.onnx"_s, bytes);
+        QCOMPARE(int(SpeakerModelFile::check(path, SpeakerModelFile::Role::Segmentation)), asSegmentation);
+        QCOMPARE(int(SpeakerModelFile::check(path, SpeakerModelFile::Role::Voices)), asVoices);
     }
 
     void unreadableFile()

@@ -222,16 +222,12 @@ public:
         return path;
     }
 
-    // A whole speaker model (the one the speaker engine tests run) in the same folder. Its path.
-    Q_INVOKABLE QString speakerModel(const QString &name)
-    {
-        QDir().mkpath(modelFolder());
-        const QString path = modelFolder() + u"/"_s + name;
-        QFile::remove(path);
-        if (!QFile::copy(dialogue::segmentationModel(), path))
-            qWarning("no speaker model at %s", qPrintable(dialogue::segmentationModel()));
-        return path;
-    }
+    // A whole speaker segmentation model, or a speaker-voices model (the ones the speaker engine
+    // tests run), in the same folder. Its path.
+    Q_INVOKABLE QString speakerModel(const QString &name) { return copyToModelFolder(dialogue::segmentationModel(), name); }
+    Q_INVOKABLE QString voicesModel(const QString &name) { return copyToModelFolder(dialogue::embeddingModel(), name); }
+    // Takes a file away again, so that the folder lists for later cases what it did before.
+    Q_INVOKABLE bool removeFile(const QString &path) { return QFile::remove(path); }
 
     // Both speaker models in "Models" of a new folder `name` in the Downloads folder, as the
     // only entry there. The folder's path.
@@ -243,6 +239,17 @@ public:
         QFile::copy(dialogue::segmentationModel(), folder + u"/Models/segmentation.onnx"_s);
         QFile::copy(dialogue::embeddingModel(), folder + u"/Models/embedding.onnx"_s);
         return folder;
+    }
+
+    // The speaker-voices model in the segmentation model's place, then model setup looks at its
+    // files again, as at a start.
+    Q_INVOKABLE void installWrongSpeakerModel()
+    {
+        const QString path = installPath(u"diar_segmentation"_s);
+        QFile::remove(path);
+        if (!QFile::copy(dialogue::embeddingModel(), path))
+            qWarning("no speaker model at %s", qPrintable(dialogue::embeddingModel()));
+        m_setup->checkStatus();
     }
 
     // The first half of a file, as a copy that stopped halfway leaves it, under another name in
@@ -328,6 +335,16 @@ public:
     }
 
 private:
+    QString copyToModelFolder(const QString &source, const QString &name)
+    {
+        QDir().mkpath(modelFolder());
+        const QString path = modelFolder() + u"/"_s + name;
+        QFile::remove(path);
+        if (!QFile::copy(source, path))
+            qWarning("no speaker model at %s", qPrintable(source));
+        return path;
+    }
+
     static void writeModel(const QString &path, qint64 size)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());

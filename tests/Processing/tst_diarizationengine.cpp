@@ -191,6 +191,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("audio");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("damaged"); // the model file the engine names as damaged
+        QTest::addColumn<QString>("what");    // and what it says is wrong with it
         const QString missing = m_dir.filePath(QStringLiteral("missing.onnx"));
         const QString truncated = m_dir.filePath(QStringLiteral("truncated.onnx"));
         {
@@ -219,19 +220,31 @@ private Q_SLOTS:
         }
         const QString seg = dialogue::segmentationModel();
         const QString emb = dialogue::embeddingModel();
+        const QString cut = QStringLiteral("the file ends before the model does");
         QTest::newRow("both models missing: segmentation named")
-            << missing << missing + QStringLiteral("2") << m_dialogue << QStringLiteral("Speaker model not found: ") + missing << QString();
+            << missing << missing + QStringLiteral("2") << m_dialogue << QStringLiteral("Speaker model not found: ") + missing
+            << QString() << QString();
         QTest::newRow("embedding model missing") << seg << missing << m_dialogue
-                                                 << QStringLiteral("Speaker model not found: ") + missing << QString();
+                                                 << QStringLiteral("Speaker model not found: ") + missing << QString()
+                                                 << QString();
         QTest::newRow("truncated model") << truncated << emb << m_dialogue
-                                         << QStringLiteral("Could not initialize the speaker models") << truncated;
+                                         << QStringLiteral("Could not initialize the speaker models") << truncated << cut;
         QTest::newRow("segmentation model cut in half") << halfSegmentation << emb << m_dialogue
                                                         << QStringLiteral("Could not initialize the speaker models")
-                                                        << halfSegmentation;
+                                                        << halfSegmentation << cut;
         QTest::newRow("embedding model cut in half") << seg << halfEmbedding << m_dialogue
                                                      << QStringLiteral("Could not initialize the speaker models")
-                                                     << halfEmbedding;
-        QTest::newRow("not audio") << seg << emb << notAudio << QString() << QString();
+                                                     << halfEmbedding << cut;
+        QTest::newRow("not audio") << seg << emb << notAudio << QString() << QString() << QString();
+        // A model of the other role never reaches sherpa-onnx, which ends the whole process on a
+        // setting the role reads that the model lacks ("'window_size' does not exist in the
+        // metadata", exit code 255), or crashes later on a voices model it could not make.
+        const QString failed = QStringLiteral("Could not initialize the speaker models");
+        const QString voices = QStringLiteral("a speaker-voices model, not a segmentation model");
+        QTest::newRow("voices model as segmentation") << emb << emb << m_dialogue << failed << emb << voices;
+        QTest::newRow("segmentation model as voices") << seg << seg << m_dialogue << failed << seg
+                                                      << QStringLiteral("a segmentation model, not a speaker-voices model");
+        QTest::newRow("models swapped") << emb << seg << m_dialogue << failed << emb << voices;
     }
 
     void failures()
@@ -241,6 +254,7 @@ private Q_SLOTS:
         QFETCH(QString, audio);
         QFETCH(QString, error);
         QFETCH(QString, damaged);
+        QFETCH(QString, what);
         DiarizationEngine engine;
         DiarizationConfig config = modelsConfig();
         config.segmentationModel = segmentation;
@@ -256,7 +270,7 @@ private Q_SLOTS:
         else
             QCOMPARE(message, error);
         QCOMPARE(engine.damagedModel(), damaged);
-        QCOMPARE(engine.damage().isEmpty(), damaged.isEmpty());
+        QCOMPARE(engine.damage(), what);
         QCOMPARE(CrashReporter::currentStage(), QStringLiteral("idle"));
     }
 

@@ -2,8 +2,9 @@
 // not there at a start keeps the choice and makes its model wait for it (nothing downloads it on
 // its own), a download the user starts replaces a missing or damaged file, and a pick ends the
 // retries of a download that keeps failing. Also what the screens read while such a download
-// waits for its next attempt.
+// waits for its next attempt, and a speaker model of the other role that is never taken.
 // Against a real HTTP server on loopback that counts every request.
+#include "DialogueFixtures.h"
 #include "ModelCatalogue.h"
 #include "ModelSetupTestEnv.h"
 
@@ -381,6 +382,99 @@ private slots:
         QCOMPARE(heard, 1);
         QVERIFY(sameEntry);
         QCOMPARE(manager.itemStatus(id), int(ModelSetupManager::Done));
+    }
+
+    // A speaker model of the other role never becomes the entry's model: sherpa-onnx ends the
+    // program on it at the first speaker identification, and at every start after. A choice of
+    // one is refused and changes nothing; one found in the model's place shows as needing
+    // setting up, as a damaged file does, and the speaker models are not ready with it. The
+    // engine finding one marks it the same way (not as damaged).
+    void wrongSpeakerModelNeedsSetup_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("voicesModel"); // the generated model put in its place
+        QTest::addColumn<QString>("error");
+        const QString voices = u"The file is a speaker-voices model, not a segmentation model. Choose another file, or "
+                               u"download the model with Start Setup."_s;
+        const QString segmentation = u"The file is a segmentation model, not a speaker-voices model. Choose another "
+                                     u"file, or download the model with Start Setup."_s;
+        QTest::newRow("voices model as segmentation") << u"diar_segmentation"_s << true << voices;
+        QTest::newRow("segmentation model as voices") << u"diar_embedding"_s << false << segmentation;
+        QTest::newRow("segmentation model as call voices") << u"diar_embedding_call"_s << false << segmentation;
+    }
+    void wrongSpeakerModelNeedsSetup()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, voicesModel);
+        QFETCH(QString, error);
+        const QString wrong = voicesModel ? dialogue::embeddingModel() : dialogue::segmentationModel();
+        ModelSetupManager manager;
+        manager.setOnline(false);
+        manager.checkStatus();
+        installAllBut(manager, {id});
+        QCOMPARE(manager.itemStatus(id), int(ModelSetupManager::Pending));
+
+        QVERIFY(!manager.useLocalFile(id, wrong));
+        QCOMPARE(manager.itemStatus(id), int(ModelSetupManager::Pending));
+        QVERIFY(!manager.usesLocalFile(id));
+
+        const QString installed = manager.catalogue().at(manager.indexOf(id)).filePath;
+        QVERIFY(QFile::copy(wrong, installed));
+        manager.checkStatus();
+        const auto expectWrong = [&] {
+            const QVariantMap entry = itemMap(manager, id);
+            QCOMPARE(entry.value(u"status"_s).toInt(), int(ModelSetupManager::Failed));
+            QCOMPARE(entry.value(u"failureReason"_s).toString(), u"wrong_kind"_s);
+            QCOMPARE(entry.value(u"error"_s).toString(), error);
+            QVERIFY(manager.fileDamaged(id));
+            QVERIFY(!manager.variantInstalled(id));
+            QVERIFY(!manager.groupReady(u"diarization"_s));
+        };
+        expectWrong();
+        if (id == u"diar_embedding_call")
+            QCOMPARE(manager.callEmbeddingModelPath(), QString()); // calls go on with the CAM++ model
+        else
+            QVERIFY(manager.setupRequired());
+
+        // Found by the speaker engine in a model that passed as installed: the same mark, and no
+        // record of a damaged file (the kind is read from the file itself).
+        QFile::remove(installed);
+        manager.checkStatus();
+        writeFile(installed, id.toUtf8());
+        manager.checkStatus();
+        QCOMPARE(manager.itemStatus(id), int(ModelSetupManager::Done));
+        QFile::remove(installed);
+        QVERIFY(QFile::copy(wrong, installed));
+        manager.markFileDamaged(id, u"a speaker model of the other role"_s);
+        expectWrong();
+        QVERIFY(!QSettings().contains(u"models/%1/damaged_path"_s.arg(id)));
+    }
+
+    // A speaker model of the other role chosen before such a choice was refused (the program's
+    // settings name it) waits for the user, as a missing or damaged file of theirs does: an
+    // automatic start online downloads nothing in its place.
+    void chosenWrongSpeakerModelIsNotDownloadedOver()
+    {
+        {
+            ModelSetupManager first;
+            first.setOnline(false);
+            first.checkStatus();
+            installAllBut(first, {u"diar_segmentation"_s});
+        }
+        QSettings().setValue(u"models/diar_segmentation/local_path"_s, dialogue::embeddingModel());
+        LogTail log;
+        ModelSetupManager manager;
+        manager.setOnline(true);
+        manager.checkStatus();
+        manager.autoStartDownloads();
+        QCOMPARE(itemMap(manager, u"diar_segmentation"_s).value(u"failureReason"_s).toString(), u"wrong_kind"_s);
+        QVERIFY(manager.setupRequired());
+        // The automatic start waits for the model list; once it answered, nothing started.
+        QTRY_COMPARE(log.matching(u"config fetch failed"_s).size(), 1);
+        QVERIFY(!manager.isDownloading());
+        QVERIFY(m_server.requests(hubPath(manager, u"diar_segmentation"_s)).isEmpty());
+        QCOMPARE(manager.segmentationModelPath(), dialogue::embeddingModel());
+        QVERIFY(manager.fileDamaged(u"diar_segmentation"_s));
     }
 
 private:

@@ -434,6 +434,40 @@ Item {
             compare(modelSetupManager.resolvedPathForVariant("diar_segmentation"), segmentation)
         }
 
+        // A speaker model of the other role is refused in the dialog, with what it is: the
+        // speaker engine would end the program on it at the first speaker identification, and at
+        // every start after (the segmentation row once took embedding.onnx, the first file of a
+        // folder holding both). The right model is taken.
+        function test_speakerModelOfTheOtherRole_data() {
+            return [
+                { tag: "voices model as segmentation", id: "diar_segmentation", wrong: "embedding.onnx", right: "segmentation.onnx",
+                  problem: "\"embedding.onnx\" is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx)." },
+                { tag: "segmentation model as voices", id: "diar_embedding", wrong: "segmentation.onnx", right: "embedding.onnx",
+                  problem: "\"segmentation.onnx\" is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx)." },
+                { tag: "segmentation model as call voices", id: "diar_embedding_call", wrong: "segmentation.onnx", right: "embedding.onnx",
+                  problem: "\"segmentation.onnx\" is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx)." },
+            ]
+        }
+
+        function test_speakerModelOfTheOtherRole(data) {
+            fixture.speakerModel("segmentation.onnx")
+            const voices = fixture.voicesModel("embedding.onnx")
+            const screen = makeScreen().overlay
+            const speakerRow = row(screen, data.id)
+            choose(screen, visibleChild(speakerRow, "localFileLink"), data.wrong)
+            tryCompare(visibleChild(screen, "fileProblemText"), "text", data.problem, 10000)
+            verify(visibleChild(screen, "fileProblemText").visible)
+            compare(modelSetupManager.itemStatus(data.id), 0)
+            verify(!modelSetupManager.usesLocalFile(data.id))
+
+            choose(screen, visibleChild(speakerRow, "localFileLink"), data.right)
+            tryVerify(() => modelSetupManager.itemStatus(data.id) === 3, 10000)
+            verify(!visibleChild(screen, "fileProblemText").visible, visibleChild(screen, "fileProblemText").text)
+            compare(visibleChild(speakerRow, "statusText").text, "Done")
+            compare(modelSetupManager.resolvedPathForVariant(data.id), fixture.modelFolder() + "/" + data.right)
+            verify(fixture.removeFile(voices))
+        }
+
         // Into the folder that holds both speaker models with a double click on the first row of
         // the folder before: the new folder's first file is neither chosen nor given the keys
         // (Qt 6.4's dialog kept the row, now the new folder's first file, and its keys, and Return
@@ -464,6 +498,21 @@ Item {
             compare(modelSetupManager.itemStatus("diar_segmentation"), 0)
             mouseClick(buttonLabelled(layer, "Cancel"))
             tryCompare(picker, "visible", false)
+        }
+
+        // A speaker model of the other role found in the model's place (chosen before this
+        // check, or copied there) shows as needing setup, with what it is.
+        function test_installedSpeakerModelOfTheOtherRole() {
+            fixture.installWrongSpeakerModel()
+            const host = makeScreen()
+            const screen = host.overlay
+            const segRow = row(screen, "diar_segmentation")
+            compare(visibleChild(segRow, "statusText").text, "Wrong model")
+            compare(visibleChild(segRow, "detailText").text,
+                    "Error: The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.")
+            verify(visibleChild(segRow, "localFileLink").visible)
+            verify(visibleChild(screen, "failureNotice").visible)
+            verify(modelSetupManager.setupRequired)
         }
 
         // A download that keeps failing is not shown as running. While its next attempt waits,
@@ -709,6 +758,30 @@ Item {
                 host.destroy()
                 wait(0)
             }
+            // A speaker-voices model installed as the segmentation model, and one chosen for it
+            // refused (the refusal is written in the language of the moment).
+            const voices = fixture.voicesModel("embedding.onnx")
+            for (const lang of languages) {
+                uiTest.setLanguage(lang)
+                fixture.reset([])
+                fixture.installWrongSpeakerModel()
+                const host = makeScreen()
+                const screen = host.overlay
+                screen.pendingBrowseId = "diar_segmentation"
+                screen.takeChosenFile(localFiles.fromPath(voices))
+                tryVerify(() => screen.fileProblem !== "", 10000)
+                for (const size of sizes) {
+                    host.anchors.fill = undefined
+                    host.width = size[0]
+                    host.height = size[1]
+                    uiTest.waitForFrame(screen)
+                    grabImage(host).save(fixture.screenshotDir() + "/SetupScreen-wrongModel-" + lang + "-" + size[0] + "x" + size[1] + ".png")
+                }
+                host.destroy()
+                wait(0)
+            }
+            fixture.removeFile(voices)
+            uiTest.setLanguage("en")
         }
     }
 }
