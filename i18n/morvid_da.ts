@@ -1387,6 +1387,22 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>Cancel</source>
         <translation>Annuller</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Fil mangler</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beskadiget</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
+        <translation>Filen, du valgte til %1, er der ikke. Transskriptionen starter, så snart den er tilbage; intet hentes i stedet for den.</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
+        <translation>Filen, du valgte til %1, er beskadiget. Transskriptionen starter, så snart hele filen er tilbage; intet hentes i stedet for den.</translation>
+    </message>
 </context>
 <context>
     <name>RerunDownloadDialog</name>

@@ -1387,6 +1387,22 @@ Möchtest du einen anderen Speicherort wählen?</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Datei fehlt</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschädigt</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
+        <translation>Die Datei, die du für %1 gewählt hast, ist nicht da. Die Transkription beginnt, sobald sie wieder da ist; an ihrer Stelle wird nichts heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
+        <translation>Die Datei, die du für %1 gewählt hast, ist beschädigt. Die Transkription beginnt, sobald die ganze Datei wieder da ist; an ihrer Stelle wird nichts heruntergeladen.</translation>
+    </message>
 </context>
 <context>
     <name>RerunDownloadDialog</name>

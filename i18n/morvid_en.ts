@@ -1387,6 +1387,22 @@ Would you like to choose a different storage location?</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>File missing</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Damaged</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
+        <translation>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
+        <translation>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</translation>
+    </message>
 </context>
 <context>
     <name>RerunDownloadDialog</name>

@@ -1387,6 +1387,22 @@ Archivo: %1
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Falta el archivo</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Dañado</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
+        <translation>El archivo que elegiste para %1 no está. La transcripción empieza en cuanto vuelva; no se descarga nada en su lugar.</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
+        <translation>El archivo que elegiste para %1 está dañado. La transcripción empieza en cuanto vuelva el archivo completo; no se descarga nada en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>RerunDownloadDialog</name>

@@ -1387,6 +1387,22 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>Cancel</source>
         <translation>Peruuta</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Tiedosto puuttuu</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Vioittunut</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
+        <translation>Mallille %1 valitsemaasi tiedostoa ei löydy. Litterointi alkaa heti, kun tiedosto on taas paikallaan; sen tilalle ei ladata mitään.</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
+        <translation>Mallille %1 valitsemasi tiedosto on vioittunut. Litterointi alkaa heti, kun koko tiedosto on taas paikallaan; sen tilalle ei ladata mitään.</translation>
+    </message>
 </context>
 <context>
     <name>RerunDownloadDialog</name>

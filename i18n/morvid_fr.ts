@@ -1387,6 +1387,22 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Fichier absent</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Endommagé</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
+        <translation>Le fichier choisi pour %1 est introuvable. La transcription commence dès qu’il est de retour ; rien n’est téléchargé à sa place.</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
+        <translation>Le fichier choisi pour %1 est endommagé. La transcription commence dès que le fichier complet est de retour ; rien n’est téléchargé à sa place.</translation>
+    </message>
 </context>
 <context>
     <name>RerunDownloadDialog</name>

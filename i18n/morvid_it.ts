@@ -1387,6 +1387,22 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>File mancante</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Danneggiato</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
+        <translation>Il file che hai scelto per %1 non c’è. La trascrizione parte appena il file torna; al suo posto non viene scaricato nulla.</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
+        <translation>Il file che hai scelto per %1 è danneggiato. La trascrizione parte appena torna il file completo; al suo posto non viene scaricato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>RerunDownloadDialog</name>

@@ -1383,6 +1383,22 @@ Would you like to choose a different storage location?</source>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>ファイルなし</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>破損</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
+        <translation>%1 に選んだファイルが見つかりません。ファイルが戻りしだい文字起こしを始めます。代わりに何かをダウンロードすることはありません。</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
+        <translation>%1 に選んだファイルが破損しています。ファイル全体が戻りしだい文字起こしを始めます。代わりに何かをダウンロードすることはありません。</translation>
+    </message>
 </context>
 <context>
     <name>RerunDownloadDialog</name>

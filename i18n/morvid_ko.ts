@@ -1383,6 +1383,22 @@ Would you like to choose a different storage location?</source>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>파일 없음</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>손상됨</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
+        <translation>%1에 선택한 파일이 없습니다. 파일이 돌아오는 대로 전사를 시작하며, 대신 다운로드하는 것은 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
+        <translation>%1에 선택한 파일이 손상되었습니다. 전체 파일이 돌아오는 대로 전사를 시작하며, 대신 다운로드하는 것은 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RerunDownloadDialog</name>

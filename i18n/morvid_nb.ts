@@ -1387,6 +1387,22 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Fil mangler</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Skadet</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
+        <translation>Filen du valgte for %1, er ikke der. Transkriberingen starter så snart den er tilbake; ingenting lastes ned i stedet.</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
+        <translation>Filen du valgte for %1, er skadet. Transkriberingen starter så snart hele filen er tilbake; ingenting lastes ned i stedet.</translation>
+    </message>
 </context>
 <context>
     <name>RerunDownloadDialog</name>

@@ -1387,6 +1387,22 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Bestand ontbreekt</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschadigd</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
+        <translation>Het bestand dat je voor %1 hebt gekozen, is er niet. Het transcriberen begint zodra het terug is; er wordt niets voor in de plaats gedownload.</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
+        <translation>Het bestand dat je voor %1 hebt gekozen, is beschadigd. Het transcriberen begint zodra het hele bestand terug is; er wordt niets voor in de plaats gedownload.</translation>
+    </message>
 </context>
 <context>
     <name>RerunDownloadDialog</name>

@@ -1391,6 +1391,22 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Brak pliku</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Uszkodzony</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
+        <translation>Pliku wybranego dla modelu %1 nie ma na miejscu. Transkrypcja zacznie się, gdy tylko wróci; nic nie zostanie pobrane w jego miejsce.</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
+        <translation>Plik wybrany dla modelu %1 jest uszkodzony. Transkrypcja zacznie się, gdy tylko wróci cały plik; nic nie zostanie pobrane w jego miejsce.</translation>
+    </message>
 </context>
 <context>
     <name>RerunDownloadDialog</name>

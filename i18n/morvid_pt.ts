@@ -1387,6 +1387,22 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Arquivo ausente</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Danificado</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
+        <translation>O arquivo que você escolheu para %1 não está lá. A transcrição começa assim que ele voltar; nada é baixado no lugar dele.</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
+        <translation>O arquivo que você escolheu para %1 está danificado. A transcrição começa assim que o arquivo inteiro voltar; nada é baixado no lugar dele.</translation>
+    </message>
 </context>
 <context>
     <name>RerunDownloadDialog</name>

@@ -1391,6 +1391,22 @@ Would you like to choose a different storage location?</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Нет файла</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Повреждён</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
+        <translation>Файла, выбранного для модели %1, нет на месте. Транскрипция начнётся, как только он вернётся; вместо него ничего не скачивается.</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
+        <translation>Файл, выбранный для модели %1, повреждён. Транскрипция начнётся, как только вернётся весь файл; вместо него ничего не скачивается.</translation>
+    </message>
 </context>
 <context>
     <name>RerunDownloadDialog</name>

@@ -1387,6 +1387,22 @@ Vill du välja en annan lagringsplats?</translation>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>File missing</source>
+        <translation>Fil saknas</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Skadad</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
+        <translation>Filen du valde för %1 finns inte där. Transkriberingen börjar så snart den är tillbaka; inget laddas ned i dess ställe.</translation>
+    </message>
+    <message>
+        <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
+        <translation>Filen du valde för %1 är skadad. Transkriberingen börjar så snart hela filen är tillbaka; inget laddas ned i dess ställe.</translation>
+    </message>
 </context>
 <context>
     <name>RerunDownloadDialog</name>

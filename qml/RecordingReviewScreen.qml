@@ -804,8 +804,11 @@ Rectangle {
             rerunDialog.open()
     }
 
+    // A model that is not there is downloaded first; a file of the user's that cannot be read
+    // just now (missing, damaged) is waited for instead: a download would replace it.
     function startPendingRerun() {
-        if (!modelSetupManager.variantInstalled(pendingRerunModelId)) {
+        if (!modelSetupManager.variantInstalled(pendingRerunModelId)
+                && !modelSetupManager.usesLocalFile(pendingRerunModelId)) {
             modelDownloadDialog.start(currentRecordingId, pendingRerunModelId, pendingRerunModelName,
                                       pendingRerunLanguage)
             clearPendingRerun()

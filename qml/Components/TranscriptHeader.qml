@@ -264,8 +264,10 @@ GridLayout {
                         label: modelData.name
                         font.weight: header.root && modelData.id === header.root.transcriptModelId
                                      ? Font.DemiBold : Font.Normal
+                        // The user's own file is never replaced by a download from here.
                         onTriggered: header.root.askRerunTranscription(modelData.id, modelData.name,
-                                                                       modelData.installed ? 0 : modelData.sizeMB)
+                                                                       modelData.installed || modelData.localFile
+                                                                       ? 0 : modelData.sizeMB)
                     }
                     onObjectAdded: function(index, object) { rerunMenu.insertItem(4 + index, object) }
                     onObjectRemoved: function(index, object) { rerunMenu.removeItem(object) }

@@ -12,6 +12,16 @@ Dialog {
     property var review: null
     property string modelId: ""
     readonly property bool hasTranscript: review !== null && review.transcriptSegmentsModel.length > 0
+    // The chosen model is a file of the user's that cannot be read just now: the transcription
+    // waits for it, and nothing is downloaded in its place.
+    readonly property string ownFileNote: {
+        const variant = selectedVariant()
+        if (!variant || variant.installed || !variant.localFile)
+            return ""
+        return variant.failureReason === "file_missing"
+            ? qsTr("The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.").arg(variant.name)
+            : qsTr("The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.").arg(variant.name)
+    }
     readonly property string noteText: diagnosticsManager.disabledBackend.length > 0
         ? qsTr("A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.")
         : (!appSettings.autoSummarize ? qsTr("No summary is written. You can generate one afterwards.") : "")
@@ -67,7 +77,7 @@ Dialog {
             return
         review.pendingRerunModelId = variant.id
         review.pendingRerunModelName = variant.name
-        review.pendingRerunDownloadMB = variant.installed ? 0 : variant.sizeMB
+        review.pendingRerunDownloadMB = variant.installed || variant.localFile ? 0 : variant.sizeMB
         const code = languageCombo.currentValue
         review.pendingRerunLanguage = code ? code : "auto"
         if (hasTranscript && review.currentRecordingHasEdits)
@@ -197,7 +207,9 @@ Dialog {
                             Text {
                                 objectName: "modelRowState"
                                 text: modelRow.modelData.installed ? qsTr("Installed")
-                                                                   : qsTr("%1 MB download").arg(modelRow.modelData.sizeMB)
+                                      : !modelRow.modelData.localFile ? qsTr("%1 MB download").arg(modelRow.modelData.sizeMB)
+                                      : modelRow.modelData.failureReason === "file_missing" ? qsTr("File missing")
+                                      : qsTr("Damaged")
                                 font.family: Typography.fontFamily
                                 font.pixelSize: Typography.captionSize
                                 color: Colors.textSecondary
@@ -211,6 +223,22 @@ Dialog {
                     }
                 }
             }
+        }
+
+        Text {
+            objectName: "ownFileNote"
+            visible: text.length > 0
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+            text: dialog.ownFileNote
+            // The model's name may come from the server.
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.captionSize
+            color: Colors.warningText
         }
 
         Text {

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QNetworkAccessManager>
 #include <QSettings>
 
@@ -54,6 +55,8 @@ ModelSetupManager::ModelSetupManager(QObject *parent)
     , m_network(new QNetworkAccessManager(this))
     , m_itemRetryTimer(new QTimer(this))
     , m_globalRetryTimer(new QTimer(this))
+    , m_fileWatch(new QFileSystemWatcher(this))
+    , m_fileRecheckTimer(new QTimer(this))
 {
     m_recommendWhisper = [] { return recommendedWhisperModel(hardwareProfile(false)); };
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -63,6 +66,13 @@ ModelSetupManager::ModelSetupManager(QObject *parent)
     m_globalRetryTimer->setObjectName(QStringLiteral("globalRetryTimer"));
     m_globalRetryTimer->setSingleShot(true);
     connect(m_globalRetryTimer, &QTimer::timeout, this, &ModelSetupManager::onRetryTimeout);
+    m_fileRecheckTimer->setObjectName(QStringLiteral("fileRecheckTimer"));
+    m_fileRecheckTimer->setSingleShot(true);
+    m_fileRecheckTimer->setInterval(m_timings.fileRecheckDelayMs);
+    connect(m_fileRecheckTimer, &QTimer::timeout, this, &ModelSetupManager::recheckMarkedFiles);
+    // Every change restarts the wait: a copy is looked at once it has stopped writing.
+    connect(m_fileWatch, &QFileSystemWatcher::fileChanged, m_fileRecheckTimer, qOverload<>(&QTimer::start));
+    connect(m_fileWatch, &QFileSystemWatcher::directoryChanged, m_fileRecheckTimer, qOverload<>(&QTimer::start));
 
     // setupRequired also changes when a download completes (or an update fails on) the last
     // required model; every such change passes through itemsChanged.
@@ -203,6 +213,7 @@ void ModelSetupManager::checkStatus()
     emit itemsChanged();
     if (allComplete())
         emit pathsResolved();
+    watchMarkedFiles();
 
     upgradeDiarizationModels();
 
@@ -241,6 +252,14 @@ bool ModelSetupManager::hasLocalChoice(const QString &id)
 QString ModelSetupManager::localChoice(const QString &id)
 {
     return QSettings().value(localPathKey(id)).toString();
+}
+
+QString ModelSetupManager::ownFilePath(const ModelItem &item) const
+{
+    if (!item.localPath.isEmpty())
+        return item.localPath;
+    const QString chosen = localChoice(item.id);
+    return chosen.isEmpty() ? item.filePath : chosen;
 }
 
 bool ModelSetupManager::usesLocalFile(const QString &id) const
@@ -336,6 +355,7 @@ void ModelSetupManager::markFileDamaged(const QString &id, const QString &detail
         emit itemsChanged();
         emit totalProgressChanged();
         emit allCompleteChanged();
+        watchMarkedFiles();
         return;
     }
     rememberDamagedFile(id, file);
@@ -353,6 +373,7 @@ void ModelSetupManager::markFileDamaged(const QString &id, const QString &detail
     emit itemsChanged();
     emit totalProgressChanged();
     emit allCompleteChanged();
+    watchMarkedFiles();
 }
 
 int ModelSetupManager::indexOf(const QString &id) const
@@ -716,6 +737,8 @@ QVariantList ModelSetupManager::variantsForRole(const QString &role) const
             {QStringLiteral("error"), item.error},
             {QStringLiteral("failureReason"), item.status == Failed ? item.failureReason : QString()},
             {QStringLiteral("retrying"), isRetrying(i)},
+            // A file of the user's is the choice, usable or not: nothing is downloaded in its place.
+            {QStringLiteral("localFile"), !item.localPath.isEmpty() || hasLocalChoice(item.id)},
         });
     }
     return list;

@@ -16,6 +16,7 @@
 #include <functional>
 
 class QFileInfo;
+class QFileSystemWatcher;
 class QJsonObject;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -65,12 +66,19 @@ public:
         // (and at most its inverse): a truncated file is not installed. Tests serving small
         // stand-in files lower it to 0.
         double minimumUnverifiedShare = 0.5;
+        // A marked file (damaged, missing, of the wrong kind) that changes is looked at again
+        // once it has stayed unchanged this long (a copy writes for a while).
+        int fileRecheckDelayMs = 1000;
     };
 
     explicit ModelSetupManager(QObject *parent = nullptr);
     ~ModelSetupManager() override;
 
-    void setTimings(const Timings &timings) { m_timings = timings; }
+    void setTimings(const Timings &timings)
+    {
+        m_timings = timings;
+        m_fileRecheckTimer->setInterval(timings.fileRecheckDelayMs);
+    }
     // Replaces the hardware recommendation for the speech model (the machine's profile by
     // default); the answer is offered only when the catalogue holds it.
     void setWhisperRecommendation(std::function<QString()> recommend) { m_recommendWhisper = std::move(recommend); }
@@ -149,6 +157,9 @@ public:
     // for the log). The entry needs setting up again: Failed ("damaged"), also at later starts
     // while the file stays as it is, until a download or another file replaces it. A file that
     // turns out to be a model of another kind is marked as such instead ("wrong_kind").
+    // A damaged, missing or wrong file is looked at again whenever it changes while the program
+    // runs (checked off the GUI thread once the change has settled): a whole model of the right
+    // kind is taken again without a restart.
     void markFileDamaged(const QString &id, const QString &detail);
 
     // --- Server model list ---
@@ -211,6 +222,8 @@ private:
     void forgetLocalFile(const QString &id);
     static bool hasLocalChoice(const QString &id);
     static QString damagedText();
+    // The entry's own file: the chosen one (also while it is missing), else the install path.
+    QString ownFilePath(const ModelItem &item) const;
     static QString localChoice(const QString &id);
     // What the file is when it is a speaker model of the other role or no speaker model at all
     // ("segmentation", "voices", "other"); empty when it fits, is not a speaker entry's, is not
@@ -254,6 +267,14 @@ private:
     void announceSetupState();
     void announceSetupStateIfChanged();
     bool installDownloadedFile(int index, const QString &downloadedPath, bool &hadPrevious, QString &previousPath);
+
+    // Marked files looked at again when they change (ModelSetupFileChecks.cpp).
+    void watchMarkedFiles();
+    void recheckMarkedFiles();
+    void onFileRechecked(const QString &id, const QString &path, const QString &problem, const QDateTime &modified,
+                         qint64 size);
+    bool isFileMarked(const ModelItem &item) const;
+    void announceItemUsable(int index);
 
     // Retries and reachability.
     void retryItemLater(int index, const QString &reason, const QString &text);
@@ -308,4 +329,9 @@ private:
     bool m_failedWithoutResponse = false;
 
     bool m_refreshingModelList = false;
+
+    // Marked files and their folders, and the settling time before they are looked at again.
+    QFileSystemWatcher *m_fileWatch = nullptr;
+    QTimer *m_fileRecheckTimer = nullptr;
+    QSet<QString> m_fileRechecks; // ids whose file is being checked
 };

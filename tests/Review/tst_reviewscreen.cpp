@@ -32,6 +32,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QFile>
+#include <QSettings>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -491,6 +492,29 @@ public:
     Q_INVOKABLE void removeModel(const QString &id)
     {
         QFile::remove(setup->resolvedPathForVariant(id));
+        setup->checkStatus();
+    }
+    // The generated whisper model as a file of the user's, chosen for model `id`; cut in half and
+    // found damaged by the engine when `damaged`. Its path.
+    Q_INVOKABLE QString chooseOwnModel(const QString &id, bool damaged)
+    {
+        const QString path = scratch(u"own models"_s) + u"/my whisper.bin"_s;
+        if (!copyReplacing(whisperModel, path) || !setup->useLocalFile(id, path))
+            return {};
+        if (damaged) {
+            QFile cut(path);
+            cut.resize(cut.size() / 2);
+            setup->markFileDamaged(id, u"the file ends before the model does"_s);
+        }
+        return path;
+    }
+    // The whole model copied back over a file of the user's.
+    Q_INVOKABLE bool putBackWhole(const QString &path) { return copyReplacing(whisperModel, path); }
+    // Model `id` without a file of the user's again (the catalogue's, when it is there).
+    Q_INVOKABLE void forgetOwnModel(const QString &id, const QString &path)
+    {
+        QFile::remove(path);
+        QSettings().remove(u"models/%1/local_path"_s.arg(id));
         setup->checkStatus();
     }
     // What model setup recommends for this computer (the hardware decides it in the program).

@@ -2,11 +2,13 @@
 // not there at a start keeps the choice and makes its model wait for it (nothing downloads it on
 // its own), a download the user starts replaces a missing or damaged file, and a pick ends the
 // retries of a download that keeps failing. Also what the screens read while such a download
-// waits for its next attempt, and a speaker model of the other role that is never taken.
+// waits for its next attempt, a speaker model of the other role that is never taken, and a
+// damaged or missing file taken again when it changes while the program runs.
 // Against a real HTTP server on loopback that counts every request.
 #include "DialogueFixtures.h"
 #include "ModelCatalogue.h"
 #include "ModelSetupTestEnv.h"
+#include "WhisperModelGenerator.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -388,7 +390,8 @@ private slots:
     // program on it at the first speaker identification, and at every start after. A choice of
     // one is refused and changes nothing; one found in the model's place shows as needing
     // setting up, as a damaged file does, and the speaker models are not ready with it. The
-    // engine finding one marks it the same way (not as damaged).
+    // engine finding one marks it the same way (not as damaged). The right model put in its
+    // place while the program runs is taken without a restart.
     void wrongSpeakerModelNeedsSetup_data()
     {
         QTest::addColumn<QString>("id");
@@ -408,7 +411,9 @@ private slots:
         QFETCH(bool, voicesModel);
         QFETCH(QString, error);
         const QString wrong = voicesModel ? dialogue::embeddingModel() : dialogue::segmentationModel();
+        const QString right = voicesModel ? dialogue::segmentationModel() : dialogue::embeddingModel();
         ModelSetupManager manager;
+        manager.setTimings(quickRechecks());
         manager.setOnline(false);
         manager.checkStatus();
         installAllBut(manager, {id});
@@ -448,6 +453,13 @@ private slots:
         manager.markFileDamaged(id, u"a speaker model of the other role"_s);
         expectWrong();
         QVERIFY(!QSettings().contains(u"models/%1/damaged_path"_s.arg(id)));
+
+        QSignalSpy ready(&manager, &ModelSetupManager::itemReady);
+        QFile::remove(installed);
+        QVERIFY(QFile::copy(right, installed));
+        QTRY_COMPARE(manager.itemStatus(id), int(ModelSetupManager::Done));
+        QCOMPARE(ready.size(), 1);
+        QVERIFY(!manager.fileDamaged(id));
     }
 
     // A speaker model of the other role chosen before such a choice was refused (the program's
@@ -477,7 +489,76 @@ private slots:
         QVERIFY(manager.fileDamaged(u"diar_segmentation"_s));
     }
 
+    // A damaged or missing file is looked at again when it changes, without a restart: a whole
+    // model copied back over a file cut in half, or a chosen file that comes back (its drive
+    // connected again), is the model again, and the recordings that waited for it go on (entry
+    // ready). A copy that is still cut when it settles stays damaged, also for the next start.
+    void markedFileTakenAgainWhenItChanges_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("whole"); // the file put back is the whole model
+        QTest::newRow("damaged, copied back whole") << u"damaged"_s << true;
+        QTest::newRow("damaged, copied back cut") << u"damaged"_s << false;
+        QTest::newRow("missing, comes back") << u"file_missing"_s << true;
+        QTest::newRow("missing, comes back cut") << u"file_missing"_s << false;
+    }
+    void markedFileTakenAgainWhenItChanges()
+    {
+        QFETCH(QString, mark);
+        QFETCH(bool, whole);
+        const QString path = m_userFiles.filePath(u"ggml small (mine).bin"_s);
+        WhisperModelShape shape = WhisperModelShape::tiny();
+        shape.audioState = shape.textState = 64;
+        QString error;
+        QVERIFY2(WhisperModelGenerator::write(path, shape, &error), qPrintable(error));
+        const QByteArray model = readFile(path);
+        {
+            ModelSetupManager first;
+            first.setOnline(false);
+            first.checkStatus();
+            installAllBut(first, {u"whisper_model"_s});
+            QVERIFY(first.useLocalFile(u"whisper_model"_s, path));
+            if (mark == u"damaged") {
+                writeFile(path, model.left(model.size() / 2));
+                first.markFileDamaged(u"whisper_model"_s, u"not all tensors loaded"_s);
+            } else {
+                QVERIFY(QFile::remove(path));
+            }
+        }
+
+        ModelSetupManager manager;
+        manager.setTimings(quickRechecks());
+        manager.setOnline(false);
+        manager.checkStatus();
+        QCOMPARE(itemMap(manager, u"whisper_model"_s).value(u"failureReason"_s).toString(), mark);
+        QSignalSpy ready(&manager, &ModelSetupManager::itemReady);
+        QSignalSpy changed(&manager, &ModelSetupManager::itemsChanged);
+        writeFile(path, whole ? model : model.left(model.size() / 3));
+        if (whole) {
+            QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
+            QCOMPARE(ready.size(), 1);
+            QCOMPARE(ready.at(0).at(0).toString(), u"whisper_model"_s);
+            QVERIFY(manager.transcriptionModelReady());
+            QCOMPARE(manager.whisperModelPath(), path);
+            return;
+        }
+        QTRY_VERIFY(!changed.isEmpty());
+        QCOMPARE(itemMap(manager, u"whisper_model"_s).value(u"failureReason"_s).toString(), u"damaged"_s);
+        QCOMPARE(ready.size(), 0);
+        ModelSetupManager next;
+        next.setOnline(false);
+        next.checkStatus();
+        QCOMPARE(itemMap(next, u"whisper_model"_s).value(u"failureReason"_s).toString(), u"damaged"_s);
+    }
+
 private:
+    static ModelSetupManager::Timings quickRechecks()
+    {
+        ModelSetupManager::Timings timings = retryScale(1);
+        timings.fileRecheckDelayMs = 50;
+        return timings;
+    }
+
     // glibc fills memory freed from here on with the byte (0: no longer).
     static void setFreedMemoryPattern(int byte)
     {

@@ -249,6 +249,41 @@ Item {
             d.close()
         }
 
+        // The speech model is a file the user chose, damaged just now (a copy cut short): the
+        // dialog says so instead of offering the catalogue's download, and Transcribe downloads
+        // nothing in its place (offline it never could, and it would replace the user's file);
+        // the run waits and is made with the user's file once it is whole again.
+        function test_ownDamagedFileIsNotReplacedByADownload() {
+            const mine = reviewFixture.chooseOwnModel("whisper_medium", true)
+            verify(mine.length > 0)
+            reviewFixture.serveModel("whisper_medium", 0)
+            const requests = reviewFixture.modelRequests("whisper_medium")
+            const id = reviewFixture.addFinished("Own model", oldTranscript, "", [], "whisper_model")
+            verify(reviewFixture.replaceAudioWithSpeech(id))
+            screen.loadRecording(id)
+            const d = openTranscribe()
+            mouseClick(d.modelRow("whisper_medium"))
+            compare(findChild(d.modelRow("whisper_medium"), "modelRowState").text, "Damaged")
+            compare(findChild(d, "ownFileNote").text,
+                    "The file you chose for Whisper Medium is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.")
+            mouseClick(findChild(d, "transcribeConfirmButton"))
+            tryCompare(d, "opened", false)
+            compare(queuedSpy.count, 1)
+            verify(!dialog("modelDownloadDialog").opened)
+            verify(!dialog("modelDownloadDialog").armed)
+            verify(!modelSetupManager.isDownloading)
+            compare(reviewFixture.modelRequests("whisper_medium"), requests)
+            compare(modelSetupManager.resolvedPathForVariant("whisper_medium"), mine)
+
+            verify(reviewFixture.putBackWhole(mine))
+            tryVerify(() => modelSetupManager.variantInstalled("whisper_medium"), 20000, "the whole file is taken again")
+            reviewFixture.startQueue()
+            tryVerify(() => reviewFixture.queueIdle() && reviewFixture.column(id, "transcription_model") === "whisper_medium",
+                      120000, "the recording was transcribed with the user's file")
+            compare(reviewFixture.modelRequests("whisper_medium"), requests)
+            reviewFixture.forgetOwnModel("whisper_medium", mine)
+        }
+
         function test_deviceAndLanguageBoxes() {
             screen.loadRecording(reviewFixture.addFinished("Boxes", oldTranscript))
             appSettings.transcriptionLanguage = "xx"     // not in the list

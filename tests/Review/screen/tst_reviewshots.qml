@@ -97,6 +97,11 @@ Item {
                 mouseClick(findChild(screen, "folderChip"))
             } else if (name === "transcribe") {
                 screen.openTranscribeDialog()
+            } else if (name === "transcribeOwnFileDamaged") {
+                const d = findChild(screen, "transcribeDialog")
+                screen.openTranscribeDialog()
+                tryCompare(d, "opened", true)
+                d.modelId = "whisper_medium"
             } else if (name === "rerun") {
                 screen.askRerunTranscription("whisper_large_v3_turbo", "Whisper Large v3 Turbo", 1600)
             } else if (name === "rerunEdited") {
@@ -155,6 +160,12 @@ Item {
         function test_exportMenu() { shoot("exportMenu") }
         function test_folderMenu() { shoot("folderMenu") }
         function test_transcribe() { shoot("transcribe") }
+        // The speech model chosen in the dialog is a file of the user's, damaged just now.
+        function test_transcribeOwnFileDamaged() {
+            const mine = reviewFixture.chooseOwnModel("whisper_medium", true)
+            shoot("transcribeOwnFileDamaged")
+            reviewFixture.forgetOwnModel("whisper_medium", mine)
+        }
         function test_rerun() { shoot("rerun") }
         function test_rerunEdited() { shoot("rerunEdited") }
         function test_download() { shoot("download") }
