@@ -6,13 +6,15 @@
 #include "RecordingManager.h"
 #include "sqldriver/SqlCipherDriver.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QtTest>
 
 #include "ProgramInstallation.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -121,27 +123,33 @@ private slots:
 
     // A duration probe that does not return holds a thread of the global pool: the quit ends the
     // process anyway, after a bounded wait, with the session ended cleanly, and the next start is
-    // not told otherwise. "pipe": the recording is a pipe nobody writes to, so reading it never
-    // returns and the pool's own wait ends the process. "child": the recording is a list that
-    // names such a pipe, so the FFmpeg child the probe starts hangs; a short overall limit ends the
-    // process before the probe gives up, and the child is killed with it.
+    // not told otherwise. The recording is a pipe nobody writes to. "pipe": reading it never
+    // returns, and the pool's own wait ends the process. "child": once the orderly part of the
+    // shutdown is over (its last line is in the log), the test opens the pipe and closes it again;
+    // the probe's reader then sees an empty file and starts FFmpeg, which hangs on the pipe. The
+    // overall limit the row sets ends the process while FFmpeg runs, and the child is killed with
+    // it. The log, not a clock, tells the two parts apart: the limit lies far above an orderly
+    // shutdown on a loaded machine, FFmpeg starts only after the limit was armed, and the probe
+    // gives up on it after 15 s, the pool after 20 s: the limit always comes first.
     void stuckBackgroundWorkDoesNotKeepTheProcessAlive_data()
     {
         QTest::addColumn<QString>("stuck");
+        QTest::addColumn<QString>("limitMs");
         QTest::addColumn<QString>("forcedBecause");
-        QTest::newRow("pipe") << u"pipe"_s << u"background work still running after 20000 ms"_s;
-        QTest::newRow("child") << u"child"_s << u"not finished after 2000 ms"_s;
+        QTest::newRow("pipe") << u"pipe"_s << QString() << u"background work still running after 20000 ms"_s;
+        QTest::newRow("child") << u"child"_s << u"12000"_s << u"not finished after 12000 ms"_s;
     }
     void stuckBackgroundWorkDoesNotKeepTheProcessAlive()
     {
         QFETCH(QString, stuck);
+        QFETCH(QString, limitMs);
         QFETCH(QString, forcedBecause);
+        const QString orderlyEnd = u"shutdown: RecordingManager destroyed"_s;
         Installation inst;
         const QString records = inst.appDataDir() + "/Records"_L1;
         QVERIFY(QDir().mkpath(records));
         const QString pipe = records + "/stuck_pipe.wav"_L1;
-        const QString recording = stuck == "pipe"_L1 ? pipe : records + "/list_record.wav"_L1;
-        writeFile(recording, QByteArray()); // measured (0 s) when added; replaced afterwards
+        writeFile(pipe, QByteArray()); // measured (0 s) when added; replaced afterwards
         // The row is done with (a row never processed would make the window ask before quitting).
         {
             SqlCipherDriver::registerDriver();
@@ -150,41 +158,59 @@ private slots:
             {
                 RecordingManager library;
                 QVERIFY(library.init(DatabaseManager::connectionName()));
-                const int id = library.addRecording(u"stuck"_s, recording, 0, true);
+                const int id = library.addRecording(u"stuck"_s, pipe, 0, true);
                 QVERIFY(id > 0);
                 QVERIFY(library.updateTranscription(id, u"Done."_s));
                 QVERIFY(library.updateProcessingStatus(id, u"completed"_s));
             }
             DatabaseManager::close(db);
         }
-        QVERIFY(QFile::remove(recording));
+        QVERIFY(QFile::remove(pipe));
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        if (stuck == "child"_L1) {
-            writeFile(recording, "ffconcat version 1.0\nfile stuck_pipe.wav\n");
-            inst.setEnv(u"MORVID_TEST_SHUTDOWN_LIMIT_MS"_s, u"2000"_s);
-        }
+        inst.setEnv(u"MORVID_TEST_SHUTDOWN_LIMIT_MS"_s, limitMs);
 
         auto app = inst.start();
         QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
         QVERIFY2(waitForRunLog(inst, 0, u"[Duration] backfilling 1 recording(s)"_s), qPrintable(inst.log()));
+        const qint64 pid = app->processId();
+        QCOMPARE(inst.run({u"--quit"_s}), 0);
         qint64 child = 0;
         if (stuck == "child"_L1) {
-            QTRY_VERIFY_WITH_TIMEOUT((child = childOf(app->processId(), "ffmpeg")) > 0, kStartTimeoutMs);
+            // Waits while the process runs; QProcess learns of its end only inside a wait.
+            auto waitWhileRunning = [&app](const std::function<bool()> &done) {
+                QDeadlineTimer deadline(120000);
+                while (!done()) {
+                    if (app->state() == QProcess::NotRunning || deadline.hasExpired())
+                        return false;
+                    app->waitForFinished(20);
+                }
+                return true;
+            };
+            QVERIFY2(waitWhileRunning([&] { return inst.runLog(0).contains(orderlyEnd); }),
+                     "the process ended before the orderly part of its shutdown was over");
+            // The probe's reader waits in the pipe's open: let it through to an empty file.
+            int writer = -1;
+            QVERIFY2(waitWhileRunning([&] {
+                         return (writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK)) >= 0;
+                     }),
+                     "nobody was reading the pipe");
+            ::close(writer);
+            QVERIFY2(waitWhileRunning([&] { return (child = childOf(pid, "ffmpeg")) > 0; }),
+                     "the process ended before the probe started FFmpeg");
         }
-        QCOMPARE(inst.run({u"--quit"_s}), 0);
         QVERIFY2(app->waitForFinished(120000), "the process stayed alive");
         QCOMPARE(app->exitStatus(), QProcess::NormalExit);
         QCOMPARE(app->exitCode(), 0);
         const QString log = inst.runLog(0);
         QVERIFY2(log.contains(u"[CRITICAL] [ShutdownDeadline.cpp] shutdown: "_s + forcedBecause + u"; ending the process"_s),
                  qPrintable(log));
-        QVERIFY(log.contains(u"shutdown: RecordingManager destroyed"_s));
+        QVERIFY(log.contains(orderlyEnd));
         QVERIFY(!QFile::exists(inst.lockPath()));
         if (child > 0) {
             QVERIFY2(log.contains(u"[WARNING ] [ShutdownDeadline.cpp] shutdown: killed child process %1"_s.arg(child)),
                      qPrintable(log));
             // Killed: gone, or a zombie that init has not reaped yet; a child left running is neither.
-            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(u"/proc/%1/cmdline"_s.arg(child)) || isZombie(child), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(u"/proc/%1/cmdline"_s.arg(child)) || isZombie(child), 60000);
         }
 
         // The guard was let go: the next start runs, and sees a clean end.
