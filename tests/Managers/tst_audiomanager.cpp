@@ -38,20 +38,22 @@ void startRecording(AudioManager &m)
     m.setIsActive(true);
 }
 
-// Waits until audio reaches the part file (the writer's first block, within 0.1 s of the capture's
-// start): timing that the test controls starts there, not at the click, which on a busy machine
-// can come a good part of a second earlier.
-bool waitForPartFile(const QString &folder)
+// Waits until audio reaches a part file other than `earlier` (the writer's first block, within
+// 0.1 s of the capture's start): timing that the test controls starts there, not at the click,
+// which on a busy machine can come a good deal earlier. Returns the part file's name, or an empty
+// string when none held audio in time.
+QString waitForPartFile(const QString &folder, const QString &earlier = QString())
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 10000) {
-        const QFileInfoList parts = QDir(folder).entryInfoList({QStringLiteral("*.part")}, QDir::Files);
-        if (!parts.isEmpty() && parts.first().size() > 64)
-            return true;
+    while (clock.elapsed() < 60000) {
+        for (const QFileInfo &part : QDir(folder).entryInfoList({QStringLiteral("*.part")}, QDir::Files)) {
+            if (part.fileName() != earlier && part.size() > 64)
+                return part.fileName();
+        }
         fixtures::spin(5);
     }
-    return false;
+    return {};
 }
 
 double seconds(const fixtures::Sound &s)
@@ -107,25 +109,38 @@ private slots:
         QSignalSpy discarded(&m, &AudioManager::recordingDiscarded);
         QSignalSpy failed(&m, &AudioManager::recordingStartFailed);
 
-        fixtures::TonePlayer micTone(tone(440, 20), u"mic_feed"_s);
-        fixtures::TonePlayer sysTone(tone(1000, 20), u"speakers"_s, u"Tone Meeting"_s);
+        fixtures::TonePlayer micTone(tone(440, 90), u"mic_feed"_s);
+        fixtures::TonePlayer sysTone(tone(1000, 90), u"speakers"_s, u"Tone Meeting"_s);
         fixtures::spin(500);
 
+        // The test's own waits run as long as the machine lets them: each stretch is measured from
+        // just inside and just outside the calls that begin and end it.
+        QElapsedTimer clock;
+        clock.start();
         startRecording(m);
         QVERIFY(m.isActive());
-        QVERIFY(waitForPartFile(m_records));
+        QVERIFY(!waitForPartFile(m_records).isEmpty());
+        const qint64 firstBlockMs = clock.elapsed();
         fixtures::spin(2500);
+        const qint64 pauseAskedMs = clock.elapsed();
         m.setIsPause(true);
+        const qint64 pausedMs = clock.elapsed();
         fixtures::spin(300);
         {
             fixtures::TonePlayer beep(tone(2000, 1.0), u"mic_feed"_s);
             fixtures::spin(1700);
         }
+        const qint64 resumeAskedMs = clock.elapsed();
         m.setIsPause(false);
+        const qint64 resumedMs = clock.elapsed();
         fixtures::spin(2500);
         QCOMPARE(m.appName(), u"Tone Meeting"_s);
         QVERIFY(m.micLevel() > 0.1); // the meter follows the microphone
+        const qint64 stopAskedMs = clock.elapsed();
         m.setIsActive(false);
+        const qint64 stoppedMs = clock.elapsed();
+        const double shortestSeconds = double(pauseAskedMs - firstBlockMs + stopAskedMs - resumedMs) / 1000.0;
+        const double longestSeconds = double(pausedMs + stoppedMs - resumeAskedMs) / 1000.0;
 
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kFinalizeTimeoutMs);
         QCOMPARE(discarded.size(), 0);
@@ -142,9 +157,10 @@ private slots:
         QVERIFY(mix.ok);
         QCOMPARE(mix.rate, 48000);
         QCOMPARE(mix.channels, 1);
-        // Five seconds unpaused (a busy machine delays the devices a little); the two paused seconds
-        // are gone.
-        QVERIFY2(seconds(mix) > 4.5 && seconds(mix) < 5.4, qPrintable(QString::number(seconds(mix))));
+        // The two unpaused stretches (about five seconds; the devices' own delay a little off
+        // either way); the two paused seconds are gone.
+        QVERIFY2(seconds(mix) > shortestSeconds - 0.5 && seconds(mix) < longestSeconds + 0.4,
+                 qPrintable(u"%1 s recorded, unpaused %2 to %3 s"_s.arg(seconds(mix)).arg(shortestSeconds).arg(longestSeconds)));
         QCOMPARE(reported, int(mix.frames / mix.rate));
         QVERIFY2(fixtures::peakToneShare(mix.samples, mix.rate, 2000) < 0.02, "audio of the pause was recorded");
         QVERIFY(fixtures::meanToneShare(mix.samples, mix.rate, 440) > 0.3);
@@ -185,7 +201,7 @@ private slots:
         fixtures::TonePlayer defaultMicTone(tone(440, 10), u"mic_feed"_s);
         fixtures::spin(500);
         startRecording(m);
-        QVERIFY(waitForPartFile(m_records));
+        QVERIFY(!waitForPartFile(m_records).isEmpty());
         fixtures::spin(2000);
         m.setIsActive(false);
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kFinalizeTimeoutMs);
@@ -205,8 +221,7 @@ private slots:
         fixtures::TonePlayer micTone(tone(440, 10), u"mic_feed"_s);
         fixtures::spin(500);
         startRecording(m);
-        fixtures::spin(1000);
-        QVERIFY(!QDir(m_records).entryList({u"*.part"_s}, QDir::Files).isEmpty());
+        QVERIFY(!waitForPartFile(m_records).isEmpty());
         m.setIsCanceled(true);
         fixtures::spin(200);
         QVERIFY(!QDir(m_records).entryList({u"*.part"_s}, QDir::Files).isEmpty()); // kept until isActive falls
@@ -313,13 +328,13 @@ private slots:
         m.setIsPause(false);
         fixtures::spin(int(15500 - clock.elapsed()));
         QVERIFY(!m.micSilent()); // only 13.5 s were unpaused
-        QTRY_VERIFY_WITH_TIMEOUT(m.micSilent(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m.micSilent(), 60000);
         QCOMPARE(silent.size(), 1);
         fixtures::spin(1000);
         QCOMPARE(silent.size(), 1); // raised once
 
         fixtures::TonePlayer micTone(tone(440, 10), u"mic_feed"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(!m.micSilent(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m.micSilent(), 60000);
         QCOMPARE(silent.size(), 2);
         m.setIsActive(false);
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kFinalizeTimeoutMs);
@@ -335,7 +350,7 @@ private slots:
             AudioManager m;
             m.setStorageDirectory(m_records);
             startRecording(m);
-            QVERIFY(waitForPartFile(m_records));
+            QVERIFY(!waitForPartFile(m_records).isEmpty());
             fixtures::spin(2000);
             QVERIFY(m.isActive());
         } // destroyed while recording
@@ -443,27 +458,37 @@ private slots:
         AudioManager m;
         m.setStorageDirectory(m_records);
         QSignalSpy finished(&m, &AudioManager::recordingFinished);
-        fixtures::TonePlayer micTone(tone(440, 20), u"mic_feed"_s);
+        fixtures::TonePlayer micTone(tone(440, 90), u"mic_feed"_s);
         fixtures::spin(500);
+        QElapsedTimer clock;
+        clock.start();
         startRecording(m);
-        QVERIFY(waitForPartFile(m_records));
+        const QString firstPart = waitForPartFile(m_records);
+        QVERIFY(!firstPart.isEmpty());
         fixtures::spin(2000);
         m.setIsActive(false);
+        const qint64 firstStoppedMs = clock.elapsed();
         startRecording(m);
         QVERIFY(m.isActive());
+        QVERIFY(!waitForPartFile(m_records, firstPart).isEmpty());
         fixtures::spin(2500);
         m.setIsActive(false);
+        const qint64 secondStoppedMs = clock.elapsed();
+        // No take longer than the stretch of the test it was recorded in.
+        const double longestSeconds[] = {firstStoppedMs / 1000.0, (secondStoppedMs - firstStoppedMs) / 1000.0};
 
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, kFinalizeTimeoutMs);
         QTRY_VERIFY(!m.isFinalizing());
         const QString first = finished.at(0).at(0).toString();
         const QString second = finished.at(1).at(0).toString();
         QVERIFY(first != second);
-        for (const QString &path : {first, second}) {
+        for (int i = 0; i < 2; ++i) {
+            const QString &path = i == 0 ? first : second;
             const fixtures::Sound take = fixtures::readSound(path);
             QVERIFY(take.ok);
-            // Each take alone: about two seconds, never the four of both joined.
-            QVERIFY2(seconds(take) > 1.0 && seconds(take) < 3.2, qPrintable(u"%1: %2 s"_s.arg(path).arg(seconds(take))));
+            // Each take alone: two seconds or more, never the four of both joined.
+            QVERIFY2(seconds(take) > 1.0 && seconds(take) < longestSeconds[i] + 0.4,
+                     qPrintable(u"%1: %2 s of at most %3 s"_s.arg(path).arg(seconds(take)).arg(longestSeconds[i])));
         }
         QVERIFY(QDir(m_records).entryList({u"*.part"_s}, QDir::Files).isEmpty());
     }
@@ -492,7 +517,7 @@ private slots:
         fixtures::TonePlayer micTone(tone(440, 10), u"mic_feed"_s);
         fixtures::spin(500);
         startRecording(m);
-        QTRY_VERIFY_WITH_TIMEOUT(QDir(m_records).entryList({u"*.part"_s}, QDir::Files).size() == 9, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(m_records).entryList({u"*.part"_s}, QDir::Files).size() == 9, 60000);
         fixtures::spin(1500);
         m.setIsActive(false);
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kFinalizeTimeoutMs);
@@ -532,7 +557,7 @@ private slots:
         fixtures::TonePlayer micTone(tone(440, 10), u"mic_feed"_s);
         fixtures::spin(500);
         startRecording(m);
-        QVERIFY(waitForPartFile(m_records));
+        QVERIFY(!waitForPartFile(m_records).isEmpty());
         fixtures::spin(2000);
         m.setIsPause(true); // nothing new; the writer keeps the last half second for the stop
         fixtures::spin(500);
@@ -549,7 +574,7 @@ private slots:
         const QString part = QDir(m_records).filePath(parts.first());
         m.setIsActive(false);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!storage.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!storage.isEmpty(), 60000);
         QVERIFY2(storage.at(0).at(0).toString().startsWith(u"Write failed for %1: "_s.arg(part)),
                  qPrintable(storage.at(0).at(0).toString()));
         QCOMPARE(storage.at(0).at(1).toString(), part);

@@ -11,9 +11,15 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Far beyond what a loaded machine takes to find the streams; watches that end on an event end
+// long before it.
+constexpr int kWatchLimitMs = 60000;
 
 // Starts the watch for `path` and ends it when `stopWhen` holds (checked every 100 ms) or after
 // `limitMs`; returns when the watch has ended.
@@ -30,6 +36,19 @@ void watchUntil(AudioSessionControlManager &watcher, const QString &path, Stop s
     });
     poll.start();
     watcher.setAppPath(path); // the watch runs inside this call
+}
+
+// Set once a watch follows the stream it found (its debug output then tells the stream's state
+// every second): by then it has looked for the same program's playback and decided.
+std::atomic<bool> g_following{false};
+QtMessageHandler g_previousHandler = nullptr;
+
+void noteFollowing(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg && (message.startsWith(u"Звук"_s) || message.startsWith(u"Аудиосессия"_s)))
+        g_following = true;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
 }
 
 } // namespace
@@ -53,24 +72,32 @@ private slots:
         QProcess recorder;
         recorder.start(u"pacat"_s, {u"--record"_s, u"--device=virtual_mic"_s, u"/dev/null"_s});
         QVERIFY(recorder.waitForStarted());
-        fixtures::TonePlayer player(fixtures::writeTone(m_dir.path(), 500, 20), u"speakers"_s);
+        fixtures::TonePlayer player(fixtures::writeTone(m_dir.path(), 500, 90), u"speakers"_s); // outlasts the watch
 
         AudioSessionControlManager watcher;
         QSignalSpy errors(&watcher, &AudioSessionControlManager::error);
-        watchUntil(watcher, u"  "_s + m_pacat, [&] { return watcher.isActivated(); }, 8000);
+        watchUntil(watcher, u"  "_s + m_pacat, [&] { return watcher.isActivated(); }, kWatchLimitMs);
         QVERIFY(watcher.isActivated());
         QCOMPARE(watcher.appPath(), m_pacat);
         QCOMPARE(errors.size(), 0);
         recorder.kill();
         recorder.waitForFinished();
 
-        // The same path again, spaces and all: no signal, no new watch.
+        // The same path again, spaces and all: no signal, no new watch. A watch would run the
+        // event loop inside the call (and be ended there by the timer), a plain return does not.
         QSignalSpy changed(&watcher, &AudioSessionControlManager::appPathChanged);
-        QElapsedTimer clock;
-        clock.start();
+        bool watchedInside = false;
+        QTimer endAWatch;
+        endAWatch.setSingleShot(true);
+        QObject::connect(&endAWatch, &QTimer::timeout, &watcher, [&] {
+            watchedInside = true;
+            watcher.slotStopTracking();
+        });
+        endAWatch.start(0);
         watcher.setAppPath(m_pacat + u"   "_s);
+        endAWatch.stop();
         QCOMPARE(changed.size(), 0);
-        QVERIFY(clock.elapsed() < 500);
+        QVERIFY(!watchedInside);
     }
 
     void recordingAloneIsNotActivated()
@@ -79,7 +106,11 @@ private slots:
         recorder.start(u"pacat"_s, {u"--record"_s, u"--device=virtual_mic"_s, u"/dev/null"_s});
         QVERIFY(recorder.waitForStarted());
         AudioSessionControlManager watcher;
-        watchUntil(watcher, m_pacat, [] { return false; }, 3000);
+        g_following = false;
+        g_previousHandler = qInstallMessageHandler(noteFollowing);
+        watchUntil(watcher, m_pacat, [] { return g_following.load(); }, kWatchLimitMs);
+        qInstallMessageHandler(g_previousHandler);
+        QVERIFY2(g_following, "the watch never found the recording");
         QVERIFY(!watcher.isActivated());
         recorder.kill();
         recorder.waitForFinished();

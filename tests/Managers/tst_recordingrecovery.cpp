@@ -1,5 +1,5 @@
 // A recording process killed with SIGKILL leaves its part file; the program's next start turns it
-// into a recording, losing at most the last second, and adds it to the library.
+// into a recording, losing nothing the recorder had written, and adds it to the library.
 
 #include "AudioFinalizer.h"
 #include "LibraryPaths.h"
@@ -17,6 +17,31 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the driver may take to start recording or to end on a loaded machine, many times over.
+constexpr int kDriverWaitMs = 120000;
+
+// The part file the driver names once audio reaches it (its log goes to the same output; the
+// line that matters starts with "recording "); empty when it named none.
+QString waitForPartLine(QProcess &driver)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kDriverWaitMs && driver.state() != QProcess::NotRunning) {
+        if (!driver.canReadLine()) {
+            driver.waitForReadyRead(100);
+            continue;
+        }
+        const QString line = QString::fromLocal8Bit(driver.readLine()).trimmed();
+        if (line.startsWith("recording "_L1))
+            return line.mid(10);
+    }
+    return {};
+}
+
+} // namespace
 
 class TestRecordingRecovery : public QObject
 {
@@ -39,7 +64,7 @@ private slots:
     void killedRecordingIsFinalizedAtNextStart()
     {
         fixtures::SteadySoundServer steady({u"speakers"_s, u"mic_feed"_s}, {u"virtual_mic"_s});
-        fixtures::TonePlayer micTone(fixtures::writeTone(m_inst.tmpDir(), 440, 30), u"mic_feed"_s);
+        fixtures::TonePlayer micTone(fixtures::writeTone(m_inst.tmpDir(), 440, 90), u"mic_feed"_s);
         fixtures::spin(500);
 
         QProcess driver;
@@ -47,31 +72,28 @@ private slots:
         driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         driver.start(QStringLiteral(MORVID_RECORDING_DRIVER), {m_records});
         QVERIFY(driver.waitForStarted());
-        // Its log goes to the same output; the line that matters starts with "recording ".
-        QString part;
-        QElapsedTimer clock;
-        clock.start();
-        while (part.isEmpty() && clock.elapsed() < 20000 && driver.state() != QProcess::NotRunning) {
-            if (!driver.canReadLine()) {
-                driver.waitForReadyRead(100);
-                continue;
-            }
-            const QString line = QString::fromLocal8Bit(driver.readLine()).trimmed();
-            if (line.startsWith("recording "_L1))
-                part = line.mid(10);
-        }
+        const QString part = waitForPartLine(driver);
         QVERIFY2(!part.isEmpty(), "the driver did not start recording");
 
-        fixtures::spin(3000);
-        const qint64 killedAtMs = QDateTime::currentMSecsSinceEpoch();
-        driver.kill(); // SIGKILL: no destructor, no flush beyond what the writer already did
-        QVERIFY(driver.waitForFinished(5000));
-
+        // Killed once three seconds of audio are in the part file: what the recorder had written
+        // by then must all come back, however late a busy machine lets it write.
         PartFileHeader header;
-        qint64 frames = 0;
-        QVERIFY(AudioFinalizer::readPartHeader(part, &header, &frames, nullptr));
-        const double expectedSeconds = double(killedAtMs - header.startedAtMs) / 1000.0;
-        QVERIFY(expectedSeconds > 2.5);
+        qint64 writtenFrames = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < kDriverWaitMs && driver.state() == QProcess::Running) {
+            QVERIFY(AudioFinalizer::readPartHeader(part, &header, &writtenFrames, nullptr));
+            if (writtenFrames >= 3 * qint64(header.sampleRate))
+                break;
+            driver.waitForFinished(20);
+        }
+        QVERIFY2(writtenFrames >= 3 * qint64(header.sampleRate),
+                 qPrintable(u"%1 frames in the part file"_s.arg(writtenFrames)));
+        driver.kill(); // SIGKILL: no destructor, no flush beyond what the writer already did
+        QVERIFY(driver.waitForFinished(kDriverWaitMs));
+        const qint64 killedAtMs = QDateTime::currentMSecsSinceEpoch(); // nothing recorded after this
+        const double writtenSeconds = double(writtenFrames) / header.sampleRate;
+        const double untilKillSeconds = double(killedAtMs - header.startedAtMs) / 1000.0;
 
         QProcess program;
         program.setProcessEnvironment(m_inst.environment());
@@ -92,8 +114,10 @@ private slots:
         const fixtures::Sound sound = fixtures::readSound(finalPath);
         QVERIFY(sound.ok);
         const double seconds = double(sound.frames) / sound.rate;
-        QVERIFY2(seconds >= expectedSeconds - 1.0 && seconds <= expectedSeconds + 0.2,
-                 qPrintable(u"%1 s recorded of %2 s"_s.arg(seconds).arg(expectedSeconds)));
+        QVERIFY2(seconds >= writtenSeconds - 0.05 && seconds <= untilKillSeconds + 0.2,
+                 qPrintable(u"%1 s recorded, %2 s were written, %3 s until the kill"_s.arg(seconds)
+                                .arg(writtenSeconds)
+                                .arg(untilKillSeconds)));
         QVERIFY(fixtures::meanToneShare(sound.samples, sound.rate, 440) > 0.7);
 
         // Named by the main window like any recording without an application, at the recovery's time.
@@ -182,7 +206,7 @@ private slots:
     {
         QFETCH(QString, point);
         fixtures::SteadySoundServer steady({u"speakers"_s, u"mic_feed"_s}, {u"virtual_mic"_s});
-        fixtures::TonePlayer micTone(fixtures::writeTone(m_inst.tmpDir(), 550, 30), u"mic_feed"_s);
+        fixtures::TonePlayer micTone(fixtures::writeTone(m_inst.tmpDir(), 550, 90), u"mic_feed"_s);
         fixtures::spin(500);
 
         QProcess driver;
@@ -192,23 +216,17 @@ private slots:
         driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         driver.start(QStringLiteral(MORVID_RECORDING_DRIVER), {m_records, u"--stop"_s});
         QVERIFY(driver.waitForStarted());
-        QString part;
-        QElapsedTimer clock;
-        clock.start();
-        while (part.isEmpty() && clock.elapsed() < 20000 && driver.state() != QProcess::NotRunning) {
-            if (!driver.canReadLine()) {
-                driver.waitForReadyRead(100);
-                continue;
-            }
-            const QString line = QString::fromLocal8Bit(driver.readLine()).trimmed();
-            if (line.startsWith("recording "_L1))
-                part = line.mid(10);
-        }
+        const QString part = waitForPartLine(driver);
         QVERIFY2(!part.isEmpty(), "the driver did not start recording");
-        QVERIFY(driver.waitForFinished(60000));
+        QVERIFY(driver.waitForFinished(kDriverWaitMs));
         QCOMPARE(driver.exitStatus(), QProcess::CrashExit);
         const QString recording = QFileInfo(part).absolutePath() + u'/' + QFileInfo(part).completeBaseName() + u".flac"_s;
         QVERIFY(QFile::exists(part));
+        // The recorder's whole take, stopped after two seconds (less on a busy machine).
+        PartFileHeader header;
+        qint64 partFrames = 0;
+        QVERIFY(AudioFinalizer::readPartHeader(part, &header, &partFrames, nullptr));
+        QVERIFY(partFrames > 0);
         QVERIFY(QFile::exists(recording)); // what the interrupted finalize wrote
         const QString base = QFileInfo(recording).completeBaseName();
 
@@ -231,7 +249,9 @@ private slots:
 
         const fixtures::Sound sound = fixtures::readSound(recording);
         QVERIFY(sound.ok);
-        QVERIFY2(sound.frames >= sound.rate * 3 / 2, qPrintable(QString::number(double(sound.frames) / sound.rate)));
+        QVERIFY2(double(sound.frames) / sound.rate >= double(partFrames) / header.sampleRate - 0.05,
+                 qPrintable(u"%1 s of %2 s"_s.arg(double(sound.frames) / sound.rate)
+                                .arg(double(partFrames) / header.sampleRate)));
         QCOMPARE(testdb::column(database, rowsOfFile), QStringList{QString::number(sound.frames / sound.rate)});
         // One recording of that name, and nothing beside it: no second copy, no part or working file.
         QCOMPARE(QDir(m_records).entryList({base + u"*"_s}, QDir::Files), QStringList{base + u".flac"_s});

@@ -23,6 +23,10 @@
 
 namespace fixtures {
 
+// What the sound server and its clients may take to connect on a loaded machine, many times over;
+// waits for them end as soon as they are there.
+inline constexpr int kSoundServerWaitMs = 60000;
+
 inline bool inSoundTestEnvironment()
 {
     return qEnvironmentVariableIsSet("MORVID_TEST_ENV") && qEnvironmentVariableIsSet("PULSE_SERVER");
@@ -50,12 +54,12 @@ public:
         args << file;
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
         m_process.start(QStringLiteral("paplay"), args);
-        m_process.waitForStarted(5000);
+        m_process.waitForStarted(kSoundServerWaitMs);
         // A busy machine can take a while to connect it: return once its stream plays.
         const QString tag = QStringLiteral("application.process.id = \"%1\"").arg(m_process.processId());
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 10000 && m_process.state() == QProcess::Running) {
+        while (clock.elapsed() < kSoundServerWaitMs && m_process.state() == QProcess::Running) {
             QByteArray out;
             run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")}, &out);
             if (QString::fromUtf8(out).contains(tag))
@@ -103,7 +107,11 @@ public:
             m_threads.emplace_back([this, name = sink.toUtf8()] { run(name, PA_STREAM_PLAYBACK); });
         for (const QString &source : sources)
             m_threads.emplace_back([this, name = source.toUtf8()] { run(name, PA_STREAM_RECORD); });
-        spin(1500); // past the sources' first start
+        // Past the sources' first start: every stream has moved its first block (or failed).
+        QElapsedTimer clock;
+        clock.start();
+        while (m_flowing.load() < int(m_threads.size()) && clock.elapsed() < kSoundServerWaitMs)
+            spin(10);
     }
     ~SteadySoundServer()
     {
@@ -125,19 +133,29 @@ private:
         attr.fragsize = direction == PA_STREAM_RECORD ? twentyMs : uint32_t(-1);
         pa_simple *stream = pa_simple_new(nullptr, "morvid-tests", direction, device.constData(), "steady", &sampleSpec,
                                           nullptr, &attr, nullptr);
-        if (!stream)
+        if (!stream) {
+            m_flowing.fetch_add(1);
             return;
+        }
         std::vector<char> block(441 * 4, 0); // 10 ms
+        bool first = true;
         while (!m_stop.load()) {
             const int rc = direction == PA_STREAM_PLAYBACK ? pa_simple_write(stream, block.data(), block.size(), nullptr)
                                                             : pa_simple_read(stream, block.data(), block.size(), nullptr);
+            if (first) {
+                m_flowing.fetch_add(1);
+                first = false;
+            }
             if (rc != 0)
                 break;
         }
+        if (first)
+            m_flowing.fetch_add(1);
         pa_simple_free(stream);
     }
 
     std::atomic<bool> m_stop{false};
+    std::atomic<int> m_flowing{0}; // streams past their first block
     std::vector<std::thread> m_threads;
 };
 

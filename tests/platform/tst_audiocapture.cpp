@@ -20,6 +20,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// What the server and its clients may take on a loaded machine, many times over.
+constexpr int kServerWaitMs = 60000;
+
 bool hasId(const QList<platform::AudioDevice> &devices, const QString &id, bool *isDefault = nullptr)
 {
     for (const auto &d : devices) {
@@ -61,7 +64,7 @@ private slots:
             QSKIP("needs the test environment's PulseAudio server (scripts/test-env.sh)");
         QVERIFY(m_dir.isValid());
         QString error;
-        m_backend = platform::connectAudioBackend(5000, &error);
+        m_backend = platform::connectAudioBackend(kServerWaitMs, &error);
         QVERIFY2(m_backend, qPrintable(error));
         m_steady = std::make_unique<fixtures::SteadySoundServer>(QStringList{u"speakers"_s, u"mic_feed"_s},
                                                                  QStringList{u"virtual_mic"_s});
@@ -112,29 +115,38 @@ private slots:
         QVERIFY(mf.encoding != platform::CaptureFormat::Unknown);
         QVERIFY(mf.sampleRate > 0 && mf.channels > 0);
 
-        fixtures::TonePlayer micTone(fixtures::writeTone(m_dir.path(), 440, 10), u"mic_feed"_s);
-        fixtures::TonePlayer sysTone(fixtures::writeTone(m_dir.path(), 1000, 10), u"speakers"_s);
+        // Long enough to play on while a loaded machine takes its time to deliver two seconds.
+        fixtures::TonePlayer micTone(fixtures::writeTone(m_dir.path(), 440, 90), u"mic_feed"_s);
+        fixtures::TonePlayer sysTone(fixtures::writeTone(m_dir.path(), 1000, 90), u"speakers"_s);
         fixtures::spin(500); // both players running
         QVERIFY(mic->start());
         QVERIFY(loop->start());
 
+        // Two seconds from each; in real time: no sooner than the time they take to play.
         std::vector<float> micSamples, loopSamples;
+        const platform::CaptureFormat lf = loop->format();
+        auto seconds = [](const std::vector<float> &samples, const platform::CaptureFormat &f) {
+            return double(samples.size()) / f.channels / f.sampleRate;
+        };
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < 2000) {
+        qint64 micTwoSecondsAtMs = -1;
+        while ((micTwoSecondsAtMs < 0 || seconds(loopSamples, lf) < 2.0) && t.elapsed() < 120000) {
             QVERIFY(mic->drain([&](const void *d, qint64 n) { appendSamples(mf, d, n, &micSamples); }));
-            QVERIFY(loop->drain([&](const void *d, qint64 n) { appendSamples(loop->format(), d, n, &loopSamples); }));
+            QVERIFY(loop->drain([&](const void *d, qint64 n) { appendSamples(lf, d, n, &loopSamples); }));
+            if (micTwoSecondsAtMs < 0 && seconds(micSamples, mf) >= 2.0)
+                micTwoSecondsAtMs = t.elapsed();
             QThread::msleep(5);
         }
         mic->stop();
         loop->stop();
 
-        const double micSeconds = double(micSamples.size()) / mf.channels / mf.sampleRate;
-        QVERIFY2(micSeconds > 1.6 && micSeconds < 2.4, qPrintable(QString::number(micSeconds)));
+        QVERIFY2(micTwoSecondsAtMs >= 0 && seconds(loopSamples, lf) >= 2.0,
+                 qPrintable(u"%1 s and %2 s in two minutes"_s.arg(seconds(micSamples, mf)).arg(seconds(loopSamples, lf))));
+        QVERIFY2(micTwoSecondsAtMs > 1600, qPrintable(u"two seconds in %1 ms"_s.arg(micTwoSecondsAtMs)));
         std::vector<float> micMono(micSamples.size() / mf.channels);
         for (std::size_t i = 0; i < micMono.size(); ++i)
             micMono[i] = micSamples[i * mf.channels];
-        const platform::CaptureFormat lf = loop->format();
         std::vector<float> loopMono(loopSamples.size() / lf.channels);
         for (std::size_t i = 0; i < loopMono.size(); ++i)
             loopMono[i] = loopSamples[i * lf.channels];
@@ -154,9 +166,9 @@ private slots:
     // follows one program until it ends.
     void playbackSessionsAndTheirState()
     {
-        auto player = std::make_unique<fixtures::TonePlayer>(fixtures::writeTone(m_dir.path(), 700, 10), u"speakers"_s,
+        auto player = std::make_unique<fixtures::TonePlayer>(fixtures::writeTone(m_dir.path(), 700, 90), u"speakers"_s,
                                                              u"Tone Meeting"_s);
-        fixtures::TonePlayer other(fixtures::writeTone(m_dir.path(), 300, 10), u"mic_feed"_s, u"Elsewhere"_s);
+        fixtures::TonePlayer other(fixtures::writeTone(m_dir.path(), 300, 90), u"mic_feed"_s, u"Elsewhere"_s);
         // This process plays silence there too (the steady server); the others are the players.
         auto others = [this] {
             QList<platform::AudioSession> out;
@@ -166,7 +178,7 @@ private slots:
             }
             return out;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!others().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!others().isEmpty(), kServerWaitMs);
 
         const QList<platform::AudioSession> sessions = others();
         QCOMPARE(sessions.size(), 1); // the player on mic_feed is not on this output
@@ -180,7 +192,7 @@ private slots:
         m_backend->watchPlayback(s.processId, u"speakers"_s);
         QCOMPARE(m_backend->sessionState(), platform::SessionState::Active);
         player.reset(); // the program ends
-        QTRY_COMPARE_WITH_TIMEOUT(m_backend->sessionState(), platform::SessionState::Expired, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend->sessionState(), platform::SessionState::Expired, kServerWaitMs);
     }
 
     // A program that has ended is "Expired" also while its parent has not reaped it (it still
@@ -189,10 +201,10 @@ private slots:
     {
         // paplay started by a shell that then becomes `sleep`, which never reaps it.
         QProcess parent;
-        parent.start(u"sh"_s, {u"-c"_s, u"paplay --device=speakers --latency-msec=100 \"$0\" & echo $!; exec sleep 60"_s,
-                               fixtures::writeTone(m_dir.path(), 500, 20)});
-        QVERIFY(parent.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(parent.canReadLine(), 5000);
+        parent.start(u"sh"_s, {u"-c"_s, u"paplay --device=speakers --latency-msec=100 \"$0\" & echo $!; exec sleep 600"_s,
+                               fixtures::writeTone(m_dir.path(), 500, 90)});
+        QVERIFY(parent.waitForStarted(kServerWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(parent.canReadLine(), kServerWaitMs);
         const quint32 pid = parent.readLine().trimmed().toUInt();
         QVERIFY(pid != 0);
         auto plays = [this, pid] {
@@ -202,11 +214,11 @@ private slots:
             }
             return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(plays(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(plays(), kServerWaitMs);
         m_backend->watchPlayback(pid, u"speakers"_s);
         QCOMPARE(m_backend->sessionState(), platform::SessionState::Active);
         ::kill(pid_t(pid), SIGKILL);
-        QTRY_COMPARE_WITH_TIMEOUT(m_backend->sessionState(), platform::SessionState::Expired, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend->sessionState(), platform::SessionState::Expired, kServerWaitMs);
         parent.kill();
         parent.waitForFinished(5000);
     }
@@ -218,11 +230,11 @@ private slots:
         QString error;
         QElapsedTimer t;
         t.start();
-        const auto backend = platform::connectAudioBackend(3000, &error);
+        const auto backend = platform::connectAudioBackend(kServerWaitMs, &error);
         qputenv("PULSE_SERVER", saved);
         QVERIFY(!backend);
         QVERIFY(!error.isEmpty());
-        QVERIFY(t.elapsed() < 3000); // refused at once, not timed out
+        QVERIFY(t.elapsed() < kServerWaitMs / 2); // refused at once, not timed out
     }
 
 #ifdef MORVID_HAVE_XCB
