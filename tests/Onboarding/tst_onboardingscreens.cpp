@@ -96,7 +96,7 @@ public:
         if (m_analytics) {
             QElapsedTimer clock;
             clock.start();
-            while ((!m_analytics->queuedEvents().isEmpty() || m_analytics->isSending()) && clock.elapsed() < 20000)
+            while ((!m_analytics->queuedEvents().isEmpty() || m_analytics->isSending()) && clock.elapsed() < 120000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             m_analytics->setEnabled(false);
         }

@@ -5,9 +5,18 @@
 
 #include <QtTest>
 
+#include <ctime>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+qint64 awakeNowMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
 
 // A machine whose clocks the test moves: wall and boot time always advance, awake time only
 // while the machine is not asleep.
@@ -106,17 +115,25 @@ private slots:
         QCOMPARE(AwakeClock::sampleCount(), AwakeClock::kMaxSamples);
     }
 
-    // The machine's clocks: boot time never falls behind awake time, and both advance.
+    // The machine's clocks: boot time never falls behind awake time, and both advance. A reading
+    // takes its clocks one after another, and the machine may stop the test anywhere between:
+    // the checks hold whatever time passes there.
     void machineClocks()
     {
         const platform::ClockReading a = platform::readClocks();
+        const qint64 aTakenMs = awakeNowMs(); // after every clock of a
         QTest::qWait(20);
+        const qint64 wallBeforeMs = QDateTime::currentMSecsSinceEpoch();
         const platform::ClockReading b = platform::readClocks();
+        const qint64 wallAfterMs = QDateTime::currentMSecsSinceEpoch();
         QVERIFY(a.awakeMs > 0 && a.bootMs > 0);
         QVERIFY(a.bootMs >= a.awakeMs);
         QVERIFY(b.awakeMs >= a.awakeMs + 15);
-        QVERIFY(b.bootMs - a.bootMs >= b.awakeMs - a.awakeMs);
-        QVERIFY(qAbs(b.wallMs - QDateTime::currentMSecsSinceEpoch()) < 5000);
+        // Boot time went on at least as far as awake time did after a was taken (each value is
+        // cut to whole milliseconds).
+        QVERIFY2(b.bootMs - a.bootMs >= b.awakeMs - aTakenMs - 2,
+                 qPrintable(u"boot +%1 ms, awake +%2 ms"_s.arg(b.bootMs - a.bootMs).arg(b.awakeMs - aTakenMs)));
+        QVERIFY(b.wallMs >= wallBeforeMs && b.wallMs <= wallAfterMs);
     }
 };
 

@@ -31,6 +31,11 @@ using GpuProbe::Outcome;
 namespace {
 
 const char kActionVariable[] = "MORVID_TEST_PROBE_ACTION";
+const char kReleaseVariable[] = "MORVID_TEST_PROBE_RELEASE"; // the file whose arrival ends "wait"
+
+// The program's own limits: a child that passes is never cut short by a loaded machine. Cases of
+// children that do not end set shorter ones.
+const GpuProbe::Timeouts kTimeouts;
 
 // Runs inside the child: real GPU work in the GPU stage, then the scripted end.
 int scriptedEngineTest(const GpuProbe::Request &request)
@@ -53,6 +58,11 @@ int scriptedEngineTest(const GpuProbe::Request &request)
     if (action == "hang") {
         for (;;)
             QThread::sleep(1);
+    }
+    if (action == "wait") {
+        const QString release = qEnvironmentVariable(kReleaseVariable);
+        for (int i = 0; i < 30000 && !QFile::exists(release); ++i)
+            QThread::msleep(20);
     }
     if (action == "exit3")
         std::_Exit(3);
@@ -118,13 +128,14 @@ private slots:
         QFile model(m_model);
         QVERIFY(model.open(QIODevice::WriteOnly));
         model.write(QByteArray(3 * 1048576 + 5, 'x'));
-        GpuProbe::setTimeouts({15000, 20000, 5000});
+        GpuProbe::setTimeouts(kTimeouts);
     }
 
     void init()
     {
         QSettings().clear();
         qunsetenv(kActionVariable);
+        qunsetenv(kReleaseVariable);
         QDir(CrashReporter::crashesDir()).removeRecursively();
     }
 
@@ -323,7 +334,7 @@ private slots:
         QCOMPARE(result.outcome, Outcome::Timeout);
         QVERIFY(timer.elapsed() >= 1500);
         QVERIFY(!checkOnEngineThread(request()));
-        GpuProbe::setTimeouts({15000, 20000, 5000});
+        GpuProbe::setTimeouts(kTimeouts);
         const QStringList reports = QDir(CrashReporter::crashesDir()).entryList({u"*_report.txt"_s}, QDir::Files);
         QCOMPARE(reports.size(), 1);
         QVERIFY(readFile(CrashReporter::crashesDir() + u'/' + reports.first()).startsWith(u"crash: gpu-probe timeout\n"_s));
@@ -389,27 +400,40 @@ private slots:
         QCOMPARE(children.load(), 1);
     }
 
-    // The GUI thread never waits for a running probe and never runs one itself.
+    // The GUI thread never waits for a running probe and never runs one itself. The engine's
+    // child runs until the test lets it go: a GUI thread that waited for it would answer only
+    // after the probe had ended, at the child's time-out.
     void guiThreadNeverWaits()
     {
-        qputenv(kActionVariable, "hang");
+        qputenv(kActionVariable, "wait");
+        const QString release = m_dir.filePath(u"release-probe"_s);
+        QFile::remove(release);
+        qputenv(kReleaseVariable, QFile::encodeName(release));
         dueProbe();
-        GpuProbe::setTimeouts({15000, 4000, 5000});
+        GpuProbe::setTimeouts({15000, 60000, 5000});
         QVERIFY(!GpuProbe::check(request())); // due: left to the engine thread
         QVERIFY(EnginePolicy::probePending(u"vulkan"_s, u"whisper"_s));
 
-        std::atomic<bool> done{false};
-        QThread *engine = QThread::create([&] { GpuProbe::check(request()); done = true; });
+        std::atomic<int> finished{0};
+        auto c = connect(GpuProbe::notifier(), &GpuProbe::Notifier::finished, this, [&] { ++finished; },
+                         Qt::DirectConnection);
+        QFile::remove(probeLog()); // an earlier case's
+        QThread *engine = QThread::create([&] { GpuProbe::check(request()); });
         engine->start();
-        QTRY_VERIFY(QFile::exists(probeLog())); // the child is running
-        QElapsedTimer timer;
-        timer.start();
+        const auto letGo = [&release] { QFile(release).open(QIODevice::WriteOnly); };
+        const auto end = qScopeGuard([&] { // also when a check failed
+            letGo();
+            engine->wait(120000);
+            delete engine;
+            disconnect(c);
+            GpuProbe::setTimeouts(kTimeouts);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(probeLog()), 60000); // the child is running
         QVERIFY(!GpuProbe::check(request(u"llama"_s)));
-        QVERIFY(timer.elapsed() < 1000);
-        QVERIFY(!done);
-        QVERIFY(engine->wait(30000));
-        delete engine;
-        GpuProbe::setTimeouts({15000, 20000, 5000});
+        QCOMPARE(finished.load(), 0); // answered while the probe ran
+        letGo();
+        QVERIFY(engine->wait(120000));
+        QCOMPARE(finished.load(), 1);
     }
 };
 

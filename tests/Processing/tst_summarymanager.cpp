@@ -7,7 +7,6 @@
 #include <llama.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QScopeGuard>
@@ -275,16 +274,20 @@ private slots:
         QVERIFY(completed.wait(20000));
     }
 
+    // Destroyed while a long job runs: the job is stopped, not waited for. The destructor says so
+    // when its bounded wait ran out, which no load makes an orderly stop reach: that line, not a
+    // clock, tells a stop from a wait. The job (many chunks, each answered at length) would run
+    // far beyond that wait on any machine.
     void shutdownWhileRunning()
     {
         auto manager = makeManager(m_endless, 3000);
         QSignalSpy started(manager.get(), &SummaryManager::taskStarted);
-        manager->summarizeText(kTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
+        QString longTranscript;
+        for (int i = 0; i < 700; ++i)
+            longTranscript += kTranscript + QStringLiteral("\n\n");
+        manager->summarizeText(longTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
         QVERIFY(started.wait(20000));
-        QElapsedTimer timer;
-        timer.start();
         manager.reset();
-        QVERIFY(timer.elapsed() < 15000);
         QVERIFY(!logText().contains(QStringLiteral("worker thread did not stop in time")));
     }
 

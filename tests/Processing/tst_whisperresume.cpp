@@ -103,12 +103,12 @@ private slots:
         const QJsonObject expected = readJson(whole);
         QVERIFY(!expected.value(u"text"_s).toString().isEmpty());
 
-        // The same run, killed (SIGKILL) right after its second stored checkpoint.
+        // The same run, killed (SIGKILL) right after its second stored checkpoint; it waits there.
         const QString batchesPath = m_dir.filePath(u"batches.jsonl"_s);
         QProcess victim;
         QFile::remove(batchesPath);
         victim.start(kTool, QStringList{model, audio, m_dir.filePath(u"never.json"_s), u"--batches"_s, batchesPath,
-                                        u"--linger-ms"_s, u"3000"_s} + options);
+                                        u"--hold-after"_s, u"2"_s} + options);
         QVERIFY(victim.waitForStarted());
         QElapsedTimer timer;
         timer.start();

@@ -2,9 +2,9 @@
 // appends every checkpoint batch to a file as one JSON line the moment it arrives, and writes the
 // result at the end.
 //   whisper_run_tool <model> <audio> <result.json> [--batches <file>] [--resume <checkpoint.json>]
-//                    [--linger-ms N]
-// --linger-ms holds the engine thread after each batch, so a test can kill the process between
-// two batches.
+//                    [--hold-after N]
+// --hold-after holds the engine thread once N batches are written (for ten minutes at most), so a
+// test can kill the process right after them, however long it takes to notice.
 #include "CheckpointJson.h"
 #include "WhisperEngine.h"
 #include "WhisperFixtures.h"
@@ -27,7 +27,7 @@ int main(int argc, char **argv)
     QString batchesPath;
     QString resumePath;
     QString vadPath;
-    int lingerMs = 0;
+    int holdAfter = 0;
     while (args.size() >= 2) {
         const QString key = args.takeFirst();
         const QString value = args.takeFirst();
@@ -37,8 +37,8 @@ int main(int argc, char **argv)
             resumePath = value;
         else if (key == QLatin1String("--vad"))
             vadPath = value;
-        else if (key == QLatin1String("--linger-ms"))
-            lingerMs = value.toInt();
+        else if (key == QLatin1String("--hold-after"))
+            holdAfter = value.toInt();
     }
 
     registerTranscriptionMetaTypes();
@@ -55,14 +55,15 @@ int main(int argc, char **argv)
     QFile batches(batchesPath);
     if (!batchesPath.isEmpty() && !batches.open(QIODevice::WriteOnly | QIODevice::Append))
         return 3;
+    int written = 0;
     QObject::connect(&engine, &WhisperEngine::checkpointed, [&](const QString &, const TranscriptCheckpoint &batch) {
         if (!batches.isOpen())
             return;
         batches.write(QJsonDocument(checkpointjson::fromCheckpoint(batch)).toJson(QJsonDocument::Compact) + '\n');
         batches.flush();
         ::fsync(batches.handle());
-        if (lingerMs > 0)
-            QThread::msleep(lingerMs);
+        if (++written == holdAfter)
+            QThread::sleep(600);
     });
 
     TranscriptionTask task(audio, QString(), TranscriptionTask::JSON);

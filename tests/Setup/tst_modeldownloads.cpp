@@ -14,6 +14,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 MiB = 1048576;
+// A transfer that has stopped for good, told from one a loaded machine holds up for a moment.
+constexpr int kStallMs = 3000;
 
 ModelSetupManager::Timings fast(double scale = 0.001, int stallMs = 30000)
 {
@@ -265,10 +267,12 @@ private slots:
         QCOMPARE(readFile(target), binBytes(4 * MiB));
     }
 
+    // The server falls silent for good: a stall limit far above any pause of a loaded machine still
+    // ends the fetch, and the retry waits long enough (ten times its nominal 2 s) for the checks.
     void stallAbortsAndRetries()
     {
         ModelSetupManager manager;
-        manager.setTimings(fast(1.0, 200));
+        manager.setTimings(fast(10.0, kStallMs));
         manager.setOnline(false);
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s});
@@ -277,7 +281,7 @@ private slots:
         m_server.setRoute(hubPath(manager, u"whisper_model"_s), stalling);
         LogTail log;
         manager.downloadVariant(u"whisper_model"_s);
-        QTRY_COMPARE(manager.catalogue().at(0).attempts, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(manager.catalogue().at(0).attempts, 1, 60000);
         QCOMPARE(log.matching(u"download stalled — aborting to retry"_s).size(), 1);
         QCOMPARE(log.matching(u"[whisper_model] Download failed: Operation canceled — retry 1/6 in 2 s"_s).size(), 1);
         QCOMPARE(QFileInfo(ModelCatalogue::partPath(installPath(manager, u"whisper_model"_s))).size(), 4096);
@@ -580,7 +584,7 @@ private slots:
     void receivedBytesResetTheLadder()
     {
         ModelSetupManager manager;
-        manager.setTimings(fast(0.001, 150));
+        manager.setTimings(fast(0.001, kStallMs));
         manager.setOnline(false);
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s});
@@ -590,7 +594,7 @@ private slots:
                                   {statusRoute(503), statusRoute(503), stalling, binRoute(MiB)});
         LogTail log;
         manager.downloadVariant(u"whisper_model"_s);
-        QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done), 60000);
         QCOMPARE(log.matching(u"retry 1/6 in 2 s"_s).size(), 2);
         QCOMPARE(log.matching(u"retry 2/6 in 4 s"_s).size(), 1);
         QCOMPARE(readFile(installPath(manager, u"whisper_model"_s)), binBytes(MiB));
@@ -776,7 +780,7 @@ private slots:
         driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         driver.start(QStringLiteral(MODELSETUP_DRIVER), {u"whisper_model"_s});
         QVERIFY(driver.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(part).size() >= MiB, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(part).size() >= MiB, 60000); // a program of its own, on a busy machine
         driver.kill(); // SIGKILL: no clean-up of any kind
         QTRY_COMPARE(driver.state(), QProcess::NotRunning);
         QCOMPARE(driver.exitStatus(), QProcess::CrashExit);

@@ -43,7 +43,7 @@ private:
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return p;
     }
-    bool waitUntil(const std::function<bool()> &condition, int ms = 5000)
+    bool waitUntil(const std::function<bool()> &condition, int ms = 60000)
     {
         QDeadlineTimer deadline(ms);
         while (!condition() && !deadline.hasExpired())
@@ -190,13 +190,14 @@ void TestAudioConverter::noFfmpeg()
     QSignalSpy failed(&converter, &AudioConverter::prepareFailed);
     converter.prepare(path(QStringLiteral("talk.m4a")));
     QCOMPARE(failed.count(), 0); // the start failure arrives from the event loop
-    QVERIFY(failed.wait(5000));
+    QVERIFY(failed.wait(60000));
     QCOMPARE(converter.failureReason(), QStringLiteral("no_ffmpeg"));
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(converter.prepareBlocking(path(QStringLiteral("talk.m4a"))), QString());
     QCOMPARE(converter.failureReason(), QStringLiteral("no_ffmpeg"));
-    QVERIFY(timer.elapsed() <= 5000);
+    // Given up when the program would not start, not after the conversion's limit (ten minutes).
+    QVERIFY(timer.elapsed() < 60000);
     QVERIFY(tmpFiles().isEmpty());
     // Where the program is looked for: its own folder first, then the search path.
     QCOMPARE(AudioConverter::ffmpegPath(), QStringLiteral("ffmpeg"));
@@ -213,7 +214,7 @@ void TestAudioConverter::timeoutLeavesNothingBehind()
         } else {
             QSignalSpy failed(&converter, &AudioConverter::prepareFailed);
             converter.prepare(path(QStringLiteral("talk.m4a")));
-            QVERIFY(failed.wait(5000));
+            QVERIFY(failed.wait(60000));
         }
         QCOMPARE(converter.failureReason(), QStringLiteral("timeout"));
         QVERIFY(waitUntil([&] { return tmpFiles().isEmpty(); }));

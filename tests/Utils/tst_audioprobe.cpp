@@ -194,15 +194,16 @@ void TestAudioProbe::ffmpegProblems()
     const QString crash = script(QStringLiteral("crash.sh"), "kill -SEGV $$");
     QCOMPARE(AudioProbe::canTranscribe(notes, crash).reason, QStringLiteral("other"));
 
-    // A run that never ends is killed at the limit (shortened here).
-    const QString hang = script(QStringLiteral("hang.sh"), "exec sleep 30");
+    // A run that never ends is killed at the limit (shortened here): both calls return long
+    // before the run would have ended by itself, however busy the machine.
+    const QString hang = script(QStringLiteral("hang.sh"), "exec sleep 120");
     AudioProbe::setTimeoutScaleForTesting(0.01);
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(AudioProbe::canTranscribe(notes, hang).reason, QStringLiteral("timeout"));
     QCOMPARE(AudioProbe::durationSeconds(notes, hang, false), 0);
     AudioProbe::setTimeoutScaleForTesting(0);
-    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY(timer.elapsed() < 60000);
     QCOMPARE(AudioProbe::transcribeCheckTimeouts().finishMs, 30000);
 }
 

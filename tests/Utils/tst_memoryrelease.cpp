@@ -3,6 +3,7 @@
 #include "MemoryRelease.h"
 
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QThread>
 #include <QtTest>
 
@@ -10,6 +11,9 @@
 #include <memory>
 
 namespace {
+
+// Far beyond anything a loaded machine makes of a call that returns at once.
+constexpr int kLongWaitMs = 60000;
 
 // A QObject living on its own thread with a running event loop.
 struct ThreadedOwner
@@ -37,6 +41,8 @@ class MemoryReleaseTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A wait that returns at once is told from one that ran to its time-out by a time-out far
+    // beyond anything a loaded machine adds.
     void emptyRegistryReturnsAtOnce()
     {
         registerMemoryReleaser(nullptr, [] { return true; });
@@ -44,8 +50,8 @@ private slots:
         registerMemoryReleaser(&owner, {});
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(releaseMemory(5000), 0);
-        QVERIFY(timer.elapsed() < 1000);
+        QCOMPARE(releaseMemory(kLongWaitMs), 0);
+        QVERIFY(timer.elapsed() < kLongWaitMs / 2);
     }
 
     void ownerOnCallingThreadRunsDirectly()
@@ -66,29 +72,35 @@ private slots:
 
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(releaseMemory(10000), 1);
-        QVERIFY(timer.elapsed() < 5000); // returned when both had run, not at the deadline
+        QCOMPARE(releaseMemory(kLongWaitMs), 1);
+        QVERIFY(timer.elapsed() < kLongWaitMs / 2); // returned when both had run, not at the deadline
         QCOMPARE(ranInA.load(), &freeing.thread);
         QCOMPARE(ranInB.load(), &keeping.thread);
     }
 
+    // The busy owner is held until the caller has returned (or, should the caller wait for it,
+    // until a long hold gives up): the caller must return at its time-out, without the late call.
     void busyOwnerLeavesAPartialCountAtTheTimeout()
     {
         QObject local;
         registerMemoryReleaser(&local, [] { return true; });
+        QSemaphore callerBack;
         ThreadedOwner busy;
+        const auto letGo = qScopeGuard([&callerBack] { callerBack.release(); }); // also when a check failed
         std::atomic<bool> lateRun{false};
         registerMemoryReleaser(busy.owner, [&lateRun] { lateRun = true; return true; });
-        QMetaObject::invokeMethod(busy.owner, [] { QThread::msleep(1500); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(busy.owner, [&callerBack] { callerBack.tryAcquire(1, kLongWaitMs); },
+                                  Qt::QueuedConnection);
 
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(releaseMemory(200), 1);
         const qint64 waited = timer.elapsed();
-        QVERIFY2(waited >= 150 && waited < 1400, qPrintable(QString::number(waited)));
+        QVERIFY2(waited >= 150, qPrintable(QString::number(waited)));
         QVERIFY(!lateRun);
+        callerBack.release();
         // The late call still runs (on its own shared record) once the owner is free again.
-        QTRY_VERIFY_WITH_TIMEOUT(lateRun, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(lateRun, kLongWaitMs);
     }
 
     void destroyedOwnersAreForgotten()

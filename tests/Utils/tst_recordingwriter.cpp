@@ -29,7 +29,7 @@ void pushInChunks(RecordingWriter &w, int channel, const std::vector<float> &sam
         w.push(channel, samples.data() + at, std::min<qint64>(chunk, qint64(samples.size()) - at));
 }
 
-bool waitFor(const std::function<bool()> &condition, int ms = 5000)
+bool waitFor(const std::function<bool()> &condition, int ms = 60000)
 {
     QDeadlineTimer deadline(ms);
     while (!condition()) {

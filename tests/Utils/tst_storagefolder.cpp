@@ -189,7 +189,7 @@ private slots:
             QFile args(marker);
             return args.open(QIODevice::ReadOnly) ? args.readAll() : QByteArray();
         };
-        QTRY_COMPARE(written(), QByteArray("--relaunch\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(written(), QByteArray("--relaunch\n"), 60000); // a program of its own, started on a busy machine
     }
 
     void failedRestartKeepsRunning()

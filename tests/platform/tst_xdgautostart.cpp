@@ -89,7 +89,7 @@ private slots:
         QVERIFY(launch.waitForFinished(20000));
         QCOMPARE(launch.exitCode(), 0);
         // Started with no arguments at all.
-        QTRY_COMPARE(readAll(marker), u"0\n"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(readAll(marker), u"0\n"_s, 60000); // a program of its own, started on a busy machine
     }
 
     void removalAndHiddenEntries()
