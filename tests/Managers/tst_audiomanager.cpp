@@ -113,27 +113,36 @@ private slots:
         fixtures::TonePlayer sysTone(tone(1000, 90), u"speakers"_s, u"Tone Meeting"_s);
         fixtures::spin(500);
 
-        // The test's own waits run as long as the machine lets them: each stretch is measured from
-        // just inside and just outside the calls that begin and end it.
+        // The pause applies to the audio as it is read, and a loaded machine's sound server and
+        // capture can be seconds behind: what falls into each stretch then moves by as much. So
+        // the stretches are measured as the test ran them (from just inside and just outside the
+        // calls that begin and end them), the pause is long, and the beep plays at its start:
+        // a pause not kept adds its whole eight seconds and the beep, a lost stretch takes four.
         QElapsedTimer clock;
         clock.start();
         startRecording(m);
         QVERIFY(m.isActive());
         QVERIFY(!waitForPartFile(m_records).isEmpty());
         const qint64 firstBlockMs = clock.elapsed();
-        fixtures::spin(2500);
+        fixtures::spin(4000);
         const qint64 pauseAskedMs = clock.elapsed();
         m.setIsPause(true);
         const qint64 pausedMs = clock.elapsed();
         fixtures::spin(300);
         {
             fixtures::TonePlayer beep(tone(2000, 1.0), u"mic_feed"_s);
-            fixtures::spin(1700);
+            QElapsedTimer beepClock;
+            beepClock.start();
+            bool ended = false;
+            while (!(ended = beep.waitForEnd(10)) && beepClock.elapsed() < fixtures::kSoundServerWaitMs)
+                fixtures::spin(10);
+            QVERIFY(ended);
         }
+        fixtures::spin(int(qMax<qint64>(0, 8000 - (clock.elapsed() - pausedMs))));
         const qint64 resumeAskedMs = clock.elapsed();
         m.setIsPause(false);
         const qint64 resumedMs = clock.elapsed();
-        fixtures::spin(2500);
+        fixtures::spin(4000);
         QCOMPARE(m.appName(), u"Tone Meeting"_s);
         QVERIFY(m.micLevel() > 0.1); // the meter follows the microphone
         const qint64 stopAskedMs = clock.elapsed();
@@ -157,9 +166,9 @@ private slots:
         QVERIFY(mix.ok);
         QCOMPARE(mix.rate, 48000);
         QCOMPARE(mix.channels, 1);
-        // The two unpaused stretches (about five seconds; the devices' own delay a little off
-        // either way); the two paused seconds are gone.
-        QVERIFY2(seconds(mix) > shortestSeconds - 0.5 && seconds(mix) < longestSeconds + 0.4,
+        // The two unpaused stretches (about eight seconds, the devices' delay off either way); the
+        // eight paused seconds are gone.
+        QVERIFY2(seconds(mix) > shortestSeconds - 2.0 && seconds(mix) < longestSeconds + 3.0,
                  qPrintable(u"%1 s recorded, unpaused %2 to %3 s"_s.arg(seconds(mix)).arg(shortestSeconds).arg(longestSeconds)));
         QCOMPARE(reported, int(mix.frames / mix.rate));
         QVERIFY2(fixtures::peakToneShare(mix.samples, mix.rate, 2000) < 0.02, "audio of the pause was recorded");
