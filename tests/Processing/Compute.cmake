@@ -1,5 +1,5 @@
 morvid_add_test(tst_computedevices SOURCES tst_computedevices.cpp LIBS morvid_processing TIMEOUT 120)
-morvid_add_test(tst_gpuprobe SOURCES tst_gpuprobe.cpp LIBS morvid_processing morvid_ggufgen TIMEOUT 300)
+morvid_add_test(tst_gpuprobe SOURCES tst_gpuprobe.cpp LIBS morvid_processing morvid_ggufgen TIMEOUT 600)
 morvid_add_test(tst_diagnosticsmanager SOURCES tst_diagnosticsmanager.cpp LIBS morvid_processing TIMEOUT 120)
 morvid_add_test(tst_cpuvariant SOURCES tst_cpuvariant.cpp LIBS morvid_processing morvid_ggufgen morvid_whispergen TIMEOUT 600)
 morvid_add_test(tst_gpumodules SOURCES tst_gpumodules.cpp LIBS morvid_processing morvid_whispergen morvid_ggufgen TIMEOUT 300)

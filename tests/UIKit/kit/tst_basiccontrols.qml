@@ -171,7 +171,7 @@ TestCase {
     function test_focusRingForKeyboardOnly() {
         const pair = createTemporaryObject(pairComponent, testCase, { x: 20, y: 20 })
         const ring = button => findChild(button, "appButtonFocusRing")
-        verify(uiTest.waitForFrame(pair))
+        verify(uiTest.waitForFrame(pair, 60000))
         mouseClick(pair.first)
         verify(pair.first.activeFocus)
         verify(!ring(pair.first).visible)

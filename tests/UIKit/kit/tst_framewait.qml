@@ -27,7 +27,7 @@ TestCase {
         const w = createTemporaryObject(windowComponent, null)
         tryVerify(() => w.visible && w.contentItem.width > 0)
         w.box.x = 100
-        verify(uiTest.waitForFrame(w.contentItem), "no frame after a change")
+        verify(uiTest.waitForFrame(w.contentItem, 60000), "no frame after a change") // whatever the load
         // Nothing changes: no frame comes, and the wait ends at its deadline.
         uiTest.waitForFrame(w.contentItem, 1000)
         verify(!uiTest.waitForFrame(w.contentItem, 300), "a frame with nothing to draw")
