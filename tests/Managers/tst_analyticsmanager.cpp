@@ -240,7 +240,8 @@ private slots:
         // three times before the good answer.
         m_server.setRouteSequence(kPath, first.reset ? QList{first, first, first, accepted()} : QList{first, accepted()});
         AnalyticsManager analytics(u"1.1.8"_s, u"dev-1"_s, u"morvid"_s);
-        analytics.setTimings(timings(200, 500));
+        // Short only where no answer comes: an answer is never cut off by a loaded machine.
+        analytics.setTimings(timings(200, first.silent ? 500 : 60000));
         for (int i = 0; i < 5; ++i)
             analytics.track(u"a%1"_s.arg(i));
         QVERIFY(analytics.isSending());

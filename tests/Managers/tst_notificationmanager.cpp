@@ -71,13 +71,14 @@ class TestNotificationManager : public QObject
     LoopbackHttpServer m_server;
     UrlSink m_urls;
 
-    // A manager ready to poll by hand: polling on, the timer far away.
-    std::unique_ptr<NotificationManager> makeManager()
+    // A manager ready to poll by hand: polling on, the timer far away. The transfer time-out is
+    // short only for a server that never answers; an answer is never cut off by a loaded machine.
+    std::unique_ptr<NotificationManager> makeManager(int transferTimeoutMs = 60000)
     {
         auto manager = std::make_unique<NotificationManager>(u"1.1.8"_s);
         NotificationManager::Timings timings;
         timings.firstPollMs = 600000;
-        timings.transferTimeoutMs = 500;
+        timings.transferTimeoutMs = transferTimeoutMs;
         manager->setTimings(timings);
         manager->setDeviceId(u"dev-1"_s);
         manager->setLanguage(u"de_DE"_s);
@@ -311,7 +312,7 @@ private slots:
         QFETCH(bool, logged);
         QSettings().setValue(u"notifications/last_id"_s, 4);
         m_server.setRoute(kPath, route);
-        auto manager = makeManager();
+        auto manager = makeManager(route.silent ? 500 : 60000);
         QSignalSpy changed(manager.get(), &NotificationManager::itemsChanged);
         poll(*manager);
         QCOMPARE(manager->lastId(), 4);

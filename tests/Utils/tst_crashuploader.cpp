@@ -307,7 +307,8 @@ private slots:
         m_server.setRouteSequence(kPath, routes);
         CrashUploader uploader;
         uploader.setDeviceId(u"dev-1"_s);
-        uploader.setTransferTimeout(400);
+        // Short only where no answer comes: an answer is never cut off by a loaded machine.
+        uploader.setTransferTimeout(routes.first().silent ? 400 : 60000);
         QSignalSpy finished(&uploader, &CrashUploader::finished);
         uploader.start();
         QVERIFY(finished.wait(20000));

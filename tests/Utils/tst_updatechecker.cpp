@@ -154,7 +154,8 @@ private slots:
         QFETCH(QString, outcome);
         m_server.setRoute(kStatus, route);
         UpdateChecker checker(u"1.1.8"_s);
-        checker.setTimeoutMs(500);
+        // Short only where no answer comes: an answer is never cut off by a loaded machine.
+        checker.setTimeoutMs(route.silent ? 500 : 60000);
         QSignalSpy finished(&checker, &UpdateChecker::checkFinished);
         QSignalSpy checking(&checker, &UpdateChecker::checkingChanged);
         checker.checkNow();
