@@ -184,7 +184,10 @@ private slots:
         registerTranscriptionMetaTypes();
         installLlamaLogHandlers();
         llamaBackendInit();
-        WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecoding);
+        // One thread for each engine: the queue's tests are not about the engines' threads, and on
+        // a busy machine ggml's threads spend the generated models' tiny steps waiting for each
+        // other (two of them made this program run past its time limit at a load of six per core).
+        WhisperEngine::setDefaultDecodingAdjuster(whisperfixtures::fastDecodingOneThread);
 
         m_lib = std::make_unique<TestLibrary>(kKey);
         QVERIFY(m_lib->isOpen());
@@ -218,12 +221,12 @@ private slots:
         m_transcription = std::make_unique<TranscriptionManager>();
         m_transcription->setComputeDevice(u"cpu"_s);
         m_transcription->setLanguage(u"en"_s);
-        m_transcription->setMaxThreads(2);
+        m_transcription->setMaxThreads(1);
         m_transcription->setModelPath(m_setup->whisperModelPath());
         m_summaries = std::make_unique<SummaryManager>();
         m_summaries->setComputeDevice(u"cpu"_s);
         m_summaries->setModelPath(m_setup->llamaModelPath());
-        m_summaries->setMaxThreads(2);
+        m_summaries->setMaxThreads(1);
         m_summaries->setMaxTokens(48);
         m_summaries->setTemperature(0.0f);
         m_diarization = std::make_unique<DiarizationManager>();
