@@ -75,7 +75,9 @@ public:
         }
     }
     qint64 pid() const { return m_process.processId(); }
-    bool waitForEnd(int ms) { return m_process.waitForFinished(ms); }
+    // True once it has ended, also when the event loop already took its end (waitForFinished
+    // alone then says false for good).
+    bool waitForEnd(int ms) { return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(ms); }
 
 private:
     QProcess m_process;
