@@ -96,8 +96,10 @@ void AudioManager::setIsActive(bool value)
 
 void AudioManager::setIsPause(bool value)
 {
-    if (m_isPause.exchange(value) != value)
+    if (m_isPause.exchange(value) != value) {
+        m_pauses.press(value, PauseTimeline::nowNs());
         emit isPauseChanged();
+    }
 }
 
 void AudioManager::setIsCanceled(bool value)
@@ -198,6 +200,8 @@ void AudioManager::startMonitoring()
         m_stoppedWhileStarting = false;
         m_phase.store(Phase::Starting);
     }
+    m_roundHookInUse = m_captureRoundHook;
+    m_pauses.reset(m_isPause.load());
     m_recordingThread = std::thread([this] { runRecordingThread(*this); });
     qDebug() << "[AudioManager] Monitoring thread launched";
 }

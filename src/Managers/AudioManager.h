@@ -15,6 +15,7 @@
 // waits for the thread.
 
 #include "AudioFinalizer.h"
+#include "PauseTimeline.h"
 
 #include <QHash>
 #include <QObject>
@@ -23,6 +24,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -112,6 +114,11 @@ public:
     // finalize. For tests that need a finalize under way for as long as they look; empty by
     // default. Main thread; taken by each finalize as it starts.
     void setFinalizeProgress(AudioFinalizer::Progress progress) { m_finalizeProgress = std::move(progress); }
+
+    // Called on the recording thread at the start of every capture round; empty by default. For
+    // tests that hold the capture back, as a busy machine does, while the sound server captures
+    // on. Main thread; taken by each recording as it starts.
+    void setCaptureRoundHook(std::function<void()> hook) { m_captureRoundHook = std::move(hook); }
 
 signals:
     void appNameChanged();
@@ -211,6 +218,8 @@ private:
 
     std::thread m_finalizeThread;
     AudioFinalizer::Progress m_finalizeProgress;
+    std::function<void()> m_captureRoundHook;
+    std::function<void()> m_roundHookInUse; // the running recording's; its thread reads it
     // What the finalize thread produced and the main thread has not reported yet. Kept here rather
     // than only in the queued call, so a finalize that ends while the program quits is still
     // reported (from the destructor) and its recording reaches the library.
@@ -235,6 +244,9 @@ private:
     std::atomic<bool> m_isActive{false};
     std::atomic<bool> m_isPause{false};
     std::atomic<bool> m_isCanceled{false};
+    // Each press of the running recording's pause, dated as it happened: the recording thread cuts
+    // the audio there, however late it reads it. Reset as each recording starts.
+    PauseTimeline m_pauses;
 
     // The recording thread (joined before the next one starts and in the destructor), its phase,
     // and the part file it writes. m_activeMutex makes "the thread still accepts isActive" and

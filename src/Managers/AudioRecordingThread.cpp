@@ -123,7 +123,8 @@ void AudioManager::recordLoop(platform::AudioBackend &backend, const QString &in
         return;
     MORVID_LOG_INFO(QStringLiteral("Starting audio recording to: %1").arg(finalPath));
 
-    CapturePipeline pipeline(microphone.get(), system.get(), &writer, &manager.m_micPeak, &manager.m_systemPeak);
+    CapturePipeline pipeline(microphone.get(), system.get(), &writer, &manager.m_micPeak, &manager.m_systemPeak,
+                             &manager.m_pauses);
     bool cancelled = false;
     bool writeFailureReported = false;
     if (!pipeline.start()) {
@@ -133,7 +134,10 @@ void AudioManager::recordLoop(platform::AudioBackend &backend, const QString &in
     } else {
         bool systemFailed = false;
         while (manager.m_isActive.load()) {
-            writer.setPaused(manager.m_isPause.load());
+            if (manager.m_roundHookInUse)
+                manager.m_roundHookInUse();
+            // Pauses apply by when each packet was captured (the pipeline asks the time line), so
+            // a round that comes late still cuts where the user pressed.
             if (!pipeline.readMicrophone()) {
                 MORVID_LOG_WARNING(QStringLiteral("[AudioManager] The microphone stopped delivering audio; the recording ends"));
                 break;

@@ -6,7 +6,8 @@
 #include <cmath>
 
 CapturePipeline::CapturePipeline(platform::CaptureStream *microphone, platform::CaptureStream *system,
-                                 RecordingWriter *writer, std::atomic<float> *micPeak, std::atomic<float> *systemPeak)
+                                 RecordingWriter *writer, std::atomic<float> *micPeak, std::atomic<float> *systemPeak,
+                                 const PauseTimeline *pauses)
     : m_microphone(microphone)
     , m_system(system)
     , m_writer(writer)
@@ -18,6 +19,7 @@ CapturePipeline::CapturePipeline(platform::CaptureStream *microphone, platform::
     // 48000 Hz passes through unchanged.
     , m_micResampler(m_micFormat.sampleRate, OutputRate, 0)
     , m_systemResampler(m_systemFormat.sampleRate, OutputRate, 0)
+    , m_pauses(pauses)
 {
 }
 
@@ -34,16 +36,20 @@ void CapturePipeline::stop()
 
 bool CapturePipeline::readMicrophone()
 {
-    return m_microphone->drain([this](const void *data, qint64 frames) {
-        take(data, frames, m_microphone, m_micResampler, m_micPeak, 0, true);
+    const bool ok = m_microphone->drain([this](const void *data, qint64 frames, qint64 capturedNs) {
+        take(data, frames, capturedNs, m_microphone, m_micResampler, m_micCursor, m_micPeak, 0, true);
     });
+    settleWriterPause();
+    return ok;
 }
 
 bool CapturePipeline::readSystem(bool keep)
 {
-    return m_system->drain([this, keep](const void *data, qint64 frames) {
-        take(data, frames, m_system, m_systemResampler, m_systemPeak, 1, keep);
+    const bool ok = m_system->drain([this, keep](const void *data, qint64 frames, qint64 capturedNs) {
+        take(data, frames, capturedNs, m_system, m_systemResampler, m_systemCursor, m_systemPeak, 1, keep);
     });
+    settleWriterPause();
+    return ok;
 }
 
 void CapturePipeline::raisePeak(std::atomic<float> *peak, float value)
@@ -55,8 +61,9 @@ void CapturePipeline::raisePeak(std::atomic<float> *peak, float value)
     }
 }
 
-void CapturePipeline::take(const void *data, qint64 frames, platform::CaptureStream *stream, Resampler &resampler,
-                           std::atomic<float> *peak, int channel, bool keep)
+void CapturePipeline::take(const void *data, qint64 frames, qint64 capturedNs, platform::CaptureStream *stream,
+                           Resampler &resampler, PauseTimeline::Cursor &cursor, std::atomic<float> *peak, int channel,
+                           bool keep)
 {
     if (!keep)
         return;
@@ -68,7 +75,36 @@ void CapturePipeline::take(const void *data, qint64 frames, platform::CaptureStr
     for (float s : samples)
         loudest = std::max(loudest, std::fabs(s));
     raisePeak(peak, loudest);
-    downmixToMono(samples.data(), std::uint64_t(frames), format.channels, &m_mono);
+    if (!m_pauses || format.sampleRate <= 0) {
+        push(samples, 0, frames, format.channels, resampler, channel);
+        return;
+    }
+
+    // A packet the server could not date yet counts as captured as it is read.
+    const qint64 firstNs = capturedNs != 0 ? capturedNs : PauseTimeline::nowNs();
+    for (qint64 done = 0; done < frames;) {
+        bool paused = false;
+        const qint64 atNs = firstNs + done * 1'000'000'000 / format.sampleRate;
+        const qint64 count = m_pauses->stretch(cursor, atNs, frames - done, format.sampleRate, &paused);
+        if (!paused) {
+            m_writer->setPaused(false);
+            push(samples, done, count, format.channels, resampler, channel);
+        }
+        done += count;
+    }
+}
+
+void CapturePipeline::settleWriterPause()
+{
+    if (m_pauses)
+        m_writer->setPaused(m_pauses->pausedAt(m_micCursor));
+}
+
+void CapturePipeline::push(const std::vector<float> &samples, qint64 offset, qint64 frames, int channels,
+                           Resampler &resampler, int channel)
+{
+    downmixToMono(samples.data() + std::size_t(offset) * std::size_t(channels), std::uint64_t(frames), channels,
+                  &m_mono);
     const std::vector<float> &out = resampler.process(m_mono.data(), m_mono.size(), false);
     if (!out.empty())
         m_writer->push(channel, out.data(), qint64(out.size()));

@@ -55,8 +55,11 @@ struct AudioSession
 enum class SessionState { Inactive = 0, Active = 1, Expired = 2 };
 
 // Receives one captured packet: `frames` frames in the stream's format, or silence of that length
-// when `data` is null (a gap the server filled).
-using PacketSink = std::function<void(const void *data, qint64 frames)>;
+// when `data` is null (a gap the server filled). `capturedNs` is when its first frame was captured,
+// in nanoseconds of std::chrono::steady_clock, by the sound server's own account of the stream's
+// delay (Core Audio gives it as the packet's performance-counter position): a packet read late
+// still says when it was heard. 0 when the server cannot tell yet.
+using PacketSink = std::function<void(const void *data, qint64 frames, qint64 capturedNs)>;
 
 // A capture of one device. Opened stopped; start() begins delivery.
 class CaptureStream

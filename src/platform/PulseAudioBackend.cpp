@@ -10,7 +10,9 @@
 #include <pulse/pulseaudio.h>
 #include <pulse/rtclock.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <memory>
@@ -53,6 +55,12 @@ struct OperationDeleter
     void operator()(pa_operation *op) const { pa_operation_unref(op); }
 };
 using OperationPtr = std::unique_ptr<pa_operation, OperationDeleter>;
+
+qint64 steadyNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 QString proplistText(const pa_proplist *list, const char *key)
 {
@@ -336,6 +344,17 @@ public:
         if (pa_stream_get_state(m_stream) != PA_STREAM_READY)
             return false;
         const int frameBytes = m_format.bytesPerFrame();
+        // The stream's latency is the age of the first frame waiting to be read (interpolated
+        // between the server's timing reports, so it also counts a reader that fell behind);
+        // the frames after it follow at the stream's rate.
+        qint64 firstNs = 0;
+        pa_usec_t latency = 0;
+        int negative = 0;
+        if (pa_stream_get_latency(m_stream, &latency, &negative) == 0) {
+            const qint64 ageNs = qint64(latency) * 1000;
+            firstNs = steadyNowNs() + (negative ? ageNs : -ageNs);
+        }
+        qint64 framesBefore = 0;
         for (;;) {
             const void *data = nullptr;
             size_t bytes = 0;
@@ -344,8 +363,12 @@ public:
             if (bytes == 0)
                 return true; // nothing waits
             const qint64 frames = frameBytes > 0 ? qint64(bytes) / frameBytes : 0;
-            if (frames > 0)
-                sink(data, frames); // data null: a hole the server reports, heard as silence
+            if (frames > 0) {
+                const qint64 capturedNs =
+                    firstNs == 0 ? 0 : firstNs + framesBefore * 1'000'000'000 / std::max(m_format.sampleRate, 1);
+                sink(data, frames, capturedNs); // data null: a hole the server reports, heard as silence
+                framesBefore += frames;
+            }
             pa_stream_drop(m_stream);
         }
     }
@@ -641,7 +664,9 @@ private:
         attr.fragsize = uint32_t(pa_usec_to_bytes(kFragmentUsec, &sampleSpec));
         // Never moved to another device: a microphone that goes away ends the capture instead of
         // silently recording whatever the server picks next.
-        const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
+        // Timing reports and their interpolation date each packet (see drain).
+        const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE
+                                             | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
         const QByteArray device = source.name.toUtf8();
         bool ready = false;
         if (pa_stream_connect_record(stream, device.constData(), &attr, flags) == 0) {

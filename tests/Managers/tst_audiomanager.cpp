@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include <sys/mount.h>
 
@@ -70,6 +72,61 @@ double meanLevel(const LoudnessSidecar &spk, int channel)
     return blocks ? sum / double(blocks) : 0.0;
 }
 
+// Seconds of `samples` in which `hz` is at least a quarter of what sounds (0.1 s windows).
+double secondsHolding(const fixtures::Sound &s, double hz)
+{
+    const std::size_t window = std::size_t(s.rate / 10);
+    int windows = 0;
+    for (std::size_t at = 0; at + window <= s.samples.size(); at += window) {
+        if (fixtures::toneShare(s.samples.data() + at, window, s.rate, hz) > 0.25)
+            ++windows;
+    }
+    return windows * 0.1;
+}
+
+// Holds the recording thread at the start of its capture rounds for as long as the test says, as
+// a busy machine holds it; the sound server captures on meanwhile, and the thread reads it all
+// once it is let go.
+class CaptureHold
+{
+public:
+    // The recording thread, at the start of each round.
+    void round()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_rounds;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return !m_holding; });
+    }
+    // The thread stops at its next round: true once it waits there.
+    bool hold()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_holding = true;
+        const int seen = m_rounds;
+        return m_changed.wait_for(lock, std::chrono::milliseconds(fixtures::kSoundServerWaitMs),
+                                  [&] { return m_rounds > seen; });
+    }
+    // Lets it go; with `andWait`, returns once it has gone through a whole round, which reads all
+    // that waited: true then.
+    bool release(bool andWait = true)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_holding = false;
+        m_changed.notify_all();
+        const int seen = m_rounds;
+        return !andWait
+               || m_changed.wait_for(lock, std::chrono::milliseconds(fixtures::kSoundServerWaitMs),
+                                     [&] { return m_rounds > seen; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_holding = false;
+    int m_rounds = 0;
+};
+
 } // namespace
 
 class TestAudioManager : public QObject
@@ -113,11 +170,12 @@ private slots:
         fixtures::TonePlayer sysTone(tone(1000, 90), u"speakers"_s, u"Tone Meeting"_s);
         fixtures::spin(500);
 
-        // The pause applies to the audio as it is read, and a loaded machine's sound server and
-        // capture can be seconds behind: what falls into each stretch then moves by as much. So
-        // the stretches are measured as the test ran them (from just inside and just outside the
-        // calls that begin and end them), the pause is long, and the beep plays at its start:
-        // a pause not kept adds its whole eight seconds and the beep, a lost stretch takes four.
+        // The pause is cut where it was pressed, but the start and the stop take the audio as it
+        // is read, and a loaded machine's sound server and capture can be seconds behind: the
+        // length recorded then moves by as much. So the stretches are measured as the test ran
+        // them (from just inside and just outside the calls that begin and end them), the pause
+        // is long, and the beep plays at its start: a pause not kept adds its whole eight seconds
+        // and the beep, a lost stretch takes four.
         QElapsedTimer clock;
         clock.start();
         startRecording(m);
@@ -187,6 +245,84 @@ private slots:
         QCOMPARE(spk.channels, 2);
         QVERIFY(meanLevel(spk, 0) > 0.05);
         QVERIFY(meanLevel(spk, 1) > 0.05);
+    }
+
+    // The capture thread held back across each press, so that it reads what sounded before the
+    // pause only after the pause was pressed, and what sounded during the pause only after the
+    // resume: the pause still begins and ends where the user pressed it, on both channels.
+    void pauseTakesEffectWhenPressedThoughTheCaptureLags()
+    {
+        auto hold = std::make_shared<CaptureHold>();
+        AudioManager m;
+        m.setStorageDirectory(m_records);
+        m.setCaptureRoundHook([hold] { hold->round(); });
+        const auto letGo = qScopeGuard([hold] { hold->release(false); }); // before m waits for the thread
+        QSignalSpy finished(&m, &AudioManager::recordingFinished);
+
+        // One second of a tone into the microphone and another on the output, both played out.
+        auto play = [this](double micHz, double systemHz) {
+            fixtures::TonePlayer mic(tone(micHz, 1.0), u"mic_feed"_s);
+            fixtures::TonePlayer system(tone(systemHz, 1.0), u"speakers"_s);
+            QElapsedTimer clock;
+            clock.start();
+            bool micEnded = false;
+            bool systemEnded = false;
+            while (!(micEnded && systemEnded) && clock.elapsed() < fixtures::kSoundServerWaitMs) {
+                micEnded = micEnded || mic.waitForEnd(10);
+                systemEnded = systemEnded || system.waitForEnd(10);
+            }
+            return micEnded && systemEnded;
+        };
+        // Between what plays and a press: far more than a read block, so only a pause taken
+        // when the audio is read, not when it sounded, can mix them up.
+        constexpr int kMarginMs = 300;
+
+        startRecording(m);
+        QVERIFY(!waitForPartFile(m_records).isEmpty());
+
+        QVERIFY(hold->hold());
+        QVERIFY(play(600, 850)); // before the pause
+        fixtures::spin(kMarginMs);
+        m.setIsPause(true);
+        fixtures::spin(kMarginMs);
+        QVERIFY(play(2000, 2400)); // paused
+        QVERIFY(hold->release());
+
+        QVERIFY(hold->hold());
+        QVERIFY(play(3000, 3400)); // still paused
+        fixtures::spin(kMarginMs);
+        m.setIsPause(false);
+        fixtures::spin(kMarginMs);
+        QVERIFY(play(1300, 1700)); // after the resume
+        QVERIFY(hold->release());
+        // The stop ends the reading: the tones above reach the reader well before this one ends.
+        QVERIFY(play(450, 750));
+        m.setIsActive(false);
+
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kFinalizeTimeoutMs);
+        const QString path = finished.at(0).at(0).toString();
+        const fixtures::Sound mix = fixtures::readSound(path);
+        QVERIFY(mix.ok);
+        const fixtures::Sound system = fixtures::readSound(AudioFinalizer::systemTrackPath(path));
+        QVERIFY(system.ok);
+        const QString heard = u"microphone: before %1 s, paused %2 s and %3 s, after %4 s; "
+                              "output: before %5 s, paused %6 s and %7 s, after %8 s"_s
+                                  .arg(secondsHolding(mix, 600))
+                                  .arg(secondsHolding(mix, 2000))
+                                  .arg(secondsHolding(mix, 3000))
+                                  .arg(secondsHolding(mix, 1300))
+                                  .arg(secondsHolding(system, 850))
+                                  .arg(secondsHolding(system, 2400))
+                                  .arg(secondsHolding(system, 3400))
+                                  .arg(secondsHolding(system, 1700));
+        qInfo("%s", qPrintable(heard));
+        // Each tone is one second; a window it shares with silence may not count.
+        QVERIFY2(secondsHolding(mix, 600) >= 0.8 && secondsHolding(mix, 1300) >= 0.8, qPrintable(heard));
+        QVERIFY2(secondsHolding(system, 850) >= 0.8 && secondsHolding(system, 1700) >= 0.8, qPrintable(heard));
+        QVERIFY2(fixtures::peakToneShare(mix.samples, mix.rate, 2000) < 0.02, qPrintable(heard));
+        QVERIFY2(fixtures::peakToneShare(mix.samples, mix.rate, 3000) < 0.02, qPrintable(heard));
+        QVERIFY2(fixtures::peakToneShare(system.samples, system.rate, 2400) < 0.02, qPrintable(heard));
+        QVERIFY2(fixtures::peakToneShare(system.samples, system.rate, 3400) < 0.02, qPrintable(heard));
     }
 
     // A microphone the user chose is the one recorded, not the default.

@@ -13,6 +13,7 @@
 #include <xcb/xcb.h>
 #endif
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 
@@ -49,6 +50,12 @@ void appendSamples(const platform::CaptureFormat &f, const void *data, qint64 fr
         for (std::size_t i = 0; i < n; ++i)
             out->push_back(p[i] / 32768.0f);
     }
+}
+
+qint64 steadyNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 } // namespace
@@ -132,8 +139,8 @@ private slots:
         t.start();
         qint64 micTwoSecondsAtMs = -1;
         while ((micTwoSecondsAtMs < 0 || seconds(loopSamples, lf) < 2.0) && t.elapsed() < 120000) {
-            QVERIFY(mic->drain([&](const void *d, qint64 n) { appendSamples(mf, d, n, &micSamples); }));
-            QVERIFY(loop->drain([&](const void *d, qint64 n) { appendSamples(lf, d, n, &loopSamples); }));
+            QVERIFY(mic->drain([&](const void *d, qint64 n, qint64) { appendSamples(mf, d, n, &micSamples); }));
+            QVERIFY(loop->drain([&](const void *d, qint64 n, qint64) { appendSamples(lf, d, n, &loopSamples); }));
             if (micTwoSecondsAtMs < 0 && seconds(micSamples, mf) >= 2.0)
                 micTwoSecondsAtMs = t.elapsed();
             QThread::msleep(5);
@@ -160,6 +167,62 @@ private slots:
         QVERIFY(fixtures::meanToneShare(micEnd, micTail, mf.sampleRate, 1000) < 0.01);
         QVERIFY(fixtures::meanToneShare(loopEnd, loopTail, lf.sampleRate, 1000) > 0.7);
         QVERIFY(fixtures::meanToneShare(loopEnd, loopTail, lf.sampleRate, 440) < 0.01);
+    }
+
+    // A packet says when it was captured, not when it was read: after the reader stood still for
+    // a second, what it reads then is dated where the packets before it ended, on both streams.
+    void packetsAreDatedWhenCaptured()
+    {
+        QString error;
+        std::unique_ptr<platform::CaptureStream> mic = m_backend->openInput(u"virtual_mic"_s, &error);
+        QVERIFY2(mic, qPrintable(error));
+        std::unique_ptr<platform::CaptureStream> loop = m_backend->openLoopback(u"speakers"_s, &error);
+        QVERIFY2(loop, qPrintable(error));
+        QVERIFY(mic->start());
+        QVERIFY(loop->start());
+
+        struct Dates
+        {
+            qint64 firstNs = 0; // the first packet of the last read
+            qint64 endNs = 0;   // where the last packet read ended
+        };
+        auto read = [](platform::CaptureStream *stream, Dates *dates) {
+            dates->firstNs = 0;
+            const int rate = stream->format().sampleRate;
+            return stream->drain([&](const void *, qint64 frames, qint64 capturedNs) {
+                if (capturedNs == 0)
+                    return;
+                if (dates->firstNs == 0)
+                    dates->firstNs = capturedNs;
+                dates->endNs = capturedNs + frames * 1000000000 / rate;
+            });
+        };
+        // Until both streams are dated.
+        Dates micDates, loopDates;
+        QElapsedTimer clock;
+        clock.start();
+        while ((micDates.endNs == 0 || loopDates.endNs == 0) && clock.elapsed() < kServerWaitMs) {
+            QVERIFY(read(mic.get(), &micDates));
+            QVERIFY(read(loop.get(), &loopDates));
+            QThread::msleep(5);
+        }
+        QVERIFY(micDates.endNs != 0 && loopDates.endNs != 0);
+
+        const Dates micBefore = micDates;
+        const Dates loopBefore = loopDates;
+        QThread::msleep(1000);
+        const qint64 readNs = steadyNowNs();
+        QVERIFY(read(mic.get(), &micDates) && read(loop.get(), &loopDates));
+        mic->stop();
+        loop->stop();
+        for (const auto &[before, after] : {std::pair{micBefore, micDates}, std::pair{loopBefore, loopDates}}) {
+            // Far nearer where the earlier packets ended than the moment it was read.
+            const qint64 stoodNs = readNs - before.endNs;
+            QVERIFY2(after.firstNs != 0 && qAbs(after.firstNs - before.endNs) < stoodNs / 4,
+                     qPrintable(u"dated %1 ms after the packets before it, read %2 ms after them"_s
+                                    .arg((after.firstNs - before.endNs) / 1000000)
+                                    .arg(stoodNs / 1000000)));
+        }
     }
 
     // Other programs' streams on the output, with their process, program and name; the watch
