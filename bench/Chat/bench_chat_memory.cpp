@@ -334,8 +334,6 @@ int main(int argc, char **argv)
                 screen->setVisible(false);
                 settle(300);
                 drawFrames(3);
-            } else {
-                chat.releaseModel();
             }
             settle(1000);
             ticks.stop();
