@@ -516,12 +516,10 @@ Rectangle {
 
     onVisibleChanged: {
         // The sheet over the transcript is a glance, not a place: the screen comes back without it.
-        // The chat's model is not kept for a recording that was left: it holds far more memory
-        // than anything on the screen, and the next question loads it again.
-        if (!visible) {
+        // The chat's model stays with the transcript it has read, so that the next question,
+        // about this recording or the library, does not wait for either again.
+        if (!visible)
             chatOverlayOpen = false
-            chatEngine.releaseModel()
-        }
         if (!visible || currentRecordingId <= 0)
             return
         if (staleWhileHidden) {

@@ -7,9 +7,17 @@
 // the screen asks of the engine when hidden). Real library (SQLCipher file in a temporary folder),
 // real services and llama.cpp; run the screen under the test environment's X server:
 //   scripts/test-env.sh build/bench/Chat/bench_chat_memory [--engine] [--questions N] [--no-teardown]
+//       [--leave-every N] [--scope recording|folder|all] [--large]
+// Each question's time to its first piece is printed with whether the model was loaded for it and
+// whether the transcript read for an earlier question was reused. --leave-every N leaves the
+// recording before every Nth question, as a visit to the library does, and opens one again: the
+// same recording for questions about it, the folder's other recording for folder and library
+// questions (--scope). --large answers with a model of the shape of a ~2B-parameter one (4-bit),
+// written once into the build folder, whose reading of the transcript costs what a real one's does.
 // --no-teardown ends the process right after the figures, so that a heap profiler (heaptrack) lists
 // everything the conversation left allocated as leaked, by where it was allocated.
 
+#include "BenchModels.h"
 #include "ChatEngine.h"
 #include "GgufGenerator.h"
 #include "LlamaContext.h"
@@ -30,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
@@ -101,6 +110,9 @@ void settle(int ms)
     }
 }
 
+const char kReply[] = "**Decisions:** tunnel budget approved Friday.\n- Alice reviews safety;\n* Bob orders concrete before "
+                      "March!\nOpen question: delivery dates [#1]";
+
 // A small model with the real vocabulary and chat template whose answer is a few Markdown lines.
 QString writeModel(const QString &folder)
 {
@@ -113,9 +125,7 @@ QString writeModel(const QString &folder)
     ggufgen::ModelShape shape;
     shape.contextLength = 40960; // a whole transcript fits: the conversation runs in "full" mode
     // A script's tokens must be distinct, so the answer names each thing once.
-    shape.reply = vocabulary.greedyPieces(
-        "**Decisions:** tunnel budget approved Friday.\n- Alice reviews safety;\n* Bob orders concrete before "
-        "March!\nOpen question: delivery dates [#1]");
+    shape.reply = vocabulary.greedyPieces(kReply);
     const QString path = folder + u"/chat-answers.gguf"_s;
     if (!ggufgen::writeModel(vocabulary, shape, path.toStdString(), &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -165,6 +175,34 @@ int addRecording(RecordingManager &library, const QString &folder, int n)
     return id;
 }
 
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// What the log says of one question: whether a model was loaded for it and whether the prompt read
+// for an earlier question was reused.
+struct QuestionLog
+{
+    bool loaded = false;
+    bool reused = false;
+    QString mode;
+};
+
+QuestionLog readQuestionLog(const QString &text)
+{
+    QuestionLog log;
+    log.loaded = text.contains(u"Loading llama model: "_s);
+    log.reused = text.contains(u"prefixReused=yes"_s);
+    const qsizetype at = text.indexOf(u"[ChatEngine] mode="_s);
+    if (at >= 0)
+        log.mode = text.mid(at + 18).section(u' ', 0, 0);
+    return log;
+}
+
 // Least-squares slope of y over x.
 double slope(const std::vector<double> &x, const std::vector<double> &y)
 {
@@ -198,18 +236,39 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const bool engineOnly = args.contains(u"--engine"_s);
     const int at = int(args.indexOf(u"--questions"_s));
-    const int questions = at > 0 ? std::max(10, args.value(at + 1).toInt()) : 50;
+    const int questions = at > 0 ? std::max(2, args.value(at + 1).toInt()) : 50;
+    const int leaveAt = int(args.indexOf(u"--leave-every"_s));
+    const int leaveEvery = leaveAt > 0 ? std::max(0, args.value(leaveAt + 1).toInt()) : 0;
+    const int scopeAt = int(args.indexOf(u"--scope"_s));
+    const QString scope = scopeAt > 0 ? args.value(scopeAt + 1) : u"recording"_s;
+    if (scope != QLatin1String("recording") && scope != QLatin1String("folder") && scope != QLatin1String("all")) {
+        std::fprintf(stderr, "--scope: recording, folder or all\n");
+        return 2;
+    }
 
     QTemporaryDir dir;
-    Logger::setFileOverride(dir.filePath(u"bench.log"_s));
+    const QString logPath = dir.filePath(u"bench.log"_s);
+    Logger::setFileOverride(logPath);
     installLlamaLogHandlers();
     llamaBackendInit();
-    const QString model = writeModel(dir.path());
+    const bool large = args.contains(u"--large"_s);
+    const QString model = large ? benchModel(u"qwen3-2b-shape-chat"_s, kReply, false) : writeModel(dir.path());
     if (model.isEmpty())
         return 1;
+    // What the log gained since the last look.
+    qint64 logSeen = 0;
+    const auto takeLog = [&] {
+        QFile file(logPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        file.seek(logSeen);
+        const QByteArray bytes = file.readAll();
+        logSeen += bytes.size();
+        return QString::fromUtf8(bytes);
+    };
 
     std::vector<double> resident;
-    Sample beforeOpen, afterLast, left, leftAgain;
+    Sample beforeOpen, afterLast, left, leftAgain, away;
     {
         // The program's services, wired and published as main does.
         MainServices services;
@@ -217,6 +276,11 @@ int main(int argc, char **argv)
         RecordingManager &library = *services.library->manager;
         const QString records = services.library->folder(u"Records"_s);
         const int first = addRecording(library, records, 1);
+        // Its folder's other recording, opened on the way back for folder and library questions.
+        const int second = addRecording(library, records, 2);
+        const int folder = library.createFolder(u"Tunnel"_s);
+        library.setRecordingFolder(first, folder);
+        library.setRecordingFolder(second, folder);
         ChatEngine &chat = *services.chat;
         chat.setModelPath(model);
         chat.setRecordingManager(&library);
@@ -270,8 +334,6 @@ int main(int argc, char **argv)
                 screen->setVisible(false);
                 settle(300);
                 drawFrames(3);
-            } else {
-                chat.releaseModel();
             }
             settle(1000);
             ticks.stop();
@@ -301,8 +363,32 @@ int main(int argc, char **argv)
             }
         }
 
+        chat.setScope(scope);
+
+        // Time to the first piece of each question, by what came before it.
+        std::vector<double> firstPieceMs(size_t(questions), 0);
+        std::vector<double> followUps, returns;
+        int returnsLoaded = 0, returnsReused = 0, followUpsReused = 0;
+        int current = first;
+        takeLog();
         int answered = 0;
         for (int q = 0; q < questions; ++q) {
+            const bool returned = leaveEvery > 0 && q > 0 && q % leaveEvery == 0;
+            if (returned) {
+                leave();
+                away = sample();
+                if (scope != QLatin1String("recording"))
+                    current = current == first ? second : first;
+                open(current);
+                chat.setScope(scope);
+                takeLog();
+            }
+            QElapsedTimer sinceAsked;
+            qint64 firstPieceNs = -1;
+            const QMetaObject::Connection onPiece = QObject::connect(&chat, &ChatEngine::tokenReceived, &chat, [&] {
+                if (firstPieceNs < 0)
+                    firstPieceNs = sinceAsked.nsecsElapsed();
+            });
             QEventLoop loop;
             QTimer deadline;
             deadline.setSingleShot(true);
@@ -311,23 +397,39 @@ int main(int argc, char **argv)
             QObject::connect(&chat, &ChatEngine::responseReady, &loop, [&answered] { ++answered; });
             const QString question = u"What did %1 say about the %2 (question %3)?"_s.arg(
                 q % 2 ? u"Alice"_s : u"Bob"_s, QLatin1String(kPool[q % 14])).arg(q + 1);
-            deadline.start(120000);
+            deadline.start(large ? 900000 : 120000);
+            sinceAsked.start();
             if (chatArea)
                 QMetaObject::invokeMethod(chatArea, "submit", Q_ARG(QVariant, question));
             else
                 chat.sendMessage(question);
             loop.exec();
             QObject::disconnect(&chat, nullptr, &loop, nullptr);
+            QObject::disconnect(onPiece);
             if (!deadline.isActive()) {
                 std::fprintf(stderr, "question %d got no answer in time\n", q + 1);
                 return 1;
             }
             settle(150);
+            const QuestionLog log = readQuestionLog(takeLog());
+            const double firstMs = double(firstPieceNs) / 1e6;
+            firstPieceMs[size_t(q)] = firstMs;
+            if (returned) {
+                returns.push_back(firstMs);
+                returnsLoaded += log.loaded ? 1 : 0;
+                returnsReused += log.reused ? 1 : 0;
+            } else if (q > 0) {
+                followUps.push_back(firstMs);
+                followUpsReused += log.reused ? 1 : 0;
+            }
             resident.push_back(residentMiB());
             double inUse = 0, kept = 0;
             heapMiB(&inUse, &kept);
-            std::printf("question %2d: %.1f MiB resident, malloc %.1f MiB in use, %.1f MiB free in its arenas\n", q + 1,
-                        resident.back(), inUse, kept);
+            std::printf("question %2d%s: first piece after %8.1f ms (%s, model %s, earlier prompt %s); %.1f MiB resident, "
+                        "malloc %.1f MiB in use, %.1f MiB free in its arenas\n",
+                        q + 1, returned ? " after a return" : "", firstMs, qPrintable(log.mode),
+                        log.loaded ? "loaded" : "kept", log.reused ? "reused" : "read again", resident.back(), inUse,
+                        kept);
             std::fflush(stdout);
         }
         if (answered != questions) {
@@ -354,9 +456,21 @@ int main(int argc, char **argv)
             x.push_back(double(i + 1));
             y.push_back(resident[i]);
         }
-        std::printf("\n%s, %d questions in one recording (30-minute transcript, \"full\" mode)\n",
-                    engineOnly ? "ChatEngine alone" : "review screen", questions);
-        std::printf("  growth per question (slope over questions 6..%d): %.3f MiB\n", questions, slope(x, y));
+        std::printf("\n%s, %d questions (scope \"%s\") about 30-minute transcripts, %s model%s\n",
+                    engineOnly ? "ChatEngine alone" : "review screen", questions, qPrintable(scope),
+                    large ? "a ~2B-shaped 4-bit" : "a small", leaveEvery > 0 ? qPrintable(u", the recording left before every %1th question"_s.arg(leaveEvery)) : "");
+        if (x.size() >= 3)
+            std::printf("  growth per question (slope over questions 6..%d): %.3f MiB\n", questions, slope(x, y));
+        std::printf("  first piece: %.1f ms for the first question, median %.1f ms for %zu follow-ups (%d read the "
+                    "earlier prompt again)\n",
+                    firstPieceMs.front(), median(followUps), followUps.size(), int(followUps.size()) - followUpsReused);
+        if (!returns.empty())
+            std::printf("  first piece after a return: median %.1f ms, longest %.1f ms over %zu returns (%d loaded the "
+                        "model, %d read the earlier prompt again), %.2f times a follow-up's\n",
+                        median(returns), *std::max_element(returns.begin(), returns.end()), returns.size(), returnsLoaded,
+                        int(returns.size()) - returnsReused, median(followUps) > 0 ? median(returns) / median(followUps) : 0.0);
+        if (leaveEvery > 0)
+            printSample("while away (the last time):", away);
         printSample("before the recording was opened:", beforeOpen);
         printSample("after the last answer:", afterLast);
         printSample("after the recording was left:", left);

@@ -69,13 +69,6 @@ void ChatEngine::setModelPath(const QString &path)
     QMetaObject::invokeMethod(worker, [worker] { worker->unloadModel(); }, Qt::QueuedConnection);
 }
 
-void ChatEngine::releaseModel()
-{
-    // Queued behind the reply the worker is decoding, like a model change.
-    ChatWorker *worker = m_worker;
-    QMetaObject::invokeMethod(worker, [worker] { worker->releaseModel(); }, Qt::QueuedConnection);
-}
-
 bool ChatEngine::holdsModel() const
 {
     bool loaded = false;

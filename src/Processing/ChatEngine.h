@@ -61,10 +61,6 @@ public:
     Q_INVOKABLE void sendMessage(const QString &text);
     Q_INVOKABLE void stopGeneration();
     Q_INVOKABLE void clearHistory();
-    // The screen that asks is gone (the recording was left): the model and its context, hundreds
-    // of MB with a real model, are freed once the reply under way, if any, has ended. The next
-    // question loads them again.
-    Q_INVOKABLE void releaseModel();
     // Whether the worker holds a loaded model; waits for the reply under way, if any.
     bool holdsModel() const;
 

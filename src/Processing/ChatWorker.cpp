@@ -98,28 +98,28 @@ void ChatWorker::stop(quint64 serial)
 
 void ChatWorker::unloadModel()
 {
+    const bool held = m_context.hasModel();
     m_context.unload();
     // Token counts belong to the model that made them.
     m_cachedSystemText.clear();
     m_cachedSystemTokens = -1;
-}
-
-bool ChatWorker::releaseModel()
-{
-    if (!m_context.hasModel()) return false;
-    unloadModel();
-    // The vocabulary alone is tens of MB of small blocks, which stay with the allocator unless asked.
-    QElapsedTimer timer;
-    timer.start();
-    platform::releaseFreeHeap();
-    chatLog(Logger::Info, u"[ChatEngine] chat model released until the next question (free heap returned in %1 ms)"_s
-                              .arg(timer.elapsed()));
-    return true;
+    if (held) returnFreeHeap(u"another model was chosen"_s);
 }
 
 bool ChatWorker::releaseForTranscription()
 {
-    return m_context.releaseForTranscription();
+    if (!m_context.releaseForTranscription()) return false;
+    returnFreeHeap(u"its memory is wanted for a transcription"_s);
+    return true;
+}
+
+void ChatWorker::returnFreeHeap(const QString &why)
+{
+    // The vocabulary alone is tens of MB of small blocks, which stay with the allocator unless asked.
+    QElapsedTimer timer;
+    timer.start();
+    platform::releaseFreeHeap();
+    chatLog(Logger::Info, u"[ChatEngine] chat model released, %1 (free heap returned in %2 ms)"_s.arg(why).arg(timer.elapsed()));
 }
 
 int ChatWorker::selectHistoryTurns(const ChatRequest &request, int maxTurns, int budget, const tokenCounter &counter,

@@ -42,12 +42,11 @@ public:
     void cancel();
     // Any thread: ends the reply of `serial`, also when its decoding has not begun yet.
     void stop(quint64 serial);
-    // Worker thread: frees the model (a model change, or memory wanted elsewhere when idle).
+    // Worker thread: frees the model for a model change. Between questions the model stays, with
+    // the transcript it has read, whatever the screens do.
     void unloadModel();
-    // Worker thread: frees the model when one is loaded and returns to the system the heap its
-    // vocabulary and buffers leave free in this thread's arena, which the allocator keeps unless
-    // asked. True when a model was freed.
-    bool releaseModel();
+    // Worker thread, through the memory-release registry: frees a model that holds GPU memory
+    // while no reply runs. True when it did.
     bool releaseForTranscription();
 
     // The turns of the request's history that fit: newest first back to maxTurns, stopping at the
@@ -70,6 +69,9 @@ public slots:
 
 private:
     void run(const ChatRequest &request);
+    // After a model was freed: returns to the system the heap its vocabulary and buffers leave
+    // free in this thread's arena, which the allocator keeps unless asked.
+    void returnFreeHeap(const QString &why);
     QString libraryMaterial(const ChatRequest &request, int budget, int historyTokens, int promptTokens,
                             int questionTokens, int reserve, const tokenCounter &counter) const;
 

@@ -1,6 +1,8 @@
 #include "ChatEngine.h"
+#include "ComputeDevices.h"
 #include "GeneratedModels.h"
 #include "Logger.h"
+#include "MemoryRelease.h"
 #include "Recording.h"
 #include "TestLibrary.h"
 
@@ -443,6 +445,52 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(log.events.contains(QStringLiteral("complete")), 60000);
         const QStringList stopped{QStringLiteral("user: Go on."), QStringLiteral("assistant: ") + log.streamed.trimmed()};
         QCOMPARE(storedTurns(id), answered + stopped);
+    }
+
+    // Between questions the model stays loaded with what it has read; it goes with a new model
+    // file, and with a memory request while it holds GPU memory (the request is for a
+    // transcription's GPU memory: a model on the CPU keeps it).
+    void modelStaysUntilAPathChangeOrAMemoryRequest()
+    {
+        const QString transcript = QStringLiteral("Me: The launch moves to May.");
+        const int id = addRecording(QStringLiteral("Planning"), QStringLiteral("2026-01-05"), transcript);
+        auto engine = makeEngine(m_answering);
+        engine->setTranscriptionContext(transcript, id);
+        EngineLog log(engine.get());
+        engine->sendMessage(QStringLiteral("When is the launch?"));
+        QTRY_COMPARE_WITH_TIMEOUT(log.events.count(QStringLiteral("complete")), 1, 60000);
+        QVERIFY(engine->holdsModel());
+        QCOMPARE(releaseMemory(10000), 0);
+        QVERIFY(engine->holdsModel());
+        engine->setModelPath(m_thinking);
+        QVERIFY(!engine->holdsModel());
+        QVERIFY(logText().contains(QStringLiteral("[ChatEngine] chat model released, another model was chosen")));
+
+        if (ComputeDevices::llamaDevicePlan(QStringLiteral("vulkan"), QString(), 0).empty())
+            QSKIP("no Vulkan device");
+        // The engine asks for the CPU; its worker gets a request for the GPU by the signal that
+        // carries every request. No question of the engine's has this serial: it drops the reply.
+        ChatRequest onGpu;
+        onGpu.systemPrompt = ChatEngine::recordingSystemPrompt();
+        onGpu.transcript = transcript;
+        onGpu.question = QStringLiteral("When is the launch?");
+        onGpu.params.modelPath = m_answering;
+        onGpu.params.gpuLayers = -1;
+        onGpu.params.backend = QStringLiteral("vulkan");
+        onGpu.params.useMlock = false;
+        onGpu.params.threads = 1;
+        onGpu.params.maxTokens = 4;
+        onGpu.serial = 1000;
+        const QString done = QStringLiteral("[ChatEngine] generation done");
+        const int answered = int(logText().count(done));
+        emit engine->requestGeneration(onGpu);
+        // The software GPU is slow to read even this short prompt.
+        QTRY_COMPARE_WITH_TIMEOUT(int(logText().count(done)), answered + 1, 240000);
+        QVERIFY(engine->holdsModel());
+        QVERIFY(logText().contains(QStringLiteral("Loading llama model: %1 (ngl=999, mlock=no, devices=Vulkan").arg(m_answering)));
+        QCOMPARE(releaseMemory(10000), 1);
+        QVERIFY(!engine->holdsModel());
+        QVERIFY(logText().contains(QStringLiteral("[ChatEngine] chat model released, its memory is wanted for a transcription")));
     }
 
     // The catalogue's model family: the same road, and the second question reuses the prompt.

@@ -186,16 +186,28 @@ TestCase {
         compare(screen.chatMessagesModel[1].content, answer)
     }
 
-    // Leaving the recording (the screen is hidden, never destroyed) frees the chat's model, but
-    // only once the answer under way has ended; the next question loads it again.
-    function test_leavingFreesTheChatModel() {
+    // Leaving the recording (the screen is hidden, never destroyed) and opening it again, as the
+    // main window does, keeps the chat's model and the transcript it has read: the next question
+    // loads nothing and reads on from the last one. An answer under way goes on while the screen
+    // is hidden. A new model file still frees the model.
+    function test_leavingKeepsTheChatModel() {
         ask("When is the launch?")
         tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 2, 60000)
-        verify(chatTest.chatHoldsModel())
+        const loads = chatTest.logCount("Loading llama model: " + answering)
+        const reused = chatTest.logCount("prefixReused=yes")
         loader.visible = false
-        verify(!chatTest.chatHoldsModel())
+        verify(chatTest.chatHoldsModel())
+        screen.loadRecording(planning)
         loader.visible = true
+        compare(screen.chatMessagesModel.length, 2)
+        ask("And the budget?")
+        tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 4, 60000)
+        compare(screen.chatMessagesModel[3].content, answer)
+        compare(chatTest.logCount("Loading llama model: " + answering), loads, "the model was loaded again")
+        compare(chatTest.logCount("prefixReused=yes"), reused + 1, "the transcript was read again")
+
         chatTest.useModel(endless)
+        verify(!chatTest.chatHoldsModel())
         ask("Talk")
         tryVerify(() => screen.chatArea.streamingContent.length > 10, 60000)
         loader.visible = false
@@ -204,15 +216,10 @@ TestCase {
         tryVerify(() => chatEngine.streamedReply().length > before + 10, 60000, "the answer goes on")
         chatEngine.stopGeneration()
         tryVerify(() => !chatEngine.generating, 60000)
-        verify(!chatTest.chatHoldsModel())
-        loader.visible = true
-        chatTest.useModel(answering)
-        screen.loadRecording(planning)
-        compare(screen.chatMessagesModel.length, 4)
-        ask("When is the launch?")
-        tryVerify(() => !chatEngine.generating && screen.chatMessagesModel.length === 6, 60000)
-        compare(screen.chatMessagesModel[5].content, answer)
         verify(chatTest.chatHoldsModel())
+        screen.loadRecording(planning)
+        loader.visible = true
+        compare(screen.chatMessagesModel.length, 6)
     }
 
     function test_keys() {

@@ -5,6 +5,7 @@
 // clipboard. The cases are tst_*.qml.
 #include "GeneratedModels.h"
 #include "LlamaContext.h"
+#include "LogWatcher.h"
 #include "LoopbackHttpServer.h"
 #include "MainScreenServices.h"
 #include "QuickTestSupport.h"
@@ -65,6 +66,8 @@ public:
     Q_INVOKABLE QString modelError() const { return models->error(); }
     Q_INVOKABLE void useModel(const QString &path) { chat->setModelPath(path); }
     Q_INVOKABLE bool chatHoldsModel() const { return chat->holdsModel(); }
+    // Lines of the program's log holding `needle`, written since this test file began.
+    Q_INVOKABLE int logCount(const QString &needle) const { return m_log.count(needle); }
 
     // `path` becomes the installed summary model (model setup's chosen language model), as a
     // finished download leaves it; an empty path removes it.
@@ -195,6 +198,7 @@ public slots:
     void openUrl(const QUrl &url) { m_opened << url.toString(); }
 
 private:
+    LogWatcher m_log;
     QStringList m_opened;
     QStringList m_schemes;
     std::unique_ptr<LoopbackHttpServer> m_server;
