@@ -7,6 +7,7 @@
 #include "AppSettings.h"
 #include "AudioConverter.h"
 #include "AudioManager.h"
+#include "AudioProbe.h"
 #include "DesktopNotifications.h"
 #include "DiarizationManager.h"
 #include "LocalFileUrls.h"
@@ -135,6 +136,15 @@ public:
     }
 
     Q_INVOKABLE QString localPath(const QUrl &url) const { return url.toLocalFile(); }
+
+    // How long the library may take to check this many files before an import: each file's FFmpeg
+    // run has a limit to start and one to finish, which a loaded machine can use up, and half a
+    // minute more for the rest.
+    Q_INVOKABLE int importCheckLimitMs(int files) const
+    {
+        const AudioProbe::Timeouts limits = AudioProbe::transcribeCheckTimeouts();
+        return files * (limits.startMs + limits.finishMs) + 30000;
+    }
 
     // A drag of these URLs onto the window of `item`, at the item's centre, as the platform delivers
     // an outside drag: enter, move, then a drop (or a leave). Returns whether the drop was accepted.

@@ -70,7 +70,14 @@ TestCase {
         return null
     }
 
+    // The checks answer within their own limits, however long a loaded machine makes them: the
+    // test waits for the answer as long as the library may take, then for what it opens.
+    function waitForChecks(count) {
+        tryCompare(importer, "importBusy", false, partsTest.importCheckLimitMs(count))
+    }
+
     function waitForKindDialog(count) {
+        waitForChecks(count)
         tryCompare(importer.importKindDialog, "opened", true, 60000)
         compare(importer.importKindDialog.fileCount, count)
         compare(importer.importBusy, false)
@@ -246,6 +253,7 @@ TestCase {
     function test_refusedFiles() {
         const files = [partsTest.media("damaged.wav"), partsTest.media("video_only.mp4"), partsTest.media("good.wav")]
         verify(partsTest.dropUrls(importer, files))
+        waitForChecks(files.length)
         const dialog = importer.importRefusedDialog
         tryCompare(dialog, "opened", true, 60000)
         compare(dialog.title, "Can't Import These Files")
@@ -260,6 +268,7 @@ TestCase {
 
     function test_allRefused() {
         verify(partsTest.dropUrls(importer, [partsTest.media("damaged.wav")]))
+        waitForChecks(1)
         const dialog = importer.importRefusedDialog
         tryCompare(dialog, "opened", true, 60000)
         compare(dialog.title, "Can't Import This File")
