@@ -989,7 +989,9 @@ int WhisperEngine::runFromResumePoint(const whisper_full_params &params)
     const ResumePoint point = resumePointAfter(m_committedSegments, total);
     m_runSegments.clear();
     m_runTexts.clear();
-    m_resumeOffsetSeconds = point.offsetSeconds;
+    // whisper.cpp is given the whole audio and starts at the resume point, so its times are times
+    // of the whole audio already.
+    m_resumeOffsetSeconds = 0.0;
     m_progressBase = point.progressBase;
     m_decodedThisRun = point.decodes;
     const double audioSeconds = double(total) / double(kSampleRate);
@@ -1001,7 +1003,12 @@ int WhisperEngine::runFromResumePoint(const whisper_full_params &params)
         whisperLog(Logger::Info, QStringLiteral("whisper: going on at %1 s of %2 s, %3 segment(s) kept")
                                      .arg(oneDecimal(point.offsetSeconds), oneDecimal(audioSeconds))
                                      .arg(m_committedSegments.size()));
-    return runWhisperFull(params, samples->data() + point.startSample, int(total - point.startSample));
+    // Not a slice: whisper.cpp's features depend on all it is given (their floor follows the
+    // loudest moment, and a slice starts without the samples before it), so a slice would decode
+    // other features than the uninterrupted run did.
+    whisper_full_params resumeParams = params;
+    resumeParams.offset_ms = int((point.startSample + kSampleRate / 200) / (kSampleRate / 100)) * 10;
+    return runWhisperFull(resumeParams, samples->data(), int(total));
 }
 
 bool WhisperEngine::findSpeech(const std::vector<float> &samples, const whisper_full_params &params,
@@ -1131,10 +1138,8 @@ int WhisperEngine::runSpeechOnlyFromResumePoint(const whisper_full_params &param
     sliceParams.vad = false;
     sliceParams.encoder_begin_callback = &WhisperEngine::encoderBeginCallback;
     sliceParams.encoder_begin_callback_user_data = this;
-    // whisper.cpp is given the whole speech-only audio and starts at the resume point: its features
-    // depend on what it is given (their floor follows the loudest moment, the pauses between speech
-    // are digital silence, and a slice starts without the samples before it), so a slice would
-    // decode other features than the uninterrupted run did.
+    // As with the original audio, whisper.cpp is given all of it and starts at the resume point;
+    // here the pauses between speech are digital silence, where the features' floor decides.
     sliceParams.offset_ms = int(m_speechOnlyStartCs * 10);
     return runWhisperFull(sliceParams, speech.data(), int(total));
 }
