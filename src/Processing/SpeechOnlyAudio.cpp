@@ -155,3 +155,12 @@ qint64 SpeechOnlyAudio::toProcessedCs(qint64 originalCs) const
     }
     return lo;
 }
+
+bool SpeechOnlyAudio::placesUniquely(qint64 originalCs) const
+{
+    const qint64 processed = toProcessedCs(originalCs);
+    // Past the end nothing is left to go on with, so no place is wrong.
+    if (processed + 1 >= samplesToCs(int(m_sampleCount)))
+        return true;
+    return toOriginalCs(processed) != originalCs || toOriginalCs(processed + 1) != originalCs;
+}

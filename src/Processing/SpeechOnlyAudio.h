@@ -44,6 +44,10 @@ public:
     qint64 toOriginalCs(qint64 processedCs) const;
     // The first time of the speech-only audio that maps at or after an original time.
     qint64 toProcessedCs(qint64 originalCs) const;
+    // Whether an original time tells one place of the speech-only audio to go on from: not where
+    // several of its times map onto it, as the overlap after a speech segment all maps to the
+    // segment's end.
+    bool placesUniquely(qint64 originalCs) const;
     int segmentCount() const { return m_segmentCount; }
     double speechSeconds() const { return m_speechSeconds; }
 

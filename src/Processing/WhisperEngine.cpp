@@ -989,7 +989,9 @@ int WhisperEngine::runFromResumePoint(const whisper_full_params &params)
     const ResumePoint point = resumePointAfter(m_committedSegments, total);
     m_runSegments.clear();
     m_runTexts.clear();
-    m_resumeOffsetSeconds = point.offsetSeconds;
+    // whisper.cpp is given the whole audio and starts at the resume point, so its times are times
+    // of the whole audio already.
+    m_resumeOffsetSeconds = 0.0;
     m_progressBase = point.progressBase;
     m_decodedThisRun = point.decodes;
     const double audioSeconds = double(total) / double(kSampleRate);
@@ -1001,7 +1003,12 @@ int WhisperEngine::runFromResumePoint(const whisper_full_params &params)
         whisperLog(Logger::Info, QStringLiteral("whisper: going on at %1 s of %2 s, %3 segment(s) kept")
                                      .arg(oneDecimal(point.offsetSeconds), oneDecimal(audioSeconds))
                                      .arg(m_committedSegments.size()));
-    return runWhisperFull(params, samples->data() + point.startSample, int(total - point.startSample));
+    // Not a slice: whisper.cpp's features depend on all it is given (their floor follows the
+    // loudest moment, and a slice starts without the samples before it), so a slice would decode
+    // other features than the uninterrupted run did.
+    whisper_full_params resumeParams = params;
+    resumeParams.offset_ms = int((point.startSample + kSampleRate / 200) / (kSampleRate / 100)) * 10;
+    return runWhisperFull(resumeParams, samples->data(), int(total));
 }
 
 bool WhisperEngine::findSpeech(const std::vector<float> &samples, const whisper_full_params &params,
@@ -1083,7 +1090,21 @@ int WhisperEngine::runSpeechOnlyFromResumePoint(const whisper_full_params &param
 {
     // A resumed run goes on at the original time of the last kept segment's end, found again on the
     // speech-only audio of the whole recording, so the rest is decoded as an uninterrupted run
-    // decodes it.
+    // decodes it. A segment that ends in the overlap after a speech segment, which all maps to that
+    // segment's end, does not tell where the run went on: going on at the overlap's start would
+    // decode other audio than the uninterrupted run did, so it is transcribed again from the end
+    // of the segment before it.
+    int unplaced = 0;
+    while (!m_committedSegments.isEmpty()
+           && !m_speechOnly->placesUniquely(std::llround(std::max(0.0, m_committedSegments.last().end) * 100.0))) {
+        m_committedSegments.removeLast();
+        m_committedTexts.removeLast();
+        ++unplaced;
+    }
+    if (unplaced > 0)
+        whisperLog(Logger::Info, QStringLiteral("whisper: %1 kept segment(s) ending in the pause after speech are "
+                                                "transcribed again")
+                                     .arg(unplaced));
     const ResumePoint original = resumePointAfter(m_committedSegments, m_sampleCount);
     const std::vector<float> &speech = m_speechOnly->samples();
     const qint64 total = qint64(speech.size());
@@ -1117,7 +1138,10 @@ int WhisperEngine::runSpeechOnlyFromResumePoint(const whisper_full_params &param
     sliceParams.vad = false;
     sliceParams.encoder_begin_callback = &WhisperEngine::encoderBeginCallback;
     sliceParams.encoder_begin_callback_user_data = this;
-    return runWhisperFull(sliceParams, speech.data() + startSample, int(total - startSample));
+    // As with the original audio, whisper.cpp is given all of it and starts at the resume point;
+    // here the pauses between speech are digital silence, where the features' floor decides.
+    sliceParams.offset_ms = int(m_speechOnlyStartCs * 10);
+    return runWhisperFull(sliceParams, speech.data(), int(total));
 }
 
 void WhisperEngine::placeOnOriginalTimeLine(TranscriptionSegment &segment) const
@@ -1127,7 +1151,7 @@ void WhisperEngine::placeOnOriginalTimeLine(TranscriptionSegment &segment) const
         return;
     }
     const auto toOriginal = [this](double seconds) {
-        return m_speechOnly->toOriginalCs(std::llround(seconds * 100.0) + m_speechOnlyStartCs);
+        return m_speechOnly->toOriginalCs(std::llround(seconds * 100.0));
     };
     // whisper.cpp gives every mapped segment at least a tenth of a second.
     const qint64 start = toOriginal(segment.start);

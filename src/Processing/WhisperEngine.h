@@ -163,8 +163,8 @@ private:
     QStringList m_runTexts;
     double m_resumeOffsetSeconds = 0.0;
     // A run with voice-activity detection decodes the speech-only audio of the whole recording (a
-    // resumed run a slice of it); its times start at m_speechOnlyStartCs there (-1: the original
-    // audio).
+    // resumed run from m_speechOnlyStartCs on; -1: the original audio), and its times are times of
+    // that audio.
     std::unique_ptr<SpeechOnlyAudio> m_speechOnly;
     qint64 m_speechOnlyStartCs = -1;
     int m_progressBase = 0;

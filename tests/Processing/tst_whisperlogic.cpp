@@ -327,6 +327,11 @@ private slots:
         QCOMPARE(audio.toProcessedCs(250), qint64(115));
         QCOMPARE(audio.toProcessedCs(320), qint64(140));
         QCOMPARE(audio.toProcessedCs(10000), qint64(170));
+        // A resume can go on from an original time only where one place maps onto it: not at the
+        // first segment's end, which the whole overlap holds.
+        QVERIFY(!audio.placesUniquely(200));
+        for (const qint64 original : {qint64(150), qint64(199), qint64(250), qint64(320), qint64(350), qint64(10000)})
+            QVERIFY2(audio.placesUniquely(original), qPrintable(QString::number(original)));
 
         const SpeechOnlyAudio none({}, samples.data(), int(samples.size()), 0.1f);
         QVERIFY(none.samples().empty());

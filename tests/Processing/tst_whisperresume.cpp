@@ -80,22 +80,32 @@ private slots:
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("resumeNote");
-        QTest::newRow("whole audio") << QStringList() << u" segment(s) kept"_s;
+        QTest::addColumn<float>("firstWindowGain");
+        const QStringList vad{u"--vad"_s, QStringLiteral(MORVID_SILERO_GGML)};
+        QTest::newRow("whole audio") << QStringList() << u" segment(s) kept"_s << 1.0f;
         // With voice-activity detection the run decodes only the speech; the resumed run must find
         // its place in that same speech-only audio, not run the detection again on what is left.
-        QTest::newRow("speech only") << QStringList{u"--vad"_s, QStringLiteral(MORVID_SILERO_GGML)}
-                                     << u" s of speech), "_s;
+        QTest::newRow("speech only") << vad << u" s of speech), "_s << 1.0f;
+        // whisper.cpp's features follow the loudest moment of the audio it is given: a resumed run
+        // that handed it only the rest would decode other features than the whole run did.
+        QTest::newRow("whole audio, loud start") << QStringList() << u" segment(s) kept"_s << 3.0f;
+        QTest::newRow("speech only, loud start") << vad << u" s of speech), "_s << 3.0f;
     }
 
     void killedRunResumesToTheSameTranscript()
     {
         QFETCH(QStringList, options);
         QFETCH(QString, resumeNote);
+        QFETCH(float, firstWindowGain);
         const QString model = whisperfixtures::tinyModel(m_dir.path());
         QVERIFY(!model.isEmpty());
         const QString audio = m_dir.filePath(u"meeting.wav"_s);
         // Five 30-second windows: long enough to be cut between two checkpoints.
-        QVERIFY(whisperfixtures::writeWav(audio, whisperfixtures::speech(m_dir.path(), 1.5, 150.0)));
+        std::vector<float> samples = whisperfixtures::speech(m_dir.path(), 1.5, 150.0);
+        QVERIFY(samples.size() > 480000);
+        for (size_t i = 0; i < 480000; ++i)
+            samples[i] *= firstWindowGain;
+        QVERIFY(whisperfixtures::writeWav(audio, samples));
 
         const QString whole = m_dir.filePath(u"whole.json"_s);
         QString output;
