@@ -219,6 +219,9 @@ private slots:
         start(u"diarize-cpu:hold"_s);
         QVERIFY2(waitFor([&] { return runLog(0).contains(u"held in diarize-cpu until the process is killed"_s); }),
                  runLogEnd(0).constData());
+        // Speakers are identified beside the transcription: the case is a kill once the queue
+        // waits for them alone, not one that also cuts the transcription short.
+        QVERIFY2(waitFor([&] { return column(1, u"processing_status"_s) == u"diarizing"_s; }), runLogEnd(0).constData());
         m_program->kill();
         QVERIFY(m_program->waitForFinished(30000));
         QCOMPARE(m_program->exitStatus(), QProcess::CrashExit);
