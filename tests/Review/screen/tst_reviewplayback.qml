@@ -164,6 +164,10 @@ Item {
             const first = reviewFixture.addTone("Output one", "output-one.flac", 3)
             const second = reviewFixture.addTone("Output two", "output-two.flac", 2)
             const third = reviewFixture.addTone("Output three", "output-three.flac", 1)
+            // A file that comes without a duration is loaded again, and connects the output once more.
+            let reloads = 0
+            const countReload = () => { if (player.reloaded) ++reloads }
+            player.reloadedChanged.connect(countReload)
             reviewFixture.watchOutputs()
             screen.loadRecording(first)
             waitUntilLoaded()
@@ -178,7 +182,8 @@ Item {
             tryCompare(player, "mediaStatus", MediaPlayer.EndOfMedia, 10000)
             const outputs = reviewFixture.endOutputWatch()
             compare(outputs.other, 0, "connected on a GStreamer thread")
-            compare(outputs.gui, 4)
+            player.reloadedChanged.disconnect(countReload)
+            compare(outputs.gui, 4 + reloads)
         }
 
         // The user opens a microphone recording on a busy machine, reads for a moment and presses
