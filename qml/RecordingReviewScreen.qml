@@ -549,9 +549,11 @@ Rectangle {
     }
 
     function seekToTime(timeInSeconds) {
-        player.position = Math.round(timeInSeconds * 1000)
-        if (player.playbackState !== MediaPlayer.PlayingState)
-            player.start()
+        const milliseconds = Math.round(timeInSeconds * 1000)
+        if (player.playbackState === MediaPlayer.PlayingState)
+            player.position = milliseconds
+        else
+            player.startFrom(milliseconds)
     }
 
     function togglePlayPause() {
@@ -1099,11 +1101,24 @@ Rectangle {
         // played and was paused keeps its time; while the file still loads, its stream is not open
         // yet and starts with playback.
         function start() {
-            if (!outputStarted && mediaStatus !== MediaPlayer.LoadingMedia) {
-                audioOutput = null
-                audioOutput = playerOutput
-            }
+            renewUnplayedOutput()
             play()
+        }
+
+        // Plays from `milliseconds`, the output connected afresh (see start()) before the seek:
+        // connecting it unlinks the old output for a moment, and samples the seek sends meanwhile
+        // from GStreamer's decoding thread end the stream with "Internal data stream error".
+        function startFrom(milliseconds) {
+            renewUnplayedOutput()
+            position = milliseconds
+            play()
+        }
+
+        function renewUnplayedOutput() {
+            if (outputStarted || mediaStatus === MediaPlayer.LoadingMedia)
+                return
+            audioOutput = null
+            audioOutput = playerOutput
         }
 
         // Qt reads whether the file is seekable right after it reports the load.

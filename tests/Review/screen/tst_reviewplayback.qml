@@ -135,7 +135,19 @@ Item {
             player.stop()
         }
 
-        // The user drags to the very end of a three-hour recording and plays its last moment, stays
+        // Errors the player reports from here to endErrorWatch(), which returns their texts.
+        property var playerErrors: []
+        function noteError(error, text) { playerErrors.push(text) }
+        function watchErrors() {
+            playerErrors = []
+            player.errorOccurred.connect(noteError)
+        }
+        function endErrorWatch() {
+            player.errorOccurred.disconnect(noteError)
+            return playerErrors
+        }
+
+        // The user goes to the very end of a three-hour recording and plays its last moment, stays
         // at the end a while, then goes back to 120:00 and plays: it plays on from there. (Qt 6.4's
         // player stood still for as long as it had sat at the end, saying it was playing.)
         function test_playsOnAfterLingeringAtTheEnd() {
@@ -144,8 +156,8 @@ Item {
             screen.loadRecording(id)
             waitUntilLoaded()
             compare(durationLabel.text, "180:00")
-            player.position = player.duration
-            screen.togglePlayPause()
+            watchErrors()
+            screen.seekToTime(player.duration / 1000)
             tryCompare(player, "mediaStatus", MediaPlayer.EndOfMedia, 20000)
             compare(player.playbackState, MediaPlayer.StoppedState)
             // Longer than playing on below may take: a player that waits out the time it sat at the
@@ -154,6 +166,27 @@ Item {
             screen.seekToTime(120 * 60)
             tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
             tryVerify(() => player.position >= 120 * 60000 + 1000, 12000, "plays on from 120:00")
+            compare(endErrorWatch(), [])
+        }
+
+        // On a busy machine the user opens recordings and clicks a line far into each before playing
+        // anything: each plays on from there. (The output, connected afresh for a recording's first
+        // playback, was connected after the seek, and the seek's first samples, decoded meanwhile,
+        // now and then met no output and ended the stream with "Internal data stream error".)
+        function test_lineClickedBeforeAnyPlaybackPlaysOn() {
+            const ids = [reviewFixture.addLongSilence("Hour one", "hour-one.flac", 3600, 16000),
+                         reviewFixture.addLongSilence("Hour two", "hour-two.flac", 3600, 16000)]
+            verify(ids[0] > 0 && ids[1] > 0)
+            reviewFixture.loadMachine(true)
+            watchErrors()
+            for (let round = 0; round < 6; ++round) {
+                screen.loadRecording(ids[round % 2])
+                waitUntilLoaded()
+                screen.seekToTime(40 * 60)
+                tryVerify(() => player.position >= 40 * 60000 + 1000, 20000, "round " + round + " plays on from 40:00")
+                compare(playerErrors, [], "round " + round)
+            }
+            compare(endErrorWatch(), [])
         }
 
         // Qt 6.4's player connects its audio output from GStreamer's decoding thread while a new
