@@ -247,8 +247,20 @@ bool InstanceGuard::tryCreateSegment()
         if (probe->attach(QSharedMemory::ReadWrite))
             probe->detach();
     }
+#ifdef Q_OS_UNIX
+    const bool keyFileExisted = QFileInfo::exists(m_segmentKey);
+#endif
     m_segment = makeSegment();
-    return m_segment->create(1, QSharedMemory::ReadWrite);
+    if (m_segment->create(1, QSharedMemory::ReadWrite))
+        return true;
+#ifdef Q_OS_UNIX
+    // The key comes from the key file's device and the low bits of its inode, so another program's
+    // live segment can hold it; Qt then keeps the key file it made for nothing. The guard's lock is
+    // held, and a file that was not there before is nobody else's.
+    if (!keyFileExisted)
+        QFile::remove(m_segmentKey);
+#endif
+    return false;
 }
 
 bool InstanceGuard::tryTake()

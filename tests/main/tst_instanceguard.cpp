@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QThread>
@@ -26,9 +27,12 @@
 #include <future>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <cstring>
 
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -649,6 +653,52 @@ private slots:
         QSharedMemory strangerAgain;
         strangerAgain.setNativeKey(stranger.nativeKey());
         QVERIFY2(strangerAgain.attach(), qPrintable(strangerAgain.errorString()));
+    }
+
+    // The same when the key file is new: the start made it, its inode gave another program's live
+    // segment's key, and it is removed again, so that nothing of a start that found no instance
+    // stays in the data folder. The strangers hold the keys of the inode the key file is about to
+    // get (the file system gives a freed inode to the next new file in its folder) and of the next
+    // few; a start that holds its segment while it runs shows the arrangement missed, and is tried
+    // again.
+    void keyFileOfASegmentThatCannotBeMadeIsRemoved()
+    {
+        bool collided = false;
+        for (int attempt = 0; attempt < 3 && !collided; ++attempt) {
+            QTemporaryDir guardFolder;
+            const QString keyFile = InstanceGuard::keyFilePath(guardFolder.path(), kName);
+            QVERIFY(QFile(lockOf(guardFolder)).open(QIODevice::WriteOnly)); // takes no inode later
+            QFile probe(keyFile);
+            QVERIFY(probe.open(QIODevice::WriteOnly));
+            const key_t key = ::ftok(QFile::encodeName(keyFile).constData(), 'Q');
+            QVERIFY(key != -1);
+            probe.remove();
+            std::vector<std::pair<int, void *>> strangers;
+            const auto cleanup = qScopeGuard([&] {
+                for (const auto &[id, address] : strangers) {
+                    ::shmdt(address);
+                    ::shmctl(id, IPC_RMID, nullptr);
+                }
+            });
+            for (key_t next = key; next < key + 16; ++next) {
+                const int id = ::shmget(next, 1, IPC_CREAT | IPC_EXCL | 0600);
+                if (id < 0)
+                    continue; // held already
+                void *address = ::shmat(id, nullptr, 0); // attached: a live program's segment
+                if (address == reinterpret_cast<void *>(-1))
+                    ::shmctl(id, IPC_RMID, nullptr);
+                QVERIFY(address != reinterpret_cast<void *>(-1));
+                strangers.emplace_back(id, address);
+            }
+
+            auto guard = std::make_unique<InstanceGuard>(guardFolder.path());
+            QCOMPARE(guard->take({u"prog"_s, u"--quit"_s}), InstanceGuard::Outcome::NothingToQuit);
+            collided = !QFileInfo::exists(keyFile);
+            guard.reset();
+            QCOMPARE(QDir(guardFolder.path()).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{QFileInfo(lockOf(guardFolder)).fileName()});
+        }
+        QVERIFY2(collided, "no start met a stranger's segment");
     }
 
     // With --relaunch a start waits for the old instance to let go of the guard, then takes it.
