@@ -636,22 +636,29 @@ private slots:
     // second start hands over to it as usual, and the stranger's segment is left alone.
     void segmentOfAnotherProgramIsNoInstance()
     {
-        QTemporaryDir guardFolder;
         QTemporaryDir runtime;
         const StartEnv env(runtime.path(), runtime.path());
-        QSharedMemory stranger;
-        stranger.setNativeKey(InstanceGuard::keyFilePath(guardFolder.path(), kName));
-        QVERIFY2(stranger.create(1), qPrintable(stranger.errorString()));
+        // The stranger needs a key that no segment on the machine holds yet (programs killed
+        // earlier leave theirs); a new folder's key file has another inode, and so another key.
+        std::unique_ptr<QTemporaryDir> guardFolder;
+        std::unique_ptr<QSharedMemory> stranger;
+        for (int attempt = 0; attempt < 10 && !(stranger && stranger->isAttached()); ++attempt) {
+            guardFolder = std::make_unique<QTemporaryDir>();
+            stranger = std::make_unique<QSharedMemory>();
+            stranger->setNativeKey(InstanceGuard::keyFilePath(guardFolder->path(), kName));
+            stranger->create(1);
+        }
+        QVERIFY2(stranger->isAttached(), qPrintable(stranger->errorString()));
 
-        InstanceGuard guard(guardFolder.path());
+        InstanceGuard guard(guardFolder->path());
         QCOMPARE(guard.take({u"prog"_s}), InstanceGuard::Outcome::Continue);
         QVERIFY(guard.server() && guard.server()->isListening());
 
-        InstanceGuard second(guardFolder.path());
+        InstanceGuard second(guardFolder->path());
         QCOMPARE(second.take({u"prog"_s}), InstanceGuard::Outcome::MessagedOtherInstance);
         QCOMPARE(nextMessage(guard.server()), QByteArray("raise"));
         QSharedMemory strangerAgain;
-        strangerAgain.setNativeKey(stranger.nativeKey());
+        strangerAgain.setNativeKey(stranger->nativeKey());
         QVERIFY2(strangerAgain.attach(), qPrintable(strangerAgain.errorString()));
     }
 
