@@ -638,23 +638,26 @@ private slots:
     {
         QTemporaryDir runtime;
         const StartEnv env(runtime.path(), runtime.path());
-        // The stranger needs a key that no segment on the machine holds yet (programs killed
-        // earlier leave theirs); a new folder's key file has another inode, and so another key.
-        std::unique_ptr<QTemporaryDir> guardFolder;
+        // The stranger needs a key that no segment on the machine holds yet: programs killed
+        // earlier leave theirs, and the file system gives a key file of theirs that is gone, and
+        // with it their key, to the next new file. A folder whose key is taken is kept, so that
+        // the next key file gets another inode.
+        std::vector<std::unique_ptr<QTemporaryDir>> folders;
         std::unique_ptr<QSharedMemory> stranger;
         for (int attempt = 0; attempt < 10 && !(stranger && stranger->isAttached()); ++attempt) {
-            guardFolder = std::make_unique<QTemporaryDir>();
+            folders.push_back(std::make_unique<QTemporaryDir>());
             stranger = std::make_unique<QSharedMemory>();
-            stranger->setNativeKey(InstanceGuard::keyFilePath(guardFolder->path(), kName));
+            stranger->setNativeKey(InstanceGuard::keyFilePath(folders.back()->path(), kName));
             stranger->create(1);
         }
         QVERIFY2(stranger->isAttached(), qPrintable(stranger->errorString()));
+        const QString guardFolder = folders.back()->path();
 
-        InstanceGuard guard(guardFolder->path());
+        InstanceGuard guard(guardFolder);
         QCOMPARE(guard.take({u"prog"_s}), InstanceGuard::Outcome::Continue);
         QVERIFY(guard.server() && guard.server()->isListening());
 
-        InstanceGuard second(guardFolder->path());
+        InstanceGuard second(guardFolder);
         QCOMPARE(second.take({u"prog"_s}), InstanceGuard::Outcome::MessagedOtherInstance);
         QCOMPARE(nextMessage(guard.server()), QByteArray("raise"));
         QSharedMemory strangerAgain;
