@@ -49,6 +49,7 @@
 
 #include <memory>
 #include "MorvidTestPaths.h"
+#include "StuckProgramReport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -278,6 +279,12 @@ public:
     }
     // How often the real program's log says its window was drawn.
     Q_INVOKABLE int programStarts() const { return int(programLog().count(u"startup: first frame at"_s)); }
+    // What the real program's processes are doing, and the end of its log: for a window that
+    // never came.
+    Q_INVOKABLE QString programReport() const
+    {
+        return morvidtest::stuckProgramReport(program()) + u"the log:\n"_s + programLog().right(8000);
+    }
     // Starts the real program as a user would; its window shows once programStarts() grows.
     Q_INVOKABLE bool startProgram() const { return QProcess::startDetached(program(), {}); }
     // Asks the running program to quit, as a second instance does; true once it answered.

@@ -18,6 +18,7 @@
 
 #include "HeldInstanceLock.h"
 #include "ProgramInstallation.h"
+#include "StuckProgramReport.h"
 
 #include <memory>
 #include <vector>
@@ -697,7 +698,13 @@ private slots:
         auto second = startWith(env);
         QVERIFY(second->waitForStarted());
         const QString window = waitForWindow(u"Morvid Is Already Running"_s, 3 * kStartTimeoutMs);
-        QVERIFY2(!window.isEmpty(), "no window \"Morvid Is Already Running\"");
+        if (window.isEmpty()) {
+            const QString report = morvidtest::stuckProcessReport(second->processId());
+            second->kill();
+            second->waitForFinished(kStartTimeoutMs);
+            QFAIL(qPrintable(u"no window \"Morvid Is Already Running\"; the second start:\n%1%2\nthe log:\n%3"_s.arg(
+                report, QString::fromUtf8(second->readAllStandardError()), inst.log().right(8000))));
+        }
         QVERIFY(xdotool({u"windowfocus"_s, window, u"key"_s, u"Return"_s}));
         QVERIFY(second->waitForFinished(kStartTimeoutMs));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);

@@ -45,8 +45,12 @@ Item {
         }
         // Waits for the program to draw its window `count` times in all, then asks it to quit.
         function waitForProgramAndQuit(count) {
-            tryVerify(() => settingsTest.programStarts() >= count, 180000, "the program's window came up")
-            verify(settingsTest.quitProgram())
+            // A window that never comes fails with what the program's processes were doing.
+            for (const deadline = Date.now() + 180000; settingsTest.programStarts() < count && Date.now() < deadline;)
+                wait(100)
+            if (settingsTest.programStarts() < count)
+                fail("the program's window did not come up\n" + settingsTest.programReport())
+            verify(settingsTest.quitProgram(), "the program did not quit")
         }
 
         function test_moveAndEncryptThroughRestart() {
