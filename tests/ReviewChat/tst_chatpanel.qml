@@ -434,15 +434,35 @@ TestCase {
         tryVerify(() => view.atEnd)
         verify(screen.chatArea.followTail)
         verify(!item("latestPill").visible)
+        // Where the list went, and when it followed, for a list seen back at the end (once in
+        // dozens of loaded runs, never when asked for).
+        const moves = []
+        const record = what => moves.push(what + ": y " + view.contentY.toFixed(1) + " of " + view.contentHeight.toFixed(1)
+                                          + (screen.chatArea.followTail ? ", following" : "")
+                                          + (view.dragging ? ", dragged" : "") + (view.flicking ? ", flicked" : "")
+                                          + ", streamed " + screen.chatArea.streamingContent.length
+                                          + (chatEngine.loading ? ", loading" : ""))
+        const watched = [[view.contentYChanged, () => record("moved")],
+                         [view.contentHeightChanged, () => record("grew")],
+                         [screen.chatArea.followTailChanged, () => record("following changed")],
+                         [view.movementStarted, () => record("movement started")],
+                         [view.movementEnded, () => record("movement ended")]]
+        watched.forEach(w => w[0].connect(w[1]))
         // The user drags the list down to read back: following stops and the pill shows.
         let movements = 0
         const counted = () => { ++movements }
         view.movementStarted.connect(counted)
+        record("drag")
         mouseDrag(view, view.width / 2, 40, 0, 160)
+        record("released")
         view.movementStarted.disconnect(counted)
         // Tells a drag the list did not take from a list taken back to the end afterwards.
         verify(movements > 0, "the drag moves the list")
-        tryVerify(() => !screen.chatArea.followTail)
+        for (const deadline = Date.now() + 5000; screen.chatArea.followTail && Date.now() < deadline;)
+            wait(50)
+        watched.forEach(w => w[0].disconnect(w[1]))
+        if (screen.chatArea.followTail)
+            fail("the list follows the answer again:\n" + moves.join("\n"))
         tryVerify(() => item("latestPill").visible)
         // The release may fling the list on, for as many frames as a busy machine takes to draw;
         // the user's touch stops it where the drag left the list.
