@@ -198,13 +198,23 @@ Item {
                                 }
                             }
 
+                            // Computed here: the atEnd binding may not have seen the last change yet.
+                            function restsAtEnd() {
+                                return contentY + height >= contentHeight - 1 || contentHeight <= height
+                            }
                             onMovementStarted: {
                                 chatArea.followTail = false
                                 ++chatArea.holds
                             }
-                            // Computed here: the atEnd binding may not have seen this change yet.
+                            // While the user moves the list, only where the user leaves it counts: an
+                            // answer that takes back a line pulls a list held at its end up to the new
+                            // end, and that must not follow the answer again.
+                            onMovementEnded: {
+                                if (restsAtEnd())
+                                    chatArea.followTail = true
+                            }
                             onContentYChanged: {
-                                if (contentY + height >= contentHeight - 1 || contentHeight <= height)
+                                if (!moving && restsAtEnd())
                                     chatArea.followTail = true
                             }
                             onContentHeightChanged: {

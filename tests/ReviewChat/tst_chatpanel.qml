@@ -396,6 +396,54 @@ TestCase {
         compare(roles, ["user", "assistant", "user", "assistant", "user", "assistant"])
     }
 
+    // The answer may take back a few pixels (a paragraph's end) while the user holds the list at
+    // its end; the list, pulled up to its new end under the user's hand, does not follow the
+    // answer again, and stays where the user lets go of it. Where the user leaves it at its end,
+    // it follows again.
+    function test_answerShrinkingUnderTheUsersHoldDoesNotFollowAgain() {
+        loader.height = 420
+        const turns = []
+        for (let i = 0; i < 6; ++i)
+            turns.push({ role: i % 2 ? "assistant" : "user", content: (i % 2 ? "Answer " : "Question ") + i })
+        showTurns(turns)
+        screen.chatArea.streamingContent = "Alpha beta.\n\nGamma delta.\n\nEpsilon zeta."
+        const view = item("chatScrollArea")
+        tryVerify(() => view.contentHeight > view.height + 120)
+        // Its turns are laid out over a few frames: scrolled until it rests at its end.
+        tryVerify(() => {
+            screen.scrollChatToEnd()
+            uiTest.waitForFrame(view)
+            return view.atEnd
+        })
+        verify(screen.chatArea.followTail)
+        const x = view.width / 2
+        mousePress(view, x, 40)
+        for (let y = 45; !view.dragging && y < 100; y += 5)
+            mouseMove(view, x, y)
+        verify(view.dragging, "the list is dragged")
+        verify(!screen.chatArea.followTail)
+        const tall = view.contentHeight
+        screen.chatArea.streamingContent = "Alpha beta.\n\nGamma delta."
+        uiTest.waitForFrame(view)
+        verify(view.contentHeight < tall, "the answer took back its last paragraph")
+        mouseMove(view, x, 150)
+        mouseMove(view, x, 200)
+        mouseRelease(view, x, 200)
+        view.cancelFlick()
+        tryVerify(() => !view.moving)
+        verify(!view.atEnd)
+        verify(!screen.chatArea.followTail)
+        verify(item("latestPill").visible)
+        // Taken back past its end by the user, the list settles there and follows again.
+        mouseDrag(view, x, view.height - 10, 0, -3 * view.height)
+        tryVerify(() => !view.moving)
+        verify(view.atEnd)
+        verify(screen.chatArea.followTail)
+        verify(!item("latestPill").visible)
+        screen.chatArea.streamingContent = ""
+        loader.height = testCase.height
+    }
+
     // A scroll to the end asked for while the answer was being followed, that only comes round
     // once the user has taken hold of the list (on a busy machine, after the release), leaves
     // the list where the user put it.
