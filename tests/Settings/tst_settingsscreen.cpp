@@ -285,8 +285,14 @@ public:
     {
         return morvidtest::stuckProgramReport(program()) + u"the log:\n"_s + programLog().right(8000);
     }
-    // Starts the real program as a user would; its window shows once programStarts() grows.
-    Q_INVOKABLE bool startProgram() const { return QProcess::startDetached(program(), {}); }
+    // Starts the real program as a user would; its window shows once programStarts() grows. What
+    // the test has set is written first: the program reads the settings file at once, and this
+    // process writes it only when its event loop next runs.
+    Q_INVOKABLE bool startProgram() const
+    {
+        AppSettings::instance()->sync();
+        return QProcess::startDetached(program(), {});
+    }
     // Asks the running program to quit, as a second instance does; true once it answered.
     Q_INVOKABLE bool quitProgram() const
     {
