@@ -14,7 +14,7 @@ BUILD_PACKAGES=(
   qml6-module-qtmultimedia qml6-module-qt5compat-graphicaleffects qml6-module-qtcore qml6-module-qtquick-shapes
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio gstreamer1.0-libav
   gstreamer1.0-plugins-bad libgstreamer1.0-dev
-  qtkeychain-qt6-dev libsndfile1-dev libsamplerate0-dev libsoxr-dev libspeexdsp-dev libssl-dev libpulse-dev libx11-dev libxcb1-dev ffmpeg
+  qtkeychain-qt6-dev libsndfile1-dev libsamplerate0-dev libsoxr-dev libspeexdsp-dev libssl-dev libpulse-dev libx11-dev libxcb1-dev libcmark-dev ffmpeg
 )
 
 TEST_PACKAGES=(

@@ -3,6 +3,7 @@
 // The recording the export tests and fixtures share: title, date, summary, chat, transcript as
 // the review screen hands them over.
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -56,6 +57,49 @@ struct HostileSample
         "mail <mailto:a@x.test>, web <https://x.test/ok> and www.x.test\\.\n\n"
         "שלום עולם مرحبا e\u0301\u0301 \x00 \x1b[31mred\x1b[0m \uFFFE 👩‍👩‍👧 bell\x07 del\x7f csi\u009b2J");
 };
+
+// Markdown that tried, one way or another, to get a link or markup past a reader.
+struct HostileMarkdown
+{
+    const char *name;
+    QString markdown;
+};
+
+inline const QList<HostileMarkdown> &hostileMarkdown()
+{
+    static const QList<HostileMarkdown> texts = {
+        // A reference definition whose label holds a backtick, its pair later on the line or
+        // after it: read as a code span by a scanner, as a definition by CommonMark.
+        {"label with a backtick, pair in the title", QStringLiteral("[x][a`b]\n\n[a`b]: javascript:alert(1) \"`\"")},
+        {"label with a backtick, pair on the next line", QStringLiteral("[a`b]: javascript:alert(1)\n`\n\n[x][a`b]")},
+        {"label with a backtick in a quote", QStringLiteral("> [a`b]: javascript:alert(1) \"`\"\n>\n> [x][a`b]")},
+        {"label with a backtick in a list item", QStringLiteral("- [a`b]: javascript:alert(1) '`'\n\n  [x][a`b]")},
+        {"links elsewhere", QStringLiteral("[a](javascript:alert(1)) [b](JAVASCRIPT:x) [c](vbscript:x) [d](data:text/html,x) "
+                                           "[e](file:///etc/passwd) [f](notes.md) [g](<java script:x>) [h](\njavascript:x)")},
+        {"entities in destinations", QStringLiteral("[a](&#106;avascript:alert(1)) [b](javascript&colon;alert(1)) [c](java%73cript:x)")},
+        {"autolinks", QStringLiteral("<javascript:alert(1)> <file:///etc/passwd> <https://x.test/ok> <a@x.test> www.x.test")},
+        {"images", QStringLiteral("![a](javascript:alert(1)) ![b](http://127.0.0.1:9/x.png) ![c](file:///etc/passwd) "
+                                  "[![d](http://x.test/i.png)](https://x.test/) "
+                                  "![e ![f](http://x.test/f) [g](http://x.test/g)](http://x.test/e)")},
+        {"raw HTML", QStringLiteral("<img src=x onerror=alert(1)>\n\n<script>alert(1)</script>\n\n"
+                                    "<a href=\"javascript:x\">y</a> <b>z</b> <!-- c --> <?php x ?> <![CDATA[x]]> <!DOCTYPE x>")},
+        {"HTML block left open", QStringLiteral("<div>\n<a href=javascript:x>y\n\n[z](javascript:w)\n<style>p{}</style>")},
+        {"HTML comment left open", QStringLiteral("<!--\n```\n-->\n<script>alert(1)</script>")},
+        {"fence left open", QStringLiteral("```\n<b>\n[a](javascript:x)")},
+        {"fence one space in, left open", QStringLiteral(" ~~~~ js\n<b>\n~~~\n[a](javascript:x)")},
+        {"the document's headings", QStringLiteral("# Title\n## Transcription\nTranscription\n---\n## AI chat\n###### deep")},
+        {"spans across table cells",
+         QStringLiteral("| `x | [a](javascript:y) `|\n|---|---|\n| [b](http://x|[c](javascript:d)) | "
+                        "[e](http://x \"|[f](javascript:g)\") | <http://x|[h](javascript:i)> |")},
+        {"nested brackets", QStringLiteral("[a [b](javascript:x)](javascript:y) [[c]](javascript:z) \\[d](javascript:e)")},
+        {"code span over two lines", QStringLiteral("a `x\ny` <img src=x onerror=z> `c`")},
+        {"indented and quoted", QStringLiteral("    <img src=x>\n\n> <img src=y>\n> [a](javascript:x)\n\n\t```\n[b](javascript:c)\n```")},
+        {"escaped definition, underline, list item", QStringLiteral("[r]: javascript:x\n===\n2. ```\n   ```\n<img src=x onerror=y>")},
+        {"lists of every kind, then code", QStringLiteral("- a\n* b\n+ c\n1. d\n1) e\n\n```\ncode\n```")},
+        {"entities", QStringLiteral("&lt;img src=x onerror=y&gt; &#60;b&#62; \\<i> &amp;#106;")},
+    };
+    return texts;
+}
 
 // The targets of every link that Qt's Markdown reader (md4c, GitHub's dialect, raw HTML read
 // too) makes of `markdown`.

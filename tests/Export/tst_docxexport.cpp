@@ -137,34 +137,51 @@ void TestDocxExport::markdownBlocks_data()
         return docxParagraph(runs, style, indent);
     };
     const QString list = QStringLiteral("ListParagraph");
-    QTest::newRow("h1") << "# Top" << para(QStringLiteral("Heading1"), runXml(QStringLiteral("Top")));
+    const QString quote = QStringLiteral("Quote");
+    const auto item = [&](const QString &lead, const QString &runs, int indent) {
+        return para(list, runXml(lead + u'\t') + runs, indent);
+    };
+    // Headings stand below the document's sections (Heading1) and go no deeper than 3.
+    QTest::newRow("h1") << "# Top" << para(QStringLiteral("Heading2"), runXml(QStringLiteral("Top")));
     QTest::newRow("h2") << "## Two" << para(QStringLiteral("Heading2"), runXml(QStringLiteral("Two")));
     QTest::newRow("h4 capped") << "#### Deep" << para(QStringLiteral("Heading3"), runXml(QStringLiteral("Deep")));
+    QTest::newRow("levels kept apart")
+        << "# A\n## B" << para(QStringLiteral("Heading2"), runXml(QStringLiteral("A")))
+                               + para(QStringLiteral("Heading3"), runXml(QStringLiteral("B")));
     QTest::newRow("seven #") << "####### x" << para(QString(), runXml(QStringLiteral("####### x")));
     QTest::newRow("# without space") << "#x" << para(QString(), runXml(QStringLiteral("#x")));
     QTest::newRow("nested bullet")
-        << "    - nested"
-        << QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"ListParagraph\"/><w:tabs><w:tab w:val=\"left\" "
-                          "w:pos=\"1080\"/></w:tabs><w:ind w:left=\"1080\" w:hanging=\"360\"/></w:pPr>")
+        << "- a\n  - nested"
+        << item(kBullet.left(1), runXml(QStringLiteral("a")), 360)
+               + QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"ListParagraph\"/><w:tabs><w:tab w:val=\"left\" "
+                                "w:pos=\"720\"/></w:tabs><w:ind w:left=\"720\" w:hanging=\"360\"/></w:pPr>")
                + runXml(kBullet) + runXml(QStringLiteral("nested")) + QStringLiteral("</w:p>");
     QTest::newRow("bullet one space") << " + a" << para(list, runXml(kBullet) + runXml(QStringLiteral("a")), 360);
-    QTest::newRow("numbered after tab") << "\t1) item"
-                                        << para(list, runXml(QStringLiteral("1)\t")) + runXml(QStringLiteral("item")), 360);
-    QTest::newRow("numbered keeps number") << "12. x" << para(list, runXml(QStringLiteral("12.\t")) + runXml(QStringLiteral("x")), 360);
+    QTest::newRow("numbered with parenthesis") << "1) item\n2) next"
+                                               << item(QStringLiteral("1)"), runXml(QStringLiteral("item")), 360)
+                                                      + item(QStringLiteral("2)"), runXml(QStringLiteral("next")), 360);
+    QTest::newRow("numbered from its start") << "12. x\n1. y" << item(QStringLiteral("12."), runXml(QStringLiteral("x")), 360)
+                                                                    + item(QStringLiteral("13."), runXml(QStringLiteral("y")), 360);
+    QTest::newRow("line after an item stands where the item does")
+        << "- a\nmore" << item(kBullet.left(1), runXml(QStringLiteral("a")), 360) + para(QString(), runXml(QStringLiteral("more")));
+    QTest::newRow("further paragraph of an item under its text")
+        << "1. a\n\n   b" << item(QStringLiteral("1."), runXml(QStringLiteral("a")), 360)
+                                 + para(list, runXml(QStringLiteral("\t")) + runXml(QStringLiteral("b")), 360);
     QTest::newRow("quote") << "> said *so*"
-                           << para(QStringLiteral("Quote"), runXml(QStringLiteral("said ")) + runXml(QStringLiteral("so"), QStringLiteral("<w:i/>")));
-    QTest::newRow("second > stays") << ">> x" << para(QStringLiteral("Quote"), runXml(QStringLiteral("&gt; x")));
-    QTest::newRow("indented > is plain") << " > x" << para(QString(), runXml(QStringLiteral(" &gt; x")));
+                           << para(quote, runXml(QStringLiteral("said ")) + runXml(QStringLiteral("so"), QStringLiteral("<w:i/>")));
+    QTest::newRow("nested quote") << ">> x\n > y" << para(quote, runXml(QStringLiteral("x"))) + para(quote, runXml(QStringLiteral("y")));
     QTest::newRow("rules dropped") << "* * *\n---\n___\n\n   \n" << QString();
     QTest::newRow("table row plain") << "|---|---|" << para(QString(), runXml(QStringLiteral("|---|---|")));
-    QTest::newRow("links and images")
-        << "See [the notes](notes.md) and ![chart](c.png)"
-        << para(QString(), runXml(QStringLiteral("See the notes and !chart")));
+    QTest::newRow("links and images show their text")
+        << "See [the notes](notes.md), [web](https://x.test) and ![chart](c.png)"
+        << para(QString(), runXml(QStringLiteral("See the notes, web and chart")));
     QTest::newRow("nested emphasis")
         << "**bold *both* bold**"
         << para(QString(), runXml(QStringLiteral("bold "), QStringLiteral("<w:b/>"))
                                + runXml(QStringLiteral("both"), QStringLiteral("<w:b/><w:i/>"))
                                + runXml(QStringLiteral(" bold"), QStringLiteral("<w:b/>")));
+    QTest::newRow("underscores") << "_it_ and snake_case" << para(QString(), runXml(QStringLiteral("it"), QStringLiteral("<w:i/>"))
+                                                                               + runXml(QStringLiteral(" and snake_case")));
     QTest::newRow("speaker turn")
         << "**Speaker 1:** see \\*all\\* items"
         << para(QString(), runXml(QStringLiteral("Speaker 1:"), QStringLiteral("<w:b/>"))
@@ -173,17 +190,24 @@ void TestDocxExport::markdownBlocks_data()
     QTest::newRow("code in bold italics")
         << "***`x`***" << para(QString(), runXml(QStringLiteral("x"), kCode + QStringLiteral("<w:b/><w:i/>")));
     QTest::newRow("unknown escape kept") << "a\\qb" << para(QString(), runXml(QStringLiteral("a\\qb")));
-    QTest::newRow("fence alone") << "```" << QStringLiteral("<w:p></w:p>");
-    QTest::newRow("fence with language") << "```js" << para(QString(), runXml(QStringLiteral("js"), kCode));
-    QTest::newRow("unclosed marker runs to line end")
-        << "a **b\nc" << para(QString(), runXml(QStringLiteral("a ")) + runXml(QStringLiteral("b"), QStringLiteral("<w:b/>")))
-                              + para(QString(), runXml(QStringLiteral("c")));
+    QTest::newRow("code block line by line")
+        << "```js\nlet a = *1*;\n\n# not a heading\n```"
+        << para(QString(), runXml(QStringLiteral("let a = *1*;"), kCode)) + para(QString(), runXml(QStringLiteral("# not a heading"), kCode));
+    QTest::newRow("empty code block") << "```js\n```" << QString();
+    QTest::newRow("unclosed marker is text")
+        << "a **b\nc" << para(QString(), runXml(QStringLiteral("a **b"))) + para(QString(), runXml(QStringLiteral("c")));
+    QTest::newRow("raw HTML as typed") << "<b>x</b>\n\n<div>\n<img src=y>\n</div>"
+                                       << para(QString(), runXml(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")))
+                                              + para(QString(), runXml(QStringLiteral("&lt;div&gt;")))
+                                              + para(QString(), runXml(QStringLiteral("&lt;img src=y&gt;")))
+                                              + para(QString(), runXml(QStringLiteral("&lt;/div&gt;")));
     QTest::newRow("placeholder not expanded") << "50%1 done" << para(QString(), runXml(QStringLiteral("50%1 done")));
     QTest::newRow("control chars") << QStringLiteral("a\u0007b\tc") << para(QString(), runXml(QStringLiteral("ab\tc")));
     QTest::newRow("CRLF") << "one\r\n\r\ntwo\r" << para(QString(), runXml(QStringLiteral("one")))
                                                       + para(QString(), runXml(QStringLiteral("two")));
     QTest::newRow("every line its own paragraph")
-        << "a\nb" << para(QString(), runXml(QStringLiteral("a"))) + para(QString(), runXml(QStringLiteral("b")));
+        << "a\nb  \nc" << para(QString(), runXml(QStringLiteral("a"))) + para(QString(), runXml(QStringLiteral("b")))
+                             + para(QString(), runXml(QStringLiteral("c")));
 }
 
 void TestDocxExport::markdownBlocks()

@@ -146,9 +146,9 @@ void TestMarkdownText::plainText_data()
     row("no space after #", "#x", "#x");
     row("seven #", "####### x", "####### x");
     row("indented 4", "    # x", "# x"); // indentation is inside the text, then trimmed at the end
-    row("indented 4 inner line", "a\n    # x", "a\n    # x");
+    row("indented 4 inner line", "a\n    # x", "a\n# x"); // a paragraph's line, read without its indent
     row("star bullet", "* a", "- a");
-    row("plus bullet keeps indent", "a\n  + a", "a\n  - a");
+    row("plus bullet", "a\n  + a", "a\n- a");
     row("dash bullet", "- a", "- a");
     row("emphasis not bullet", "*word* here", "word here");
     row("strong", "**bold** and __strong__", "bold and strong");
@@ -156,12 +156,26 @@ void TestMarkdownText::plainText_data()
     row("underscore emphasis", "_it_ is", "it is");
     row("code", "run `make all` now", "run make all now");
     row("link", "see [the notes](notes.md)", "see the notes");
-    row("image keeps bang", "![chart](c.png)", "!chart");
+    row("image shows its description", "![chart](c.png)", "chart");
     row("speaker turn", "**Speaker 1:** a\\.", "Speaker 1: a.");
     row("escaped markers are literal", "see \\*all\\* items, \\_x\\_", "see *all* items, _x_");
     row("escapes", "\\*x\\* \\# \\[y\\] \\\\ \\q", "*x* # [y] \\ \\q");
     row("trim outer, keep inner blank", "\n\npara 1\n\npara 2\n\n", "para 1\n\npara 2");
     row("white space only", "   \n  ", "");
+    row("numbered list counts on", "1. a\n1) b\n1) c", "1. a\n1) b\n2) c");
+    row("nested list", "- a\n  - b\n    c", "- a\n  - b\n  c");
+    row("further blocks of an item", "1. a\n\n   b\n\n   - c", "1. a\n\n   b\n\n   - c");
+    row("line after a list item", "- Hiring: two\nNext step: send", "- Hiring: two\nNext step: send");
+    row("loose list", "- a\n\n- b", "- a\n\n- b");
+    row("heading over a list", "## Key points\n- a", "Key points\n- a");
+    row("setext heading", "Title\n===\ntext", "Title\ntext");
+    row("quote", "> q\n> r\n>\n> s", "> q\n> r\n>\n> s");
+    row("fenced code as written", "```js\nx = *1*\n\n  y\n```", "x = *1*\n\n  y");
+    row("rule", "a\n\n---\n\nb", "a\n\n---\n\nb");
+    row("raw HTML as written", "<b>x</b> and\n\n<div>\n  <i>y</i>\n</div>", "<b>x</b> and\n\n<div>\n<i>y</i>\n</div>");
+    row("entities", "&amp; &lt;b&gt; &#42;", "& <b> *");
+    row("link elsewhere shows its text", "[a](javascript:x) <javascript:y>", "a javascript:y");
+    row("reference link", "[a][r] [b][]\n\n[r]: https://x.test\n[b]: javascript:x", "a b");
 }
 
 void TestMarkdownText::plainText()

@@ -350,13 +350,12 @@ void TestPdfExport::hostileTextStaysText()
     QVERIFY(uris.contains(u"mailto:a@x.test"_qs));
     QVERIFY(uris.contains(u"https://x.test/ok"_qs));
 
-    // What is no link is printed as written; so is the markup. (Compared without white space:
-    // the lines wrap where they may.)
+    // A link elsewhere is printed as its text; markup is printed as written. (Compared without
+    // white space: the lines wrap where they may.)
     const QRegularExpression space(QStringLiteral("\\s"));
     const QString text = pdfText(pdf).remove(space);
-    for (const char *shown : {"click me", "[link](javascript:alert(1)) [up](JAVASCRIPT:alert(2))",
-                              "[run](<C:\\Windows\\calc.exe>) [here](notes.md)", "open end",
-                              "<a href=\"javascript:alert(4)\">raw</a>", "<w:p></w:t>", "[by reference][r]"}) {
+    for (const char *shown : {"click me", "link up", "run here", "open end and javascript:alert(3) and",
+                              "<a href=\"javascript:alert(4)\">raw</a>", "<w:p></w:t>", "by reference"}) {
         QVERIFY2(text.contains(QString::fromLatin1(shown).remove(space)), shown);
     }
 }

@@ -156,8 +156,9 @@ private slots:
 
     void hostileTextInTextFiles_data();
     void hostileTextInTextFiles();
-    void markdownAsCommonMarkShowsIt_data();
-    void markdownAsCommonMarkShowsIt();
+    void markdownAsCommonMarkReadsIt_data();
+    void markdownAsCommonMarkReadsIt();
+    void leftoversOfKilledExportsGo();
     void noDirectionalOverrides_data();
     void noDirectionalOverrides();
     void longestProposedNameWrittenAgain_data();
@@ -469,9 +470,16 @@ void TestTextExporter::hostileTextInTextFiles()
     }
     const QString text = QString::fromUtf8(bytes);
     QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[\\x{80}-\\x{9f}]"))), "a C1 control");
-    for (const QString &kept : {QStringLiteral("e\u0301\u0301  [31mred[0m \uFFFE 👩‍👩‍👧 bell del csi2J"),
-                                QStringLiteral("one\ntwo\r\nthree"), QStringLiteral("Q3 RTL 😀")}) {
-        QVERIFY2(text.contains(kept), qPrintable(kept));
+    // What is shown, escapes aside; a link elsewhere shows its text, and line ends are LF. cmark
+    // writes a non-character as the replacement character.
+    const bool markdown = extension == u"md";
+    const QString shown = markdown ? QString(text).remove(u'\\') : text;
+    const QString controls = QStringLiteral("e\u0301\u0301  [31mred[0m ") + QChar(markdown ? 0xFFFD : 0xFFFE)
+                             + QStringLiteral(" 👩‍👩‍👧 bell del csi2J");
+    for (const QString &kept : {controls,
+                                QStringLiteral("one\ntwo\nthree"), QStringLiteral("Q3 RTL 😀"),
+                                QStringLiteral("link up file run here")}) {
+        QVERIFY2(shown.contains(kept), qPrintable(kept + u"\n\n"_qs + shown));
     }
 
     if (extension != u"md")
@@ -482,75 +490,99 @@ void TestTextExporter::hostileTextInTextFiles()
                  qPrintable(target));
     }
     QVERIFY2(targets.contains(u"http://x.test/a)/S/JavaScript/JS(app.alert(1)"_qs), qPrintable(targets.join(u'\n')));
-    QVERIFY(text.contains(u"[link\\](javascript:alert(1))"_qs));
 }
 
-void TestTextExporter::markdownAsCommonMarkShowsIt_data()
+void TestTextExporter::markdownAsCommonMarkReadsIt_data()
 {
-    QTest::addColumn<QString>("markdown"); // the summary and the chat answer
-    QTest::addColumn<QString>("shown"); // part of the page cmark makes of the file
-
-    QTest::newRow("fence one space in")
-        << " ```\nx\n```\n[a](javascript:alert(1)) <img src=x onerror=alert(2)>\n```"
-        << "<pre><code>x\n</code></pre>\n<p>[a](javascript:alert(1)) &lt;img src=x onerror=alert(2)&gt;</p>";
-    QTest::newRow("left open, three spaces in")
-        << "   ~~~~ js\n<b>\n~~~\n" << "<pre><code class=\"language-js\">&lt;b&gt;\n~~~\n</code></pre>";
-    QTest::newRow("code as written")
-        << "  ```html\n  <b>bold</b> [a](javascript:x)\n  ```"
-        << "<pre><code class=\"language-html\">&lt;b&gt;bold&lt;/b&gt; [a](javascript:x)\n</code></pre>";
-    QTest::newRow("fence of a list item, then one at the margin")
-        << "- ```\n[a](javascript:x)\n```\n<img src=x onerror=y>\n```" << "<p>[a](javascript:x)</p>";
-    QTest::newRow("indented code, then a fence")
-        << "\t```\n[a](javascript:x)\n```\n<img src=x onerror=y>\n```" << "<p>[a](javascript:x)</p>";
-    QTest::newRow("HTML block around a fence")
-        << "<div>\n```\n</div>\n[a](javascript:x) <img src=x onerror=y>\n```"
-        << "<p>&lt;div&gt;</p>\n<pre><code>&lt;/div&gt;\n[a](javascript:x) &lt;img src=x onerror=y&gt;\n</code></pre>";
-    QTest::newRow("HTML comment around a fence")
-        << "<!--\n```\n-->\n<script>alert(1)</script>\n```" << "<p>&lt;!--</p>";
-    QTest::newRow("reference title around a fence")
-        << "[r]: https://x.test \"t\n```\n\"\n[a](javascript:x) <img src=x onerror=y>\n```"
-        << "<p>[r]: https://x.test &quot;t</p>";
-    QTest::newRow("escaped definition, underline, list item")
-        << "[r]: javascript:x\n===\n2. ```\n   ```\n<img src=x onerror=y>" << "<p>&lt;img src=x onerror=y&gt;</p>";
-    QTest::newRow("block quote's fence, then one at the margin")
-        << "> ```\n> <b>\n<img src=x onerror=y>\n```\n<b>" << "<p>&lt;img src=x onerror=y&gt;</p>";
-    QTest::newRow("indented code")
-        << "    <img src=x onerror=y>\n\n[a](javascript:x)" << "<p>[a](javascript:x)</p>";
-    QTest::newRow("autolinks")
-        << "<javascript:alert(1)> <JavaScript:x> <vbscript:y> <data:text/html,z> <https://x.test/ok>"
-        << "&lt;vbscript:y&gt; &lt;data:text/html,z&gt; <a href=\"https://x.test/ok\">https://x.test/ok</a>";
-    QTest::newRow("code span over two lines")
-        << "a `x\ny` <img src=x onerror=z> `c`" << "</code> &lt;img src=x onerror=z&gt; <code>c</code>";
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("text");
+    for (const char *place : {"summary", "answer", "transcript", "title"}) {
+        for (const HostileMarkdown &text : hostileMarkdown())
+            QTest::addRow("%s: %s", place, text.name) << QString::fromLatin1(place) << text.markdown;
+    }
 }
 
-// A summary and a chat answer as a CommonMark viewer that shows raw HTML reads the file (cmark):
-// nothing links anywhere but to the web or to mail, no HTML element comes from the texts, and the
-// sections after them are still sections.
-void TestTextExporter::markdownAsCommonMarkShowsIt()
+// A hostile text in each place a text goes, as a CommonMark viewer that shows raw HTML reads the
+// file (cmark --unsafe), and as GitHub's dialect does (md4c, whose tables split rows into cells
+// first): nothing links anywhere but to the web or to mail, nothing is an image, no HTML element
+// comes from the text, and the document's sections are intact.
+void TestTextExporter::markdownAsCommonMarkReadsIt()
 {
-    QFETCH(QString, markdown);
-    QFETCH(QString, shown);
+    QFETCH(QString, place);
+    QFETCH(QString, text);
     const QString md = path(QStringLiteral("commonmark.md"));
-    QVERIFY(TextExporter::writeMarkdown(md, QStringLiteral("<img src=x onerror=alert(3)> ```"), QStringLiteral("D"),
-                                        markdown, QStringLiteral("**Speaker 1:** after"), markdown));
+    QVERIFY(TextExporter::writeMarkdown(md, place == u"title" ? text : QStringLiteral("Weekly sync"), QStringLiteral("D"),
+                                        place == u"summary" ? text : QStringLiteral("## Key points\n- a"),
+                                        QStringLiteral("**Speaker 1:** ") + (place == u"transcript" ? text : QStringLiteral("after")),
+                                        QStringLiteral("**You:** what?  \n**AI:** ") + (place == u"answer" ? text : QStringLiteral("this"))));
+    const QString file = QString::fromUtf8(readAll(md));
     const Run page = run(QStringLiteral("cmark"), {QStringLiteral("--unsafe"), md});
     QCOMPARE(page.exitCode, 0);
-    // Without --unsafe, cmark leaves raw HTML out and empties links to scripts, data and files:
-    // the same page both ways holds neither.
-    QCOMPARE(page.out, run(QStringLiteral("cmark"), {md}).out);
-    static const QRegularExpression target(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
-    for (auto it = target.globalMatch(page.out); it.hasNext();) {
-        const QString link = it.next().captured(1);
-        QVERIFY2(link.startsWith(u"https://"_qs) || link.startsWith(u"http://"_qs) || link.startsWith(u"mailto:"_qs),
-                 qPrintable(link));
+
+    // Every tag is one that Markdown's own syntax makes, a link only to the web or mail. (cmark
+    // writes a comment of its own between two lists that would otherwise run together.)
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression allowed(QStringLiteral(
+        "^<(?:/?(?:h[1-6]|p|em|strong|code|pre|ul|li|blockquote)|/ol|/a|ol(?: start=\"\\d+\")?|hr /|br /"
+        "|code class=\"language-[^\"]*\"|a href=\"(?:https?:|mailto:)[^\"]*\"(?: title=\"[^\"]*\")?"
+        "|!-- end list --)>$"));
+    for (auto it = tag.globalMatch(page.out); it.hasNext();) {
+        const QString found = it.next().captured();
+        QVERIFY2(allowed.match(found).hasMatch(), qPrintable(found + u"\n\n"_qs + page.out));
     }
-    QVERIFY2(page.out.contains(shown), qPrintable(page.out));
-    for (const char *section : {"<h1>&lt;img src=x onerror=alert(3)&gt; ```</h1>", "<h2>Summary</h2>", "<h2>AI chat</h2>",
-                                "<h2>Transcription</h2>\n<p><strong>Speaker 1:</strong> after</p>\n<hr />\n"
-                                "<p><em>Created with Morvid | Local AI notetaker</em></p>\n"}) {
-        QVERIFY2(page.out.contains(QString::fromUtf8(section)), qPrintable(page.out));
+    for (const QString &target : markdownLinkTargets(file)) {
+        QVERIFY2(target.startsWith(u"http://"_qs) || target.startsWith(u"https://"_qs) || target.startsWith(u"mailto:"_qs),
+                 qPrintable(target + u"\n\n"_qs + file));
     }
-    QCOMPARE(page.out.count(u"<h2>AI chat</h2>"_qs), 1);
+
+    // One title first, the three sections in order, and nothing after the footer.
+    static const QRegularExpression heading(QStringLiteral("<h([12])>(.*)</h\\1>"));
+    QStringList headings;
+    for (auto it = heading.globalMatch(page.out); it.hasNext();) {
+        const auto m = it.next();
+        headings << (m.captured(1) == u"1" ? QStringLiteral("# title") : m.captured(2));
+    }
+    QCOMPARE(headings, (QStringList{QStringLiteral("# title"), QStringLiteral("Summary"), QStringLiteral("AI chat"),
+                                    QStringLiteral("Transcription")}));
+    QVERIFY2(page.out.startsWith(u"<h1>"_qs), qPrintable(page.out));
+    QVERIFY2(page.out.endsWith(u"<hr />\n<p><em>Created with Morvid | Local AI notetaker</em></p>\n"_qs), qPrintable(page.out));
+    if (place != u"transcript")
+        QVERIFY2(page.out.contains(u"<h2>Transcription</h2>\n<p><strong>Speaker 1:</strong> after</p>\n<hr />"_qs), qPrintable(page.out));
+}
+
+// What an export killed mid-write left beside its target goes at the next export into that
+// folder; a file that a running program holds (it is writing it) stays, and so does a link.
+void TestTextExporter::leftoversOfKilledExportsGo()
+{
+    QTemporaryDir dir;
+    const QString leftover = dir.filePath(QStringLiteral(".morvid-export-0badf00d.tmp"));
+    const QString held = dir.filePath(QStringLiteral(".morvid-export-1badf00d.tmp"));
+    const QString linked = dir.filePath(QStringLiteral("notes.tmp"));
+    const QString link = dir.filePath(QStringLiteral(".morvid-export-2badf00d.tmp"));
+    for (const QString &file : {leftover, held, linked})
+        QVERIFY(writeFile(file, "partial"));
+    QVERIFY(QFile::link(linked, link));
+
+    // Another program writing `held`: it holds the file's lock until its input ends.
+    QProcess holder;
+    holder.start(QStringLiteral("flock"), {QStringLiteral("--exclusive"), QStringLiteral("--close"), held,
+                                           QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo held; exec cat")});
+    QVERIFY(holder.waitForReadyRead(30000));
+    QCOMPARE(holder.readLine(), QByteArray("held\n"));
+
+    const ExportSample s;
+    QVERIFY(TextExporter::writeMarkdown(dir.filePath(QStringLiteral("out.md")), s.title, s.date, s.summary,
+                                        s.transcription, s.chat));
+    QVERIFY(!QFile::exists(leftover));
+    QVERIFY(QFile::exists(held));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(QFile::exists(linked));
+
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(30000));
+    QVERIFY(TextExporter::writeDocx(dir.filePath(QStringLiteral("out.docx")), s.title, s.date, s.summary,
+                                    s.transcription, s.chat));
+    QVERIFY(!QFile::exists(held));
 }
 
 void TestTextExporter::noDirectionalOverrides_data()

@@ -1,42 +1,24 @@
 #include "DocxDocument.h"
 
-#include "ExportDocument.h"
+#include "MarkdownTree.h"
 
-#include <QRegularExpression>
 #include <QStringBuilder>
 #include <QStringList>
 
-namespace {
+#include <cmark.h>
 
-using ExportDocument::compiledPattern;
+#include <algorithm>
+#include <vector>
+
+namespace {
 
 constexpr int kListLevelTwips = 360;
 
-struct BlockPatterns
+// 360 twips for each list an item stands in: the hanging indent puts its marker 360 twips left
+// of its text, and the tab after the marker jumps to the text.
+int listIndent(int depth)
 {
-    const QRegularExpression rule = compiledPattern(QStringLiteral(R"re(^\s*([-*_])(\s*\1){2,}\s*$)re"));
-    const QRegularExpression heading = compiledPattern(QStringLiteral(R"re(^(#{1,6})\s+(.*)$)re"));
-    const QRegularExpression bullet = compiledPattern(QStringLiteral(R"re(^(\s*)[-*+]\s+(.*)$)re"));
-    const QRegularExpression numbered = compiledPattern(QStringLiteral(R"re(^(\s*)(\d+[.)])\s+(.*)$)re"));
-    const QRegularExpression quote = compiledPattern(QStringLiteral(R"re(^>\s?(.*)$)re"));
-    const QRegularExpression link = compiledPattern(QStringLiteral(R"re(\[([^\]]+)\]\([^)]*\))re"));
-};
-
-const BlockPatterns &blockPatterns()
-{
-    static const BlockPatterns patterns; // built once, safe against concurrent first use
-    return patterns;
-}
-
-bool isEscapable(QChar c)
-{
-    static const QString escapable = QStringLiteral("\\`*_{}[]()#+-.!>~|");
-    return escapable.contains(c);
-}
-
-int listIndent(qsizetype leadingWhiteSpace)
-{
-    return kListLevelTwips * int(leadingWhiteSpace / 2 + 1);
+    return kListLevelTwips * depth;
 }
 
 } // namespace
@@ -97,71 +79,166 @@ QString docxParagraph(const QString &runs, const QString &styleId, int indent)
     return u"<w:p>" % properties % runs % u"</w:p>";
 }
 
-QString docxInlineRuns(const QString &text)
-{
-    QString line = text;
-    line.replace(blockPatterns().link, QStringLiteral("\\1"));
+namespace {
 
-    QString runs;
-    QString pending;
-    bool bold = false;
-    bool italic = false;
-    bool code = false;
-    auto flush = [&] {
-        runs += docxRun(pending, bold, italic, code);
-        pending.clear();
+// Writes an inert Markdown tree as paragraphs: every line its own paragraph (a line break,
+// hard or soft, starts the next), blank lines none. Headings keep their level up to 3, list
+// items show their bullet or number before a tab, and lines in a block quote take the Quote
+// style; emphasis, strong emphasis and code become bold, italic and Courier New runs, and a
+// link shows its text. The further blocks of a list item stand under its text; the further
+// lines of its paragraph stand where the item does (see PlainTextWriter).
+class DocxBlockWriter
+{
+public:
+    QString write(cmark_node *document)
+    {
+        MarkdownTree::walk(document, [this](cmark_node *node, bool entering) { entering ? enter(node) : exit(node); });
+        return m_out;
+    }
+
+private:
+    struct Item
+    {
+        QString marker; // the bullet or the number, with its delimiter
+        bool started = false; // its first line was written
     };
 
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (c == u'\\' && i + 1 < line.size() && isEscapable(line.at(i + 1))) {
-            pending += line.at(++i);
-        } else if (c == u'`') {
-            flush();
-            code = !code;
-        } else if (c == u'*' && !code) {
-            flush();
-            if (i + 1 < line.size() && line.at(i + 1) == u'*') {
-                bold = !bold;
-                ++i;
-            } else {
-                italic = !italic;
+    void enter(cmark_node *node)
+    {
+        switch (cmark_node_get_type(node)) {
+        case CMARK_NODE_BLOCK_QUOTE:
+            ++m_quoteDepth;
+            break;
+        case CMARK_NODE_ITEM:
+            m_items.push_back({MarkdownTree::itemNumber(node)});
+            if (m_items.back().marker.isEmpty())
+                m_items.back().marker = QStringLiteral("\u2022");
+            break;
+        case CMARK_NODE_HEADING:
+            m_headingStyle = u"Heading" % QString::number(std::min(cmark_node_get_heading_level(node), 3));
+            break;
+        case CMARK_NODE_CODE_BLOCK: {
+            const QStringList lines = MarkdownTree::literal(node).split(u'\n');
+            for (const QString &line : lines) {
+                if (!line.trimmed().isEmpty())
+                    writeLine(docxRun(line, false, false, true));
             }
-        } else {
-            pending += c;
+            break;
+        }
+        case CMARK_NODE_TEXT:
+        case CMARK_NODE_HTML_INLINE:
+            m_pending += MarkdownTree::literal(node);
+            break;
+        case CMARK_NODE_CODE:
+            flush();
+            m_runs += docxRun(MarkdownTree::literal(node), m_strong > 0, m_emphasis > 0, true);
+            break;
+        case CMARK_NODE_EMPH:
+            flush();
+            ++m_emphasis;
+            break;
+        case CMARK_NODE_STRONG:
+            flush();
+            ++m_strong;
+            break;
+        case CMARK_NODE_SOFTBREAK:
+        case CMARK_NODE_LINEBREAK:
+            if (!m_headingStyle.isEmpty()) {
+                m_pending += u' '; // a heading is one paragraph
+                break;
+            }
+            flush();
+            writeLine(m_runs);
+            m_runs.clear();
+            m_paragraphGoesOn = true;
+            break;
+        default:
+            break;
         }
     }
-    flush();
-    return runs;
-}
+
+    void exit(cmark_node *node)
+    {
+        switch (cmark_node_get_type(node)) {
+        case CMARK_NODE_BLOCK_QUOTE:
+            --m_quoteDepth;
+            break;
+        case CMARK_NODE_ITEM:
+            if (!m_items.back().started)
+                writeLine(QString()); // an item without text still shows its marker
+            m_items.pop_back();
+            break;
+        case CMARK_NODE_EMPH:
+            flush();
+            --m_emphasis;
+            break;
+        case CMARK_NODE_STRONG:
+            flush();
+            --m_strong;
+            break;
+        case CMARK_NODE_PARAGRAPH:
+            flush();
+            writeLine(m_runs);
+            m_runs.clear();
+            m_paragraphGoesOn = false;
+            break;
+        case CMARK_NODE_HEADING:
+            flush();
+            if (!m_runs.isEmpty())
+                m_out += docxParagraph(m_runs, m_headingStyle, 0);
+            m_runs.clear();
+            m_headingStyle.clear();
+            break;
+        default:
+            break;
+        }
+    }
+
+    void flush()
+    {
+        m_runs += docxRun(m_pending, m_strong > 0, m_emphasis > 0, false);
+        m_pending.clear();
+    }
+
+    // One line of a paragraph or a code block, in the style of the blocks around it. A line
+    // without text makes no paragraph, unless it is the first of a list item.
+    void writeLine(const QString &runs)
+    {
+        std::size_t depth = m_items.size(); // of the lists the line stands in
+        if (depth > 0 && m_paragraphGoesOn && m_items.back().started)
+            --depth;
+        if (depth == 0) {
+            if (!runs.isEmpty())
+                m_out += docxParagraph(runs, m_quoteDepth > 0 ? QStringLiteral("Quote") : QString(), 0);
+            return;
+        }
+        Item &item = m_items[depth - 1];
+        if (runs.isEmpty() && item.started)
+            return;
+        const QString lead = item.started ? QStringLiteral("\t") : item.marker + u'\t';
+        item.started = true;
+        m_out += docxParagraph(docxRun(lead) + runs, QStringLiteral("ListParagraph"), listIndent(int(depth)));
+    }
+
+    QString m_out;
+    QString m_runs; // of the line being written
+    QString m_pending; // text not yet in a run
+    QString m_headingStyle; // while inside a heading
+    std::vector<Item> m_items;
+    bool m_paragraphGoesOn = false; // the next line continues a paragraph after a line break
+    int m_quoteDepth = 0;
+    int m_emphasis = 0;
+    int m_strong = 0;
+};
+
+} // namespace
 
 QString docxMarkdownBlocks(const QString &markdown)
 {
-    const BlockPatterns &p = blockPatterns();
-    QString out;
-    const QStringList lines = markdown.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
-    for (const QString &line : lines) {
-        if (line.trimmed().isEmpty() || p.rule.match(line).hasMatch())
-            continue;
-
-        if (const auto m = p.heading.match(line); m.hasMatch()) {
-            const int level = int(qMin<qsizetype>(m.capturedLength(1), 3));
-            out += docxParagraph(docxInlineRuns(m.captured(2)),
-                                 u"Heading" % QString::number(level), 0);
-        } else if (const auto m = p.bullet.match(line); m.hasMatch()) {
-            out += docxParagraph(docxRun(QStringLiteral("\u2022\t")) + docxInlineRuns(m.captured(2)),
-                                 QStringLiteral("ListParagraph"), listIndent(m.capturedLength(1)));
-        } else if (const auto m = p.numbered.match(line); m.hasMatch()) {
-            out += docxParagraph(docxRun(m.captured(2) + QLatin1Char('\t'))
-                                     + docxInlineRuns(m.captured(3)),
-                                 QStringLiteral("ListParagraph"), listIndent(m.capturedLength(1)));
-        } else if (const auto m = p.quote.match(line); m.hasMatch()) {
-            out += docxParagraph(docxInlineRuns(m.captured(1)), QStringLiteral("Quote"), 0);
-        } else {
-            out += docxParagraph(docxInlineRuns(line), QString(), 0);
-        }
-    }
-    return out;
+    const MarkdownTree::Tree document = MarkdownTree::parseInert(markdown);
+    // The document's sections are Heading1: what the text holds stands below them.
+    MarkdownTree::keepHeadingsBelow(document.get(), 2);
+    return DocxBlockWriter().write(document.get());
 }
 
 QByteArray docxDocumentXml(const DocxContent &c)

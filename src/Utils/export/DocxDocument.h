@@ -23,15 +23,13 @@ struct DocxContent
 // The main document part, "word/document.xml", as one line of UTF-8.
 QByteArray docxDocumentXml(const DocxContent &content);
 
-// One paragraph per non-blank line of Markdown: headings, bullet and numbered items, quotes and
-// plain paragraphs; rules are dropped.
+// The paragraphs of a Markdown text as its inert reading has it (MarkdownTree): one per line,
+// none for a blank line; headings (at most level 3, below the document's sections), bullet and
+// numbered items, quotes, code in Courier New and plain paragraphs; rules are dropped.
 QString docxMarkdownBlocks(const QString &markdown);
 
 // One w:p element. An empty style id means the default style; indent <= 0 means none.
 QString docxParagraph(const QString &runs, const QString &styleId, int indent);
-
-// The w:r elements of one line of inline Markdown ("*", "**", "`" toggle, backslash escapes).
-QString docxInlineRuns(const QString &text);
 
 // One w:r element, or nothing for an empty text.
 QString docxRun(const QString &text, bool bold = false, bool italic = false, bool code = false);

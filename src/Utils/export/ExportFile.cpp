@@ -41,6 +41,7 @@ bool ExportFile::open(QIODevice::OpenMode mode)
         return false;
 
     const QDir folder = target.absoluteDir();
+    removeLeftovers(folder);
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
         const QString name = QStringLiteral(".morvid-export-%1.tmp")
                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
@@ -50,6 +51,10 @@ bool ExportFile::open(QIODevice::OpenMode mode)
         const QFileDevice::Permissions permissions =
             target.exists() ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : kNewFilePermissions;
         if (m_file.open(mode | QIODevice::WriteOnly | QIODevice::NewOnly, permissions)) {
+            if (platform::holdFileBeingWritten(m_file.handle(), m_file.fileName()) == platform::WriteHold::Lost) {
+                m_file.close(); // another program's clean-up took it
+                continue;
+            }
             if (target.exists())
                 m_file.setPermissions(target.permissions());
             return true;
@@ -65,17 +70,28 @@ bool ExportFile::commit()
     if (!m_file.isOpen() || m_finished)
         return false;
     m_finished = true;
-    // Closing clears an earlier write error, so the errors are read first.
+    // The file takes the target's place while it is still open, and so held: another program's
+    // clean-up could otherwise take it for a leftover in between.
     bool written = !m_cancelled && m_file.error() == QFileDevice::NoError && m_file.flush();
     if (written)
         platform::flushToDisk(m_file.handle());
-    m_file.close();
-    written = written && m_file.error() == QFileDevice::NoError;
     QString reason = m_file.errorString();
-    if (written && platform::replaceFile(m_file.fileName(), m_target, &reason))
+    written = written && platform::replaceFile(m_file.fileName(), m_target, &reason);
+    m_file.close();
+    if (written)
         return true;
     if (!m_cancelled)
         qCWarning(lcExport) << "[TextExporter] Failed to write file:" << m_target << reason;
     m_file.remove();
     return false;
+}
+
+void ExportFile::removeLeftovers(const QDir &folder)
+{
+    const QStringList leftovers = folder.entryList({QStringLiteral(".morvid-export-*.tmp")},
+                                                   QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : leftovers) {
+        if (platform::removeUnlessHeld(folder.filePath(name)))
+            qCDebug(lcExport) << "[TextExporter] Removed a file an earlier export left:" << name;
+    }
 }

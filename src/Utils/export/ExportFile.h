@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -9,7 +10,9 @@
 // added: a target whose name fills the 255 bytes a name may take, as a proposed name may, could
 // be written once and never replaced.) Like QSaveFile, it follows a link to the file it names,
 // refuses a target that may not be written, and gives a replaced file's permissions to the new
-// one. One thread at a time.
+// one. The file is held (locked) while it is written, so that what a killed export left behind
+// can be told from a file being written: an export removes the leftovers in its folder that no
+// running program holds. One thread at a time.
 class ExportFile
 {
 public:
@@ -30,6 +33,8 @@ public:
     bool commit();
 
 private:
+    static void removeLeftovers(const QDir &folder);
+
     QString m_target;
     QFile m_file;
     bool m_cancelled = false;

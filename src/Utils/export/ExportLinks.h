@@ -18,13 +18,4 @@ bool isLinkTarget(const QString &target);
 // end nor escape its string. Empty when the target is no link target or no valid URL.
 QByteArray pdfLinkTarget(const QString &target);
 
-// The Markdown with every link, image, reference definition and autolink whose target is no
-// link target turned into text (its "]" or "<" escaped, so a viewer shows it as written), and
-// raw HTML escaped, so that no viewer makes a link or anything else of it. Links to allowed
-// targets, code spans and fenced code blocks that no block quote or list item holds stay as
-// written, the blocks found as CommonMark finds them (a fence may stand three spaces in and be
-// of "~"). A fenced code block left open at the end is closed, so that what a document has
-// after the text is not read as code.
-QString markdownWithInertLinks(const QString &markdown);
-
 } // namespace ExportLinks

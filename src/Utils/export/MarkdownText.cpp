@@ -1,11 +1,14 @@
 #include "MarkdownText.h"
 
 #include "ExportDocument.h"
+#include "MarkdownTree.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <array>
+#include <cmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -37,29 +40,6 @@ bool isBlank(const QString &s)
 bool matches(const QRegularExpression &re, const QString &s)
 {
     return re.match(s).hasMatch();
-}
-
-struct PlainTextRule
-{
-    QRegularExpression pattern;
-    QString replacement;
-};
-
-const std::array<PlainTextRule, 7> &plainTextRules()
-{
-    static const std::array<PlainTextRule, 7> rules = {{
-        {compiledPattern(QStringLiteral(R"re(^\s{0,3}#{1,6}\s+)re")), QString()},
-        {compiledPattern(QStringLiteral(R"re(^(\s*)[*+]\s+)re")), QStringLiteral("\\1- ")},
-        {compiledPattern(QStringLiteral(R"re((\*\*|__)(.+?)\1)re")), QStringLiteral("\\2")},
-        // An escaped "\*" or "\_" is a literal character, never an emphasis marker; the escape
-        // rule below then removes its backslash.
-        {compiledPattern(QStringLiteral(R"re((?<![\w*\\])[*_](?!\s)(.+?)(?<![\s\\])[*_](?![\w*]))re")),
-         QStringLiteral("\\1")},
-        {compiledPattern(QStringLiteral(R"re(`([^`]*)`)re")), QStringLiteral("\\1")},
-        {compiledPattern(QStringLiteral(R"re(\[([^\]]+)\]\([^)]*\))re")), QStringLiteral("\\1")},
-        {compiledPattern(QStringLiteral(R"re(\\([\\`*_{}\[\]()#+\-.!>~|]))re")), QStringLiteral("\\1")},
-    }};
-    return rules;
 }
 
 } // namespace
@@ -111,13 +91,159 @@ QString normalizeMarkdown(const QString &text)
     return lines.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+// The line a block's source ends on (its last leaf's, for a block that holds blocks); 0 for a
+// block that the inert reading made (it has no source).
+int lastSourceLine(cmark_node *block)
+{
+    for (;;) {
+        const cmark_node_type type = cmark_node_get_type(block);
+        const bool holdsBlocks = type == CMARK_NODE_BLOCK_QUOTE || type == CMARK_NODE_LIST || type == CMARK_NODE_ITEM;
+        cmark_node *last = holdsBlocks ? cmark_node_last_child(block) : nullptr;
+        if (!last) // an end at column 0 is the end of the line before (cmark counts its line end)
+            return cmark_node_get_end_line(block) - (cmark_node_get_end_column(block) == 0 ? 1 : 0);
+        block = last;
+    }
+}
+
+// Whether a blank line stood between `block` and the block before it in the same container.
+bool blankLineBefore(cmark_node *block)
+{
+    cmark_node *previous = cmark_node_previous(block);
+    if (!previous)
+        return false;
+    const int start = cmark_node_get_start_line(block);
+    const int end = lastSourceLine(previous);
+    return start == 0 || end == 0 || start > end + 1;
+}
+
+// Writes a tree as plain text: the text of each block, line by line as it was written, block
+// quotes led by "> ", list items by their marker and their further blocks indented under it.
+// The further lines of an item's paragraph start where the item's marker does: written
+// without indentation, they may be the paragraph's own (CommonMark takes a line after an item
+// into its paragraph), and they stay where they were written.
+class PlainTextWriter
+{
+public:
+    QString write(cmark_node *document)
+    {
+        MarkdownTree::walk(document, [this](cmark_node *node, bool entering) { entering ? enter(node) : exit(node); });
+        return m_lines.join(u'\n').trimmed();
+    }
+
+private:
+    struct Container
+    {
+        QString first; // leads the container's first line
+        QString rest; // leads its other lines
+        bool item = false;
+        bool started = false;
+    };
+
+    void enter(cmark_node *node)
+    {
+        const cmark_node_type type = cmark_node_get_type(node);
+        if (type >= CMARK_NODE_FIRST_BLOCK && type <= CMARK_NODE_LAST_BLOCK && type != CMARK_NODE_DOCUMENT
+            && blankLineBefore(node))
+            emitBlankLine();
+        switch (type) {
+        case CMARK_NODE_BLOCK_QUOTE:
+            m_containers.push_back({QStringLiteral("> "), QStringLiteral("> ")});
+            break;
+        case CMARK_NODE_ITEM: {
+            const QString number = MarkdownTree::itemNumber(node);
+            const QString marker = number.isEmpty() ? QStringLiteral("- ") : number + u' ';
+            m_containers.push_back({marker, QString(marker.size(), u' '), true});
+            break;
+        }
+        case CMARK_NODE_CODE_BLOCK: {
+            QString code = MarkdownTree::literal(node);
+            if (code.endsWith(u'\n'))
+                code.chop(1);
+            for (const QString &line : code.split(u'\n'))
+                emitLine(line);
+            break;
+        }
+        case CMARK_NODE_THEMATIC_BREAK:
+            emitLine(QStringLiteral("---"));
+            break;
+        case CMARK_NODE_TEXT:
+        case CMARK_NODE_CODE:
+        case CMARK_NODE_HTML_INLINE:
+            m_line += MarkdownTree::literal(node);
+            break;
+        case CMARK_NODE_SOFTBREAK:
+        case CMARK_NODE_LINEBREAK:
+            emitLine(m_line);
+            m_line.clear();
+            m_paragraphGoesOn = true;
+            break;
+        default:
+            break;
+        }
+    }
+
+    void exit(cmark_node *node)
+    {
+        switch (cmark_node_get_type(node)) {
+        case CMARK_NODE_PARAGRAPH:
+        case CMARK_NODE_HEADING:
+            emitLine(m_line);
+            m_line.clear();
+            m_paragraphGoesOn = false;
+            break;
+        case CMARK_NODE_ITEM:
+            if (!m_containers.back().started)
+                emitLine(QString()); // an item without text still shows its marker
+            m_containers.pop_back();
+            break;
+        case CMARK_NODE_BLOCK_QUOTE:
+            m_containers.pop_back();
+            break;
+        default:
+            break;
+        }
+    }
+
+    void emitLine(const QString &text)
+    {
+        QString line;
+        for (std::size_t i = 0; i < m_containers.size(); ++i) {
+            Container &container = m_containers[i];
+            const bool innermostItem = container.item && i + 1 == m_containers.size();
+            if (!(m_paragraphGoesOn && innermostItem && container.started))
+                line += container.started ? container.rest : container.first;
+            container.started = true;
+        }
+        line += text;
+        if (text.isEmpty()) {
+            while (line.endsWith(u' '))
+                line.chop(1);
+        }
+        m_lines.append(line);
+    }
+
+    void emitBlankLine()
+    {
+        QString line;
+        for (const Container &container : m_containers)
+            line += container.started ? container.rest : container.first;
+        while (line.endsWith(u' '))
+            line.chop(1);
+        m_lines.append(line);
+    }
+
+    std::vector<Container> m_containers;
+    QStringList m_lines;
+    QString m_line;
+    bool m_paragraphGoesOn = false; // the next line continues a paragraph after a line break
+};
+
+} // namespace
+
 QString markdownToPlainText(const QString &markdown)
 {
-    const auto &rules = plainTextRules();
-    QStringList lines = markdown.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
-    for (QString &line : lines) {
-        for (const PlainTextRule &rule : rules)
-            line.replace(rule.pattern, rule.replacement);
-    }
-    return lines.join(QLatin1Char('\n')).trimmed();
+    const MarkdownTree::Tree document = MarkdownTree::parseInert(markdown);
+    return PlainTextWriter().write(document.get());
 }

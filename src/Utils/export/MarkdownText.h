@@ -11,6 +11,8 @@ QString normalizeMarkdown(const QString &text);
 // caller). Thread-safe.
 bool needsHardBreak(const QString &line, const QString &next);
 
-// Strips Markdown markers (headings, "*"/"+" bullets, emphasis, code, links, escapes) line by
-// line and trims the whole result. Pure and thread-safe.
+// The text that the Markdown shows, as its inert reading has it (MarkdownTree): no heading marks,
+// emphasis, code ticks, link targets or escapes; "- " or the number before each list item, "> "
+// before quoted lines, and the lines and blank lines between blocks as written. The whole result
+// is trimmed. Pure and thread-safe.
 QString markdownToPlainText(const QString &markdown);

@@ -2,9 +2,10 @@
 // footer strip at the foot of every page.
 #include "ExportDocument.h"
 #include "ExportFile.h"
-#include "ExportLinks.h"
 #include "MarkdownImport.h"
 #include "MarkdownText.h"
+#include "MarkdownTextDocument.h"
+#include "MarkdownTree.h"
 #include "TextExporter.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -42,62 +43,22 @@ void newBlock(QTextCursor &cursor)
     cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
 }
 
-void insertSectionBody(QTextCursor &cursor, const QString &text)
+void insertSectionBody(QTextCursor &cursor, const QString &text, MarkdownTextDocument::SoftBreaks softBreaks)
 {
     if (text.trimmed().isEmpty()) {
         cursor.insertText(QString(ExportDocument::placeholder), pdfCharFormat(false, 11));
         return;
     }
-    // Raw HTML and links to anything but the web or mail are printed as typed (Qt's reader, even
-    // with HTML off, drops the brackets of a closing tag like "</w:t>"); the links it makes are
-    // checked again once the body is complete (keepSafeLinks).
-    cursor.insertMarkdown(ExportLinks::markdownWithInertLinks(text), MarkdownImport::features);
+    // The text's inert reading: raw HTML and links to anything but the web or mail are text, and
+    // the links kept have their targets in a form Qt's PDF writer cannot end early.
+    const MarkdownTree::Tree document = MarkdownTree::parseInert(text);
+    MarkdownTextDocument::insert(cursor, document.get(), softBreaks);
     newBlock(cursor); // the next insertion starts in a plain paragraph
 }
 
-// Qt's PDF writer prints a link's target between "(" and ")" as it is given, so a target from
-// the recording could end that string and add objects of its own to the file. A web or mail
-// target stays a link in an encoded form that cannot; any other loses its link (and its link
-// look) and is printed as the text it is.
-void keepSafeLinks(QTextDocument &document)
-{
-    struct Link
-    {
-        int position;
-        int length;
-        QTextCharFormat format;
-    };
-    QList<Link> links;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            QTextCharFormat format = fragment.charFormat();
-            if (!format.isAnchor() && !format.hasProperty(QTextFormat::AnchorHref))
-                continue;
-            const QByteArray target = ExportLinks::pdfLinkTarget(format.anchorHref());
-            if (target.isEmpty()) {
-                for (int property : {int(QTextFormat::IsAnchor), int(QTextFormat::AnchorHref),
-                                     int(QTextFormat::AnchorName), int(QTextFormat::TextToolTip),
-                                     int(QTextFormat::TextUnderlineStyle), int(QTextFormat::ForegroundBrush)}) {
-                    format.clearProperty(property);
-                }
-            } else {
-                format.setAnchorHref(QString::fromLatin1(target));
-            }
-            links.append({fragment.position(), fragment.length(), format});
-        }
-    }
-    QTextCursor cursor(&document);
-    for (const Link &link : std::as_const(links)) {
-        cursor.setPosition(link.position);
-        cursor.setPosition(link.position + link.length, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(link.format);
-    }
-}
-
-// Lays the whole document out from the start. Qt's layout is not told of every block that its
-// Markdown reader inserts (the lines of a paragraph broken by hand): left alone, it keeps such
-// blocks without lines, and they are never drawn.
+// Lays the whole document out from the start. Qt's layout is not told of every block that is
+// inserted into a document (a line broken by hand): left alone, it keeps such blocks without
+// lines, and they are never drawn.
 void layOutAnew(QTextDocument &document)
 {
     document.markContentsDirty(0, document.characterCount());
@@ -105,23 +66,12 @@ void layOutAnew(QTextDocument &document)
 }
 
 // A word longer than the line breaks anywhere instead of running off the page: what runs off a
-// page of fixed width is lost. Qt's Markdown reader marks the lines of a fenced code block as
-// never breaking; in the export they wrap like any other text and keep their fixed-pitch font.
+// page of fixed width is lost. Lines of code wrap like any other text and keep their font.
 void wrapLongLines(QTextDocument &document)
 {
     QTextOption option = document.defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document.setDefaultTextOption(option);
-
-    QTextCursor cursor(&document);
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QTextBlockFormat format = block.blockFormat();
-        if (!format.nonBreakableLines())
-            continue;
-        format.setNonBreakableLines(false);
-        cursor.setPosition(block.position());
-        cursor.setBlockFormat(format);
-    }
 }
 
 // Qt breaks a word only between characters that stand apart: a run that forms one endless cluster
@@ -269,17 +219,16 @@ bool TextExporter::writePdf(const QString &filePath, const QString &rawTitle, co
         newBlock(cursor);
         newBlock(cursor);
         insertHeading(cursor, ExportDocument::summaryHeading());
-        insertSectionBody(cursor, normalizeMarkdown(summary));
+        using MarkdownTextDocument::SoftBreaks;
+        insertSectionBody(cursor, normalizeMarkdown(summary), SoftBreaks::Lines);
         newBlock(cursor);
         if (ExportDocument::hasChat(chat)) {
             insertHeading(cursor, ExportDocument::chatHeading());
-            insertSectionBody(cursor, normalizeMarkdown(chat));
+            insertSectionBody(cursor, normalizeMarkdown(chat), SoftBreaks::Lines);
             newBlock(cursor);
         }
         insertHeading(cursor, ExportDocument::transcriptionHeading());
-        insertSectionBody(cursor, transcription);
-        MarkdownImport::replaceImagesWithAltText(body);
-        keepSafeLinks(body);
+        insertSectionBody(cursor, transcription, SoftBreaks::Spaces);
         wrapLongLines(body);
         breakOverlongLines(body);
         splitBlocksAtPageBreaks(body);

@@ -1,0 +1,440 @@
+#include "MarkdownTree.h"
+
+#include "ExportLinks.h"
+
+#include <QStringList>
+
+#include <cmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+using MarkdownTree::Tree;
+
+struct FreeIterator
+{
+    void operator()(cmark_iter *iter) const { cmark_iter_free(iter); }
+};
+using Iterator = std::unique_ptr<cmark_iter, FreeIterator>;
+
+// Every node of `root` in document order (a node before its children).
+std::vector<cmark_node *> nodesOf(cmark_node *root)
+{
+    std::vector<cmark_node *> nodes;
+    const Iterator iter(cmark_iter_new(root));
+    for (cmark_event_type event; (event = cmark_iter_next(iter.get())) != CMARK_EVENT_DONE;) {
+        if (event == CMARK_EVENT_ENTER)
+            nodes.push_back(cmark_iter_get_node(iter.get()));
+    }
+    return nodes;
+}
+
+cmark_node *newNode(cmark_node_type type, const QString &literal = QString())
+{
+    cmark_node *node = cmark_node_new(type);
+    if (!literal.isEmpty())
+        cmark_node_set_literal(node, literal.toUtf8().constData());
+    return node;
+}
+
+// Puts `node`'s children in its place, in order, and frees it.
+void unwrap(cmark_node *node)
+{
+    while (cmark_node *child = cmark_node_first_child(node))
+        cmark_node_insert_before(node, child);
+    cmark_node_free(node);
+}
+
+// Puts `replacements` in `node`'s place, in order, and frees it (a leaf: it has no children).
+void replaceLeaf(cmark_node *node, const std::vector<cmark_node *> &replacements)
+{
+    for (cmark_node *replacement : replacements)
+        cmark_node_insert_before(node, replacement);
+    cmark_node_free(node);
+}
+
+// The text of `literal` as inline nodes: its lines as text nodes with `lineBreak` nodes between
+// them. White space at either end of each line is dropped (a line of a paragraph loses it when
+// read), blank lines may go with it, and so does the line end that ends the text.
+std::vector<cmark_node *> textLines(const QString &literal, cmark_node_type lineBreak, bool skipBlankLines)
+{
+    QString text = literal;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    while (text.endsWith(u'\n'))
+        text.chop(1);
+    std::vector<cmark_node *> nodes;
+    for (const QString &rawLine : text.split(u'\n')) {
+        const auto isSpace = [](QChar c) { return c == u' ' || c == u'\t'; };
+        qsizetype start = 0;
+        qsizetype end = rawLine.size();
+        while (start < end && isSpace(rawLine.at(start)))
+            ++start;
+        while (end > start && isSpace(rawLine.at(end - 1)))
+            --end;
+        const QString line = rawLine.mid(start, end - start);
+        if (line.isEmpty() && skipBlankLines)
+            continue;
+        if (!nodes.empty())
+            nodes.push_back(newNode(lineBreak));
+        if (!line.isEmpty())
+            nodes.push_back(newNode(CMARK_NODE_TEXT, line));
+    }
+    return nodes;
+}
+
+// A block of raw HTML becomes a paragraph showing its lines as typed.
+void htmlBlockToText(cmark_node *block)
+{
+    const QString literal = MarkdownTree::literal(block);
+    const std::vector<cmark_node *> lines = textLines(literal, CMARK_NODE_LINEBREAK, true);
+    if (lines.empty()) {
+        cmark_node_free(block);
+        return;
+    }
+    cmark_node *paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
+    for (cmark_node *line : lines)
+        cmark_node_append_child(paragraph, line);
+    cmark_node_insert_before(block, paragraph);
+    cmark_node_free(block);
+}
+
+// A code span holding "|" becomes the spans between its "|"s, each "|" text between them.
+void splitCodeAtPipes(cmark_node *code)
+{
+    const QString literal = MarkdownTree::literal(code);
+    if (!literal.contains(u'|'))
+        return;
+    std::vector<cmark_node *> pieces;
+    const QStringList parts = literal.split(u'|');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            pieces.push_back(newNode(CMARK_NODE_TEXT, QStringLiteral("|")));
+        if (!parts.at(i).trimmed().isEmpty())
+            pieces.push_back(newNode(CMARK_NODE_CODE, parts.at(i)));
+        else if (!parts.at(i).isEmpty())
+            pieces.push_back(newNode(CMARK_NODE_TEXT, parts.at(i)));
+    }
+    replaceLeaf(code, pieces);
+}
+
+// A kept link's destination is written back in a form no reader can take for more than the
+// link: cmark writes a link whose text is its destination as an autolink ("<" and ">" around the
+// destination as it stands), so a destination holding "<" or ">" (a reference decoded, such as
+// "&gt;") would end it early and put raw HTML after it, and one holding "|" would be cut by a
+// table's cells (see the header). Such characters, spaces and controls are percent-encoded, which
+// names the same address; a title holding "|" is dropped. A mail address is written as an
+// autolink without its "mailto:", and one that starts "!--", "?" or "!" would then start a line
+// as HTML that runs on past the text: its first character is percent-encoded too.
+void keepLinkWritable(cmark_node *link)
+{
+    const QString url = QString::fromUtf8(cmark_node_get_url(link));
+    const qsizetype address = url.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ? 7 : -1;
+    QString writable;
+    writable.reserve(url.size());
+    for (qsizetype i = 0; i < url.size(); ++i) {
+        const char16_t u = url.at(i).unicode();
+        const bool plainStart = i != address || (u < 0x80 && QChar(u).isLetterOrNumber());
+        if (u <= 0x20 || u == 0x7F || u == u'<' || u == u'>' || u == u'|' || !plainStart)
+            writable += QStringLiteral("%%1").arg(int(u), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            writable += url.at(i);
+    }
+    if (writable != url)
+        cmark_node_set_url(link, writable.toUtf8().constData());
+    if (QString::fromUtf8(cmark_node_get_title(link)).contains(u'|'))
+        cmark_node_set_title(link, "");
+}
+
+void makeLinkInert(cmark_node *link)
+{
+    if (!ExportLinks::isLinkTarget(QString::fromUtf8(cmark_node_get_url(link)))) {
+        unwrap(link);
+        return;
+    }
+    keepLinkWritable(link);
+}
+
+bool insideLink(cmark_node *node)
+{
+    for (cmark_node *parent = cmark_node_parent(node); parent; parent = cmark_node_parent(parent)) {
+        if (cmark_node_get_type(parent) == CMARK_NODE_LINK)
+            return true;
+    }
+    return false;
+}
+
+// An image loads nothing in an export: on the web it becomes a link to it, showing its
+// description (without links of its own: a link holds none), else just its description, as it
+// does inside a link.
+void makeImageInert(cmark_node *image)
+{
+    if (!ExportLinks::isLinkTarget(QString::fromUtf8(cmark_node_get_url(image))) || insideLink(image)) {
+        unwrap(image);
+        return;
+    }
+    for (cmark_node *inner : nodesOf(image)) {
+        if (inner != image && cmark_node_get_type(inner) == CMARK_NODE_LINK)
+            unwrap(inner);
+    }
+    cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
+    cmark_node_set_url(link, cmark_node_get_url(image));
+    cmark_node_set_title(link, cmark_node_get_title(image));
+    while (cmark_node *child = cmark_node_first_child(image))
+        cmark_node_append_child(link, child);
+    keepLinkWritable(link);
+    cmark_node_insert_before(image, link);
+    cmark_node_free(image);
+}
+
+bool isLineBreak(cmark_node *node)
+{
+    const cmark_node_type type = cmark_node_get_type(node);
+    return type == CMARK_NODE_LINEBREAK || type == CMARK_NODE_SOFTBREAK;
+}
+
+// Whether the inline `node` is the first thing on a line of its paragraph or heading: at its
+// start, or right after a line break, however deep in emphasis or a link.
+bool startsLine(cmark_node *node)
+{
+    while (!cmark_node_previous(node) && cmark_node_get_type(cmark_node_parent(node)) >= CMARK_NODE_FIRST_INLINE)
+        node = cmark_node_parent(node);
+    cmark_node *before = cmark_node_previous(node);
+    return before ? isLineBreak(before) : cmark_node_get_type(cmark_node_parent(node)) <= CMARK_NODE_LAST_BLOCK;
+}
+
+bool isSpaceOrTab(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// Lines as cmark's renderer can write them back. White space at either end of a line shows
+// nothing, and written back a reader takes it for something else: before a break, for part of
+// the break; at a line's start, four spaces for code. A break that starts a paragraph, or follows
+// another, would be written as a line of spaces alone, which ends the paragraph. All of it goes.
+void tidyLines(cmark_node *root)
+{
+    for (cmark_node *node : nodesOf(root)) {
+        if (cmark_node_get_type(node) == CMARK_NODE_TEXT && startsLine(node)) {
+            QString text = MarkdownTree::literal(node);
+            qsizetype start = 0;
+            while (start < text.size() && isSpaceOrTab(text.at(start)))
+                ++start;
+            if (start == text.size())
+                cmark_node_free(node);
+            else if (start > 0)
+                cmark_node_set_literal(node, text.mid(start).toUtf8().constData());
+            continue;
+        }
+        if (!isLineBreak(node))
+            continue;
+        cmark_node *before = cmark_node_previous(node);
+        if (startsLine(node)) {
+            cmark_node_free(node);
+            continue;
+        }
+        if (!before || cmark_node_get_type(before) != CMARK_NODE_TEXT)
+            continue;
+        QString text = MarkdownTree::literal(before);
+        while (!text.isEmpty() && isSpaceOrTab(text.back()))
+            text.chop(1);
+        if (text.isEmpty())
+            cmark_node_free(before);
+        else
+            cmark_node_set_literal(before, text.toUtf8().constData());
+    }
+}
+
+// A heading is one line (a setext heading may be written on several): its line breaks are spaces.
+void headingBreakToSpace(cmark_node *lineBreak)
+{
+    cmark_node *parent = cmark_node_parent(lineBreak);
+    while (parent && cmark_node_get_type(parent) >= CMARK_NODE_FIRST_INLINE)
+        parent = cmark_node_parent(parent);
+    if (parent && cmark_node_get_type(parent) == CMARK_NODE_HEADING)
+        replaceLeaf(lineBreak, {newNode(CMARK_NODE_TEXT, QStringLiteral(" "))});
+}
+
+// A code block's info string keeps only a language name: written back, cmark leaves the rest
+// unescaped (a backslash in it is read again as an escape), and nothing but the language is used.
+void keepLanguageOnly(cmark_node *codeBlock)
+{
+    const QString info = QString::fromUtf8(cmark_node_get_fence_info(codeBlock));
+    const QString language = info.section(u' ', 0, 0, QString::SectionSkipEmpty);
+    const bool plain = std::all_of(language.cbegin(), language.cend(), [](QChar c) {
+        return (c.isLetterOrNumber() && c.unicode() < 0x80) || c == u'-' || c == u'_' || c == u'+' || c == u'.'
+               || c == u'#';
+    });
+    if (language != info)
+        cmark_node_set_fence_info(codeBlock, plain ? language.toUtf8().constData() : "");
+}
+
+void makeInert(cmark_node *root)
+{
+    std::vector<cmark_node *> nodes = nodesOf(root);
+    // Children before their parents: an image then finds the links in it already decided.
+    std::reverse(nodes.begin(), nodes.end());
+    for (cmark_node *node : nodes) {
+        switch (cmark_node_get_type(node)) {
+        case CMARK_NODE_HTML_BLOCK:
+            htmlBlockToText(node);
+            break;
+        case CMARK_NODE_CODE_BLOCK:
+            keepLanguageOnly(node);
+            break;
+        case CMARK_NODE_SOFTBREAK:
+        case CMARK_NODE_LINEBREAK:
+            headingBreakToSpace(node);
+            break;
+        case CMARK_NODE_HTML_INLINE:
+            replaceLeaf(node, textLines(MarkdownTree::literal(node), CMARK_NODE_SOFTBREAK, false));
+            break;
+        case CMARK_NODE_CODE:
+            splitCodeAtPipes(node);
+            break;
+        case CMARK_NODE_LINK:
+            makeLinkInert(node);
+            break;
+        case CMARK_NODE_IMAGE:
+            makeImageInert(node);
+            break;
+        default:
+            break;
+        }
+    }
+    cmark_consolidate_text_nodes(root);
+    tidyLines(root);
+}
+
+// cmark's renderer writes a "~" of text as it is, so text that starts a line of a paragraph with
+// "~~~" would be read back as a fence opening a code block that runs to the end of the document.
+// The first tilde is written as its character reference, which reads back as the tilde.
+void guardTildeFences(cmark_node *root)
+{
+    for (cmark_node *node : nodesOf(root)) {
+        cmark_node *before = cmark_node_previous(node);
+        const bool startsLine = before ? isLineBreak(before)
+                                       : cmark_node_get_type(cmark_node_parent(node)) == CMARK_NODE_PARAGRAPH;
+        if (cmark_node_get_type(node) != CMARK_NODE_TEXT || !startsLine)
+            continue;
+        const QString text = MarkdownTree::literal(node);
+        if (!text.startsWith(QLatin1String("~~~")))
+            continue;
+        cmark_node *reference = cmark_node_new(CMARK_NODE_HTML_INLINE);
+        cmark_node_set_literal(reference, "&#126;");
+        cmark_node_insert_before(node, reference);
+        cmark_node_set_literal(node, text.mid(1).toUtf8().constData());
+    }
+}
+
+Tree parse(const QString &markdown)
+{
+    const QByteArray utf8 = markdown.toUtf8();
+    cmark_node *document = cmark_parse_document(utf8.constData(), std::size_t(utf8.size()), CMARK_OPT_DEFAULT);
+    return Tree(document ? document : cmark_node_new(CMARK_NODE_DOCUMENT));
+}
+
+bool sameKindOfList(cmark_node *a, cmark_node *b)
+{
+    return cmark_node_get_type(b) == CMARK_NODE_LIST && cmark_node_get_list_type(a) == cmark_node_get_list_type(b)
+           && cmark_node_get_list_delim(a) == cmark_node_get_list_delim(b);
+}
+
+} // namespace
+
+namespace MarkdownTree {
+
+void FreeNode::operator()(cmark_node *node) const
+{
+    cmark_node_free(node);
+}
+
+Tree parseInert(const QString &markdown)
+{
+    Tree document = parse(markdown);
+    makeInert(document.get());
+    return document;
+}
+
+Tree parseInertHeading(const QString &text, int level)
+{
+    QString line = text;
+    line.replace(u'\r', u' ').replace(u'\n', u' ');
+    Tree document = parseInert(QLatin1String("# ") + line);
+    cmark_node *heading = cmark_node_first_child(document.get());
+    if (!heading || cmark_node_get_type(heading) != CMARK_NODE_HEADING) {
+        heading = cmark_node_new(CMARK_NODE_HEADING);
+        cmark_node_append_child(document.get(), heading);
+    }
+    cmark_node_set_heading_level(heading, level);
+    return document;
+}
+
+void keepHeadingsBelow(cmark_node *document, int highestLevel)
+{
+    std::vector<cmark_node *> headings;
+    int topLevel = 6;
+    for (cmark_node *node : nodesOf(document)) {
+        if (cmark_node_get_type(node) == CMARK_NODE_HEADING) {
+            headings.push_back(node);
+            topLevel = std::min(topLevel, cmark_node_get_heading_level(node));
+        }
+    }
+    const int shift = std::max(0, highestLevel - topLevel);
+    for (cmark_node *heading : headings)
+        cmark_node_set_heading_level(heading, std::min(6, cmark_node_get_heading_level(heading) + shift));
+}
+
+void joinAdjacentLists(cmark_node *document)
+{
+    std::unordered_set<cmark_node *> joined; // freed: their items moved into the list before them
+    for (cmark_node *node : nodesOf(document)) {
+        if (cmark_node_get_type(node) != CMARK_NODE_LIST || joined.count(node))
+            continue;
+        for (cmark_node *next = cmark_node_next(node); next && sameKindOfList(node, next); next = cmark_node_next(node)) {
+            while (cmark_node *item = cmark_node_first_child(next))
+                cmark_node_append_child(node, item);
+            cmark_node_set_list_tight(node, cmark_node_get_list_tight(node) && cmark_node_get_list_tight(next));
+            joined.insert(next);
+            cmark_node_free(next);
+        }
+    }
+}
+
+QString toCommonMark(cmark_node *document)
+{
+    guardTildeFences(document);
+    char *rendered = cmark_render_commonmark(document, CMARK_OPT_DEFAULT, 0);
+    const QString text = QString::fromUtf8(rendered);
+    std::free(rendered);
+    return text;
+}
+
+QString literal(cmark_node *node)
+{
+    const char *text = cmark_node_get_literal(node);
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+void walk(cmark_node *root, const std::function<void(cmark_node *node, bool entering)> &visit)
+{
+    const Iterator iter(cmark_iter_new(root));
+    for (cmark_event_type event; (event = cmark_iter_next(iter.get())) != CMARK_EVENT_DONE;)
+        visit(cmark_iter_get_node(iter.get()), event == CMARK_EVENT_ENTER);
+}
+
+QString itemNumber(cmark_node *item)
+{
+    cmark_node *list = cmark_node_parent(item);
+    if (cmark_node_get_list_type(list) != CMARK_ORDERED_LIST)
+        return QString();
+    int number = cmark_node_get_list_start(list);
+    for (cmark_node *before = cmark_node_previous(item); before; before = cmark_node_previous(before))
+        ++number;
+    return QString::number(number) + (cmark_node_get_list_delim(list) == CMARK_PAREN_DELIM ? u')' : u'.');
+}
+
+} // namespace MarkdownTree

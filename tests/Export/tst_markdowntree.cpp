@@ -1,0 +1,238 @@
+// The one reading of Markdown the exports share: cmark's tree, made inert, and written back by
+// cmark. What is written back is read again by cmark and by Qt's reader (md4c, GitHub's dialect,
+// which splits table rows into cells first): neither finds a link but to the web or mail, an
+// image or raw HTML, and cmark finds the text, links and code that were written.
+#include "ExportSample.h"
+#include "export/ExportLinks.h"
+#include "export/MarkdownTree.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cmark.h>
+
+namespace {
+
+QString written(const QString &markdown)
+{
+    const MarkdownTree::Tree tree = MarkdownTree::parseInert(markdown);
+    return MarkdownTree::toCommonMark(tree.get());
+}
+
+// What a tree shows, as one line: its text (white space and line breaks as single spaces), each
+// link with its destination, each code span and code block with its code, and raw HTML marked.
+// Where the text stands in blocks is left out, and so are emphasis and the "*" and "_" of the
+// text: cmark's renderer does not keep every tree as it was (an empty list item can come back
+// as a rule, a "*" of emphasis between two characters as text), which changes no link, no code
+// and no raw HTML. So is cmark's own comment between two lists.
+QString shape(cmark_node *root)
+{
+    QString out;
+    cmark_iter *iter = cmark_iter_new(root);
+    for (cmark_event_type event; (event = cmark_iter_next(iter)) != CMARK_EVENT_DONE;) {
+        cmark_node *node = cmark_iter_get_node(iter);
+        const bool enter = event == CMARK_EVENT_ENTER;
+        const QString literal = MarkdownTree::literal(node);
+        switch (cmark_node_get_type(node)) {
+        case CMARK_NODE_TEXT:
+            out += QString(literal).remove(u'*').remove(u'_');
+            break;
+        case CMARK_NODE_SOFTBREAK:
+        case CMARK_NODE_LINEBREAK:
+        case CMARK_NODE_PARAGRAPH:
+        case CMARK_NODE_HEADING:
+            out += u' ';
+            break;
+        case CMARK_NODE_LINK:
+            out += enter ? u" [link "_qs + QString::fromUtf8(cmark_node_get_url(node)) + u": "_qs : u"] "_qs;
+            break;
+        case CMARK_NODE_IMAGE:
+            out += enter ? u" [image "_qs + QString::fromUtf8(cmark_node_get_url(node)) + u": "_qs : u"] "_qs;
+            break;
+        case CMARK_NODE_CODE:
+            out += u" [code "_qs + literal + u"] "_qs;
+            break;
+        case CMARK_NODE_CODE_BLOCK:
+            out += u" [code block "_qs + literal + u"] "_qs;
+            break;
+        case CMARK_NODE_HTML_INLINE:
+            // The writer's reference for a tilde that starts a line; cmark's comment between two
+            // lists, read into a paragraph where its renderer misplaces a nested list.
+            if (literal == u"&#126;")
+                out += u'~';
+            else if (literal != u"<!-- end list -->")
+                out += u" [html "_qs + literal + u"] "_qs;
+            break;
+        case CMARK_NODE_HTML_BLOCK:
+            if (literal.trimmed() != u"<!-- end list -->")
+                out += u" [html "_qs + literal + u"] "_qs;
+            break;
+        default:
+            break;
+        }
+    }
+    cmark_iter_free(iter);
+    return out.simplified();
+}
+
+// What is wrong with `text` as cmark and md4c read it, followed by a heading of its own as an
+// export's next section is: a link but to the web or mail, an image, raw HTML, or a heading that
+// the text took into itself. Empty when nothing is.
+QString problemsOfWritten(const QString &text)
+{
+    const QByteArray utf8 = (text + u"\n## After\n"_qs).toUtf8();
+    const MarkdownTree::Tree reread(cmark_parse_document(utf8.constData(), std::size_t(utf8.size()), CMARK_OPT_DEFAULT));
+    QStringList problems;
+    cmark_node *last = cmark_node_last_child(reread.get());
+    if (cmark_node_get_type(last) != CMARK_NODE_HEADING || MarkdownTree::literal(cmark_node_first_child(last)) != u"After")
+        problems << QStringLiteral("the heading after it is gone");
+    const QString shown = shape(reread.get());
+    static const QRegularExpression unsafe(QStringLiteral("\\[(?:link (?!https?:|mailto:)|image |html )"));
+    if (shown.contains(unsafe))
+        problems << shown;
+    for (const QString &target : markdownLinkTargets(text)) {
+        if (!ExportLinks::isLinkTarget(target))
+            problems << QStringLiteral("md4c link to ") + target;
+    }
+    return problems.join(u'\n');
+}
+
+} // namespace
+
+class TestMarkdownTree : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void inert_data();
+    void inert();
+    void hostileTextsWrittenBack_data();
+    void hostileTextsWrittenBack();
+    void generatedTextsWrittenBack();
+    void headingsBelowASection_data();
+    void headingsBelowASection();
+    void adjacentListsJoined();
+};
+
+void TestMarkdownTree::inert_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("expected"); // as cmark writes it back
+
+    QTest::newRow("web and mail links stay")
+        << "[a](https://x.test/p?q=(1) \"t\") [b](<http://x.test/a b>) <mailto:m@x.test>"
+        << "[a](https://x.test/p?q=\\(1\\) \"t\") [b](http://x.test/a%20b) [mailto:m@x.test](mailto:m@x.test)\n";
+    QTest::newRow("other links show their text")
+        << "[a](javascript:alert(1)) [*b*](notes.md) <file:///etc/passwd>" << "a *b* file:///etc/passwd\n";
+    QTest::newRow("reference definition with a backtick in its label")
+        << "[x][a`b]\n\n[a`b]: javascript:alert(1) \"`\"" << "x\n";
+    QTest::newRow("images") << "![a](http://x.test/a.png \"t\") ![b](javascript:x) [![c](http://x.test/c.png)](https://x.test/)"
+                            << "[a](http://x.test/a.png \"t\") b [c](https://x.test/)\n";
+    QTest::newRow("inline HTML is text") << "a <b>bold</b> <a href=\"javascript:x\">y</a>"
+                                         << "a \\<b\\>bold\\</b\\> \\<a href=\"javascript:x\"\\>y\\</a\\>\n";
+    QTest::newRow("HTML block keeps its lines") << "<div>\n  <img src=x onerror=y>\n\n</div>"
+                                                << "\\<div\\>  \n\\<img src=x onerror=y\\>\n\n\\</div\\>\n";
+    QTest::newRow("pipes in code spans") << "`a|b` and `|`" << "`a`|`b` and |\n";
+    QTest::newRow("pipes in destinations and titles")
+        << "[a](http://x.test/a|b \"t|u\")" << "[a](http://x.test/a%7Cb)\n";
+    // Written as an autolink as it stood, the destination would end at its ">" and put a tag after;
+    // a mail address that starts a line as "<!--" would open an HTML comment running to the end.
+    QTest::newRow("mail autolink like an HTML comment") << "a\n    <!--x@x.test>\n\nb\n    <?y@x.test>"
+                                                        << "a\n[\\!--x@x.test](mailto:%21--x@x.test)\n\nb\n[?y@x.test](mailto:%3Fy@x.test)\n";
+    QTest::newRow("autolink with a decoded tag")
+        << "<http://x.test/&gt;&lt;script&gt;/*>*/alert(1)"
+        << "[http://x.test/\\>\\<script\\>/\\*](http://x.test/%3E%3Cscript%3E/*)\\*/alert(1)\n";
+    QTest::newRow("open fence closed") << "```js\n<b>" << "``` js\n<b>\n```\n";
+    QTest::newRow("tildes that start a line") << "\\~~~ x\na  \n\\~~~~\n\n- \\~~~"
+                                              << "&#126;~~ x\na  \n&#126;~~~\n\n  - &#126;~~\n";
+}
+
+void TestMarkdownTree::inert()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, expected);
+    QCOMPARE(written(markdown), expected);
+}
+
+void TestMarkdownTree::hostileTextsWrittenBack_data()
+{
+    QTest::addColumn<QString>("markdown");
+    for (const HostileMarkdown &text : hostileMarkdown())
+        QTest::newRow(text.name) << text.markdown;
+}
+
+void TestMarkdownTree::hostileTextsWrittenBack()
+{
+    QFETCH(QString, markdown);
+    const MarkdownTree::Tree tree = MarkdownTree::parseInert(markdown);
+    const QString text = MarkdownTree::toCommonMark(tree.get());
+    const QString problems = problemsOfWritten(text);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems + u"\n--- written:\n"_qs + text));
+    // cmark finds the text, links and code that were written.
+    const QByteArray utf8 = text.toUtf8();
+    const MarkdownTree::Tree reread(cmark_parse_document(utf8.constData(), std::size_t(utf8.size()), CMARK_OPT_DEFAULT));
+    QCOMPARE(shape(reread.get()), shape(tree.get()));
+}
+
+// Texts made of the hostile ones' pieces, put together at random (the same every run). cmark's
+// renderer does not write every such tree back as it was (text it writes after a nested list
+// can come back as code), so only what matters is checked here.
+void TestMarkdownTree::generatedTextsWrittenBack()
+{
+    static const QStringList pieces = {
+        QStringLiteral("["), QStringLiteral("]"), QStringLiteral("]("), QStringLiteral(")"), QStringLiteral("`"),
+        QStringLiteral("``"), QStringLiteral("|"), QStringLiteral("\n"), QStringLiteral("\n\n"), QStringLiteral("> "),
+        QStringLiteral("- "), QStringLiteral("1. "), QStringLiteral("    "), QStringLiteral("```"), QStringLiteral("~~~"),
+        QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("javascript:alert(1)"), QStringLiteral("http://x.test/"),
+        QStringLiteral("<b>"), QStringLiteral("<img src=x>"), QStringLiteral("<!--"), QStringLiteral("-->"),
+        QStringLiteral("!["), QStringLiteral("[r]: "), QStringLiteral("[r]"), QStringLiteral("\""), QStringLiteral("'"),
+        QStringLiteral("\\"), QStringLiteral("*"), QStringLiteral("_"), QStringLiteral("#"), QStringLiteral("==="),
+        QStringLiteral("---"), QStringLiteral("&#106;"), QStringLiteral("&lt;"), QStringLiteral("word "),
+        QStringLiteral("\t"), QStringLiteral("|---|"), QStringLiteral("<div>"), QStringLiteral("x@x.test"),
+        QStringLiteral("!--"), QStringLiteral("?"), QStringLiteral("&gt;"), QStringLiteral("  \n"), QStringLiteral("<x@x.test>"),
+        QStringLiteral("<http://x.test/>"), QStringLiteral("+ "), QStringLiteral("1) ")};
+    QRandomGenerator random(20261216);
+    for (int n = 0; n < 3000; ++n) {
+        QString markdown;
+        const int length = random.bounded(1, 40);
+        for (int i = 0; i < length; ++i)
+            markdown += pieces.at(random.bounded(int(pieces.size())));
+        const QString text = written(markdown);
+        const QString problems = problemsOfWritten(text);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems + u"\n--- markdown:\n"_qs + markdown + u"\n--- written:\n"_qs + text));
+    }
+}
+
+void TestMarkdownTree::headingsBelowASection_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("lowered as one") << "# A\n## B\n#### C" << "### A\n\n#### B\n\n###### C\n";
+    QTest::newRow("low enough already") << "### A\n#### B" << "### A\n\n#### B\n";
+    QTest::newRow("none lower than 6") << "## A\n###### B" << "### A\n\n###### B\n";
+    QTest::newRow("setext and nested") << "A\n=\n> ## B" << "### A\n\n> #### B\n";
+}
+
+void TestMarkdownTree::headingsBelowASection()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, expected);
+    const MarkdownTree::Tree tree = MarkdownTree::parseInert(markdown);
+    MarkdownTree::keepHeadingsBelow(tree.get(), 3);
+    QCOMPARE(MarkdownTree::toCommonMark(tree.get()), expected);
+}
+
+void TestMarkdownTree::adjacentListsJoined()
+{
+    const MarkdownTree::Tree tree = MarkdownTree::parseInert(QStringLiteral("- a\n* b\n+ c\n1. d\n1) e\n2) f"));
+    MarkdownTree::joinAdjacentLists(tree.get());
+    const QString text = MarkdownTree::toCommonMark(tree.get());
+    // One bullet list; the numbered lists differ in their delimiter and stay apart.
+    QCOMPARE(text.count(u"  - "_qs), 3);
+    QVERIFY2(text.contains(u"1.  d\n"_qs) && text.contains(u"1)  e\n2)  f"_qs), qPrintable(text));
+    QVERIFY2(problemsOfWritten(text).isEmpty(), qPrintable(problemsOfWritten(text)));
+}
+
+QTEST_MAIN(TestMarkdownTree)
+#include "tst_markdowntree.moc"
