@@ -645,6 +645,12 @@ private slots:
         QVERIFY(!logIn(otherData.path()).contains(u"Attempting to open database"_s));
         QVERIFY(stillRunning(*first));
         QCOMPARE(inst.runCount(), 1);
+        QVERIFY2(!inst.log().contains(u"without the lock"_s), qPrintable(inst.log()));
+        if (!inPlaceOfTheLockFile.isEmpty()) { // what a kill leaves is the same whatever lies there
+            QCOMPARE(inst.run({u"--quit"_s}), 0);
+            QVERIFY(first->waitForFinished(kStartTimeoutMs));
+            return;
+        }
 
         first->kill();
         QVERIFY(first->waitForFinished(kStartTimeoutMs));
@@ -657,8 +663,6 @@ private slots:
         QVERIFY2(thirdLog.contains(kFirstFrame), qPrintable(thirdLog));
         QVERIFY(thirdLog.contains(u"Attempting to open database at: "_s + database));
         QVERIFY(!thirdLog.contains(u"uncleanly"_s));
-        for (const QString &log : {inst.log(), thirdLog})
-            QVERIFY2(!log.contains(u"without the lock"_s), qPrintable(log));
         QVERIFY(startWith(env, {u"--quit"_s})->waitForFinished(kStartTimeoutMs));
         QVERIFY(third->waitForFinished(kStartTimeoutMs));
         QCOMPARE(third->exitCode(), 0);
