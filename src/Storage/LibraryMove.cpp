@@ -93,12 +93,12 @@ bool isLibraryRelativePath(const QString &relative)
 }
 
 // Removes what an earlier, interrupted move to root wrote there, as its journal lists it.
-void rollBackInterruptedMove(const QString &root)
+int rollBackInterruptedMove(const QString &root)
 {
     const QString journalPath = QDir(root).filePath(LibraryMove::journalFileName());
     QFile journal(journalPath);
     if (!journal.exists())
-        return;
+        return 0;
     int removed = 0;
     if (journal.open(QIODevice::ReadOnly)) {
         while (!journal.atEnd()) {
@@ -118,6 +118,7 @@ void rollBackInterruptedMove(const QString &root)
     }
     QFile::remove(journalPath);
     log(Logger::Warning, u"removed %1 file(s) of an interrupted move to %2"_s.arg(removed).arg(root));
+    return removed;
 }
 
 // True when "Records" or "sidecars" below root hold any file, or a stray database journal lies
@@ -250,7 +251,13 @@ int LibraryMove::copyFileChunked(const QString &source, const QString &destinati
     return Copied;
 }
 
-LibraryMove::Result LibraryMove::moveLibrary(const QString &from, const QString &to, const Progress &progress)
+int LibraryMove::discardInterruptedMove(const QString &root)
+{
+    return rollBackInterruptedMove(root);
+}
+
+LibraryMove::Result LibraryMove::moveLibrary(const QString &from, const QString &to, const Progress &progress,
+                                             const HoldTarget &holdTarget)
 {
     Result result;
     const Qt::CaseSensitivity cs = LibraryPaths::pathCaseSensitivity();
@@ -268,17 +275,30 @@ LibraryMove::Result LibraryMove::moveLibrary(const QString &from, const QString 
         result.status = NotALibrary;
         return result;
     }
-    rollBackInterruptedMove(to);
+    const QString target = normalized(to) + u'/';
+    bool inside = false;
+    for (const QString &folder : libraryFolders())
+        inside = inside || target.startsWith(normalized(QDir(from).filePath(folder)) + u'/', cs);
+    // Nothing at the target is read, removed or written before it is held: another program may
+    // have its library there, or wait to make one, and a killed copy's files may be its own now.
+    bool held = false;
+    auto hold = [&] {
+        held = !holdTarget || holdTarget(to);
+        if (!held)
+            result.error = u"%1 is open in another program"_s.arg(to);
+        return held;
+    };
+    if (!inside && QFileInfo(to).isDir() && !hold())
+        return result;
+    if (!inside)
+        rollBackInterruptedMove(to);
     if (containsLibrary(to)) {
         result.status = TargetHasLibrary;
         return result;
     }
-    const QString target = normalized(to) + u'/';
-    for (const QString &folder : libraryFolders()) {
-        if (target.startsWith(normalized(QDir(from).filePath(folder)) + u'/', cs)) {
-            result.status = TargetInsideLibrary;
-            return result;
-        }
+    if (inside) {
+        result.status = TargetInsideLibrary;
+        return result;
     }
     // Files already at the target would be overwritten, and deleted again by a roll back.
     if (targetHoldsLibraryFiles(to)) {
@@ -308,6 +328,8 @@ LibraryMove::Result LibraryMove::moveLibrary(const QString &from, const QString 
         result.error = u"cannot create %1"_s.arg(to);
         return result;
     }
+    if (!held && !hold())
+        return result; // the folder just made stays, as the folders of a rolled-back copy do
 
     const QDir destinationRoot(to);
     MoveJournal journal(to);

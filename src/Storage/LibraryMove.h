@@ -13,6 +13,11 @@
 // The database file is copied last and gets its final name only after its copy is verified, so
 // the target counts as a library only once everything else is in place.
 //
+// Another program may hold the target (see LibraryLock): the caller's holdTarget is asked to hold
+// it before anything there is read, removed or written, as soon as the folder exists (made by the
+// move when missing), and a target it cannot hold is left as it is (Failed). A target inside the
+// library being moved is never touched at all.
+//
 // Crash safety: before a file is copied its path is appended to a journal at the target root
 // (journalFileName). The journal stays after a successful copy until the caller has recorded the
 // new location and calls finishMove: a move that was killed at any point before that, the copy
@@ -49,10 +54,19 @@ public:
     using Progress = std::function<bool(qint64 done, qint64 total)>;
     // Bytes available to the user on the volume holding path; negative when unknown.
     using AvailableBytes = std::function<qint64(const QString &path)>;
+    // Holds the existing target folder root for the move; false when another program holds it.
+    // Empty: the target is taken as it is.
+    using HoldTarget = std::function<bool(const QString &root)>;
 
     // Both roots are library roots (libraryRootFor already applied). Ok leaves the journal at `to`
     // for finishMove.
-    static Result moveLibrary(const QString &from, const QString &to, const Progress &progress);
+    static Result moveLibrary(const QString &from, const QString &to, const Progress &progress,
+                              const HoldTarget &holdTarget = {});
+    // The files of a move to root that was killed before it was recorded, as its journal lists
+    // them, and the journal: removed by the one who holds root and is about to make a library
+    // there, so that no later move takes that library's files for the killed copy's. Returns how
+    // many copied files went; 0 without a journal.
+    static int discardInterruptedMove(const QString &root);
     // The library at root is in use (the caller recorded it as the library's place): the journal
     // of the move that copied it there goes, so that no later move takes its files for the
     // leftovers of an interrupted copy. True when there was a journal.

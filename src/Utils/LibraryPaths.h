@@ -24,7 +24,8 @@ public:
     LibraryPaths() = delete;
 
     static QString databaseFileName() { return QStringLiteral(".morvid.sqlite3"); }
-    // Locked by the program that has the library open, for as long as it runs (see LibraryLock).
+    // Locked, beside the library folder itself, by the program that has the library open, for as
+    // long as it runs: the lock of earlier versions (see LibraryLock).
     static QString lockFileName() { return QStringLiteral(".morvid.lock"); }
     static QString recordsDirName() { return QStringLiteral("Records"); }
     static QString tmpDirName() { return QStringLiteral("tmp"); }

@@ -97,7 +97,7 @@ bool prepareLibraryAtStartup(AppSettings *settings, QString &storageDir, Library
     // The user may have chosen another folder: a move starts only from a library held.
     if (lock.hold(libraryRootFor(storageDir), false) == LibraryLock::Outcome::InUse)
         return false;
-    runPendingLibraryMove(settings, storageDir, dialogs);
+    runPendingLibraryMove(settings, storageDir, dialogs, lock);
     return true;
 }
 
@@ -143,7 +143,8 @@ bool confirmLibraryLocation(AppSettings *settings, QString &storageDir, LibraryL
     }
 }
 
-void runPendingLibraryMove(AppSettings *settings, QString &storageDir, LibraryLocationDialogs &dialogs)
+void runPendingLibraryMove(AppSettings *settings, QString &storageDir, LibraryLocationDialogs &dialogs,
+                           LibraryLock &lock)
 {
     const QString pending = settings->pendingStorageDirectory();
     if (pending.isEmpty())
@@ -155,18 +156,39 @@ void runPendingLibraryMove(AppSettings *settings, QString &storageDir, LibraryLo
     log(Logger::Info, u"startup: moving the library from %1 to %2"_s.arg(from, to));
 
     const QString title = QObject::tr("Moving Library");
+    auto failed = [&](const QString &error) {
+        settings->cancelStorageMove();
+        log(Logger::Critical, u"startup: library move failed: %1"_s.arg(error));
+        tell(dialogs, Icon::Critical, title,
+             QObject::tr("Your library could not be moved to %1. It stays in %2.\n\n%3").arg(nativeTo, nativeFrom, error));
+    };
+
+    // Held by this process from before the move reads or writes anything there: a program pointed
+    // at it meanwhile finds it in use, as any open library, and one that holds it already keeps it.
+    LibraryLock target;
     dialogs.openProgress(title, QObject::tr("Moving your library to %1...").arg(nativeTo), QObject::tr("Cancel"));
-    const LibraryMove::Result result = LibraryMove::moveLibrary(from, to, [&dialogs](qint64 done, qint64 total) {
-        dialogs.setProgress(total > 0 ? int(done * 1000 / total) : 1000);
-        QCoreApplication::processEvents();
-        return !dialogs.progressCancelled();
-    });
+    const LibraryMove::Result result = LibraryMove::moveLibrary(
+        from, to,
+        [&dialogs](qint64 done, qint64 total) {
+            dialogs.setProgress(total > 0 ? int(done * 1000 / total) : 1000);
+            QCoreApplication::processEvents();
+            return !dialogs.progressCancelled();
+        },
+        [&target](const QString &root) { return target.hold(root, false) != LibraryLock::Outcome::InUse; });
     dialogs.closeProgress();
     const QString size = QLocale::system().formattedDataSize(result.totalBytes, 2);
 
+    // The setting never names a folder that another program holds. From the commit on, lock holds
+    // the new library and target the old one, until it is deleted.
     auto switchToPending = [&](const QString &cleanupDir) {
+        if (target.hold(to, true) == LibraryLock::Outcome::InUse) {
+            failed(u"%1 is open in another program"_s.arg(to));
+            return false;
+        }
         settings->commitStorageMove(pending, cleanupDir);
         storageDir = pending;
+        lock.swap(target);
+        return true;
     };
 
     switch (result.status) {
@@ -174,7 +196,8 @@ void runPendingLibraryMove(AppSettings *settings, QString &storageDir, LibraryLo
         // The clean-up folder is recorded with the new location, so a run that stops before the
         // old library is gone deletes it at its next start. Until then the copy's journal marks
         // it as unfinished: a run that stops before the switch moves the library again.
-        switchToPending(from);
+        if (!switchToPending(from))
+            break;
         LibraryMove::finishMove(to);
         const int left = LibraryMove::deleteLibrary(from);
         settings->clearMoveCleanupDirectory();
@@ -187,8 +210,11 @@ void runPendingLibraryMove(AppSettings *settings, QString &storageDir, LibraryLo
         break;
     }
     case LibraryMove::NotALibrary:
-    case LibraryMove::SameFolder:
         switchToPending(QString());
+        break;
+    case LibraryMove::SameFolder: // the library this process holds already
+        settings->commitStorageMove(pending, QString());
+        storageDir = pending;
         break;
     case LibraryMove::TargetHasLibrary: {
         const int answer =
@@ -219,11 +245,7 @@ void runPendingLibraryMove(AppSettings *settings, QString &storageDir, LibraryLo
              QObject::tr("The move was cancelled. Your library stays in %1.").arg(nativeFrom));
         break;
     case LibraryMove::Failed:
-        settings->cancelStorageMove();
-        log(Logger::Critical, u"startup: library move failed: %1"_s.arg(result.error));
-        tell(dialogs, Icon::Critical, title,
-             QObject::tr("Your library could not be moved to %1. It stays in %2.\n\n%3")
-                 .arg(nativeTo, nativeFrom, result.error));
+        failed(result.error);
         break;
     }
 }

@@ -15,7 +15,8 @@ class LibraryLock;
 // written to the settings) when the library is now somewhere else.
 //
 // Nothing of a library that another program holds (LibraryLock) is touched: not the leftovers of
-// its moves, not its backup, not a move.
+// its moves, not its backup, not a move. Nor is a move's target that another program holds: no
+// clean-up there, no copy, and the setting never switches to it.
 
 // False when the user chose to quit, or when the library is open in another program
 // (lock.inUseRoot() then names it; nothing was asked). lock holds the library that a true answer
@@ -25,5 +26,8 @@ bool prepareLibraryAtStartup(AppSettings *settings, QString &storageDir, Library
                              LibraryLock &lock);
 // True when a library location is settled (possibly a new, empty library); false when the user quit.
 bool confirmLibraryLocation(AppSettings *settings, QString &storageDir, LibraryLocationDialogs &dialogs);
-// Carries out a pending move, if any. Every outcome clears the pending request.
-void runPendingLibraryMove(AppSettings *settings, QString &storageDir, LibraryLocationDialogs &dialogs);
+// Carries out a pending move, if any. Every outcome clears the pending request. The target is held
+// from before the move touches it; when storageDir becomes the target, lock holds it from then on
+// (handed over without a moment unheld), and the old library stays held until it is deleted.
+void runPendingLibraryMove(AppSettings *settings, QString &storageDir, LibraryLocationDialogs &dialogs,
+                           LibraryLock &lock);

@@ -12,7 +12,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +31,34 @@ QString errorText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Whether fd is open on the folder that path names now; a link is followed, since a library folder
+// may be reached through one and its folder is what is locked.
+bool isOpenOnFolder(int fd, const QByteArray &path)
+{
+    struct stat open;
+    struct stat named;
+    return ::fstat(fd, &open) == 0 && ::stat(path.constData(), &named) == 0 && open.st_dev == named.st_dev
+        && open.st_ino == named.st_ino;
+}
+
+// The lock file of earlier versions, made when missing (made tells). Readable and writable by
+// whoever may write the library beside it (the umask decides, as for the database), so that the
+// programs of all who share a folder lock the same file. Never through a link, never waiting on
+// whatever else may lie under that name; not inherited, so that a program this one starts (a
+// restart among them) does not keep it.
+int openLockFile(const QByteArray &name, bool *made, int *error)
+{
+    constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | flags, 0666);
+    *made = fd >= 0;
+    if (fd < 0 && errno == EEXIST)
+        fd = ::open(name.constData(), O_RDWR | flags);
+    if (fd < 0 && errno == EACCES) // another user's lock file in a shared folder: reading is enough to lock it
+        fd = ::open(name.constData(), O_RDONLY | flags);
+    *error = errno;
+    return fd;
+}
+
 } // namespace
 
 LibraryLock::~LibraryLock()
@@ -37,10 +68,32 @@ LibraryLock::~LibraryLock()
 
 void LibraryLock::release()
 {
-    if (m_fd >= 0)
-        ::close(m_fd); // also lets go of the lock; the file stays for the next program
-    m_fd = -1;
+    // A lock file made here, in a folder that has not become a library (a move cancelled there, a
+    // library not found), goes: still held, so no program can be using it. Any other stays for the
+    // next program; closing lets go of the locks.
+    if (m_fileFd >= 0 && m_madeLockFile && !QFileInfo(databasePathFor(m_heldRoot)).isFile()) {
+        const QByteArray name = QFile::encodeName(lockFilePath(m_heldRoot));
+        if (platform::isOpenOn(m_fileFd, name))
+            ::unlink(name.constData());
+    }
+    if (m_fileFd >= 0)
+        ::close(m_fileFd);
+    if (m_folderFd >= 0)
+        ::close(m_folderFd);
+    m_fileFd = -1;
+    m_folderFd = -1;
+    m_madeLockFile = false;
     m_heldRoot.clear();
+}
+
+void LibraryLock::swap(LibraryLock &other) noexcept
+{
+    std::swap(m_folderFd, other.m_folderFd);
+    std::swap(m_fileFd, other.m_fileFd);
+    std::swap(m_madeLockFile, other.m_madeLockFile);
+    m_heldRoot.swap(other.m_heldRoot);
+    m_inUseRoot.swap(other.m_inUseRoot);
+    m_problem.swap(other.m_problem);
 }
 
 QString LibraryLock::lockFilePath(const QString &libraryRoot)
@@ -52,10 +105,12 @@ LibraryLock::Outcome LibraryLock::hold(const QString &libraryRoot, bool makeFold
 {
     m_inUseRoot.clear();
     m_problem.clear();
-    const QString path = lockFilePath(libraryRoot);
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray folderName = QFile::encodeName(libraryRoot);
+    const QString lockFile = lockFilePath(libraryRoot);
+    const QByteArray fileName = QFile::encodeName(lockFile);
     // Reached again, under this name or another: a second lock of this process would find it in use.
-    if (m_fd >= 0 && platform::isOpenOn(m_fd, name)) {
+    if ((m_folderFd >= 0 && isOpenOnFolder(m_folderFd, folderName))
+        || (m_folderFd < 0 && m_fileFd >= 0 && platform::isOpenOn(m_fileFd, fileName))) {
         m_heldRoot = libraryRoot;
         return Outcome::Held;
     }
@@ -67,6 +122,12 @@ LibraryLock::Outcome LibraryLock::hold(const QString &libraryRoot, bool makeFold
         release();
         return Outcome::NotHeld;
     };
+    auto inUse = [this, &libraryRoot](const QString &problem) {
+        m_inUseRoot = libraryRoot;
+        m_problem = problem;
+        log(Logger::Warning, m_problem + u"; Morvid does not open it"_s);
+        return Outcome::InUse;
+    };
     if (!QFileInfo(libraryRoot).isDir()) {
         if (!makeFolder) { // a library not there yet (a drive not connected): nothing to keep others from
             m_problem = u"there is no folder %1"_s.arg(libraryRoot);
@@ -77,28 +138,43 @@ LibraryLock::Outcome LibraryLock::hold(const QString &libraryRoot, bool makeFold
             return notHeld(u"cannot make the folder %1"_s.arg(libraryRoot));
     }
 
-    // Readable and writable by whoever may write the library beside it (the umask decides, as for
-    // the database), so that the programs of all who share a folder lock the same file.
-    // Not inherited: a program this one starts (a restart among them) must not keep it.
-    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    const int openError = errno;
-    if (fd < 0 && openError == EACCES) // another user's lock file in a shared folder: reading is enough to lock it
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return notHeld(u"cannot open %1 (%2)"_s.arg(path, errorText(openError)));
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(fd);
-        if (error == EWOULDBLOCK) {
-            m_inUseRoot = libraryRoot;
-            m_problem = u"another program holds the lock %1: the library is open there"_s.arg(path);
-            log(Logger::Warning, m_problem + u"; Morvid does not open it"_s);
-            return Outcome::InUse;
-        }
-        return notHeld(u"the file system of %1 takes no lock (%2)"_s.arg(path, errorText(error)));
+    int folderFd = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return notHeld(u"cannot open the folder %1 (%2)"_s.arg(libraryRoot, errorText(errno)));
+    int folderError = 0;
+    if (::flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
+        folderError = errno;
+        ::close(folderFd);
+        folderFd = -1;
+        if (folderError == EWOULDBLOCK)
+            return inUse(u"another program holds the library folder %1: the library is open there"_s.arg(libraryRoot));
     }
+
+    bool madeFile = false;
+    int fileError = 0;
+    int fileFd = openLockFile(fileName, &madeFile, &fileError);
+    if (fileFd >= 0 && ::flock(fileFd, LOCK_EX | LOCK_NB) != 0) {
+        fileError = errno;
+        ::close(fileFd);
+        fileFd = -1;
+        if (fileError == EWOULDBLOCK) {
+            if (folderFd >= 0)
+                ::close(folderFd);
+            return inUse(u"another program holds the lock %1: the library is open there"_s.arg(lockFile));
+        }
+    }
+    if (folderFd < 0 && fileFd < 0)
+        return notHeld(u"the file system of %1 takes no lock (%2)"_s.arg(libraryRoot, errorText(folderError)));
+    if (folderFd < 0)
+        log(Logger::Warning, u"the file system of %1 takes no lock on a folder (%2); only %3 is locked, which a folder "
+                             "or link of that name would switch off"_s.arg(libraryRoot, errorText(folderError), lockFile));
+    else if (fileFd < 0)
+        log(Logger::Info, u"%1 cannot be locked (%2); the lock on the library folder holds"_s.arg(
+                              lockFile, errorText(fileError)));
     release();
-    m_fd = fd;
+    m_folderFd = folderFd;
+    m_fileFd = fileFd;
+    m_madeLockFile = madeFile;
     m_heldRoot = libraryRoot;
     return Outcome::Held;
 }

@@ -1,16 +1,27 @@
 #pragma once
 
 // Keeps every other Morvid off the library this process works on, whatever environment that
-// other program sees: an exclusive lock (flock) on ".morvid.lock" in the library folder, taken
-// before anything reads or changes the library and held until the process ends. The kernel lets
-// go of it when the process ends in any way, a kill -9 included, so a crash leaves nothing stale.
+// other program sees: an exclusive lock (flock) on the library folder itself, taken before
+// anything reads or changes the library and held until the process ends. Nothing that lies in the
+// folder can switch it off (a folder or a link named like a lock file used to). The kernel lets go
+// of it when the process ends in any way, a kill -9 included, so a crash leaves nothing stale.
+//
+// Earlier versions lock the file ".morvid.lock" in the library folder instead. It is locked too
+// wherever it can be (a plain file, made when missing): so an earlier version that has the library
+// open keeps this one out, and one that starts later is kept out. Where that name is not a plain
+// file, only the folder lock holds (an earlier version would then go on without a lock, as it
+// always did there). A lock file made here goes again when it is let go of in a folder that
+// holds no library (a move cancelled there, a library not found).
 //
 // The single-instance guard in the data folder decides which start of one data folder runs and
 // hands a second start over to the running window; this lock is what keeps programs of different
 // data folders (another installation, another XDG_DATA_HOME), of another user, or on another
-// computer that shares the folder, from opening one library together. On a file system that takes
-// no locks (some network shares) nothing can be held: that is logged and the start goes on, as it
-// did before there was this lock.
+// computer that shares the folder, from opening one library together. A library move holds its
+// target with a lock of its own from before its first file until it hands the target over to the
+// lock of the process (swap), so that no other program takes the target in between. On a file
+// system that takes no lock on a folder (some network shares) only the lock file holds, and where
+// it takes none at all nothing can be held: that is logged and the start goes on, as it did
+// before there was this lock.
 //
 // Main thread only, during start-up.
 
@@ -32,8 +43,13 @@ public:
 
     // Holds the library at libraryRoot, and lets go of the one held before unless that is the
     // same library or the new one is in use. A missing folder is made first with makeFolder (the
-    // database is about to be made there), else nothing is held.
+    // database is about to be made there), else nothing is held. A folder that this object holds
+    // already, under any name, is Held at once; one that another LibraryLock of this process
+    // holds is InUse, as it is for another process.
     Outcome hold(const QString &libraryRoot, bool makeFolder);
+
+    // Exchanges what the two hold; neither lets go of anything on the way.
+    void swap(LibraryLock &other) noexcept;
 
     // The library root last held; empty while none is.
     QString heldRoot() const { return m_heldRoot; }
@@ -42,12 +58,15 @@ public:
     // Why the last hold() returned InUse or NotHeld, in English; empty after Held.
     QString problem() const { return m_problem; }
 
+    // The lock file of earlier versions in a library root.
     static QString lockFilePath(const QString &libraryRoot);
 
 private:
     void release();
 
-    int m_fd = -1;
+    int m_folderFd = -1;
+    int m_fileFd = -1;
+    bool m_madeLockFile = false; // the lock file was made by this hold
     QString m_heldRoot;
     QString m_inUseRoot;
     QString m_problem;

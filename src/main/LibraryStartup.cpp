@@ -4,6 +4,7 @@
 #include "AudioConverter.h"
 #include "DatabaseManager.h"
 #include "LibraryLock.h"
+#include "LibraryMove.h"
 #include "LibraryPaths.h"
 #include "Logger.h"
 #include "MediaResourceCopies.h"
@@ -191,6 +192,15 @@ KeyDecision decideKey(LibraryFileKind kind, const QString &databasePath, Startup
     return KeyDecision::Decided;
 }
 
+// A move killed on its way to a folder without a library left its copies and its journal there.
+// The library made there now is this process's own, and the folder is held by it alone: the
+// copies go first, so that no later move takes the new library's files for the killed copy's.
+void discardKilledMoveCopies(const LibraryLock &lock, const QString &libraryRoot)
+{
+    if (lock.heldRoot() == libraryRoot && !LibraryMove::containsLibrary(libraryRoot))
+        LibraryMove::discardInterruptedMove(libraryRoot);
+}
+
 } // namespace
 
 LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, const QString &storageDirectory,
@@ -206,6 +216,7 @@ LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, con
 
     // An encryption switch killed between its two renames leaves the library only in ".bak".
     DatabaseManager::restoreBackupIfMissing(result.location.databasePath);
+    discardKilledMoveCopies(lock, result.location.libraryRoot);
 
     QString key;
     bool keyDecided = false; // once, for the first library that may be opened; kept for later folders
@@ -261,6 +272,7 @@ LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, con
             result.inUse = true;
             return result;
         }
+        discardKilledMoveCopies(lock, result.location.libraryRoot);
         settings->setStorageDirectory(chosen);
     }
 

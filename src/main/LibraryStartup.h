@@ -90,7 +90,8 @@ struct LibraryOpening
 // failed open the user may pick another storage folder (written to settings->storageDirectory) as
 // often as they like; a quit or a refusal gives opened false with exit code -1 (db closed).
 // Each library is held with lock before anything of it is read; one that another program holds
-// gives inUse.
+// gives inUse. In a held folder without a library, what a killed move copied there goes before the
+// new library is made.
 LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, const QString &storageDirectory,
                                     StartupDialogs &dialogs, const KeySources &keys, LibraryLock &lock);
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// Holds a lock file at a path the way a running program does (flock), until destroyed or
-// released: what a test plants to stand for another program that holds the single-instance guard
-// or has the library open.
+// Holds a lock at a path the way a running program does (flock), until destroyed or released:
+// what a test plants to stand for another program that holds the single-instance guard or has the
+// library open. A lock file (the guard; the library lock of earlier versions), or a folder itself
+// (the library folder, as this version holds it).
 
 #include <QDir>
 #include <QFile>
@@ -16,10 +17,17 @@
 class HeldInstanceLock
 {
 public:
-    explicit HeldInstanceLock(const QString &path)
+    enum class Kind { File, Folder };
+
+    explicit HeldInstanceLock(const QString &path, Kind kind = Kind::File)
     {
-        QDir().mkpath(QFileInfo(path).path());
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == Kind::Folder) {
+            m_fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        } else {
+            QDir().mkpath(QFileInfo(path).path());
+            m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        }
         if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0)
             release();
     }

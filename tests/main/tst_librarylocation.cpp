@@ -1,7 +1,7 @@
 // The library location step at start-up on real folders and settings, with the dialogs answered
 // by a script: pending moves and every outcome's settings and message, a missing library, the
-// clean-up after an earlier move, kill -9 during a move (then the next start opens every row), and
-// the real widget boxes.
+// clean-up after an earlier move, kill -9 during a move (then the next start opens every row),
+// libraries and move targets that another program holds, and the real widget boxes.
 
 #include "AppSettings.h"
 #include "HeldInstanceLock.h"
@@ -13,11 +13,13 @@
 #include "Logger.h"
 #include "ModalScript.h"
 #include "ProgramInstallation.h"
+#include "ProgramWindows.h"
 #include "TestDatabases.h"
 #include "sqldriver/SqlCipherDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -61,6 +63,18 @@ QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Relative path -> SHA-1 of every file below root (hidden ones included).
+QMap<QString, QByteArray> snapshot(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        files.insert(QDir(root).relativeFilePath(file), QCryptographicHash::hash(fileBytes(file), QCryptographicHash::Sha1));
+    }
+    return files;
 }
 
 QByteArray audioBytes(int row)
@@ -122,6 +136,33 @@ QString libraryProblem(const QString &root)
     }
     QSqlDatabase::removeDatabase(name);
     return problem;
+}
+
+// The real program's library in its data folder, made by a first run, then given 30 recordings of
+// 6 MiB (180 MiB in all: a move's copy takes a while). False when the run or the rows failed.
+bool makeLargeProgramLibrary(const Installation &inst)
+{
+    if (!inst.runOnce())
+        return false;
+    const QString db = databasePathFor(inst.appDataDir());
+    if (!testdb::isPlainSqlite(db))
+        return false;
+    QStringList rows{u"BEGIN"_s};
+    for (int i = 0; i < 30; ++i) {
+        const QString file = inst.appDataDir() + u"/Records/take_%1.flac"_s.arg(i);
+        writeFile(file, QByteArray(6 << 20, char('a' + i)));
+        // Done with: rows still to transcribe would make the window ask before a quit.
+        rows << u"INSERT INTO recordings (title, file_path, transcription, processing_status) "
+                "VALUES ('take %1', '%2', 'Done.', 'completed')"_s.arg(i).arg(file);
+    }
+    rows << u"COMMIT"_s;
+    return testdb::runOn(db, rows);
+}
+
+int recordingCount(const QString &libraryRoot)
+{
+    const QStringList count = testdb::column(databasePathFor(libraryRoot), u"SELECT count(*) FROM recordings"_s);
+    return count.size() == 1 ? count.first().toInt() : -1;
 }
 
 class ScriptedDialogs : public LibraryLocationDialogs
@@ -421,7 +462,7 @@ private slots:
         makeLibrary(old);
         setStored(u"General/MoveCleanupDirectory"_s, old);
         {
-            const HeldInstanceLock other(LibraryLock::lockFilePath(old));
+            const HeldInstanceLock other(old, HeldInstanceLock::Kind::Folder);
             QVERIFY(other.isHeld());
             QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
             QCOMPARE(libraryProblem(old), QString());
@@ -442,7 +483,7 @@ private slots:
         m_settings->requestStorageMove(pending);
         const QString db = databasePathFor(root(m_current));
         {
-            const HeldInstanceLock other(LibraryLock::lockFilePath(root(m_current)));
+            const HeldInstanceLock other(root(m_current), HeldInstanceLock::Kind::Folder);
             QVERIFY(other.isHeld());
             QVERIFY(QFile::rename(db, db + ".bak"_L1)); // the other program is switching its encryption
             ScriptedDialogs dialogs;
@@ -461,7 +502,7 @@ private slots:
 
         const QString drive = path(u"Unplugged"_s);
         setStored(u"General/StorageDirectory"_s, drive);
-        const HeldInstanceLock other(LibraryLock::lockFilePath(root(m_current)));
+        const HeldInstanceLock other(root(m_current), HeldInstanceLock::Kind::Folder);
         QVERIFY(other.isHeld());
         ScriptedDialogs dialogs;
         dialogs.boxAnswers = {1}; // "Choose Folder..."
@@ -474,6 +515,104 @@ private slots:
         QCOMPARE(m_settings->pendingStorageDirectory(), pending);
         QVERIFY(!QFileInfo::exists(root(pending)));
         QCOMPARE(libraryProblem(root(m_current)), QString());
+    }
+
+    // A move whose target another program holds (this version holds the folder, an earlier one its
+    // lock file) changes nothing there: the files a killed copy left stay (that program may have
+    // made them its own, as the library found here has), and the setting never switches to that
+    // folder, not even when the user would open the library found there. The move ends as failed,
+    // with the reason, and the library stays where it is, held.
+    void moveIntoAFolderAnotherProgramHolds_data()
+    {
+        QTest::addColumn<bool>("olderVersion");
+        QTest::addColumn<bool>("libraryThere");
+        QTest::newRow("a killed copy, the folder held") << false << false;
+        QTest::newRow("a killed copy, the lock file held by an earlier version") << true << false;
+        QTest::newRow("a library there, the folder held") << false << true;
+    }
+    void moveIntoAFolderAnotherProgramHolds()
+    {
+        QFETCH(bool, olderVersion);
+        QFETCH(bool, libraryThere);
+        const QString pending = path(u"Shared Drive"_s);
+        const QString target = root(pending);
+        const QString current = root(m_current);
+        // What a move killed while copying left: its journal and the files it had begun.
+        const QStringList begun = LibraryMove::libraryFiles(current).mid(0, 5);
+        for (const QString &relative : begun)
+            writeFile(target + u'/' + relative, fileBytes(current + u'/' + relative));
+        writeFile(target + u'/' + LibraryMove::journalFileName(), (begun.join(u'\n') + u'\n').toUtf8());
+        if (libraryThere)
+            makeLibrary(target); // another program's, with files of the same names
+        const HeldInstanceLock other(olderVersion ? LibraryLock::lockFilePath(target) : target,
+                                     olderVersion ? HeldInstanceLock::Kind::File : HeldInstanceLock::Kind::Folder);
+        QVERIFY(other.isHeld());
+        const auto before = snapshot(target);
+        m_settings->requestStorageMove(pending);
+
+        ScriptedDialogs dialogs;
+        dialogs.boxAnswers = {0}; // "Open That Library", were it asked
+        QString storageDir = m_current;
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
+        QCOMPARE(snapshot(target), before);
+        QCOMPARE(storageDir, m_current);
+        QCOMPARE(m_settings->storageDirectory(), m_current);
+        QCOMPARE(m_settings->pendingStorageDirectory(), QString());
+        QCOMPARE(m_settings->moveCleanupDirectory(), QString());
+        QCOMPARE(dialogs.boxes.size(), 1);
+        const ScriptedDialogs::Box box = dialogs.boxes.first();
+        QCOMPARE(box.icon, LibraryLocationDialogs::Icon::Critical);
+        QCOMPARE(box.title, u"Moving Library"_s);
+        QVERIFY2(box.text.startsWith(u"Your library could not be moved to %1. It stays in %2.\n\n"_s.arg(
+                     native(target), native(current))),
+                 qPrintable(box.text));
+        QVERIFY2(box.text.endsWith(u"%1 is open in another program"_s.arg(target)), qPrintable(box.text));
+        QCOMPARE(m_lock.heldRoot(), current);
+        QCOMPARE(libraryProblem(current), QString());
+    }
+
+    // A move killed while it copied the database leaves a journal that names the database. The
+    // real program of another installation, whose own library folder that is, makes a new library
+    // there (and takes away the killed copy's files, its folder being held by it alone). The next
+    // start of the move finds that library and leaves it whole: its clean-up used to remove the new
+    // database as the killed copy's own, copy the moved library over it and switch to it.
+    void newLibraryWhereAMoveWasInterrupted()
+    {
+        Installation other;
+        const QString target = other.appDataDir(); // named "Morvid": the library root itself
+        m_settings->requestStorageMove(target);
+        m_settings->sync();
+        const QString current = root(m_current);
+        const int databaseCall = int(LibraryMove::libraryFiles(current).size()); // a call a file, the database last
+        const QString program = QCoreApplication::applicationFilePath();
+        QProcess killed;
+        killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        killed.start(program, {u"--startup-child"_s, QString::number(databaseCall)});
+        QVERIFY(killed.waitForFinished(60000));
+        QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+        const QString journal = target + u'/' + LibraryMove::journalFileName();
+        QVERIFY(fileBytes(journal).endsWith("\n.morvid.sqlite3\n"));
+        QVERIFY(QFileInfo::exists(databasePathFor(target) + ".moving"_L1));
+
+        QVERIFY2(other.runOnce(), qPrintable(other.log()));
+        const QByteArray newLibrary = fileBytes(databasePathFor(target));
+        QVERIFY(testdb::isPlainSqlite(databasePathFor(target)));
+
+        QProcess next;
+        next.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        next.start(program, {u"--startup-child"_s, u"none"_s});
+        QVERIFY(next.waitForFinished(60000));
+        QCOMPARE(next.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(fileBytes(databasePathFor(target)), newLibrary);
+        QCOMPARE(next.exitCode(), 3); // asked about the library there ("Keep the Current Library")
+        AppSettings settings;
+        QCOMPARE(settings.storageDirectory(), m_current);
+        QCOMPARE(settings.pendingStorageDirectory(), QString());
+        QCOMPARE(libraryProblem(current), QString());
+        // The killed copy's files went with its journal when the new library was made.
+        QVERIFY(!QFileInfo::exists(journal));
+        QVERIFY(!QFileInfo::exists(target + "/Records/take_0.flac"_L1));
+        QVERIFY(!QFileInfo::exists(databasePathFor(target) + ".moving"_L1));
     }
 
     void defaultLocationWithoutLibrary()
@@ -668,20 +807,9 @@ private slots:
     void realProgramMovesTheLibrary()
     {
         Installation inst;
-        QVERIFY2(inst.runOnce(), qPrintable(inst.log()));
+        QVERIFY2(makeLargeProgramLibrary(inst), qPrintable(inst.log()));
         const QString oldRoot = inst.appDataDir();
         const QString db = databasePathFor(oldRoot);
-        QVERIFY(testdb::isPlainSqlite(db));
-        QStringList rows{u"BEGIN"_s};
-        for (int i = 0; i < 30; ++i) {
-            const QString file = oldRoot + u"/Records/take_%1.flac"_s.arg(i);
-            writeFile(file, QByteArray(6 << 20, char('a' + i))); // 180 MiB in all: the copy takes a while
-            // Done with: rows still to transcribe would make the window ask before a quit.
-            rows << u"INSERT INTO recordings (title, file_path, transcription, processing_status) "
-                    "VALUES ('take %1', '%2', 'Done.', 'completed')"_s.arg(i).arg(file);
-        }
-        rows << u"COMMIT"_s;
-        QVERIFY(testdb::runOn(db, rows));
         const QString target = inst.path(u"external drive"_s);
         {
             QSettings ini = inst.preferences();
@@ -700,8 +828,7 @@ private slots:
         QVERIFY(program->waitForFinished(10000));
         // Wherever the settings now point, a whole library is there.
         const QString current = inst.preferences().value(u"General/StorageDirectory"_s, oldRoot).toString();
-        QCOMPARE(testdb::column(databasePathFor(libraryRootFor(current)), u"SELECT count(*) FROM recordings"_s),
-                 QStringList{u"30"_s});
+        QCOMPARE(recordingCount(libraryRootFor(current)), 30);
 
         // The next start moves it and opens it there; it holds the library there, and its lock
         // went with the old library.
@@ -712,14 +839,16 @@ private slots:
             QVERIFY2(!opened.hasExpired() && moving->state() != QProcess::NotRunning, qPrintable(inst.log()));
             QThread::msleep(50);
         }
-        QVERIFY2(!HeldInstanceLock(LibraryLock::lockFilePath(libraryRootFor(target))).isHeld(),
+        QVERIFY2(!HeldInstanceLock(libraryRootFor(target), HeldInstanceLock::Kind::Folder).isHeld(),
                  "the moved library is not held");
+        QVERIFY2(!HeldInstanceLock(LibraryLock::lockFilePath(libraryRootFor(target))).isHeld(),
+                 "an earlier version could open the moved library");
         QVERIFY(!QFile::exists(LibraryLock::lockFilePath(oldRoot)));
         QCOMPARE(inst.run({u"--quit"_s}), 0);
         QVERIFY(moving->waitForFinished(30000));
         QCOMPARE(moving->exitCode(), 0);
         const QString newDb = databasePathFor(libraryRootFor(target));
-        QCOMPARE(testdb::column(newDb, u"SELECT count(*) FROM recordings"_s), QStringList{u"30"_s});
+        QCOMPARE(recordingCount(libraryRootFor(target)), 30);
         QCOMPARE(inst.preferences().value(u"General/StorageDirectory"_s).toString(), target);
         QVERIFY(!inst.preferences().contains(u"General/PendingStorageDirectory"_s));
         QVERIFY(!inst.preferences().contains(u"General/MoveCleanupDirectory"_s));
@@ -729,6 +858,80 @@ private slots:
             QCOMPARE(QFileInfo(libraryRootFor(target) + u"/Records/take_%1.flac"_s.arg(i)).size(), qint64(6 << 20));
         QVERIFY(inst.log().contains(u"startup: library moved (31 file(s), 0 left behind)"_s)); // with the database
         QVERIFY(inst.log().contains(u"Attempting to open database at: "_s + newDb));
+    }
+
+    // The real program moving its library, and the real program of another installation pointed at
+    // the folder the move copies into. While the move copies, that program is kept out as from any
+    // library in use ("Library Already Open"); it used to be told "Library Not Found" and could
+    // start a new library there. After a kill -9 of the move, a start of that program holds the
+    // folder (it waits at "Library Not Found": a killed copy is no library); the mover's next start
+    // then leaves that folder as it is, neither cleaning up there nor switching to it, says why,
+    // and opens its library where it was.
+    void realProgramKeepsOthersOutOfTheMoveDestination()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs the test environment's X server");
+        Installation mover;
+        QVERIFY2(makeLargeProgramLibrary(mover), qPrintable(mover.log()));
+        const QString oldRoot = mover.appDataDir();
+        const QString target = mover.path(u"shared drive"_s);
+        const QString targetRoot = libraryRootFor(target);
+        mover.preferences().setValue(u"General/PendingStorageDirectory"_s, target);
+        Installation other;
+        other.preferences().setValue(u"General/StorageDirectory"_s, target);
+        other.setEnv(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+
+        // Stopped once its journal shows the copy has begun: it holds what it held then.
+        auto moving = mover.start();
+        const QString journal = targetRoot + u'/' + LibraryMove::journalFileName();
+        QVERIFY(waitWhileRunning(moving.get(), [&] { return QFile::exists(journal); }, 60000));
+        QCOMPARE(::kill(pid_t(moving->processId()), SIGSTOP), 0);
+        QVERIFY2(!LibraryMove::containsLibrary(targetRoot), "the copy was complete before the move was stopped");
+
+        auto keptOut = other.start();
+        const auto [title, window] =
+            waitForAnyWindow({u"Library Already Open"_s, u"Library Not Found"_s}, kStartTimeoutMs);
+        QCOMPARE(title, u"Library Already Open"_s);
+        QVERIFY(pressKey(window, u"Return"_s));
+        QVERIFY(keptOut->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(keptOut->exitCode(), 0);
+        QVERIFY(!other.log().contains(u"Attempting to open database"_s));
+
+        QCOMPARE(::kill(pid_t(moving->processId()), SIGKILL), 0);
+        QVERIFY(moving->waitForFinished(kStartTimeoutMs));
+        QVERIFY(QFile::exists(journal));
+
+        auto holder = other.start();
+        QVERIFY2(!waitForWindow(u"Library Not Found"_s, kStartTimeoutMs).isEmpty(), qPrintable(other.log()));
+        const auto heldThere = snapshot(targetRoot);
+
+        mover.setEnv(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        const int framesBefore = mover.log().count(u"startup: first frame at"_s);
+        auto again = mover.start();
+        // Its box says why; OK closes it (the progress dialog has the same title while it lasts).
+        QDeadlineTimer opened(90000);
+        while (mover.log().count(u"startup: first frame at"_s) == framesBefore) {
+            QVERIFY2(!opened.hasExpired() && again->state() != QProcess::NotRunning, qPrintable(mover.log()));
+            if (mover.log().contains(u"startup: library move failed: "_s)) {
+                for (const QString &box : visibleWindows(u"Moving Library"_s))
+                    pressKey(box, u"Return"_s);
+            }
+            QThread::msleep(200);
+        }
+        QVERIFY2(mover.log().contains(u"startup: library move failed: %1 is open in another program"_s.arg(targetRoot)),
+                 qPrintable(mover.log()));
+        QCOMPARE(snapshot(targetRoot), heldThere);
+        QVERIFY(!mover.preferences().contains(u"General/PendingStorageDirectory"_s));
+        QCOMPARE(mover.preferences().value(u"General/StorageDirectory"_s, oldRoot).toString(), oldRoot);
+        QCOMPARE(recordingCount(oldRoot), 30);
+
+        QCOMPARE(mover.run({u"--quit"_s}), 0);
+        QVERIFY(again->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(again->exitCode(), 0);
+        QCOMPARE(other.run({u"--quit"_s}), 0); // answers its box as "Quit" would
+        QVERIFY(holder->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(holder->exitCode(), 0);
+        QCOMPARE(snapshot(targetRoot), heldThere);
     }
 
     // The real boxes: button order and roles as the user sees them.

@@ -356,7 +356,7 @@ private slots:
         const QString path = encryptedLibrary(storage, {QStringLiteral("kept")}, kKey);
         const QString root = QFileInfo(path).absolutePath();
         const QByteArray before = testdb::fileBytes(path);
-        auto other = std::make_unique<HeldInstanceLock>(LibraryLock::lockFilePath(root));
+        auto other = std::make_unique<HeldInstanceLock>(root, HeldInstanceLock::Kind::Folder);
         QVERIFY(other->isHeld());
         auto untouched = [&] {
             QCOMPARE(testdb::fileBytes(path), before);
@@ -373,7 +373,7 @@ private slots:
         QVERIFY(!refused.opened);
         QVERIFY(!db.isOpen());
         QCOMPARE(m_lock.inUseRoot(), root);
-        QVERIFY2(m_lock.problem().contains(LibraryLock::lockFilePath(root)), qPrintable(m_lock.problem()));
+        QVERIFY2(m_lock.problem().contains(root), qPrintable(m_lock.problem()));
         QCOMPARE(dialogs.asked, QStringList());
         QCOMPARE(*counting.reads + *counting.creates, 0);
         untouched();
@@ -405,9 +405,57 @@ private slots:
         QVERIFY(opening.opened);
         QVERIFY(!opening.inUse);
         QCOMPARE(m_lock.heldRoot(), root);
-        QVERIFY2(!HeldInstanceLock(LibraryLock::lockFilePath(root)).isHeld(), "this start does not hold its library");
+        QVERIFY2(!HeldInstanceLock(root, HeldInstanceLock::Kind::Folder).isHeld(), "this start does not hold its library");
         DatabaseManager::close(db);
         QCOMPARE(rowsOf(path), QStringLiteral("kept")); // decrypted on opening, as wished
+    }
+
+    // The library is held by a lock on its folder: nothing named like the lock file (a folder, a
+    // link, a link to nowhere) switches it off for a second holder, as each used to (both went on
+    // without a lock), and nothing is made through a link. A library that an earlier version holds
+    // by its lock file is kept out as well. Once the holder lets go, the next one holds it.
+    void lockCannotBeSwitchedOff_data()
+    {
+        QTest::addColumn<QString>("inPlaceOfTheLockFile");
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::newRow("a link to a file") << QStringLiteral("link");
+        QTest::newRow("a link to nowhere") << QStringLiteral("dangling");
+        QTest::newRow("the lock file of an earlier version, held") << QStringLiteral("earlier");
+    }
+    void lockCannotBeSwitchedOff()
+    {
+        QFETCH(QString, inPlaceOfTheLockFile);
+        const QString root = LibraryLocation::of(freshStorage()).libraryRoot;
+        QVERIFY(QDir().mkpath(root));
+        const QString lockFile = LibraryLock::lockFilePath(root);
+        const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere%1.lock").arg(m_serial));
+        if (inPlaceOfTheLockFile == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(lockFile));
+        if (inPlaceOfTheLockFile == QLatin1String("link"))
+            writeFile(elsewhere, QByteArray());
+        if (inPlaceOfTheLockFile == QLatin1String("link") || inPlaceOfTheLockFile == QLatin1String("dangling"))
+            QVERIFY(QFile::link(elsewhere, lockFile));
+        std::unique_ptr<HeldInstanceLock> earlier;
+        if (inPlaceOfTheLockFile == QLatin1String("earlier"))
+            earlier = std::make_unique<HeldInstanceLock>(lockFile);
+
+        auto first = std::make_unique<LibraryLock>();
+        if (earlier) {
+            QCOMPARE(first->hold(root, false), LibraryLock::Outcome::InUse);
+            QVERIFY2(first->problem().contains(lockFile), qPrintable(first->problem()));
+            earlier.reset();
+        }
+        QCOMPARE(first->hold(root, false), LibraryLock::Outcome::Held);
+        QCOMPARE(first->heldRoot(), root);
+        LibraryLock second;
+        QCOMPARE(second.hold(root, false), LibraryLock::Outcome::InUse);
+        QCOMPARE(second.inUseRoot(), root);
+        QVERIFY2(second.problem().contains(root), qPrintable(second.problem()));
+        QCOMPARE(QFileInfo::exists(elsewhere), inPlaceOfTheLockFile == QLatin1String("link"));
+
+        first.reset();
+        QCOMPARE(second.hold(root, false), LibraryLock::Outcome::Held);
     }
 
     void keyDialog_data()

@@ -18,6 +18,7 @@
 
 #include "HeldInstanceLock.h"
 #include "ProgramInstallation.h"
+#include "ProgramWindows.h"
 #include "StuckProgramReport.h"
 
 #include <memory>
@@ -34,33 +35,6 @@ namespace {
 const QString kFirstFrame = u"startup: first frame at"_s;
 const QString kRaiseLogged = u"[INFO    ] [InstanceGuard.cpp] Raise requested by another instance"_s;
 const QString kQuitLogged = u"[INFO    ] [InstanceGuard.cpp] Quit requested from the command line"_s;
-
-bool xdotool(const QStringList &arguments, QString *output = nullptr)
-{
-    QProcess tool;
-    tool.start(u"xdotool"_s, arguments);
-    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit)
-        return false;
-    if (output)
-        *output = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-    return tool.exitCode() == 0;
-}
-
-// The id of a shown top-level window titled `title` on the test's X server; empty when none came
-// within the time.
-QString waitForWindow(const QString &title, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        QString found;
-        if (xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u'^' + QRegularExpression::escape(title) + u'$'},
-                    &found)
-            && !found.isEmpty())
-            return found.section(u'\n', 0, 0);
-        QThread::msleep(100);
-    }
-    return {};
-}
 
 // The real program started with the environment given, what it prints to standard output dropped.
 std::unique_ptr<QProcess> startWith(const QProcessEnvironment &env, const QStringList &arguments = {})
@@ -595,7 +569,7 @@ private slots:
             const QString window = waitForWindow(title, kStartTimeoutMs);
             QVERIFY2(!window.isEmpty(), qPrintable(u"no window \""_s + title + u"\""_s));
             QVERIFY2(!program.waitForFinished(500), "the start ended without waiting for the window");
-            QVERIFY(xdotool({u"windowfocus"_s, window, u"key"_s, u"Return"_s}));
+            QVERIFY(pressKey(window, u"Return"_s));
         }
         QVERIFY(program.waitForFinished(kStartTimeoutMs));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -609,23 +583,38 @@ private slots:
     // Two starts of one user on one library in a folder of their choice, whose data and temporary
     // folders differ and without a runtime folder: the single-instance guards lie in the two data
     // folders and do not see each other, and the second start used to open the library beside the
-    // first. The
-    // library's own lock keeps it off: it says so in a window, never opens the database and ends
-    // with 0 once the window is closed. A program killed with -9 holds nothing: the next start of
-    // the other data folder opens the library, and its previous run counts as ended cleanly.
+    // first. The library's own lock keeps it off: it says so in a window, never opens the database
+    // and ends with 0 once the window is closed. A folder or a link named like the lock file
+    // switches nothing off (each used to make both programs go on without a lock). A program
+    // killed with -9 holds nothing: the next start of the other data folder opens the library, and
+    // its previous run counts as ended cleanly.
+    void twoProgramsNeverOpenOneLibrary_data()
+    {
+        QTest::addColumn<QString>("inPlaceOfTheLockFile");
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("a folder") << u"folder"_s;
+        QTest::newRow("a link") << u"link"_s;
+    }
     void twoProgramsNeverOpenOneLibrary()
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs the test environment's X server");
+        QFETCH(QString, inPlaceOfTheLockFile);
         Installation inst;
         inst.dropRuntimeDir();
         const QString storage = inst.path(u"Notes"_s);
-        const QString database = storage + "/Morvid/.morvid.sqlite3"_L1;
-        QVERIFY(QDir().mkpath(QFileInfo(database).path()));
+        const QString root = storage + "/Morvid"_L1;
+        const QString database = root + "/.morvid.sqlite3"_L1;
+        QVERIFY(QDir().mkpath(root));
         {
             QFile empty(database); // a new library: no question about a missing one
             QVERIFY(empty.open(QIODevice::WriteOnly));
         }
+        const QString lockFile = root + "/.morvid.lock"_L1;
+        if (inPlaceOfTheLockFile == "folder"_L1)
+            QVERIFY(QDir().mkpath(lockFile));
+        else if (inPlaceOfTheLockFile == "link"_L1)
+            QVERIFY(QFile::link(inst.path(u"elsewhere.lock"_s), lockFile));
         inst.preferences().setValue(u"General/StorageDirectory"_s, storage);
         auto first = inst.start();
         QVERIFY(first->waitForStarted());
@@ -646,17 +635,22 @@ private slots:
         QVERIFY2(!window.isEmpty(), qPrintable(logIn(otherData.path())));
         QVERIFY2(!openFilesOf(second->processId()).contains(database), "the second program has the library open");
         const QString secondLog = logIn(otherData.path());
-        QVERIFY2(secondLog.contains(u"another program holds the lock "_s + storage + "/Morvid/.morvid.lock"_L1),
-                 qPrintable(secondLog));
+        QVERIFY2(secondLog.contains(u"another program holds the library folder "_s + root), qPrintable(secondLog));
         QVERIFY(!secondLog.contains(u"Attempting to open database"_s));
         QVERIFY2(!second->waitForFinished(500), "the start ended without waiting for the window");
-        QVERIFY(xdotool({u"windowfocus"_s, window, u"key"_s, u"Return"_s}));
+        QVERIFY(pressKey(window, u"Return"_s));
         QVERIFY(second->waitForFinished(kStartTimeoutMs));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         QVERIFY(!logIn(otherData.path()).contains(u"Attempting to open database"_s));
         QVERIFY(stillRunning(*first));
         QCOMPARE(inst.runCount(), 1);
+        QVERIFY2(!inst.log().contains(u"without the lock"_s), qPrintable(inst.log()));
+        if (!inPlaceOfTheLockFile.isEmpty()) { // what a kill leaves is the same whatever lies there
+            QCOMPARE(inst.run({u"--quit"_s}), 0);
+            QVERIFY(first->waitForFinished(kStartTimeoutMs));
+            return;
+        }
 
         first->kill();
         QVERIFY(first->waitForFinished(kStartTimeoutMs));
@@ -705,7 +699,7 @@ private slots:
             QFAIL(qPrintable(u"no window \"Morvid Is Already Running\"; the second start:\n%1%2\nthe log:\n%3"_s.arg(
                 report, QString::fromUtf8(second->readAllStandardError()), inst.log().right(8000))));
         }
-        QVERIFY(xdotool({u"windowfocus"_s, window, u"key"_s, u"Return"_s}));
+        QVERIFY(pressKey(window, u"Return"_s));
         QVERIFY(second->waitForFinished(kStartTimeoutMs));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
