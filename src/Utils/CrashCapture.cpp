@@ -11,6 +11,7 @@
 #include "Logger.h"
 #include "platform/CrashSignals.h"
 #include "platform/SignalSafeText.h"
+#include "platform/ThreadIdentity.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -44,6 +45,7 @@ char g_faultKind[96];
 char g_faultDetail[420];
 char g_cleanDetail[kDetailLimit + 1];
 char g_terminateDetail[kDetailLimit + 1];
+char g_threadText[24];
 
 // Lets one thread at a time use the static buffers below and write the record. The same thread
 // may come back (the abort that the terminate handler raises); any other thread sleeps here
@@ -219,6 +221,12 @@ void writeCrashText(const char *kind, const char *detail, const char *backtrace,
     writeAll(fd, cleanDetail(detail));
     writeAll(fd, "\nstage: ");
     writeAll(fd, own[0] != '\0' ? own : published);
+    // The system's id of this thread, the one the signal arrived on: the next start compares it
+    // with the busy threads the lock names, so that a crash elsewhere is not blamed on a step.
+    writeAll(fd, "\nthread: ");
+    writeAll(fd, platform::SignalSafeText(g_threadText, sizeof g_threadText)
+                     .appendDecimal(platform::currentThreadId())
+                     .data());
     writeAll(fd, "\nversion: ");
     writeAll(fd, versionBuffer());
     writeAll(fd, "\n");

@@ -103,9 +103,16 @@ void writeLockLocked()
     QFile file(QString::fromUtf8(g_lockPath));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    const QString text = u"version=%1\npid=%2\nstarted=%3\nstage=%4\n"_s.arg(
-        g_versionText, QString::number(QCoreApplication::applicationPid()),
-        QString::number(QDateTime::currentMSecsSinceEpoch()), QString::fromLatin1(g_published));
+    QString text = u"version=%1\npid=%2\nstarted=%3\n"_s.arg(g_versionText,
+                                                                QString::number(QCoreApplication::applicationPid()),
+                                                                QString::number(QDateTime::currentMSecsSinceEpoch()));
+    // Whose step is whose: a crash record names the thread that ended the run, and the next start
+    // holds back only the step that ran on it.
+    for (const StageSlot &slot : g_slots) {
+        if (slot.sequence != 0)
+            text += u"thread=%1 %2\n"_s.arg(QString::number(slot.threadId), QString::fromLatin1(slot.stage));
+    }
+    text += u"stage=%1\n"_s.arg(QString::fromLatin1(g_published));
     file.write(text.toUtf8());
 }
 
@@ -142,9 +149,12 @@ bool isStepStage(const char *stage)
 
 QString stepThatEndedRun(const PreviousSession &previous)
 {
-    if (!previous.unclean || previous.stoppedByUser || previous.reportPath.isEmpty())
+    if (!previous.unclean || previous.stoppedByUser || previous.reportPath.isEmpty() || previous.endingThread == 0)
         return {};
-    return isStepStage(previous.stage.toLatin1().constData()) ? previous.stage : QString();
+    // The published stage would name whatever an engine did on its own thread while another
+    // thread crashed; only the ending thread's own slot says its step ended the run.
+    const QString stage = previous.threadStages.value(previous.endingThread);
+    return isStepStage(stage.toLatin1().constData()) ? stage : QString();
 }
 
 bool isGpuStage(const char *stage)
@@ -239,6 +249,25 @@ QString resolveBlock(const QString &block)
     return out.join(u'\n') + u'\n';
 }
 
+// The thread that the first block of a crash record names: the one whose end began the run's end
+// (a later block may come from a thread that failed while the process was going down). 0 when
+// the record names none (written before the records named threads) or cannot be read.
+quint32 endingThreadOf(const QString &recordPath)
+{
+    QFile file(recordPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QString firstBlock = QString::fromUtf8(file.readAll()).section(u"\n\n"_s, 0, 0);
+    for (const QString &line : firstBlock.split(u'\n')) {
+        if (line.startsWith(u"thread: "_s)) {
+            bool ok = false;
+            const quint32 id = line.mid(8).trimmed().toUInt(&ok);
+            return ok ? id : 0;
+        }
+    }
+    return 0;
+}
+
 // Rewrites a crash record with raw sections into its lasting form; files without them stay.
 void resolveCrashRecordFile(const QString &path)
 {
@@ -315,6 +344,12 @@ PreviousSession readPreviousSession(const QString &lockPath, const QString &cras
             } else if (key == "stopped"_L1) {
                 session.stoppedByUser = true;
                 session.stoppedBy = value;
+            } else if (key == "thread"_L1) {
+                // "<id> <stage>"
+                bool ok = false;
+                const quint32 id = value.section(u' ', 0, 0).toUInt(&ok);
+                if (ok && id != 0)
+                    session.threadStages.insert(id, value.section(u' ', 1).trimmed());
             }
         }
     }
@@ -334,6 +369,9 @@ PreviousSession readPreviousSession(const QString &lockPath, const QString &cras
         }
     }
 
+    if (!session.reportPath.isEmpty() && !session.reportPath.endsWith(".dmp"_L1))
+        session.endingThread = endingThreadOf(session.reportPath);
+
     if (session.stoppedByUser && session.reportPath.isEmpty()) {
         log(Logger::Info, u"[CrashReporter] Previous session was stopped by %1 (stage=%2, version=%3)"_s.arg(
                               session.stoppedBy, session.stage, session.version));
@@ -342,6 +380,12 @@ PreviousSession readPreviousSession(const QString &lockPath, const QString &cras
         log(Logger::Warning, u"[CrashReporter] Previous session ended uncleanly (stage=%1, version=%2, report=%3)"_s.arg(
                                  session.stage, session.version,
                                  session.reportPath.isEmpty() ? u"none"_s : session.reportPath));
+        if (session.endingThread != 0) {
+            const QString own = session.threadStages.value(session.endingThread);
+            log(Logger::Info, u"[CrashReporter] Previous session ended on thread %1, %2"_s.arg(
+                                  QString::number(session.endingThread),
+                                  own.isEmpty() ? u"in no step"_s : u"in its step %1"_s.arg(own)));
+        }
     }
     return session;
 }

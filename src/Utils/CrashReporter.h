@@ -10,10 +10,13 @@
 //
 // Every busy thread holds one of 8 stage slots; the process publishes one stage, preferring GPU
 // stages (text after the last "-" is not "cpu") over CPU ones and, among equals, the most recent.
+// The lock also names each busy thread and its stage ("thread=<id> <stage>", the id the system
+// gives the thread), so that the next start can tell which step ran on the thread that crashed.
 //
 // Free functions with process-wide state. setStage, currentStage and markCleanExit may be called
 // from any thread; install once from the main thread before any engine starts.
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -29,6 +32,11 @@ struct PreviousSession
     QString version;
     qint64 startedMs = 0; // the lock's "started" value; 0 when absent or not a number
     QString reportPath; // newest crash record or dump at or after startedMs; empty when none
+    // The thread that ended the run, as the first block of the crash record at reportPath names
+    // it (the thread the fatal signal arrived on, or that ended the process); 0 when unknown.
+    quint32 endingThread = 0;
+    // The lock's busy threads: the system's thread id -> that thread's stage.
+    QMap<quint32, QString> threadStages;
 };
 
 constexpr int kStageSlots = 8;
@@ -68,10 +76,12 @@ QStringList crashFiles();
 
 // An engine step's stage: not null, empty, "idle" or "startup".
 bool isStepStage(const char *stage);
-// The stage of the engine step that ended the previous run itself: a crash record of that run says
-// it ended from inside (a fatal signal, an abort, or the engine ending the process in its step).
-// Empty when that run ended cleanly, was stopped, ended outside any step, or left no record, as a
-// kill from outside or a power cut does.
+// The stage of the engine step that ended the previous run itself: a crash record of that run
+// names the thread that ended it (a fatal signal arrived on it, it aborted, or it ended the process
+// in its step), and that thread was in the step (its stage slot in the lock). Empty when that run
+// ended cleanly, was stopped, left no record (a kill from outside, a power cut), or ended on a
+// thread in no step (the window's, the render thread, a sound or pool thread): whatever another
+// thread was doing then did not end it.
 QString stepThatEndedRun(const PreviousSession &previous);
 
 // The judging step of install(), on explicit paths; logs its verdict.
@@ -86,6 +96,7 @@ bool isGpuStage(const char *stage);
 //   detail: <one line>       "SEGV_MAPERR at module+0x1a2b (write to 0x10)", "ggml abort", "abort()",
 //                            the exception's text…; line breaks become spaces, paths "[path removed]"
 //   stage: <the crashing thread's own stage, else the published one>
+//   thread: <the system's id of the crashing thread, the one the signal arrived on>
 //   version: <version>
 //   gpu: <note>              when one is set
 //   abort: <message>         when the tensor library reported one

@@ -23,6 +23,9 @@
 #include <string>
 #include <thread>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -136,6 +139,38 @@ int crashChild(const QByteArray &action)
             std::exit(255);
         }
         worker->wait();
+    } else if (action.startsWith("engine-busy-")) {
+        // An engine thread is in its step while the run ends on the thread the action names:
+        // "window" (the main thread, in no step), "engine" or "pool" (a thread in no step), by a
+        // fault there or by a SIGSEGV aimed at it. The rest of the action is the engine's stage.
+        const QList<QByteArray> parts = action.mid(12).split(':');
+        const QByteArray where = parts.value(0);
+        const QByteArray how = parts.value(1);
+        static QByteArray engineStage;
+        engineStage = parts.value(2);
+        static std::atomic<long> engineThread{0};
+        CrashReporter::setStage("idle");
+        QThread *engine = QThread::create([where, how] {
+            CrashReporter::setStage(engineStage.constData());
+            engineThread.store(long(::syscall(SYS_gettid)));
+            if (where == "engine" && how == "fault")
+                *badAddress() = 1;
+            for (;;)
+                QThread::msleep(5);
+        });
+        engine->start();
+        while (engineThread.load() == 0)
+            QThread::msleep(1);
+        if (where == "window" && how == "fault")
+            *badAddress() = 1;
+        if (how == "signal") {
+            // Sent from another thread, so that it arrives only where it is aimed.
+            const long target = where == "window" ? long(::getpid()) : engineThread.load();
+            std::thread([target] { ::syscall(SYS_tgkill, ::getpid(), target, SIGSEGV); }).join();
+        }
+        if (where == "pool")
+            std::thread([] { *badAddress() = 1; }).join();
+        engine->wait();
     } else if (action == "texts") {
         CrashReporter::writeCrashText("first", "line one\nline two\r\nend", nullptr);
         CrashReporter::writeCrashText(nullptr, "see C:\\Users\\x\\model.bin now", "a+0x1\nb+0x2\n");
@@ -168,6 +203,7 @@ struct ChildEnd
     QProcess::ExitStatus status;
     int exitCode;
     QByteArray stderrText;
+    qint64 pid; // also the id of its main thread
 };
 
 ChildEnd runChild(const QByteArray &action)
@@ -177,8 +213,9 @@ ChildEnd runChild(const QByteArray &action)
     env.insert(QString::fromLatin1(kCrashVariable), QString::fromLatin1(action));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {});
+    const qint64 pid = child.waitForStarted(60000) ? child.processId() : 0;
     child.waitForFinished(60000);
-    return {child.exitStatus(), child.exitCode(), child.readAllStandardError()};
+    return {child.exitStatus(), child.exitCode(), child.readAllStandardError(), pid};
 }
 
 } // namespace
@@ -288,12 +325,13 @@ private slots:
         QCOMPARE(text.count(u"crash: "_s), 1); // one block, whatever followed
         QVERIFY2(lines.value(1).startsWith(detailStart) && lines.value(1).endsWith(detailEnd), qPrintable(text));
         QCOMPARE(lines.value(2), u"stage: "_s + stage);
-        QCOMPARE(lines.value(3), u"version: 1.1.8"_s);
-        QCOMPARE(lines.value(4), u"gpu: "_s + QLatin1String(kGpuNote));
+        QVERIFY2(QRegularExpression(u"^thread: [1-9]\\d*$"_s).match(lines.value(3)).hasMatch(), qPrintable(text));
+        QCOMPARE(lines.value(4), u"version: 1.1.8"_s);
+        QCOMPARE(lines.value(5), u"gpu: "_s + QLatin1String(kGpuNote));
         QVERIFY(text.endsWith(u"\n\n"_s));
         QVERIFY(!text.contains(u"frames:"_s) && !text.contains(u"modules:"_s));
         if (!abortLine.isEmpty()) {
-            QVERIFY2(lines.value(5).startsWith(u"abort: "_s) && lines.value(5).endsWith(abortLine), qPrintable(text));
+            QVERIFY2(lines.value(6).startsWith(u"abort: "_s) && lines.value(6).endsWith(abortLine), qPrintable(text));
             QVERIFY(end.stderrText.contains(abortLine.toUtf8())); // printed as well as kept
         }
         const qsizetype frames = lines.indexOf(u"backtrace:"_s);
@@ -362,6 +400,56 @@ private slots:
         QCOMPARE(previous.stage, u"diarize-cpu"_s);
         QCOMPARE(previous.reportPath, record);
         QCOMPARE(CrashReporter::stepThatEndedRun(previous), u"diarize-cpu"_s);
+    }
+
+    // A crash while an engine thread is in its step: the record names the thread the signal
+    // arrived on, and the next start blames the step only when that thread is the step's own.
+    // The stage the engine policy reads stays the published one whatever the thread.
+    void threadThatEndedTheRun_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<bool>("onWindowThread");
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("step"); // the step held back at the next start
+
+        QTest::newRow("fault on the window's thread")
+            << QByteArray("engine-busy-window:fault:whisper-run-cpu") << true << u"whisper-run-cpu"_s << QString();
+        QTest::newRow("SIGSEGV aimed at the window's thread")
+            << QByteArray("engine-busy-window:signal:whisper-run-cpu") << true << u"whisper-run-cpu"_s << QString();
+        QTest::newRow("fault on a thread in no step")
+            << QByteArray("engine-busy-pool:fault:whisper-run-cpu") << false << u"whisper-run-cpu"_s << QString();
+        QTest::newRow("window's thread while the engine is on a GPU")
+            << QByteArray("engine-busy-window:fault:whisper-run-vulkan") << true << u"whisper-run-vulkan"_s
+            << QString();
+        QTest::newRow("fault on the engine's thread")
+            << QByteArray("engine-busy-engine:fault:whisper-run-cpu") << false << u"whisper-run-cpu"_s
+            << u"whisper-run-cpu"_s;
+        QTest::newRow("SIGSEGV aimed at the engine's thread")
+            << QByteArray("engine-busy-engine:signal:diarize-cpu") << false << u"diarize-cpu"_s << u"diarize-cpu"_s;
+    }
+
+    void threadThatEndedTheRun()
+    {
+        QFETCH(QByteArray, action);
+        QFETCH(bool, onWindowThread);
+
+        const ChildEnd end = runChild(action);
+        QCOMPARE(end.status, QProcess::CrashExit);
+        QCOMPARE(end.exitCode, SIGSEGV);
+        const QString record = onlyCrashRecord();
+        QVERIFY(!record.isEmpty());
+        const CrashReporter::PreviousSession previous =
+            CrashReporter::readPreviousSession(CrashReporter::sessionLockPath(), crashesDir());
+        QTEST(previous.stage, "stage");
+        QTEST(CrashReporter::stepThatEndedRun(previous), "step");
+
+        const QString text = readFile(record);
+        QCOMPARE(text.count(u"crash: "_s), 1);
+        static const QRegularExpression threadLine(u"\nthread: (\\d+)\n"_s);
+        const QRegularExpressionMatch thread = threadLine.match(text);
+        QVERIFY2(thread.hasMatch(), qPrintable(text));
+        QVERIFY(end.pid > 0);
+        QCOMPARE(thread.captured(1).toLongLong() == end.pid, onWindowThread);
     }
 
     // Two threads that fault at once share the handler's buffers: they take turns, and the

@@ -1,4 +1,5 @@
 #include "CrashReporter.h"
+#include "ThreadIdentity.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -110,13 +111,18 @@ private slots:
         QCOMPARE(QByteArray(CrashReporter::dumpPathBuffer()), record + ".dmp");
         QCOMPARE(QString::fromUtf8(CrashReporter::lockPathBuffer()), CrashReporter::sessionLockPath());
 
-        // A stage change rewrites the lock; a 70-character stage is cut to 63.
+        // A stage change rewrites the lock, which names each busy thread by the system's id with
+        // its stage; a 70-character stage is cut to 63.
         const QByteArray longStage(70, 'x');
         CrashReporter::setStage(longStage.constData());
+        const QByteArray busy =
+            "\nthread=" + QByteArray::number(platform::currentThreadId()) + ' ' + longStage.left(63) + '\n';
+        QVERIFY(readAll(CrashReporter::sessionLockPath()).contains(busy));
         QVERIFY(readAll(CrashReporter::sessionLockPath()).endsWith(QByteArray("stage=" + longStage.left(63) + '\n')));
         QCOMPARE(CrashReporter::currentStage(), QString::fromLatin1(longStage.left(63)));
         QCOMPARE(QByteArray(CrashReporter::ownStageBuffer()), longStage.left(63));
         CrashReporter::setStage("idle");
+        QVERIFY(!readAll(CrashReporter::sessionLockPath()).contains("thread="));
 
         // Engine threads keep changing stages while the run ends: none of them may write the lock
         // again after the clean exit has removed it.
@@ -287,6 +293,48 @@ private slots:
         QCOMPARE(s.stoppedBy, stoppedBy);
         QCOMPARE(s.stage, stage);
         QCOMPARE(s.reportPath, report.isEmpty() ? QString() : QDir(crashes).absoluteFilePath(report));
+    }
+
+    // The step held back at the next start is the one whose own thread the crash record names
+    // (its first block: later ones come from threads that failed while the process went down).
+    void stepOfTheThreadThatEndedTheRun_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<uint>("endingThread");
+        QTest::addColumn<QString>("step");
+
+        const QString head = u"crash: SIGSEGV (11) fault_addr=0x10\ndetail: SEGV_MAPERR\nstage: whisper-run-cpu\n"_s;
+        QTest::newRow("the step's own thread") << head + u"thread: 12\nversion: 1\n\n"_s << 12u << u"whisper-run-cpu"_s;
+        QTest::newRow("a thread in no step") << head + u"thread: 1\nversion: 1\n\n"_s << 1u << QString();
+        QTest::newRow("a thread the lock does not name") << head + u"thread: 99\nversion: 1\n\n"_s << 99u << QString();
+        QTest::newRow("the first block's thread")
+            << head + u"thread: 1\nversion: 1\n\n"_s + head + u"thread: 12\nversion: 1\n\n"_s << 1u << QString();
+        QTest::newRow("a record that names no thread") << head + u"version: 1\n\n"_s << 0u << QString();
+    }
+
+    void stepOfTheThreadThatEndedTheRun()
+    {
+        QFETCH(QString, record);
+
+        QTemporaryDir dir;
+        const QString crashes = dir.filePath(u"crashes"_s);
+        QVERIFY(QDir().mkpath(crashes));
+        const QString lockPath = dir.filePath(u"session.lock"_s);
+        {
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(QByteArray("version=1\npid=1\nstarted=1000\nthread=12 whisper-run-cpu\nthread=14 llama-run-cpu\n"
+                                  "stage=whisper-run-cpu\n"));
+            QFile file(crashes + u"/crash_2024-01-01_00-00-00.txt"_s);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(record.toUtf8());
+        }
+
+        const CrashReporter::PreviousSession s = CrashReporter::readPreviousSession(lockPath, crashes);
+        QCOMPARE(s.threadStages.value(12), u"whisper-run-cpu"_s);
+        QCOMPARE(s.threadStages.value(14), u"llama-run-cpu"_s);
+        QTEST(uint(s.endingThread), "endingThread");
+        QTEST(CrashReporter::stepThatEndedRun(s), "step");
     }
 
     void noLockMeansClean()
