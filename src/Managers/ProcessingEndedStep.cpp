@@ -10,8 +10,9 @@
 #include <QDebug>
 
 // Resumed, such a step would end this run the same way, and every run after it, before the user
-// could reach Settings to choose other models: a crash record says the step itself ended the run,
-// which a kill from outside or a power cut never leaves, so those are resumed as before.
+// could reach Settings to choose other models: a crash record says the step's own thread ended the
+// run, which a kill from outside or a power cut never leaves, nor a crash on another thread (the
+// window's, the render thread, a sound thread), so those are resumed as before.
 void ProcessingQueueManager::holdBackStepThatEndedRun(const QString &stage)
 {
     const QByteArray name = stage.toLatin1();
@@ -31,8 +32,9 @@ void ProcessingQueueManager::holdBackStepThatEndedRun(const QString &stage)
         error = QStringLiteral("Transcription failed: Morvid stopped during transcription");
         reason = QStringLiteral("transcription_engine");
     } else if (stage.startsWith(QLatin1String("llama-"))) {
-        // The chat and the titles run the same model on threads of their own; a summary under way
-        // is held back all the same, since that model is what most often ends the program.
+        // The chat and the titles run the same model, on threads of their own whose stage reads the
+        // same: a summary under way is held back all the same, since that model is what most often
+        // ends the program.
         status = QStringLiteral("summarizing");
         error = QStringLiteral("Summary failed: Morvid stopped during the summary");
         reason = QStringLiteral("summary_engine");
@@ -40,7 +42,8 @@ void ProcessingQueueManager::holdBackStepThatEndedRun(const QString &stage)
         return;
     }
     // As a failure of the step's engine: the recording leaves the queue with the reason, and its
-    // screens offer the step again, with a choice of model.
+    // screens offer the step again, with a choice of model. The part of a transcription already
+    // kept stays, so that Try again goes on from it (with the same model and settings).
     for (const int id : m_recordingManager->getRecordingIdsByStatus(status)) {
         MORVID_LOG_WARNING(QStringLiteral("[Queue] recording %1: the last run ended in its step (%2); it is not run "
                                           "again by itself")
@@ -48,7 +51,6 @@ void ProcessingQueueManager::holdBackStepThatEndedRun(const QString &stage)
                                .arg(stage));
         qCritical() << "Failed processing for recording ID:" << id << "Error:" << error;
         m_recordingManager->clearRerunRequest(id);
-        m_recordingManager->clearTranscriptCheckpoint(id);
         m_recordingManager->unmarkForProcessing(id);
         m_recordingManager->setFailureReason(id, reason);
         m_recordingManager->updateProcessingStatus(id, QStringLiteral("failed"));

@@ -93,10 +93,11 @@ public:
     // How many recordings have a progress entry (for tests and the memory benchmark).
     int progressEntryCount() const { return int(m_progressTable.size()); }
 
-    // Before the first startProcessing of the program's run: the engine step that ended the
-    // previous run itself (its crash stage, CrashReporter::stepThatEndedRun; empty when none did) is
-    // not run again by itself. Its recording shows the step as failed instead: a transcription or
-    // summary fails with its engine's reason, speakers are marked "crashed" and the resumed pass
+    // Before the first startProcessing of the program's run: the engine step whose own thread ended
+    // the previous run (its crash stage, CrashReporter::stepThatEndedRun; empty when none did, also
+    // when another thread crashed) is not run again by itself. Its recording shows the step as
+    // failed instead: a transcription or summary fails with its engine's reason (a transcription
+    // keeps its checkpoint, for Try again), speakers are marked "crashed" and the resumed pass
     // goes on without them. A GPU step is resumed: the engine policy sends it to the CPU.
     void holdBackStepThatEndedRun(const QString &stage);
 

@@ -211,9 +211,11 @@ void ProcessingQueueManager::queueDeferredSummaries()
 bool ProcessingQueueManager::rerunTranscription(int recordingId, const QString &whisperModelId,
                                                 const QString &language)
 {
-    // A transcript that was made but could not be stored left its checkpoint for this run: the
-    // engine takes it over only when it was made from the same audio, model and settings.
-    if (m_recordingManager->failureReason(recordingId) != QLatin1String("transcript_save"))
+    // A failed run keeps its checkpoint only on purpose (every other failure drops it): a transcript
+    // that was made but could not be stored, or a transcription held back because it ended the
+    // program. This run goes on from it; the engine takes it over only when it was made from the
+    // same audio, model and settings.
+    if (m_recordingManager->getProcessingStatus(recordingId) != QLatin1String("failed"))
         m_recordingManager->clearTranscriptCheckpoint(recordingId);
     return m_recordingManager->requestRerun(recordingId, QStringLiteral("transcription"), whisperModelId, QString(),
                                             QString(), language);

@@ -37,6 +37,10 @@ SummaryManager::SummaryManager(QObject *parent) : QObject(parent)
         qDebug().noquote() << QStringLiteral("  GPU mode:         CPU only (no -ngl)");
 
     m_thread = new QThread;
+    // Named before it starts, so that the threads the language model computes on, which it starts,
+    // bear the name too: a crash on one of them is the summary's own
+    // (CrashReporter::stepThatEndedRun).
+    m_thread->setObjectName(QStringLiteral("SummaryWorker"));
     m_worker = new SummaryWorker(m_config);
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);

@@ -88,6 +88,9 @@ void TranscriptionManager::startWorker()
 {
     delete m_workerThread;
     m_workerThread = new QThread;
+    // Named before it starts, so that the threads whisper computes on, which it starts, bear the
+    // name too: a crash on one of them is the transcription's own (CrashReporter::stepThatEndedRun).
+    m_workerThread->setObjectName(QStringLiteral("TranscriptionWorker"));
     m_worker = new TranscriptionWorker(config());
     m_worker->moveToThread(m_workerThread);
     connect(m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);

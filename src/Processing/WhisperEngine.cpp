@@ -11,6 +11,7 @@
 #include "RepetitionPasses.h"
 #include "SpokenLanguage.h"
 #include "SystemResources.h"
+#include "ThreadIdentity.h"
 #include "TranscriptCleanup.h"
 #include "WhisperLog.h"
 #include "WhisperPrompt.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +112,22 @@ QString oneDecimal(double value)
 QString exceptionText(const std::exception &e)
 {
     return QString::fromUtf8(e.what());
+}
+
+// MORVID_TEST_HOLD_AFTER_CHECKPOINT=1 keeps the transcription thread in its run for good once it
+// has handed over its first checkpoint batch, and logs that thread's id: for the tests that end the
+// program on a chosen thread while a transcription is under way and part of it is kept. Without
+// the variable nothing happens.
+void holdAfterCheckpointForTestIfAsked()
+{
+    static const bool asked = qEnvironmentVariableIntValue("MORVID_TEST_HOLD_AFTER_CHECKPOINT") == 1;
+    if (!asked)
+        return;
+    whisperLog(Logger::Warning, QStringLiteral("whisper: held in its run after the first checkpoint on thread %1 until "
+                                               "the process is killed (MORVID_TEST_HOLD_AFTER_CHECKPOINT)")
+                                    .arg(platform::currentThreadId()));
+    for (;;)
+        QThread::sleep(3600);
 }
 
 // Puts the thread's crash stage back to "idle" when an exception leaves the scope it guards.
@@ -1359,6 +1377,7 @@ void WhisperEngine::newSegmentCallback(whisper_context *context, whisper_state *
     batch.fingerprint = engine->m_runFingerprint;
     batch.language = engine->m_runLanguage;
     emit engine->checkpointed(engine->m_currentTask.id, batch);
+    holdAfterCheckpointForTestIfAsked();
 }
 
 // ---------------------------------------------------------------------------------------------

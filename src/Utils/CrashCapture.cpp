@@ -11,6 +11,7 @@
 #include "Logger.h"
 #include "platform/CrashSignals.h"
 #include "platform/SignalSafeText.h"
+#include "platform/ThreadIdentity.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -44,6 +45,8 @@ char g_faultKind[96];
 char g_faultDetail[420];
 char g_cleanDetail[kDetailLimit + 1];
 char g_terminateDetail[kDetailLimit + 1];
+char g_threadText[24];
+char g_threadName[platform::kThreadNameSize];
 
 // Lets one thread at a time use the static buffers below and write the record. The same thread
 // may come back (the abort that the terminate handler raises); any other thread sleeps here
@@ -154,11 +157,12 @@ void onSignal(const platform::CrashSignalInfo &info)
 
 // An engine can end the process without a signal: sherpa-onnx calls _Exit() on a model it cannot
 // use. Without a record the next start would take that end for a kill from outside and run the
-// same step again, to end the same way. Only the thread in the step is believed: an end on another
-// thread while an engine works (the display server gone, main returning) is no step's doing.
+// same step again, to end the same way. Only the step's threads are believed (the one in the step
+// and those it started for its computation): an end on another thread while an engine works (the
+// display server gone, main returning) is no step's doing.
 void noteEndInStep(const char *kind, const char *detail)
 {
-    if (!isLive() || !isStepStage(ownStageBuffer()))
+    if (!isLive() || (!isStepStage(ownStageBuffer()) && !isComputeThreadOfBusyStep()))
         return;
     // The record's stage stays in the lock: a stage change of another thread while the process
     // ends must not rewrite it.
@@ -219,6 +223,16 @@ void writeCrashText(const char *kind, const char *detail, const char *backtrace,
     writeAll(fd, cleanDetail(detail));
     writeAll(fd, "\nstage: ");
     writeAll(fd, own[0] != '\0' ? own : published);
+    // The system's id of this thread, the one the signal arrived on: the next start compares it
+    // with the busy threads the lock names, so that a crash elsewhere is not blamed on a step.
+    writeAll(fd, "\nthread: ");
+    writeAll(fd, platform::SignalSafeText(g_threadText, sizeof g_threadText)
+                     .appendDecimal(platform::currentThreadId())
+                     .data());
+    // And its name: a compute thread that an engine thread started has no stage of its own, but
+    // bears that engine thread's name, which the lock gives beside the engine thread's step.
+    writeAll(fd, "\nthread_name: ");
+    writeAll(fd, platform::currentThreadName(g_threadName));
     writeAll(fd, "\nversion: ");
     writeAll(fd, versionBuffer());
     writeAll(fd, "\n");

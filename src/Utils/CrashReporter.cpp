@@ -27,6 +27,7 @@ namespace {
 struct StageSlot
 {
     quint32 threadId = 0;
+    char threadName[platform::kThreadNameSize] = {};
     char stage[kMaxStageLength + 1] = {};
     quint64 sequence = 0; // 0: free
 };
@@ -103,9 +104,18 @@ void writeLockLocked()
     QFile file(QString::fromUtf8(g_lockPath));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    const QString text = u"version=%1\npid=%2\nstarted=%3\nstage=%4\n"_s.arg(
-        g_versionText, QString::number(QCoreApplication::applicationPid()),
-        QString::number(QDateTime::currentMSecsSinceEpoch()), QString::fromLatin1(g_published));
+    QString text = u"version=%1\npid=%2\nstarted=%3\n"_s.arg(g_versionText,
+                                                                QString::number(QCoreApplication::applicationPid()),
+                                                                QString::number(QDateTime::currentMSecsSinceEpoch()));
+    // Whose step is whose: a crash record names the thread that ended the run, and the next start
+    // holds back only the step that ran on it or on a thread it started (which carries its name).
+    // "thread=<id> <stage> <name>": the name, which may hold spaces, is the rest of the line.
+    for (const StageSlot &slot : g_slots) {
+        if (slot.sequence != 0)
+            text += u"thread=%1 %2 %3\n"_s.arg(QString::number(slot.threadId), QString::fromLatin1(slot.stage),
+                                               QString::fromLatin1(slot.threadName));
+    }
+    text += u"stage=%1\n"_s.arg(QString::fromLatin1(g_published));
     file.write(text.toUtf8());
 }
 
@@ -142,9 +152,28 @@ bool isStepStage(const char *stage)
 
 QString stepThatEndedRun(const PreviousSession &previous)
 {
-    if (!previous.unclean || previous.stoppedByUser || previous.reportPath.isEmpty())
+    if (!previous.unclean || previous.stoppedByUser || previous.reportPath.isEmpty() || previous.endingThread == 0)
         return {};
-    return isStepStage(previous.stage.toLatin1().constData()) ? previous.stage : QString();
+    // The published stage would name whatever an engine did on its own thread while another
+    // thread crashed; only the ending thread's own slot says its step ended the run.
+    const QString own = previous.threadStages.value(previous.endingThread);
+    if (isStepStage(own.toLatin1().constData()))
+        return own;
+    // A thread that the step's engine thread started for its computation (ggml's OpenMP team,
+    // onnxruntime's pool) has no slot, but carries the engine thread's name. Names that busy
+    // threads of different steps share say nothing about whose thread it was.
+    if (previous.endingThreadName.isEmpty())
+        return {};
+    QString stage;
+    for (auto it = previous.threadNames.cbegin(); it != previous.threadNames.cend(); ++it) {
+        if (it.value() != previous.endingThreadName)
+            continue;
+        const QString busy = previous.threadStages.value(it.key());
+        if (!stage.isEmpty() && busy != stage)
+            return {};
+        stage = busy;
+    }
+    return isStepStage(stage.toLatin1().constData()) ? stage : QString();
 }
 
 bool isGpuStage(const char *stage)
@@ -239,6 +268,27 @@ QString resolveBlock(const QString &block)
     return out.join(u'\n') + u'\n';
 }
 
+// The thread that the first block of a crash record names, by id and name: the one whose end
+// began the run's end (a later block may come from a thread that failed while the process was
+// going down). 0 and an empty name when the record names none (written before the records named
+// threads) or cannot be read.
+void readEndingThread(const QString &recordPath, PreviousSession &session)
+{
+    QFile file(recordPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString firstBlock = QString::fromUtf8(file.readAll()).section(u"\n\n"_s, 0, 0);
+    for (const QString &line : firstBlock.split(u'\n')) {
+        if (line.startsWith(u"thread: "_s)) {
+            bool ok = false;
+            const quint32 id = line.mid(8).trimmed().toUInt(&ok);
+            session.endingThread = ok ? id : 0;
+        } else if (line.startsWith(u"thread_name: "_s)) {
+            session.endingThreadName = line.mid(13).trimmed();
+        }
+    }
+}
+
 // Rewrites a crash record with raw sections into its lasting form; files without them stay.
 void resolveCrashRecordFile(const QString &path)
 {
@@ -315,6 +365,14 @@ PreviousSession readPreviousSession(const QString &lockPath, const QString &cras
             } else if (key == "stopped"_L1) {
                 session.stoppedByUser = true;
                 session.stoppedBy = value;
+            } else if (key == "thread"_L1) {
+                // "<id> <stage> <name>"; the name may hold spaces
+                bool ok = false;
+                const quint32 id = value.section(u' ', 0, 0).toUInt(&ok);
+                if (ok && id != 0) {
+                    session.threadStages.insert(id, value.section(u' ', 1, 1));
+                    session.threadNames.insert(id, value.section(u' ', 2).trimmed());
+                }
             }
         }
     }
@@ -334,6 +392,9 @@ PreviousSession readPreviousSession(const QString &lockPath, const QString &cras
         }
     }
 
+    if (!session.reportPath.isEmpty() && !session.reportPath.endsWith(".dmp"_L1))
+        readEndingThread(session.reportPath, session);
+
     if (session.stoppedByUser && session.reportPath.isEmpty()) {
         log(Logger::Info, u"[CrashReporter] Previous session was stopped by %1 (stage=%2, version=%3)"_s.arg(
                               session.stoppedBy, session.stage, session.version));
@@ -342,6 +403,15 @@ PreviousSession readPreviousSession(const QString &lockPath, const QString &cras
         log(Logger::Warning, u"[CrashReporter] Previous session ended uncleanly (stage=%1, version=%2, report=%3)"_s.arg(
                                  session.stage, session.version,
                                  session.reportPath.isEmpty() ? u"none"_s : session.reportPath));
+        if (session.endingThread != 0) {
+            const QString own = session.threadStages.value(session.endingThread);
+            const QString step = stepThatEndedRun(session);
+            log(Logger::Info, u"[CrashReporter] Previous session ended on thread %1 \"%2\", %3"_s.arg(
+                                  QString::number(session.endingThread), session.endingThreadName,
+                                  !own.isEmpty()   ? u"in its step %1"_s.arg(own)
+                                  : step.isEmpty() ? u"in no step"_s
+                                                   : u"a thread of the step %1"_s.arg(step)));
+        }
     }
     return session;
 }
@@ -433,6 +503,7 @@ void setStage(const char *name)
             }
         }
         own->threadId = thread;
+        platform::currentThreadName(own->threadName);
         copyCut(own->stage, name);
         own->sequence = ++g_sequence;
     }
@@ -443,6 +514,20 @@ void setStage(const char *name)
     lock.unlock();
     if (!idle)
         endForTestIfAsked(name);
+}
+
+bool isComputeThreadOfBusyStep()
+{
+    char name[platform::kThreadNameSize];
+    platform::currentThreadName(name);
+    const quint32 self = platform::currentThreadId();
+    std::lock_guard<std::mutex> lock(g_stageMutex);
+    for (const StageSlot &slot : g_slots) {
+        if (slot.sequence != 0 && slot.threadId != self && isStepStage(slot.stage)
+            && std::strcmp(slot.threadName, name) == 0)
+            return true;
+    }
+    return false;
 }
 
 QString currentStage()

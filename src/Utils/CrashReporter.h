@@ -10,10 +10,15 @@
 //
 // Every busy thread holds one of 8 stage slots; the process publishes one stage, preferring GPU
 // stages (text after the last "-" is not "cpu") over CPU ones and, among equals, the most recent.
+// The lock also names each busy thread with its stage and its name ("thread=<id> <stage> <name>",
+// the id and the name the system gives the thread), so that the next start can tell which step ran
+// on the thread that crashed, or started it: a thread carries the name of the thread that created
+// it, and the engine threads have names of their own.
 //
 // Free functions with process-wide state. setStage, currentStage and markCleanExit may be called
 // from any thread; install once from the main thread before any engine starts.
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -29,6 +34,13 @@ struct PreviousSession
     QString version;
     qint64 startedMs = 0; // the lock's "started" value; 0 when absent or not a number
     QString reportPath; // newest crash record or dump at or after startedMs; empty when none
+    // The thread that ended the run, as the first block of the crash record at reportPath names
+    // it (the thread the fatal signal arrived on, or that ended the process); 0 when unknown.
+    quint32 endingThread = 0;
+    QString endingThreadName; // that thread's name as the record gives it; empty when unknown
+    // The lock's busy threads: the system's thread id -> that thread's stage, and its name.
+    QMap<quint32, QString> threadStages;
+    QMap<quint32, QString> threadNames;
 };
 
 constexpr int kStageSlots = 8;
@@ -68,10 +80,14 @@ QStringList crashFiles();
 
 // An engine step's stage: not null, empty, "idle" or "startup".
 bool isStepStage(const char *stage);
-// The stage of the engine step that ended the previous run itself: a crash record of that run says
-// it ended from inside (a fatal signal, an abort, or the engine ending the process in its step).
-// Empty when that run ended cleanly, was stopped, ended outside any step, or left no record, as a
-// kill from outside or a power cut does.
+// The stage of the engine step that ended the previous run itself: a crash record of that run
+// names the thread that ended it (a fatal signal arrived on it, it aborted, or it ended the process
+// in its step), and that thread was in the step (its stage slot in the lock) or is one that the
+// step's engine thread started for its computation (it has no slot, but bears the name of that
+// busy engine thread; a name that busy threads of different steps share counts for none). Empty
+// when that run ended cleanly, was stopped, left no record (a kill from outside, a power cut), or
+// ended on a thread in no step (the window's, the render thread, a sound or pool thread): whatever
+// another thread was doing then did not end it.
 QString stepThatEndedRun(const PreviousSession &previous);
 
 // The judging step of install(), on explicit paths; logs its verdict.
@@ -86,6 +102,8 @@ bool isGpuStage(const char *stage);
 //   detail: <one line>       "SEGV_MAPERR at module+0x1a2b (write to 0x10)", "ggml abort", "abort()",
 //                            the exception's text…; line breaks become spaces, paths "[path removed]"
 //   stage: <the crashing thread's own stage, else the published one>
+//   thread: <the system's id of the crashing thread, the one the signal arrived on>
+//   thread_name: <that thread's name, as the system keeps it>
 //   version: <version>
 //   gpu: <note>              when one is set
 //   abort: <message>         when the tensor library reported one
@@ -102,7 +120,8 @@ bool isGpuStage(const char *stage);
 //
 // An engine can also end the process without a signal: sherpa-onnx calls _Exit() on a model it
 // cannot use. A thread that ends the process with exit(), quick_exit() or _Exit() while it is in
-// an engine step (its own stage is set) leaves a block "crash: exit" ("quick_exit", "_Exit"),
+// an engine step (its own stage is set), or while the engine thread that started it is
+// (isComputeThreadOfBusyStep), leaves a block "crash: exit" ("quick_exit", "_Exit"),
 // "detail: exit()", its stage and frames, and no later stage change rewrites the lock. An end on
 // any other thread (the display server going away, the end of main) and every end after
 // markCleanExit leave nothing. A kill from outside runs no code of ours and leaves no record.
@@ -112,6 +131,10 @@ void installCrashHandlers();
 // Stops every later stage change from rewriting the session lock, so that what an ending process
 // appended to it stays (the process-end hooks call it). Takes the stage lock.
 void freezeSessionLock();
+// Whether the calling thread, in no step itself, bears the name of another thread that is in an
+// engine step: one that thread started for its computation. Takes the stage lock; not for signal
+// handlers.
+bool isComputeThreadOfBusyStep();
 // Gives the calling thread an alternate signal stack so that a stack overflow there is recorded;
 // setStage() calls it for every busy thread.
 void prepareThreadForCrashes();

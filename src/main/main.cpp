@@ -91,6 +91,10 @@ void applyEnginePolicyVerdict(const CrashReporter::PreviousSession &previous)
     if (!previous.unclean)
         EnginePolicy::onCleanSession();
     else if (!previous.stoppedByUser)
+        // The published stage (the crashing thread's own when it had one), not only a step of the
+        // crashing thread: a GPU driver fails on threads of its own (its workers, the render
+        // thread that shares it) as readily as on the engine's, and a first GPU death costs only
+        // one job on the CPU and a test in a separate process.
         EnginePolicy::onUncleanSession(previous.stage, previous.version, !previous.reportPath.isEmpty());
 }
 

@@ -1170,6 +1170,48 @@ private slots:
         }
     }
 
+    // A transcription held back because it ended the last run keeps what it had: its recording
+    // shows it failed, and Try again (the review's "Transcribe" with the same model) goes on from
+    // the kept part instead of starting over.
+    void heldBackTranscriptionGoesOnWhereItStopped()
+    {
+        AppSettings::instance()->setAutoDiarize(false);
+        AppSettings::instance()->setAutoSummarize(false);
+        // Longer than whisper's window: the first batch ends inside the audio, as in a long run.
+        const QString longSpeech = m_dir.filePath(u"long.wav"_s);
+        QVERIFY(whisperfixtures::writeWav(longSpeech, whisperfixtures::speech(m_dir.path(), 0.5, 40.0)));
+        const int id = addRecording(longSpeech);
+        // The run ends once its first batch is stored, as the end of the program leaves it.
+        const QMetaObject::Connection stopAtCheckpoint =
+            connect(m_transcription.get(), &TranscriptionManager::taskCheckpoint, this, [this] {
+                if (m_queue->isProcessing())
+                    m_queue->stopProcessing();
+            });
+        m->markForProcessing(id);
+        QVERIFY(waitUntilIdle());
+        disconnect(stopAtCheckpoint);
+        QCOMPARE(m->getProcessingStatus(id), u"transcribing"_s);
+        const TranscriptCheckpoint kept = m->transcriptCheckpoint(id);
+        QVERIFY(!kept.segments.isEmpty());
+
+        m_queue->holdBackStepThatEndedRun(u"whisper-run-cpu"_s);
+        QCOMPARE(m->getProcessingStatus(id), u"failed"_s);
+        QCOMPARE(m->failureReason(id), u"transcription_engine"_s);
+        const TranscriptCheckpoint after = m->transcriptCheckpoint(id);
+        QCOMPARE(after.fingerprint, kept.fingerprint);
+        QCOMPARE(after.segments.size(), kept.segments.size());
+
+        m_log->takeLines();
+        QVERIFY(m_queue->rerunTranscription(id, QString()));
+        QVERIFY(waitUntilIdle());
+        const QStringList lines = m_log->takeLines();
+        QVERIFY2(!lines.filter(u"are kept from the run that was cut short"_s).isEmpty(),
+                 "Try again did not go on from the kept part");
+        QCOMPARE(m->getProcessingStatus(id), u"none"_s);
+        QVERIFY(!std::unique_ptr<Recording>(m->getRecording(id))->transcription().isEmpty());
+        QVERIFY(m->transcriptCheckpoint(id).segments.isEmpty());
+    }
+
     // An interrupted run goes on before the recordings queued ahead of it: with its transcript
     // done it must not wait as "In queue…" behind their transcriptions.
     void interruptedRunGoesOnFirst()

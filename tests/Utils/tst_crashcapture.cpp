@@ -23,6 +23,9 @@
 #include <string>
 #include <thread>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -119,15 +122,20 @@ int crashChild(const QByteArray &action)
             entered.store(true);
             while (!go.load() || action == "end-outside-step")
                 QThread::msleep(1);
+            if (action == "end-_Exit-on-compute-thread") // a thread it started, bearing its name
+                std::thread([] { _Exit(255); }).join();
             if (action == "end-quick-exit-in-step")
                 std::quick_exit(255);
             if (action == "end-_Exit-in-step")
                 _Exit(255);
             std::exit(255);
         });
+        worker->setObjectName(u"DiarizationWorker"_s);
         worker->start();
         while (!entered.load())
             QThread::msleep(1);
+        if (action == "end-_Exit-on-compute-thread")
+            CrashReporter::setStage("idle"); // the step's stage is the one published
         if (action == "end-after-clean-exit")
             CrashReporter::markCleanExit();
         go.store(true);
@@ -136,6 +144,60 @@ int crashChild(const QByteArray &action)
             std::exit(255);
         }
         worker->wait();
+    } else if (action.startsWith("engine-busy-")) {
+        // An engine thread, named as the program names them, is in its step while the run ends
+        // on the thread the action names: "window" (the main thread, in no step), "engine",
+        // "compute" (a thread the engine thread started for its computation, as ggml's OpenMP
+        // team: it bears the engine thread's name) or "pool" (a thread in no step, started by the
+        // window's thread), by a fault there, an abort (a failed GGML_ASSERT) or a SIGSEGV aimed at
+        // it. The rest of the action is the engine's stage ("idle": the engine is in no step).
+        const QList<QByteArray> parts = action.mid(12).split(':');
+        const QByteArray where = parts.value(0);
+        const QByteArray how = parts.value(1);
+        static QByteArray engineStage;
+        engineStage = parts.value(2);
+        static std::atomic<long> engineThread{0};
+        static std::atomic<long> computeThread{0};
+        const auto endHere = [how] {
+            if (how == "fault")
+                *badAddress() = 1;
+            else if (how == "abort")
+                std::abort();
+        };
+        CrashReporter::setStage("idle");
+        QThread *engine = QThread::create([where, endHere] {
+            CrashReporter::setStage(engineStage.constData());
+            std::thread compute;
+            if (where == "compute") {
+                compute = std::thread([endHere] {
+                    computeThread.store(long(::syscall(SYS_gettid)));
+                    endHere();
+                    for (;;)
+                        QThread::msleep(5);
+                });
+            }
+            engineThread.store(long(::syscall(SYS_gettid)));
+            if (where == "engine")
+                endHere();
+            for (;;)
+                QThread::msleep(5);
+        });
+        engine->setObjectName(u"TranscriptionWorker"_s);
+        engine->start();
+        while (engineThread.load() == 0 || (where == "compute" && computeThread.load() == 0))
+            QThread::msleep(1);
+        if (where == "window")
+            endHere();
+        if (how == "signal") {
+            // Sent from another thread, so that it arrives only where it is aimed.
+            const long target = where == "window" ? long(::getpid())
+                                : where == "compute" ? computeThread.load()
+                                                     : engineThread.load();
+            std::thread([target] { ::syscall(SYS_tgkill, ::getpid(), target, SIGSEGV); }).join();
+        }
+        if (where == "pool")
+            std::thread(endHere).join();
+        engine->wait();
     } else if (action == "texts") {
         CrashReporter::writeCrashText("first", "line one\nline two\r\nend", nullptr);
         CrashReporter::writeCrashText(nullptr, "see C:\\Users\\x\\model.bin now", "a+0x1\nb+0x2\n");
@@ -168,6 +230,7 @@ struct ChildEnd
     QProcess::ExitStatus status;
     int exitCode;
     QByteArray stderrText;
+    qint64 pid; // also the id of its main thread
 };
 
 ChildEnd runChild(const QByteArray &action)
@@ -177,8 +240,9 @@ ChildEnd runChild(const QByteArray &action)
     env.insert(QString::fromLatin1(kCrashVariable), QString::fromLatin1(action));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {});
+    const qint64 pid = child.waitForStarted(60000) ? child.processId() : 0;
     child.waitForFinished(60000);
-    return {child.exitStatus(), child.exitCode(), child.readAllStandardError()};
+    return {child.exitStatus(), child.exitCode(), child.readAllStandardError(), pid};
 }
 
 } // namespace
@@ -288,12 +352,14 @@ private slots:
         QCOMPARE(text.count(u"crash: "_s), 1); // one block, whatever followed
         QVERIFY2(lines.value(1).startsWith(detailStart) && lines.value(1).endsWith(detailEnd), qPrintable(text));
         QCOMPARE(lines.value(2), u"stage: "_s + stage);
-        QCOMPARE(lines.value(3), u"version: 1.1.8"_s);
-        QCOMPARE(lines.value(4), u"gpu: "_s + QLatin1String(kGpuNote));
+        QVERIFY2(QRegularExpression(u"^thread: [1-9]\\d*$"_s).match(lines.value(3)).hasMatch(), qPrintable(text));
+        QVERIFY2(QRegularExpression(u"^thread_name: [ -~]+$"_s).match(lines.value(4)).hasMatch(), qPrintable(text));
+        QCOMPARE(lines.value(5), u"version: 1.1.8"_s);
+        QCOMPARE(lines.value(6), u"gpu: "_s + QLatin1String(kGpuNote));
         QVERIFY(text.endsWith(u"\n\n"_s));
         QVERIFY(!text.contains(u"frames:"_s) && !text.contains(u"modules:"_s));
         if (!abortLine.isEmpty()) {
-            QVERIFY2(lines.value(5).startsWith(u"abort: "_s) && lines.value(5).endsWith(abortLine), qPrintable(text));
+            QVERIFY2(lines.value(7).startsWith(u"abort: "_s) && lines.value(7).endsWith(abortLine), qPrintable(text));
             QVERIFY(end.stderrText.contains(abortLine.toUtf8())); // printed as well as kept
         }
         const qsizetype frames = lines.indexOf(u"backtrace:"_s);
@@ -327,6 +393,8 @@ private slots:
             << QByteArray("end-quick-exit-in-step") << u"crash: quick_exit"_s << u"detail: quick_exit()"_s;
         QTest::newRow("_Exit() in a step, as sherpa-onnx")
             << QByteArray("end-_Exit-in-step") << u"crash: _Exit"_s << u"detail: _Exit()"_s;
+        QTest::newRow("_Exit() on a compute thread of a step")
+            << QByteArray("end-_Exit-on-compute-thread") << u"crash: _Exit"_s << u"detail: _Exit()"_s;
         QTest::newRow("exit() on a thread in no step") << QByteArray("end-outside-step") << QString() << QString();
         QTest::newRow("after the clean exit was marked")
             << QByteArray("end-after-clean-exit") << QString() << QString();
@@ -362,6 +430,76 @@ private slots:
         QCOMPARE(previous.stage, u"diarize-cpu"_s);
         QCOMPARE(previous.reportPath, record);
         QCOMPARE(CrashReporter::stepThatEndedRun(previous), u"diarize-cpu"_s);
+    }
+
+    // A crash while an engine thread is in its step: the record names the thread the signal
+    // arrived on, by id and name, and the next start blames the step only when that thread is the
+    // step's own or one its engine thread started (it bears that thread's name). The stage the
+    // engine policy reads stays the published one whatever the thread.
+    void threadThatEndedTheRun_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("onWindowThread");
+        QTest::addColumn<bool>("bearsEngineName");
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("step"); // the step held back at the next start
+
+        QTest::newRow("fault on the window's thread") << QByteArray("engine-busy-window:fault:whisper-run-cpu")
+                                                      << SIGSEGV << true << false << u"whisper-run-cpu"_s << QString();
+        QTest::newRow("SIGSEGV aimed at the window's thread")
+            << QByteArray("engine-busy-window:signal:whisper-run-cpu") << SIGSEGV << true << false
+            << u"whisper-run-cpu"_s << QString();
+        QTest::newRow("fault on a thread in no step") << QByteArray("engine-busy-pool:fault:whisper-run-cpu")
+                                                      << SIGSEGV << false << false << u"whisper-run-cpu"_s << QString();
+        QTest::newRow("window's thread while the engine is on a GPU")
+            << QByteArray("engine-busy-window:fault:whisper-run-vulkan") << SIGSEGV << true << false
+            << u"whisper-run-vulkan"_s << QString();
+        QTest::newRow("fault on the engine's thread")
+            << QByteArray("engine-busy-engine:fault:whisper-run-cpu") << SIGSEGV << false << true
+            << u"whisper-run-cpu"_s << u"whisper-run-cpu"_s;
+        QTest::newRow("SIGSEGV aimed at the engine's thread")
+            << QByteArray("engine-busy-engine:signal:diarize-cpu") << SIGSEGV << false << true << u"diarize-cpu"_s
+            << u"diarize-cpu"_s;
+        QTest::newRow("fault on a compute thread of the engine")
+            << QByteArray("engine-busy-compute:fault:whisper-run-cpu") << SIGSEGV << false << true
+            << u"whisper-run-cpu"_s << u"whisper-run-cpu"_s;
+        QTest::newRow("SIGSEGV aimed at a compute thread of the engine")
+            << QByteArray("engine-busy-compute:signal:diarize-cpu") << SIGSEGV << false << true << u"diarize-cpu"_s
+            << u"diarize-cpu"_s;
+        QTest::newRow("abort on a compute thread of the engine, as a failed assertion")
+            << QByteArray("engine-busy-compute:abort:llama-run-cpu") << SIGABRT << false << true
+            << u"llama-run-cpu"_s << u"llama-run-cpu"_s;
+        QTest::newRow("fault on a compute thread of an engine in no step")
+            << QByteArray("engine-busy-compute:fault:idle") << SIGSEGV << false << true << u"idle"_s << QString();
+    }
+
+    void threadThatEndedTheRun()
+    {
+        QFETCH(QByteArray, action);
+        QFETCH(bool, onWindowThread);
+        QFETCH(bool, bearsEngineName);
+
+        const ChildEnd end = runChild(action);
+        QCOMPARE(end.status, QProcess::CrashExit);
+        QTEST(end.exitCode, "signal");
+        const QString record = onlyCrashRecord();
+        QVERIFY(!record.isEmpty());
+        const CrashReporter::PreviousSession previous =
+            CrashReporter::readPreviousSession(CrashReporter::sessionLockPath(), crashesDir());
+        QTEST(previous.stage, "stage");
+        QTEST(CrashReporter::stepThatEndedRun(previous), "step");
+
+        const QString text = readFile(record);
+        QCOMPARE(text.count(u"crash: "_s), 1);
+        static const QRegularExpression threadLines(u"\nthread: (\\d+)\nthread_name: ([^\n]*)\n"_s);
+        const QRegularExpressionMatch thread = threadLines.match(text);
+        QVERIFY2(thread.hasMatch(), qPrintable(text));
+        QVERIFY(end.pid > 0);
+        QCOMPARE(thread.captured(1).toLongLong() == end.pid, onWindowThread);
+        // The system's name, as Qt gave it to the engine thread (cut to 15 characters).
+        QCOMPARE(thread.captured(2) == u"TranscriptionWo"_s, bearsEngineName);
+        QVERIFY(!thread.captured(2).isEmpty());
     }
 
     // Two threads that fault at once share the handler's buffers: they take turns, and the

@@ -1,4 +1,5 @@
 #include "CrashReporter.h"
+#include "ThreadIdentity.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -110,13 +111,19 @@ private slots:
         QCOMPARE(QByteArray(CrashReporter::dumpPathBuffer()), record + ".dmp");
         QCOMPARE(QString::fromUtf8(CrashReporter::lockPathBuffer()), CrashReporter::sessionLockPath());
 
-        // A stage change rewrites the lock; a 70-character stage is cut to 63.
+        // A stage change rewrites the lock, which names each busy thread by the system's id with
+        // its stage and the system's name for it; a 70-character stage is cut to 63.
         const QByteArray longStage(70, 'x');
         CrashReporter::setStage(longStage.constData());
+        char name[platform::kThreadNameSize];
+        const QByteArray busy = "\nthread=" + QByteArray::number(platform::currentThreadId()) + ' '
+                                + longStage.left(63) + ' ' + platform::currentThreadName(name) + '\n';
+        QVERIFY(readAll(CrashReporter::sessionLockPath()).contains(busy));
         QVERIFY(readAll(CrashReporter::sessionLockPath()).endsWith(QByteArray("stage=" + longStage.left(63) + '\n')));
         QCOMPARE(CrashReporter::currentStage(), QString::fromLatin1(longStage.left(63)));
         QCOMPARE(QByteArray(CrashReporter::ownStageBuffer()), longStage.left(63));
         CrashReporter::setStage("idle");
+        QVERIFY(!readAll(CrashReporter::sessionLockPath()).contains("thread="));
 
         // Engine threads keep changing stages while the run ends: none of them may write the lock
         // again after the clean exit has removed it.
@@ -287,6 +294,66 @@ private slots:
         QCOMPARE(s.stoppedBy, stoppedBy);
         QCOMPARE(s.stage, stage);
         QCOMPARE(s.reportPath, report.isEmpty() ? QString() : QDir(crashes).absoluteFilePath(report));
+    }
+
+    // The step held back at the next start is the one whose own thread the crash record names
+    // (its first block: later ones come from threads that failed while the process went down), or
+    // whose thread started the one it names: that one has no slot but bears the busy engine
+    // thread's name. A name that busy threads of two steps share names neither.
+    void stepOfTheThreadThatEndedTheRun_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<uint>("endingThread");
+        QTest::addColumn<QString>("step");
+
+        const QString busy = u"thread=12 whisper-run-cpu TranscriptionWo\nthread=14 llama-run-cpu Thread (pooled)\n"_s;
+        const QString head = u"crash: SIGSEGV (11) fault_addr=0x10\ndetail: SEGV_MAPERR\nstage: whisper-run-cpu\n"_s;
+        const auto block = [&head](int thread, const QString &name) -> QString {
+            return head + u"thread: %1\nthread_name: %2\nversion: 1\n\n"_s.arg(thread).arg(name);
+        };
+        QTest::newRow("the step's own thread")
+            << busy << block(12, u"TranscriptionWo"_s) << 12u << u"whisper-run-cpu"_s;
+        QTest::newRow("a thread the step's thread started")
+            << busy << block(31, u"TranscriptionWo"_s) << 31u << u"whisper-run-cpu"_s;
+        QTest::newRow("a name with spaces") << busy << block(33, u"Thread (pooled)"_s) << 33u << u"llama-run-cpu"_s;
+        QTest::newRow("a thread in no step") << busy << block(1, u"morvid"_s) << 1u << QString();
+        QTest::newRow("a thread the lock does not name") << busy << block(99, u"QSGRenderThread"_s) << 99u << QString();
+        QTest::newRow("the first block's thread")
+            << busy << block(1, u"morvid"_s) + block(31, u"TranscriptionWo"_s) << 1u << QString();
+        QTest::newRow("a name that threads of two steps share")
+            << u"thread=12 whisper-run-cpu QThread\nthread=14 llama-run-cpu QThread\n"_s << block(31, u"QThread"_s)
+            << 31u << QString();
+        QTest::newRow("a name that two threads of one step share")
+            << u"thread=12 whisper-run-cpu TranscriptionWo\nthread=13 whisper-run-cpu TranscriptionWo\n"_s
+            << block(31, u"TranscriptionWo"_s) << 31u << u"whisper-run-cpu"_s;
+        QTest::newRow("a lock that names no thread names") << u"thread=12 whisper-run-cpu\n"_s
+                                                           << block(31, QString()) << 31u << QString();
+        QTest::newRow("a record that names no thread") << busy << head + u"version: 1\n\n"_s << 0u << QString();
+    }
+
+    void stepOfTheThreadThatEndedTheRun()
+    {
+        QFETCH(QString, lock);
+        QFETCH(QString, record);
+
+        QTemporaryDir dir;
+        const QString crashes = dir.filePath(u"crashes"_s);
+        QVERIFY(QDir().mkpath(crashes));
+        const QString lockPath = dir.filePath(u"session.lock"_s);
+        {
+            QFile file(lockPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write((u"version=1\npid=1\nstarted=1000\n"_s + lock + u"stage=whisper-run-cpu\n"_s).toUtf8());
+            QFile crash(crashes + u"/crash_2024-01-01_00-00-00.txt"_s);
+            QVERIFY(crash.open(QIODevice::WriteOnly));
+            crash.write(record.toUtf8());
+        }
+
+        const CrashReporter::PreviousSession s = CrashReporter::readPreviousSession(lockPath, crashes);
+        QCOMPARE(s.threadStages.value(12), u"whisper-run-cpu"_s);
+        QTEST(uint(s.endingThread), "endingThread");
+        QTEST(CrashReporter::stepThatEndedRun(s), "step");
     }
 
     void noLockMeansClean()

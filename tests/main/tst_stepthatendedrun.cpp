@@ -2,10 +2,13 @@
 // model it cannot use (_Exit(-1): code 255, no crash signal), then started again: the step is not
 // run again by itself and its recording shows it failed, the rest of the library goes on, the
 // window comes up and the program stays up until it is asked to quit. A kill from outside in the
-// same step is resumed as before. MORVID_TEST_END_IN_STAGE makes the step end the process
-// (or hold it until the kill) the moment it enters its crash stage. The engines run on generated
-// models placed where model setup installs them; the library is encrypted with the key in the
-// test session's Secret Service.
+// same step is resumed as before, and so is a crash on a thread that is not the step's own (its
+// engine thread and the threads that one started to compute on). MORVID_TEST_END_IN_STAGE makes
+// the step end the process (or hold it until the kill) the moment it enters its crash stage;
+// MORVID_TEST_HOLD_AFTER_CHECKPOINT holds the transcription in its step once part of it is kept,
+// for a signal aimed at a chosen thread, and MORVID_WHISPER_THREADS gives it compute threads on
+// any machine. The engines run on generated models placed where model setup installs them; the
+// library is encrypted with the key in the test session's Secret Service.
 
 #include "DatabaseManager.h"
 #include "DialogueFixtures.h"
@@ -19,12 +22,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -128,6 +136,31 @@ class TestStepThatEndedRun : public QObject
         QVERIFY(m_program->waitForFinished(60000));
         QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_program->exitCode(), 0);
+    }
+
+    int checkpointSegments(int id)
+    {
+        return value(u"SELECT count(*) FROM transcript_checkpoint_segments WHERE recording_id = %1"_s.arg(id)).toInt();
+    }
+
+    // The text of the one crash record the installation holds; empty when there is none or more.
+    QString crashRecord() const
+    {
+        const QDir crashes(m_inst->appDataDir() + u"/crashes"_s);
+        const QStringList records = crashes.entryList({u"crash_*.txt"_s}, QDir::Files).filter(
+            QRegularExpression(u"^crash_[0-9_-]+\\.txt$"_s));
+        if (records.size() != 1)
+            return {};
+        QFile file(crashes.filePath(records.first()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // A thread's name as the system gives it (/proc/<pid>/task/<tid>/comm); empty when gone.
+    static QString threadName(const QString &tasks, qint64 thread)
+    {
+        QFile comm(tasks + QString::number(thread) + u"/comm"_s);
+        const QString text = comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll()) : QString();
+        return text.endsWith(u'\n') ? text.chopped(1) : text;
     }
 
     int processedAt(int n, int id) const
@@ -248,6 +281,82 @@ private slots:
         start();
         QVERIFY2(waitFor([&] { return runLog(0).contains(kFirstFrame); }), runLogEnd(0).constData());
         QCOMPARE(column(1, u"diarization_status"_s), u"none"_s);
+        quit();
+    }
+
+    // A SIGSEGV aimed (tgkill) at the window's thread, at the transcription's own thread, or at one
+    // of the threads whisper computes on (ggml's OpenMP team, which the transcription's thread
+    // started), while a transcription on three threads runs and part of it is kept. Only the last
+    // two end the run from inside the step: that step is held back and keeps what it had for Try
+    // again; the first is resumed at the next start from the kept part, as an interrupted run is.
+    void crashOnAThreadDuringTranscription_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("heldBack");
+        QTest::newRow("window's thread") << u"window"_s << false;
+        QTest::newRow("transcription's thread") << u"transcription"_s << true;
+        QTest::newRow("a compute thread of the transcription") << u"compute"_s << true;
+    }
+
+    void crashOnAThreadDuringTranscription()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, heldBack);
+        install(1);
+        m_inst->setEnv(u"MORVID_TEST_HOLD_AFTER_CHECKPOINT"_s, u"1"_s);
+        m_inst->setEnv(u"MORVID_WHISPER_THREADS"_s, u"3"_s);
+        start();
+        static const QRegularExpression held(u"held in its run after the first checkpoint on thread (\\d+)"_s);
+        QRegularExpressionMatch match;
+        QVERIFY2(waitFor([&] { return (match = held.match(runLog(0))).hasMatch(); }), runLogEnd(0).constData());
+        QVERIFY2(waitFor([&] { return checkpointSegments(1) > 0; }), runLogEnd(0).constData());
+        const int kept = checkpointSegments(1);
+        const qint64 pid = m_program->processId();
+        const qint64 transcriptionThread = match.captured(1).toLongLong();
+        // The threads that bear the transcription thread's name: the two it started to compute on.
+        const QString tasks = u"/proc/%1/task/"_s.arg(pid);
+        const QString name = threadName(tasks, transcriptionThread);
+        QList<qint64> computeThreads;
+        for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (task.toLongLong() != transcriptionThread && threadName(tasks, task.toLongLong()) == name)
+                computeThreads << task.toLongLong();
+        }
+        QCOMPARE(computeThreads.size(), 2);
+        qint64 victim = pid;
+        if (target == u"transcription"_s)
+            victim = transcriptionThread;
+        else if (target == u"compute"_s)
+            victim = computeThreads.first();
+        const QString victimName = threadName(tasks, victim);
+        QCOMPARE(::syscall(SYS_tgkill, pid, victim, SIGSEGV), 0L);
+        QVERIFY(m_program->waitForFinished(60000));
+        QCOMPARE(m_program->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(m_program->exitCode(), SIGSEGV);
+        m_inst->setEnv(u"MORVID_TEST_HOLD_AFTER_CHECKPOINT"_s, QString());
+        m_inst->setEnv(u"MORVID_WHISPER_THREADS"_s, QString());
+
+        start();
+        QVERIFY2(waitFor([&] { return runLog(1).contains(u"Processing queue is empty, stopping"_s); }),
+                 runLogEnd(1).constData());
+        QVERIFY(runLog(1).contains(u"Previous session ended uncleanly (stage=whisper-run-cpu"_s));
+        if (heldBack) {
+            QCOMPARE(column(1, u"processing_status"_s), u"failed"_s);
+            QCOMPARE(column(1, u"failure_reason"_s), u"transcription_engine"_s);
+            QCOMPARE(column(1, u"needs_processing"_s), u"0"_s);
+            QVERIFY(column(1, u"transcription"_s).isEmpty());
+            QVERIFY(runLog(1).contains(u"[Queue] recording 1: the last run ended in its step (whisper-run-cpu)"_s));
+            QCOMPARE(checkpointSegments(1), kept);
+        } else {
+            QCOMPARE(column(1, u"processing_status"_s), u"none"_s);
+            QVERIFY(!column(1, u"transcription"_s).isEmpty());
+            QVERIFY(runLog(1).contains(u"Resuming interrupted recording ID: 1 status: \"transcribing\""_s));
+            QVERIFY2(runLog(1).contains(u"are kept from the run that was cut short"_s), runLogEnd(1).constData());
+            QVERIFY(!runLog(1).contains(u"the last run ended in its step"_s));
+            QCOMPARE(checkpointSegments(1), 0);
+        }
+        // The crash record names the thread the signal arrived on, by id and name.
+        const QString record = crashRecord();
+        QVERIFY2(record.contains(u"\nthread: %1\nthread_name: %2\n"_s.arg(victim).arg(victimName)), qPrintable(record));
         quit();
     }
 
