@@ -40,14 +40,19 @@ void StartupMessageWatch::takeMessage()
             }
             continue;
         }
-        if (m_quitRequested)
-            continue;
-        MORVID_LOG_INFO(u"Quit requested from the command line while start-up waits for an answer"_s);
-        m_quitRequested = true;
-        qApp->installEventFilter(this); // boxes that open from here on are answered the same way
-        if (open)
-            answerAsQuit(open);
+        requestQuit(u"from the command line"_s);
     }
+}
+
+void StartupMessageWatch::requestQuit(const QString &why)
+{
+    if (m_quitRequested)
+        return;
+    MORVID_LOG_INFO(u"Quit requested %1 while start-up waits for an answer"_s.arg(why));
+    m_quitRequested = true;
+    qApp->installEventFilter(this); // boxes that open from here on are answered the same way
+    if (QWidget *open = QApplication::activeModalWidget())
+        answerAsQuit(open);
 }
 
 bool StartupMessageWatch::eventFilter(QObject *watched, QEvent *event)

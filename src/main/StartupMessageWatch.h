@@ -4,7 +4,7 @@
 // and its message handler exist. "quit" (a second process started with --quit) answers the open
 // start-up box the way "Quit" would (the reject or No button, or closing a dialog), does the same
 // to every box that opens afterwards, and tells main to end the start; any other message brings
-// the open box to the front. A progress dialog is left alone: a library move in progress runs to
+// the open box to the front. A quit signal (a logout) is taken the same way through requestQuit(). A progress dialog is left alone: a library move in progress runs to
 // its end first. Main thread only.
 
 #include <QObject>
@@ -20,6 +20,8 @@ public:
     ~StartupMessageWatch() override;
 
     bool quitRequested() const { return m_quitRequested; }
+    // As a "quit" message; `why` goes to the log.
+    void requestQuit(const QString &why);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -24,6 +24,7 @@
 #include "Logger.h"
 #include "MediaPlaybackStart.h"
 #include "OnlineServices.h"
+#include "QuitSignals.h"
 #include "QmlEngineSetup.h"
 #include "ScreenHelpers.h"
 #include "ServiceObjects.h"
@@ -183,6 +184,23 @@ int main(int argc, char *argv[])
 
     // A "quit" from a second process while a start-up box waits for an answer ends the start.
     auto startupMessages = std::make_unique<StartupMessageWatch>(guard.server());
+    // A logout, a shutdown or Ctrl+C: a quit without questions (a recording under way is kept as
+    // at any quit), so the next start finds a clean end. While start-up still asks, it ends the
+    // start as a "quit" message does; once the shutdown has begun, it adds nothing.
+    bool shuttingDown = false;
+    platform::QuitSignalWatcher quitSignals;
+    QObject::connect(&quitSignals, &platform::QuitSignalWatcher::quitRequested, &app,
+                     [&startupMessages, &shuttingDown](int signo) {
+                         const QString name = platform::QuitSignalWatcher::signalName(signo);
+                         if (shuttingDown) {
+                             logInfo(u"%1 received while shutting down"_s.arg(name));
+                         } else if (startupMessages) {
+                             startupMessages->requestQuit(u"by "_s + name);
+                         } else {
+                             logInfo(u"Quit requested by %1"_s.arg(name));
+                             QCoreApplication::quit();
+                         }
+                     });
 
     AppSettings *settings = AppSettings::instance();
     loadTranslations(&app, settings->appLanguage());
@@ -268,6 +286,7 @@ int main(int argc, char *argv[])
 
     CrashReporter::setStage("idle");
     const int exitCode = app.exec();
+    shuttingDown = true;
     guard.setAnswering(false); // no message is taken any more: a start during the shutdown waits for none
 
     beginShutdown(settings);

@@ -363,19 +363,23 @@ private slots:
         QVERIFY(QFile::exists(crashes + "/crash_new.txt.dmp"_L1));
     }
 
-    // "--quit" reaches an instance that waits in a start-up box: the box is answered as "Quit"
-    // and the program ends (cleanly: the user asked for it).
+    // "--quit" or the signal of a logout (SIGTERM) reaches an instance that waits in a start-up
+    // box: the box is answered as "Quit" and the program ends (cleanly: the user asked for it).
     void quitWhileAStartupBoxWaits_data()
     {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("boxShownAfter");
-        QTest::newRow("damaged library file") << u"damaged"_s << u"is damaged or not a library"_s;
-        QTest::newRow("library folder missing") << u"missing"_s << u"startup: no library in"_s;
+        QTest::addColumn<QString>("by");
+        for (const QString &by : {u"--quit"_s, u"SIGTERM"_s}) {
+            QTest::addRow("damaged library file, %s", qPrintable(by)) << u"damaged"_s << u"is damaged or not a library"_s << by;
+            QTest::addRow("library folder missing, %s", qPrintable(by)) << u"missing"_s << u"startup: no library in"_s << by;
+        }
     }
     void quitWhileAStartupBoxWaits()
     {
         QFETCH(QString, situation);
         QFETCH(QString, boxShownAfter);
+        QFETCH(QString, by);
         Installation inst;
         const QString database = inst.appDataDir() + "/.morvid.sqlite3"_L1;
         if (situation == "damaged"_L1) {
@@ -389,11 +393,16 @@ private slots:
         }
         auto app = inst.start();
         QVERIFY2(waitForRunLog(inst, 0, boxShownAfter), qPrintable(inst.log()));
-        QCOMPARE(inst.run({u"--quit"_s}), 0);
+        if (by == "SIGTERM"_L1)
+            QCOMPARE(::kill(pid_t(app->processId()), SIGTERM), 0);
+        else
+            QCOMPARE(inst.run({u"--quit"_s}), 0);
         QVERIFY2(app->waitForFinished(kStartTimeoutMs), qPrintable(inst.log()));
         QCOMPARE(app->exitStatus(), QProcess::NormalExit);
         QCOMPARE(app->exitCode(), 0);
-        QVERIFY(inst.runLog(0).contains(u"Quit requested from the command line while start-up waits for an answer"_s));
+        const QString asked = by == "SIGTERM"_L1 ? u"by SIGTERM"_s : u"from the command line"_s;
+        QVERIFY2(inst.runLog(0).contains(u"Quit requested "_s + asked + u" while start-up waits for an answer"_s),
+                 qPrintable(inst.runLog(0).right(1500)));
         QVERIFY(!inst.runLog(0).contains(kFirstFrame));
         QVERIFY(!QFile::exists(inst.lockPath()));
         if (situation == "damaged"_L1) {
