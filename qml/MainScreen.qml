@@ -55,8 +55,7 @@ ApplicationWindow {
     height: 800
     minimumWidth: 640
     minimumHeight: 480
-    x: Screen.width / 2 - width / 2
-    y: Screen.height / 2 - height / 2
+    // Placed by the shell: centred within the screen's available area, shrunk to fit a small one.
     visible: true
     title: qsTr("Morvid - Local Transcription")
     color: Colors.surfaceLight

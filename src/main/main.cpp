@@ -35,6 +35,7 @@
 #include "SystemMemory.h"
 #include "Translations.h"
 #include "UpdateChecker.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -276,6 +277,7 @@ int main(int argc, char *argv[])
     publishScreenHelpers(*engine);
     loadMainWindow(*engine, &app, QUrl(kMainQmlUrl));
     if (auto *window = engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine->rootObjects().first())) {
+        WindowPlacement::keepOnScreen(window); // centred, within the screen's available area
         wireTourMemoryRelease(settings, window);
         mediaPlayback.rankAfterFirstFrame(window);
     }
