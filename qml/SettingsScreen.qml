@@ -1267,7 +1267,10 @@ Rectangle {
                                     objectName: "browseButton"
                                     buttonType: AppButton.ButtonType.Secondary
                                     text: qsTr("Browse")
-                                    onClicked: localFiles.openDialogIn(recordingsFolderDialog, recordingsFolderDialog.currentFolder)
+                                    onClicked: {
+                                        recordingsFolderDialog.currentFolder = localFiles.fromPath(appSettings.storageDirectory)
+                                        localFiles.openDialogIn(recordingsFolderDialog, recordingsFolderDialog.currentFolder)
+                                    }
                                 }
                             }
                         }
@@ -1460,10 +1463,13 @@ Rectangle {
         }
     }
 
-    FolderDialog {
+    TransientFileDialog {
         id: recordingsFolderDialog
+        objectName: "recordingsFolderDialog"
         title: qsTr("Select Recordings Directory")
-        currentFolder: localFiles.fromPath(appSettings.storageDirectory)
+        component: Component {
+            FolderDialog {}
+        }
         onAccepted: root.chooseStorageFolder(selectedFolder)
     }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import "UIKit"
+import "Dialogs"
 import "UIKit/Scrolling.js" as Scrolling
 
 // The first-run overlay that installs the local models: a dimmed backdrop and a dark card with
@@ -58,7 +59,7 @@ Item {
     // The file dialog of the last "or choose local file", and the folder it was left in. A
     // dialog given no folder opens in the program's working folder, so the first one opens in
     // the Downloads folder, where a model fetched with a browser lands.
-    property var filePicker: null
+    readonly property alias filePicker: localFilePicker
     property url lastFolder: files ? files.startFolder() : ""
 
     // Whole kilobytes, or megabytes with one decimal in the language's decimal mark, never with a
@@ -168,9 +169,7 @@ Item {
         // A new dialog for every choice, with the row's title and filter; the folder the user was
         // in carries over. It opens with no file chosen (Open stays disabled until the user picks
         // one): a file the user never chose is never taken.
-        if (filePicker)
-            filePicker.destroy()
-        filePicker = filePickerComponent.createObject(root, { currentFolder: lastFolder })
+        filePicker.currentFolder = lastFolder
         if (typeof localFiles !== "undefined")
             localFiles.openDialogIn(filePicker, lastFolder)
         else
@@ -694,26 +693,23 @@ Item {
         }
     }
 
-    Component {
-        id: filePickerComponent
-
-        FileDialog {
-            objectName: "localFilePicker"
-            fileMode: FileDialog.OpenFile
-            title: root.pendingKind === "whisper" ? qsTr("Select Whisper model file")
-                 : root.pendingKind === "onnx" ? qsTr("Select speaker model file")
-                 : qsTr("Select Llama/Qwen model file")
-            nameFilters: [
-                root.pendingKind === "whisper" ? qsTr("Whisper models (*.bin)")
-                : root.pendingKind === "onnx" ? qsTr("Speaker models (*.onnx)")
-                : qsTr("Llama/Qwen models (*.gguf)"),
-                qsTr("All files (*)")
-            ]
-            onAccepted: {
-                root.lastFolder = currentFolder
-                root.takeChosenFile(selectedFile)
-            }
-            onRejected: root.lastFolder = currentFolder
+    TransientFileDialog {
+        id: localFilePicker
+        objectName: "localFilePicker"
+        fileMode: FileDialog.OpenFile
+        title: root.pendingKind === "whisper" ? qsTr("Select Whisper model file")
+             : root.pendingKind === "onnx" ? qsTr("Select speaker model file")
+             : qsTr("Select Llama/Qwen model file")
+        nameFilters: [
+            root.pendingKind === "whisper" ? qsTr("Whisper models (*.bin)")
+            : root.pendingKind === "onnx" ? qsTr("Speaker models (*.onnx)")
+            : qsTr("Llama/Qwen models (*.gguf)"),
+            qsTr("All files (*)")
+        ]
+        onAccepted: {
+            root.lastFolder = currentFolder
+            root.takeChosenFile(selectedFile)
         }
+        onRejected: root.lastFolder = currentFolder
     }
 }

@@ -196,7 +196,7 @@ Item {
         }
     }
 
-    FileDialog {
+    TransientFileDialog {
         id: addFilesDialog
         objectName: "addFilesDialog"
         title: qsTr("Select audio files to add")

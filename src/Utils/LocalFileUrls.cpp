@@ -121,6 +121,11 @@ QObject *parentItem(QObject *item)
     return qvariant_cast<QObject *>(item->property("parent"));
 }
 
+bool isQtDialog(const QObject *object)
+{
+    return object && (object->inherits("QQuickFileDialogImpl") || object->inherits("QQuickFolderDialogImpl"));
+}
+
 // Qt 6.4's own dialog (the one behind a file list) of one of its items.
 QObject *fileDialogOf(QObject *item)
 {
@@ -308,6 +313,9 @@ void LocalFileUrls::openDialogIn(QObject *dialog, const QUrl &folder) const
     QMetaObject::invokeMethod(dialog, "open");
     if (moved)
         QDir::setCurrent(previous);
+    // A picker that makes its dialog as it opens names the one it made.
+    if (QObject *shown = qvariant_cast<QObject *>(dialog->property("dialog")))
+        dialog = shown;
     QWindow *window = nullptr;
     const QList<QObject *> lists = openDialogLists(dialog, &window);
     keepNameFiltersApplied(lists);
@@ -319,6 +327,26 @@ void LocalFileUrls::openDialogIn(QObject *dialog, const QUrl &folder) const
         if (QObject *fileDialog = fileDialogOf(list))
             NothingChosenKeeper::keep(list, fileDialog, window);
     }
+}
+
+QObject *LocalFileUrls::shownQtDialog(QObject *dialog) const
+{
+    auto *window = dialog ? qvariant_cast<QWindow *>(dialog->property("parentWindow")) : nullptr;
+    if (!window)
+        return nullptr;
+    // One picker shows at a time; a popup of one closed earlier and not yet deleted is hidden.
+    const QObjectList children = window->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (isQtDialog(*it) && (*it)->property("visible").toBool())
+            return *it;
+    }
+    return nullptr;
+}
+
+void LocalFileUrls::releaseQtDialog(QObject *qtDialog) const
+{
+    if (isQtDialog(qtDialog) && !qtDialog->property("visible").toBool())
+        qtDialog->deleteLater();
 }
 
 #include "LocalFileUrls.moc"

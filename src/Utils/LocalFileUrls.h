@@ -33,7 +33,8 @@ public:
     // `folder` when it is a local folder that exists, else the user's home folder: where a file
     // dialog opens, rather than the program's working folder.
     Q_INVOKABLE QUrl folderOrHome(const QUrl &folder) const;
-    // Opens one of Qt's own file dialogs (any object with an open() method) in `folder`, an
+    // Opens one of Qt's own file dialogs (any object with an open() method; one whose `dialog`
+    // property names the dialog it opened stands for that dialog) in `folder`, an
     // existing local folder. Qt 6.4 builds such a dialog's file list as the dialog first opens,
     // before it hands the list its folder, so the list starts in the program's working folder and
     // moves a moment later: for that moment the dialog shows, highlights and takes a double click
@@ -44,4 +45,12 @@ public:
     // name it suggests) opens with no file chosen: Open stays disabled, and Return takes nothing,
     // until the user picks a file.
     Q_INVOKABLE void openDialogIn(QObject *dialog, const QUrl &folder) const;
+    // Qt's own dialog (the popup with the folder list) that shows `dialog`, one of the dialogs of
+    // Qt Quick Dialogs, while it is open; null when none shows. Qt 6.4 hands that popup to the
+    // window as it opens and never takes it back: it stays, with the thread that reads folders
+    // for its list, until the window goes, also after `dialog` is destroyed.
+    Q_INVOKABLE QObject *shownQtDialog(QObject *dialog) const;
+    // Deletes such a popup, closed and left behind by a dialog that is gone (or goes in this turn
+    // of the event loop), and with it its folder thread. Anything else is left alone.
+    Q_INVOKABLE void releaseQtDialog(QObject *qtDialog) const;
 };

@@ -210,10 +210,11 @@ TestCase {
         compare(queuedSpy.count, 0)
         compare(recordingManager.getProcessingStatus(addedSpy.signalArguments[0][0]) === "pending", false)
 
-        // Opened again in the same folder: the file imported last is not chosen again.
+        // Opened again in the same folder: the file imported last is not chosen again. Each
+        // opening makes the dialog anew, with a list of its own.
         importer.openImportAudio()
         tryCompare(dialog, "visible", true)
-        verifyNothingChosen(dialog, list)
+        verifyNothingChosen(dialog, findChild(testCase.Overlay.overlay, "fileDialogListView"))
         dialog.reject()
         tryCompare(dialog, "visible", false)
         compare(addedSpy.count, 1)

@@ -87,4 +87,37 @@ TestCase {
         tryCompare(findChild(win, "addFilesDialog"), "visible", true)
         findChild(win, "addFilesDialog").close()
     }
+
+    // A closed picker leaves nothing running. Qt's own file dialog reads folders on a thread of
+    // its own ("FileInfoThread") for as long as the dialog object lives; each picker, opened and
+    // closed again and again, holds one only while it shows.
+    function test_closedPickerLeavesNoThread_data() {
+        return [
+            { tag: "import", open: () => win.openImportAudio(), dialog: () => findChild(win, "addFilesDialog") },
+            { tag: "recordings folder", open: () => {
+                win.showScreen("settings")
+                item("browseButton").clicked()
+            }, dialog: () => findChild(win, "recordingsFolderDialog") },
+            { tag: "model file", open: () => {
+                appSettings.offlineMode = true
+                win.setupDismissed = false
+                tryVerify(() => item("setupOverlay").item !== null, 10000)
+                item("setupOverlay").item.browseFor("whisper")
+            }, dialog: () => item("setupOverlay").item.filePicker }
+        ]
+    }
+    function test_closedPickerLeavesNoThread(data) {
+        const before = uiTest.threadsNamed("FileInfoThread")
+        for (let round = 1; round <= 3; ++round) {
+            data.open()
+            const dialog = data.dialog()
+            verify(dialog, "no picker")
+            tryCompare(dialog, "visible", true)
+            tryVerify(() => uiTest.threadsNamed("FileInfoThread") > before, 10000, "the open picker reads no folder")
+            dialog.reject()
+            tryVerify(() => uiTest.threadsNamed("FileInfoThread") === before, 10000,
+                      "round " + round + ": " + uiTest.threadsNamed("FileInfoThread") + " folder threads, "
+                      + before + " before the picker opened")
+        }
+    }
 }

@@ -211,6 +211,25 @@ Item {
             compare(finishedSpy.count, 0)
         }
 
+        // A closed save dialog leaves nothing running: Qt's own dialog reads folders on a thread
+        // of its own ("FileInfoThread") for as long as the dialog object lives.
+        function test_closedSaveDialogLeavesNoThread() {
+            screen.loadRecording(reviewFixture.addFinished("Threads", meeting))
+            const before = uiTest.threadsNamed("FileInfoThread")
+            for (const entry of ["exportPdfItem", "exportDocxItem", "exportTxtItem", "exportMdItem", "exportPdfItem"]) {
+                mouseClick(findChild(screen, "exportChip"))
+                tryCompare(findChild(screen, "exportMenu"), "opened", true)
+                mouseClick(findChild(screen, entry))
+                const dialog = screen[entry.replace("Item", "Dialog")]
+                tryCompare(dialog, "visible", true)
+                tryVerify(() => uiTest.threadsNamed("FileInfoThread") > before, 10000, entry + ": the dialog reads no folder")
+                dialog.reject()
+                tryVerify(() => uiTest.threadsNamed("FileInfoThread") === before, 10000,
+                          entry + ": " + uiTest.threadsNamed("FileInfoThread") + " folder threads, " + before + " before")
+            }
+            compare(finishedSpy.count, 0)
+        }
+
         // The first visible button reading `label` under `parent`, in Qt's own dialog.
         function buttonLabelled(parent, label) {
             const kids = parent.children || []

@@ -72,6 +72,18 @@ QString QuickTestHelper::readFile(const QString &path) const
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+int QuickTestHelper::threadsNamed(const QString &name) const
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // A thread that ended meanwhile has no file any more, and counts for none.
+        if (readFile(tasks.filePath(task) + QStringLiteral("/comm")).trimmed() == name)
+            ++count;
+    }
+    return count;
+}
+
 QStringList QuickTestHelper::cutTexts(QQuickItem *root, const QStringList &elidable) const
 {
     return findCutTexts(root, elidable);

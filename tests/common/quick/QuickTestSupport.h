@@ -34,6 +34,8 @@ public:
     Q_INVOKABLE QString env(const QString &name) const;
     Q_INVOKABLE bool fileExists(const QString &path) const;
     Q_INVOKABLE QString readFile(const QString &path) const;
+    // How many of this process's threads are named `name` (/proc/self/task/*/comm) right now.
+    Q_INVOKABLE int threadsNamed(const QString &name) const;
     // The texts cut under `root` (see CutTexts.h), one line each; empty when every text shows whole.
     Q_INVOKABLE QStringList cutTexts(QQuickItem *root, const QStringList &elidable = {}) const;
     // Waits, up to `timeout` ms, until the window of `item` has shown a new frame; false when none
