@@ -99,8 +99,15 @@ private slots:
             const QString window = waitForWindow(kTitle, kStartTimeoutMs);
             QVERIFY(!window.isEmpty());
             QCOMPARE(windowSize(window), kWindowSize);
-            QVERIFY(clickIn(window, kSetupLater));
-            QVERIFY(clickIn(window, kStartVoiceNote));
+            // The setup may come a moment after the first frame: the two clicks are made again
+            // until the window says the recording was asked for (a click on "Later" without the
+            // setup, or on "Start Voice Note" once a recording runs, does nothing).
+            const QString asked = u"[RecordStart] Record Microphone clicked"_s;
+            for (int attempt = 0; attempt < 5 && !inst.runLog(0).contains(asked); ++attempt) {
+                QVERIFY(clickIn(window, kSetupLater));
+                QVERIFY(clickIn(window, kStartVoiceNote));
+                waitWhileRunning(app.get(), [&] { return inst.runLog(0).contains(asked); }, 10000);
+            }
             QVERIFY2(waitWhileRunning(app.get(), [&] {
                          const QStringList parts = AudioFinalizer::findPartFiles(records);
                          part = parts.value(0);
