@@ -21,7 +21,7 @@ class DatabaseManager
 public:
     DatabaseManager() = delete;
 
-    static constexpr int kSchemaVersion = 13;
+    static constexpr int kSchemaVersion = 14;
     static QString connectionName() { return QStringLiteral("morvid"); }
     static QString decryptConnectionName() { return QStringLiteral("morvid_decrypt_tmp"); }
     static QString inspectConnectionName() { return QStringLiteral("morvid_inspect_tmp"); }
