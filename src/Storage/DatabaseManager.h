@@ -55,6 +55,10 @@ public:
 
     // The text of the last failure of init() (empty after a success), for dialogs.
     static QString lastFailure();
+    // Whether the last init() failed on SQLite's verdict that the keyed file is no database (another
+    // key, or bytes that were never a library) or on a key not of the program's form, as keyOpensFile()
+    // judges; nothing was written then.
+    static bool lastFailureRefusedKey();
     // Logs at CRITICAL and keeps the text for lastFailure().
     static void logCritical(const QString &message);
 

@@ -2,7 +2,7 @@
 
 // What SQLite reads from a library file: a file system layer over the default one, made the
 // default for connections opened after install(), records every read of a file whose path ends in
-// a given suffix while recording is on. A test finds what was read by looking for markers that
+// a given suffix while recording is on, and counts the connections that open such a file. A test finds what was read by looking for markers that
 // only certain rows hold in their large columns (readable in a plain, unencrypted library).
 //
 // Reads go through the layer on whichever thread runs the statement; memory mapping is refused so
@@ -52,6 +52,7 @@ public:
         QMutexLocker lock(&state().mutex);
         state().suffix = suffix.toUtf8();
         state().reads.clear();
+        state().opens = 0;
         state().recording = true;
     }
 
@@ -59,6 +60,13 @@ public:
     static void traceStatements(sqlite3 *connection)
     {
         sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &traced, nullptr);
+    }
+
+    // How many connections opened a watched file since start().
+    static int opens()
+    {
+        QMutexLocker lock(&state().mutex);
+        return state().opens;
     }
 
     static QList<Read> stop()
@@ -83,6 +91,7 @@ private:
         QByteArray suffix;
         bool recording = false;
         QList<Read> reads;
+        int opens = 0;
     };
 
     static State &state()
@@ -186,6 +195,8 @@ private:
             QMutexLocker lock(&state().mutex);
             own->watched = name && (flags & SQLITE_OPEN_MAIN_DB) && !state().suffix.isEmpty()
                            && QByteArray(name).endsWith(state().suffix);
+            if (own->watched && state().recording)
+                ++state().opens;
         }
         file->pMethods = methods(own->real->pMethods->iVersion);
         return rc;

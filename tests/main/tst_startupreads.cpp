@@ -24,6 +24,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -37,6 +38,8 @@ namespace {
 
 const QString kVersion = u"1.1.8"_s;
 constexpr int kRecordings = 40;
+const QString kKey = u"00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff"_s;
+const QString kOtherKey = u"ffeeddccbbaa99887766554433221100ffeeddccbbaa99887766554433221100"_s;
 
 // Dialogs that no start of these cases may need.
 class NoDialogs : public StartupDialogs
@@ -147,6 +150,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(PageReads::install());
+        SqlCipherDriver::registerDriver();
         Logger::setFileOverride(m_dir.filePath(u"morvid.log"_s));
         Logger::instance();
         AppSettings *settings = AppSettings::instance();
@@ -155,6 +159,50 @@ private slots:
         settings->setNotificationsConsentAsked(true);
         setUpQuickControlsStyle();
         registerQmlTypes();
+    }
+
+    // An encrypted library with encryption on is opened by one connection, which tries the key:
+    // each connection derives the key from the passphrase anew, as long as the rest of the opening
+    // takes. A key that does not open the file is refused by that connection alone.
+    void encryptedLibraryIsKeyedOnce_data()
+    {
+        QTest::addColumn<QString>("stored"); // the key the keyring gives
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("its key") << kKey << true;
+        QTest::newRow("another key") << kOtherKey << false;
+    }
+    void encryptedLibraryIsKeyedOnce()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, opens);
+        const QString storage = m_dir.filePath(u"encrypted_%1"_s.arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        const LibraryLocation location = LibraryLocation::of(storage);
+        {
+            QSqlDatabase db;
+            QVERIFY(DatabaseManager::init(db, location.databasePath, kKey));
+            DatabaseManager::close(db);
+        }
+        QVERIFY(isEncryptedDatabaseFile(location.databasePath));
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                  QCoreApplication::applicationName())
+            .setValue(u"db/encryption_consent"_s, true);
+
+        PageReads::start(u"/.morvid.sqlite3"_s);
+        QSqlDatabase db;
+        NoDialogs dialogs;
+        LibraryLock lock;
+        const KeySources keys{[stored] { return stored; }, [stored] { return stored; }};
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys, lock);
+        const int connections = PageReads::opens();
+        PageReads::stop();
+        DatabaseManager::close(db);
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                  QCoreApplication::applicationName())
+            .remove(u"db/encryption_consent"_s);
+        QCOMPARE(opening.opened, opens);
+        QCOMPARE(dialogs.asked, opens ? QStringList() : QStringList{u"refused"_s});
+        QCOMPARE(connections, 1);
+        QVERIFY(isEncryptedDatabaseFile(location.databasePath));
     }
 
     // A state the previous run left (SQL run on the filled library), and the recordings whose
