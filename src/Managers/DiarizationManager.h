@@ -3,8 +3,9 @@
 // DiarizationManager lives on the main thread. It runs one diarization at a time on its thread
 // "DiarizationWorker", where the audio is chosen (the system-audio track when the recording has one
 // that holds sound, else the mixed audio: judging that may decode the whole track) with the
-// speaker-embedding model and the clustering threshold that suit it. The manager writes the recording's diarization status, and either applies the speaker turns to
-// the stored transcript at once or keeps them until the pipeline hands over the fresh transcript.
+// speaker-embedding model and the clustering threshold that suit it. The manager writes the
+// recording's diarization status, and either applies the speaker turns to the stored transcript
+// at once or keeps them until the pipeline hands over the fresh transcript.
 // DiarizationWorker runs the engine on that thread and, when mixed audio yields one speaker, tries
 // again with two.
 #pragma once

@@ -1,6 +1,6 @@
 // What start-up reads of the library: main's steps from opening the library to the main window's
 // first frame, in process on a plain library whose recordings carry long transcripts, summaries
-// and edited transcripts. Every page SQLite reads is recorded (PageReads); each recording's large
+// and edited transcripts, lines, chat messages and an archived transcript. Every page SQLite reads is recorded (PageReads); each recording's large
 // texts hold a marker of its own beyond the part stored in the row itself, so a page holding one
 // is a page of that recording's texts. Start-up may read the texts of a recording it has work for,
 // never those of the others.
@@ -134,6 +134,30 @@ class TestStartupReads : public QObject
             insert.addBindValue(id % 4 == 0 ? QVariant(largeText(markerOf("EDITED", id), 30000)) : QVariant());
             ok = insert.exec();
         }
+        // Each recording's lines, chat and an archived transcript, a marker in each.
+        QSqlQuery other(db);
+        for (int id = 1; ok && id <= kRecordings; ++id) {
+            ok = other.prepare(u"INSERT INTO timecodes (recording_id, start_time, end_time, text) VALUES (?, ?, ?, ?)"_s);
+            for (int line = 0; ok && line < 20; ++line) {
+                other.addBindValue(id);
+                other.addBindValue(line * 10.0);
+                other.addBindValue(line * 10.0 + 9.0);
+                other.addBindValue(QString(markerOf("LINE", id) + u" the words of one line"_s));
+                ok = other.exec();
+            }
+            ok = ok && other.prepare(u"INSERT INTO chat_messages (recording_id, role, content) VALUES (?, ?, ?)"_s);
+            for (const QString &role : {u"user"_s, u"assistant"_s}) {
+                other.addBindValue(id);
+                other.addBindValue(role);
+                other.addBindValue(QString(markerOf("CHAT", id) + u" a question and its answer"_s));
+                ok = ok && other.exec();
+            }
+            ok = ok && other.prepare(u"INSERT INTO archived_results (recording_id, kind, text) VALUES (?, 'transcript', ?)"_s);
+            other.addBindValue(id);
+            other.addBindValue(largeText(markerOf("ARCHIVED", id), 8000));
+            ok = ok && other.exec();
+        }
+        other.finish();
         ok = ok && insert.exec(u"DELETE FROM recordings_fts"_s)
              && insert.exec(u"INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
                             "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') "
