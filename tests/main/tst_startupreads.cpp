@@ -1,9 +1,9 @@
 // What start-up reads of the library: main's steps from opening the library to the main window's
 // first frame, in process on a plain library whose recordings carry long transcripts, summaries
-// and edited transcripts, lines, chat messages and an archived transcript. Every page SQLite reads is recorded (PageReads); each recording's large
-// texts hold a marker of its own beyond the part stored in the row itself, so a page holding one
-// is a page of that recording's texts. Start-up may read the texts of a recording it has work for,
-// never those of the others.
+// and edited transcripts, lines, chat messages and an archived transcript. Every page SQLite
+// reads is recorded (PageReads); each recording's texts hold a marker of its own (the large ones
+// beyond the part stored in the row itself), so a page holding one is a page of that recording's
+// texts. Start-up may read the texts of a recording it has work for, never those of the others.
 #include "AppSettings.h"
 #include "CrashReporter.h"
 #include "DatabaseManager.h"
