@@ -6,18 +6,28 @@
 //
 //   bench_startup_first_frame [recordings = 10000] [runs = 5]
 //
+// The library is encrypted, as the program keeps it when encryption is on, and each recording
+// carries the transcript of an hour of speech (some 50,000 characters), its summary and its
+// search index entries. MORVID_BENCH_FIXTURE names a file that keeps such a library between runs
+// (made there when missing, with its key beside it in "<file>.key"); each run copies it. Without
+// it the library is made in the installation for this run alone. MORVID_BENCH_PREVIOUS_SCHEMA=1
+// sets the copy back to the schema of the previous version (without the index of the speaker
+// identification status), for a build of that version.
+//
 // The platform is offscreen unless QT_QPA_PLATFORM says otherwise. MORVID_BENCH_PROGRAM names another
 // build of the program to start instead (another branch's, to compare the two in turn).
 
 #include "DatabaseManager.h"
-#include "RecordingManager.h"
+#include "DbKeyProvider.h"
 #include "sqldriver/SqlCipherDriver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include "KeychainEntry.h"
 #include "ProgramInstallation.h"
 
 #include <algorithm>
@@ -25,33 +35,54 @@
 
 namespace {
 
-bool fillLibrary(const QString &appDataDir, int count)
+const QStringList kWords = QString(u"budget review hiring quarterly roadmap customer release design meeting "
+                                   "project team deadline feedback question answer schedule product market "
+                                   "sales numbers growth plan idea problem solution support server client "
+                                   "update version feature testing quality launch week month year today "
+                                   "tomorrow morning afternoon evening office remote travel contract price "
+                                   "cost revenue profit risk issue decision agreement proposal draft report "
+                                   "summary notes action owner follow call email document slide chart"_s)
+                                 .split(u' ');
+
+// About `size` characters of speech-like text, different for each seed.
+QString speech(quint32 seed, int size)
+{
+    QString text;
+    text.reserve(size + 16);
+    quint32 state = seed * 2654435761u + 1;
+    int sentence = 0;
+    while (text.size() < size) {
+        state = state * 1664525u + 1013904223u;
+        text += kWords.at(int((state >> 8) % quint32(kWords.size())));
+        text += ++sentence % 14 == 0 ? u". "_s : u" "_s;
+    }
+    return text;
+}
+
+bool fillLibrary(const QString &databasePath, const QString &recordsDir, const QString &key, int count)
 {
     SqlCipherDriver::registerDriver();
     QSqlDatabase db;
-    if (!DatabaseManager::init(db, appDataDir + "/.morvid.sqlite3"_L1, QString()))
+    if (!DatabaseManager::init(db, databasePath, key))
         return false;
     bool ok = true;
     {
-        RecordingManager store;
-        ok = store.init(DatabaseManager::connectionName());
         QSqlQuery insert(db);
         db.transaction();
         insert.prepare(u"INSERT INTO recordings (title, file_path, created_at, transcription, transcription_created_at, "
-                       "summary, summary_created_at, needs_processing, audio_duration_seconds, processing_status) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, 'completed')"_s);
+                       "summary, summary_created_at, needs_processing, audio_duration_seconds, processing_status, "
+                       "diarization_status, speaker_count) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, 'completed', 'done', 2)"_s);
         const QDateTime start(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC);
-        const QString words = u"budget review hiring quarterly roadmap customer release design "_s.repeated(30);
         for (int i = 0; ok && i < count; ++i) {
             const QString created = start.addSecs(qint64(i) * 3607).toString(u"yyyy-MM-dd HH:mm:ss"_s);
             insert.addBindValue(u"Recording %1"_s.arg(i));
-            insert.addBindValue(QString(appDataDir + u"/Records/take_%1_record.flac"_s.arg(i)));
+            insert.addBindValue(QString(recordsDir + u"/take_%1_record.flac"_s.arg(i)));
             insert.addBindValue(created);
-            insert.addBindValue(words);
+            insert.addBindValue(speech(quint32(i), 50000));
             insert.addBindValue(created);
-            insert.addBindValue(words.left(400));
+            insert.addBindValue(speech(quint32(i) + 0x80000000u, 1500));
             insert.addBindValue(created);
-            insert.addBindValue(60 + i % 3600);
+            insert.addBindValue(3600);
             ok = insert.exec();
         }
         if (ok)
@@ -61,6 +92,73 @@ bool fillLibrary(const QString &appDataDir, int count)
     }
     DatabaseManager::close(db);
     return ok;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString newKey()
+{
+    QByteArray bytes(32, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(QRandomGenerator::system()->generate());
+    return QString::fromLatin1(bytes.toHex());
+}
+
+// The recordings' library in the installation, encrypted, its key in the keyring and encryption
+// on, as the program left it at its last quit.
+bool prepareLibrary(const Installation &inst, int count)
+{
+    SqlCipherDriver::registerDriver();
+    const QString fixture = qEnvironmentVariable("MORVID_BENCH_FIXTURE");
+    const QString recordsDir = inst.appDataDir() + u"/Records"_s;
+    QString key;
+    if (fixture.isEmpty()) {
+        key = newKey();
+        if (!fillLibrary(inst.databasePath(), recordsDir, key, count))
+            return false;
+    } else {
+        key = QString::fromLatin1(readFile(fixture + u".key"_s).trimmed());
+        if (!QFileInfo::exists(fixture) || !DbKeyProvider::isWellFormedKey(key)) {
+            QFile::remove(fixture);
+            key = newKey();
+            QDir().mkpath(QFileInfo(fixture).absolutePath());
+            // The records folder named in the rows is the one of the run that made it; nothing
+            // there is read before the first frame.
+            if (!writeFile(fixture + u".key"_s, key.toLatin1()) || !fillLibrary(fixture, recordsDir, key, count))
+                return false;
+        }
+        QFile::remove(inst.databasePath());
+        if (!QFile::copy(fixture, inst.databasePath()))
+            return false;
+    }
+    if (qEnvironmentVariableIntValue("MORVID_BENCH_PREVIOUS_SCHEMA") == 1) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(SqlCipherDriver::driverName), u"previous"_s);
+        db.setDatabaseName(inst.databasePath());
+        bool ok = db.open();
+        if (ok) {
+            QSqlQuery q(db);
+            ok = q.exec(u"PRAGMA key = '%1'"_s.arg(key)) && q.exec(u"DROP INDEX IF EXISTS idx_recordings_diarization"_s)
+                 && q.exec(u"PRAGMA user_version = 13"_s);
+            q.finish();
+            db.close();
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"previous"_s);
+        if (!ok)
+            return false;
+    }
+    inst.defaultStore().setValue(u"db/encryption_consent"_s, true);
+    return keychain::write(key) && keychain::read() == key;
 }
 
 struct Start
@@ -143,11 +241,18 @@ int main(int argc, char *argv[])
         if (recordings > 0) {
             QElapsedTimer fill;
             fill.start();
-            if (!QDir().mkpath(inst.appDataDir()) || !fillLibrary(inst.appDataDir(), recordings)) {
+            if (!QDir().mkpath(inst.appDataDir()) || !prepareLibrary(inst, recordings)) {
                 std::fprintf(stderr, "could not fill the library\n");
                 return 1;
             }
             std::printf("fixture: %d recordings in %.1f s\n", recordings, fill.nsecsElapsed() / 1e9);
+        } else {
+            // The first start makes the library and encrypts it with this key.
+            inst.defaultStore().setValue(u"db/encryption_consent"_s, true);
+            if (!keychain::write(newKey())) {
+                std::fprintf(stderr, "could not store the key\n");
+                return 1;
+            }
         }
         startOnce(inst, 0); // the first start of an installation does one-time work
         QList<Start> starts;

@@ -19,12 +19,60 @@ namespace {
 
 const QString kCancelled = QStringLiteral("Cancelled");
 
+// Clustering thresholds by the audio analysed.
+constexpr float kMixedAudioThreshold = 1.2f;
+constexpr float kCallMixThreshold = 1.3f;
+constexpr float kSystemTrackThreshold = 1.0f;
+constexpr float kCallModelSystemTrackThreshold = 0.9f;
+constexpr float kCallModelMixedAudioThreshold = 0.9f;
+
 QString countText(int count)
 {
     return count < 1 ? QStringLiteral("auto") : QString::number(count);
 }
 
 } // namespace
+
+DiarizationRequest::Choice DiarizationRequest::choose(bool twoChannels, bool otherSideHeard) const
+{
+    Choice choice;
+    choice.config = config;
+    const bool hasSystemTrack = !systemTrackPath.isEmpty();
+    choice.otherSideSilent = (hasSystemTrack || twoChannels) && !otherSideHeard;
+    int n = speakers;
+    // The system track holds only the other side: the user's own voice is not in it.
+    const bool systemTrack = hasSystemTrack && otherSideHeard;
+    const bool callMix = !systemTrack && twoChannels && otherSideHeard;
+    if (systemTrack) {
+        choice.audioPath = systemTrackPath;
+        if (n >= 2)
+            n -= 1;
+        else if (n == 1)
+            n = 0;
+    } else {
+        choice.audioPath = mixedAudio.isEmpty() ? filePath : mixedAudio;
+    }
+
+    float threshold = 1.0f;
+    if (!callModel.isEmpty() && !callMix) {
+        choice.config.embeddingModel = callModel;
+        threshold = systemTrack ? kCallModelSystemTrackThreshold : kCallModelMixedAudioThreshold;
+        choice.input = systemTrack ? QStringLiteral("system track, TitaNet") : QStringLiteral("mixed audio, TitaNet");
+    } else if (systemTrack) {
+        threshold = legacyModel ? 1.0f : kSystemTrackThreshold;
+        choice.input = QStringLiteral("system track");
+    } else if (callMix) {
+        threshold = legacyModel ? 1.0f : kCallMixThreshold;
+        choice.input = QStringLiteral("call mix");
+    } else {
+        threshold = legacyModel ? 1.0f : kMixedAudioThreshold;
+        choice.config.forceTwo = n == 0;
+        choice.input = QStringLiteral("mixed audio");
+    }
+    choice.config.numSpeakers = n;
+    choice.config.threshold = threshold;
+    return choice;
+}
 
 // --- Worker ---------------------------------------------------------------------------------------
 
@@ -50,8 +98,9 @@ bool DiarizationWorker::secondVoiceLargeEnough(const QList<DiarizationTurn> &tur
     return sums[1] >= minSeconds && sums[1] >= total * minShare;
 }
 
-void DiarizationWorker::run(int recordingId, QString audioPath, DiarizationConfig config)
+void DiarizationWorker::run(DiarizationRequest request)
 {
+    const int recordingId = request.recordingId;
     const quint64 token = ++m_startedRuns;
     if (stopRequested.load()) {
         Q_EMIT failed(recordingId, kCancelled);
@@ -66,6 +115,24 @@ void DiarizationWorker::run(int recordingId, QString audioPath, DiarizationConfi
         Q_EMIT failed(recordingId, kCancelled);
         return;
     }
+
+    // A recording the program made keeps its computer audio beside it. That side counts only when
+    // it holds sound: a microphone-only recording, or a call whose other side was never heard,
+    // keeps silence there, and its voices are told apart in its own audio, as an imported file's.
+    // A silent track is decoded whole, so this runs here and not on the window's thread.
+    LoudnessSidecar sidecar;
+    const bool twoChannels = readLoudnessSidecar(request.loudnessPath, sidecar) && sidecar.channels == 2;
+    const bool otherSideHeard = twoChannels ? systemChannelHoldsSound(sidecar)
+                                            : !request.systemTrackPath.isEmpty()
+                                                  && audioHoldsSound(request.systemTrackPath, &engine.cancelRequested);
+    if (engine.cancelRequested.load()) {
+        Q_EMIT failed(recordingId, kCancelled);
+        return;
+    }
+    const DiarizationRequest::Choice choice = request.choose(twoChannels, otherSideHeard);
+    Q_EMIT chosen(recordingId, choice);
+    const QString audioPath = choice.audioPath;
+    const DiarizationConfig config = choice.config;
 
     connect(&engine, &DiarizationEngine::progressUpdated, this,
             [this, recordingId](int percent) { Q_EMIT progress(recordingId, percent); });
@@ -113,6 +180,8 @@ void DiarizationWorker::run(int recordingId, QString audioPath, DiarizationConfi
 DiarizationManager::DiarizationManager(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<DiarizationConfig>("DiarizationConfig");
+    qRegisterMetaType<DiarizationRequest>("DiarizationRequest");
+    qRegisterMetaType<DiarizationRequest::Choice>("DiarizationRequest::Choice");
     qRegisterMetaType<QList<DiarizationTurn>>("QList<DiarizationTurn>");
     qRegisterMetaType<DiarizationTurn>("DiarizationTurn");
 
@@ -123,6 +192,7 @@ DiarizationManager::DiarizationManager(QObject *parent) : QObject(parent)
     connect(m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(this, &DiarizationManager::requestRun, m_worker, &DiarizationWorker::run);
     connect(m_worker, &DiarizationWorker::progress, this, &DiarizationManager::onWorkerProgress);
+    connect(m_worker, &DiarizationWorker::chosen, this, &DiarizationManager::onWorkerChosen);
     connect(m_worker, &DiarizationWorker::done, this, &DiarizationManager::onWorkerDone);
     connect(m_worker, &DiarizationWorker::failed, this, &DiarizationManager::onWorkerFailed);
     connect(m_worker, &DiarizationWorker::modelDamaged, this, &DiarizationManager::onModelDamaged);
@@ -180,66 +250,25 @@ bool DiarizationManager::diarize(int recordingId, int speakerCount, bool applyOn
         return false;
     }
 
-    DiarizationConfig config;
-    config.segmentationModel = m_modelSetup->segmentationModelPath();
-    config.embeddingModel = m_modelSetup->embeddingModelPath();
-    int n = speakerCount >= 1 ? speakerCount : m_recordingManager->speakerCount(recordingId);
-    MORVID_LOG(Logger::Info,
-               QStringLiteral("[Diarization] recording %1: speakers=%2").arg(recordingId).arg(countText(n)));
-
-    // A recording the program made keeps its computer audio beside it. That side counts only when
-    // it holds sound: a microphone-only recording, or a call whose other side was never heard,
-    // keeps silence there, and its voices are told apart in its own audio, as an imported file's.
+    DiarizationRequest request;
+    request.recordingId = recordingId;
+    request.filePath = filePath;
+    request.config.segmentationModel = m_modelSetup->segmentationModelPath();
+    request.config.embeddingModel = m_modelSetup->embeddingModelPath();
+    request.speakers = speakerCount >= 1 ? speakerCount : m_recordingManager->speakerCount(recordingId);
+    MORVID_LOG(Logger::Info, QStringLiteral("[Diarization] recording %1: speakers=%2")
+                                 .arg(recordingId)
+                                 .arg(countText(request.speakers)));
     const QString systemPath = AudioFinalizer::systemTrackPath(filePath);
-    const bool hasSystemTrack = QFileInfo::exists(systemPath);
-    LoudnessSidecar sidecar;
-    const bool twoChannels =
-        readLoudnessSidecar(AudioFinalizer::loudnessSidecarPath(filePath), sidecar) && sidecar.channels == 2;
-    const bool otherSideHeard =
-        twoChannels ? systemChannelHoldsSound(sidecar) : hasSystemTrack && audioHoldsSound(systemPath);
-    const bool otherSideSilent = (hasSystemTrack || twoChannels) && !otherSideHeard;
-    if (otherSideSilent) {
-        MORVID_LOG(Logger::Info, QStringLiteral("[Diarization] recording %1: its computer audio holds no sound; the "
-                                                "voices are told apart in the recording's own audio")
-                                     .arg(recordingId));
-    }
-
-    // The system track holds only the other side: the user's own voice is not in it.
-    QString audioPath;
-    const bool systemTrack = hasSystemTrack && otherSideHeard;
-    const bool callMix = !systemTrack && twoChannels && otherSideHeard;
-    if (systemTrack) {
-        audioPath = systemPath;
-        if (n >= 2)
-            n -= 1;
-        else if (n == 1)
-            n = 0;
-    } else {
-        audioPath = !mixedAudio.isEmpty() && QFileInfo::exists(mixedAudio) ? mixedAudio : filePath;
-    }
-
-    const QString callModel = callMix ? QString() : m_modelSetup->callEmbeddingModelPath();
-    const bool legacyModel = m_modelSetup->usesLegacyEmbeddingModel();
-    QString input;
-    float threshold = 1.0f;
-    if (!callModel.isEmpty()) {
-        config.embeddingModel = callModel;
-        threshold = systemTrack ? m_callModelSystemTrackThreshold : m_callModelMixedAudioThreshold;
-        input = systemTrack ? QStringLiteral("system track, TitaNet") : QStringLiteral("mixed audio, TitaNet");
-    } else if (systemTrack) {
-        threshold = legacyModel ? 1.0f : m_systemTrackThreshold;
-        input = QStringLiteral("system track");
-    } else if (callMix) {
-        threshold = legacyModel ? 1.0f : m_callMixThreshold;
-        input = QStringLiteral("call mix");
-    } else {
-        threshold = legacyModel ? 1.0f : m_mixedAudioThreshold;
-        config.forceTwo = n == 0;
-        input = QStringLiteral("mixed audio");
-    }
-    config.numSpeakers = n;
-    config.threshold = threshold;
-    m_runs.insert(recordingId, RunInfo{input, n < 1 ? threshold : 0.0f, 0, false, otherSideSilent});
+    if (QFileInfo::exists(systemPath))
+        request.systemTrackPath = systemPath;
+    request.loudnessPath = AudioFinalizer::loudnessSidecarPath(filePath);
+    if (!mixedAudio.isEmpty() && QFileInfo::exists(mixedAudio))
+        request.mixedAudio = mixedAudio;
+    request.callModel = m_modelSetup->callEmbeddingModelPath();
+    request.legacyModel = m_modelSetup->usesLegacyEmbeddingModel();
+    // Completed when the worker has chosen the input.
+    m_runs.insert(recordingId, RunInfo{});
 
     m_applyOnFinish = applyOnFinish;
     m_pendingTurns.remove(recordingId);
@@ -255,7 +284,7 @@ bool DiarizationManager::diarize(int recordingId, int speakerCount, bool applyOn
                                  .arg(recordingId)
                                  .arg(countText(speakerCount)));
     m_worker->requestedRuns.fetch_add(1);
-    Q_EMIT requestRun(recordingId, audioPath, config);
+    Q_EMIT requestRun(request);
     return true;
 }
 
@@ -274,6 +303,20 @@ void DiarizationManager::onWorkerProgress(int recordingId, int percent)
         return;
     m_progress = percent;
     Q_EMIT progressChanged();
+}
+
+void DiarizationManager::onWorkerChosen(int recordingId, const DiarizationRequest::Choice &choice)
+{
+    if (recordingId != m_currentRecordingId)
+        return;
+    if (choice.otherSideSilent) {
+        MORVID_LOG(Logger::Info, QStringLiteral("[Diarization] recording %1: its computer audio holds no sound; the "
+                                                "voices are told apart in the recording's own audio")
+                                     .arg(recordingId));
+    }
+    const float threshold = choice.config.numSpeakers < 1 ? choice.config.threshold : 0.0f;
+    m_runs.insert(recordingId, RunInfo{choice.input, threshold, 0, false, choice.otherSideSilent});
+    Q_EMIT inputChosen(recordingId, choice.audioPath, choice.config);
 }
 
 void DiarizationManager::onWorkerDone(int recordingId, QList<DiarizationTurn> turns, int numSpeakers, bool forcedTwo)

@@ -1,10 +1,11 @@
 // Speaker identification for the screens and the processing pipeline.
 //
 // DiarizationManager lives on the main thread. It runs one diarization at a time on its thread
-// "DiarizationWorker", chooses the audio (the system-audio track when the recording has one that
-// holds sound, else the mixed audio), the speaker-embedding model and the clustering threshold
-// that suit it, writes the recording's diarization status, and either applies the speaker turns to
-// the stored transcript at once or keeps them until the pipeline hands over the fresh transcript.
+// "DiarizationWorker", where the audio is chosen (the system-audio track when the recording has one
+// that holds sound, else the mixed audio: judging that may decode the whole track) with the
+// speaker-embedding model and the clustering threshold that suit it. The manager writes the
+// recording's diarization status, and either applies the speaker turns to the stored transcript
+// at once or keeps them until the pipeline hands over the fresh transcript.
 // DiarizationWorker runs the engine on that thread and, when mixed audio yields one speaker, tries
 // again with two.
 #pragma once
@@ -24,6 +25,34 @@
 class ModelSetupManager;
 class QThread;
 class RecordingManager;
+
+// What a run is given: the recording's files and the choices that do not depend on its sound.
+// choose() completes it once the worker has judged the computer-audio side.
+struct DiarizationRequest
+{
+    int recordingId = -1;
+    QString filePath;
+    QString systemTrackPath; // empty: no system track beside the recording
+    QString loudnessPath;
+    QString mixedAudio; // an existing file, or empty
+    int speakers = 0; // as asked or stored; below 1: automatic
+    DiarizationConfig config; // the models; the rest is chosen
+    QString callModel; // empty: none, or not to be used
+    bool legacyModel = false;
+
+    struct Choice
+    {
+        QString audioPath;
+        DiarizationConfig config;
+        QString input; // "system track", "system track, TitaNet", "call mix", "mixed audio", ...
+        bool otherSideSilent = false;
+    };
+    // The sides as judged: a loudness side file of two channels, and whether its computer audio
+    // (or the system track) holds sound.
+    Choice choose(bool twoChannels, bool otherSideHeard) const;
+};
+Q_DECLARE_METATYPE(DiarizationRequest)
+Q_DECLARE_METATYPE(DiarizationRequest::Choice)
 
 class DiarizationWorker : public QObject
 {
@@ -48,6 +77,8 @@ public:
 
 Q_SIGNALS:
     void progress(int recordingId, int percent);
+    // Before the engine runs: what the run analyses.
+    void chosen(int recordingId, DiarizationRequest::Choice choice);
     void done(int recordingId, QList<DiarizationTurn> turns, int numSpeakers, bool forcedTwo);
     void failed(int recordingId, QString error);
     // Before `failed`: the run could not use `modelPath` because the file is damaged (`damage`
@@ -55,7 +86,7 @@ Q_SIGNALS:
     void modelDamaged(QString modelPath, QString damage);
 
 public Q_SLOTS:
-    void run(int recordingId, QString audioPath, DiarizationConfig config);
+    void run(DiarizationRequest request);
 
 private:
     quint64 m_startedRuns = 0; // worker thread only
@@ -128,10 +159,13 @@ Q_SIGNALS:
     // 0 when the result was kept for later.
     void finished(int recordingId, int speakerCount);
     void failed(int recordingId, QString error);
-    void requestRun(int recordingId, QString audioPath, DiarizationConfig config);
+    void requestRun(DiarizationRequest request);
+    // The worker's choice for the current run, on this thread, before its end.
+    void inputChosen(int recordingId, QString audioPath, DiarizationConfig config);
 
 private Q_SLOTS:
     void onWorkerProgress(int recordingId, int percent);
+    void onWorkerChosen(int recordingId, const DiarizationRequest::Choice &choice);
     void onWorkerDone(int recordingId, QList<DiarizationTurn> turns, int numSpeakers, bool forcedTwo);
     void onWorkerFailed(int recordingId, QString error);
     void onModelDamaged(const QString &modelPath, const QString &damage);
@@ -168,9 +202,4 @@ private:
     QHash<int, QList<DiarizationTurn>> m_pendingTurns;
     QVariantMap m_lastRunResult;
 
-    const float m_mixedAudioThreshold = 1.2f;
-    const float m_callMixThreshold = 1.3f;
-    const float m_systemTrackThreshold = 1.0f;
-    const float m_callModelSystemTrackThreshold = 0.9f;
-    const float m_callModelMixedAudioThreshold = 0.9f;
 };

@@ -18,6 +18,12 @@ QString &lastFailureText()
     return text;
 }
 
+bool &keyRefusedFlag()
+{
+    static bool refused = false;
+    return refused;
+}
+
 void critical(const QString &message)
 {
     DatabaseManager::logCritical(message);
@@ -214,6 +220,11 @@ QString DatabaseManager::lastFailure()
     return lastFailureText();
 }
 
+bool DatabaseManager::lastFailureRefusedKey()
+{
+    return keyRefusedFlag();
+}
+
 void DatabaseManager::logCritical(const QString &message)
 {
     lastFailureText() = message;
@@ -223,6 +234,7 @@ void DatabaseManager::logCritical(const QString &message)
 bool DatabaseManager::init(QSqlDatabase &db, const QString &path, const QString &key)
 {
     lastFailureText().clear();
+    keyRefusedFlag() = false;
     MORVID_LOG_INFO(QStringLiteral("DatabaseManager: opening %1").arg(path));
     QDir().mkpath(QFileInfo(path).absolutePath());
 
@@ -257,6 +269,7 @@ bool DatabaseManager::init(QSqlDatabase &db, const QString &path, const QString 
 bool DatabaseManager::applyKey(QSqlDatabase &db, const QString &key)
 {
     if (!DbKeyProvider::isWellFormedKey(key)) {
+        keyRefusedFlag() = true; // no key of another form ever opens a library
         critical(QStringLiteral("DatabaseManager: the database key is not in the expected form"));
         return false;
     }
@@ -269,9 +282,15 @@ bool DatabaseManager::applyKey(QSqlDatabase &db, const QString &key)
         }
         // Encrypted (or not a database at all): key it and read again.
         runKeyPragma(db, key);
-        if (canReadSchema(db))
+        QSqlError keyedError;
+        if (canReadSchema(db, &keyedError))
             return true;
-        critical(QStringLiteral("DatabaseManager: encrypted DB could not be opened with the provided key"));
+        // SQLITE_NOTADB (26) or SQLITE_CORRUPT (11) is the file's verdict on the key; a busy or
+        // locked file is none.
+        const int primary = keyedError.nativeErrorCode().toInt() & 0xff;
+        keyRefusedFlag() = primary == 26 || primary == 11;
+        critical(QStringLiteral("DatabaseManager: encrypted DB could not be opened with the provided key: %1")
+                     .arg(keyedError.text()));
         return false;
     }
 

@@ -21,7 +21,7 @@ class DatabaseManager
 public:
     DatabaseManager() = delete;
 
-    static constexpr int kSchemaVersion = 13;
+    static constexpr int kSchemaVersion = 14;
     static QString connectionName() { return QStringLiteral("morvid"); }
     static QString decryptConnectionName() { return QStringLiteral("morvid_decrypt_tmp"); }
     static QString inspectConnectionName() { return QStringLiteral("morvid_inspect_tmp"); }
@@ -55,6 +55,10 @@ public:
 
     // The text of the last failure of init() (empty after a success), for dialogs.
     static QString lastFailure();
+    // Whether the last init() failed on SQLite's verdict that the keyed file is no database (another
+    // key, or bytes that were never a library) or on a key not of the program's form, as keyOpensFile()
+    // judges; nothing was written then.
+    static bool lastFailureRefusedKey();
     // Logs at CRITICAL and keeps the text for lastFailure().
     static void logCritical(const QString &message);
 

@@ -83,6 +83,11 @@ const QString kIndexRecordingsList = QStringLiteral(
     "audio_duration_seconds, folder_id, failure_reason, (COALESCE(transcription, '') != ''), "
     "(COALESCE(summary, '') != ''), (COALESCE(edited_transcription, '') != ''))");
 
+// The speaker-identification status lies after the texts in every row, like the list's columns;
+// start-up and each rename look for the recordings whose identification is running.
+const QString kIndexRecordingsDiarization = QStringLiteral(
+    "CREATE INDEX IF NOT EXISTS idx_recordings_diarization ON recordings(diarization_status)");
+
 // One upgrade step's statements on one query; the first failure logs the step's message.
 class StepRunner
 {
@@ -362,6 +367,8 @@ bool DatabaseManager::applyMigration(QSqlDatabase &db, int step)
         return true;
     case 13:
         return migrateStep13(db);
+    case 14:
+        return StepRunner(db, QStringLiteral("DatabaseManager: migration 14: %1")).run(kIndexRecordingsDiarization);
     case 7: {
         StepRunner s(db, QStringLiteral("DatabaseManager: migration 7: %1"));
         return s.addColumn(recordings, QStringLiteral("language"),

@@ -123,7 +123,8 @@ QList<int> RecordingManager::getRecordingIdsByStatus(const QString &status)
 {
     QList<int> ids;
     QSqlQuery query(m_db);
-    if (!store::exec(query, QStringLiteral("SELECT id FROM recordings WHERE processing_status = ? ORDER BY created_at ASC"),
+    if (!store::exec(query, QStringLiteral("SELECT id FROM recordings INDEXED BY idx_recordings_list "
+                                                   "WHERE processing_status = ? ORDER BY created_at ASC"),
                      status)) {
         store::log(Logger::Critical,
                    QStringLiteral("Failed to list recordings with status %1: %2").arg(status, store::errorText(query)));
@@ -137,8 +138,8 @@ QList<int> RecordingManager::getRecordingIdsByStatus(const QString &status)
 int RecordingManager::pendingProcessingCount()
 {
     QSqlQuery query(m_db);
-    if (query.exec(QStringLiteral("SELECT COUNT(*) FROM recordings WHERE needs_processing = 1 AND processing_status != "
-                                  "'cancelled'"))
+    if (query.exec(QStringLiteral("SELECT COUNT(*) FROM recordings INDEXED BY idx_recordings_list WHERE "
+                                  "needs_processing = 1 AND processing_status != 'cancelled'"))
         && query.next())
         return query.value(0).toInt();
     return 0;
@@ -170,7 +171,8 @@ QList<int> RecordingManager::getRecordingIdsByDiarizationStatus(const QString &s
 {
     QList<int> ids;
     QSqlQuery query(m_db);
-    if (!store::exec(query, QStringLiteral("SELECT id FROM recordings WHERE diarization_status = ? ORDER BY id"),
+    if (!store::exec(query, QStringLiteral("SELECT id FROM recordings INDEXED BY idx_recordings_diarization "
+                                                   "WHERE diarization_status = ? ORDER BY id"),
                      status)) {
         store::log(Logger::Critical, QStringLiteral("Failed to list recordings with speaker status %1: %2")
                                          .arg(status, store::errorText(query)));

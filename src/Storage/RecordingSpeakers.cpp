@@ -339,7 +339,8 @@ bool RecordingManager::writeSpeakerName(int speakerId, const QString &name, bool
     const QString sql = duringIdentification
                             ? QStringLiteral("UPDATE speakers SET display_name = ? WHERE id = ?")
                             : QStringLiteral("UPDATE speakers SET display_name = ? WHERE id = ? AND recording_id NOT IN "
-                                             "(SELECT id FROM recordings WHERE diarization_status = 'running')");
+                                             "(SELECT id FROM recordings INDEXED BY idx_recordings_diarization "
+                                             "WHERE diarization_status = 'running')");
     if (!store::exec(query, sql, trimmed.isEmpty() ? QVariant() : QVariant(trimmed), speakerId)) {
         store::log(Logger::Warning,
                    QStringLiteral("Failed to rename speaker %1: %2").arg(speakerId).arg(store::errorText(query)));

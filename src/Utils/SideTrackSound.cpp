@@ -31,7 +31,7 @@ bool systemChannelHoldsSound(const LoudnessSidecar &sidecar)
     return false;
 }
 
-bool audioHoldsSound(const QString &path)
+bool audioHoldsSound(const QString &path, const std::atomic<bool> *stop)
 {
     const std::size_t needed = blocksNeeded(1000 / 50);
     const double levelSquared = double(SideTrackSoundLevel) * double(SideTrackSoundLevel);
@@ -48,7 +48,7 @@ bool audioHoldsSound(const QString &path)
             sum = 0.0;
             inBlock = 0;
         }
-        return loud < needed; // enough heard: stop decoding
+        return loud < needed && !(stop && stop->load()); // enough heard: stop decoding
     });
-    return loud >= needed;
+    return loud >= needed && !(stop && stop->load());
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 struct LoudnessSidecar;
 
 // Sound is at least a second, in all, of 20 ms blocks whose RMS reaches -50 dBFS (the level the
@@ -21,5 +23,6 @@ bool systemChannelHoldsSound(const LoudnessSidecar &sidecar);
 
 // An audio file decoded at 16 kHz and judged in 20 ms blocks as above; the decode stops at the
 // first second of sound, so a silent file is read whole and any other only up to its sound.
-// False when the file cannot be decoded. Blocking.
-bool audioHoldsSound(const QString &path);
+// False when the file cannot be decoded, or when `stop` (when given) is set meanwhile. Blocking:
+// not for the window's thread.
+bool audioHoldsSound(const QString &path, const std::atomic<bool> *stop = nullptr);

@@ -138,6 +138,13 @@ namespace {
 
 enum class KeyDecision { Decided, Quit, FileRefused };
 
+void logKeyRefused(const QString &databasePath, const QString &verdict)
+{
+    MORVID_LOG_CRITICAL(QStringLiteral("main: the stored key does not open the file at %1: it is damaged, not a "
+                                       "library, or encrypted with another key (%2); left unchanged")
+                            .arg(databasePath, verdict));
+}
+
 // The encryption decision for the file found at the first library that may be opened: the key
 // (empty for a plain library), the decryption when encryption was switched off. Quit when the
 // user quits at the key dialog; FileRefused when the stored key does not open an encrypted file,
@@ -156,15 +163,15 @@ KeyDecision decideKey(LibraryFileKind kind, const QString &databasePath, Startup
                                  false, key, keys.read)
                    == 1)
             return KeyDecision::Quit;
-        QString verdict;
-        if (!DatabaseManager::keyOpensFile(databasePath, key, &verdict)) {
-            MORVID_LOG_CRITICAL(QStringLiteral("main: the stored key does not open the file at %1: it is damaged, not a "
-                                               "library, or encrypted with another key (%2); left unchanged")
-                                    .arg(databasePath, verdict));
-            key.clear();
-            return KeyDecision::FileRefused;
-        }
+        // With encryption on, opening the library is what tries the key: a second connection
+        // would derive the key from it once more, which takes as long as the rest of the opening.
         if (!wished) {
+            QString verdict;
+            if (!DatabaseManager::keyOpensFile(databasePath, key, &verdict)) {
+                logKeyRefused(databasePath, verdict);
+                key.clear();
+                return KeyDecision::FileRefused;
+            }
             MORVID_LOG_INFO(QStringLiteral("main: encryption disabled in settings — decrypting DB to plaintext"));
             if (DatabaseManager::decryptToPlaintext(databasePath, key)) {
                 key.clear();
@@ -241,8 +248,18 @@ LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, con
             MORVID_LOG_INFO(QStringLiteral("Attempting to open database at: %1").arg(databasePath));
             if (DatabaseManager::init(db, databasePath, key))
                 break;
-            MORVID_LOG_CRITICAL(QStringLiteral("Failed to open database at: %1").arg(databasePath));
-            otherFolder = dialogs.offerOtherFolder(result.location.libraryRoot, DatabaseManager::lastFailure());
+            if (kind == LibraryFileKind::Encrypted && DatabaseManager::lastFailureRefusedKey()) {
+                // As a refusal before the opening: the file is left as it is, and the next
+                // folder's library gets a decision of its own.
+                logKeyRefused(databasePath, DatabaseManager::lastFailure());
+                DatabaseManager::close(db);
+                key.clear();
+                keyDecided = false;
+                otherFolder = dialogs.refuseLibraryFile(databasePath, false);
+            } else {
+                MORVID_LOG_CRITICAL(QStringLiteral("Failed to open database at: %1").arg(databasePath));
+                otherFolder = dialogs.offerOtherFolder(result.location.libraryRoot, DatabaseManager::lastFailure());
+            }
         } else {
             MORVID_LOG_CRITICAL(kind == LibraryFileKind::Foreign
                                     ? QStringLiteral("main: the file at %1 is another application's database (table "

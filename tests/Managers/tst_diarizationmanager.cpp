@@ -20,6 +20,11 @@
 #include <QTest>
 
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -390,10 +395,12 @@ private Q_SLOTS:
             mixed = m_dir.filePath(QStringLiteral("gone.wav"));
         }
 
-        QSignalSpy requests(m_diar.get(), &DiarizationManager::requestRun);
+        QSignalSpy requests(m_diar.get(), &DiarizationManager::inputChosen);
         QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
         QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
         QVERIFY(m_diar->diarize(id, count, true, mixed));
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("running"));
+        QVERIFY(requests.wait(30000));
         QCOMPARE(requests.size(), 1);
         const QString path = requests.first().at(1).toString();
         const DiarizationConfig config = requests.first().at(2).value<DiarizationConfig>();
@@ -408,7 +415,6 @@ private Q_SLOTS:
         QTEST(config.forceTwo, "forceTwo");
         QCOMPARE(config.threads, 0);
         QVERIFY(config.ffmpegPath.isEmpty());
-        QCOMPARE(m->diarizationStatus(id), QStringLiteral("running"));
 
         QVERIFY2(waitForEnd(finished, failed), qPrintable(failed.isEmpty() ? QString() : failed.first().at(1).toString()));
         const QStringList lines = m_log->takeLines();
@@ -417,6 +423,69 @@ private Q_SLOTS:
                                                                        : QStringLiteral("count given"));
         QVERIFY2(LogCapture::indexOf(lines, summary) >= 0, qPrintable(lines.join(QLatin1Char('\n'))));
         QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
+    }
+
+    // Whether the computer audio of a recording without a loudness side file holds sound is judged
+    // by decoding its system track, whole when it is silent: on the worker's thread, never on the
+    // window's. The track is a pipe here, so whichever thread opens it waits in the kernel until
+    // the test hands it a silent sound; the test names that thread, then feeds it.
+    void sideTrackIsJudgedOffTheWindowThread()
+    {
+        const int id = addRecording(m_shortFlac);
+        const QString systemTrack = AudioFinalizer::systemTrackPath(filePathOf(id));
+        QDir().mkpath(QFileInfo(systemTrack).absolutePath());
+        QVERIFY(::mkfifo(QFile::encodeName(systemTrack).constData(), 0600) == 0);
+        const QString silence = m_dir.filePath(QStringLiteral("silence%1.wav").arg(++m_fileCount));
+        QVERIFY(dialogue::runTool(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("16000"),
+                                                           QStringLiteral("-b"), QStringLiteral("16"), silence,
+                                                           QStringLiteral("trim"), QStringLiteral("0"), QStringLiteral("3")}));
+        QFile silenceFile(silence);
+        QVERIFY(silenceFile.open(QIODevice::ReadOnly));
+        const QByteArray silenceBytes = silenceFile.readAll();
+
+        // The name of the thread that waits to open the pipe, or why none was found.
+        QString opener;
+        std::thread feeder([&] {
+            const QDeadlineTimer deadline(60000);
+            while (opener.isEmpty() && !deadline.hasExpired()) {
+                for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                    QFile wchan(QStringLiteral("/proc/self/task/%1/wchan").arg(task));
+                    QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+                    if (wchan.open(QIODevice::ReadOnly) && wchan.readAll().trimmed() == "wait_for_partner"
+                        && comm.open(QIODevice::ReadOnly))
+                        opener = QString::fromUtf8(comm.readAll().trimmed());
+                }
+                if (opener.isEmpty())
+                    QThread::msleep(10);
+            }
+            if (opener.isEmpty()) {
+                opener = QStringLiteral("<nobody opened the track in 60 s>");
+                return;
+            }
+            const int fd = ::open(QFile::encodeName(systemTrack).constData(), O_WRONLY);
+            if (fd >= 0) {
+                for (qsizetype at = 0; at < silenceBytes.size();) {
+                    const ssize_t written = ::write(fd, silenceBytes.constData() + at, size_t(silenceBytes.size() - at));
+                    if (written <= 0)
+                        break;
+                    at += written;
+                }
+                ::close(fd);
+            }
+        });
+
+        QSignalSpy chosen(m_diar.get(), &DiarizationManager::inputChosen);
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
+        const bool started = m_diar->diarize(id, 2);
+        feeder.join();
+        QVERIFY(started);
+        QCOMPARE(opener, QStringLiteral("DiarizationWork")); // the thread's name as the kernel keeps it (15 bytes)
+        QVERIFY2(waitForEnd(finished, failed), qPrintable(failed.isEmpty() ? QString() : failed.first().at(1).toString()));
+        // Silence: the recording's own audio was analysed, and the summary says why.
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().at(1).toString(), filePathOf(id));
+        QVERIFY(LogCapture::indexOf(m_log->takeLines(), QStringLiteral("its computer audio holds no sound")) >= 0);
     }
 
     void twoVoicesBecomeTwoSpeakers()
@@ -496,7 +565,7 @@ private Q_SLOTS:
 
         QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
         QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
-        QSignalSpy requests(m_diar.get(), &DiarizationManager::requestRun);
+        QSignalSpy requests(m_diar.get(), &DiarizationManager::inputChosen);
         QVERIFY(m_diar->diarize(id, count));
         QVERIFY2(waitForEnd(finished, failed), qPrintable(failed.isEmpty() ? QString() : failed.first().at(1).toString()));
         QTEST(speakerLabels(id), "speakers");

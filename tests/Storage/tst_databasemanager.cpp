@@ -114,12 +114,12 @@ private slots:
         m_log->takeLines();
         QVERIFY(openAndClose(path, QString()));
         const QStringList lines = m_log->takeLines();
-        QCOMPARE(migratedSteps(lines), steps(1, 13));
+        QCOMPARE(migratedSteps(lines), steps(1, 14));
         const int built = LogCapture::indexOf(lines, QStringLiteral("FTS5 search index built for 0 recording(s)"));
-        QVERIFY(built > LogCapture::indexOf(lines, QStringLiteral("schema migrated to version 13")));
+        QVERIFY(built > LogCapture::indexOf(lines, QStringLiteral("schema migrated to version 14")));
         QVERIFY(LogCapture::indexOf(lines, QStringLiteral("DatabaseManager: schema ready")) > built);
         QVERIFY(DatabaseManager::ftsAvailable);
-        QCOMPARE(testdb::column(path, QStringLiteral("PRAGMA user_version")), QStringList{QStringLiteral("13")});
+        QCOMPARE(testdb::column(path, QStringLiteral("PRAGMA user_version")), QStringList{QStringLiteral("14")});
         QVERIFY(testdb::isPlainSqlite(path));
 
         // Columns in the documented order, the three step-appended ones last.
@@ -154,7 +154,7 @@ private slots:
         m_log->takeLines();
         QVERIFY(openAndClose(path, QString()));
         const QStringList lines = m_log->takeLines();
-        QCOMPARE(migratedSteps(lines), steps(1, 13));
+        QCOMPARE(migratedSteps(lines), steps(1, 14));
         QVERIFY(LogCapture::containsLine(lines, QStringLiteral("migration 2: removed 1 failed chat turn(s)")));
         QVERIFY(LogCapture::containsLine(lines, QStringLiteral("migration 2: re-queued 1 summary(ies)")));
         QVERIFY(LogCapture::containsLine(lines, QStringLiteral("migration 5 cleaned emoji from 3 row(s)")));
@@ -176,7 +176,7 @@ private slots:
                  QStringList{QStringLiteral("Sure\nthing")});
         QCOMPARE(testdb::column(path, QStringLiteral("SELECT transcription_model FROM recordings ORDER BY id")),
                  (QStringList{QStringLiteral("whisper_model"), QStringLiteral("whisper_model")}));
-        QCOMPARE(testdb::column(path, QStringLiteral("PRAGMA user_version")), QStringList{QStringLiteral("13")});
+        QCOMPARE(testdb::column(path, QStringLiteral("PRAGMA user_version")), QStringList{QStringLiteral("14")});
         for (const char *column : {"folder_id", "added_at", "failure_reason", "speaker_count", "language"})
             QVERIFY(!testdb::column(path, QStringLiteral("SELECT name FROM pragma_table_info('recordings') WHERE name = '%1'")
                                               .arg(QLatin1String(column)))
@@ -193,10 +193,29 @@ private slots:
         m_log->takeLines();
         QVERIFY(openAndClose(path, QString()));
         const QStringList lines = m_log->takeLines();
-        QCOMPARE(migratedSteps(lines), steps(5, 13));
+        QCOMPARE(migratedSteps(lines), steps(5, 14));
         QCOMPARE(testdb::column(path, QStringLiteral("SELECT edited_transcription FROM recordings")),
                  QStringList{QStringLiteral("edited words")});
         QCOMPARE(testdb::column(path, QStringLiteral("SELECT count(*) FROM recordings_fts WHERE recordings_fts MATCH 'edited'")),
+                 QStringList{QStringLiteral("1")});
+    }
+
+    // A library of the previous version gets the index of the speaker-identification status.
+    void upgradeFromVersion13()
+    {
+        const QString path = freshPath();
+        QVERIFY(openAndClose(path, QString()));
+        QVERIFY(testdb::runOn(path, {QStringLiteral("DROP INDEX idx_recordings_diarization"),
+                                     QStringLiteral("INSERT INTO recordings (id, title, file_path, transcription, "
+                                                    "diarization_status) VALUES (1, 'a', '/r/a.flac', 'words', 'running'), "
+                                                    "(2, 'b', '/r/b.flac', 'words', 'done')"),
+                                     QStringLiteral("PRAGMA user_version = 13")}));
+        m_log->takeLines();
+        QVERIFY(openAndClose(path, QString()));
+        QCOMPARE(migratedSteps(m_log->takeLines()), steps(14, 14));
+        QCOMPARE(testdb::column(path, QStringLiteral("SELECT name FROM pragma_index_info('idx_recordings_diarization')")),
+                 QStringList{QStringLiteral("diarization_status")});
+        QCOMPARE(testdb::column(path, QStringLiteral("SELECT id FROM recordings WHERE diarization_status = 'running'")),
                  QStringList{QStringLiteral("1")});
     }
 
@@ -205,14 +224,14 @@ private slots:
         const QString path = freshPath();
         QVERIFY(testdb::runOn(path, {QStringLiteral("CREATE TABLE recordings (id INTEGER PRIMARY KEY, title TEXT NOT NULL, "
                                                     "file_path TEXT NOT NULL, future_column TEXT)"),
-                                     QStringLiteral("PRAGMA user_version = 14")}));
+                                     QStringLiteral("PRAGMA user_version = 15")}));
         m_log->takeLines();
         QVERIFY(openAndClose(path, QString()));
         const QStringList lines = m_log->takeLines();
         QVERIFY(LogCapture::containsLine(lines, QStringLiteral("WARNING")));
-        QVERIFY(LogCapture::containsLine(lines, QStringLiteral("DatabaseManager: schema version 14 is newer than supported 13")));
+        QVERIFY(LogCapture::containsLine(lines, QStringLiteral("DatabaseManager: schema version 15 is newer than supported 14")));
         QVERIFY(migratedSteps(lines).isEmpty());
-        QCOMPARE(testdb::column(path, QStringLiteral("PRAGMA user_version")), QStringList{QStringLiteral("14")});
+        QCOMPARE(testdb::column(path, QStringLiteral("PRAGMA user_version")), QStringList{QStringLiteral("15")});
     }
 
     // Step 7 adds three columns; a column already there under another case of its name makes the
@@ -259,7 +278,7 @@ private slots:
         for (const char *suffix : {".bak", ".enc.tmp", ".plain.tmp"})
             QVERIFY(!QFile::exists(path + QLatin1String(suffix)));
         QCOMPARE(testdb::column(path, QStringLiteral("SELECT count(*) FROM recordings"), kKey), QStringList{QStringLiteral("50")});
-        QCOMPARE(testdb::column(path, QStringLiteral("PRAGMA user_version"), kKey), QStringList{QStringLiteral("13")});
+        QCOMPARE(testdb::column(path, QStringLiteral("PRAGMA user_version"), kKey), QStringList{QStringLiteral("14")});
         QCOMPARE(testdb::column(path, QStringLiteral("PRAGMA cipher_page_size"), kKey), QStringList{QStringLiteral("4096")});
         QCOMPARE(testdb::column(path, QStringLiteral("PRAGMA kdf_iter"), kKey), QStringList{QStringLiteral("256000")});
 
@@ -281,7 +300,7 @@ private slots:
         QVERIFY(LogCapture::containsLine(m_log->takeLines(), QStringLiteral("decryption to plaintext complete")));
         QVERIFY(testdb::isPlainSqlite(path));
         QCOMPARE(testdb::column(path, QStringLiteral("SELECT count(*) FROM recordings")), QStringList{QStringLiteral("50")});
-        QCOMPARE(testdb::column(path, QStringLiteral("PRAGMA user_version")), QStringList{QStringLiteral("13")});
+        QCOMPARE(testdb::column(path, QStringLiteral("PRAGMA user_version")), QStringList{QStringLiteral("14")});
         for (const char *suffix : {".bak", ".enc.tmp", ".plain.tmp"})
             QVERIFY(!QFile::exists(path + QLatin1String(suffix)));
     }

@@ -381,7 +381,7 @@ private slots:
         const QStringList lines = m_log->takeLines();
         QVERIFY(LogCapture::containsLine(lines, QStringLiteral("DatabaseManager: schema migrated to version 13")));
         QVERIFY(!LogCapture::containsLine(lines, QStringLiteral("schema migrated to version 12")));
-        QCOMPARE(m_lib->value(QStringLiteral("PRAGMA user_version")).toInt(), 13);
+        QCOMPARE(m_lib->value(QStringLiteral("PRAGMA user_version")).toInt(), DatabaseManager::kSchemaVersion);
         QVERIFY(m_lib->value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'recordings_fts'"))
                     .toString()
                     .contains(QStringLiteral("prefix = '1 2 3'")));
