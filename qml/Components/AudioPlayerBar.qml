@@ -119,8 +119,18 @@ Rectangle {
                     border.color: Colors.blue
                 }
 
-                // The arrow keys seek 5 s once the slider has the focus (a click on it gives it).
-                stepSize: 5000
+                // The arrow keys seek 5 s once the slider has the focus (a click on it gives it);
+                // the slider's own steps (a tenth of the track without a step size) stay unused.
+                Keys.onLeftPressed: event => {
+                    if (bar.root)
+                        bar.root.seekPlayer(Math.max(from, value - 5000))
+                    event.accepted = true
+                }
+                Keys.onRightPressed: event => {
+                    if (bar.root)
+                        bar.root.seekPlayer(Math.min(to, value + 5000))
+                    event.accepted = true
+                }
                 // Only the user's moves seek (a click, a drag, a key); the player's own reports
                 // assign `value` and never come back here. The screen seeks through its playback
                 // control, so that a Play right after waits for the seek to finish.

@@ -90,7 +90,9 @@ void PlaybackControl::startIfWanted()
         return;
     setPlayPending(false);
     qCDebug(lcPlaybackControl) << "play at" << m_player->position();
-    m_player->play();
+    // Followed too: the first Play is where the watch meets the pipeline and its sink, before the
+    // first seek.
+    m_watch.follow([this] { m_player->play(); });
 }
 
 void PlaybackControl::forgetSeek()
