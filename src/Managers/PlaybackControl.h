@@ -1,11 +1,12 @@
 #pragma once
 
 // Seeks and plays the review screen's player on the pipeline's word, not on the order of calls.
-// Qt 6.4's player reports a seek as done when it asked for it; a Play that reaches the pipeline
-// while a flushing seek still prerolls there played seconds of silence on a loaded machine, and
-// the position stood still. Every seek and output change of the player's controls (the slider,
-// a transcript line, the arrow keys, the mini player) goes through here: a Play asked for while
-// a seek is in flight starts once the pipeline has finished it (PlayerPipelineWatch).
+// Qt 6.4's player reports a seek as done when it asked for it, while GStreamer's flushing seek
+// still prerolls the new position. Every seek, Play and output change of the player's controls
+// (the slider, a transcript line, the arrow keys, the mini player) goes through here: a Play asked
+// for while a seek is in flight starts once the pipeline has finished it, and the pipeline the
+// calls reach is the one whose audio sink the watch keeps from skew correction (the cause of the
+// silent Play after a seek; PlayerPipelineWatch).
 //
 // GUI thread only, as the player.
 

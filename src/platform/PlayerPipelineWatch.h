@@ -8,8 +8,8 @@
 // - follow() runs a call that drives the player on this thread and notes whether it pushed a
 //   flushing seek into a pipeline, and which one (the top-level bin of the sink it went through);
 // - the pipeline's ASYNC_DONE that comes after the last such seek is reported as seekDone().
-// The pipeline's audio sinks are also kept from "correcting" their clock against the pipeline's
-// (see follow()). A Windows port reads Media Foundation's MESessionScrubSampleComplete instead.
+// The followed pipeline's audio sinks are also kept from "correcting" their clock against the
+// pipeline's (keepOffClockSkewCorrection in the source). A Windows port reads Media Foundation's MESessionScrubSampleComplete instead.
 
 #include <QObject>
 
