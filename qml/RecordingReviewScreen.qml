@@ -28,7 +28,9 @@ Rectangle {
     property var recordingData: null
     property bool showCloseButton: true
     property int currentRecordingId: -1
-    property alias audioPlayer: player
+    readonly property alias audioPlayer: reviewPlayer.player
+    // What the player's controls seek and play through (the mini player's too).
+    readonly property alias playbackControl: reviewPlayer.control
     property int audioRecordingId: -1
     // A new source is loading and must start at 0 (see applyRecordingHeader).
     property bool playerStartPending: false
@@ -243,7 +245,7 @@ Rectangle {
         if (updateAudioSource && recording.id !== audioRecordingId) {
             // A recording opens at its start: until the new file has loaded, the player still
             // reports the place reached in the previous one, and would play on from there.
-            player.open(localFileUrl(recording.filePath))
+            reviewPlayer.player.open(localFileUrl(recording.filePath))
             audioRecordingId = recording.id
             if (audioSlider)
                 audioSlider.value = 0
@@ -549,18 +551,16 @@ Rectangle {
     }
 
     function seekToTime(timeInSeconds) {
-        const milliseconds = Math.round(timeInSeconds * 1000)
-        if (player.playbackState === MediaPlayer.PlayingState)
-            player.position = milliseconds
-        else
-            player.startFrom(milliseconds)
+        reviewPlayer.seekToTime(timeInSeconds)
     }
 
     function togglePlayPause() {
-        if (player.playbackState === MediaPlayer.PlayingState)
-            player.pause()
-        else
-            player.start()
+        reviewPlayer.togglePlayPause()
+    }
+
+    // The slider's and the keys' seeks: the player plays on if it played.
+    function seekPlayer(milliseconds) {
+        reviewPlayer.control.seek(Math.round(milliseconds))
     }
 
     // ---- Transcript search ------------------------------------------------------------------
@@ -1056,124 +1056,9 @@ Rectangle {
         property bool includeChatInExport: false
     }
 
-    MediaPlayer {
-        id: player
-        objectName: "audioPlayer"
-        audioOutput: AudioOutput { id: playerOutput }
-
-        // Qt 6.4's GStreamer player connects its audio output from GStreamer's decoding thread
-        // while a new file loads, just as this thread seeks the file to its start: now and then
-        // each waits for a lock the other holds and the program freezes. The player announces
-        // the load while its new pipeline is still stopped; the output is connected again right
-        // there, on this thread, and the decoding thread then finds it connected.
-        property bool opening: false
-        // Qt 6.4's player now and then takes a state message that the file before left behind
-        // for the end of the new file's load: it reports the file loaded before it is, without
-        // a duration and not seekable, and playing it stands still. A local file has both once
-        // it is loaded; one that comes without them is loaded again, once.
-        property bool reloaded: false
-        // Whether the sound stream of the output has played since the output was connected (see
-        // start()).
-        property bool outputStarted: false
-
-        function open(url) {
-            reloaded = false
-            load(url)
-        }
-
-        function load(url) {
-            // A file still loading is let go first, so that the next one's load is announced.
-            if (mediaStatus === MediaPlayer.LoadingMedia)
-                source = ""
-            root.playerStartPending = true
-            outputStarted = false
-            opening = true
-            source = url
-            opening = false
-        }
-
-        // Plays from where the player stands. The sound output opens its sound server stream once
-        // a file has loaded and holds it paused until playback starts; libpulse lets the time of a
-        // stream held so before it ever played run on, and GStreamer's output places the samples
-        // at that time: the first Play stood at 0:00 in silence for as long as the file had been
-        // open, then played on past its opening. An output whose stream has not played yet is
-        // therefore connected afresh here, and the new stream starts as it opens. A stream that
-        // played and was paused keeps its time; while the file still loads, its stream is not open
-        // yet and starts with playback.
-        function start() {
-            renewUnplayedOutput()
-            play()
-        }
-
-        // Plays from `milliseconds`, the output connected afresh (see start()) before the seek:
-        // connecting it unlinks the old output for a moment, and samples the seek sends meanwhile
-        // from GStreamer's decoding thread end the stream with "Internal data stream error".
-        function startFrom(milliseconds) {
-            renewUnplayedOutput()
-            position = milliseconds
-            play()
-        }
-
-        function renewUnplayedOutput() {
-            if (outputStarted || mediaStatus === MediaPlayer.LoadingMedia)
-                return
-            audioOutput = null
-            audioOutput = playerOutput
-        }
-
-        // Qt reads whether the file is seekable right after it reports the load.
-        function checkLoaded() {
-            if (mediaStatus !== MediaPlayer.LoadedMedia || seekable || duration > 0 || reloaded)
-                return
-            reloaded = true
-            console.warn("audioPlayer loaded without a duration; loading it again, recording:", root.audioRecordingId)
-            const url = source
-            source = ""
-            load(url)
-        }
-
-        onPlaybackStateChanged: {
-            if (playbackState === MediaPlayer.PlayingState)
-                outputStarted = true
-        }
-        onPositionChanged: {
-            if (player.duration > 0 && root.audioSlider && !root.playerStartPending)
-                root.audioSlider.value = player.position
-        }
-        onMediaStatusChanged: {
-            if (opening && mediaStatus === MediaPlayer.LoadingMedia) {
-                opening = false
-                audioOutput = null
-                audioOutput = playerOutput
-            }
-            // A stream that reached the end (also a moment after it started, after a seek to the
-            // last second) runs on there as one that never played: the next start makes a new one.
-            if (mediaStatus === MediaPlayer.EndOfMedia)
-                outputStarted = false
-            if (mediaStatus === MediaPlayer.LoadedMedia)
-                Qt.callLater(checkLoaded)
-            if (!root.playerStartPending)
-                return
-            if (player.mediaStatus === MediaPlayer.LoadedMedia || player.mediaStatus === MediaPlayer.BufferedMedia) {
-                if (player.position !== 0)
-                    player.position = 0
-                root.playerStartPending = false
-            } else if (player.mediaStatus === MediaPlayer.InvalidMedia || player.mediaStatus === MediaPlayer.NoMedia) {
-                root.playerStartPending = false
-            }
-        }
-        onDurationChanged: {
-            if (player.duration <= 0)
-                return
-            if (root.audioSlider)
-                root.audioSlider.to = player.duration
-            if (root.durationText)
-                root.durationText.text = root.formatTime(player.duration)
-        }
-        // The log names the recording by its id, never by its file.
-        onErrorOccurred: (error, errorString) => {
-            console.error("audioPlayer failed to load:", errorString, "recording:", root.audioRecordingId)
-        }
+    ReviewPlayer {
+        id: reviewPlayer
+        screen: root
     }
 
     // Keeps clicks and wheel turns on empty parts of the screen from reaching the library below.

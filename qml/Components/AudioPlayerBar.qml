@@ -13,8 +13,11 @@ Rectangle {
 
     property var root: null
     readonly property var player: root ? root.audioPlayer : null
+    // A Play that waits for a seek to finish shows as playing.
     readonly property bool playing: player !== null && player !== undefined
-                                    && player.playbackState === MediaPlayer.PlayingState
+                                    && (player.playbackState === MediaPlayer.PlayingState
+                                        || (root !== null && root.playbackControl !== undefined
+                                            && root.playbackControl.playPending))
 
     readonly property alias slider: audioSlider
     readonly property alias durationLabel: durationText
@@ -116,9 +119,22 @@ Rectangle {
                     border.color: Colors.blue
                 }
 
-                // Only the user's moves seek; the player's own reports assign `value` and never
-                // come back here.
-                onMoved: if (bar.player) bar.player.position = Math.round(value)
+                // The arrow keys seek 5 s once the slider has the focus (a click on it gives it);
+                // the slider's own steps (a tenth of the track without a step size) stay unused.
+                Keys.onLeftPressed: event => {
+                    if (bar.root)
+                        bar.root.seekPlayer(Math.max(from, value - 5000))
+                    event.accepted = true
+                }
+                Keys.onRightPressed: event => {
+                    if (bar.root)
+                        bar.root.seekPlayer(Math.min(to, value + 5000))
+                    event.accepted = true
+                }
+                // Only the user's moves seek (a click, a drag, a key); the player's own reports
+                // assign `value` and never come back here. The screen seeks through its playback
+                // control, so that a Play right after waits for the seek to finish.
+                onMoved: if (bar.root) bar.root.seekPlayer(value)
 
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }

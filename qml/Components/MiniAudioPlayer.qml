@@ -10,11 +10,15 @@ Rectangle {
     id: root
 
     property MediaPlayer player: null
+    // The player's playback control (PlaybackControl), when it has one: play, pause and seeks then
+    // go through it, as the review screen's own controls do.
+    property var control: null
     property string title: ""
 
     signal openRequested()
 
-    readonly property bool playing: player !== null && player.playbackState === MediaPlayer.PlayingState
+    readonly property bool playing: player !== null && (player.playbackState === MediaPlayer.PlayingState
+                                                        || (control !== null && control.playPending))
     readonly property real progress: player !== null && player.duration > 0 ? player.position / player.duration : 0
     readonly property bool seekHovered: seekArea.containsMouse || seekArea.pressed
 
@@ -58,9 +62,9 @@ Rectangle {
                     if (!root.player)
                         return
                     if (root.playing)
-                        root.player.pause()
+                        root.control ? root.control.pause() : root.player.pause()
                     else
-                        root.player.play()
+                        root.control ? root.control.play() : root.player.play()
                 }
             }
         }
@@ -165,7 +169,10 @@ Rectangle {
 
         function seekTo(x) {
             const ratio = Math.max(0, Math.min(1, x / width))
-            root.player.position = ratio * root.player.duration
+            if (root.control)
+                root.control.seek(Math.round(ratio * root.player.duration))
+            else
+                root.player.position = ratio * root.player.duration
         }
 
         onPressed: mouse => seekTo(mouse.x)

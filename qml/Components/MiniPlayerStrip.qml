@@ -12,6 +12,7 @@ MiniAudioPlayer {
     readonly property var screen: reviewLoader !== null && reviewLoader.status === Loader.Ready ? reviewLoader.item : null
 
     player: screen !== null && screen.audioPlayer !== undefined ? screen.audioPlayer : null
+    control: screen !== null && screen.playbackControl !== undefined ? screen.playbackControl : null
     title: screen !== null && screen.recordingData ? (screen.recordingData.title || "") : ""
     visible: player !== null && reviewLoader !== null && !reviewLoader.visible
              && player.playbackState !== MediaPlayer.StoppedState

@@ -2,6 +2,7 @@
 
 #include "Logger.h"
 #include "MediaPlaybackComponents.h"
+#include "PlayerPipelineWatch.h"
 #include "StartupTimer.h"
 
 #include <QQuickWindow>
@@ -39,6 +40,8 @@ void MediaPlaybackStart::rankAfterFirstFrame(QQuickWindow *window)
         [this] {
             m_started.wait();
             logRanks(platform::rankMediaPlaybackComponents());
+            // Before the first pipeline runs: GStreamer adds hooks without a lock.
+            platform::PlayerPipelineWatch::install();
         },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }

@@ -5,10 +5,12 @@
 #include "LocalModelFiles.h"
 #include "MarkdownDisplay.h"
 #include "MediaResourceCopies.h"
+#include "PlaybackControl.h"
 #include "SearchSnippetText.h"
 #include "SoundSettingsLauncher.h"
 
 #include <QQmlEngine>
+#include <QtQml>
 #include <QQmlContext>
 
 void publishScreenHelpers(QQmlEngine &engine)
@@ -29,4 +31,12 @@ void publishScreenHelpers(QQmlEngine &engine)
     context->setContextProperty(QStringLiteral("mediaResourceCopies"), new platform::MediaResourceCopies(&engine));
     // The library search's passages with their matches highlighted.
     context->setContextProperty(QStringLiteral("snippetText"), new SearchSnippetText(&engine));
+    registerPlaybackControl();
+}
+
+void registerPlaybackControl()
+{
+    // The review screen's player seeks and plays through it (ReviewPlayer.qml, the mini player).
+    static const bool registered = qmlRegisterType<PlaybackControl>("Lortex", 1, 0, "PlaybackControl") >= 0;
+    Q_UNUSED(registered);
 }

@@ -7,3 +7,5 @@
 class QQmlEngine;
 
 void publishScreenHelpers(QQmlEngine &engine);
+// The registered types alone, for a test that publishes its own helpers.
+void registerPlaybackControl();

@@ -18,6 +18,7 @@
 #include "ModelSetupManager.h"
 #include "ProcessingQueueManager.h"
 #include "QuickTestSupport.h"
+#include "ScreenHelpers.h"
 #include "SoundServerFixtures.h"
 #include "SummaryManager.h"
 #include "TestLibrary.h"
@@ -553,6 +554,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         prepareQuickTestEngine(engine);
+        registerPlaybackControl();
         // One scratch folder for the process: the tone and speech files outlive each test file.
         const QString scratch = m_scratchDir.path();
 

@@ -9,6 +9,7 @@
 #include "LoopbackHttpServer.h"
 #include "MainScreenServices.h"
 #include "QuickTestSupport.h"
+#include "ScreenHelpers.h"
 #include "WhisperFixtures.h"
 
 #include <QClipboard>
@@ -240,6 +241,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         prepareQuickTestEngine(engine);
+        registerPlaybackControl();
         // One library and one set of services for the process: every test file's engine shares them.
         if (!m_services) {
             installLlamaLogHandlers();

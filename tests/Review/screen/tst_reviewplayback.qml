@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtMultimedia
 import QtTest
+import "qrc:/Qml/Components"
 
 // The screen's one media player on real FLAC files through Qt Multimedia and the test
 // environment's sound server: file names that a URL would misread, reopening, seeking.
@@ -17,6 +18,8 @@ Item {
     }
 
     Slider { id: slider; visible: false; from: 0; to: 1 }
+    // The mini player strip, as the main window shows it under its top bar.
+    MiniAudioPlayer { id: miniPlayer; width: parent.width; anchors.bottom: parent.bottom; z: 1; visible: player !== null }
     Text { id: durationLabel; visible: false }
 
     TestCase {
@@ -30,12 +33,16 @@ Item {
         function initTestCase() {
             screen.audioSlider = slider
             screen.durationText = durationLabel
+            miniPlayer.player = null
+            miniPlayer.control = null
         }
 
         function cleanup() {
             reviewFixture.loadMachine(false)
             reviewFixture.stopListening()
             player.stop()
+            screen.audioSlider = slider
+            screen.durationText = durationLabel
         }
 
         function waitUntilLoaded() {
@@ -112,6 +119,8 @@ Item {
             screen.loadRecording(first)
             waitUntilLoaded()
             screen.seekToTime(8.0)
+            // Playback starts once the pipeline has finished the seek.
+            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
             tryVerify(() => player.position >= 8000, 20000)
             if (!data.playing) {
                 screen.togglePlayPause()
@@ -248,6 +257,73 @@ Item {
             compare(reviewFixture.heard().first, "opening", "the first sound heard")
             tryVerify(() => reviewFixture.heard().opening >= 2.0, 30000, JSON.stringify(reviewFixture.heard()))
             tryVerify(() => player.position >= 2000, 30000, "the position moves: " + player.position)
+        }
+
+        // On a busy machine the user plays a 65-second microphone recording, clicks a line far
+        // down while it plays, pauses, goes back near the start (a click on the slider, a drag of
+        // it, the arrow keys, the mini player's seek line) and plays: it sounds from there at
+        // once, round after round. (The button showed playing while the speakers stayed silent
+        // for seconds and the time stood still, also after the line's seek while playing.) The
+        // speakers' monitor hears the recording's opening tone first, and most of it.
+        function test_playAfterSeekSounds_data() {
+            return [
+                { tag: "a click on the slider", way: "click" },
+                { tag: "a drag of the slider", way: "drag" },
+                { tag: "the arrow keys", way: "keys" },
+                { tag: "the mini player", way: "mini" }
+            ]
+        }
+        function test_playAfterSeekSounds(data) {
+            const id = reviewFixture.addMicrophoneRecording("Microphone seeks", "microphone-65s.flac", 65)
+            verify(id > 0)
+            const bar = findChild(screen, "audioPlayerBar")
+            const barSlider = findChild(bar, "audioSlider")
+            const button = findChild(bar, "playButtonMouse")
+            verify(barSlider !== null && button !== null)
+            screen.audioSlider = barSlider
+            miniPlayer.player = player
+            miniPlayer.control = screen.playbackControl
+            reviewFixture.loadMachine(true)
+            screen.loadRecording(id)
+            waitUntilLoaded()
+            tryVerify(() => barSlider.to === player.duration && player.duration > 60000, 20000, "slider range " + barSlider.to)
+            mouseClick(button)
+            tryCompare(player, "playbackState", MediaPlayer.PlayingState, 10000)
+            // Each round starts as the one before ended: playing.
+            for (let round = 0; round < 3; ++round) {
+                const tag = "round " + round + ": "
+                screen.seekToTime(50)
+                tryVerify(() => player.position >= 50500, 20000, tag + "plays on from the line: " + player.position)
+                mouseClick(data.way === "mini" ? findChild(miniPlayer, "playPauseMouse") : button)
+                tryCompare(player, "playbackState", MediaPlayer.PausedState, 10000)
+                verify(reviewFixture.listenToSpeakers(), "the speakers' monitor")
+                goNearTheStart(data.way, barSlider)
+                tryVerify(() => player.position < 2000, 10000, tag + "the player moved: " + player.position)
+                mouseClick(data.way === "mini" ? findChild(miniPlayer, "playPauseMouse") : button)
+                tryVerify(() => reviewFixture.heard().first !== "", 30000,
+                          tag + "nothing reached the speakers: " + JSON.stringify(reviewFixture.heard()))
+                compare(reviewFixture.heard().first, "opening", tag + "the first sound heard")
+                tryVerify(() => reviewFixture.heard().opening >= 2.0, 30000, tag + JSON.stringify(reviewFixture.heard()))
+                tryVerify(() => player.position >= 3000, 30000, tag + "the position moves: " + player.position)
+                reviewFixture.stopListening()
+            }
+        }
+        // To 0.0 to 0.7 s, inside the opening's 4 s.
+        function goNearTheStart(way, barSlider) {
+            const nearStart = barSlider.width * 0.01
+            if (way === "click") {
+                mouseClick(barSlider, nearStart, barSlider.height / 2)
+            } else if (way === "drag") {
+                mouseDrag(barSlider, barSlider.width * 0.5, barSlider.height / 2, nearStart - barSlider.width * 0.5, 0)
+            } else if (way === "keys") {
+                barSlider.forceActiveFocus()
+                // 5 s a key: eleven from past 50 s.
+                for (let i = 0; i < 11; ++i)
+                    keyClick(Qt.Key_Left)
+            } else {
+                const seekArea = findChild(miniPlayer, "seekArea")
+                mouseClick(seekArea, seekArea.width * 0.01, seekArea.height / 2)
+            }
         }
 
         function test_missingFileLogsTheRecordingNotTheFile() {
