@@ -67,6 +67,9 @@ public:
     static bool createSchema(QSqlDatabase &db);
     static bool migrate(QSqlDatabase &db);
     static bool applyMigration(QSqlDatabase &db, int step);
+    // Makes every index of the schema that the library lacks (after the upgrades, at every
+    // opening); one that cannot be made is logged.
+    static void ensureIndexes(QSqlDatabase &db);
     static bool columnExists(QSqlDatabase &db, const QString &table, const QString &column);
     // Copies the main database's user_version into the attached schema ("encrypted" or "plaintext").
     static bool copyUserVersion(QSqlQuery &query, const QString &schema);

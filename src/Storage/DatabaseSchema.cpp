@@ -42,6 +42,17 @@ const QString kCreateArchivedResults = QStringLiteral(
 const QString kIndexArchivedResults = QStringLiteral(
     "CREATE INDEX IF NOT EXISTS idx_archived_results_recording ON archived_results(recording_id, archived_at DESC)");
 
+const QString kIndexTimecodes =
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_timecodes_recording ON timecodes(recording_id, start_time)");
+
+const QString kIndexChatMessages =
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_chat_messages_recording ON chat_messages(recording_id)");
+
+const QString kIndexSpeakers = QStringLiteral("CREATE INDEX IF NOT EXISTS idx_speakers_recording ON speakers(recording_id)");
+
+const QString kIndexRecordingsFolder =
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idx_recordings_folder ON recordings(folder_id)");
+
 const QString kCreateCheckpointSegments = QStringLiteral(
     "CREATE TABLE IF NOT EXISTS transcript_checkpoint_segments (recording_id INTEGER NOT NULL, seq INTEGER NOT NULL, "
     "start_time REAL NOT NULL, end_time REAL NOT NULL, text TEXT NOT NULL, raw_text TEXT NOT NULL, "
@@ -162,8 +173,7 @@ bool migrateStep2(QSqlDatabase &db)
     if (requeue.numRowsAffected() > 0)
         MORVID_LOG_INFO(QStringLiteral("DatabaseManager: migration 2: re-queued %1 summary(ies)").arg(requeue.numRowsAffected()));
 
-    return step.run(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_timecodes_recording ON timecodes(recording_id, start_time)"))
-           && step.run(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_chat_messages_recording ON chat_messages(recording_id)"));
+    return step.run(kIndexTimecodes) && step.run(kIndexChatMessages);
 }
 
 // The search index gains its prefix indexes, which FTS5 cannot add to an existing table: it is
@@ -263,6 +273,7 @@ bool DatabaseManager::createSchema(QSqlDatabase &db)
     }
     if (!migrate(db))
         return false;
+    ensureIndexes(db);
     ensureSearchIndex(db);
     MORVID_LOG_INFO(QStringLiteral("DatabaseManager: schema ready"));
     return true;
@@ -330,7 +341,7 @@ bool DatabaseManager::applyMigration(QSqlDatabase &db, int step)
     case 3: {
         StepRunner s(db, QStringLiteral("DatabaseManager: migration 3: %1"));
         return s.run(kCreateSpeakers)
-               && s.run(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_speakers_recording ON speakers(recording_id)"))
+               && s.run(kIndexSpeakers)
                && s.addColumn(QStringLiteral("timecodes"), QStringLiteral("speaker_id"),
                               QStringLiteral("ALTER TABLE timecodes ADD COLUMN speaker_id INTEGER"))
                && s.addColumn(recordings, QStringLiteral("channel_layout"),
@@ -388,7 +399,7 @@ bool DatabaseManager::applyMigration(QSqlDatabase &db, int step)
         StepRunner index(db, QStringLiteral("DatabaseManager: migration 9 index: %1"));
         return column.addColumn(recordings, QStringLiteral("folder_id"),
                                 QStringLiteral("ALTER TABLE recordings ADD COLUMN folder_id INTEGER DEFAULT NULL"))
-               && index.run(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_recordings_folder ON recordings(folder_id)"));
+               && index.run(kIndexRecordingsFolder);
     }
     case 10: {
         StepRunner s(db, QStringLiteral("DatabaseManager: migration 10 (added_at): %1"));
@@ -404,6 +415,46 @@ bool DatabaseManager::applyMigration(QSqlDatabase &db, int step)
         DatabaseManager::logCritical(QStringLiteral("DatabaseManager: no migration defined for version %1").arg(step));
         return false;
     }
+}
+
+void DatabaseManager::ensureIndexes(QSqlDatabase &db)
+{
+    // Every index of the schema, whichever upgrade made it first: the start-up look-ups name
+    // theirs (INDEXED BY) and fail outright without it, and a library rebuilt from a dump or
+    // repaired by a tool can lose any of them and keep its version. One that cannot be made (a
+    // table a tool lost) leaves the library as it opened before, without it.
+    const std::pair<QString, const QString *> indexes[] = {
+        {QStringLiteral("idx_archived_results_recording"), &kIndexArchivedResults},
+        {QStringLiteral("idx_timecodes_recording"), &kIndexTimecodes},
+        {QStringLiteral("idx_chat_messages_recording"), &kIndexChatMessages},
+        {QStringLiteral("idx_speakers_recording"), &kIndexSpeakers},
+        {QStringLiteral("idx_recordings_folder"), &kIndexRecordingsFolder},
+        {QStringLiteral("idx_recordings_list"), &kIndexRecordingsList},
+        {QStringLiteral("idx_recordings_diarization"), &kIndexRecordingsDiarization},
+    };
+    QSqlQuery query(db);
+    QStringList present;
+    if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"))) {
+        while (query.next())
+            present.append(query.value(0).toString());
+    }
+    query.finish();
+
+    QStringList made;
+    for (const auto &[name, sql] : indexes) {
+        if (present.contains(name))
+            continue;
+        if (query.exec(*sql))
+            made.append(name);
+        else
+            MORVID_LOG_WARNING(QStringLiteral("DatabaseManager: the missing index %1 cannot be made: %2")
+                                   .arg(name, query.lastError().text()));
+    }
+    made.sort();
+    if (!made.isEmpty())
+        MORVID_LOG_WARNING(QStringLiteral("DatabaseManager: the library lacked %1 index(es), made again: %2")
+                               .arg(made.size())
+                               .arg(made.join(QStringLiteral(", "))));
 }
 
 bool DatabaseManager::columnExists(QSqlDatabase &db, const QString &table, const QString &column)

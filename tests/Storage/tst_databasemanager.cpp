@@ -1,6 +1,7 @@
 #include "DatabaseManager.h"
 #include "FilePermissions.h"
 #include "LogCapture.h"
+#include "RecordingManager.h"
 #include "TestDatabases.h"
 
 #include <QDir>
@@ -217,6 +218,66 @@ private slots:
                  QStringList{QStringLiteral("diarization_status")});
         QCOMPARE(testdb::column(path, QStringLiteral("SELECT id FROM recordings WHERE diarization_status = 'running'")),
                  QStringList{QStringLiteral("1")});
+    }
+
+    // A library of the current version that lost indexes while keeping its version (rebuilt from
+    // a dump, repaired by a tool) gets them back at its next opening. The look-ups that name theirs
+    // (INDEXED BY) used to fail there: nothing was resumed, nothing counted as pending, and no
+    // speaker could be renamed.
+    void lostIndexesComeBack_data()
+    {
+        QTest::addColumn<QStringList>("lost");
+        const QStringList all{QStringLiteral("idx_archived_results_recording"), QStringLiteral("idx_chat_messages_recording"),
+                              QStringLiteral("idx_recordings_diarization"), QStringLiteral("idx_recordings_folder"),
+                              QStringLiteral("idx_recordings_list"), QStringLiteral("idx_speakers_recording"),
+                              QStringLiteral("idx_timecodes_recording")};
+        for (const QString &name : all)
+            QTest::newRow(qPrintable(name)) << QStringList{name};
+        QTest::newRow("all of them") << all;
+    }
+    void lostIndexesComeBack()
+    {
+        QFETCH(QStringList, lost);
+        const QString path = freshPath();
+        QVERIFY(openAndClose(path, QString()));
+        const QString indexes = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%' "
+                                               "ORDER BY name");
+        const QStringList before = testdb::column(path, indexes);
+        QStringList sql{QStringLiteral("INSERT INTO recordings (id, title, file_path, transcription, processing_status, "
+                                       "diarization_status) VALUES (1, 'a', '/r/a.flac', 'words', 'summarizing', 'done')"),
+                        QStringLiteral("INSERT INTO recordings (id, title, file_path, needs_processing, processing_status) "
+                                       "VALUES (2, 'b', '/r/b.flac', 1, 'pending')"),
+                        QStringLiteral("INSERT INTO speakers (id, recording_id, label) VALUES (5, 1, 'S1')")};
+        for (const QString &name : lost)
+            sql << QStringLiteral("DROP INDEX %1").arg(name);
+        QVERIFY(testdb::runOn(path, sql));
+        QCOMPARE(testdb::column(path, QStringLiteral("PRAGMA user_version")), QStringList{QStringLiteral("14")});
+
+        m_log->takeLines();
+        QSqlDatabase db;
+        QVERIFY(DatabaseManager::init(db, path, QString()));
+        const QStringList lines = m_log->takeLines();
+        {
+            RecordingManager store;
+            QVERIFY(store.init());
+            const QList<Recording *> resumed = store.getRecordingsNeedingResume();
+            QCOMPARE(resumed.size(), 1);
+            QCOMPARE(resumed.first()->id(), 1);
+            qDeleteAll(resumed);
+            QCOMPARE(store.pendingProcessingCount(), 1);
+            QVERIFY(store.renameSpeaker(5, QStringLiteral("Ana")));
+        }
+        DatabaseManager::close(db);
+        QCOMPARE(testdb::column(path, indexes), before);
+        // (The archive's index is made with the tables, before the look-up of what is missing.)
+        QStringList madeAgain = lost;
+        madeAgain.removeAll(QStringLiteral("idx_archived_results_recording"));
+        QCOMPARE(LogCapture::containsLine(lines, QStringLiteral("index(es), made again: ") + madeAgain.join(QStringLiteral(", "))),
+                 !madeAgain.isEmpty());
+
+        // Nothing is missing at the opening after.
+        QVERIFY(openAndClose(path, QString()));
+        QVERIFY(!LogCapture::containsLine(m_log->takeLines(), QStringLiteral("made again")));
     }
 
     void newerVersionIsLeftAlone()

@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -923,6 +924,38 @@ private slots:
         QVERIFY(!inst.log().contains(key));
         for (const char *suffix : {".bak", ".enc.tmp", ".plain.tmp"})
             QVERIFY(!QFile::exists(inst.databasePath() + QLatin1String(suffix)));
+    }
+
+    // A library of the current version that lost the indexes its start-up look-ups name (rebuilt
+    // from a dump, repaired by a tool): the real program's next start makes them again and resumes
+    // the summary the last run left unfinished, where the look-up used to fail and nothing was
+    // resumed.
+    void realProgramMakesLostIndexesAgain()
+    {
+        Installation inst;
+        QVERIFY2(inst.runOnce(), qPrintable(inst.log()));
+        const QString indexes = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name IN "
+                                               "('idx_recordings_list', 'idx_recordings_diarization') ORDER BY name");
+        QCOMPARE(testdb::column(inst.databasePath(), indexes).size(), 2);
+        QVERIFY(testdb::runOn(inst.databasePath(),
+                              {QStringLiteral("INSERT INTO recordings (id, title, file_path, transcription, processing_status, "
+                                              "queued_at) VALUES (7, 'Budget', '/r/budget.flac', 'The budget.', "
+                                              "'summarizing', CURRENT_TIMESTAMP)"),
+                               QStringLiteral("DROP INDEX idx_recordings_list"),
+                               QStringLiteral("DROP INDEX idx_recordings_diarization")}));
+
+        auto program = inst.start();
+        QVERIFY(program->waitForStarted());
+        const bool resumed = waitForRunLog(inst, 1, QStringLiteral("Resuming interrupted recording ID: 7"));
+        // A quit without questions (a row still to process would make the window ask first).
+        ::kill(pid_t(program->processId()), SIGTERM);
+        QVERIFY(program->waitForFinished(kStartTimeoutMs));
+        const QString log = inst.runLog(1);
+        QVERIFY2(resumed, qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("made again: idx_recordings_diarization, idx_recordings_list")), qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("no such index")));
+        QCOMPARE(testdb::column(inst.databasePath(), indexes),
+                 (QStringList{QStringLiteral("idx_recordings_diarization"), QStringLiteral("idx_recordings_list")}));
     }
 };
 
