@@ -9,6 +9,7 @@
 #include "Logger.h"
 #include "RecordingWriter.h"
 #include "platform/AudioCapture.h"
+#include "platform/PrivateFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -180,7 +181,7 @@ bool AudioManager::settleStorage(QString *folder)
         *folder = QDir::currentPath() + QStringLiteral("/media");
     if (!QDir(*folder).exists()) {
         MORVID_LOG_INFO(QStringLiteral("Storage directory does not exist, attempting to create: %1").arg(*folder));
-        if (!QDir().mkpath(*folder)) {
+        if (!platform::makePrivateFolders(*folder)) {
             MORVID_LOG_CRITICAL(QStringLiteral("Failed to create storage directory: %1").arg(*folder));
             emit storageAccessError(QStringLiteral("Failed to create storage directory"), *folder);
             failStart(QStringLiteral("[AudioManager] Recording not started: no storage directory"),

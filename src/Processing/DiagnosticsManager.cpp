@@ -6,6 +6,7 @@
 #include "EnginePolicy.h"
 #include "GpuDeviceListing.h"
 #include "Logger.h"
+#include "PrivateFiles.h"
 #include "SystemResources.h"
 #include "ZipWriter.h"
 
@@ -84,7 +85,7 @@ QString DiagnosticsManager::exportDiagnostics()
     const QString base = appDataFolder();
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
     const QString folder = base + QStringLiteral("/diagnostics/morvid-diagnostics-%1").arg(stamp);
-    if (!QDir().mkpath(folder)) {
+    if (!platform::makePrivateFolders(folder)) {
         MORVID_LOG_CRITICAL(QStringLiteral("[Diagnostics] Cannot create %1").arg(folder));
         return {};
     }
@@ -94,6 +95,9 @@ QString DiagnosticsManager::exportDiagnostics()
     const QString settingsFile = AppSettings::instance()->iniStore().fileName();
     if (QFile::exists(settingsFile))
         copySettingsWithoutSecrets(settingsFile, folder + QStringLiteral("/settings.ini"));
+    // Copies of the logs and crash records: the user's alone, as they are (the settings' copy is
+    // written under the umask).
+    platform::narrowTreeToOwner(folder);
 
     QString result = zipFolder(folder);
     if (result.isEmpty())
@@ -209,7 +213,8 @@ QString DiagnosticsManager::zipFolder(const QString &folder)
     }
     const QString zipPath = folder + QStringLiteral(".zip");
     QSaveFile out(zipPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(zip.finish()) < 0 || !out.commit())
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(platform::privateFilePermissions())
+        || out.write(zip.finish()) < 0 || !out.commit())
         return {};
     return zipPath;
 }

@@ -2,6 +2,7 @@
 
 #include "DbKeyProvider.h"
 #include "Logger.h"
+#include "PrivateFiles.h"
 #include "sqldriver/SqlCipherDriver.h"
 
 #include <QDir>
@@ -236,7 +237,12 @@ bool DatabaseManager::init(QSqlDatabase &db, const QString &path, const QString 
     lastFailureText().clear();
     keyRefusedFlag() = false;
     MORVID_LOG_INFO(QStringLiteral("DatabaseManager: opening %1").arg(path));
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    platform::makePrivateFolders(QFileInfo(path).absolutePath());
+    // The library is the user's alone, whatever the umask. SQLite makes its journal with the
+    // database file's mode, but the file itself with the umask's: so it is made here, 0600, or
+    // narrowed when an earlier version left it wider, with a journal a killed run left.
+    platform::preparePrivateFile(path);
+    platform::narrowToOwner(path + QStringLiteral("-journal"));
 
     if (QSqlDatabase::contains(connectionName())) {
         db.close();
@@ -298,6 +304,7 @@ bool DatabaseManager::applyKey(QSqlDatabase &db, const QString &key)
     const QString plainPath = db.databaseName();
     const QString encryptedPath = plainPath + QStringLiteral(".enc.tmp");
     removeDatabaseFile(encryptedPath);
+    platform::preparePrivateFile(encryptedPath); // becomes the library: made 0600 (see init())
 
     {
         QSqlQuery query(db);
@@ -306,6 +313,7 @@ bool DatabaseManager::applyKey(QSqlDatabase &db, const QString &key)
         query.addBindValue(key);
         if (!query.exec()) {
             critical(QStringLiteral("DatabaseManager: migration ATTACH failed: %1").arg(query.lastError().text()));
+            removeDatabaseFile(encryptedPath);
             return false;
         }
         const bool exported = query.exec(QStringLiteral("SELECT sqlcipher_export('encrypted')"))
@@ -382,6 +390,7 @@ bool DatabaseManager::decryptToPlaintext(const QString &path, const QString &key
     const QString plainPath = path + QStringLiteral(".plain.tmp");
     const QString backupPath = path + QStringLiteral(".bak");
     removeDatabaseFile(plainPath);
+    platform::preparePrivateFile(plainPath); // becomes the library: made 0600 (see init())
 
     bool exported = false;
     {
@@ -413,8 +422,10 @@ bool DatabaseManager::decryptToPlaintext(const QString &path, const QString &key
         temp.close();
     }
     QSqlDatabase::removeDatabase(decryptConnectionName());
-    if (!exported)
+    if (!exported) {
+        removeDatabaseFile(plainPath);
         return false;
+    }
 
     QFile::remove(backupPath);
     if (!QFile::rename(path, backupPath)) {

@@ -2,6 +2,7 @@
 
 #include "LibraryPaths.h"
 #include "Logger.h"
+#include "PrivateFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -144,7 +145,11 @@ public:
         : m_file(QDir(root).filePath(LibraryMove::journalFileName()))
     {
     }
-    bool open() { return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered); }
+    bool open()
+    {
+        return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered,
+                           platform::privateFilePermissions());
+    }
     bool add(const QString &relative)
     {
         const QByteArray line = relative.toUtf8() + '\n';
@@ -207,9 +212,10 @@ int LibraryMove::copyFileChunked(const QString &source, const QString &destinati
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return fail(u"cannot read %1: %2"_s.arg(source, in.errorString()));
-    // Unbuffered, so that a full disk shows at the write that hits it.
+    // Unbuffered, so that a full disk shows at the write that hits it. The copy is the user's
+    // alone, whatever the source allowed others (an earlier version's library).
     QFile out(destination);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered, platform::privateFilePermissions()))
         return fail(u"cannot write %1: %2"_s.arg(destination, out.errorString()));
 
     if (in.size() > 0) {
@@ -324,7 +330,7 @@ LibraryMove::Result LibraryMove::moveLibrary(const QString &from, const QString 
         return result;
     }
 
-    if (!QDir().mkpath(to)) {
+    if (!platform::makePrivateFolders(to)) {
         result.error = u"cannot create %1"_s.arg(to);
         return result;
     }
@@ -350,7 +356,7 @@ LibraryMove::Result LibraryMove::moveLibrary(const QString &from, const QString 
         const QString destination = destinationRoot.filePath(relative);
         const QString partial = destination + LibraryPaths::partialSuffix();
         const QString folder = QFileInfo(destination).path();
-        if (!QDir().mkpath(folder)) {
+        if (!platform::makePrivateFolders(folder)) {
             result.error = u"cannot create %1"_s.arg(folder);
             rollBack();
             return result;

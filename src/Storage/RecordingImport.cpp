@@ -8,6 +8,7 @@
 #include "ImportTitleRules.h"
 #include "LibraryPaths.h"
 #include "Logger.h"
+#include "PrivateFiles.h"
 
 #include <QDebug>
 #include <QDir>
@@ -98,7 +99,7 @@ QString RecordingManager::copyOneFileToRecordsDir(const QString &sourcePath, con
         qCritical() << "Source file does not exist:" << sourcePath;
         return QString();
     }
-    if (!QDir().mkpath(recordsDir)) {
+    if (!platform::makePrivateFolders(recordsDir)) {
         qCritical() << "Failed to create Records directory:" << recordsDir;
         return QString();
     }
@@ -112,7 +113,8 @@ QString RecordingManager::copyOneFileToRecordsDir(const QString &sourcePath, con
     const QString partial = target + LibraryPaths::partialSuffix();
     QFile in(sourcePath);
     QFile out(partial);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::NewOnly)) {
+    // The copy is the user's alone, like every recording, whatever the imported file allowed.
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::NewOnly, platform::privateFilePermissions())) {
         qCritical() << "Failed to copy file from" << sourcePath << "to" << target << ":"
                     << (in.isOpen() ? out.errorString() : in.errorString());
         return QString();
@@ -137,7 +139,9 @@ QString RecordingManager::copyOneFileToRecordsDir(const QString &sourcePath, con
     }
     if (!out.flush() || out.size() != in.size())
         return abandon("incomplete copy");
-    out.setPermissions(in.permissions());
+    // The original's own bits (a read-only file stays so); others get nothing of a recording.
+    out.setPermissions(in.permissions() & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                           | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser));
     out.close();
     // QFile::rename never replaces a file, so a name taken meanwhile fails the copy.
     if (!QFile::rename(partial, target)) {

@@ -3,6 +3,7 @@
 #include "AudioProbe.h"
 #include "LibraryPaths.h"
 #include "Logger.h"
+#include "PrivateFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,7 +103,8 @@ bool AudioConverter::isNativelySupported(const QString &path)
 QString AudioConverter::prepareTempFolder()
 {
     const QString folder = LibraryPaths::tmpDir();
-    // Converted audio is the user's speech: only the user may list or read it.
+    // Converted audio is the user's speech: only the user may list or read it. The converted files
+    // themselves are FFmpeg's, made under a umask that keeps them the user's alone.
     if (QDir().mkpath(folder))
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return folder;
@@ -192,6 +194,7 @@ void AudioConverter::prepare(const QString &inputPath)
     }
     auto *process = new QProcess(this);
     process->setProcessChannelMode(QProcess::MergedChannels);
+    platform::makeChildFilesPrivate(*process);
     m_process = process;
     m_inputPath = inputPath;
     m_outputPath = outputPath;
@@ -285,6 +288,7 @@ QString AudioConverter::runFfmpeg(const QString &inputPath, const QString &outpu
         return QString();
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    platform::makeChildFilesPrivate(process);
     process.start(m_programPath, arguments);
     if (!process.waitForStarted(StartTimeoutMs)) {
         MORVID_LOG_CRITICAL(QStringLiteral("Failed to start ffmpeg at path: %1").arg(m_programPath));

@@ -4,6 +4,7 @@
 #include "Logger.h"
 #include "LoudnessSidecar.h"
 #include "MicBalance.h"
+#include "PrivateFiles.h"
 #include "Resampler.h"
 
 #include <QDir>
@@ -54,8 +55,12 @@ struct SndfileCloser
 };
 using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
 
+// The recording and its system track are the user's alone: libsndfile, which cannot be told a
+// mode, writes into a file made 0600 beforehand (it truncates, and keeps, what it finds). When
+// that cannot be made, libsndfile's own open says why.
 SndfileHandle openFlacForWriting(const QString &path, int rate)
 {
+    platform::preparePrivateFile(path);
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = 1;
@@ -95,7 +100,7 @@ bool syncToDisk(const QString &path)
 bool writeFinishedMarker(const QString &markerPath, const QString &recordingPath, int durationSeconds, QString *why)
 {
     QSaveFile file(markerPath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(platform::privateFilePermissions())) {
         *why = file.errorString();
         return false;
     }
@@ -164,7 +169,7 @@ void removeUnfinishedOutput(const QString &partPath, const QString &sidecarsFold
 bool writeOutputNote(const QString &partPath, const QString &outputPath)
 {
     QSaveFile file(outputNotePath(partPath));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(platform::privateFilePermissions()))
         return false;
     file.write(QFileInfo(outputPath).absoluteFilePath().toUtf8());
     if (!file.commit())
@@ -623,7 +628,7 @@ private:
             systemScale = std::min(TargetRms / systemRms, MaxSystemScale);
 
         Resampler resampler(m_rate, SystemTrackRate, 1);
-        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        platform::makePrivateFolders(QFileInfo(m_path).absolutePath());
         SndfileHandle track;
         if (resampler.isValid())
             track = openFlacForWriting(m_path, SystemTrackRate);
@@ -1145,7 +1150,7 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
     if (mixRms > 0.0)
         mixScale = std::min({TargetRms / mixRms, MaxMixScale, 1.0 / mixPeak});
 
-    QDir().mkpath(QFileInfo(outputPath).absolutePath());
+    platform::makePrivateFolders(QFileInfo(outputPath).absolutePath());
     SndfileHandle output = openFlacForWriting(outputPath, rate);
     if (!output) {
         const QString reason = QString::fromUtf8(sf_strerror(nullptr));
@@ -1265,7 +1270,7 @@ bool finalize(const QString &partPath, const QString &outPath, const QString &si
     }
 
     if (!loudnessPath.isEmpty()) {
-        QDir().mkpath(QFileInfo(loudnessPath).absolutePath());
+        platform::makePrivateFolders(QFileInfo(loudnessPath).absolutePath());
         if (!writeLoudnessSidecar(loudnessPath, channels, header.layout, levels)) {
             MORVID_LOG_WARNING(QStringLiteral("[AudioFinalizer] Could not write sidecar %1").arg(loudnessPath));
             loudnessPath.clear();

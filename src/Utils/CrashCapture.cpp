@@ -10,6 +10,7 @@
 
 #include "Logger.h"
 #include "platform/CrashSignals.h"
+#include "platform/PrivateFiles.h"
 #include "platform/SignalSafeText.h"
 #include "platform/ThreadIdentity.h"
 
@@ -271,14 +272,14 @@ void onGgmlAbort(const char *message)
 QString writeReport(const QString &kind, const QString &stage, const QStringList &lines)
 {
     const QString folder = crashesDir();
-    QDir().mkpath(folder);
+    platform::makeOwnFolder(folder);
     const QString stamp = QDateTime::currentDateTime().toString(u"yyyy-MM-dd_HH-mm-ss"_s);
     QString path = folder + u"/crash_%1_report.txt"_s.arg(stamp);
     for (int n = 2; QFile::exists(path); ++n)
         path = folder + u"/crash_%1_%2_report.txt"_s.arg(stamp).arg(n);
 
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text, platform::privateFilePermissions()))
         return {};
     QString text = u"crash: %1\nstage: %2\nversion: %3\n"_s.arg(kind, stage, QString::fromLatin1(versionBuffer()));
     for (QString line : lines)

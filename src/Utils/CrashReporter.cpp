@@ -1,6 +1,7 @@
 #include "CrashReporter.h"
 
 #include "Logger.h"
+#include "PrivateFiles.h"
 #include "ThreadIdentity.h"
 
 #include <QCoreApplication>
@@ -102,7 +103,7 @@ void publishLocked()
 void writeLockLocked()
 {
     QFile file(QString::fromUtf8(g_lockPath));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, platform::privateFilePermissions()))
         return;
     QString text = u"version=%1\npid=%2\nstarted=%3\n"_s.arg(g_versionText,
                                                                 QString::number(QCoreApplication::applicationPid()),
@@ -430,7 +431,11 @@ int pruneCrashFiles(const QString &crashesFolder, int keep)
 PreviousSession install(const QString &version)
 {
     copyCut(g_version, version.toLatin1());
-    QDir().mkpath(crashesDir());
+    // Crash records name the user's files and what ran: the user's alone, those of earlier
+    // versions and a session lock left by a killed run included.
+    platform::makeOwnFolder(crashesDir());
+    platform::narrowTreeToOwner(crashesDir());
+    platform::narrowToOwner(sessionLockPath());
 
     const PreviousSession previous = readPreviousSession(sessionLockPath(), crashesDir());
     pruneCrashFiles(crashesDir());

@@ -1,6 +1,7 @@
 #include "EchoRemoval.h"
 
 #include "EchoCanceller.h"
+#include "PrivateFiles.h"
 
 #include <QFile>
 #include <QThread>
@@ -319,7 +320,8 @@ bool AudioFinalizer::removeEcho(const QString &partPath, const QString &workPath
     {
         QFile source(partPath);
         QFile work(workPath);
-        if (!source.open(QIODevice::ReadOnly) || !work.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!source.open(QIODevice::ReadOnly)
+            || !work.open(QIODevice::WriteOnly | QIODevice::Truncate, platform::privateFilePermissions()))
             return false;
     }
     if (frames < 1) {

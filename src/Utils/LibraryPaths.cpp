@@ -1,6 +1,7 @@
 #include "LibraryPaths.h"
 
 #include "Logger.h"
+#include "PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,7 +168,7 @@ int LibraryPaths::migrateSideFiles(int *leftBehind)
         return 0;
     }
 
-    if (!QDir().mkpath(newPath)) {
+    if (!platform::makePrivateFolders(newPath)) {
         MORVID_LOG_WARNING(
             QStringLiteral("[LibraryPaths] cannot create %1; %2 side file(s) stay in the app's data folder")
                 .arg(newPath)
@@ -180,10 +181,13 @@ int LibraryPaths::migrateSideFiles(int *leftBehind)
     int moved = 0;
     int failed = 0;
     for (const QString &name : files) {
-        if (moveFile(oldDir.filePath(name), newPath + QLatin1Char('/') + name))
+        const QString destination = newPath + QLatin1Char('/') + name;
+        if (moveFile(oldDir.filePath(name), destination)) {
+            platform::narrowToOwner(destination); // an earlier version's, made under the umask
             ++moved;
-        else
+        } else {
             ++failed;
+        }
     }
     QDir().rmdir(oldPath);
 

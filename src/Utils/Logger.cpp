@@ -1,5 +1,7 @@
 #include "Logger.h"
 
+#include "PrivateFiles.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -192,7 +194,7 @@ Logger::Logger()
     if (!override.isEmpty()) {
         m_filePath = override;
         m_file.setFileName(m_filePath);
-        if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text, platform::privateFilePermissions()))
             m_stream.setDevice(&m_file);
         return;
     }
@@ -201,11 +203,13 @@ Logger::Logger()
     if (dataDir.isEmpty())
         return;
     const QString folder = dataDir + "/logs"_L1;
-    QDir().mkpath(folder);
+    // The logs are the user's alone, whatever the umask: those of earlier versions too.
+    platform::makeOwnFolder(folder);
     removeOldLogs(folder);
+    platform::narrowTreeToOwner(folder);
     m_filePath = folder + "/morvid_"_L1 + QDate::currentDate().toString(u"yyyy-MM-dd"_s) + ".log"_L1;
     m_file.setFileName(m_filePath);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, platform::privateFilePermissions()))
         return;
     m_stream.setDevice(&m_file);
     const QString rule(40, u'=');

@@ -1,5 +1,7 @@
 #include "LoudnessSidecar.h"
 
+#include "PrivateFiles.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
@@ -35,7 +37,8 @@ bool writeLoudnessSidecar(const QString &path, int channels, int layout, const s
     }
     // Readers must never see a half-written file: write beside it and rename.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Made 0600 (a new QSaveFile gets the umask's mode), the user's alone as the recording is.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(platform::privateFilePermissions()))
         return false;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();

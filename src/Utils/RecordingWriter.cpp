@@ -1,6 +1,7 @@
 #include "RecordingWriter.h"
 
 #include "Logger.h"
+#include "PrivateFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -62,12 +63,13 @@ bool RecordingWriter::start(const Config &config, QString *error)
     if (channels == 0)
         return fail(QStringLiteral("Invalid layout"));
 
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    platform::makePrivateFolders(QFileInfo(m_path).absolutePath());
     m_file.setFileName(m_path);
     // Unbuffered: a full disk must show up at the write that hit it, not at some later flush.
     // NewOnly (O_EXCL): the part file may be the only copy of an earlier recording; an existing
     // file is never opened, let alone truncated.
-    if (!m_file.open(QIODevice::NewOnly | QIODevice::Unbuffered))
+    // The user's alone, whatever the umask.
+    if (!m_file.open(QIODevice::NewOnly | QIODevice::Unbuffered, platform::privateFilePermissions()))
         return fail(QStringLiteral("Cannot create %1: %2").arg(m_path, m_file.errorString()));
 
     PartFileHeader header;

@@ -1,6 +1,7 @@
 #include "InstanceGuard.h"
 
 #include "Logger.h"
+#include "PrivateFiles.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -292,7 +293,8 @@ InstanceGuard::Outcome InstanceGuard::take(const QStringList &arguments)
     m_segmentKey = keyFilePath(m_guardFolder, name);
     m_lockPath = lockFilePath(m_guardFolder, name);
     int openError = 0;
-    if (QDir().mkpath(m_guardFolder)) {
+    // The data folder, made here at a first start, is the user's alone (see PrivateFiles).
+    if (platform::makePrivateFolders(m_guardFolder)) {
         // Not inherited: a program this instance starts (a restart among them) must not keep it.
         m_lockFd = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (m_lockFd < 0)

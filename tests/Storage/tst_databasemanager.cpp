@@ -1,6 +1,7 @@
 #include "DatabaseManager.h"
 #include "FilePermissions.h"
 #include "LogCapture.h"
+#include "PrivateTree.h"
 #include "RecordingManager.h"
 #include "TestDatabases.h"
 
@@ -278,6 +279,53 @@ private slots:
         // Nothing is missing at the opening after.
         QVERIFY(openAndClose(path, QString()));
         QVERIFY(!LogCapture::containsLine(m_log->takeLines(), QStringLiteral("made again")));
+    }
+
+    // The library is the user's alone whatever the umask. SQLite makes the database file with the
+    // umask's mode and its journal with the file's: the file is made 0600 first, so its journal
+    // and the copies of the encryption switch (which become the library) are too. A file an
+    // earlier version left 0644 is narrowed before anything is written to it.
+    void libraryFilesAreTheUsersAlone_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("new") << false;
+        QTest::newRow("made by an earlier version") << true;
+    }
+    void libraryFilesAreTheUsersAlone()
+    {
+        QFETCH(bool, earlier);
+        const ScopedUmask underUmask{022};
+        const QString folder = m_dir.filePath(QStringLiteral("private%1/Morvid").arg(++m_serial));
+        const QString path = folder + QStringLiteral("/.morvid.sqlite3");
+        if (earlier) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(testdb::runOn(path, kVersion0Schema));
+            QCOMPARE(modeOf(path), 0644);
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0); // the folder is not the store's
+        }
+
+        QSqlDatabase db;
+        QVERIFY(DatabaseManager::init(db, path, QString()));
+        {
+            // The journal of a write under way.
+            QSqlQuery write(db);
+            QVERIFY(write.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QVERIFY(write.exec(QStringLiteral("INSERT INTO recordings (title, file_path) VALUES ('t', '/r/t.flac')")));
+            QCOMPARE(modeOf(path + QStringLiteral("-journal")), 0600);
+            QVERIFY(write.exec(QStringLiteral("COMMIT")));
+        }
+        DatabaseManager::close(db);
+        QCOMPARE(openToOthers(folder), QStringList());
+        QCOMPARE(modeOf(folder), 0700);
+        QCOMPARE(modeOf(path), 0600);
+
+        QVERIFY(openAndClose(path, kKey)); // encrypted through ".enc.tmp"
+        QVERIFY(!testdb::isPlainSqlite(path));
+        QCOMPARE(openToOthers(folder), QStringList());
+        QVERIFY(DatabaseManager::decryptToPlaintext(path, kKey)); // and back through ".plain.tmp"
+        QVERIFY(testdb::isPlainSqlite(path));
+        QCOMPARE(openToOthers(folder), QStringList());
+        QCOMPARE(testdb::column(path, QStringLiteral("SELECT title FROM recordings")), QStringList{QStringLiteral("t")});
     }
 
     void newerVersionIsLeftAlone()

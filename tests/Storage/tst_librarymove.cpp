@@ -3,6 +3,7 @@
 
 #include "LibraryMove.h"
 #include "LibraryPaths.h"
+#include "PrivateTree.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -216,6 +217,27 @@ private slots:
         // One call per non-empty file (each below 4 MiB), then the final (total, total).
         QCOMPARE(calls.size(), kCopiedFiles.size() - 1 + 1);
         QCOMPARE(calls.last(), qMakePair(total, total));
+    }
+
+    // A library an earlier version made under the umask (folders 0755, files 0644) arrives the
+    // user's alone, whatever the umask of the move: the target root the move makes, its folders,
+    // every copy and the move's journal.
+    void movedLibraryIsTheUsersAlone()
+    {
+        const ScopedUmask underUmask{022};
+        QDirIterator it(m_from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString entry = it.next();
+            QCOMPARE(::chmod(QFile::encodeName(entry).constData(), QFileInfo(entry).isDir() ? 0755 : 0644), 0);
+        }
+        const QString to = path(u"Elsewhere/Morvid"_s);
+        QVERIFY(QDir().mkpath(path(u"Elsewhere"_s))); // the user's folder, left as it is
+        const LibraryMove::Result result = LibraryMove::moveLibrary(m_from, to, {});
+        QCOMPARE(int(result.status), int(LibraryMove::Ok));
+        QVERIFY(QFileInfo::exists(to + u'/' + LibraryMove::journalFileName()));
+        QCOMPARE(openToOthers(to), QStringList());
+        QCOMPARE(modeOf(path(u"Elsewhere"_s)), 0755);
+        QCOMPARE(snapshot(to).size(), kCopiedFiles.size() + 1); // and the journal
     }
 
     void chunking()

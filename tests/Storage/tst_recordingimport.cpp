@@ -5,6 +5,7 @@
 #include "AudioProbe.h"
 #include "LibraryPaths.h"
 #include "LogCapture.h"
+#include "PrivateTree.h"
 #include "TestLibrary.h"
 
 #include <QDir>
@@ -166,6 +167,21 @@ private slots:
         QCOMPARE(QFile(records() + "/talk.m4a"_L1).size(), qint64(5));
         QCOMPARE(m->copyFileToRecordsDir(source(u"none.m4a"_s), records()), QString());
         QCOMPARE(m->copyFileToRecordsDir(m_dir.filePath(u"incoming"_s), records()), QString()); // a folder
+    }
+
+    // The copy of an imported file is the user's alone like a recording, whatever the umask and
+    // whatever the original allowed others; so is the recordings folder made for it.
+    void copyIsTheUsersAlone()
+    {
+        const ScopedUmask underUmask{022};
+        writeFile(source(u"shared.m4a"_s), "everyone may read this");
+        QVERIFY(::chmod(QFile::encodeName(source(u"shared.m4a"_s)).constData(), 0666) == 0);
+        QVERIFY(!QFileInfo::exists(records()));
+        const QString copy = m->copyFileToRecordsDir(source(u"shared.m4a"_s), records());
+        QCOMPARE(copy, records() + "/shared.m4a"_L1);
+        QCOMPARE(openToOthers(records()), QStringList());
+        QCOMPARE(modeOf(copy), 0600);
+        QCOMPARE(modeOf(source(u"shared.m4a"_s)), 0666);
     }
 
     void copyRequestReportsEveryFileInOrder()

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "AudioFixtures.h"
+#include "PrivateTree.h"
 
 class TestAudioConverter : public QObject
 {
@@ -111,6 +112,7 @@ void TestAudioConverter::convertsToSixteenKilohertzMono()
 {
     QFETCH(QString, file);
     QFETCH(bool, blocking);
+    const ScopedUmask underUmask{022}; // the common one, which FFmpeg's files would follow
     AudioConverter converter;
     QString output;
     if (blocking) {
@@ -125,6 +127,7 @@ void TestAudioConverter::convertsToSixteenKilohertzMono()
     QVERIFY(output.startsWith(tmp() + QStringLiteral("/audio_")));
     QCOMPARE(QFileInfo(output).fileName().size(), int(QStringLiteral("audio_.wav").size() + 36));
     QCOMPARE(QFileInfo(tmp()).permissions() & 0x0077, QFileDevice::Permissions());
+    QCOMPARE(modeOf(output), 0600); // the user's speech, like the folder it lies in
     const fixtures::Sound s = fixtures::readSound(output);
     QVERIFY(s.ok);
     QCOMPARE(s.rate, 16000);

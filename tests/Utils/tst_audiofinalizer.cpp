@@ -1,9 +1,12 @@
 #include "AudioFinalizer.h"
 #include "LibraryPaths.h"
 #include "LoudnessSidecar.h"
+#include "PrivateTree.h"
+#include "RecordingWriter.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -183,6 +186,7 @@ private slots:
     void fullDiskFailsAndKeepsThePartFile();
     void findPartFiles();
     void sidecarPaths();
+    void recordingFilesAreTheUsersAlone();
     void outputsMatchTheEarlierFinalizer_data();
     void outputsMatchTheEarlierFinalizer();
 
@@ -793,6 +797,47 @@ void TestAudioFinalizer::findPartFiles()
              (QStringList{folder + QStringLiteral("/older.part"), folder + QStringLiteral("/newer.part")}));
     QVERIFY(QFile::exists(folder + QStringLiteral("/rate0.part"))); // never touched
     QVERIFY(AudioFinalizer::findPartFiles(path(QStringLiteral("no-such-folder"))).isEmpty());
+}
+
+void TestAudioFinalizer::recordingFilesAreTheUsersAlone()
+{
+    // Everything a call leaves in the library under the common umask 022 (the part file, the echo
+    // pass's working file, the recording, its system track, its loudness side file and the folders
+    // made for them) is the user's alone: others on the machine may not even list it.
+    const ScopedUmask underUmask{022};
+    QTemporaryDir library;
+    LibraryPaths::setLibraryRoot(library.path());
+    const auto restoreRoot = qScopeGuard([this] { LibraryPaths::setLibraryRoot(m_dir.path()); });
+    const QString part = library.filePath(QStringLiteral("Records/2024/call_record.part"));
+    RecordingWriter writer;
+    RecordingWriter::Config config;
+    config.path = part;
+    config.layout = RecordingLayout::MicAndSystem;
+    QString error;
+    QVERIFY2(writer.start(config, &error), qPrintable(error));
+    const std::vector<float> mic = fixtures::echoOf(m_speech, 0, 0.4f);
+    for (std::size_t at = 0; at < m_speech.size(); at += 4800) {
+        const qint64 n = qint64(std::min<std::size_t>(4800, m_speech.size() - at));
+        writer.push(0, mic.data() + at, n);
+        writer.push(1, m_speech.data() + at, n);
+    }
+    QVERIFY2(writer.stop(&error), qPrintable(error));
+    QCOMPARE(openToOthers(library.path()), QStringList());
+
+    const QString out = library.filePath(QStringLiteral("Records/2024/call_record.flac"));
+    AudioFinalizer::Result result;
+    QStringList openWhileWorking;
+    QVERIFY2(AudioFinalizer::finalize(part, out, AudioFinalizer::loudnessSidecarPath(out), &result, &error,
+                                      [&](int) {
+                                          openWhileWorking += openToOthers(library.path());
+                                          return true;
+                                      }),
+             qPrintable(error));
+    QVERIFY(result.echoRemoved);
+    QCOMPARE(openWhileWorking, QStringList());
+    for (const QString &file : {out, AudioFinalizer::systemTrackPath(out), result.sidecarPath})
+        QCOMPARE(modeOf(file), 0600);
+    QCOMPARE(openToOthers(library.path()), QStringList());
 }
 
 void TestAudioFinalizer::sidecarPaths()

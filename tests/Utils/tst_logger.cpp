@@ -1,4 +1,5 @@
 #include "Logger.h"
+#include "PrivateTree.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -365,6 +366,40 @@ private slots:
         const QRegularExpression banner(u"^\n"_s + rule + u"\nApplication started: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\n"_s
                                         + rule + u"\n\n\\[[^]]+\\] \\[INFO    \\] \\[main.cpp\\] daily line\n$"_s);
         QVERIFY2(banner.match(text).hasMatch(), qPrintable(text));
+    }
+
+    // The logs tell what the user recorded and did: whatever the umask, the log folder and every
+    // log in it are the user's alone, those an earlier version wrote under the umask included, and
+    // at a first start so are the data folders made for them.
+    void logsAreTheUsersAlone_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("first start") << false;
+        QTest::newRow("logs of an earlier version") << true;
+    }
+    void logsAreTheUsersAlone()
+    {
+        QFETCH(bool, earlier);
+        QTemporaryDir data;
+        const QString organisation = data.path() + "/Lortex Labs"_L1;
+        const QString logs = organisation + "/Morvid/logs"_L1;
+        const ScopedUmask underUmask{022};
+        if (earlier) {
+            QVERIFY(QDir().mkpath(logs));
+            touch(logs + "/morvid_"_L1 + QDate::currentDate().addDays(-1).toString(u"yyyy-MM-dd"_s) + ".log"_L1, 10,
+                  QDateTime::currentDateTime().addDays(-1));
+            QCOMPARE(openToOthers(logs).size(), 2);
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"XDG_DATA_HOME"_s, data.path());
+        QByteArray out, err;
+        int code = -1;
+        QCOMPARE(runChild({u"--child-daily"_s}, env, &out, &err, &code), QProcess::NormalExit);
+        QCOMPARE(code, 0);
+        const QString today = logs + "/morvid_"_L1 + QDate::currentDate().toString(u"yyyy-MM-dd"_s) + ".log"_L1;
+        QVERIFY(QFileInfo(today).size() > 0);
+        QCOMPARE(openToOthers(earlier ? logs : organisation), QStringList());
+        QCOMPARE(QDir(logs).entryList(QDir::Files).size(), earlier ? 2 : 1);
     }
 
     void fatalQtMessageIsWrittenBeforeAbort()
