@@ -360,6 +360,18 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
         <translation>Et bibliotek kan kun være åbent i én Morvid ad gangen, så ingen ændringer går tabt. Afslut den anden Morvid (den kører måske på en anden computer, der bruger denne mappe, eller som en anden installation af Morvid på denne), og start derefter Morvid igen.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Locked</source>
+        <translation>Biblioteket kan ikke låses</translation>
+    </message>
+    <message>
+        <source>Morvid cannot lock your library in %1.</source>
+        <translation>Morvid kan ikke låse dit bibliotek i %1.</translation>
+    </message>
+    <message>
+        <source>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</source>
+        <translation>Morvid låser sit bibliotek, så intet andet Morvid kan åbne det samtidig, og ingen ændringer går tabt. Drevet eller netværksdelingen for denne mappe understøtter måske ikke låse, eller en mappe eller et link med navnet &quot;.morvid.lock&quot; står i vejen. Fjern det, eller få låse slået til på delingen, og start derefter Morvid igen.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

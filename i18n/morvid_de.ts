@@ -360,6 +360,18 @@ Möchtest du einen anderen Speicherort wählen?</translation>
         <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
         <translation>Eine Bibliothek kann immer nur in einem Morvid geöffnet sein, damit keine Änderung daran verloren geht. Beende das andere Morvid (es läuft vielleicht auf einem anderen Computer, der diesen Ordner nutzt, oder als weitere Morvid-Installation auf diesem) und starte Morvid dann erneut.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Locked</source>
+        <translation>Bibliothek kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>Morvid cannot lock your library in %1.</source>
+        <translation>Morvid kann deine Bibliothek in %1 nicht sperren.</translation>
+    </message>
+    <message>
+        <source>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</source>
+        <translation>Morvid sperrt seine Bibliothek, damit kein anderes Morvid sie gleichzeitig öffnen kann und keine Änderung daran verloren geht. Das Laufwerk oder die Netzwerkfreigabe dieses Ordners unterstützt vielleicht keine Sperren, oder ein Ordner oder Link namens &quot;.morvid.lock&quot; steht im Weg. Entferne ihn oder lass Sperren auf der Freigabe aktivieren und starte Morvid dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -360,6 +360,18 @@ Would you like to choose a different storage location?</translation>
         <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
         <translation>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Locked</source>
+        <translation>Library Cannot Be Locked</translation>
+    </message>
+    <message>
+        <source>Morvid cannot lock your library in %1.</source>
+        <translation>Morvid cannot lock your library in %1.</translation>
+    </message>
+    <message>
+        <source>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</source>
+        <translation>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -360,6 +360,18 @@ Archivo: %1
         <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
         <translation>Una biblioteca solo puede estar abierta en un Morvid a la vez, para que no se pierda ningún cambio. Cierra el otro Morvid (puede estar en otro ordenador que usa esta carpeta o ser otra instalación de Morvid en este) y vuelve a iniciar Morvid.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Locked</source>
+        <translation>No se puede bloquear la biblioteca</translation>
+    </message>
+    <message>
+        <source>Morvid cannot lock your library in %1.</source>
+        <translation>Morvid no puede bloquear tu biblioteca en %1.</translation>
+    </message>
+    <message>
+        <source>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</source>
+        <translation>Morvid bloquea la biblioteca para que ningún otro Morvid pueda abrirla al mismo tiempo y no se pierda ningún cambio. Es posible que la unidad o el recurso compartido de red de esta carpeta no admita bloqueos, o que una carpeta o un enlace llamado &quot;.morvid.lock&quot; lo impida. Elimínalo o haz que se habiliten los bloqueos en el recurso compartido y vuelve a iniciar Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -360,6 +360,18 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
         <translation>Kirjasto voi olla auki vain yhdessä Morvidissa kerrallaan, jotta mikään muutos ei katoa. Sulje toinen Morvid (se voi olla käynnissä toisessa tietokoneessa, joka käyttää tätä kansiota, tai toisena Morvid-asennuksena tässä tietokoneessa) ja käynnistä Morvid sitten uudelleen.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Locked</source>
+        <translation>Kirjastoa ei voi lukita</translation>
+    </message>
+    <message>
+        <source>Morvid cannot lock your library in %1.</source>
+        <translation>Morvid ei voi lukita kirjastoasi kohteessa %1.</translation>
+    </message>
+    <message>
+        <source>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</source>
+        <translation>Morvid lukitsee kirjastonsa, jotta mikään muu Morvid ei voi avata sitä samaan aikaan eikä mikään muutos katoa. Tämän kansion asema tai verkkojako ei ehkä tue lukituksia, tai tiellä voi olla kansio tai linkki nimeltä &quot;.morvid.lock&quot;. Poista se tai pyydä ottamaan lukitukset käyttöön jaossa ja käynnistä Morvid sitten uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -360,6 +360,18 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
         <translation>Une bibliothèque ne peut être ouverte que dans un seul Morvid à la fois, afin qu’aucune modification ne soit perdue. Quittez l’autre Morvid (il s’exécute peut-être sur un autre ordinateur qui utilise ce dossier, ou comme autre installation de Morvid sur celui-ci), puis relancez Morvid.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Locked</source>
+        <translation>Impossible de verrouiller la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Morvid cannot lock your library in %1.</source>
+        <translation>Morvid ne peut pas verrouiller votre bibliothèque dans %1.</translation>
+    </message>
+    <message>
+        <source>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</source>
+        <translation>Morvid verrouille sa bibliothèque afin qu’aucun autre Morvid ne puisse l’ouvrir en même temps et qu’aucune modification ne soit perdue. Le lecteur ou le partage réseau de ce dossier ne prend peut-être pas en charge les verrous, ou un dossier ou un lien nommé « .morvid.lock » gêne. Supprimez-le, ou faites activer les verrous sur le partage, puis relancez Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -360,6 +360,18 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
         <translation>Una libreria può essere aperta in un solo Morvid alla volta, così nessuna modifica va persa. Chiudi l’altro Morvid (potrebbe essere in esecuzione su un altro computer che usa questa cartella o come altra installazione di Morvid su questo), poi avvia di nuovo Morvid.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Locked</source>
+        <translation>Impossibile bloccare la libreria</translation>
+    </message>
+    <message>
+        <source>Morvid cannot lock your library in %1.</source>
+        <translation>Morvid non riesce a bloccare la tua libreria in %1.</translation>
+    </message>
+    <message>
+        <source>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</source>
+        <translation>Morvid blocca la sua libreria in modo che nessun altro Morvid possa aprirla contemporaneamente e nessuna modifica vada persa. L&apos;unità o la condivisione di rete di questa cartella potrebbe non supportare i blocchi, oppure una cartella o un collegamento chiamato &quot;.morvid.lock&quot; potrebbe essere d&apos;intralcio. Rimuovilo o fai abilitare i blocchi sulla condivisione, poi avvia di nuovo Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

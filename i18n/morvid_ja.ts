@@ -359,6 +359,18 @@ Would you like to choose a different storage location?</source>
         <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
         <translation>変更が失われないよう、ライブラリは一度に 1 つの Morvid でしか開けません。もう一方の Morvid（このフォルダーを使っている別のコンピューター上、またはこのコンピューターにある別の Morvid のインストール）を終了してから、Morvid を起動し直してください。</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Locked</source>
+        <translation>ライブラリをロックできません</translation>
+    </message>
+    <message>
+        <source>Morvid cannot lock your library in %1.</source>
+        <translation>%1 のライブラリを Morvid でロックできません。</translation>
+    </message>
+    <message>
+        <source>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</source>
+        <translation>Morvid は、ほかの Morvid が同時に開いて変更が失われることのないよう、ライブラリをロックします。このフォルダーのドライブまたはネットワーク共有がロックに対応していないか、「.morvid.lock」という名前のフォルダーまたはリンクが妨げになっている可能性があります。それを削除するか、共有でロックを有効にしてもらってから、Morvid を起動し直してください。</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -359,6 +359,18 @@ Would you like to choose a different storage location?</source>
         <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
         <translation>변경 사항이 손실되지 않도록 라이브러리는 한 번에 하나의 Morvid에서만 열 수 있습니다. 다른 Morvid(이 폴더를 사용하는 다른 컴퓨터에서 실행 중이거나 이 컴퓨터에 설치된 다른 Morvid일 수 있습니다)를 종료한 다음 Morvid를 다시 시작하세요.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Locked</source>
+        <translation>라이브러리를 잠글 수 없음</translation>
+    </message>
+    <message>
+        <source>Morvid cannot lock your library in %1.</source>
+        <translation>Morvid가 %1에 있는 라이브러리를 잠글 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</source>
+        <translation>Morvid는 다른 Morvid가 동시에 열어 변경 내용이 사라지는 일이 없도록 라이브러리를 잠급니다. 이 폴더의 드라이브나 네트워크 공유가 잠금을 지원하지 않거나, &quot;.morvid.lock&quot;이라는 이름의 폴더나 링크가 방해하고 있을 수 있습니다. 그것을 제거하거나 공유에서 잠금을 사용하도록 한 다음 Morvid를 다시 시작하세요.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -360,6 +360,18 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
         <translation>Et bibliotek kan bare være åpent i én Morvid om gangen, slik at ingen endringer går tapt. Avslutt den andre Morvid (den kjører kanskje på en annen datamaskin som bruker denne mappen, eller som en annen installasjon av Morvid på denne), og start deretter Morvid på nytt.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Locked</source>
+        <translation>Biblioteket kan ikke låses</translation>
+    </message>
+    <message>
+        <source>Morvid cannot lock your library in %1.</source>
+        <translation>Morvid kan ikke låse biblioteket ditt i %1.</translation>
+    </message>
+    <message>
+        <source>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</source>
+        <translation>Morvid låser biblioteket sitt slik at ingen andre Morvid kan åpne det samtidig og ingen endringer går tapt. Stasjonen eller nettverksdelingen for denne mappen støtter kanskje ikke låser, eller en mappe eller lenke med navnet &quot;.morvid.lock&quot; er i veien. Fjern den, eller få låser slått på for delingen, og start deretter Morvid på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -360,6 +360,18 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
         <translation>Een bibliotheek kan maar in één Morvid tegelijk geopend zijn, zodat er geen wijziging verloren gaat. Sluit de andere Morvid af (die draait misschien op een andere computer die deze map gebruikt, of als een andere installatie van Morvid op deze computer) en start Morvid daarna opnieuw.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Locked</source>
+        <translation>Bibliotheek kan niet worden vergrendeld</translation>
+    </message>
+    <message>
+        <source>Morvid cannot lock your library in %1.</source>
+        <translation>Morvid kan je bibliotheek in %1 niet vergrendelen.</translation>
+    </message>
+    <message>
+        <source>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</source>
+        <translation>Morvid vergrendelt zijn bibliotheek zodat geen andere Morvid hem tegelijk kan openen en er geen wijziging verloren gaat. Het station of de netwerkshare van deze map ondersteunt misschien geen vergrendelingen, of een map of koppeling met de naam &quot;.morvid.lock&quot; staat in de weg. Verwijder die, of laat vergrendelingen op de share inschakelen, en start Morvid daarna opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -361,6 +361,18 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
         <translation>Biblioteka może być otwarta tylko w jednym Morvid naraz, aby żadna zmiana nie została utracona. Zamknij drugi Morvid (może działać na innym komputerze, który korzysta z tego folderu, lub jako inna instalacja Morvid na tym komputerze), a następnie uruchom Morvid ponownie.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Locked</source>
+        <translation>Nie można zablokować biblioteki</translation>
+    </message>
+    <message>
+        <source>Morvid cannot lock your library in %1.</source>
+        <translation>Morvid nie może zablokować Twojej biblioteki w %1.</translation>
+    </message>
+    <message>
+        <source>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</source>
+        <translation>Morvid blokuje swoją bibliotekę, aby żaden inny Morvid nie mógł jej otworzyć w tym samym czasie i żadna zmiana nie została utracona. Dysk lub udział sieciowy tego folderu może nie obsługiwać blokad albo przeszkadza folder lub łącze o nazwie &quot;.morvid.lock&quot;. Usuń go lub poproś o włączenie blokad w udziale, a następnie uruchom Morvid ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -360,6 +360,18 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
         <translation>Uma biblioteca só pode estar aberta num Morvid de cada vez, para que nenhuma alteração se perca. Feche o outro Morvid (pode estar a ser executado noutro computador que usa esta pasta ou como outra instalação do Morvid neste) e depois inicie o Morvid de novo.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Locked</source>
+        <translation>Não é possível bloquear a biblioteca</translation>
+    </message>
+    <message>
+        <source>Morvid cannot lock your library in %1.</source>
+        <translation>O Morvid não consegue bloquear sua biblioteca em %1.</translation>
+    </message>
+    <message>
+        <source>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</source>
+        <translation>O Morvid bloqueia a biblioteca para que nenhum outro Morvid possa abri-la ao mesmo tempo e nenhuma alteração seja perdida. A unidade ou o compartilhamento de rede desta pasta talvez não suporte bloqueios, ou uma pasta ou um link chamado &quot;.morvid.lock&quot; pode estar atrapalhando. Remova-o, ou peça que os bloqueios sejam ativados no compartilhamento, e inicie o Morvid novamente.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -361,6 +361,18 @@ Would you like to choose a different storage location?</source>
         <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
         <translation>Библиотеку можно открыть только в одном Morvid одновременно, чтобы не потерять изменения. Закройте другой Morvid (он может работать на другом компьютере, который использует эту папку, или как другая установка Morvid на этом компьютере), а затем снова запустите Morvid.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Locked</source>
+        <translation>Невозможно заблокировать библиотеку</translation>
+    </message>
+    <message>
+        <source>Morvid cannot lock your library in %1.</source>
+        <translation>Morvid не может заблокировать вашу библиотеку в %1.</translation>
+    </message>
+    <message>
+        <source>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</source>
+        <translation>Morvid блокирует свою библиотеку, чтобы никакой другой Morvid не мог открыть её одновременно и ни одно изменение не потерялось. Диск или сетевой ресурс этой папки, возможно, не поддерживает блокировки, или мешает папка или ссылка с именем «.morvid.lock». Удалите её или попросите включить блокировки на сетевом ресурсе, затем снова запустите Morvid.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -360,6 +360,18 @@ Vill du välja en annan lagringsplats?</translation>
         <source>A library can be open in only one Morvid at a time, so that no change to it is lost. Quit the other Morvid (it may run on another computer that uses this folder, or as another installation of Morvid on this one), then start Morvid again.</source>
         <translation>Ett bibliotek kan bara vara öppet i en Morvid i taget, så att inga ändringar går förlorade. Avsluta den andra Morvid (den kanske körs på en annan dator som använder den här mappen, eller som en annan installation av Morvid på den här), och starta sedan Morvid igen.</translation>
     </message>
+    <message>
+        <source>Library Cannot Be Locked</source>
+        <translation>Biblioteket kan inte låsas</translation>
+    </message>
+    <message>
+        <source>Morvid cannot lock your library in %1.</source>
+        <translation>Morvid kan inte låsa ditt bibliotek i %1.</translation>
+    </message>
+    <message>
+        <source>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</source>
+        <translation>Morvid låser sitt bibliotek så att inget annat Morvid kan öppna det samtidigt och inga ändringar går förlorade. Enheten eller nätverksresursen för den här mappen kanske inte stöder lås, eller så står en mapp eller länk med namnet &quot;.morvid.lock&quot; i vägen. Ta bort den, eller se till att lås aktiveras på resursen, och starta sedan Morvid igen.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>

@@ -37,6 +37,21 @@ GuardNotice libraryInUseNotice(const QString &libraryRoot, const QString &proble
     return notice;
 }
 
+GuardNotice libraryUnlockableNotice(const QString &libraryRoot, const QString &problem)
+{
+    GuardNotice notice;
+    notice.details = problem;
+    notice.critical = true;
+    notice.title = QObject::tr("Library Cannot Be Locked");
+    notice.text = QObject::tr("Morvid cannot lock your library in %1.").arg(QDir::toNativeSeparators(libraryRoot));
+    notice.informativeText = QObject::tr("Morvid locks its library so that no other Morvid can open it at the same "
+                                         "time and no change to it is lost. The drive or network share of this "
+                                         "folder may not support locks, or a folder or link named \".morvid.lock\" "
+                                         "may be in the way. Remove it, or have locks enabled on the share, then "
+                                         "start Morvid again.");
+    return notice;
+}
+
 void showGuardNotice(const GuardNotice &notice)
 {
     QMessageBox box(notice.critical ? QMessageBox::Critical : QMessageBox::Warning, notice.title, notice.text,

@@ -72,15 +72,15 @@ void tell(LibraryLocationDialogs &dialogs, Icon icon, const QString &title, cons
 bool prepareLibraryAtStartup(AppSettings *settings, QString &storageDir, LibraryLocationDialogs &dialogs,
                              LibraryLock &lock)
 {
-    if (lock.hold(libraryRootFor(storageDir), false) == LibraryLock::Outcome::InUse)
+    if (LibraryLock::refuses(lock.hold(libraryRootFor(storageDir), false)))
         return false;
     const QString cleanup = settings->moveCleanupDirectory();
     if (!cleanup.isEmpty()) {
         // The current library is never deleted here, whatever the setting says; nor one that
-        // another program has open, which a later start deletes.
+        // another program has open, or that cannot be locked, which a later start deletes.
         const bool current = QDir::cleanPath(cleanup) == QDir::cleanPath(libraryRootFor(storageDir));
         LibraryLock cleanupLock;
-        if (current || cleanupLock.hold(cleanup, false) != LibraryLock::Outcome::InUse) {
+        if (current || !LibraryLock::refuses(cleanupLock.hold(cleanup, false))) {
             if (!current)
                 LibraryMove::deleteLibrary(cleanup);
             settings->clearMoveCleanupDirectory();
@@ -95,7 +95,7 @@ bool prepareLibraryAtStartup(AppSettings *settings, QString &storageDir, Library
     if (!confirmLibraryLocation(settings, storageDir, dialogs))
         return false;
     // The user may have chosen another folder: a move starts only from a library held.
-    if (lock.hold(libraryRootFor(storageDir), false) == LibraryLock::Outcome::InUse)
+    if (LibraryLock::refuses(lock.hold(libraryRootFor(storageDir), false)))
         return false;
     runPendingLibraryMove(settings, storageDir, dialogs, lock);
     return true;
@@ -174,15 +174,15 @@ void runPendingLibraryMove(AppSettings *settings, QString &storageDir, LibraryLo
             QCoreApplication::processEvents();
             return !dialogs.progressCancelled();
         },
-        [&target](const QString &root) { return target.hold(root, false) != LibraryLock::Outcome::InUse; });
+        [&target](const QString &root) { return !LibraryLock::refuses(target.hold(root, false)); });
     dialogs.closeProgress();
     const QString size = QLocale::system().formattedDataSize(result.totalBytes, 2);
 
-    // The setting never names a folder that another program holds. From the commit on, lock holds
-    // the new library and target the old one, until it is deleted.
+    // The setting never names a folder that another program holds, or that cannot be locked.
+    // From the commit on, lock holds the new library and target the old one, until it is deleted.
     auto switchToPending = [&](const QString &cleanupDir) {
-        if (target.hold(to, true) == LibraryLock::Outcome::InUse) {
-            failed(u"%1 is open in another program"_s.arg(to));
+        if (LibraryLock::refuses(target.hold(to, true))) {
+            failed(target.unlockableRoot().isEmpty() ? u"%1 is open in another program"_s.arg(to) : target.problem());
             return false;
         }
         settings->commitStorageMove(pending, cleanupDir);
@@ -245,7 +245,8 @@ void runPendingLibraryMove(AppSettings *settings, QString &storageDir, LibraryLo
              QObject::tr("The move was cancelled. Your library stays in %1.").arg(nativeFrom));
         break;
     case LibraryMove::Failed:
-        failed(result.error);
+        // A target that takes no lock is not one that another program has open.
+        failed(target.unlockableRoot().isEmpty() ? result.error : target.problem());
         break;
     }
 }

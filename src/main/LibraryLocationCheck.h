@@ -14,14 +14,14 @@ class LibraryLock;
 // storageDir is in-out: the storage directory read from the settings, replaced (and already
 // written to the settings) when the library is now somewhere else.
 //
-// Nothing of a library that another program holds (LibraryLock) is touched: not the leftovers of
-// its moves, not its backup, not a move. Nor is a move's target that another program holds: no
-// clean-up there, no copy, and the setting never switches to it.
+// Nothing of a library that another program holds (LibraryLock) or that cannot be locked is
+// touched: not the leftovers of its moves, not its backup, not a move. Nor is such a move's
+// target: no clean-up there, no copy, and the setting never switches to it.
 
 // False when the user chose to quit, or when the library is open in another program
-// (lock.inUseRoot() then names it; nothing was asked). lock holds the library that a true answer
-// leaves in storageDir whenever it can be held there already (a new library's folder may not
-// exist yet).
+// (lock.inUseRoot() then names it; nothing was asked) or cannot be locked (lock.unlockableRoot()
+// names it). lock holds the library that a true answer leaves in storageDir whenever it can be
+// held there already (a new library's folder may not exist yet).
 bool prepareLibraryAtStartup(AppSettings *settings, QString &storageDir, LibraryLocationDialogs &dialogs,
                              LibraryLock &lock);
 // True when a library location is settled (possibly a new, empty library); false when the user quit.

@@ -3,6 +3,7 @@
 #include "LibraryPaths.h"
 #include "Logger.h"
 #include "OpenFileIdentity.h"
+#include "PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,22 +42,53 @@ bool isOpenOnFolder(int fd, const QByteArray &path)
         && open.st_ino == named.st_ino;
 }
 
-// The lock file of earlier versions, made when missing (made tells). Readable and writable by
-// whoever may write the library beside it (the umask decides, as for the database), so that the
-// programs of all who share a folder lock the same file. Never through a link, never waiting on
-// whatever else may lie under that name; not inherited, so that a program this one starts (a
-// restart among them) does not keep it.
-int openLockFile(const QByteArray &name, bool *made, int *error)
+// The lock file, made when missing (made tells), for the user alone like the library beside it, so
+// that no other user can take it and keep the library's owner out. Never through a link, never
+// waiting on whatever else may lie under that name; not inherited, so that a program this one
+// starts (a restart among them) does not keep it. With readOnlyWillDo, a
+// file that may only be read is opened for reading (enough for a lock on a local disk, where the
+// folder's lock holds anyway); without it only a file open for writing will do, as an exclusive
+// lock on a network share needs one. Anything but a plain file is refused (EISDIR, ELOOP, EINVAL).
+int openLockFile(const QByteArray &name, bool readOnlyWillDo, bool *made, int *error)
 {
     constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | flags, 0666);
+    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | flags, 0600);
     *made = fd >= 0;
+    if (*made)
+        ::fchmod(fd, 0600);
     if (fd < 0 && errno == EEXIST)
         fd = ::open(name.constData(), O_RDWR | flags);
-    if (fd < 0 && errno == EACCES) // another user's lock file in a shared folder: reading is enough to lock it
+    if (fd < 0 && errno == EACCES && readOnlyWillDo)
         fd = ::open(name.constData(), O_RDONLY | flags);
     *error = errno;
+    if (fd < 0)
+        return -1;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        *error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        return -1;
+    }
+    if ((status.st_mode & 077) != 0) // an earlier version's, made under the umask
+        ::fchmod(fd, status.st_mode & 07700);
     return fd;
+}
+
+enum class FileLock { Held, InUse, Failed };
+
+// Locks the lock file open as fd. A file that another program removed between the open and the
+// lock (one letting go of a lock file it made) holds nothing: the caller opens the name again.
+FileLock lockOpenFile(int fd, const QByteArray &name, int *error)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        *error = errno;
+        return *error == EWOULDBLOCK ? FileLock::InUse : FileLock::Failed;
+    }
+    if (!platform::isOpenOn(fd, name)) {
+        *error = ESTALE;
+        return FileLock::Failed;
+    }
+    return FileLock::Held;
 }
 
 } // namespace
@@ -93,6 +125,7 @@ void LibraryLock::swap(LibraryLock &other) noexcept
     std::swap(m_madeLockFile, other.m_madeLockFile);
     m_heldRoot.swap(other.m_heldRoot);
     m_inUseRoot.swap(other.m_inUseRoot);
+    m_unlockableRoot.swap(other.m_unlockableRoot);
     m_problem.swap(other.m_problem);
 }
 
@@ -104,6 +137,7 @@ QString LibraryLock::lockFilePath(const QString &libraryRoot)
 LibraryLock::Outcome LibraryLock::hold(const QString &libraryRoot, bool makeFolder)
 {
     m_inUseRoot.clear();
+    m_unlockableRoot.clear();
     m_problem.clear();
     const QByteArray folderName = QFile::encodeName(libraryRoot);
     const QString lockFile = lockFilePath(libraryRoot);
@@ -134,15 +168,14 @@ LibraryLock::Outcome LibraryLock::hold(const QString &libraryRoot, bool makeFold
             release();
             return Outcome::NotHeld;
         }
-        if (!QDir().mkpath(libraryRoot))
+        if (!platform::makePrivateFolders(libraryRoot))
             return notHeld(u"cannot make the folder %1"_s.arg(libraryRoot));
     }
 
+    // The folder itself first: nothing that lies in it can switch that lock off.
     int folderFd = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0)
-        return notHeld(u"cannot open the folder %1 (%2)"_s.arg(libraryRoot, errorText(errno)));
-    int folderError = 0;
-    if (::flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
+    int folderError = folderFd < 0 ? errno : 0;
+    if (folderFd >= 0 && ::flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
         folderError = errno;
         ::close(folderFd);
         folderFd = -1;
@@ -150,24 +183,42 @@ LibraryLock::Outcome LibraryLock::hold(const QString &libraryRoot, bool makeFold
             return inUse(u"another program holds the library folder %1: the library is open there"_s.arg(libraryRoot));
     }
 
+    // The lock file: for earlier versions beside the folder lock, and the library's only lock
+    // where the folder takes none. A file removed under the lock is opened again, a few times.
     bool madeFile = false;
     int fileError = 0;
-    int fileFd = openLockFile(fileName, &madeFile, &fileError);
-    if (fileFd >= 0 && ::flock(fileFd, LOCK_EX | LOCK_NB) != 0) {
-        fileError = errno;
+    int fileFd = -1;
+    for (int attempt = 0; attempt < 3 && fileFd < 0; ++attempt) {
+        fileFd = openLockFile(fileName, folderFd >= 0, &madeFile, &fileError);
+        if (fileFd < 0)
+            break;
+        const FileLock locked = lockOpenFile(fileFd, fileName, &fileError);
+        if (locked == FileLock::Held)
+            break;
+        // One made here that takes no lock would only stand in the way of the next start.
+        if (locked == FileLock::Failed && madeFile && platform::isOpenOn(fileFd, fileName))
+            ::unlink(fileName.constData());
         ::close(fileFd);
         fileFd = -1;
-        if (fileError == EWOULDBLOCK) {
+        if (locked == FileLock::InUse) {
             if (folderFd >= 0)
                 ::close(folderFd);
             return inUse(u"another program holds the lock %1: the library is open there"_s.arg(lockFile));
         }
+        if (fileError != ESTALE)
+            break;
     }
-    if (folderFd < 0 && fileFd < 0)
-        return notHeld(u"the file system of %1 takes no lock (%2)"_s.arg(libraryRoot, errorText(folderError)));
+    if (folderFd < 0 && fileFd < 0) {
+        m_unlockableRoot = libraryRoot;
+        m_problem = u"neither the library folder %1 (%2) nor the lock file %3 (%4) can be locked"_s.arg(
+            libraryRoot, errorText(folderError), lockFile, errorText(fileError));
+        log(Logger::Critical, m_problem + u"; Morvid does not open this library, since another Morvid could then "
+                                          "open it at the same time"_s);
+        return Outcome::Unlockable;
+    }
     if (folderFd < 0)
-        log(Logger::Warning, u"the file system of %1 takes no lock on a folder (%2); only %3 is locked, which a folder "
-                             "or link of that name would switch off"_s.arg(libraryRoot, errorText(folderError), lockFile));
+        log(Logger::Info, u"the library folder %1 takes no lock (%2); the lock file %3 holds it"_s.arg(
+                              libraryRoot, errorText(folderError), lockFile));
     else if (fileFd < 0)
         log(Logger::Info, u"%1 cannot be locked (%2); the lock on the library folder holds"_s.arg(
                               lockFile, errorText(fileError)));

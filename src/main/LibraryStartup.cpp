@@ -8,6 +8,7 @@
 #include "LibraryPaths.h"
 #include "Logger.h"
 #include "MediaResourceCopies.h"
+#include "PrivateFiles.h"
 #include "sqldriver/SqlCipherDriver.h"
 
 #include <QCoreApplication>
@@ -208,6 +209,62 @@ void discardKilledMoveCopies(const LibraryLock &lock, const QString &libraryRoot
         LibraryMove::discardInterruptedMove(libraryRoot);
 }
 
+// A storage folder the user chose and named like the program is the library root itself, and
+// stays as the user has it; any other root is a folder of the program's own.
+bool rootIsUsersFolder(const LibraryLocation &location)
+{
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QDir::cleanPath(location.storageDirectory) == location.libraryRoot
+           && !LibraryPaths::samePath(location.libraryRoot, appData);
+}
+
+// The library is the user's alone, whatever the umask: its own folders 0700 and files 0600, and
+// those an earlier version made wider are narrowed here, before anything of it is read. A root
+// that is the user's own folder is left as it is (noted in the log when others may use it): only
+// the library's own files and folders in it are narrowed.
+void keepLibraryPrivate(const LibraryLocation &location)
+{
+    const QString &root = location.libraryRoot;
+    if (!QFileInfo(root).isDir())
+        return;
+    int narrowed = 0;
+    auto narrow = [&narrowed](const QString &path) {
+        if (platform::isOpenToOthers(path) && platform::narrowToOwner(path))
+            ++narrowed;
+    };
+    if (rootIsUsersFolder(location)) {
+        if (platform::isOpenToOthers(root))
+            MORVID_LOG_WARNING(QStringLiteral("startup: the storage folder %1 lets other users in (mode %2); it is "
+                                              "left as it is, and the library's own folders and files in it are kept "
+                                              "private")
+                                   .arg(root, QString::number(platform::permissionBits(root), 8)));
+    } else {
+        narrow(root);
+    }
+    const QDir dir(root);
+    const QString database = LibraryPaths::databaseFileName();
+    QStringList files{LibraryMove::journalFileName()}; // (the lock file is narrowed by the lock)
+    for (const char *suffix : {"", "-journal", "-wal", "-shm", ".bak", ".enc.tmp", ".plain.tmp"})
+        files << database + QLatin1String(suffix);
+    for (const QString &name : std::as_const(files))
+        narrow(dir.filePath(name));
+    for (const QString &folder : LibraryMove::libraryFolders())
+        narrowed += platform::narrowTreeToOwner(dir.filePath(folder));
+    if (narrowed > 0)
+        MORVID_LOG_INFO(QStringLiteral("startup: %1 folder(s) and file(s) of the library in %2 were open to other "
+                                       "users; now they are not")
+                            .arg(narrowed)
+                            .arg(root));
+}
+
+// Whether the lock keeps this process off the library; says which way in the result.
+bool refusedByLock(LibraryLock::Outcome outcome, LibraryOpening &result)
+{
+    result.inUse = outcome == LibraryLock::Outcome::InUse;
+    result.unlockable = outcome == LibraryLock::Outcome::Unlockable;
+    return LibraryLock::refuses(outcome);
+}
+
 } // namespace
 
 LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, const QString &storageDirectory,
@@ -216,10 +273,9 @@ LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, con
     LibraryOpening result;
     result.location = LibraryLocation::of(storageDirectory);
     SqlCipherDriver::registerDriver();
-    if (lock.hold(result.location.libraryRoot, true) == LibraryLock::Outcome::InUse) {
-        result.inUse = true;
+    if (refusedByLock(lock.hold(result.location.libraryRoot, true), result))
         return result;
-    }
+    keepLibraryPrivate(result.location);
 
     // An encryption switch killed between its two renames leaves the library only in ".bak".
     DatabaseManager::restoreBackupIfMissing(result.location.databasePath);
@@ -284,11 +340,11 @@ LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, con
         }
         MORVID_LOG_INFO(QStringLiteral("User selected new storage directory: %1").arg(chosen));
         result.location = LibraryLocation::of(chosen);
-        if (lock.hold(result.location.libraryRoot, true) == LibraryLock::Outcome::InUse) {
+        if (refusedByLock(lock.hold(result.location.libraryRoot, true), result)) {
             DatabaseManager::close(db);
-            result.inUse = true;
             return result;
         }
+        keepLibraryPrivate(result.location);
         discardKilledMoveCopies(lock, result.location.libraryRoot);
         settings->setStorageDirectory(chosen);
     }
@@ -301,6 +357,11 @@ LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, con
 void tidyLibraryAtStartup(const LibraryLocation &location)
 {
     DatabaseManager::removeLeftoverCopies(location.databasePath);
+    // The application data folder holds the logs and crash records (and, by default, the
+    // library): one an earlier version made under the umask is the user's alone from now on.
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (platform::isOpenToOthers(appData) && platform::narrowToOwner(appData))
+        MORVID_LOG_INFO(QStringLiteral("startup: the app's data folder was open to other users; now it is not"));
     LibraryPaths::setLibraryRoot(location.libraryRoot);
     int leftBehind = 0;
     const int moved = LibraryPaths::migrateSideFiles(&leftBehind);

@@ -78,9 +78,11 @@ struct LibraryOpening
 {
     bool opened = false;
     int exitCode = 0; // the process exit code when not opened (-1)
-    // Not opened because another program has the library open (lock.inUseRoot() names it): nothing
-    // of it was read or changed, and no dialog was shown.
+    // Not opened because another program has the library open (lock.inUseRoot() names it), or
+    // because no lock can be held on it (unlockable; lock.unlockableRoot() names it): nothing of it
+    // was read or changed, and no dialog was shown.
     bool inUse = false;
+    bool unlockable = false;
     LibraryLocation location;
 };
 
@@ -90,7 +92,7 @@ struct LibraryOpening
 // failed open the user may pick another storage folder (written to settings->storageDirectory) as
 // often as they like; a quit or a refusal gives opened false with exit code -1 (db closed).
 // Each library is held with lock before anything of it is read; one that another program holds
-// gives inUse. In a held folder without a library, what a killed move copied there goes before the
+// gives inUse, one that cannot be locked unlockable. In a held folder without a library, what a killed move copied there goes before the
 // new library is made.
 LibraryOpening openLibraryAtStartup(QSqlDatabase &db, AppSettings *settings, const QString &storageDirectory,
                                     StartupDialogs &dialogs, const KeySources &keys, LibraryLock &lock);

@@ -145,14 +145,27 @@ int endRefusedStart(QApplication *app, const InstanceGuard &guard, InstanceGuard
     return outcome == InstanceGuard::Outcome::GuardUnavailable ? 1 : 0;
 }
 
+// Whether the library lock keeps this start off the library.
+bool refusedByLibraryLock(const LibraryLock &libraryLock)
+{
+    return !libraryLock.inUseRoot().isEmpty() || !libraryLock.unlockableRoot().isEmpty();
+}
+
 // Another program has the library open (one of another data folder, user or computer, which the
 // guard cannot see): this start has touched nothing of it, says so in a window and ends with 0
-// as a second start does. That is no unclean end of this run.
-int endStartOnLibraryInUse(const LibraryLock &libraryLock)
+// as a second start does. A library that cannot be locked is not opened either (another program
+// could open it at the same time): said in a window too, and the start ends with 1, as one that
+// cannot run until the user mends something. Neither is an unclean end of this run.
+int endStartOnRefusedLibrary(const LibraryLock &libraryLock)
 {
-    showGuardNotice(libraryInUseNotice(libraryLock.inUseRoot(), libraryLock.problem()));
+    if (!libraryLock.inUseRoot().isEmpty()) {
+        showGuardNotice(libraryInUseNotice(libraryLock.inUseRoot(), libraryLock.problem()));
+        CrashReporter::markCleanExit();
+        return 0;
+    }
+    showGuardNotice(libraryUnlockableNotice(libraryLock.unlockableRoot(), libraryLock.problem()));
     CrashReporter::markCleanExit();
-    return 0;
+    return 1;
 }
 
 } // namespace
@@ -230,8 +243,8 @@ int main(int argc, char *argv[])
     {
         WidgetLibraryLocationDialogs locationDialogs;
         const bool prepared = prepareLibraryAtStartup(settings, storageDirectory, locationDialogs, libraryLock);
-        if (!prepared && !libraryLock.inUseRoot().isEmpty() && !startupMessages->quitRequested())
-            return endStartOnLibraryInUse(libraryLock);
+        if (!prepared && refusedByLibraryLock(libraryLock) && !startupMessages->quitRequested())
+            return endStartOnRefusedLibrary(libraryLock);
         if (!prepared || startupMessages->quitRequested()) {
             CrashReporter::markCleanExit();
             return 0;
@@ -243,8 +256,8 @@ int main(int argc, char *argv[])
     const LibraryOpening library =
         openLibraryAtStartup(database, settings, storageDirectory, startupDialogs,
                              {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey}, libraryLock);
-    if (library.inUse && !startupMessages->quitRequested())
-        return endStartOnLibraryInUse(libraryLock);
+    if ((library.inUse || library.unlockable) && !startupMessages->quitRequested())
+        return endStartOnRefusedLibrary(libraryLock);
     if (!library.opened && !startupMessages->quitRequested())
         return library.exitCode; // the session lock stays: the next start sees this run as unclean
     // Closed after every user of the connection is gone, that is after the library store.

@@ -4,6 +4,7 @@
 #include "AudioFinalizer.h"
 #include "LibraryPaths.h"
 #include "PartFile.h"
+#include "PrivateTree.h"
 #include "ProgramInstallation.h"
 #include "SoundServerFixtures.h"
 #include "TestDatabases.h"
@@ -52,6 +53,7 @@ private slots:
     {
         if (!fixtures::inSoundTestEnvironment())
             QSKIP("needs the test environment (PulseAudio, D-Bus Secret Service)");
+        ::umask(022); // the common one, inherited by the driver and the program
         // The installation is offline; automatic transcription goes off as well, so that neither a
         // model download nor a recording waiting for its transcript makes the quit below ask first.
         QSettings ini = m_inst.preferences();
@@ -132,6 +134,10 @@ private slots:
                  qPrintable(rows.first()));
         QCOMPARE(fields.value(1).toInt(), int(sound.frames / sound.rate));
         QCOMPARE(fields.value(2), u"1"_s);
+
+        // All made under the umask 022 of this test: the recording, its side files, the database,
+        // the logs and the crash records are the user's alone all the same.
+        QCOMPARE(openToOthers(m_inst.appDataDir()), QStringList());
     }
 
     // Killed after the recording was finalized but before the library stored it: the FLAC alone

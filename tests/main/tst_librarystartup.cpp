@@ -13,6 +13,7 @@
 #include "LibraryStartup.h"
 #include "LogCapture.h"
 #include "ModalScript.h"
+#include "PrivateTree.h"
 #include "ProgramInstallation.h"
 #include "TestDatabases.h"
 #include "sqldriver/SqlCipherDriver.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -31,6 +33,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -95,6 +98,15 @@ private:
         queue.pop_front();
         return value;
     }
+};
+
+// Locks as an NFS share takes them (network_share_locks.c, linked in): no exclusive lock on a
+// folder or on any file open only for reading, for as long as this lives.
+class NetworkShareLocks
+{
+public:
+    NetworkShareLocks() { qputenv("MORVID_TEST_NFS_LOCKS", "1"); }
+    ~NetworkShareLocks() { qunsetenv("MORVID_TEST_NFS_LOCKS"); }
 };
 
 // Key sources that hand out a fixed list of answers, then empty ones; both draw from the list.
@@ -457,6 +469,153 @@ private slots:
 
         first.reset();
         QCOMPARE(second.hold(root, false), LibraryLock::Outcome::Held);
+    }
+
+    // On a share whose folders take no lock (NFS: an exclusive lock needs a descriptor open for
+    // writing, and a folder is never one) only the lock file can hold the library, and only a
+    // plain file opened for writing. Anything else in its place (a folder, a link, a file that may
+    // only be read) used to leave the library without a lock, and it opened all the same; now it
+    // is refused without a question, before anything of it is read or changed.
+    void lockOnAShareWithoutFolderLocks_data()
+    {
+        QTest::addColumn<QString>("inPlaceOfTheLockFile");
+        QTest::addColumn<int>("outcome"); // LibraryLock::Outcome
+        const int held = int(LibraryLock::Outcome::Held);
+        const int unlockable = int(LibraryLock::Outcome::Unlockable);
+        QTest::newRow("nothing") << QString() << held;
+        QTest::newRow("a lock file") << QStringLiteral("file") << held;
+        QTest::newRow("the lock file, held by another program")
+            << QStringLiteral("earlier") << int(LibraryLock::Outcome::InUse);
+        QTest::newRow("a folder") << QStringLiteral("folder") << unlockable;
+        QTest::newRow("a link to a file") << QStringLiteral("link") << unlockable;
+        QTest::newRow("a link to nowhere") << QStringLiteral("dangling") << unlockable;
+        QTest::newRow("a lock file that may only be read") << QStringLiteral("read-only") << unlockable;
+    }
+    void lockOnAShareWithoutFolderLocks()
+    {
+        QFETCH(QString, inPlaceOfTheLockFile);
+        QFETCH(int, outcome);
+        const QString storage = freshStorage();
+        const QString path = plainLibrary(storage, {QStringLiteral("kept")});
+        QVERIFY(!path.isEmpty());
+        const QString root = QFileInfo(path).absolutePath();
+        const QString lockFile = LibraryLock::lockFilePath(root);
+        const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere%1.lock").arg(m_serial));
+        if (inPlaceOfTheLockFile == QLatin1String("file") || inPlaceOfTheLockFile == QLatin1String("read-only"))
+            writeFile(lockFile, QByteArray());
+        if (inPlaceOfTheLockFile == QLatin1String("read-only"))
+            QVERIFY(QFile::setPermissions(lockFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        if (inPlaceOfTheLockFile == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(lockFile));
+        if (inPlaceOfTheLockFile == QLatin1String("link"))
+            writeFile(elsewhere, QByteArray());
+        if (inPlaceOfTheLockFile == QLatin1String("link") || inPlaceOfTheLockFile == QLatin1String("dangling"))
+            QVERIFY(QFile::link(elsewhere, lockFile));
+        std::unique_ptr<HeldInstanceLock> earlier;
+        if (inPlaceOfTheLockFile == QLatin1String("earlier"))
+            earlier = std::make_unique<HeldInstanceLock>(lockFile);
+        const QByteArray before = testdb::fileBytes(path);
+
+        const NetworkShareLocks share;
+        QVERIFY2(!HeldInstanceLock(root, HeldInstanceLock::Kind::Folder).isHeld(), "the folder still takes a lock");
+        LibraryLock lock;
+        QCOMPARE(int(lock.hold(root, false)), outcome);
+        if (outcome == int(LibraryLock::Outcome::Held)) {
+            QCOMPARE(lock.heldRoot(), root);
+            QVERIFY(QFileInfo(lockFile).isFile() && !QFileInfo(lockFile).isSymLink());
+            QCOMPARE(modeOf(lockFile) & 077, 0);
+            // The lock file holds: another program is kept out, whichever version it is.
+            LibraryLock second;
+            QCOMPARE(second.hold(root, false), LibraryLock::Outcome::InUse);
+            QVERIFY(second.problem().contains(lockFile));
+            QVERIFY(!HeldInstanceLock(lockFile).isHeld());
+            return;
+        }
+        if (outcome == int(LibraryLock::Outcome::InUse)) {
+            QCOMPARE(lock.inUseRoot(), root);
+            return;
+        }
+        QCOMPARE(lock.unlockableRoot(), root);
+        QVERIFY(lock.heldRoot().isEmpty());
+        QVERIFY2(lock.problem().contains(root) && lock.problem().contains(lockFile), qPrintable(lock.problem()));
+
+        // The start that finds it so: nothing asked, nothing opened, nothing of the library changed.
+        ScriptedDialogs dialogs;
+        QSqlDatabase db;
+        CountingKeys counting;
+        const LibraryOpening opening =
+            openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, counting.sources(), m_lock);
+        QVERIFY(opening.unlockable);
+        QVERIFY(!opening.inUse);
+        QVERIFY(!opening.opened);
+        QVERIFY(!db.isOpen());
+        QCOMPARE(m_lock.unlockableRoot(), root);
+        QVERIFY(dialogs.asked.isEmpty());
+        QCOMPARE(*counting.reads + *counting.creates, 0);
+        QCOMPARE(testdb::fileBytes(path), before);
+        QCOMPARE(QFileInfo::exists(elsewhere), inPlaceOfTheLockFile == QLatin1String("link"));
+    }
+
+    // A library is the user's alone whatever the umask: a new one is made so, and one an earlier
+    // version made under the umask (folders 0755, files 0644) is narrowed before anything of it is
+    // read. A storage folder the user chose and named like the program is the root itself: it
+    // stays as the user has it (noted in the log), with the user's own files in it, and only the
+    // library's own folders and files there are narrowed.
+    void libraryIsTheUsersAlone_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::newRow("new") << QStringLiteral("new");
+        QTest::newRow("made by an earlier version") << QStringLiteral("earlier");
+        QTest::newRow("in a folder the user named like the program") << QStringLiteral("chosen");
+    }
+    void libraryIsTheUsersAlone()
+    {
+        QFETCH(QString, library);
+        const ScopedUmask underUmask{022};
+        QString storage = freshStorage();
+        if (library == QLatin1String("chosen")) {
+            storage += QStringLiteral("/Morvid");
+            QVERIFY(QDir().mkpath(storage));
+        }
+        const LibraryLocation location = LibraryLocation::of(storage);
+        const QString root = location.libraryRoot;
+        const QString userFile = root + QStringLiteral("/notes.txt");
+        if (library != QLatin1String("new")) {
+            QVERIFY(!plainLibrary(storage, {QStringLiteral("old")}).isEmpty());
+            // As an earlier version left it: every folder and file as the umask made it.
+            for (const QString &folder : {QStringLiteral("/Records/2024"), QStringLiteral("/sidecars"), QStringLiteral("/tmp")})
+                QVERIFY(QDir().mkpath(root + folder));
+            for (const QString &file : {QStringLiteral("/Records/2024/a_record.flac"), QStringLiteral("/sidecars/a.spk"),
+                                        QStringLiteral("/tmp/audio_1.wav"), QStringLiteral("/.morvid.lock")})
+                writeFile(root + file, "x");
+            if (library == QLatin1String("chosen"))
+                writeFile(userFile, "the user's");
+            QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            QStringList entries{root};
+            while (it.hasNext())
+                entries << it.next();
+            for (const QString &entry : std::as_const(entries))
+                QCOMPARE(::chmod(QFile::encodeName(entry).constData(), QFileInfo(entry).isDir() ? 0755 : 0644), 0);
+            QCOMPARE(modeOf(location.databasePath), 0644);
+        }
+
+        ScriptedDialogs dialogs;
+        QSqlDatabase db;
+        m_log->takeLines();
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({}), m_lock);
+        QVERIFY(opening.opened);
+        QSqlQuery write(db);
+        QVERIFY(write.exec(QStringLiteral("INSERT INTO recordings (title, file_path) VALUES ('new', '/r/new.flac')")));
+        DatabaseManager::close(db);
+        const QStringList lines = m_log->takeLines();
+
+        QStringList expected;
+        if (library == QLatin1String("chosen"))
+            expected = {root + QStringLiteral(" 755"), userFile + QStringLiteral(" 644")};
+        QCOMPARE(openToOthers(root), expected);
+        QCOMPARE(LogCapture::containsLine(lines, QStringLiteral("lets other users in")), library == QLatin1String("chosen"));
+        if (library == QLatin1String("new"))
+            QCOMPARE(modeOf(root), 0700);
     }
 
     void keyDialog_data()

@@ -677,6 +677,88 @@ private slots:
         QCOMPARE(third->exitCode(), 0);
     }
 
+    // A library on a share whose folders take no lock (NFS: the locks of network_share_locks.c,
+    // preloaded). Where something other than a plain file lies in place of the lock file, nothing
+    // can hold the library, and the program used to open it all the same; now it says so in a
+    // window, never opens the database, and ends with 1 once the window is closed. A plain lock
+    // file does hold it there: a second program of another data folder is told it is open.
+    void libraryOnAShareWithoutFolderLocks_data()
+    {
+        QTest::addColumn<QString>("inPlaceOfTheLockFile");
+        QTest::newRow("a folder") << u"folder"_s;
+        QTest::newRow("a link") << u"link"_s;
+        QTest::newRow("a lock file") << u"file"_s;
+    }
+    void libraryOnAShareWithoutFolderLocks()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs the test environment's X server");
+        QFETCH(QString, inPlaceOfTheLockFile);
+        Installation inst;
+        inst.dropRuntimeDir(); // each data folder its own guard, as in twoProgramsNeverOpenOneLibrary
+        const QString storage = inst.path(u"Notes"_s);
+        const QString root = storage + "/Morvid"_L1;
+        const QString database = root + "/.morvid.sqlite3"_L1;
+        const QString lockFile = root + "/.morvid.lock"_L1;
+        QVERIFY(QDir().mkpath(root));
+        {
+            QFile empty(database); // a new library: no question about a missing one
+            QVERIFY(empty.open(QIODevice::WriteOnly));
+        }
+        if (inPlaceOfTheLockFile == "folder"_L1)
+            QVERIFY(QDir().mkpath(lockFile));
+        else if (inPlaceOfTheLockFile == "link"_L1)
+            QVERIFY(QFile::link(inst.path(u"elsewhere.lock"_s), lockFile));
+        inst.preferences().setValue(u"General/StorageDirectory"_s, storage);
+        QProcessEnvironment env = inst.environment();
+        env.insert(u"LD_PRELOAD"_s, QStringLiteral(MORVID_NETWORK_SHARE_LOCKS));
+        env.insert(u"MORVID_TEST_NFS_LOCKS"_s, u"1"_s);
+        env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+
+        if (inPlaceOfTheLockFile == "file"_L1) {
+            env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+            auto first = startWith(env);
+            QVERIFY(first->waitForStarted());
+            QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
+            QVERIFY2(inst.log().contains(u"takes no lock (Bad file descriptor); the lock file "_s + lockFile),
+                     qPrintable(inst.log()));
+            QTemporaryDir otherData;
+            QTemporaryDir otherTmp;
+            QProcessEnvironment otherEnv = env;
+            otherEnv.insert(u"XDG_DATA_HOME"_s, otherData.path());
+            otherEnv.insert(u"TMPDIR"_s, otherTmp.path());
+            otherEnv.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+            auto second = startWith(otherEnv);
+            const QString window = waitForWindow(u"Library Already Open"_s, kStartTimeoutMs);
+            QVERIFY2(!window.isEmpty(), qPrintable(logIn(otherData.path())));
+            QVERIFY2(logIn(otherData.path()).contains(u"another program holds the lock "_s + lockFile),
+                     qPrintable(logIn(otherData.path())));
+            QVERIFY(pressKey(window, u"Return"_s));
+            QVERIFY(second->waitForFinished(kStartTimeoutMs));
+            QCOMPARE(second->exitCode(), 0);
+            QVERIFY(stillRunning(*first));
+            QCOMPARE(inst.run({u"--quit"_s}), 0);
+            QVERIFY(first->waitForFinished(kStartTimeoutMs));
+            return;
+        }
+
+        auto program = startWith(env);
+        QVERIFY(program->waitForStarted());
+        const QString window = waitForWindow(u"Library Cannot Be Locked"_s, kStartTimeoutMs);
+        QVERIFY2(!window.isEmpty(), qPrintable(inst.log()));
+        QVERIFY2(!openFilesOf(program->processId()).contains(database), "the program has the library open");
+        const QString log = inst.log();
+        QVERIFY2(log.contains(u"nor the lock file "_s + lockFile), qPrintable(log));
+        QVERIFY(!log.contains(u"Attempting to open database"_s));
+        QVERIFY2(!program->waitForFinished(500), "the start ended without waiting for the window");
+        QVERIFY(pressKey(window, u"Return"_s));
+        QVERIFY(program->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 1);
+        QCOMPARE(QFileInfo(database).size(), qint64(0));
+        QVERIFY(!QFile::exists(inst.lockPath())); // a clean end: the session lock is gone
+    }
+
     // A running program that is stopped (SIGSTOP) still has a second start's connection and word
     // taken by the kernel; the second start used to end at once with nothing shown. It gets no
     // answer and says so in a window. Running again, the program raises its window for the word it

@@ -1,0 +1,27 @@
+// Locks as an NFS share takes them, on a local disk: there flock() becomes a byte-range lock on
+// the server, and an exclusive one needs a descriptor open for writing, so the client answers
+// EBADF for anything opened read-only, a folder always among them. Preloaded into the real program
+// (LD_PRELOAD), or linked into a test that runs the library lock in process; it acts only while
+// MORVID_TEST_NFS_LOCKS is set, and passes every other lock on to the C library.
+
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/file.h>
+
+int flock(int fd, int operation)
+{
+    static int (*next)(int, int);
+    if (!next)
+        next = (int (*)(int, int))dlsym(RTLD_NEXT, "flock");
+    if (getenv("MORVID_TEST_NFS_LOCKS") && (operation & LOCK_EX)) {
+        const int flags = fcntl(fd, F_GETFL);
+        if (flags >= 0 && (flags & O_ACCMODE) == O_RDONLY) {
+            errno = EBADF;
+            return -1;
+        }
+    }
+    return next(fd, operation);
+}
