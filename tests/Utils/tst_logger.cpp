@@ -83,6 +83,17 @@ private:
         return p.exitStatus();
     }
 
+    // A child that writes one line to the daily log of the data folder dataHome; true when it ended
+    // normally with 0.
+    static bool writesDailyLog(const QString &dataHome)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"XDG_DATA_HOME"_s, dataHome);
+        QByteArray out, err;
+        int code = -1;
+        return runChild({u"--child-daily"_s}, env, &out, &err, &code) == QProcess::NormalExit && code == 0;
+    }
+
     static void touch(const QString &path, qint64 size, const QDateTime &modified)
     {
         QFile f(path);
@@ -351,12 +362,7 @@ private slots:
         QVERIFY(QDir().mkpath(logs));
         touch(logs + "/morvid_2000-01-01.log"_L1, 10, QDateTime::currentDateTime().addDays(-20));
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"XDG_DATA_HOME"_s, data.path());
-        QByteArray out, err;
-        int code = -1;
-        QCOMPARE(runChild({u"--child-daily"_s}, env, &out, &err, &code), QProcess::NormalExit);
-        QCOMPARE(code, 0);
+        QVERIFY(writesDailyLog(data.path()));
 
         QVERIFY(!QFile::exists(logs + "/morvid_2000-01-01.log"_L1));
         QFile file(logs + "/morvid_"_L1 + QDate::currentDate().toString(u"yyyy-MM-dd"_s) + ".log"_L1);
@@ -390,12 +396,7 @@ private slots:
                   QDateTime::currentDateTime().addDays(-1));
             QCOMPARE(openToOthers(logs).size(), 2);
         }
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"XDG_DATA_HOME"_s, data.path());
-        QByteArray out, err;
-        int code = -1;
-        QCOMPARE(runChild({u"--child-daily"_s}, env, &out, &err, &code), QProcess::NormalExit);
-        QCOMPARE(code, 0);
+        QVERIFY(writesDailyLog(data.path()));
         const QString today = logs + "/morvid_"_L1 + QDate::currentDate().toString(u"yyyy-MM-dd"_s) + ".log"_L1;
         QVERIFY(QFileInfo(today).size() > 0);
         QCOMPARE(openToOthers(earlier ? logs : organisation), QStringList());

@@ -170,6 +170,26 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
 
+// Puts what a row names in place of a library's lock file: "folder", a "link" to the file
+// elsewhere (made), a "dangling" link to it (not made), a plain "file", a "read-only" one, or the
+// lock file held by an "earlier" version (held in earlier); nothing for any other name.
+void plantInPlaceOfTheLockFile(const QString &what, const QString &lockFile, const QString &elsewhere,
+                               std::unique_ptr<HeldInstanceLock> &earlier)
+{
+    if (what == QLatin1String("file") || what == QLatin1String("read-only"))
+        writeFile(lockFile, QByteArray());
+    if (what == QLatin1String("read-only"))
+        QVERIFY(QFile::setPermissions(lockFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    if (what == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(lockFile));
+    if (what == QLatin1String("link"))
+        writeFile(elsewhere, QByteArray());
+    if (what == QLatin1String("link") || what == QLatin1String("dangling"))
+        QVERIFY(QFile::link(elsewhere, lockFile));
+    if (what == QLatin1String("earlier"))
+        earlier = std::make_unique<HeldInstanceLock>(lockFile);
+}
+
 QString rowsOf(const QString &path, const QString &key = QString())
 {
     return testdb::column(path, QStringLiteral("SELECT group_concat(title, ',') FROM (SELECT title FROM recordings ORDER BY id)"), key)
@@ -443,15 +463,8 @@ private slots:
         QVERIFY(QDir().mkpath(root));
         const QString lockFile = LibraryLock::lockFilePath(root);
         const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere%1.lock").arg(m_serial));
-        if (inPlaceOfTheLockFile == QLatin1String("folder"))
-            QVERIFY(QDir().mkpath(lockFile));
-        if (inPlaceOfTheLockFile == QLatin1String("link"))
-            writeFile(elsewhere, QByteArray());
-        if (inPlaceOfTheLockFile == QLatin1String("link") || inPlaceOfTheLockFile == QLatin1String("dangling"))
-            QVERIFY(QFile::link(elsewhere, lockFile));
         std::unique_ptr<HeldInstanceLock> earlier;
-        if (inPlaceOfTheLockFile == QLatin1String("earlier"))
-            earlier = std::make_unique<HeldInstanceLock>(lockFile);
+        plantInPlaceOfTheLockFile(inPlaceOfTheLockFile, lockFile, elsewhere, earlier);
 
         auto first = std::make_unique<LibraryLock>();
         if (earlier) {
@@ -501,19 +514,8 @@ private slots:
         const QString root = QFileInfo(path).absolutePath();
         const QString lockFile = LibraryLock::lockFilePath(root);
         const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere%1.lock").arg(m_serial));
-        if (inPlaceOfTheLockFile == QLatin1String("file") || inPlaceOfTheLockFile == QLatin1String("read-only"))
-            writeFile(lockFile, QByteArray());
-        if (inPlaceOfTheLockFile == QLatin1String("read-only"))
-            QVERIFY(QFile::setPermissions(lockFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        if (inPlaceOfTheLockFile == QLatin1String("folder"))
-            QVERIFY(QDir().mkpath(lockFile));
-        if (inPlaceOfTheLockFile == QLatin1String("link"))
-            writeFile(elsewhere, QByteArray());
-        if (inPlaceOfTheLockFile == QLatin1String("link") || inPlaceOfTheLockFile == QLatin1String("dangling"))
-            QVERIFY(QFile::link(elsewhere, lockFile));
         std::unique_ptr<HeldInstanceLock> earlier;
-        if (inPlaceOfTheLockFile == QLatin1String("earlier"))
-            earlier = std::make_unique<HeldInstanceLock>(lockFile);
+        plantInPlaceOfTheLockFile(inPlaceOfTheLockFile, lockFile, elsewhere, earlier);
         const QByteArray before = testdb::fileBytes(path);
 
         const NetworkShareLocks share;

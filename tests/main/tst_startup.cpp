@@ -79,6 +79,24 @@ QMap<QString, int> clipFoldersIn(const QString &tmpDir)
     return folders;
 }
 
+// A new library in the installation's folder Notes/Morvid, chosen as its storage folder, with a
+// "folder" or a "link" to nowhere in place of its lock file as a row names it (else nothing).
+// Returns the library root; empty when the library could not be made.
+QString plantNewLibrary(const Installation &inst, const QString &inPlaceOfTheLockFile)
+{
+    const QString storage = inst.path(u"Notes"_s);
+    const QString root = storage + "/Morvid"_L1;
+    QFile empty(root + "/.morvid.sqlite3"_L1); // a new library: no question about a missing one
+    if (!QDir().mkpath(root) || !empty.open(QIODevice::WriteOnly))
+        return {};
+    const QString lockFile = root + "/.morvid.lock"_L1;
+    if ((inPlaceOfTheLockFile == "folder"_L1 && !QDir().mkpath(lockFile))
+        || (inPlaceOfTheLockFile == "link"_L1 && !QFile::link(inst.path(u"elsewhere.lock"_s), lockFile)))
+        return {};
+    inst.preferences().setValue(u"General/StorageDirectory"_s, storage);
+    return root;
+}
+
 // Writes raw bytes to the running instance as a second process would, then lets go.
 bool sendRaw(const QString &server, const QByteArray &bytes)
 {
@@ -611,20 +629,9 @@ private slots:
         QFETCH(QString, inPlaceOfTheLockFile);
         Installation inst;
         inst.dropRuntimeDir();
-        const QString storage = inst.path(u"Notes"_s);
-        const QString root = storage + "/Morvid"_L1;
+        const QString root = plantNewLibrary(inst, inPlaceOfTheLockFile);
+        QVERIFY(!root.isEmpty());
         const QString database = root + "/.morvid.sqlite3"_L1;
-        QVERIFY(QDir().mkpath(root));
-        {
-            QFile empty(database); // a new library: no question about a missing one
-            QVERIFY(empty.open(QIODevice::WriteOnly));
-        }
-        const QString lockFile = root + "/.morvid.lock"_L1;
-        if (inPlaceOfTheLockFile == "folder"_L1)
-            QVERIFY(QDir().mkpath(lockFile));
-        else if (inPlaceOfTheLockFile == "link"_L1)
-            QVERIFY(QFile::link(inst.path(u"elsewhere.lock"_s), lockFile));
-        inst.preferences().setValue(u"General/StorageDirectory"_s, storage);
         auto first = inst.start();
         QVERIFY(first->waitForStarted());
         QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
@@ -696,20 +703,10 @@ private slots:
         QFETCH(QString, inPlaceOfTheLockFile);
         Installation inst;
         inst.dropRuntimeDir(); // each data folder its own guard, as in twoProgramsNeverOpenOneLibrary
-        const QString storage = inst.path(u"Notes"_s);
-        const QString root = storage + "/Morvid"_L1;
+        const QString root = plantNewLibrary(inst, inPlaceOfTheLockFile);
+        QVERIFY(!root.isEmpty());
         const QString database = root + "/.morvid.sqlite3"_L1;
         const QString lockFile = root + "/.morvid.lock"_L1;
-        QVERIFY(QDir().mkpath(root));
-        {
-            QFile empty(database); // a new library: no question about a missing one
-            QVERIFY(empty.open(QIODevice::WriteOnly));
-        }
-        if (inPlaceOfTheLockFile == "folder"_L1)
-            QVERIFY(QDir().mkpath(lockFile));
-        else if (inPlaceOfTheLockFile == "link"_L1)
-            QVERIFY(QFile::link(inst.path(u"elsewhere.lock"_s), lockFile));
-        inst.preferences().setValue(u"General/StorageDirectory"_s, storage);
         QProcessEnvironment env = inst.environment();
         env.insert(u"LD_PRELOAD"_s, QStringLiteral(MORVID_NETWORK_SHARE_LOCKS));
         env.insert(u"MORVID_TEST_NFS_LOCKS"_s, u"1"_s);
