@@ -158,6 +158,8 @@ private slots:
     void hostileTextInTextFiles();
     void markdownAsCommonMarkReadsIt_data();
     void markdownAsCommonMarkReadsIt();
+    void markdownLineBreaks_data();
+    void markdownLineBreaks();
     void leftoversOfKilledExportsGo();
     void noDirectionalOverrides_data();
     void noDirectionalOverrides();
@@ -556,6 +558,36 @@ void TestTextExporter::markdownAsCommonMarkReadsIt()
         if (place != u"transcript")
             QVERIFY2(page.out.contains(u"<h2>Transcription</h2>\n<p><strong>Speaker 1:</strong> after</p>\n<hr />"_qs), qPrintable(page.out));
     }
+}
+
+void TestTextExporter::markdownLineBreaks_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("html"); // what cmark-gfm makes of the section in the file
+    QTest::newRow("single breaks are hard") << "summary" << "Q?\nA." << "<p>Q?<br />\nA.</p>";
+    QTest::newRow("before a number that starts no list") << "answer" << "see\n2. below" << "<p>see<br />\n2. below</p>";
+    QTest::newRow("code in a quote as written") << "summary" << "> ```\n> a\n> b\n> ```"
+                                                << "<blockquote>\n<pre><code>a\nb\n</code></pre>\n</blockquote>";
+    QTest::newRow("code in a list item's quote as written") << "answer" << "- item\n\n  > ```\n  > x\n  > y\n  > ```"
+                                                            << "<pre><code>x\ny\n</code></pre>";
+    QTest::newRow("a transcript's breaks as written") << "transcript" << "a\nb" << "<p>a\nb</p>";
+}
+
+// A summary's and an answer's single line breaks are new lines, and nothing else changes: code
+// keeps its lines as they were. A transcript keeps its breaks as they are.
+void TestTextExporter::markdownLineBreaks()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, markdown);
+    QFETCH(QString, html);
+    const QString md = path(QStringLiteral("breaks.md"));
+    QVERIFY(TextExporter::writeMarkdown(md, QStringLiteral("T"), QStringLiteral("D"), place == u"summary" ? markdown : QString(),
+                                        place == u"transcript" ? markdown : QStringLiteral("x"),
+                                        place == u"answer" ? markdown : QString()));
+    const Run page = run(QStringLiteral("cmark-gfm"), {md});
+    QCOMPARE(page.exitCode, 0);
+    QVERIFY2(page.out.contains(html), qPrintable(page.out));
 }
 
 // What an export killed mid-write left beside its target goes at the next export into that

@@ -437,6 +437,14 @@ void keepHeadingsBelow(cmark_node *document, int highestLevel)
         cmark_node_set_heading_level(heading, std::min(6, cmark_node_get_heading_level(heading) + shift));
 }
 
+void makeLineBreaksHard(cmark_node *document)
+{
+    for (cmark_node *node : nodesOf(document)) {
+        if (cmark_node_get_type(node) == CMARK_NODE_SOFTBREAK)
+            replaceLeaf(node, {newNode(CMARK_NODE_LINEBREAK)});
+    }
+}
+
 void joinAdjacentLists(cmark_node *document)
 {
     std::unordered_set<cmark_node *> joined; // freed: their items moved into the list before them
