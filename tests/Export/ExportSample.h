@@ -103,6 +103,9 @@ inline const QList<HostileMarkdown> &hostileMarkdown()
         {"mail links named like tags", QStringLiteral("[img](mailto:img)\n\n[iframe](mailto:iframe)\n\n[textarea](mailto:textarea)"
                                                       "\n\n[style](mailto:style)\n\n[script](mailto:script)\n\nafter")},
         {"mail link named by a reference", QStringLiteral("[&#115;cript](mailto:&#115;cript)\n\nafter")},
+        // GitHub's autolinks take the backslash that escapes a "<" into the address before it, so
+        // a tag written as text after an address reads as a tag there.
+        {"a web address before a tag", QStringLiteral("see http://x.test/<img src=x onerror=alert(1)> and www.x.test<b>b</b>")},
         {"mail addresses", QStringLiteral("[étienne@x.test](mailto:étienne@x.test) [!--x@x.test](mailto:!--x@x.test)\n\n"
                                           "[a@x.test](mailto:a@x.test)")},
     };

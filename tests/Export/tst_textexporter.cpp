@@ -162,6 +162,7 @@ private slots:
     void markdownLineBreaks();
     void tablesStayTables_data();
     void tablesStayTables();
+    void sectionReadBackWrongWrittenAsText();
     void leftoversOfKilledExportsGo();
     void noDirectionalOverrides_data();
     void noDirectionalOverrides();
@@ -630,6 +631,27 @@ void TestTextExporter::tablesStayTables()
     for (const QString &shown : expected)
         QVERIFY2(text.contains(shown), qPrintable(shown + u"\n---\n"_qs + text));
     QVERIFY2(!text.contains(u"|--"_qs) && !text.contains(u"--|"_qs), qPrintable(text));
+}
+
+// A section whose written text reads back wrong is written again as escaped text, and the log says
+// which and why; the other sections keep their Markdown. (cmark-gfm's renderer writes the text
+// "http://x.test/<img ...>" with the "<" escaped, and GitHub's autolinks take that backslash into
+// the address.)
+void TestTextExporter::sectionReadBackWrongWrittenAsText()
+{
+    const QString md = path(QStringLiteral("fallback.md"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+        "^\\[TextExporter\\] Markdown read back wrong in the section \"Summary\": raw HTML <img src=x onerror=alert\\(1\\)\\\\> "
+        "\\(GitHub's reading\\) - written again as plain text$")));
+    QVERIFY(TextExporter::writeMarkdown(md, QStringLiteral("T"), QStringLiteral("D"),
+                                        QStringLiteral("**Seen** http://x.test/<img src=x onerror=alert(1)>"),
+                                        QStringLiteral("**Speaker 1:** hi"), QStringLiteral("**AI:** *fine*")));
+    const QString file = QString::fromUtf8(readAll(md));
+    QVERIFY2(file.contains(u"## Summary\n\n\\*\\*Seen\\*\\* http\\:\\/\\/x\\.test\\/\\<img src\\=x onerror\\=alert\\(1\\)\\>\n\n"_qs),
+             qPrintable(file));
+    QVERIFY2(file.contains(u"**AI:** *fine*"_qs) && file.contains(u"**Speaker 1:** hi"_qs), qPrintable(file));
+    const Run page = run(QStringLiteral("cmark-gfm"), {QStringLiteral("--unsafe"), QStringLiteral("-e"), QStringLiteral("autolink"), md});
+    QVERIFY2(!page.out.contains(u"<img"_qs), qPrintable(page.out));
 }
 
 // What an export killed mid-write left beside its target goes at the next export into that

@@ -206,7 +206,8 @@ private:
             m_listItems.push_back(0);
             break;
         case CMARK_NODE_ITEM: {
-            Item item{MarkdownTree::itemNumber(cmark_node_parent(node), m_listItems.back()++)};
+            Item item;
+            item.marker = MarkdownTree::itemNumber(cmark_node_parent(node), m_listItems.back()++);
             const MarkdownTree::Task task = MarkdownTree::taskOf(node);
             const QString box = task == MarkdownTree::Task::Done ? QStringLiteral("\u2611") : QStringLiteral("\u2610");
             if (item.marker.isEmpty()) // a bullet, or a task's box in its place

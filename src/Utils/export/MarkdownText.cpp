@@ -93,20 +93,6 @@ QString normalizeMarkdown(const QString &text)
 
 namespace {
 
-// The line a block's source ends on (its last leaf's, for a block that holds blocks); 0 for a
-// block that the inert reading made (it has no source).
-int lastSourceLine(cmark_node *block)
-{
-    for (;;) {
-        const cmark_node_type type = cmark_node_get_type(block);
-        const bool holdsBlocks = type == CMARK_NODE_BLOCK_QUOTE || type == CMARK_NODE_LIST || type == CMARK_NODE_ITEM;
-        cmark_node *last = holdsBlocks ? cmark_node_last_child(block) : nullptr;
-        if (!last) // an end at column 0 is the end of the line before (cmark counts its line end)
-            return cmark_node_get_end_line(block) - (cmark_node_get_end_column(block) == 0 ? 1 : 0);
-        block = last;
-    }
-}
-
 // Whether a blank line stood between `block` and the block before it in the same container.
 bool blankLineBefore(cmark_node *block)
 {
@@ -114,7 +100,7 @@ bool blankLineBefore(cmark_node *block)
     if (!previous)
         return false;
     const int start = cmark_node_get_start_line(block);
-    const int end = lastSourceLine(previous);
+    const int end = MarkdownTree::lastLine(previous);
     return start == 0 || end == 0 || start > end + 1;
 }
 

@@ -659,6 +659,18 @@ QString itemNumber(cmark_node *list, int index)
            + (cmark_node_get_list_delim(list) == CMARK_PAREN_DELIM ? u')' : u'.');
 }
 
+int lastLine(cmark_node *block)
+{
+    for (;;) {
+        const cmark_node_type type = cmark_node_get_type(block);
+        const bool holdsBlocks = type == CMARK_NODE_BLOCK_QUOTE || type == CMARK_NODE_LIST || type == CMARK_NODE_ITEM;
+        cmark_node *last = holdsBlocks ? cmark_node_last_child(block) : nullptr;
+        if (!last) // an end at column 0 is the end of the line before (cmark counts its line end)
+            return cmark_node_get_end_line(block) - (cmark_node_get_end_column(block) == 0 ? 1 : 0);
+        block = last;
+    }
+}
+
 bool isBlock(cmark_node *node)
 {
     return (cmark_node_get_type(node) & CMARK_NODE_TYPE_MASK) == CMARK_NODE_TYPE_BLOCK;

@@ -75,6 +75,10 @@ void walk(cmark_node *root, const std::function<void(cmark_node *node, bool ente
 // or "3)"; "" for a bullet list. Writers count the items along their walk.
 QString itemNumber(cmark_node *list, int index);
 
+// The line a block read with its source positions ends on (its last leaf's, for a block that
+// holds blocks); 0 for a block made after the reading (it has no source).
+int lastLine(cmark_node *block);
+
 // Whether a node is a block (tables, rows and cells included) or an inline.
 bool isBlock(cmark_node *node);
 bool isInline(cmark_node *node);
