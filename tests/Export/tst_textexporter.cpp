@@ -163,6 +163,7 @@ private slots:
     void tablesStayTables_data();
     void tablesStayTables();
     void sectionReadBackWrongWrittenAsText();
+    void leftoversOfKilledExportsGo_data();
     void leftoversOfKilledExportsGo();
     void noDirectionalOverrides_data();
     void noDirectionalOverrides();
@@ -654,39 +655,64 @@ void TestTextExporter::sectionReadBackWrongWrittenAsText()
     QVERIFY2(!page.out.contains(u"<img"_qs), qPrintable(page.out));
 }
 
+void TestTextExporter::leftoversOfKilledExportsGo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // "file", "held", "link" or "another user's"
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a killed export's file") << ".morvid-export-0badf00d.tmp" << "file" << true;
+    QTest::newRow("held by a running export") << ".morvid-export-1badf00d.tmp" << "held" << false;
+    QTest::newRow("a link") << ".morvid-export-2badf00d.tmp" << "link" << false;
+    QTest::newRow("another user's") << ".morvid-export-3badf00d.tmp" << "another user's" << false;
+    QTest::newRow("a user's own name") << ".morvid-export-notes.tmp" << "file" << false;
+    QTest::newRow("digits in capitals") << ".morvid-export-4BADF00D.tmp" << "file" << false;
+    QTest::newRow("nine digits") << ".morvid-export-5badf00d0.tmp" << "file" << false;
+}
+
 // What an export killed mid-write left beside its target goes at the next export into that
-// folder; a file that a running program holds (it is writing it) stays, and so does a link.
+// folder: only a name of the form an export writes (eight hex digits), of the user running the
+// program, that no running program holds (it is writing it), and no link.
 void TestTextExporter::leftoversOfKilledExportsGo()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
     QTemporaryDir dir;
-    const QString leftover = dir.filePath(QStringLiteral(".morvid-export-0badf00d.tmp"));
-    const QString held = dir.filePath(QStringLiteral(".morvid-export-1badf00d.tmp"));
+    const QString file = dir.filePath(name);
     const QString linked = dir.filePath(QStringLiteral("notes.tmp"));
-    const QString link = dir.filePath(QStringLiteral(".morvid-export-2badf00d.tmp"));
-    for (const QString &file : {leftover, held, linked})
+    if (kind == u"link") {
+        QVERIFY(writeFile(linked, "notes"));
+        QVERIFY(QFile::link(linked, file));
+    } else {
         QVERIFY(writeFile(file, "partial"));
-    QVERIFY(QFile::link(linked, link));
-
-    // Another program writing `held`: it holds the file's lock until its input ends.
+    }
+    if (kind == u"another user's") {
+        if (geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        QCOMPARE(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+    }
+    // Another program writing the file: it holds the file's lock until its input ends.
     QProcess holder;
-    holder.start(QStringLiteral("flock"), {QStringLiteral("--exclusive"), QStringLiteral("--close"), held,
-                                           QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo held; exec cat")});
-    QVERIFY(holder.waitForReadyRead(30000));
-    QCOMPARE(holder.readLine(), QByteArray("held\n"));
+    if (kind == u"held") {
+        holder.start(QStringLiteral("flock"), {QStringLiteral("--exclusive"), QStringLiteral("--close"), file,
+                                               QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo held; exec cat")});
+        QVERIFY(holder.waitForReadyRead(30000));
+        QCOMPARE(holder.readLine(), QByteArray("held\n"));
+    }
 
     const ExportSample s;
     QVERIFY(TextExporter::writeMarkdown(dir.filePath(QStringLiteral("out.md")), s.title, s.date, s.summary,
                                         s.transcription, s.chat));
-    QVERIFY(!QFile::exists(leftover));
-    QVERIFY(QFile::exists(held));
-    QVERIFY(QFileInfo(link).isSymLink());
-    QVERIFY(QFile::exists(linked));
-
-    holder.closeWriteChannel();
-    QVERIFY(holder.waitForFinished(30000));
-    QVERIFY(TextExporter::writeDocx(dir.filePath(QStringLiteral("out.docx")), s.title, s.date, s.summary,
-                                    s.transcription, s.chat));
-    QVERIFY(!QFile::exists(held));
+    QCOMPARE(QFileInfo::exists(file), !removed);
+    if (kind == u"link")
+        QVERIFY(QFile::exists(linked));
+    if (kind == u"held") { // once its writer is gone, the next export takes it
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(30000));
+        QVERIFY(TextExporter::writeDocx(dir.filePath(QStringLiteral("out.docx")), s.title, s.date, s.summary,
+                                        s.transcription, s.chat));
+        QVERIFY(!QFile::exists(file));
+    }
 }
 
 void TestTextExporter::noDirectionalOverrides_data()
