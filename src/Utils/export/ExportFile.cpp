@@ -90,7 +90,8 @@ bool ExportFile::commit()
 void ExportFile::removeLeftovers(const QDir &folder)
 {
     // Only names of the form open() gives: a user's own ".morvid-export-notes.tmp" is not ours.
-    static const QRegularExpression ownName(QRegularExpression::anchoredPattern(QStringLiteral("\\.morvid-export-[0-9a-f]{8}\\.tmp")));
+    static const QRegularExpression ownName =
+        ExportDocument::compiledPattern(QRegularExpression::anchoredPattern(QStringLiteral("\\.morvid-export-[0-9a-f]{8}\\.tmp")));
     const QStringList leftovers = folder.entryList({QStringLiteral(".morvid-export-*.tmp")},
                                                    QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString &name : leftovers) {

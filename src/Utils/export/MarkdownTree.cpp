@@ -1,5 +1,6 @@
 #include "MarkdownTree.h"
 
+#include "ExportDocument.h"
 #include "ExportLinks.h"
 
 #include <QRegularExpression>
@@ -141,9 +142,9 @@ void splitCodeAtPipes(cmark_node *code)
 // swallows the rest of the file.
 bool isMailAddress(const QString &address)
 {
-    static const QRegularExpression grammar(QRegularExpression::anchoredPattern(QStringLiteral(
-        "[a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?"
-        "(?:\\.[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?)*")));
+    static const QRegularExpression grammar = ExportDocument::compiledPattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?"
+                       "(?:\\.[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?)*")));
     return grammar.match(address).hasMatch();
 }
 
