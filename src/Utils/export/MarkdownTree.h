@@ -9,15 +9,18 @@
 struct cmark_node;
 
 // Markdown as GitHub's CommonMark reference library (cmark-gfm) reads it, with its table,
-// strikethrough and task-list extensions: the one reading of Markdown that every export uses. Summaries, answers and transcripts are outside text (what was said, what an
-// imported file held, what the language model wrote), so the tree an export gets is made inert
-// first, and each format writes from that tree instead of reading the text again by itself:
+// strikethrough and task-list extensions: the one reading of Markdown that every export uses.
+// Summaries, answers and transcripts are outside text (what was said, what an imported file held,
+// what the language model wrote), so the tree an export gets is made inert first, and each format
+// writes from that tree instead of reading the text again by itself:
 // - raw HTML, blocks and inline alike, becomes the text it is (a block keeps its lines);
 // - a link whose destination is not a web or mail address becomes its text;
 // - an image becomes its text, or an ordinary link to it when it is on the web;
 // - nothing written back as it stands holds a "|": GitHub's readers split a table row into cells
 //   before they read the spans in it, so a "|" in a code span or a link's destination or title
 //   would end the span there and let what follows be read as a link.
+// - nesting deeper than 32 block quotes and lists, or 64 inline spans, is shown at the deepest
+//   level kept.
 // Table cells hold inline content, made inert like any other.
 // Pure and thread-safe: every call works on its own tree.
 namespace MarkdownTree {
