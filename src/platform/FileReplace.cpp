@@ -54,7 +54,7 @@ bool removeUnlessHeld(const QString &path)
     struct stat status {};
     // Removed while the lock is held, so that no writer can take the file in between; one that
     // made it and waits for the lock finds it gone and writes elsewhere.
-    const bool removed = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode)
+    const bool removed = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
                          && ::flock(handle, LOCK_EX | LOCK_NB) == 0 && namesOpenFile(path, handle)
                          && ::unlink(QFile::encodeName(path).constData()) == 0;
     ::close(handle);

@@ -27,9 +27,10 @@ enum class WriteHold {
 // system lets go of when the file's last handle closes, however the process ends.
 WriteHold holdFileBeingWritten(int handle, const QString &path);
 
-// Removes the file at `path` when it is a regular file that no process holds as above; a file
-// held, a link, or one whose lock cannot be learnt (a file system that takes no locks) stays.
-// True when it was removed.
+// Removes the file at `path` when it is a regular file of the user running the program that no
+// process holds as above; a file held, another user's file (in a folder they share), a link, or
+// one whose lock cannot be learnt (a file system that takes no locks) stays. True when it was
+// removed.
 bool removeUnlessHeld(const QString &path);
 
 } // namespace platform

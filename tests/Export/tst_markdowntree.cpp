@@ -1,7 +1,8 @@
-// The one reading of Markdown the exports share: cmark's tree, made inert, and written back by
-// cmark. What is written back is read again by cmark and by Qt's reader (md4c, GitHub's dialect,
-// which splits table rows into cells first): neither finds a link but to the web or mail, an
-// image or raw HTML, and cmark finds the text, links and code that were written.
+// The one reading of Markdown the exports share: cmark-gfm's tree, made inert, and written back
+// by cmark-gfm. What is written back is read again by cmark-gfm and by Qt's reader (md4c,
+// GitHub's dialect, which splits table rows into cells first): neither finds a link but to the
+// web or mail, an image or raw HTML, and cmark-gfm finds the text, links and code that were
+// written.
 #include "ExportSample.h"
 #include "export/ExportLinks.h"
 #include "export/MarkdownTree.h"
@@ -10,7 +11,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <cmark.h>
+#include <cmark-gfm.h>
 
 namespace {
 
@@ -57,11 +58,9 @@ QString shape(cmark_node *root)
             out += u" [code block "_qs + literal + u"] "_qs;
             break;
         case CMARK_NODE_HTML_INLINE:
-            // The writer's reference for a tilde that starts a line; cmark's comment between two
-            // lists, read into a paragraph where its renderer misplaces a nested list.
-            if (literal == u"&#126;")
-                out += u'~';
-            else if (literal != u"<!-- end list -->")
+            // cmark's comment between two lists, read into a paragraph where its renderer
+            // misplaces a nested list.
+            if (literal != u"<!-- end list -->")
                 out += u" [html "_qs + literal + u"] "_qs;
             break;
         case CMARK_NODE_HTML_BLOCK:
@@ -69,6 +68,8 @@ QString shape(cmark_node *root)
                 out += u" [html "_qs + literal + u"] "_qs;
             break;
         default:
+            if (MarkdownTree::extensionOf(node) == MarkdownTree::Extension::TableCell && enter)
+                out += u" | "_qs;
             break;
         }
     }
@@ -81,8 +82,7 @@ QString shape(cmark_node *root)
 // the text took into itself. Empty when nothing is.
 QString problemsOfWritten(const QString &text)
 {
-    const QByteArray utf8 = (text + u"\n## After\n"_qs).toUtf8();
-    const MarkdownTree::Tree reread(cmark_parse_document(utf8.constData(), std::size_t(utf8.size()), CMARK_OPT_DEFAULT));
+    const MarkdownTree::Tree reread = MarkdownTree::read((text + u"\n## After\n"_qs).toUtf8(), MarkdownTree::Dialect::Export);
     QStringList problems;
     cmark_node *last = cmark_node_last_child(reread.get());
     if (cmark_node_get_type(last) != CMARK_NODE_HEADING || MarkdownTree::literal(cmark_node_first_child(last)) != u"After")
@@ -113,6 +113,9 @@ private slots:
     void headingsBelowASection_data();
     void headingsBelowASection();
     void adjacentListsJoined();
+    void extensionNodes();
+    void nestingFlattened_data();
+    void nestingFlattened();
 };
 
 void TestMarkdownTree::inert_data()
@@ -140,12 +143,18 @@ void TestMarkdownTree::inert_data()
     // a mail address that starts a line as "<!--" would open an HTML comment running to the end.
     QTest::newRow("mail autolink like an HTML comment") << "a\n    <!--x@x.test>\n\nb\n    <?y@x.test>"
                                                         << "a\n[\\!--x@x.test](mailto:%21--x@x.test)\n\nb\n[?y@x.test](mailto:%3Fy@x.test)\n";
+    // A mail link stays one only to an e-mail address; its address is percent-encoded as UTF-8.
+    QTest::newRow("mail links") << "[script](mailto:script) [javascript:x](mailto:javascript:x) <a@x.test> "
+                                   "[b](mailto:b@x.test?subject=x) [étienne@x.test](mailto:étienne@x.test)"
+                                << "script javascript:x <a@x.test> b [étienne@x.test](mailto:%C3%A9tienne@x.test)\n";
     QTest::newRow("autolink with a decoded tag")
         << "<http://x.test/&gt;&lt;script&gt;/*>*/alert(1)"
         << "[http://x.test/\\>\\<script\\>/\\*](http://x.test/%3E%3Cscript%3E/*)\\*/alert(1)\n";
+    // cmark-gfm would write a numbered task item with a bullet of its own.
+    QTest::newRow("tasks") << "- [ ] a\n- [x] b\n\n3) [x] c\n4) [ ] d" << "- [ ] a\n- [x] b\n\n<!-- end list -->\n\n3)  \\[x\\] c\n4)  \\[ \\] d\n";
     QTest::newRow("open fence closed") << "```js\n<b>" << "``` js\n<b>\n```\n";
     QTest::newRow("tildes that start a line") << "\\~~~ x\na  \n\\~~~~\n\n- \\~~~"
-                                              << "&#126;~~ x\na  \n&#126;~~~\n\n  - &#126;~~\n";
+                                              << "\\~\\~\\~ x\na  \n\\~\\~\\~\\~\n\n  - \\~\\~\\~\n";
 }
 
 void TestMarkdownTree::inert()
@@ -169,17 +178,18 @@ void TestMarkdownTree::hostileTextsWrittenBack()
     const QString text = MarkdownTree::toCommonMark(tree.get());
     const QString problems = problemsOfWritten(text);
     QVERIFY2(problems.isEmpty(), qPrintable(problems + u"\n--- written:\n"_qs + text));
-    // cmark finds the text, links and code that were written.
-    const QByteArray utf8 = text.toUtf8();
-    const MarkdownTree::Tree reread(cmark_parse_document(utf8.constData(), std::size_t(utf8.size()), CMARK_OPT_DEFAULT));
+    // cmark-gfm finds the text, links and code that were written.
+    const MarkdownTree::Tree reread = MarkdownTree::read(text.toUtf8(), MarkdownTree::Dialect::Export);
     QCOMPARE(shape(reread.get()), shape(tree.get()));
 }
 
 // Texts made of the hostile ones' pieces, put together at random (the same every run). cmark's
 // renderer does not write every such tree back as it was (text it writes after a nested list
-// can come back as code), so only what matters is checked here.
+// can come back as code), so only what matters is checked here. The mail-link piece is a link to
+// "mailto:" and another piece, with that piece as its text.
 void TestMarkdownTree::generatedTextsWrittenBack()
 {
+    static const QString kMailLink = QStringLiteral("[mail link]");
     static const QStringList pieces = {
         QStringLiteral("["), QStringLiteral("]"), QStringLiteral("]("), QStringLiteral(")"), QStringLiteral("`"),
         QStringLiteral("``"), QStringLiteral("|"), QStringLiteral("\n"), QStringLiteral("\n\n"), QStringLiteral("> "),
@@ -191,13 +201,21 @@ void TestMarkdownTree::generatedTextsWrittenBack()
         QStringLiteral("---"), QStringLiteral("&#106;"), QStringLiteral("&lt;"), QStringLiteral("word "),
         QStringLiteral("\t"), QStringLiteral("|---|"), QStringLiteral("<div>"), QStringLiteral("x@x.test"),
         QStringLiteral("!--"), QStringLiteral("?"), QStringLiteral("&gt;"), QStringLiteral("  \n"), QStringLiteral("<x@x.test>"),
-        QStringLiteral("<http://x.test/>"), QStringLiteral("+ "), QStringLiteral("1) ")};
+        QStringLiteral("<http://x.test/>"), QStringLiteral("+ "), QStringLiteral("1) "), QStringLiteral("script"),
+        kMailLink};
     QRandomGenerator random(20261216);
     for (int n = 0; n < 3000; ++n) {
         QString markdown;
         const int length = random.bounded(1, 40);
-        for (int i = 0; i < length; ++i)
-            markdown += pieces.at(random.bounded(int(pieces.size())));
+        for (int i = 0; i < length; ++i) {
+            const QString &piece = pieces.at(random.bounded(int(pieces.size())));
+            if (piece == kMailLink) {
+                const QString &address = pieces.at(random.bounded(int(pieces.size()) - 1));
+                markdown += u'[' + address + u"](mailto:"_qs + address + u')';
+            } else {
+                markdown += piece;
+            }
+        }
         const QString text = written(markdown);
         const QString problems = problemsOfWritten(text);
         QVERIFY2(problems.isEmpty(), qPrintable(problems + u"\n--- markdown:\n"_qs + markdown + u"\n--- written:\n"_qs + text));
@@ -231,6 +249,102 @@ void TestMarkdownTree::adjacentListsJoined()
     // One bullet list; the numbered lists differ in their delimiter and stay apart.
     QCOMPARE(text.count(u"  - "_qs), 3);
     QVERIFY2(text.contains(u"1.  d\n"_qs) && text.contains(u"1)  e\n2)  f"_qs), qPrintable(text));
+    QVERIFY2(problemsOfWritten(text).isEmpty(), qPrintable(problemsOfWritten(text)));
+}
+
+// What the writers learn of the GitHub extensions' nodes: tables with their header row and column
+// alignments, task items with their state, strikethrough.
+void TestMarkdownTree::extensionNodes()
+{
+    const MarkdownTree::Tree tree = MarkdownTree::parseInert(
+        QStringLiteral("| a | b | c | d |\n|:--|:-:|--:|---|\n| 1 | 2 |\n\n- [ ] open\n- [x] done\n- plain\n\n~~gone~~"));
+    QStringList seen;
+    MarkdownTree::walk(tree.get(), [&seen](cmark_node *node, bool entering) {
+        if (!entering)
+            return;
+        using MarkdownTree::Extension;
+        switch (MarkdownTree::extensionOf(node)) {
+        case Extension::Table: {
+            QString columns;
+            for (const MarkdownTree::Alignment a : MarkdownTree::columnAlignments(node))
+                columns += QStringLiteral("NLCR").at(int(a));
+            seen << u"table "_qs + columns;
+            break;
+        }
+        case Extension::TableRow:
+            seen << (MarkdownTree::isHeaderRow(node) ? u"header"_qs : u"row"_qs);
+            break;
+        case Extension::TableCell:
+            seen << u"cell "_qs + MarkdownTree::literal(cmark_node_first_child(node));
+            break;
+        case Extension::Strikethrough:
+            seen << u"strike "_qs + MarkdownTree::literal(cmark_node_first_child(node));
+            break;
+        case Extension::None:
+            if (cmark_node_get_type(node) == CMARK_NODE_ITEM)
+                seen << u"item "_qs + QString::number(int(MarkdownTree::taskOf(node)));
+            break;
+        }
+    });
+    QCOMPARE(seen, (QStringList{u"table LCRN"_qs, u"header"_qs, u"cell a"_qs, u"cell b"_qs, u"cell c"_qs, u"cell d"_qs,
+                                u"row"_qs, u"cell 1"_qs, u"cell 2"_qs, u"cell "_qs, u"cell "_qs, u"item 1"_qs,
+                                u"item 2"_qs, u"item 0"_qs, u"strike gone"_qs}));
+}
+
+void TestMarkdownTree::nestingFlattened_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QStringList>("words"); // in order
+    QString quotes;
+    QString list;
+    QString emphasis;
+    QString closing;
+    QStringList quoteWords;
+    QStringList listWords;
+    QStringList emphasisWords;
+    for (int i = 0; i < 100; ++i) {
+        const QString word = u"w"_qs + QString::number(i);
+        quotes += QString(i + 1, u'>') + u' ' + word + u"\n\n"_qs;
+        quoteWords << word;
+        list += QString(2 * i, u' ') + u"- "_qs + word + u'\n';
+        listWords << word;
+        emphasis += (i % 2 ? u"_"_qs : u"*"_qs) + word + u' ';
+        closing.prepend(i % 2 ? u'_' : u'*');
+        emphasisWords << word;
+    }
+    QTest::newRow("100 quote levels") << quotes << quoteWords;
+    QTest::newRow("100 list levels") << list << listWords;
+    QTest::newRow("100 emphasis levels") << emphasis + u"end"_qs + closing << emphasisWords + QStringList{u"end"_qs};
+    QTest::newRow("a link 75 levels deep")
+        << QString(150, u'*') + u"[a](http://x.test/) b"_qs + QString(150, u'*') << QStringList{u"a"_qs, u"b"_qs};
+}
+
+// Nesting beyond 32 block quotes and lists, or 64 inline spans, is shown at the deepest level
+// kept: every word stays, in its order, and what is written back nests no deeper.
+void TestMarkdownTree::nestingFlattened()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QStringList, words);
+    const QString text = written(markdown);
+    const MarkdownTree::Tree reread = MarkdownTree::read(text.toUtf8(), MarkdownTree::Dialect::Export);
+    int blocks = 0;
+    int inlines = 0;
+    int deepestBlock = 0;
+    int deepestInline = 0;
+    QStringList found;
+    MarkdownTree::walk(reread.get(), [&](cmark_node *node, bool entering) {
+        const cmark_node_type type = cmark_node_get_type(node);
+        const int step = entering ? 1 : -1;
+        if (type == CMARK_NODE_BLOCK_QUOTE || type == CMARK_NODE_LIST)
+            deepestBlock = std::max(deepestBlock, blocks += step);
+        else if (MarkdownTree::isInline(node) && cmark_node_first_child(node))
+            deepestInline = std::max(deepestInline, inlines += step);
+        else if (type == CMARK_NODE_TEXT)
+            found += MarkdownTree::literal(node).split(u' ', Qt::SkipEmptyParts);
+    });
+    QCOMPARE(found, words);
+    QVERIFY2(deepestBlock <= 32, qPrintable(QString::number(deepestBlock)));
+    QVERIFY2(deepestInline <= 64, qPrintable(QString::number(deepestInline)));
     QVERIFY2(problemsOfWritten(text).isEmpty(), qPrintable(problemsOfWritten(text)));
 }
 

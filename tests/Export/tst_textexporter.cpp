@@ -158,6 +158,12 @@ private slots:
     void hostileTextInTextFiles();
     void markdownAsCommonMarkReadsIt_data();
     void markdownAsCommonMarkReadsIt();
+    void markdownLineBreaks_data();
+    void markdownLineBreaks();
+    void tablesStayTables_data();
+    void tablesStayTables();
+    void sectionReadBackWrongWrittenAsText();
+    void leftoversOfKilledExportsGo_data();
     void leftoversOfKilledExportsGo();
     void noDirectionalOverrides_data();
     void noDirectionalOverrides();
@@ -502,10 +508,11 @@ void TestTextExporter::markdownAsCommonMarkReadsIt_data()
     }
 }
 
-// A hostile text in each place a text goes, as a CommonMark viewer that shows raw HTML reads the
-// file (cmark --unsafe), and as GitHub's dialect does (md4c, whose tables split rows into cells
-// first): nothing links anywhere but to the web or to mail, nothing is an image, no HTML element
-// comes from the text, and the document's sections are intact.
+// A hostile text in each place a text goes, as CommonMark viewers that show raw HTML read the
+// file (cmark-gfm --unsafe, as it stands and with the extensions GitHub's viewer uses), and as
+// GitHub's dialect in md4c does (whose tables split rows into cells first): nothing links anywhere
+// but to the web or to mail, nothing is an image, no HTML element comes from the text, and the
+// document's sections are intact.
 void TestTextExporter::markdownAsCommonMarkReadsIt()
 {
     QFETCH(QString, place);
@@ -516,73 +523,196 @@ void TestTextExporter::markdownAsCommonMarkReadsIt()
                                         QStringLiteral("**Speaker 1:** ") + (place == u"transcript" ? text : QStringLiteral("after")),
                                         QStringLiteral("**You:** what?  \n**AI:** ") + (place == u"answer" ? text : QStringLiteral("this"))));
     const QString file = QString::fromUtf8(readAll(md));
-    const Run page = run(QStringLiteral("cmark"), {QStringLiteral("--unsafe"), md});
-    QCOMPARE(page.exitCode, 0);
-
-    // Every tag is one that Markdown's own syntax makes, a link only to the web or mail. (cmark
-    // writes a comment of its own between two lists that would otherwise run together.)
-    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    static const QRegularExpression allowed(QStringLiteral(
-        "^<(?:/?(?:h[1-6]|p|em|strong|code|pre|ul|li|blockquote)|/ol|/a|ol(?: start=\"\\d+\")?|hr /|br /"
-        "|code class=\"language-[^\"]*\"|a href=\"(?:https?:|mailto:)[^\"]*\"(?: title=\"[^\"]*\")?"
-        "|!-- end list --)>$"));
-    for (auto it = tag.globalMatch(page.out); it.hasNext();) {
-        const QString found = it.next().captured();
-        QVERIFY2(allowed.match(found).hasMatch(), qPrintable(found + u"\n\n"_qs + page.out));
-    }
     for (const QString &target : markdownLinkTargets(file)) {
         QVERIFY2(target.startsWith(u"http://"_qs) || target.startsWith(u"https://"_qs) || target.startsWith(u"mailto:"_qs),
                  qPrintable(target + u"\n\n"_qs + file));
     }
 
-    // One title first, the three sections in order, and nothing after the footer.
-    static const QRegularExpression heading(QStringLiteral("<h([12])>(.*)</h\\1>"));
-    QStringList headings;
-    for (auto it = heading.globalMatch(page.out); it.hasNext();) {
-        const auto m = it.next();
-        headings << (m.captured(1) == u"1" ? QStringLiteral("# title") : m.captured(2));
+    const QStringList github = {QStringLiteral("-e"), QStringLiteral("table"), QStringLiteral("-e"), QStringLiteral("strikethrough"),
+                                QStringLiteral("-e"), QStringLiteral("autolink"), QStringLiteral("-e"), QStringLiteral("tasklist")};
+    for (const QStringList &extensions : {QStringList(), github}) {
+        const Run page = run(QStringLiteral("cmark-gfm"), QStringList{QStringLiteral("--unsafe")} + extensions + QStringList{md});
+        QCOMPARE(page.exitCode, 0);
+
+        // Every tag is one that Markdown's own syntax makes, a link only to the web or mail. (cmark
+        // writes a comment of its own between two lists that would otherwise run together.)
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        static const QRegularExpression allowed(QStringLiteral(
+            "^<(?:/?(?:h[1-6]|p|em|strong|code|pre|ul|li|blockquote|del|table|thead|tbody|tr)|/ol|/a|/th|/td"
+            "|ol(?: start=\"\\d+\")?|hr /|br /|t[hd](?: align=\"(?:left|center|right)\")?"
+            "|input type=\"checkbox\"(?: checked=\"\")? disabled=\"\" /"
+            "|code class=\"language-[^\"]*\"|a href=\"(?:https?:|mailto:)[^\"]*\"(?: title=\"[^\"]*\")?"
+            "|!-- end list --)>$"));
+        for (auto it = tag.globalMatch(page.out); it.hasNext();) {
+            const QString found = it.next().captured();
+            QVERIFY2(allowed.match(found).hasMatch(), qPrintable(found + u"\n\n"_qs + page.out));
+        }
+
+        // One title first, the three sections in order, and nothing after the footer.
+        static const QRegularExpression heading(QStringLiteral("<h([12])>(.*)</h\\1>"));
+        QStringList headings;
+        for (auto it = heading.globalMatch(page.out); it.hasNext();) {
+            const auto m = it.next();
+            headings << (m.captured(1) == u"1" ? QStringLiteral("# title") : m.captured(2));
+        }
+        QCOMPARE(headings, (QStringList{QStringLiteral("# title"), QStringLiteral("Summary"), QStringLiteral("AI chat"),
+                                        QStringLiteral("Transcription")}));
+        QVERIFY2(page.out.startsWith(u"<h1>"_qs), qPrintable(page.out));
+        QVERIFY2(page.out.endsWith(u"<hr />\n<p><em>Created with Morvid | Local AI notetaker</em></p>\n"_qs), qPrintable(page.out));
+        if (place != u"transcript")
+            QVERIFY2(page.out.contains(u"<h2>Transcription</h2>\n<p><strong>Speaker 1:</strong> after</p>\n<hr />"_qs), qPrintable(page.out));
     }
-    QCOMPARE(headings, (QStringList{QStringLiteral("# title"), QStringLiteral("Summary"), QStringLiteral("AI chat"),
-                                    QStringLiteral("Transcription")}));
-    QVERIFY2(page.out.startsWith(u"<h1>"_qs), qPrintable(page.out));
-    QVERIFY2(page.out.endsWith(u"<hr />\n<p><em>Created with Morvid | Local AI notetaker</em></p>\n"_qs), qPrintable(page.out));
-    if (place != u"transcript")
-        QVERIFY2(page.out.contains(u"<h2>Transcription</h2>\n<p><strong>Speaker 1:</strong> after</p>\n<hr />"_qs), qPrintable(page.out));
+}
+
+void TestTextExporter::markdownLineBreaks_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("html"); // what cmark-gfm makes of the section in the file
+    QTest::newRow("single breaks are hard") << "summary" << "Q?\nA." << "<p>Q?<br />\nA.</p>";
+    QTest::newRow("before a number that starts no list") << "answer" << "see\n2. below" << "<p>see<br />\n2. below</p>";
+    QTest::newRow("code in a quote as written") << "summary" << "> ```\n> a\n> b\n> ```"
+                                                << "<blockquote>\n<pre><code>a\nb\n</code></pre>\n</blockquote>";
+    QTest::newRow("code in a list item's quote as written") << "answer" << "- item\n\n  > ```\n  > x\n  > y\n  > ```"
+                                                            << "<pre><code>x\ny\n</code></pre>";
+    QTest::newRow("a transcript's breaks as written") << "transcript" << "a\nb" << "<p>a\nb</p>";
+}
+
+// A summary's and an answer's single line breaks are new lines, and nothing else changes: code
+// keeps its lines as they were. A transcript keeps its breaks as they are.
+void TestTextExporter::markdownLineBreaks()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, markdown);
+    QFETCH(QString, html);
+    const QString md = path(QStringLiteral("breaks.md"));
+    QVERIFY(TextExporter::writeMarkdown(md, QStringLiteral("T"), QStringLiteral("D"), place == u"summary" ? markdown : QString(),
+                                        place == u"transcript" ? markdown : QStringLiteral("x"),
+                                        place == u"answer" ? markdown : QString()));
+    const Run page = run(QStringLiteral("cmark-gfm"), {md});
+    QCOMPARE(page.exitCode, 0);
+    QVERIFY2(page.out.contains(html), qPrintable(page.out));
+}
+
+void TestTextExporter::tablesStayTables_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<void *>("writer");
+    QTest::addColumn<QStringList>("expected"); // in the file as its reader takes it out
+    QTest::newRow("txt") << QStringLiteral("txt") << reinterpret_cast<void *>(&TextExporter::writeText)
+                         << QStringList{u"\nItem | Owner | Due\nBudget | ~~Bob~~ Ann | Friday\n"_qs, u"\n- [x] Hire\n"_qs};
+    QTest::newRow("md") << QStringLiteral("md") << reinterpret_cast<void *>(&TextExporter::writeMarkdown)
+                        << QStringList{u"<th align=\"left\">Item</th>\n<th>Owner</th>\n<th align=\"right\">Due</th>"_qs,
+                                       u"<td align=\"left\">Budget</td>\n<td><del>Bob</del> Ann</td>"_qs,
+                                       u"<li><input type=\"checkbox\" checked=\"\" disabled=\"\" /> Hire</li>"_qs};
+    QTest::newRow("docx") << QStringLiteral("docx") << reinterpret_cast<void *>(&TextExporter::writeDocx)
+                          << QStringList{u"<w:tbl>"_qs, u"<w:t xml:space=\"preserve\">Budget</w:t>"_qs, u"<w:strike/>"_qs,
+                                         u"\u2611\t"_qs};
+}
+
+// A summary's table, strikethrough and task items, as GitHub's reader makes them of a language
+// model's Markdown: rows of cells in plain text, a table in Markdown (cmark-gfm with its table
+// extension renders one) and in DOCX.
+void TestTextExporter::tablesStayTables()
+{
+    QFETCH(QString, extension);
+    QFETCH(void *, writer);
+    QFETCH(QStringList, expected);
+    const QString summary = QStringLiteral("Owners:\n\n| Item | Owner | Due |\n|:--|---|--:|\n| Budget | ~~Bob~~ Ann | Friday |\n\n"
+                                           "- [x] Hire");
+    const QString out = path(u"table."_qs + extension);
+    QVERIFY(reinterpret_cast<Writer>(writer)(out, QStringLiteral("T"), QStringLiteral("D"), summary, QStringLiteral("x"), QString()));
+    QString text = exportedText(extension, out);
+    if (extension == u"md") {
+        const Run page = run(QStringLiteral("cmark-gfm"), {QStringLiteral("-e"), QStringLiteral("table"), QStringLiteral("-e"),
+                                                           QStringLiteral("strikethrough"), QStringLiteral("-e"), QStringLiteral("tasklist"), out});
+        QCOMPARE(page.exitCode, 0);
+        text = page.out;
+    }
+    for (const QString &shown : expected)
+        QVERIFY2(text.contains(shown), qPrintable(shown + u"\n---\n"_qs + text));
+    QVERIFY2(!text.contains(u"|--"_qs) && !text.contains(u"--|"_qs), qPrintable(text));
+}
+
+// A section whose written text reads back wrong is written again as escaped text, and the log says
+// which and why; the other sections keep their Markdown. (cmark-gfm's renderer writes the text
+// "http://x.test/<img ...>" with the "<" escaped, and GitHub's autolinks take that backslash into
+// the address.)
+void TestTextExporter::sectionReadBackWrongWrittenAsText()
+{
+    const QString md = path(QStringLiteral("fallback.md"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+        "^\\[TextExporter\\] Markdown read back wrong in the section \"Summary\": raw HTML <img src=x onerror=alert\\(1\\)\\\\> "
+        "\\(GitHub's reading\\) - written again as plain text$")));
+    QVERIFY(TextExporter::writeMarkdown(md, QStringLiteral("T"), QStringLiteral("D"),
+                                        QStringLiteral("**Seen** http://x.test/<img src=x onerror=alert(1)>"),
+                                        QStringLiteral("**Speaker 1:** hi"), QStringLiteral("**AI:** *fine*")));
+    const QString file = QString::fromUtf8(readAll(md));
+    QVERIFY2(file.contains(u"## Summary\n\n\\*\\*Seen\\*\\* http\\:\\/\\/x\\.test\\/\\<img src\\=x onerror\\=alert\\(1\\)\\>\n\n"_qs),
+             qPrintable(file));
+    QVERIFY2(file.contains(u"**AI:** *fine*"_qs) && file.contains(u"**Speaker 1:** hi"_qs), qPrintable(file));
+    const Run page = run(QStringLiteral("cmark-gfm"), {QStringLiteral("--unsafe"), QStringLiteral("-e"), QStringLiteral("autolink"), md});
+    QVERIFY2(!page.out.contains(u"<img"_qs), qPrintable(page.out));
+}
+
+void TestTextExporter::leftoversOfKilledExportsGo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // "file", "held", "link" or "another user's"
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a killed export's file") << ".morvid-export-0badf00d.tmp" << "file" << true;
+    QTest::newRow("held by a running export") << ".morvid-export-1badf00d.tmp" << "held" << false;
+    QTest::newRow("a link") << ".morvid-export-2badf00d.tmp" << "link" << false;
+    QTest::newRow("another user's") << ".morvid-export-3badf00d.tmp" << "another user's" << false;
+    QTest::newRow("a user's own name") << ".morvid-export-notes.tmp" << "file" << false;
+    QTest::newRow("digits in capitals") << ".morvid-export-4BADF00D.tmp" << "file" << false;
+    QTest::newRow("nine digits") << ".morvid-export-5badf00d0.tmp" << "file" << false;
 }
 
 // What an export killed mid-write left beside its target goes at the next export into that
-// folder; a file that a running program holds (it is writing it) stays, and so does a link.
+// folder: only a name of the form an export writes (eight hex digits), of the user running the
+// program, that no running program holds (it is writing it), and no link.
 void TestTextExporter::leftoversOfKilledExportsGo()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
     QTemporaryDir dir;
-    const QString leftover = dir.filePath(QStringLiteral(".morvid-export-0badf00d.tmp"));
-    const QString held = dir.filePath(QStringLiteral(".morvid-export-1badf00d.tmp"));
+    const QString file = dir.filePath(name);
     const QString linked = dir.filePath(QStringLiteral("notes.tmp"));
-    const QString link = dir.filePath(QStringLiteral(".morvid-export-2badf00d.tmp"));
-    for (const QString &file : {leftover, held, linked})
+    if (kind == u"link") {
+        QVERIFY(writeFile(linked, "notes"));
+        QVERIFY(QFile::link(linked, file));
+    } else {
         QVERIFY(writeFile(file, "partial"));
-    QVERIFY(QFile::link(linked, link));
-
-    // Another program writing `held`: it holds the file's lock until its input ends.
+    }
+    if (kind == u"another user's") {
+        if (geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        QCOMPARE(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+    }
+    // Another program writing the file: it holds the file's lock until its input ends.
     QProcess holder;
-    holder.start(QStringLiteral("flock"), {QStringLiteral("--exclusive"), QStringLiteral("--close"), held,
-                                           QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo held; exec cat")});
-    QVERIFY(holder.waitForReadyRead(30000));
-    QCOMPARE(holder.readLine(), QByteArray("held\n"));
+    if (kind == u"held") {
+        holder.start(QStringLiteral("flock"), {QStringLiteral("--exclusive"), QStringLiteral("--close"), file,
+                                               QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo held; exec cat")});
+        QVERIFY(holder.waitForReadyRead(30000));
+        QCOMPARE(holder.readLine(), QByteArray("held\n"));
+    }
 
     const ExportSample s;
     QVERIFY(TextExporter::writeMarkdown(dir.filePath(QStringLiteral("out.md")), s.title, s.date, s.summary,
                                         s.transcription, s.chat));
-    QVERIFY(!QFile::exists(leftover));
-    QVERIFY(QFile::exists(held));
-    QVERIFY(QFileInfo(link).isSymLink());
-    QVERIFY(QFile::exists(linked));
-
-    holder.closeWriteChannel();
-    QVERIFY(holder.waitForFinished(30000));
-    QVERIFY(TextExporter::writeDocx(dir.filePath(QStringLiteral("out.docx")), s.title, s.date, s.summary,
-                                    s.transcription, s.chat));
-    QVERIFY(!QFile::exists(held));
+    QCOMPARE(QFileInfo::exists(file), !removed);
+    if (kind == u"link")
+        QVERIFY(QFile::exists(linked));
+    if (kind == u"held") { // once its writer is gone, the next export takes it
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(30000));
+        QVERIFY(TextExporter::writeDocx(dir.filePath(QStringLiteral("out.docx")), s.title, s.date, s.summary,
+                                        s.transcription, s.chat));
+        QVERIFY(!QFile::exists(file));
+    }
 }
 
 void TestTextExporter::noDirectionalOverrides_data()

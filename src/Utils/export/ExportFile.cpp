@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -43,7 +44,7 @@ bool ExportFile::open(QIODevice::OpenMode mode)
     const QDir folder = target.absoluteDir();
     removeLeftovers(folder);
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
-        const QString name = QStringLiteral(".morvid-export-%1.tmp")
+        const QString name = QStringLiteral(".morvid-export-%1.tmp") // see removeLeftovers()
                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         m_file.setFileName(folder.filePath(name));
         // A replaced file's permissions are given once the file is there; until then only the
@@ -88,10 +89,13 @@ bool ExportFile::commit()
 
 void ExportFile::removeLeftovers(const QDir &folder)
 {
+    // Only names of the form open() gives: a user's own ".morvid-export-notes.tmp" is not ours.
+    static const QRegularExpression ownName =
+        ExportDocument::compiledPattern(QRegularExpression::anchoredPattern(QStringLiteral("\\.morvid-export-[0-9a-f]{8}\\.tmp")));
     const QStringList leftovers = folder.entryList({QStringLiteral(".morvid-export-*.tmp")},
                                                    QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString &name : leftovers) {
-        if (platform::removeUnlessHeld(folder.filePath(name)))
+        if (ownName.match(name).hasMatch() && platform::removeUnlessHeld(folder.filePath(name)))
             qCDebug(lcExport) << "[TextExporter] Removed a file an earlier export left:" << name;
     }
 }

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <cmark.h>
+#include <cmark-gfm.h>
 
 #include <vector>
 
@@ -93,20 +93,6 @@ QString normalizeMarkdown(const QString &text)
 
 namespace {
 
-// The line a block's source ends on (its last leaf's, for a block that holds blocks); 0 for a
-// block that the inert reading made (it has no source).
-int lastSourceLine(cmark_node *block)
-{
-    for (;;) {
-        const cmark_node_type type = cmark_node_get_type(block);
-        const bool holdsBlocks = type == CMARK_NODE_BLOCK_QUOTE || type == CMARK_NODE_LIST || type == CMARK_NODE_ITEM;
-        cmark_node *last = holdsBlocks ? cmark_node_last_child(block) : nullptr;
-        if (!last) // an end at column 0 is the end of the line before (cmark counts its line end)
-            return cmark_node_get_end_line(block) - (cmark_node_get_end_column(block) == 0 ? 1 : 0);
-        block = last;
-    }
-}
-
 // Whether a blank line stood between `block` and the block before it in the same container.
 bool blankLineBefore(cmark_node *block)
 {
@@ -114,7 +100,7 @@ bool blankLineBefore(cmark_node *block)
     if (!previous)
         return false;
     const int start = cmark_node_get_start_line(block);
-    const int end = lastSourceLine(previous);
+    const int end = MarkdownTree::lastLine(previous);
     return start == 0 || end == 0 || start > end + 1;
 }
 
@@ -144,17 +130,35 @@ private:
     void enter(cmark_node *node)
     {
         const cmark_node_type type = cmark_node_get_type(node);
-        if (type >= CMARK_NODE_FIRST_BLOCK && type <= CMARK_NODE_LAST_BLOCK && type != CMARK_NODE_DOCUMENT
+        const MarkdownTree::Extension extension = MarkdownTree::extensionOf(node);
+        if (extension == MarkdownTree::Extension::TableCell) {
+            if (cmark_node_previous(node))
+                m_line += QLatin1String(" | ");
+            return;
+        }
+        if (extension == MarkdownTree::Extension::Strikethrough) {
+            m_line += QLatin1String("~~"); // struck out: plain text keeps the marks that say so
+            return;
+        }
+        if (MarkdownTree::isBlock(node) && type != CMARK_NODE_DOCUMENT && extension != MarkdownTree::Extension::TableRow
             && blankLineBefore(node))
             emitBlankLine();
         switch (type) {
         case CMARK_NODE_BLOCK_QUOTE:
             m_containers.push_back({QStringLiteral("> "), QStringLiteral("> ")});
             break;
+        case CMARK_NODE_LIST:
+            m_listItems.push_back(0);
+            break;
         case CMARK_NODE_ITEM: {
-            const QString number = MarkdownTree::itemNumber(node);
+            const QString number = MarkdownTree::itemNumber(cmark_node_parent(node), m_listItems.back()++);
             const QString marker = number.isEmpty() ? QStringLiteral("- ") : number + u' ';
             m_containers.push_back({marker, QString(marker.size(), u' '), true});
+            switch (MarkdownTree::taskOf(node)) {
+            case MarkdownTree::Task::Open: m_containers.back().first += QLatin1String("[ ] "); break;
+            case MarkdownTree::Task::Done: m_containers.back().first += QLatin1String("[x] "); break;
+            case MarkdownTree::Task::None: break;
+            }
             break;
         }
         case CMARK_NODE_CODE_BLOCK: {
@@ -186,6 +190,17 @@ private:
 
     void exit(cmark_node *node)
     {
+        if (MarkdownTree::extensionOf(node) == MarkdownTree::Extension::Strikethrough) {
+            m_line += QLatin1String("~~");
+            return;
+        }
+        if (MarkdownTree::extensionOf(node) == MarkdownTree::Extension::TableRow) {
+            while (m_line.endsWith(u' ')) // an empty last cell
+                m_line.chop(1);
+            emitLine(m_line); // a row a line, its cells apart by " | "
+            m_line.clear();
+            return;
+        }
         switch (cmark_node_get_type(node)) {
         case CMARK_NODE_PARAGRAPH:
         case CMARK_NODE_HEADING:
@@ -200,6 +215,9 @@ private:
             break;
         case CMARK_NODE_BLOCK_QUOTE:
             m_containers.pop_back();
+            break;
+        case CMARK_NODE_LIST:
+            m_listItems.pop_back();
             break;
         default:
             break;
@@ -235,6 +253,7 @@ private:
     }
 
     std::vector<Container> m_containers;
+    std::vector<int> m_listItems; // of each list open, the items entered so far
     QStringList m_lines;
     QString m_line;
     bool m_paragraphGoesOn = false; // the next line continues a paragraph after a line break

@@ -1,15 +1,29 @@
 #include "MarkdownTree.h"
 
+#include "ExportDocument.h"
 #include "ExportLinks.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
-#include <cmark.h>
+#include <cmark-gfm-core-extensions.h>
+#include <cmark-gfm.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <unordered_set>
 #include <vector>
+
+// The extensions' node types: exported by the extensions library, which numbers them when it
+// registers its extensions; the headers that declare them are not installed.
+extern "C" {
+CMARK_GFM_EXTENSIONS_EXPORT extern cmark_node_type CMARK_NODE_TABLE;
+CMARK_GFM_EXTENSIONS_EXPORT extern cmark_node_type CMARK_NODE_TABLE_ROW;
+CMARK_GFM_EXTENSIONS_EXPORT extern cmark_node_type CMARK_NODE_TABLE_CELL;
+CMARK_GFM_EXTENSIONS_EXPORT extern cmark_node_type CMARK_NODE_STRIKETHROUGH;
+}
 
 namespace {
 
@@ -121,73 +135,101 @@ void splitCodeAtPipes(cmark_node *code)
     replaceLeaf(code, pieces);
 }
 
-// A kept link's destination is written back in a form no reader can take for more than the
-// link: cmark writes a link whose text is its destination as an autolink ("<" and ">" around the
-// destination as it stands), so a destination holding "<" or ">" (a reference decoded, such as
-// "&gt;") would end it early and put raw HTML after it, and one holding "|" would be cut by a
-// table's cells (see the header). Such characters, spaces and controls are percent-encoded, which
-// names the same address; a title holding "|" is dropped. A mail address is written as an
-// autolink without its "mailto:", and one that starts "!--", "?" or "!" would then start a line
-// as HTML that runs on past the text: its first character is percent-encoded too.
-void keepLinkWritable(cmark_node *link)
+// What follows "mailto:" in a link that stays one: an e-mail address as CommonMark's grammar for
+// an e-mail autolink has it. cmark's renderer writes a link whose text is its address as an
+// autolink, the address between "<" and ">" as it stands, so anything else written that way is
+// read as something else: "javascript:alert(1)" as a link to it, "script" as an HTML block that
+// swallows the rest of the file.
+bool isMailAddress(const QString &address)
 {
-    const QString url = QString::fromUtf8(cmark_node_get_url(link));
+    static const QRegularExpression grammar = ExportDocument::compiledPattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?"
+                       "(?:\\.[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?)*")));
+    return grammar.match(address).hasMatch();
+}
+
+void appendPercentEncoded(QString &out, QStringView character)
+{
+    for (const char byte : character.toUtf8())
+        out += QStringLiteral("%%1").arg(int(static_cast<unsigned char>(byte)), 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// A kept link's destination in a form no reader can take for more than the link, or empty when
+// the link is to go: cmark writes a link whose text is its destination as an autolink ("<" and
+// ">" around the destination as it stands), so a destination holding "<" or ">" (a reference
+// decoded, such as "&gt;") would end it early and put raw HTML after it, and one holding "|"
+// would be cut by a table's cells (see the header). Such characters, spaces and controls are
+// percent-encoded (as UTF-8), which names the same address. A mail address is percent-encoded
+// wherever it is not ASCII, and so is its first character unless it is a letter or a digit: the
+// autolink starts a line as HTML when it starts "<!--", "<?" or "<!". What is left must be an
+// e-mail address.
+QString writableDestination(const QString &url)
+{
+    if (!ExportLinks::isLinkTarget(url))
+        return QString();
     const qsizetype address = url.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ? 7 : -1;
     QString writable;
     writable.reserve(url.size());
-    for (qsizetype i = 0; i < url.size(); ++i) {
+    for (qsizetype i = 0; i < url.size();) {
+        const qsizetype length = url.at(i).isHighSurrogate() && i + 1 < url.size() && url.at(i + 1).isLowSurrogate() ? 2 : 1;
         const char16_t u = url.at(i).unicode();
-        const bool plainStart = i != address || (u < 0x80 && QChar(u).isLetterOrNumber());
-        if (u <= 0x20 || u == 0x7F || u == u'<' || u == u'>' || u == u'|' || !plainStart)
-            writable += QStringLiteral("%%1").arg(int(u), 2, 16, QLatin1Char('0')).toUpper();
+        const bool ascii = u < 0x80;
+        const bool encode = u <= 0x20 || u == 0x7F || u == u'<' || u == u'>' || u == u'|'
+                            || (address >= 0 && !ascii) || (i == address && !(ascii && QChar(u).isLetterOrNumber()));
+        if (encode)
+            appendPercentEncoded(writable, QStringView(url).mid(i, length));
         else
-            writable += url.at(i);
+            writable += QStringView(url).mid(i, length);
+        i += length;
     }
-    if (writable != url)
+    if (address >= 0 && !isMailAddress(writable.mid(address)))
+        return QString();
+    return writable;
+}
+
+// Writes `link`'s destination as `writable` (see above); a title holding "|" is dropped.
+void keepLink(cmark_node *link, const QString &writable)
+{
+    if (writable != QString::fromUtf8(cmark_node_get_url(link)))
         cmark_node_set_url(link, writable.toUtf8().constData());
     if (QString::fromUtf8(cmark_node_get_title(link)).contains(u'|'))
         cmark_node_set_title(link, "");
 }
 
-void makeLinkInert(cmark_node *link)
+// An image that stays: a link to it, showing its description.
+void imageToLink(cmark_node *image, const QString &writable)
 {
-    if (!ExportLinks::isLinkTarget(QString::fromUtf8(cmark_node_get_url(link)))) {
-        unwrap(link);
-        return;
-    }
-    keepLinkWritable(link);
-}
-
-bool insideLink(cmark_node *node)
-{
-    for (cmark_node *parent = cmark_node_parent(node); parent; parent = cmark_node_parent(parent)) {
-        if (cmark_node_get_type(parent) == CMARK_NODE_LINK)
-            return true;
-    }
-    return false;
-}
-
-// An image loads nothing in an export: on the web it becomes a link to it, showing its
-// description (without links of its own: a link holds none), else just its description, as it
-// does inside a link.
-void makeImageInert(cmark_node *image)
-{
-    if (!ExportLinks::isLinkTarget(QString::fromUtf8(cmark_node_get_url(image))) || insideLink(image)) {
-        unwrap(image);
-        return;
-    }
-    for (cmark_node *inner : nodesOf(image)) {
-        if (inner != image && cmark_node_get_type(inner) == CMARK_NODE_LINK)
-            unwrap(inner);
-    }
     cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
-    cmark_node_set_url(link, cmark_node_get_url(image));
     cmark_node_set_title(link, cmark_node_get_title(image));
     while (cmark_node *child = cmark_node_first_child(image))
         cmark_node_append_child(link, child);
-    keepLinkWritable(link);
+    keepLink(link, writable);
     cmark_node_insert_before(image, link);
     cmark_node_free(image);
+}
+
+// Puts `node`'s children in its place, in order, and frees it; returns the first of them (null
+// when it had none).
+cmark_node *unwrapReturningFirst(cmark_node *node)
+{
+    cmark_node *first = cmark_node_first_child(node);
+    unwrap(node);
+    return first;
+}
+
+// A list too deep to keep: the blocks of its items in its place, in order; returns the first of
+// them (null when there were none).
+cmark_node *flattenList(cmark_node *list)
+{
+    cmark_node *first = nullptr;
+    for (cmark_node *item = cmark_node_first_child(list); item; item = cmark_node_next(item)) {
+        while (cmark_node *block = cmark_node_first_child(item)) {
+            cmark_node_insert_before(list, block);
+            first = first ? first : block;
+        }
+    }
+    cmark_node_free(list);
+    return first;
 }
 
 bool isLineBreak(cmark_node *node)
@@ -196,66 +238,9 @@ bool isLineBreak(cmark_node *node)
     return type == CMARK_NODE_LINEBREAK || type == CMARK_NODE_SOFTBREAK;
 }
 
-// Whether the inline `node` is the first thing on a line of its paragraph or heading: at its
-// start, or right after a line break, however deep in emphasis or a link.
-bool startsLine(cmark_node *node)
-{
-    while (!cmark_node_previous(node) && cmark_node_get_type(cmark_node_parent(node)) >= CMARK_NODE_FIRST_INLINE)
-        node = cmark_node_parent(node);
-    cmark_node *before = cmark_node_previous(node);
-    return before ? isLineBreak(before) : cmark_node_get_type(cmark_node_parent(node)) <= CMARK_NODE_LAST_BLOCK;
-}
-
 bool isSpaceOrTab(QChar c)
 {
     return c == u' ' || c == u'\t';
-}
-
-// Lines as cmark's renderer can write them back. White space at either end of a line shows
-// nothing, and written back a reader takes it for something else: before a break, for part of
-// the break; at a line's start, four spaces for code. A break that starts a paragraph, or follows
-// another, would be written as a line of spaces alone, which ends the paragraph. All of it goes.
-void tidyLines(cmark_node *root)
-{
-    for (cmark_node *node : nodesOf(root)) {
-        if (cmark_node_get_type(node) == CMARK_NODE_TEXT && startsLine(node)) {
-            QString text = MarkdownTree::literal(node);
-            qsizetype start = 0;
-            while (start < text.size() && isSpaceOrTab(text.at(start)))
-                ++start;
-            if (start == text.size())
-                cmark_node_free(node);
-            else if (start > 0)
-                cmark_node_set_literal(node, text.mid(start).toUtf8().constData());
-            continue;
-        }
-        if (!isLineBreak(node))
-            continue;
-        cmark_node *before = cmark_node_previous(node);
-        if (startsLine(node)) {
-            cmark_node_free(node);
-            continue;
-        }
-        if (!before || cmark_node_get_type(before) != CMARK_NODE_TEXT)
-            continue;
-        QString text = MarkdownTree::literal(before);
-        while (!text.isEmpty() && isSpaceOrTab(text.back()))
-            text.chop(1);
-        if (text.isEmpty())
-            cmark_node_free(before);
-        else
-            cmark_node_set_literal(before, text.toUtf8().constData());
-    }
-}
-
-// A heading is one line (a setext heading may be written on several): its line breaks are spaces.
-void headingBreakToSpace(cmark_node *lineBreak)
-{
-    cmark_node *parent = cmark_node_parent(lineBreak);
-    while (parent && cmark_node_get_type(parent) >= CMARK_NODE_FIRST_INLINE)
-        parent = cmark_node_parent(parent);
-    if (parent && cmark_node_get_type(parent) == CMARK_NODE_HEADING)
-        replaceLeaf(lineBreak, {newNode(CMARK_NODE_TEXT, QStringLiteral(" "))});
 }
 
 // A code block's info string keeps only a language name: written back, cmark leaves the rest
@@ -272,69 +257,254 @@ void keepLanguageOnly(cmark_node *codeBlock)
         cmark_node_set_fence_info(codeBlock, plain ? language.toUtf8().constData() : "");
 }
 
-void makeInert(cmark_node *root)
+// Walks the nodes under `root` in document order, and lets the walk change them as it goes.
+// `enter` sees each node before its children and returns what to walk next: the node itself to
+// walk into it; null when it put other nodes in the place of a leaf, which are not walked; or,
+// when it put other nodes in the node's place that are to be walked (its children, for one it
+// took away), the first of them. `leave` sees each node that `enter` kept, after its children,
+// and may put them in the node's place. Iterative, so that any depth is walked.
+template <typename Enter, typename Leave>
+void walkChanging(cmark_node *root, Enter &&enter, Leave &&leave)
 {
-    std::vector<cmark_node *> nodes = nodesOf(root);
-    // Children before their parents: an image then finds the links in it already decided.
-    std::reverse(nodes.begin(), nodes.end());
-    for (cmark_node *node : nodes) {
+    cmark_node *node = cmark_node_first_child(root);
+    while (node) {
+        cmark_node *next = cmark_node_next(node);
+        cmark_node *parent = cmark_node_parent(node);
+        cmark_node *walked = enter(node);
+        if (walked && walked != node) {
+            node = walked; // the nodes put in its place end where it ended
+            continue;
+        }
+        if (walked) {
+            if (cmark_node *child = cmark_node_first_child(node)) {
+                node = child;
+                continue;
+            }
+            leave(node);
+        }
+        while (!next && parent != root) {
+            cmark_node *done = parent;
+            next = cmark_node_next(done);
+            parent = cmark_node_parent(done);
+            leave(done);
+        }
+        node = next;
+    }
+}
+
+// Nesting kept in the tree: what is deeper is shown at the deepest level kept. Readers and
+// writers walk a tree of any depth, but what text ever needs more shows nothing more, and cmark's
+// renderer takes time that grows with the square of the depth (100,000 nested emphasis markers
+// took over four minutes).
+constexpr int kBlockNesting = 32; // block quotes and lists
+constexpr int kInlineNesting = 64; // emphasis, strong emphasis, strikethrough, links and images
+
+// Makes a tree inert (see the header) in one walk, carrying what encloses each node along.
+class InertWalk
+{
+public:
+    void run(cmark_node *root)
+    {
+        walkChanging(root, [this](cmark_node *node) { return enter(node); }, [this](cmark_node *node) { leave(node); });
+    }
+
+private:
+    enum class Action { Keep, Unwrap, ImageToLink };
+    struct Open
+    {
+        Action action = Action::Keep;
+        int blocks = 0; // what the node adds to the nesting counts below
+        int inlines = 0;
+        int links = 0;
+        int keptImages = 0;
+        int headings = 0;
+        QString destination; // of an image that becomes a link
+    };
+
+    // What is too deep goes as the walk reaches it, its children taking its place and walked in
+    // turn: from the top down, each node moves only its own children.
+    cmark_node *enter(cmark_node *node)
+    {
+        Open open;
+        const bool tooDeep = MarkdownTree::isBlock(node) ? m_blocks >= kBlockNesting : m_inlines >= kInlineNesting;
         switch (cmark_node_get_type(node)) {
         case CMARK_NODE_HTML_BLOCK:
             htmlBlockToText(node);
+            return nullptr;
+        case CMARK_NODE_HTML_INLINE: {
+            QString literal = MarkdownTree::literal(node);
+            if (m_headings > 0) // a heading is one line
+                literal.replace(u'\r', u' ').replace(u'\n', u' ');
+            replaceLeaf(node, textLines(literal, CMARK_NODE_SOFTBREAK, false));
+            return nullptr;
+        }
+        case CMARK_NODE_CODE:
+            if (MarkdownTree::literal(node).contains(u'|')) {
+                splitCodeAtPipes(node);
+                return nullptr;
+            }
             break;
         case CMARK_NODE_CODE_BLOCK:
             keepLanguageOnly(node);
             break;
         case CMARK_NODE_SOFTBREAK:
         case CMARK_NODE_LINEBREAK:
-            headingBreakToSpace(node);
+            if (m_headings > 0) { // a heading is one line (a setext heading may be written on several)
+                replaceLeaf(node, {newNode(CMARK_NODE_TEXT, QStringLiteral(" "))});
+                return nullptr;
+            }
             break;
-        case CMARK_NODE_HTML_INLINE:
-            replaceLeaf(node, textLines(MarkdownTree::literal(node), CMARK_NODE_SOFTBREAK, false));
+        case CMARK_NODE_HEADING:
+            open.headings = 1;
             break;
-        case CMARK_NODE_CODE:
-            splitCodeAtPipes(node);
+        case CMARK_NODE_BLOCK_QUOTE:
+            if (tooDeep)
+                return unwrapReturningFirst(node);
+            open.blocks = 1;
             break;
-        case CMARK_NODE_LINK:
-            makeLinkInert(node);
+        case CMARK_NODE_LIST:
+            if (tooDeep)
+                return flattenList(node);
+            open.blocks = 1;
             break;
-        case CMARK_NODE_IMAGE:
-            makeImageInert(node);
-            break;
-        default:
+        case CMARK_NODE_LINK: {
+            if (tooDeep)
+                return unwrapReturningFirst(node);
+            // Inside an image that stays a link it goes: a link holds none.
+            const QString writable = writableDestination(QString::fromUtf8(cmark_node_get_url(node)));
+            open.links = 1;
+            if (m_keptImages > 0 || writable.isEmpty()) {
+                open.action = Action::Unwrap;
+            } else {
+                keepLink(node, writable);
+                open.inlines = 1;
+            }
             break;
         }
+        case CMARK_NODE_IMAGE:
+            // An image loads nothing in an export: on the web it becomes a link to it, showing
+            // its description, else just its description, as it does inside a link.
+            if (tooDeep)
+                return unwrapReturningFirst(node);
+            open.destination = writableDestination(QString::fromUtf8(cmark_node_get_url(node)));
+            if (m_links > 0 || m_keptImages > 0 || open.destination.isEmpty()) {
+                open.action = Action::Unwrap;
+            } else {
+                open.action = Action::ImageToLink;
+                open.keptImages = 1;
+                open.inlines = 1;
+            }
+            break;
+        case CMARK_NODE_EMPH:
+        case CMARK_NODE_STRONG:
+            if (tooDeep)
+                return unwrapReturningFirst(node);
+            open.inlines = 1;
+            break;
+        default:
+            if (MarkdownTree::extensionOf(node) == MarkdownTree::Extension::Strikethrough) {
+                if (tooDeep)
+                    return unwrapReturningFirst(node);
+                open.inlines = 1;
+            }
+            break;
+        }
+        count(open, 1);
+        m_open.push_back(std::move(open));
+        return node;
     }
+
+    void leave(cmark_node *node)
+    {
+        const Open open = std::move(m_open.back());
+        m_open.pop_back();
+        count(open, -1);
+        switch (open.action) {
+        case Action::Keep: break;
+        case Action::Unwrap: unwrap(node); break;
+        case Action::ImageToLink: imageToLink(node, open.destination); break;
+        }
+    }
+
+    void count(const Open &open, int sign)
+    {
+        m_blocks += sign * open.blocks;
+        m_inlines += sign * open.inlines;
+        m_links += sign * open.links;
+        m_keptImages += sign * open.keptImages;
+        m_headings += sign * open.headings;
+    }
+
+    std::vector<Open> m_open; // the nodes entered and not yet left
+    int m_blocks = 0;
+    int m_inlines = 0;
+    int m_links = 0; // kept or not
+    int m_keptImages = 0;
+    int m_headings = 0;
+};
+
+// Lines as cmark's renderer can write them back. White space at either end of a line shows
+// nothing, and written back a reader takes it for something else: before a break, for part of
+// the break; at a line's start, four spaces for code. A break that starts a paragraph, or follows
+// another, would be written as a line of spaces alone, which ends the paragraph. All of it goes.
+// Whether a node starts a line (of its paragraph, heading or cell, however deep in emphasis or a
+// link) is carried along the walk.
+void tidyLines(cmark_node *root)
+{
+    bool lineStart = true;
+    const auto enter = [&lineStart](cmark_node *node) -> cmark_node * {
+        if (MarkdownTree::isBlock(node)) {
+            lineStart = true;
+            return node;
+        }
+        if (isLineBreak(node)) {
+            if (lineStart) {
+                cmark_node_free(node);
+                return nullptr;
+            }
+            lineStart = true;
+            cmark_node *before = cmark_node_previous(node);
+            if (!before || cmark_node_get_type(before) != CMARK_NODE_TEXT)
+                return node;
+            QString text = MarkdownTree::literal(before);
+            while (!text.isEmpty() && isSpaceOrTab(text.back()))
+                text.chop(1);
+            if (text.isEmpty())
+                cmark_node_free(before);
+            else
+                cmark_node_set_literal(before, text.toUtf8().constData());
+            return node;
+        }
+        const cmark_node_type type = cmark_node_get_type(node);
+        if (type == CMARK_NODE_TEXT && lineStart) {
+            const QString text = MarkdownTree::literal(node);
+            qsizetype start = 0;
+            while (start < text.size() && isSpaceOrTab(text.at(start)))
+                ++start;
+            if (start == text.size()) {
+                cmark_node_free(node);
+                return nullptr;
+            }
+            if (start > 0)
+                cmark_node_set_literal(node, text.mid(start).toUtf8().constData());
+        }
+        if (type == CMARK_NODE_TEXT || type == CMARK_NODE_CODE || type == CMARK_NODE_HTML_INLINE)
+            lineStart = false;
+        return node;
+    };
+    walkChanging(root, enter, [](cmark_node *) {});
+}
+
+void makeInert(cmark_node *root)
+{
+    InertWalk().run(root);
     cmark_consolidate_text_nodes(root);
     tidyLines(root);
 }
 
-// cmark's renderer writes a "~" of text as it is, so text that starts a line of a paragraph with
-// "~~~" would be read back as a fence opening a code block that runs to the end of the document.
-// The first tilde is written as its character reference, which reads back as the tilde.
-void guardTildeFences(cmark_node *root)
-{
-    for (cmark_node *node : nodesOf(root)) {
-        cmark_node *before = cmark_node_previous(node);
-        const bool startsLine = before ? isLineBreak(before)
-                                       : cmark_node_get_type(cmark_node_parent(node)) == CMARK_NODE_PARAGRAPH;
-        if (cmark_node_get_type(node) != CMARK_NODE_TEXT || !startsLine)
-            continue;
-        const QString text = MarkdownTree::literal(node);
-        if (!text.startsWith(QLatin1String("~~~")))
-            continue;
-        cmark_node *reference = cmark_node_new(CMARK_NODE_HTML_INLINE);
-        cmark_node_set_literal(reference, "&#126;");
-        cmark_node_insert_before(node, reference);
-        cmark_node_set_literal(node, text.mid(1).toUtf8().constData());
-    }
-}
-
 Tree parse(const QString &markdown)
 {
-    const QByteArray utf8 = markdown.toUtf8();
-    cmark_node *document = cmark_parse_document(utf8.constData(), std::size_t(utf8.size()), CMARK_OPT_DEFAULT);
-    return Tree(document ? document : cmark_node_new(CMARK_NODE_DOCUMENT));
+    return MarkdownTree::read(markdown.toUtf8(), MarkdownTree::Dialect::Export);
 }
 
 bool sameKindOfList(cmark_node *a, cmark_node *b)
@@ -350,6 +520,34 @@ namespace MarkdownTree {
 void FreeNode::operator()(cmark_node *node) const
 {
     cmark_node_free(node);
+}
+
+Tree read(const QByteArray &utf8, Dialect dialect, bool sourcePositions)
+{
+    static std::once_flag registered;
+    std::call_once(registered, cmark_gfm_core_extensions_ensure_registered);
+    // cmark-gfm keeps the characters its extensions react to in one table for the process: a
+    // parse adds its extensions' characters when it reads the inlines and takes them away when it
+    // is done, so a parse that ends beside another one would take them from it.
+    static std::mutex oneParseAtATime;
+    const std::lock_guard<std::mutex> lock(oneParseAtATime);
+
+    struct FreeParser
+    {
+        void operator()(cmark_parser *parser) const { cmark_parser_free(parser); }
+    };
+    const std::unique_ptr<cmark_parser, FreeParser> parser(
+        cmark_parser_new(sourcePositions ? CMARK_OPT_SOURCEPOS : CMARK_OPT_DEFAULT));
+    std::vector<const char *> extensions;
+    if (dialect != Dialect::CommonMark)
+        extensions = {"table", "strikethrough", "tasklist"};
+    if (dialect == Dialect::GitHub)
+        extensions.push_back("autolink");
+    for (const char *name : extensions)
+        cmark_parser_attach_syntax_extension(parser.get(), cmark_find_syntax_extension(name));
+    cmark_parser_feed(parser.get(), utf8.constData(), std::size_t(utf8.size()));
+    cmark_node *document = cmark_parser_finish(parser.get());
+    return Tree(document ? document : cmark_node_new(CMARK_NODE_DOCUMENT));
 }
 
 Tree parseInert(const QString &markdown)
@@ -388,6 +586,14 @@ void keepHeadingsBelow(cmark_node *document, int highestLevel)
         cmark_node_set_heading_level(heading, std::min(6, cmark_node_get_heading_level(heading) + shift));
 }
 
+void makeLineBreaksHard(cmark_node *document)
+{
+    for (cmark_node *node : nodesOf(document)) {
+        if (cmark_node_get_type(node) == CMARK_NODE_SOFTBREAK)
+            replaceLeaf(node, {newNode(CMARK_NODE_LINEBREAK)});
+    }
+}
+
 void joinAdjacentLists(cmark_node *document)
 {
     std::unordered_set<cmark_node *> joined; // freed: their items moved into the list before them
@@ -404,9 +610,29 @@ void joinAdjacentLists(cmark_node *document)
     }
 }
 
+// cmark-gfm's renderer writes every task item with a "- " of its own, so a numbered list of tasks
+// would come back as bullets; such an item is written as an ordinary one whose text starts with
+// its box, which keeps the numbers and shows the box as it was typed.
+static void numberedTasksAsText(cmark_node *document)
+{
+    for (cmark_node *node : nodesOf(document)) {
+        const Task task = taskOf(node);
+        if (task == Task::None || cmark_node_get_list_type(cmark_node_parent(node)) != CMARK_ORDERED_LIST)
+            continue;
+        cmark_node_set_syntax_extension(node, nullptr);
+        cmark_node *paragraph = cmark_node_first_child(node);
+        if (!paragraph || cmark_node_get_type(paragraph) != CMARK_NODE_PARAGRAPH) {
+            paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
+            cmark_node_prepend_child(node, paragraph);
+        }
+        cmark_node_prepend_child(paragraph, newNode(CMARK_NODE_TEXT, task == Task::Done ? QStringLiteral("[x] ")
+                                                                                        : QStringLiteral("[ ] ")));
+    }
+}
+
 QString toCommonMark(cmark_node *document)
 {
-    guardTildeFences(document);
+    numberedTasksAsText(document);
     char *rendered = cmark_render_commonmark(document, CMARK_OPT_DEFAULT, 0);
     const QString text = QString::fromUtf8(rendered);
     std::free(rendered);
@@ -426,15 +652,81 @@ void walk(cmark_node *root, const std::function<void(cmark_node *node, bool ente
         visit(cmark_iter_get_node(iter.get()), event == CMARK_EVENT_ENTER);
 }
 
-QString itemNumber(cmark_node *item)
+QString itemNumber(cmark_node *list, int index)
 {
-    cmark_node *list = cmark_node_parent(item);
     if (cmark_node_get_list_type(list) != CMARK_ORDERED_LIST)
         return QString();
-    int number = cmark_node_get_list_start(list);
-    for (cmark_node *before = cmark_node_previous(item); before; before = cmark_node_previous(before))
-        ++number;
-    return QString::number(number) + (cmark_node_get_list_delim(list) == CMARK_PAREN_DELIM ? u')' : u'.');
+    return QString::number(qint64(cmark_node_get_list_start(list)) + index)
+           + (cmark_node_get_list_delim(list) == CMARK_PAREN_DELIM ? u')' : u'.');
+}
+
+int lastLine(cmark_node *block)
+{
+    for (;;) {
+        const cmark_node_type type = cmark_node_get_type(block);
+        const bool holdsBlocks = type == CMARK_NODE_BLOCK_QUOTE || type == CMARK_NODE_LIST || type == CMARK_NODE_ITEM;
+        cmark_node *last = holdsBlocks ? cmark_node_last_child(block) : nullptr;
+        if (!last) // an end at column 0 is the end of the line before (cmark counts its line end)
+            return cmark_node_get_end_line(block) - (cmark_node_get_end_column(block) == 0 ? 1 : 0);
+        block = last;
+    }
+}
+
+bool isBlock(cmark_node *node)
+{
+    return (cmark_node_get_type(node) & CMARK_NODE_TYPE_MASK) == CMARK_NODE_TYPE_BLOCK;
+}
+
+bool isInline(cmark_node *node)
+{
+    return (cmark_node_get_type(node) & CMARK_NODE_TYPE_MASK) == CMARK_NODE_TYPE_INLINE;
+}
+
+Extension extensionOf(cmark_node *node)
+{
+    const cmark_node_type type = cmark_node_get_type(node);
+    if (type == CMARK_NODE_TABLE)
+        return Extension::Table;
+    if (type == CMARK_NODE_TABLE_ROW)
+        return Extension::TableRow;
+    if (type == CMARK_NODE_TABLE_CELL)
+        return Extension::TableCell;
+    if (type == CMARK_NODE_STRIKETHROUGH)
+        return Extension::Strikethrough;
+    return Extension::None;
+}
+
+bool isHeaderRow(cmark_node *row)
+{
+    return extensionOf(row) == Extension::TableRow && cmark_gfm_extensions_get_table_row_is_header(row);
+}
+
+std::vector<Alignment> columnAlignments(cmark_node *table)
+{
+    std::vector<Alignment> alignments;
+    if (extensionOf(table) != Extension::Table)
+        return alignments;
+    const uint16_t columns = cmark_gfm_extensions_get_table_columns(table);
+    const uint8_t *marks = cmark_gfm_extensions_get_table_alignments(table);
+    for (uint16_t i = 0; i < columns; ++i) {
+        switch (marks ? marks[i] : 0) {
+        case 'l': alignments.push_back(Alignment::Left); break;
+        case 'c': alignments.push_back(Alignment::Center); break;
+        case 'r': alignments.push_back(Alignment::Right); break;
+        default: alignments.push_back(Alignment::None); break;
+        }
+    }
+    return alignments;
+}
+
+Task taskOf(cmark_node *item)
+{
+    if (cmark_node_get_type(item) != CMARK_NODE_ITEM)
+        return Task::None;
+    const char *type = cmark_node_get_type_string(item);
+    if (!type || std::strcmp(type, "tasklist") != 0)
+        return Task::None;
+    return cmark_gfm_extensions_get_tasklist_item_checked(item) ? Task::Done : Task::Open;
 }
 
 } // namespace MarkdownTree

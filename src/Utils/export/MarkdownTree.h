@@ -4,19 +4,24 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct cmark_node;
 
-// Markdown as the CommonMark reference library (cmark) reads it: the one reading of Markdown that
-// every export uses. Summaries, answers and transcripts are outside text (what was said, what an
-// imported file held, what the language model wrote), so the tree an export gets is made inert
-// first, and each format writes from that tree instead of reading the text again by itself:
+// Markdown as GitHub's CommonMark reference library (cmark-gfm) reads it, with its table,
+// strikethrough and task-list extensions: the one reading of Markdown that every export uses.
+// Summaries, answers and transcripts are outside text (what was said, what an imported file held,
+// what the language model wrote), so the tree an export gets is made inert first, and each format
+// writes from that tree instead of reading the text again by itself:
 // - raw HTML, blocks and inline alike, becomes the text it is (a block keeps its lines);
 // - a link whose destination is not a web or mail address becomes its text;
 // - an image becomes its text, or an ordinary link to it when it is on the web;
 // - nothing written back as it stands holds a "|": GitHub's readers split a table row into cells
 //   before they read the spans in it, so a "|" in a code span or a link's destination or title
 //   would end the span there and let what follows be read as a link.
+// - nesting deeper than 32 block quotes and lists, or 64 inline spans, is shown at the deepest
+//   level kept.
+// Table cells hold inline content, made inert like any other.
 // Pure and thread-safe: every call works on its own tree.
 namespace MarkdownTree {
 
@@ -25,6 +30,16 @@ struct FreeNode
     void operator()(cmark_node *node) const;
 };
 using Tree = std::unique_ptr<cmark_node, FreeNode>;
+
+enum class Dialect {
+    CommonMark, // no extension
+    Export, // tables, strikethrough and task lists: how the exports read Markdown
+    GitHub, // the same and autolinks (www., web and mail addresses in text): how GitHub shows a file
+};
+
+// `utf8` as cmark-gfm reads it in `dialect`, as it stands (not made inert); with
+// `sourcePositions`, each block knows the lines it was read from. Never null.
+Tree read(const QByteArray &utf8, Dialect dialect, bool sourcePositions = false);
 
 // The document that `markdown` is, made inert as above. Line ends may be "\n", "\r\n" or "\r".
 Tree parseInert(const QString &markdown);
@@ -37,14 +52,19 @@ Tree parseInertHeading(const QString &text, int level);
 // `highestLevel` (1 is the highest): their order among each other stays. Level 6 is the lowest.
 void keepHeadingsBelow(cmark_node *document, int highestLevel);
 
+// Every soft line break of `document` becomes a hard one: a summary or an answer from the language
+// model often ends a line with a single line break where it means a new line, which Markdown
+// reads as a space. (A heading's line breaks are spaces already.)
+void makeLineBreaksHard(cmark_node *document);
+
 // Adjacent lists of one kind become one list: written apart, CommonMark needs an HTML comment
 // between them to keep them apart, and they look like one anyway.
 void joinAdjacentLists(cmark_node *document);
 
-// The tree written as CommonMark by cmark's own renderer: line ends "\n", no wrapping. A "~~~"
-// that starts a line of text is written with its first tilde as a character reference (the
-// renderer would write it as a fence): the tree is changed for that, and then serves no other
-// writer.
+// The tree written as CommonMark by cmark-gfm's own renderer (tables as pipe tables, task items
+// with their box, strikethrough between "~~", every "~" of text escaped): line ends "\n", no
+// wrapping. A numbered list's task items are written as ordinary items whose text starts with
+// the box (the renderer would write them as bullets): the tree is changed for that.
 QString toCommonMark(cmark_node *document);
 
 // The node's text (a text, code, code block or HTML node), empty for others.
@@ -54,7 +74,37 @@ QString literal(cmark_node *node);
 // that holds others. Iterative, so that any depth of nesting is walked.
 void walk(cmark_node *root, const std::function<void(cmark_node *node, bool entering)> &visit);
 
-// A numbered list item's number and delimiter, as "3." or "3)"; "" for a bullet item.
-QString itemNumber(cmark_node *item);
+// The number and delimiter of the item at `index` (0 for the first) of a numbered list, as "3."
+// or "3)"; "" for a bullet list. Writers count the items along their walk.
+QString itemNumber(cmark_node *list, int index);
+
+// The line a block read with its source positions ends on (its last leaf's, for a block that
+// holds blocks); 0 for a block made after the reading (it has no source).
+int lastLine(cmark_node *block);
+
+// Whether a node is a block (tables, rows and cells included) or an inline.
+bool isBlock(cmark_node *node);
+bool isInline(cmark_node *node);
+
+// The nodes the GitHub extensions add. Their type numbers are handed out when the library
+// registers its extensions, so they are no constants a switch can name: writers ask here.
+enum class Extension {
+    None,
+    Table, // holds rows; the first is the header row
+    TableRow, // holds cells, one for each column
+    TableCell, // holds inlines
+    Strikethrough, // holds inlines
+};
+Extension extensionOf(cmark_node *node);
+
+bool isHeaderRow(cmark_node *row);
+
+enum class Alignment { None, Left, Center, Right };
+// The alignment of each column of a table, in order.
+std::vector<Alignment> columnAlignments(cmark_node *table);
+
+enum class Task { None, Open, Done };
+// Whether a list item is a task, and whether it is done.
+Task taskOf(cmark_node *item);
 
 } // namespace MarkdownTree

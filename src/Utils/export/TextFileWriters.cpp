@@ -1,6 +1,7 @@
 // Plain-text and Markdown export files.
 #include "ExportDocument.h"
 #include "ExportFile.h"
+#include "MarkdownReadBack.h"
 #include "MarkdownText.h"
 #include "MarkdownTree.h"
 #include "TextExporter.h"
@@ -8,7 +9,9 @@
 #include <QStringBuilder>
 #include <QTextStream>
 
-#include <cmark.h>
+#include <map>
+
+#include <cmark-gfm.h>
 
 namespace {
 
@@ -64,16 +67,66 @@ QString markdownDateLine(const QString &date)
     return withoutFinalLineEnds(MarkdownTree::toCommonMark(document.get()));
 }
 
+enum class LineBreaks { AsWritten, Hard };
+
 // One section's body: the text's inert reading, written back by cmark as a document of its own,
 // so that nothing the text holds can open, close or join a section of the file (a code block
 // left open is closed, a reference definition is written into its links). Its headings stand
 // below the section's "##".
-QString markdownSection(const QString &markdown)
+QString markdownSection(const QString &markdown, LineBreaks lineBreaks)
 {
     const MarkdownTree::Tree document = MarkdownTree::parseInert(markdown);
+    if (lineBreaks == LineBreaks::Hard)
+        MarkdownTree::makeLineBreaksHard(document.get());
     MarkdownTree::keepHeadingsBelow(document.get(), 3);
     MarkdownTree::joinAdjacentLists(document.get());
     return withoutFinalLineEnds(MarkdownTree::toCommonMark(document.get()));
+}
+
+// Reads `document` back as its readers will (MarkdownReadBack) and writes each part that reads
+// wrong again as plain text, from the text it was given (`title`, `date`, `bodies` by section);
+// each such part is logged with what was wrong. False when even then the document reads wrong.
+bool keepReadingAsWritten(MarkdownReadBack::Document &document, const QString &title, const QString &date,
+                          const QStringList &bodies)
+{
+    using MarkdownReadBack::Part;
+    using MarkdownReadBack::escapedText;
+    const std::vector<MarkdownReadBack::Problem> problems = MarkdownReadBack::problemsOf(document);
+    if (problems.empty())
+        return true;
+    std::map<std::pair<Part, int>, QStringList> reasons; // by part: where, then what was wrong
+    for (const MarkdownReadBack::Problem &problem : problems) {
+        QStringList &partReasons = reasons[{problem.part, problem.section}];
+        if (partReasons.isEmpty())
+            partReasons << problem.where;
+        if (!partReasons.contains(problem.reason))
+            partReasons << problem.reason;
+    }
+    for (const auto &[part, partReasons] : reasons) {
+        qCWarning(lcExport).noquote() << "[TextExporter] Markdown read back wrong in" << partReasons.first() + u':'
+                                      << partReasons.mid(1).join(QLatin1String("; ")) << "- written again as plain text";
+        switch (part.first) {
+        case Part::Title:
+            document.title = u"# " % escapedText(title, true);
+            break;
+        case Part::Date:
+            document.date = u'*' % escapedText(date, true) % u'*';
+            break;
+        case Part::Section: {
+            const QString &body = bodies.at(part.second);
+            document.sections[std::size_t(part.second)].body =
+                body.isEmpty() ? QString(ExportDocument::placeholder) : escapedText(body);
+            break;
+        }
+        case Part::Footer:
+            break; // the writer's own lines: there is nothing plainer to write
+        }
+    }
+    const std::vector<MarkdownReadBack::Problem> left = MarkdownReadBack::problemsOf(document);
+    for (const MarkdownReadBack::Problem &problem : left)
+        qCWarning(lcExport).noquote() << "[TextExporter] Markdown still reads back wrong in" << problem.where + u':'
+                                      << problem.reason;
+    return left.empty();
 }
 
 } // namespace
@@ -111,23 +164,31 @@ bool TextExporter::writeMarkdown(const QString &filePath, const QString &title, 
 {
     qCDebug(lcExport) << "[TextExporter] Exporting Markdown to:" << filePath;
     using namespace ExportDocument;
-    const QChar lf(QLatin1Char('\n'));
 
     // Controls go first: one between "]" and "(" would otherwise hide a link from the reading.
     const auto clean = [](const QString &text) {
         return withoutDirectionalControls(withoutControlCharacters(text));
     };
-    QString out = markdownTitleLine(clean(title)) % lf % markdownDateLine(clean(date)) % lf % lf % u"## "
-                  % summaryHeading() % lf % lf
-                  % (summary.isEmpty() ? QString(placeholder) : markdownSection(normalizeMarkdown(clean(summary))))
-                  % lf % lf;
+    MarkdownReadBack::Document document;
+    document.title = markdownTitleLine(clean(title));
+    document.date = markdownDateLine(clean(date));
+    QStringList bodies; // each section's text as given, cleaned
+    const auto addSection = [&](const QString &heading, const QString &text, LineBreaks lineBreaks) {
+        bodies << clean(text);
+        document.sections.push_back(
+            {heading, text.isEmpty() ? QString(placeholder) : markdownSection(bodies.last(), lineBreaks)});
+    };
+    addSection(summaryHeading(), summary, LineBreaks::Hard);
     if (hasChat(chat))
-        out += u"## " % chatHeading() % lf % lf % markdownSection(normalizeMarkdown(clean(chat))) % lf % lf;
-    out += u"## " % transcriptionHeading() % lf % lf
-           % (transcription.isEmpty() ? QString(placeholder) : markdownSection(clean(transcription))) % lf % lf
-           % u"---" % lf % u'*' % footerText() % u'*' % lf;
+        addSection(chatHeading(), chat, LineBreaks::Hard);
+    addSection(transcriptionHeading(), transcription, LineBreaks::AsWritten);
+    document.footer = u"---\n*" % footerText() % u'*';
 
-    if (!writeTextFile(filePath, out))
+    if (!keepReadingAsWritten(document, clean(title), clean(date), bodies)) {
+        qCWarning(lcExport) << "[TextExporter] Markdown not written, it reads back wrong:" << filePath;
+        return false;
+    }
+    if (!writeTextFile(filePath, document.text()))
         return false;
     qCDebug(lcExport, "[TextExporter] Markdown export done.");
     return true;
