@@ -42,8 +42,9 @@ endif()
 pkg_check_modules(PULSE REQUIRED IMPORTED_TARGET libpulse)
 # Qt Multimedia plays through GStreamer; the program ranks a few of its components first.
 pkg_check_modules(GSTREAMER REQUIRED IMPORTED_TARGET gstreamer-1.0)
-# The CommonMark reference library: the one reader of Markdown the exports use.
-pkg_check_modules(CMARK REQUIRED IMPORTED_TARGET libcmark)
+# GitHub's CommonMark reference library with its extensions (tables, strikethrough, task lists):
+# the one reader of Markdown the exports use.
+pkg_check_modules(CMARK REQUIRED IMPORTED_TARGET libcmark-gfm)
 pkg_check_modules(X11 IMPORTED_TARGET x11)
 # The focused window's process (recorder naming the application it records); optional.
 pkg_check_modules(XCB IMPORTED_TARGET xcb)

@@ -14,14 +14,14 @@ BUILD_PACKAGES=(
   qml6-module-qtmultimedia qml6-module-qt5compat-graphicaleffects qml6-module-qtcore qml6-module-qtquick-shapes
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio gstreamer1.0-libav
   gstreamer1.0-plugins-bad libgstreamer1.0-dev
-  qtkeychain-qt6-dev libsndfile1-dev libsamplerate0-dev libsoxr-dev libspeexdsp-dev libssl-dev libpulse-dev libx11-dev libxcb1-dev libcmark-dev ffmpeg
+  qtkeychain-qt6-dev libsndfile1-dev libsamplerate0-dev libsoxr-dev libspeexdsp-dev libssl-dev libpulse-dev libx11-dev libxcb1-dev libcmark-gfm-dev libcmark-gfm-extensions-dev ffmpeg
 )
 
 TEST_PACKAGES=(
   qml6-module-qttest dbus dbus-x11 gnome-keyring libsecret-tools pulseaudio pulseaudio-utils xvfb xauth
   mesa-vulkan-drivers libvulkan1 vulkan-tools espeak-ng sox poppler-utils qpdf unzip libxml2-utils gstreamer1.0-tools
   python3-onnx python3-numpy zlib1g-dev libreoffice-writer-nogui fonts-wqy-microhei libglib2.0-bin
-  fonts-noto-cjk trayer x11-utils xdotool x11-apps gdb cmark
+  fonts-noto-cjk trayer x11-utils xdotool x11-apps gdb cmark-gfm
 )
 
 want=("${BUILD_PACKAGES[@]}")

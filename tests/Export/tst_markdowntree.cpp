@@ -1,7 +1,8 @@
-// The one reading of Markdown the exports share: cmark's tree, made inert, and written back by
-// cmark. What is written back is read again by cmark and by Qt's reader (md4c, GitHub's dialect,
-// which splits table rows into cells first): neither finds a link but to the web or mail, an
-// image or raw HTML, and cmark finds the text, links and code that were written.
+// The one reading of Markdown the exports share: cmark-gfm's tree, made inert, and written back
+// by cmark-gfm. What is written back is read again by cmark-gfm and by Qt's reader (md4c,
+// GitHub's dialect, which splits table rows into cells first): neither finds a link but to the
+// web or mail, an image or raw HTML, and cmark-gfm finds the text, links and code that were
+// written.
 #include "ExportSample.h"
 #include "export/ExportLinks.h"
 #include "export/MarkdownTree.h"
@@ -10,7 +11,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <cmark.h>
+#include <cmark-gfm.h>
 
 namespace {
 
@@ -57,11 +58,9 @@ QString shape(cmark_node *root)
             out += u" [code block "_qs + literal + u"] "_qs;
             break;
         case CMARK_NODE_HTML_INLINE:
-            // The writer's reference for a tilde that starts a line; cmark's comment between two
-            // lists, read into a paragraph where its renderer misplaces a nested list.
-            if (literal == u"&#126;")
-                out += u'~';
-            else if (literal != u"<!-- end list -->")
+            // cmark's comment between two lists, read into a paragraph where its renderer
+            // misplaces a nested list.
+            if (literal != u"<!-- end list -->")
                 out += u" [html "_qs + literal + u"] "_qs;
             break;
         case CMARK_NODE_HTML_BLOCK:
@@ -69,6 +68,8 @@ QString shape(cmark_node *root)
                 out += u" [html "_qs + literal + u"] "_qs;
             break;
         default:
+            if (MarkdownTree::extensionOf(node) == MarkdownTree::Extension::TableCell && enter)
+                out += u" | "_qs;
             break;
         }
     }
@@ -81,8 +82,7 @@ QString shape(cmark_node *root)
 // the text took into itself. Empty when nothing is.
 QString problemsOfWritten(const QString &text)
 {
-    const QByteArray utf8 = (text + u"\n## After\n"_qs).toUtf8();
-    const MarkdownTree::Tree reread(cmark_parse_document(utf8.constData(), std::size_t(utf8.size()), CMARK_OPT_DEFAULT));
+    const MarkdownTree::Tree reread = MarkdownTree::read((text + u"\n## After\n"_qs).toUtf8(), MarkdownTree::Dialect::Export);
     QStringList problems;
     cmark_node *last = cmark_node_last_child(reread.get());
     if (cmark_node_get_type(last) != CMARK_NODE_HEADING || MarkdownTree::literal(cmark_node_first_child(last)) != u"After")
@@ -113,6 +113,7 @@ private slots:
     void headingsBelowASection_data();
     void headingsBelowASection();
     void adjacentListsJoined();
+    void extensionNodes();
 };
 
 void TestMarkdownTree::inert_data()
@@ -145,7 +146,7 @@ void TestMarkdownTree::inert_data()
         << "[http://x.test/\\>\\<script\\>/\\*](http://x.test/%3E%3Cscript%3E/*)\\*/alert(1)\n";
     QTest::newRow("open fence closed") << "```js\n<b>" << "``` js\n<b>\n```\n";
     QTest::newRow("tildes that start a line") << "\\~~~ x\na  \n\\~~~~\n\n- \\~~~"
-                                              << "&#126;~~ x\na  \n&#126;~~~\n\n  - &#126;~~\n";
+                                              << "\\~\\~\\~ x\na  \n\\~\\~\\~\\~\n\n  - \\~\\~\\~\n";
 }
 
 void TestMarkdownTree::inert()
@@ -169,9 +170,8 @@ void TestMarkdownTree::hostileTextsWrittenBack()
     const QString text = MarkdownTree::toCommonMark(tree.get());
     const QString problems = problemsOfWritten(text);
     QVERIFY2(problems.isEmpty(), qPrintable(problems + u"\n--- written:\n"_qs + text));
-    // cmark finds the text, links and code that were written.
-    const QByteArray utf8 = text.toUtf8();
-    const MarkdownTree::Tree reread(cmark_parse_document(utf8.constData(), std::size_t(utf8.size()), CMARK_OPT_DEFAULT));
+    // cmark-gfm finds the text, links and code that were written.
+    const MarkdownTree::Tree reread = MarkdownTree::read(text.toUtf8(), MarkdownTree::Dialect::Export);
     QCOMPARE(shape(reread.get()), shape(tree.get()));
 }
 
@@ -232,6 +232,45 @@ void TestMarkdownTree::adjacentListsJoined()
     QCOMPARE(text.count(u"  - "_qs), 3);
     QVERIFY2(text.contains(u"1.  d\n"_qs) && text.contains(u"1)  e\n2)  f"_qs), qPrintable(text));
     QVERIFY2(problemsOfWritten(text).isEmpty(), qPrintable(problemsOfWritten(text)));
+}
+
+// What the writers learn of the GitHub extensions' nodes: tables with their header row and column
+// alignments, task items with their state, strikethrough.
+void TestMarkdownTree::extensionNodes()
+{
+    const MarkdownTree::Tree tree = MarkdownTree::parseInert(
+        QStringLiteral("| a | b | c | d |\n|:--|:-:|--:|---|\n| 1 | 2 |\n\n- [ ] open\n- [x] done\n- plain\n\n~~gone~~"));
+    QStringList seen;
+    MarkdownTree::walk(tree.get(), [&seen](cmark_node *node, bool entering) {
+        if (!entering)
+            return;
+        using MarkdownTree::Extension;
+        switch (MarkdownTree::extensionOf(node)) {
+        case Extension::Table: {
+            QString columns;
+            for (const MarkdownTree::Alignment a : MarkdownTree::columnAlignments(node))
+                columns += QStringLiteral("NLCR").at(int(a));
+            seen << u"table "_qs + columns;
+            break;
+        }
+        case Extension::TableRow:
+            seen << (MarkdownTree::isHeaderRow(node) ? u"header"_qs : u"row"_qs);
+            break;
+        case Extension::TableCell:
+            seen << u"cell "_qs + MarkdownTree::literal(cmark_node_first_child(node));
+            break;
+        case Extension::Strikethrough:
+            seen << u"strike "_qs + MarkdownTree::literal(cmark_node_first_child(node));
+            break;
+        case Extension::None:
+            if (cmark_node_get_type(node) == CMARK_NODE_ITEM)
+                seen << u"item "_qs + QString::number(int(MarkdownTree::taskOf(node)));
+            break;
+        }
+    });
+    QCOMPARE(seen, (QStringList{u"table LCRN"_qs, u"header"_qs, u"cell a"_qs, u"cell b"_qs, u"cell c"_qs, u"cell d"_qs,
+                                u"row"_qs, u"cell 1"_qs, u"cell 2"_qs, u"cell "_qs, u"cell "_qs, u"item 1"_qs,
+                                u"item 2"_qs, u"item 0"_qs, u"strike gone"_qs}));
 }
 
 QTEST_MAIN(TestMarkdownTree)

@@ -516,7 +516,7 @@ void TestTextExporter::markdownAsCommonMarkReadsIt()
                                         QStringLiteral("**Speaker 1:** ") + (place == u"transcript" ? text : QStringLiteral("after")),
                                         QStringLiteral("**You:** what?  \n**AI:** ") + (place == u"answer" ? text : QStringLiteral("this"))));
     const QString file = QString::fromUtf8(readAll(md));
-    const Run page = run(QStringLiteral("cmark"), {QStringLiteral("--unsafe"), md});
+    const Run page = run(QStringLiteral("cmark-gfm"), {QStringLiteral("--unsafe"), md});
     QCOMPARE(page.exitCode, 0);
 
     // Every tag is one that Markdown's own syntax makes, a link only to the web or mail. (cmark

@@ -11,7 +11,7 @@ clang++ -std=c++17 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined \
   -I"$here/src/Utils" $(pkg-config --cflags Qt6Core) \
   "$here/tests/fuzz/fuzz_normalize_markdown.cpp" "$here/src/Utils/export/MarkdownText.cpp" "$here/src/Utils/export/ExportDocument.cpp" \
   "$here/src/Utils/export/MarkdownTree.cpp" "$here/src/Utils/export/ExportLinks.cpp" \
-  $(pkg-config --libs Qt6Core libcmark) -o "$out/fuzz_normalize_markdown"
+  $(pkg-config --libs Qt6Core libcmark-gfm) -o "$out/fuzz_normalize_markdown"
 printf '# T\ntext\n- a\n> q\n```\ncode\n```\n| a |\n|---|\nline\r\n' > "$out/corpus/seed.md"
 cd "$out"
 ./fuzz_normalize_markdown -max_total_time="$seconds" -max_len=512 corpus

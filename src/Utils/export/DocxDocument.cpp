@@ -5,7 +5,7 @@
 #include <QStringBuilder>
 #include <QStringList>
 
-#include <cmark.h>
+#include <cmark-gfm.h>
 
 #include <algorithm>
 #include <vector>
@@ -105,6 +105,12 @@ private:
 
     void enter(cmark_node *node)
     {
+        if (MarkdownTree::extensionOf(node) == MarkdownTree::Extension::TableCell) {
+            flush();
+            if (cmark_node_previous(node))
+                m_pending += QLatin1String(" | ");
+            return;
+        }
         switch (cmark_node_get_type(node)) {
         case CMARK_NODE_BLOCK_QUOTE:
             ++m_quoteDepth;
@@ -159,6 +165,12 @@ private:
 
     void exit(cmark_node *node)
     {
+        if (MarkdownTree::extensionOf(node) == MarkdownTree::Extension::TableRow) {
+            flush();
+            writeLine(m_runs);
+            m_runs.clear();
+            return;
+        }
         switch (cmark_node_get_type(node)) {
         case CMARK_NODE_BLOCK_QUOTE:
             --m_quoteDepth;

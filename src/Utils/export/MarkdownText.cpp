@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <cmark.h>
+#include <cmark-gfm.h>
 
 #include <vector>
 
@@ -144,7 +144,13 @@ private:
     void enter(cmark_node *node)
     {
         const cmark_node_type type = cmark_node_get_type(node);
-        if (type >= CMARK_NODE_FIRST_BLOCK && type <= CMARK_NODE_LAST_BLOCK && type != CMARK_NODE_DOCUMENT
+        const MarkdownTree::Extension extension = MarkdownTree::extensionOf(node);
+        if (extension == MarkdownTree::Extension::TableCell) {
+            if (cmark_node_previous(node))
+                m_line += QLatin1String(" | ");
+            return;
+        }
+        if (MarkdownTree::isBlock(node) && type != CMARK_NODE_DOCUMENT && extension != MarkdownTree::Extension::TableRow
             && blankLineBefore(node))
             emitBlankLine();
         switch (type) {
@@ -155,6 +161,11 @@ private:
             const QString number = MarkdownTree::itemNumber(node);
             const QString marker = number.isEmpty() ? QStringLiteral("- ") : number + u' ';
             m_containers.push_back({marker, QString(marker.size(), u' '), true});
+            switch (MarkdownTree::taskOf(node)) {
+            case MarkdownTree::Task::Open: m_containers.back().first += QLatin1String("[ ] "); break;
+            case MarkdownTree::Task::Done: m_containers.back().first += QLatin1String("[x] "); break;
+            case MarkdownTree::Task::None: break;
+            }
             break;
         }
         case CMARK_NODE_CODE_BLOCK: {
@@ -186,6 +197,13 @@ private:
 
     void exit(cmark_node *node)
     {
+        if (MarkdownTree::extensionOf(node) == MarkdownTree::Extension::TableRow) {
+            while (m_line.endsWith(u' ')) // an empty last cell
+                m_line.chop(1);
+            emitLine(m_line); // a row a line, its cells apart by " | "
+            m_line.clear();
+            return;
+        }
         switch (cmark_node_get_type(node)) {
         case CMARK_NODE_PARAGRAPH:
         case CMARK_NODE_HEADING:

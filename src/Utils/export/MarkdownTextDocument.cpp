@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <QTextList>
 
-#include <cmark.h>
+#include <cmark-gfm.h>
 
 #include <algorithm>
 #include <vector>
@@ -85,6 +85,18 @@ private:
 
     void enter(cmark_node *node)
     {
+        // Until tables are drawn as tables: a row a paragraph, its cells apart by " | ".
+        switch (MarkdownTree::extensionOf(node)) {
+        case MarkdownTree::Extension::TableRow:
+            startBlock(QTextBlockFormat(), m_formats.back(), true);
+            return;
+        case MarkdownTree::Extension::TableCell:
+            if (cmark_node_previous(node))
+                m_cursor.insertText(QStringLiteral(" | "), m_formats.back());
+            return;
+        default:
+            break;
+        }
         switch (cmark_node_get_type(node)) {
         case CMARK_NODE_LIST: {
             const bool indents = enterNesting();

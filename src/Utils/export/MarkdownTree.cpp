@@ -4,12 +4,24 @@
 
 #include <QStringList>
 
-#include <cmark.h>
+#include <cmark-gfm-core-extensions.h>
+#include <cmark-gfm.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <unordered_set>
 #include <vector>
+
+// The extensions' node types: exported by the extensions library, which numbers them when it
+// registers its extensions; the headers that declare them are not installed.
+extern "C" {
+CMARK_GFM_EXTENSIONS_EXPORT extern cmark_node_type CMARK_NODE_TABLE;
+CMARK_GFM_EXTENSIONS_EXPORT extern cmark_node_type CMARK_NODE_TABLE_ROW;
+CMARK_GFM_EXTENSIONS_EXPORT extern cmark_node_type CMARK_NODE_TABLE_CELL;
+CMARK_GFM_EXTENSIONS_EXPORT extern cmark_node_type CMARK_NODE_STRIKETHROUGH;
+}
 
 namespace {
 
@@ -200,10 +212,10 @@ bool isLineBreak(cmark_node *node)
 // start, or right after a line break, however deep in emphasis or a link.
 bool startsLine(cmark_node *node)
 {
-    while (!cmark_node_previous(node) && cmark_node_get_type(cmark_node_parent(node)) >= CMARK_NODE_FIRST_INLINE)
+    while (!cmark_node_previous(node) && MarkdownTree::isInline(cmark_node_parent(node)))
         node = cmark_node_parent(node);
     cmark_node *before = cmark_node_previous(node);
-    return before ? isLineBreak(before) : cmark_node_get_type(cmark_node_parent(node)) <= CMARK_NODE_LAST_BLOCK;
+    return before ? isLineBreak(before) : MarkdownTree::isBlock(cmark_node_parent(node));
 }
 
 bool isSpaceOrTab(QChar c)
@@ -252,7 +264,7 @@ void tidyLines(cmark_node *root)
 void headingBreakToSpace(cmark_node *lineBreak)
 {
     cmark_node *parent = cmark_node_parent(lineBreak);
-    while (parent && cmark_node_get_type(parent) >= CMARK_NODE_FIRST_INLINE)
+    while (parent && MarkdownTree::isInline(parent))
         parent = cmark_node_parent(parent);
     if (parent && cmark_node_get_type(parent) == CMARK_NODE_HEADING)
         replaceLeaf(lineBreak, {newNode(CMARK_NODE_TEXT, QStringLiteral(" "))});
@@ -309,32 +321,9 @@ void makeInert(cmark_node *root)
     tidyLines(root);
 }
 
-// cmark's renderer writes a "~" of text as it is, so text that starts a line of a paragraph with
-// "~~~" would be read back as a fence opening a code block that runs to the end of the document.
-// The first tilde is written as its character reference, which reads back as the tilde.
-void guardTildeFences(cmark_node *root)
-{
-    for (cmark_node *node : nodesOf(root)) {
-        cmark_node *before = cmark_node_previous(node);
-        const bool startsLine = before ? isLineBreak(before)
-                                       : cmark_node_get_type(cmark_node_parent(node)) == CMARK_NODE_PARAGRAPH;
-        if (cmark_node_get_type(node) != CMARK_NODE_TEXT || !startsLine)
-            continue;
-        const QString text = MarkdownTree::literal(node);
-        if (!text.startsWith(QLatin1String("~~~")))
-            continue;
-        cmark_node *reference = cmark_node_new(CMARK_NODE_HTML_INLINE);
-        cmark_node_set_literal(reference, "&#126;");
-        cmark_node_insert_before(node, reference);
-        cmark_node_set_literal(node, text.mid(1).toUtf8().constData());
-    }
-}
-
 Tree parse(const QString &markdown)
 {
-    const QByteArray utf8 = markdown.toUtf8();
-    cmark_node *document = cmark_parse_document(utf8.constData(), std::size_t(utf8.size()), CMARK_OPT_DEFAULT);
-    return Tree(document ? document : cmark_node_new(CMARK_NODE_DOCUMENT));
+    return MarkdownTree::read(markdown.toUtf8(), MarkdownTree::Dialect::Export);
 }
 
 bool sameKindOfList(cmark_node *a, cmark_node *b)
@@ -350,6 +339,34 @@ namespace MarkdownTree {
 void FreeNode::operator()(cmark_node *node) const
 {
     cmark_node_free(node);
+}
+
+Tree read(const QByteArray &utf8, Dialect dialect, bool sourcePositions)
+{
+    static std::once_flag registered;
+    std::call_once(registered, cmark_gfm_core_extensions_ensure_registered);
+    // cmark-gfm keeps the characters its extensions react to in one table for the process: a
+    // parse adds its extensions' characters when it reads the inlines and takes them away when it
+    // is done, so a parse that ends beside another one would take them from it.
+    static std::mutex oneParseAtATime;
+    const std::lock_guard<std::mutex> lock(oneParseAtATime);
+
+    struct FreeParser
+    {
+        void operator()(cmark_parser *parser) const { cmark_parser_free(parser); }
+    };
+    const std::unique_ptr<cmark_parser, FreeParser> parser(
+        cmark_parser_new(sourcePositions ? CMARK_OPT_SOURCEPOS : CMARK_OPT_DEFAULT));
+    std::vector<const char *> extensions;
+    if (dialect != Dialect::CommonMark)
+        extensions = {"table", "strikethrough", "tasklist"};
+    if (dialect == Dialect::GitHub)
+        extensions.push_back("autolink");
+    for (const char *name : extensions)
+        cmark_parser_attach_syntax_extension(parser.get(), cmark_find_syntax_extension(name));
+    cmark_parser_feed(parser.get(), utf8.constData(), std::size_t(utf8.size()));
+    cmark_node *document = cmark_parser_finish(parser.get());
+    return Tree(document ? document : cmark_node_new(CMARK_NODE_DOCUMENT));
 }
 
 Tree parseInert(const QString &markdown)
@@ -406,7 +423,6 @@ void joinAdjacentLists(cmark_node *document)
 
 QString toCommonMark(cmark_node *document)
 {
-    guardTildeFences(document);
     char *rendered = cmark_render_commonmark(document, CMARK_OPT_DEFAULT, 0);
     const QString text = QString::fromUtf8(rendered);
     std::free(rendered);
@@ -435,6 +451,63 @@ QString itemNumber(cmark_node *item)
     for (cmark_node *before = cmark_node_previous(item); before; before = cmark_node_previous(before))
         ++number;
     return QString::number(number) + (cmark_node_get_list_delim(list) == CMARK_PAREN_DELIM ? u')' : u'.');
+}
+
+bool isBlock(cmark_node *node)
+{
+    return (cmark_node_get_type(node) & CMARK_NODE_TYPE_MASK) == CMARK_NODE_TYPE_BLOCK;
+}
+
+bool isInline(cmark_node *node)
+{
+    return (cmark_node_get_type(node) & CMARK_NODE_TYPE_MASK) == CMARK_NODE_TYPE_INLINE;
+}
+
+Extension extensionOf(cmark_node *node)
+{
+    const cmark_node_type type = cmark_node_get_type(node);
+    if (type == CMARK_NODE_TABLE)
+        return Extension::Table;
+    if (type == CMARK_NODE_TABLE_ROW)
+        return Extension::TableRow;
+    if (type == CMARK_NODE_TABLE_CELL)
+        return Extension::TableCell;
+    if (type == CMARK_NODE_STRIKETHROUGH)
+        return Extension::Strikethrough;
+    return Extension::None;
+}
+
+bool isHeaderRow(cmark_node *row)
+{
+    return extensionOf(row) == Extension::TableRow && cmark_gfm_extensions_get_table_row_is_header(row);
+}
+
+std::vector<Alignment> columnAlignments(cmark_node *table)
+{
+    std::vector<Alignment> alignments;
+    if (extensionOf(table) != Extension::Table)
+        return alignments;
+    const uint16_t columns = cmark_gfm_extensions_get_table_columns(table);
+    const uint8_t *marks = cmark_gfm_extensions_get_table_alignments(table);
+    for (uint16_t i = 0; i < columns; ++i) {
+        switch (marks ? marks[i] : 0) {
+        case 'l': alignments.push_back(Alignment::Left); break;
+        case 'c': alignments.push_back(Alignment::Center); break;
+        case 'r': alignments.push_back(Alignment::Right); break;
+        default: alignments.push_back(Alignment::None); break;
+        }
+    }
+    return alignments;
+}
+
+Task taskOf(cmark_node *item)
+{
+    if (cmark_node_get_type(item) != CMARK_NODE_ITEM)
+        return Task::None;
+    const char *type = cmark_node_get_type_string(item);
+    if (!type || std::strcmp(type, "tasklist") != 0)
+        return Task::None;
+    return cmark_gfm_extensions_get_tasklist_item_checked(item) ? Task::Done : Task::Open;
 }
 
 } // namespace MarkdownTree

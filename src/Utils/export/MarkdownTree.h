@@ -4,11 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct cmark_node;
 
-// Markdown as the CommonMark reference library (cmark) reads it: the one reading of Markdown that
-// every export uses. Summaries, answers and transcripts are outside text (what was said, what an
+// Markdown as GitHub's CommonMark reference library (cmark-gfm) reads it, with its table,
+// strikethrough and task-list extensions: the one reading of Markdown that every export uses. Summaries, answers and transcripts are outside text (what was said, what an
 // imported file held, what the language model wrote), so the tree an export gets is made inert
 // first, and each format writes from that tree instead of reading the text again by itself:
 // - raw HTML, blocks and inline alike, becomes the text it is (a block keeps its lines);
@@ -17,6 +18,7 @@ struct cmark_node;
 // - nothing written back as it stands holds a "|": GitHub's readers split a table row into cells
 //   before they read the spans in it, so a "|" in a code span or a link's destination or title
 //   would end the span there and let what follows be read as a link.
+// Table cells hold inline content, made inert like any other.
 // Pure and thread-safe: every call works on its own tree.
 namespace MarkdownTree {
 
@@ -25,6 +27,16 @@ struct FreeNode
     void operator()(cmark_node *node) const;
 };
 using Tree = std::unique_ptr<cmark_node, FreeNode>;
+
+enum class Dialect {
+    CommonMark, // no extension
+    Export, // tables, strikethrough and task lists: how the exports read Markdown
+    GitHub, // the same and autolinks (www., web and mail addresses in text): how GitHub shows a file
+};
+
+// `utf8` as cmark-gfm reads it in `dialect`, as it stands (not made inert); with
+// `sourcePositions`, each block knows the lines it was read from. Never null.
+Tree read(const QByteArray &utf8, Dialect dialect, bool sourcePositions = false);
 
 // The document that `markdown` is, made inert as above. Line ends may be "\n", "\r\n" or "\r".
 Tree parseInert(const QString &markdown);
@@ -41,10 +53,9 @@ void keepHeadingsBelow(cmark_node *document, int highestLevel);
 // between them to keep them apart, and they look like one anyway.
 void joinAdjacentLists(cmark_node *document);
 
-// The tree written as CommonMark by cmark's own renderer: line ends "\n", no wrapping. A "~~~"
-// that starts a line of text is written with its first tilde as a character reference (the
-// renderer would write it as a fence): the tree is changed for that, and then serves no other
-// writer.
+// The tree written as CommonMark by cmark-gfm's own renderer (tables as pipe tables, task items
+// with their box, strikethrough between "~~", every "~" of text escaped): line ends "\n", no
+// wrapping.
 QString toCommonMark(cmark_node *document);
 
 // The node's text (a text, code, code block or HTML node), empty for others.
@@ -56,5 +67,30 @@ void walk(cmark_node *root, const std::function<void(cmark_node *node, bool ente
 
 // A numbered list item's number and delimiter, as "3." or "3)"; "" for a bullet item.
 QString itemNumber(cmark_node *item);
+
+// Whether a node is a block (tables, rows and cells included) or an inline.
+bool isBlock(cmark_node *node);
+bool isInline(cmark_node *node);
+
+// The nodes the GitHub extensions add. Their type numbers are handed out when the library
+// registers its extensions, so they are no constants a switch can name: writers ask here.
+enum class Extension {
+    None,
+    Table, // holds rows; the first is the header row
+    TableRow, // holds cells, one for each column
+    TableCell, // holds inlines
+    Strikethrough, // holds inlines
+};
+Extension extensionOf(cmark_node *node);
+
+bool isHeaderRow(cmark_node *row);
+
+enum class Alignment { None, Left, Center, Right };
+// The alignment of each column of a table, in order.
+std::vector<Alignment> columnAlignments(cmark_node *table);
+
+enum class Task { None, Open, Done };
+// Whether a list item is a task, and whether it is done.
+Task taskOf(cmark_node *item);
 
 } // namespace MarkdownTree

@@ -8,7 +8,7 @@
 #include <QStringBuilder>
 #include <QTextStream>
 
-#include <cmark.h>
+#include <cmark-gfm.h>
 
 namespace {
 
