@@ -256,6 +256,8 @@ private slots:
     void headingsStayBelowTheSections();
     void deepNestingStaysOnThePage_data();
     void deepNestingStaysOnThePage();
+    void tablesAreTables_data();
+    void tablesAreTables();
 
 private:
     QTemporaryDir m_dir;
@@ -634,6 +636,94 @@ void TestPdfExport::deepNestingStaysOnThePage()
                                 .arg(level - 1)
                                 .arg(levelLeft.value(level - 1))));
     }
+}
+
+void TestPdfExport::tablesAreTables_data()
+{
+    addSectionRows();
+}
+
+// A pipe table is a table: a bold header row, the cells of a row side by side, each column aligned
+// as its delimiter row says, cells holding inline content under the same rules as any text, and
+// no row left as a line of "|"s. Strikethrough is struck text and task items have their box.
+void TestPdfExport::tablesAreTables()
+{
+    QFETCH(QString, section);
+    const QString markdown = QStringLiteral(
+        "Before the table.\n\n"
+        "| Item | Owner | Cost |\n"
+        "|:-----|:-----:|-----:|\n"
+        "| Budget | Anna | 1,200 |\n"
+        "| **Hiring** [plan](https://x.test/plan) | Bo | 35 |\n"
+        "| ~~Roadmap~~ [run](javascript:alert(1)) | Christina | 7 |\n"
+        "\n"
+        "- [ ] Send the minutes\n"
+        "- [x] Book the room\n");
+    const QString pdf = m_dir.filePath(section + u"-table.pdf");
+    QVERIFY(TextExporter::writePdf(pdf, QStringLiteral("T"), QStringLiteral("D"),
+                                   section == u"summary" ? markdown : QStringLiteral("x"),
+                                   section == u"transcript" ? markdown : QStringLiteral("x"),
+                                   section == u"chat" ? markdown : QString()));
+    const QString complaints = readerComplaints(pdf);
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
+
+    const QString footer = QStringLiteral("Created with Morvid | Local AI notetaker");
+    const QString text = pdfText(pdf);
+    QVERIFY2(!QString(text).remove(footer).contains(u'|'), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("~~")) && !text.contains(QLatin1String("[ ]"))
+                 && !text.contains(QLatin1String("[x]")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\u2610 Send the minutes")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\u2611 Book the room")), qPrintable(text));
+
+    const QList<PdfRun> runs = pdfRuns(pdf);
+    for (const char *header : {"Item", "Owner", "Cost"})
+        QVERIFY2(runOf(runs, QString::fromLatin1(header)).bold, header);
+    for (const char *cell : {"Budget", "Anna", "1,200"})
+        QVERIFY2(runOf(runs, QString::fromLatin1(cell)).size > 0 && !runOf(runs, QString::fromLatin1(cell)).bold, cell);
+
+    // Words by their text; the rows in order, each one line.
+    QHash<QString, QRectF> boxes;
+    for (const PdfWord &word : pdfWords(pdf))
+        boxes.insert(word.text, word.box);
+    const QStringList columns[] = {{QStringLiteral("Item"), QStringLiteral("Budget"), QStringLiteral("Hiring"),
+                                    QStringLiteral("Roadmap")},
+                                   {QStringLiteral("Owner"), QStringLiteral("Anna"), QStringLiteral("Bo"),
+                                    QStringLiteral("Christina")},
+                                   {QStringLiteral("Cost"), QStringLiteral("1,200"), QStringLiteral("35"),
+                                    QStringLiteral("7")}};
+    for (const QStringList &column : columns) {
+        for (const QString &word : column)
+            QVERIFY2(boxes.contains(word), qPrintable(word));
+    }
+    for (int row = 0; row < 4; ++row) {
+        const qreal top = boxes.value(columns[0].at(row)).top();
+        for (const QStringList &column : columns) {
+            QVERIFY2(qAbs(boxes.value(column.at(row)).top() - top) < 1, qPrintable(column.at(row)));
+            QVERIFY2(column.at(row) == columns[0].at(row) || boxes.value(column.at(row)).left() > boxes.value(columns[0].at(row)).right(),
+                     qPrintable(column.at(row)));
+        }
+        if (row > 0)
+            QVERIFY(top > boxes.value(columns[0].at(row - 1)).bottom() - 1);
+    }
+    // Left, centred and right, each within a point.
+    const auto aligned = [&](const QStringList &column, auto edge) {
+        for (const QString &word : column) {
+            if (qAbs(edge(boxes.value(word)) - edge(boxes.value(column.first()))) > 1)
+                return word;
+        }
+        return QString();
+    };
+    QCOMPARE(aligned(columns[0], [](const QRectF &box) { return box.left(); }), QString());
+    QCOMPARE(aligned(columns[1], [](const QRectF &box) { return box.center().x(); }), QString());
+    QCOMPARE(aligned(columns[2], [](const QRectF &box) { return box.right(); }), QString());
+
+    // A link in a cell is a link when it leads to the web, and its text otherwise.
+    QStringList uris;
+    for (const Action &action : pdfActions(pdf))
+        uris << action.uri;
+    QVERIFY2(uris.contains(u"https://x.test/plan"_qs), qPrintable(uris.join(u' ')));
+    QCOMPARE(uris.size(), 2); // and the footer's
 }
 
 QTEST_MAIN(TestPdfExport)

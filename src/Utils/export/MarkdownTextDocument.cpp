@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 
 #include <cmark-gfm.h>
 
@@ -85,16 +86,25 @@ private:
 
     void enter(cmark_node *node)
     {
-        // Until tables are drawn as tables: a row a paragraph, its cells apart by " | ".
         switch (MarkdownTree::extensionOf(node)) {
+        case MarkdownTree::Extension::Table:
+            startTable(node);
+            return;
         case MarkdownTree::Extension::TableRow:
-            startBlock(QTextBlockFormat(), m_formats.back(), true);
+            ++m_table.row;
+            m_table.column = -1;
+            m_table.headerRow = MarkdownTree::isHeaderRow(node);
             return;
         case MarkdownTree::Extension::TableCell:
-            if (cmark_node_previous(node))
-                m_cursor.insertText(QStringLiteral(" | "), m_formats.back());
+            startCell();
             return;
-        default:
+        case MarkdownTree::Extension::Strikethrough: {
+            QTextCharFormat struck = m_formats.back();
+            struck.setFontStrikeOut(true);
+            m_formats.push_back(struck);
+            return;
+        }
+        case MarkdownTree::Extension::None:
             break;
         }
         switch (cmark_node_get_type(node)) {
@@ -111,6 +121,7 @@ private:
         }
         case CMARK_NODE_ITEM:
             m_itemStarts = true;
+            m_itemTask = MarkdownTree::taskOf(node);
             break;
         case CMARK_NODE_BLOCK_QUOTE: {
             const bool indents = enterNesting();
@@ -184,6 +195,22 @@ private:
 
     void exit(cmark_node *node)
     {
+        switch (MarkdownTree::extensionOf(node)) {
+        case MarkdownTree::Extension::Table:
+            // On in the block after the table, which the next block takes.
+            m_cursor.setPosition(m_table.table->lastPosition() + 1);
+            m_inEmptyBlock = true;
+            m_table = {};
+            return;
+        case MarkdownTree::Extension::TableCell:
+        case MarkdownTree::Extension::Strikethrough:
+            m_formats.pop_back();
+            return;
+        case MarkdownTree::Extension::TableRow:
+            return;
+        case MarkdownTree::Extension::None:
+            break;
+        }
         switch (cmark_node_get_type(node)) {
         case CMARK_NODE_LIST:
             m_shownLists -= m_lists.back().indents;
@@ -207,6 +234,66 @@ private:
         default:
             break;
         }
+    }
+
+    // A table of the tree's rows and columns, indented as a paragraph would be, where the next
+    // block would start; the cursor then goes from cell to cell, and on after the table.
+    void startTable(cmark_node *node)
+    {
+        m_table.alignments = MarkdownTree::columnAlignments(node);
+        int rows = 0;
+        int columns = int(m_table.alignments.size());
+        for (cmark_node *row = cmark_node_first_child(node); row; row = cmark_node_next(row)) {
+            ++rows;
+            int cells = 0;
+            for (cmark_node *cell = cmark_node_first_child(row); cell; cell = cmark_node_next(cell))
+                ++cells;
+            columns = std::max(columns, cells);
+        }
+        QTextTableFormat format;
+        format.setBorderCollapse(true);
+        format.setBorder(1);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBorderBrush(QColor(0xAA, 0xAA, 0xAA));
+        format.setCellSpacing(0);
+        format.setCellPadding(4);
+        format.setTopMargin(m_paragraphMargin);
+        format.setBottomMargin(m_paragraphMargin);
+        format.setLeftMargin(kQuoteIndent * m_shownQuotes + m_indentWidth * m_shownLists);
+        if (m_shownQuotes > 0)
+            format.setRightMargin(kQuoteIndent);
+        // A table put where the cursor stands splits its block around it: in an empty block, the
+        // part before the table stays empty, and Qt lays such a block out as nothing. After any
+        // other, the table follows it.
+        m_inEmptyBlock = false;
+        m_itemStarts = false; // a table in a list item stands under its marker
+        m_table.table = m_cursor.insertTable(std::max(rows, 1), std::max(columns, 1), format);
+    }
+
+    void startCell()
+    {
+        ++m_table.column;
+        const int column = std::min(m_table.column, m_table.table->columns() - 1);
+        m_cursor.setPosition(m_table.table->cellAt(m_table.row, column).lastCursorPosition().position());
+        QTextBlockFormat alignment;
+        switch (column < int(m_table.alignments.size()) ? m_table.alignments.at(column)
+                                                        : MarkdownTree::Alignment::None) {
+        case MarkdownTree::Alignment::Center:
+            alignment.setAlignment(Qt::AlignHCenter);
+            break;
+        case MarkdownTree::Alignment::Right:
+            alignment.setAlignment(Qt::AlignRight);
+            break;
+        case MarkdownTree::Alignment::Left:
+        case MarkdownTree::Alignment::None:
+            alignment.setAlignment(Qt::AlignLeft);
+            break;
+        }
+        m_cursor.mergeBlockFormat(alignment);
+        QTextCharFormat text = m_formats.back();
+        if (m_table.headerRow)
+            text.setFontWeight(QFont::Bold);
+        m_formats.push_back(text);
     }
 
     // Enters a quote or a list: whether it moves its text to the right, which only the levels
@@ -283,10 +370,10 @@ private:
                 format.setIndent(m_shownLists);
         }
 
-        if (m_inFirstBlock) {
+        if (m_inEmptyBlock) {
             m_cursor.setBlockFormat(format);
             m_cursor.setCharFormat(charFormat);
-            m_inFirstBlock = false;
+            m_inEmptyBlock = false;
         } else {
             m_cursor.insertBlock(format, charFormat);
         }
@@ -301,6 +388,10 @@ private:
             }
             ++list.items;
             m_itemStarts = false;
+            if (m_itemTask != MarkdownTree::Task::None)
+                m_cursor.insertText(m_itemTask == MarkdownTree::Task::Done ? QStringLiteral("\u2611 ")
+                                                                            : QStringLiteral("\u2610 "),
+                                    charFormat);
         }
     }
 
@@ -319,7 +410,18 @@ private:
     std::vector<QTextCharFormat> m_formats{QTextCharFormat()};
     QTextBlockFormat m_lineAfterBreak; // of a line that a hard break starts
     bool m_itemStarts = false; // the next block is the first of a list item
-    bool m_inFirstBlock = true;
+    MarkdownTree::Task m_itemTask = MarkdownTree::Task::None; // of the item last entered
+    // The cursor stands in an empty block that the next block takes: the one the writer started
+    // in, or the one after a table.
+    bool m_inEmptyBlock = true;
+    struct Table
+    {
+        QTextTable *table = nullptr;
+        std::vector<MarkdownTree::Alignment> alignments;
+        int row = -1;
+        int column = -1;
+        bool headerRow = false;
+    } m_table; // the one being written: a cell holds no table
 };
 
 } // namespace

@@ -11,7 +11,9 @@ struct cmark_node;
 // size above and below, bullet and numbered lists, block quotes indented 40 pixels a level, code
 // in the system's fixed-pitch font, rules, emphasis, and links whose targets are written in the
 // form ExportLinks::pdfLinkTarget gives. Headings take the formats the caller gives them. A hard
-// line break starts a new block. Nothing is loaded: the tree holds no image.
+// line break starts a new block. Tables are Qt tables with thin grey rules, a bold header row and
+// each column aligned as the table says; strikethrough is struck out, and a task item's text
+// starts with a ballot box, ticked when done. Nothing is loaded: the tree holds no image.
 //
 // The writer neither reads nor asks for a layout, so a document built without one (and without a
 // page size) is laid out once, when it is finished, whatever the length of its lists and lines.
@@ -20,8 +22,7 @@ namespace MarkdownTextDocument {
 enum class SoftBreaks {
     Spaces, // as Markdown reads them
     // A text whose line breaks were made hard where they continue a paragraph (normalizeMarkdown)
-    // keeps soft ones only where a block would start, such as around the rows of a table, which
-    // CommonMark does not know: those start a new line too, so that no row runs into the next.
+    // keeps soft ones only where a block would start: those start a new line too.
     Lines,
 };
 
