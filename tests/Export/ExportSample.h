@@ -97,6 +97,14 @@ inline const QList<HostileMarkdown> &hostileMarkdown()
         {"escaped definition, underline, list item", QStringLiteral("[r]: javascript:x\n===\n2. ```\n   ```\n<img src=x onerror=y>")},
         {"lists of every kind, then code", QStringLiteral("- a\n* b\n+ c\n1. d\n1) e\n\n```\ncode\n```")},
         {"entities", QStringLiteral("&lt;img src=x onerror=y&gt; &#60;b&#62; \\<i> &amp;#106;")},
+        // A link whose text is its address: a writer that writes it as an autolink puts the
+        // address between "<" and ">" as it stands.
+        {"mail link to javascript", QStringLiteral("[javascript:alert(1)](mailto:javascript:alert(1))")},
+        {"mail links named like tags", QStringLiteral("[img](mailto:img)\n\n[iframe](mailto:iframe)\n\n[textarea](mailto:textarea)"
+                                                      "\n\n[style](mailto:style)\n\n[script](mailto:script)\n\nafter")},
+        {"mail link named by a reference", QStringLiteral("[&#115;cript](mailto:&#115;cript)\n\nafter")},
+        {"mail addresses", QStringLiteral("[étienne@x.test](mailto:étienne@x.test) [!--x@x.test](mailto:!--x@x.test)\n\n"
+                                          "[a@x.test](mailto:a@x.test)")},
     };
     return texts;
 }

@@ -141,6 +141,10 @@ void TestMarkdownTree::inert_data()
     // a mail address that starts a line as "<!--" would open an HTML comment running to the end.
     QTest::newRow("mail autolink like an HTML comment") << "a\n    <!--x@x.test>\n\nb\n    <?y@x.test>"
                                                         << "a\n[\\!--x@x.test](mailto:%21--x@x.test)\n\nb\n[?y@x.test](mailto:%3Fy@x.test)\n";
+    // A mail link stays one only to an e-mail address; its address is percent-encoded as UTF-8.
+    QTest::newRow("mail links") << "[script](mailto:script) [javascript:x](mailto:javascript:x) <a@x.test> "
+                                   "[b](mailto:b@x.test?subject=x) [étienne@x.test](mailto:étienne@x.test)"
+                                << "script javascript:x <a@x.test> b [étienne@x.test](mailto:%C3%A9tienne@x.test)\n";
     QTest::newRow("autolink with a decoded tag")
         << "<http://x.test/&gt;&lt;script&gt;/*>*/alert(1)"
         << "[http://x.test/\\>\\<script\\>/\\*](http://x.test/%3E%3Cscript%3E/*)\\*/alert(1)\n";
@@ -177,9 +181,11 @@ void TestMarkdownTree::hostileTextsWrittenBack()
 
 // Texts made of the hostile ones' pieces, put together at random (the same every run). cmark's
 // renderer does not write every such tree back as it was (text it writes after a nested list
-// can come back as code), so only what matters is checked here.
+// can come back as code), so only what matters is checked here. The mail-link piece is a link to
+// "mailto:" and another piece, with that piece as its text.
 void TestMarkdownTree::generatedTextsWrittenBack()
 {
+    static const QString kMailLink = QStringLiteral("[mail link]");
     static const QStringList pieces = {
         QStringLiteral("["), QStringLiteral("]"), QStringLiteral("]("), QStringLiteral(")"), QStringLiteral("`"),
         QStringLiteral("``"), QStringLiteral("|"), QStringLiteral("\n"), QStringLiteral("\n\n"), QStringLiteral("> "),
@@ -191,13 +197,21 @@ void TestMarkdownTree::generatedTextsWrittenBack()
         QStringLiteral("---"), QStringLiteral("&#106;"), QStringLiteral("&lt;"), QStringLiteral("word "),
         QStringLiteral("\t"), QStringLiteral("|---|"), QStringLiteral("<div>"), QStringLiteral("x@x.test"),
         QStringLiteral("!--"), QStringLiteral("?"), QStringLiteral("&gt;"), QStringLiteral("  \n"), QStringLiteral("<x@x.test>"),
-        QStringLiteral("<http://x.test/>"), QStringLiteral("+ "), QStringLiteral("1) ")};
+        QStringLiteral("<http://x.test/>"), QStringLiteral("+ "), QStringLiteral("1) "), QStringLiteral("script"),
+        kMailLink};
     QRandomGenerator random(20261216);
     for (int n = 0; n < 3000; ++n) {
         QString markdown;
         const int length = random.bounded(1, 40);
-        for (int i = 0; i < length; ++i)
-            markdown += pieces.at(random.bounded(int(pieces.size())));
+        for (int i = 0; i < length; ++i) {
+            const QString &piece = pieces.at(random.bounded(int(pieces.size())));
+            if (piece == kMailLink) {
+                const QString &address = pieces.at(random.bounded(int(pieces.size()) - 1));
+                markdown += u'[' + address + u"](mailto:"_qs + address + u')';
+            } else {
+                markdown += piece;
+            }
+        }
         const QString text = written(markdown);
         const QString problems = problemsOfWritten(text);
         QVERIFY2(problems.isEmpty(), qPrintable(problems + u"\n--- markdown:\n"_qs + markdown + u"\n--- written:\n"_qs + text));

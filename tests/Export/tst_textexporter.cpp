@@ -158,6 +158,8 @@ private slots:
     void hostileTextInTextFiles();
     void markdownAsCommonMarkReadsIt_data();
     void markdownAsCommonMarkReadsIt();
+    void markdownLineBreaks_data();
+    void markdownLineBreaks();
     void leftoversOfKilledExportsGo();
     void noDirectionalOverrides_data();
     void noDirectionalOverrides();
@@ -502,10 +504,11 @@ void TestTextExporter::markdownAsCommonMarkReadsIt_data()
     }
 }
 
-// A hostile text in each place a text goes, as a CommonMark viewer that shows raw HTML reads the
-// file (cmark --unsafe), and as GitHub's dialect does (md4c, whose tables split rows into cells
-// first): nothing links anywhere but to the web or to mail, nothing is an image, no HTML element
-// comes from the text, and the document's sections are intact.
+// A hostile text in each place a text goes, as CommonMark viewers that show raw HTML read the
+// file (cmark-gfm --unsafe, as it stands and with the extensions GitHub's viewer uses), and as
+// GitHub's dialect in md4c does (whose tables split rows into cells first): nothing links anywhere
+// but to the web or to mail, nothing is an image, no HTML element comes from the text, and the
+// document's sections are intact.
 void TestTextExporter::markdownAsCommonMarkReadsIt()
 {
     QFETCH(QString, place);
@@ -516,38 +519,75 @@ void TestTextExporter::markdownAsCommonMarkReadsIt()
                                         QStringLiteral("**Speaker 1:** ") + (place == u"transcript" ? text : QStringLiteral("after")),
                                         QStringLiteral("**You:** what?  \n**AI:** ") + (place == u"answer" ? text : QStringLiteral("this"))));
     const QString file = QString::fromUtf8(readAll(md));
-    const Run page = run(QStringLiteral("cmark-gfm"), {QStringLiteral("--unsafe"), md});
-    QCOMPARE(page.exitCode, 0);
-
-    // Every tag is one that Markdown's own syntax makes, a link only to the web or mail. (cmark
-    // writes a comment of its own between two lists that would otherwise run together.)
-    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    static const QRegularExpression allowed(QStringLiteral(
-        "^<(?:/?(?:h[1-6]|p|em|strong|code|pre|ul|li|blockquote)|/ol|/a|ol(?: start=\"\\d+\")?|hr /|br /"
-        "|code class=\"language-[^\"]*\"|a href=\"(?:https?:|mailto:)[^\"]*\"(?: title=\"[^\"]*\")?"
-        "|!-- end list --)>$"));
-    for (auto it = tag.globalMatch(page.out); it.hasNext();) {
-        const QString found = it.next().captured();
-        QVERIFY2(allowed.match(found).hasMatch(), qPrintable(found + u"\n\n"_qs + page.out));
-    }
     for (const QString &target : markdownLinkTargets(file)) {
         QVERIFY2(target.startsWith(u"http://"_qs) || target.startsWith(u"https://"_qs) || target.startsWith(u"mailto:"_qs),
                  qPrintable(target + u"\n\n"_qs + file));
     }
 
-    // One title first, the three sections in order, and nothing after the footer.
-    static const QRegularExpression heading(QStringLiteral("<h([12])>(.*)</h\\1>"));
-    QStringList headings;
-    for (auto it = heading.globalMatch(page.out); it.hasNext();) {
-        const auto m = it.next();
-        headings << (m.captured(1) == u"1" ? QStringLiteral("# title") : m.captured(2));
+    const QStringList github = {QStringLiteral("-e"), QStringLiteral("table"), QStringLiteral("-e"), QStringLiteral("strikethrough"),
+                                QStringLiteral("-e"), QStringLiteral("autolink"), QStringLiteral("-e"), QStringLiteral("tasklist")};
+    for (const QStringList &extensions : {QStringList(), github}) {
+        const Run page = run(QStringLiteral("cmark-gfm"), QStringList{QStringLiteral("--unsafe")} + extensions + QStringList{md});
+        QCOMPARE(page.exitCode, 0);
+
+        // Every tag is one that Markdown's own syntax makes, a link only to the web or mail. (cmark
+        // writes a comment of its own between two lists that would otherwise run together.)
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        static const QRegularExpression allowed(QStringLiteral(
+            "^<(?:/?(?:h[1-6]|p|em|strong|code|pre|ul|li|blockquote|del|table|thead|tbody|tr)|/ol|/a|/th|/td"
+            "|ol(?: start=\"\\d+\")?|hr /|br /|t[hd](?: align=\"(?:left|center|right)\")?"
+            "|input type=\"checkbox\"(?: checked=\"\")? disabled=\"\" /"
+            "|code class=\"language-[^\"]*\"|a href=\"(?:https?:|mailto:)[^\"]*\"(?: title=\"[^\"]*\")?"
+            "|!-- end list --)>$"));
+        for (auto it = tag.globalMatch(page.out); it.hasNext();) {
+            const QString found = it.next().captured();
+            QVERIFY2(allowed.match(found).hasMatch(), qPrintable(found + u"\n\n"_qs + page.out));
+        }
+
+        // One title first, the three sections in order, and nothing after the footer.
+        static const QRegularExpression heading(QStringLiteral("<h([12])>(.*)</h\\1>"));
+        QStringList headings;
+        for (auto it = heading.globalMatch(page.out); it.hasNext();) {
+            const auto m = it.next();
+            headings << (m.captured(1) == u"1" ? QStringLiteral("# title") : m.captured(2));
+        }
+        QCOMPARE(headings, (QStringList{QStringLiteral("# title"), QStringLiteral("Summary"), QStringLiteral("AI chat"),
+                                        QStringLiteral("Transcription")}));
+        QVERIFY2(page.out.startsWith(u"<h1>"_qs), qPrintable(page.out));
+        QVERIFY2(page.out.endsWith(u"<hr />\n<p><em>Created with Morvid | Local AI notetaker</em></p>\n"_qs), qPrintable(page.out));
+        if (place != u"transcript")
+            QVERIFY2(page.out.contains(u"<h2>Transcription</h2>\n<p><strong>Speaker 1:</strong> after</p>\n<hr />"_qs), qPrintable(page.out));
     }
-    QCOMPARE(headings, (QStringList{QStringLiteral("# title"), QStringLiteral("Summary"), QStringLiteral("AI chat"),
-                                    QStringLiteral("Transcription")}));
-    QVERIFY2(page.out.startsWith(u"<h1>"_qs), qPrintable(page.out));
-    QVERIFY2(page.out.endsWith(u"<hr />\n<p><em>Created with Morvid | Local AI notetaker</em></p>\n"_qs), qPrintable(page.out));
-    if (place != u"transcript")
-        QVERIFY2(page.out.contains(u"<h2>Transcription</h2>\n<p><strong>Speaker 1:</strong> after</p>\n<hr />"_qs), qPrintable(page.out));
+}
+
+void TestTextExporter::markdownLineBreaks_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("html"); // what cmark-gfm makes of the section in the file
+    QTest::newRow("single breaks are hard") << "summary" << "Q?\nA." << "<p>Q?<br />\nA.</p>";
+    QTest::newRow("before a number that starts no list") << "answer" << "see\n2. below" << "<p>see<br />\n2. below</p>";
+    QTest::newRow("code in a quote as written") << "summary" << "> ```\n> a\n> b\n> ```"
+                                                << "<blockquote>\n<pre><code>a\nb\n</code></pre>\n</blockquote>";
+    QTest::newRow("code in a list item's quote as written") << "answer" << "- item\n\n  > ```\n  > x\n  > y\n  > ```"
+                                                            << "<pre><code>x\ny\n</code></pre>";
+    QTest::newRow("a transcript's breaks as written") << "transcript" << "a\nb" << "<p>a\nb</p>";
+}
+
+// A summary's and an answer's single line breaks are new lines, and nothing else changes: code
+// keeps its lines as they were. A transcript keeps its breaks as they are.
+void TestTextExporter::markdownLineBreaks()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, markdown);
+    QFETCH(QString, html);
+    const QString md = path(QStringLiteral("breaks.md"));
+    QVERIFY(TextExporter::writeMarkdown(md, QStringLiteral("T"), QStringLiteral("D"), place == u"summary" ? markdown : QString(),
+                                        place == u"transcript" ? markdown : QStringLiteral("x"),
+                                        place == u"answer" ? markdown : QString()));
+    const Run page = run(QStringLiteral("cmark-gfm"), {md});
+    QCOMPARE(page.exitCode, 0);
+    QVERIFY2(page.out.contains(html), qPrintable(page.out));
 }
 
 // What an export killed mid-write left beside its target goes at the next export into that

@@ -2,6 +2,7 @@
 
 #include "ExportLinks.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmark-gfm-core-extensions.h>
@@ -133,41 +134,72 @@ void splitCodeAtPipes(cmark_node *code)
     replaceLeaf(code, pieces);
 }
 
-// A kept link's destination is written back in a form no reader can take for more than the
-// link: cmark writes a link whose text is its destination as an autolink ("<" and ">" around the
-// destination as it stands), so a destination holding "<" or ">" (a reference decoded, such as
-// "&gt;") would end it early and put raw HTML after it, and one holding "|" would be cut by a
-// table's cells (see the header). Such characters, spaces and controls are percent-encoded, which
-// names the same address; a title holding "|" is dropped. A mail address is written as an
-// autolink without its "mailto:", and one that starts "!--", "?" or "!" would then start a line
-// as HTML that runs on past the text: its first character is percent-encoded too.
-void keepLinkWritable(cmark_node *link)
+// What follows "mailto:" in a link that stays one: an e-mail address as CommonMark's grammar for
+// an e-mail autolink has it. cmark's renderer writes a link whose text is its address as an
+// autolink, the address between "<" and ">" as it stands, so anything else written that way is
+// read as something else: "javascript:alert(1)" as a link to it, "script" as an HTML block that
+// swallows the rest of the file.
+bool isMailAddress(const QString &address)
 {
-    const QString url = QString::fromUtf8(cmark_node_get_url(link));
+    static const QRegularExpression grammar(QRegularExpression::anchoredPattern(QStringLiteral(
+        "[a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?"
+        "(?:\\.[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?)*")));
+    return grammar.match(address).hasMatch();
+}
+
+void appendPercentEncoded(QString &out, QStringView character)
+{
+    for (const char byte : character.toUtf8())
+        out += QStringLiteral("%%1").arg(int(static_cast<unsigned char>(byte)), 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// A kept link's destination in a form no reader can take for more than the link, or empty when
+// the link is to go: cmark writes a link whose text is its destination as an autolink ("<" and
+// ">" around the destination as it stands), so a destination holding "<" or ">" (a reference
+// decoded, such as "&gt;") would end it early and put raw HTML after it, and one holding "|"
+// would be cut by a table's cells (see the header). Such characters, spaces and controls are
+// percent-encoded (as UTF-8), which names the same address. A mail address is percent-encoded
+// wherever it is not ASCII, and so is its first character unless it is a letter or a digit: the
+// autolink starts a line as HTML when it starts "<!--", "<?" or "<!". What is left must be an
+// e-mail address.
+QString writableDestination(const QString &url)
+{
+    if (!ExportLinks::isLinkTarget(url))
+        return QString();
     const qsizetype address = url.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ? 7 : -1;
     QString writable;
     writable.reserve(url.size());
-    for (qsizetype i = 0; i < url.size(); ++i) {
+    for (qsizetype i = 0; i < url.size();) {
+        const qsizetype length = url.at(i).isHighSurrogate() && i + 1 < url.size() && url.at(i + 1).isLowSurrogate() ? 2 : 1;
         const char16_t u = url.at(i).unicode();
-        const bool plainStart = i != address || (u < 0x80 && QChar(u).isLetterOrNumber());
-        if (u <= 0x20 || u == 0x7F || u == u'<' || u == u'>' || u == u'|' || !plainStart)
-            writable += QStringLiteral("%%1").arg(int(u), 2, 16, QLatin1Char('0')).toUpper();
+        const bool ascii = u < 0x80;
+        const bool encode = u <= 0x20 || u == 0x7F || u == u'<' || u == u'>' || u == u'|'
+                            || (address >= 0 && !ascii) || (i == address && !(ascii && QChar(u).isLetterOrNumber()));
+        if (encode)
+            appendPercentEncoded(writable, QStringView(url).mid(i, length));
         else
-            writable += url.at(i);
+            writable += QStringView(url).mid(i, length);
+        i += length;
+    }
+    if (address >= 0 && !isMailAddress(writable.mid(address)))
+        return QString();
+    return writable;
+}
+
+// Keeps `link` with its destination written as above, or puts its text in its place. A title
+// holding "|" is dropped.
+void makeLinkInert(cmark_node *link)
+{
+    const QString url = QString::fromUtf8(cmark_node_get_url(link));
+    const QString writable = writableDestination(url);
+    if (writable.isEmpty()) {
+        unwrap(link);
+        return;
     }
     if (writable != url)
         cmark_node_set_url(link, writable.toUtf8().constData());
     if (QString::fromUtf8(cmark_node_get_title(link)).contains(u'|'))
         cmark_node_set_title(link, "");
-}
-
-void makeLinkInert(cmark_node *link)
-{
-    if (!ExportLinks::isLinkTarget(QString::fromUtf8(cmark_node_get_url(link)))) {
-        unwrap(link);
-        return;
-    }
-    keepLinkWritable(link);
 }
 
 bool insideLink(cmark_node *node)
@@ -184,7 +216,7 @@ bool insideLink(cmark_node *node)
 // does inside a link.
 void makeImageInert(cmark_node *image)
 {
-    if (!ExportLinks::isLinkTarget(QString::fromUtf8(cmark_node_get_url(image))) || insideLink(image)) {
+    if (writableDestination(QString::fromUtf8(cmark_node_get_url(image))).isEmpty() || insideLink(image)) {
         unwrap(image);
         return;
     }
@@ -197,9 +229,9 @@ void makeImageInert(cmark_node *image)
     cmark_node_set_title(link, cmark_node_get_title(image));
     while (cmark_node *child = cmark_node_first_child(image))
         cmark_node_append_child(link, child);
-    keepLinkWritable(link);
     cmark_node_insert_before(image, link);
     cmark_node_free(image);
+    makeLinkInert(link);
 }
 
 bool isLineBreak(cmark_node *node)
@@ -403,6 +435,14 @@ void keepHeadingsBelow(cmark_node *document, int highestLevel)
     const int shift = std::max(0, highestLevel - topLevel);
     for (cmark_node *heading : headings)
         cmark_node_set_heading_level(heading, std::min(6, cmark_node_get_heading_level(heading) + shift));
+}
+
+void makeLineBreaksHard(cmark_node *document)
+{
+    for (cmark_node *node : nodesOf(document)) {
+        if (cmark_node_get_type(node) == CMARK_NODE_SOFTBREAK)
+            replaceLeaf(node, {newNode(CMARK_NODE_LINEBREAK)});
+    }
 }
 
 void joinAdjacentLists(cmark_node *document)

@@ -49,6 +49,11 @@ Tree parseInertHeading(const QString &text, int level);
 // `highestLevel` (1 is the highest): their order among each other stays. Level 6 is the lowest.
 void keepHeadingsBelow(cmark_node *document, int highestLevel);
 
+// Every soft line break of `document` becomes a hard one: a summary or an answer from the language
+// model often ends a line with a single line break where it means a new line, which Markdown
+// reads as a space. (A heading's line breaks are spaces already.)
+void makeLineBreaksHard(cmark_node *document);
+
 // Adjacent lists of one kind become one list: written apart, CommonMark needs an HTML comment
 // between them to keep them apart, and they look like one anyway.
 void joinAdjacentLists(cmark_node *document);

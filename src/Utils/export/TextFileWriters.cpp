@@ -64,13 +64,17 @@ QString markdownDateLine(const QString &date)
     return withoutFinalLineEnds(MarkdownTree::toCommonMark(document.get()));
 }
 
+enum class LineBreaks { AsWritten, Hard };
+
 // One section's body: the text's inert reading, written back by cmark as a document of its own,
 // so that nothing the text holds can open, close or join a section of the file (a code block
 // left open is closed, a reference definition is written into its links). Its headings stand
 // below the section's "##".
-QString markdownSection(const QString &markdown)
+QString markdownSection(const QString &markdown, LineBreaks lineBreaks)
 {
     const MarkdownTree::Tree document = MarkdownTree::parseInert(markdown);
+    if (lineBreaks == LineBreaks::Hard)
+        MarkdownTree::makeLineBreaksHard(document.get());
     MarkdownTree::keepHeadingsBelow(document.get(), 3);
     MarkdownTree::joinAdjacentLists(document.get());
     return withoutFinalLineEnds(MarkdownTree::toCommonMark(document.get()));
@@ -119,12 +123,13 @@ bool TextExporter::writeMarkdown(const QString &filePath, const QString &title, 
     };
     QString out = markdownTitleLine(clean(title)) % lf % markdownDateLine(clean(date)) % lf % lf % u"## "
                   % summaryHeading() % lf % lf
-                  % (summary.isEmpty() ? QString(placeholder) : markdownSection(normalizeMarkdown(clean(summary))))
+                  % (summary.isEmpty() ? QString(placeholder) : markdownSection(clean(summary), LineBreaks::Hard))
                   % lf % lf;
     if (hasChat(chat))
-        out += u"## " % chatHeading() % lf % lf % markdownSection(normalizeMarkdown(clean(chat))) % lf % lf;
+        out += u"## " % chatHeading() % lf % lf % markdownSection(clean(chat), LineBreaks::Hard) % lf % lf;
     out += u"## " % transcriptionHeading() % lf % lf
-           % (transcription.isEmpty() ? QString(placeholder) : markdownSection(clean(transcription))) % lf % lf
+           % (transcription.isEmpty() ? QString(placeholder) : markdownSection(clean(transcription), LineBreaks::AsWritten))
+           % lf % lf
            % u"---" % lf % u'*' % footerText() % u'*' % lf;
 
     if (!writeTextFile(filePath, out))
