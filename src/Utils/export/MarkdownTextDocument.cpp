@@ -163,11 +163,8 @@ private:
             break;
         }
         case CMARK_NODE_SOFTBREAK:
-            if (m_style.softBreaks == MarkdownTextDocument::SoftBreaks::Spaces) {
-                m_cursor.insertText(QStringLiteral(" "), m_formats.back());
-                break;
-            }
-            Q_FALLTHROUGH();
+            m_cursor.insertText(QStringLiteral(" "), m_formats.back());
+            break;
         case CMARK_NODE_LINEBREAK:
             // The line goes on in a block of its own, as in Qt's reader; in a list item it is no
             // item of its own, and stands where the item does (see PlainTextWriter).

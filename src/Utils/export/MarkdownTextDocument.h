@@ -10,21 +10,14 @@ struct cmark_node;
 // Markdown reader formats what it reads: paragraphs with a margin of two thirds of the font's
 // size above and below, bullet and numbered lists, block quotes indented 40 pixels a level, code
 // in the system's fixed-pitch font, rules, emphasis, and links whose targets are written in the
-// form ExportLinks::pdfLinkTarget gives. Headings take the formats the caller gives them. A hard
-// line break starts a new block. Tables are Qt tables with thin grey rules, a bold header row and
+// form ExportLinks::pdfLinkTarget gives. Headings take the formats the caller gives them. A soft
+// line break is a space, as Markdown reads it, and a hard one starts a new block. Tables are Qt tables with thin grey rules, a bold header row and
 // each column aligned as the table says; strikethrough is struck out, and a task item's text
 // starts with a ballot box, ticked when done. Nothing is loaded: the tree holds no image.
 //
 // The writer neither reads nor asks for a layout, so a document built without one (and without a
 // page size) is laid out once, when it is finished, whatever the length of its lists and lines.
 namespace MarkdownTextDocument {
-
-enum class SoftBreaks {
-    Spaces, // as Markdown reads them
-    // A text whose line breaks were made hard where they continue a paragraph (normalizeMarkdown)
-    // keeps soft ones only where a block would start: those start a new line too.
-    Lines,
-};
 
 struct Style
 {
@@ -36,7 +29,6 @@ struct Style
     // so deep that their text would keep less than a quarter of it stand at the deepest level
     // that leaves that much: deeper nesting is shown flat instead of being pushed off the page.
     qreal lineWidth = 0;
-    SoftBreaks softBreaks = SoftBreaks::Spaces;
 };
 
 // The first block goes into the block the cursor stands in; the cursor ends in the last one.

@@ -3,7 +3,6 @@
 #include "ExportDocument.h"
 #include "ExportFile.h"
 #include "MarkdownImport.h"
-#include "MarkdownText.h"
 #include "MarkdownTextDocument.h"
 #include "MarkdownTree.h"
 #include "TextExporter.h"
@@ -68,7 +67,15 @@ QList<QTextCharFormat> headingFormatsInSections()
     return formats;
 }
 
-void insertSectionBody(QTextCursor &cursor, const QString &text, const MarkdownTextDocument::Style &style)
+enum class LineBreaks {
+    AsRead, // a single line break is a space, as Markdown reads it
+    // Every line break starts a new line: a summary or an answer from the language model often
+    // ends a line with a single line break where it means a new line.
+    AllHard,
+};
+
+void insertSectionBody(QTextCursor &cursor, const QString &text, const MarkdownTextDocument::Style &style,
+                       LineBreaks lineBreaks)
 {
     if (text.trimmed().isEmpty()) {
         cursor.insertText(QString(ExportDocument::placeholder), pdfCharFormat(false, 11));
@@ -77,6 +84,8 @@ void insertSectionBody(QTextCursor &cursor, const QString &text, const MarkdownT
     // The text's inert reading: raw HTML and links to anything but the web or mail are text, and
     // the links kept have their targets in a form Qt's PDF writer cannot end early.
     const MarkdownTree::Tree document = MarkdownTree::parseInert(text);
+    if (lineBreaks == LineBreaks::AllHard)
+        MarkdownTree::makeLineBreaksHard(document.get());
     MarkdownTextDocument::insert(cursor, document.get(), style);
     newBlock(cursor); // the next insertion starts in a plain paragraph
 }
@@ -252,19 +261,17 @@ bool TextExporter::writePdf(const QString &filePath, const QString &rawTitle, co
         cursor.insertText(title, pdfCharFormat(true, 14));
         newBlock(cursor);
         newBlock(cursor);
-        using MarkdownTextDocument::SoftBreaks;
-        const QList<QTextCharFormat> headings = headingFormatsInSections();
-        const MarkdownTextDocument::Style normalized{headings, lineWidth, SoftBreaks::Lines};
+        const MarkdownTextDocument::Style style{headingFormatsInSections(), lineWidth};
         insertHeading(cursor, ExportDocument::summaryHeading());
-        insertSectionBody(cursor, normalizeMarkdown(summary), normalized);
+        insertSectionBody(cursor, summary, style, LineBreaks::AllHard);
         newBlock(cursor);
         if (ExportDocument::hasChat(chat)) {
             insertHeading(cursor, ExportDocument::chatHeading());
-            insertSectionBody(cursor, normalizeMarkdown(chat), normalized);
+            insertSectionBody(cursor, chat, style, LineBreaks::AllHard);
             newBlock(cursor);
         }
         insertHeading(cursor, ExportDocument::transcriptionHeading());
-        insertSectionBody(cursor, transcription, {headings, lineWidth, SoftBreaks::Spaces});
+        insertSectionBody(cursor, transcription, style, LineBreaks::AsRead);
         cursor.endEditBlock();
 
         body.documentLayout()->setPaintDevice(&writer); // lay out at the writer's resolution
