@@ -1,6 +1,6 @@
 // The PDF export as poppler reads it: page count, footer text and link on every page, title,
-// accented and CJK text, sections, every line on exactly one page, and no local files pulled in
-// by Markdown.
+// accented and CJK text, sections, every line on exactly one page, no local files pulled in by
+// Markdown, headings below the section headings, deep nesting kept on the page, and tables.
 #include "ExportSample.h"
 #include "export/TextExporter.h"
 
