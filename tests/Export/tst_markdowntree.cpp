@@ -114,6 +114,8 @@ private slots:
     void headingsBelowASection();
     void adjacentListsJoined();
     void extensionNodes();
+    void nestingFlattened_data();
+    void nestingFlattened();
 };
 
 void TestMarkdownTree::inert_data()
@@ -285,6 +287,63 @@ void TestMarkdownTree::extensionNodes()
     QCOMPARE(seen, (QStringList{u"table LCRN"_qs, u"header"_qs, u"cell a"_qs, u"cell b"_qs, u"cell c"_qs, u"cell d"_qs,
                                 u"row"_qs, u"cell 1"_qs, u"cell 2"_qs, u"cell "_qs, u"cell "_qs, u"item 1"_qs,
                                 u"item 2"_qs, u"item 0"_qs, u"strike gone"_qs}));
+}
+
+void TestMarkdownTree::nestingFlattened_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QStringList>("words"); // in order
+    QString quotes;
+    QString list;
+    QString emphasis;
+    QString closing;
+    QStringList quoteWords;
+    QStringList listWords;
+    QStringList emphasisWords;
+    for (int i = 0; i < 100; ++i) {
+        const QString word = u"w"_qs + QString::number(i);
+        quotes += QString(i + 1, u'>') + u' ' + word + u"\n\n"_qs;
+        quoteWords << word;
+        list += QString(2 * i, u' ') + u"- "_qs + word + u'\n';
+        listWords << word;
+        emphasis += (i % 2 ? u"_"_qs : u"*"_qs) + word + u' ';
+        closing.prepend(i % 2 ? u'_' : u'*');
+        emphasisWords << word;
+    }
+    QTest::newRow("100 quote levels") << quotes << quoteWords;
+    QTest::newRow("100 list levels") << list << listWords;
+    QTest::newRow("100 emphasis levels") << emphasis + u"end"_qs + closing << emphasisWords + QStringList{u"end"_qs};
+    QTest::newRow("a link 75 levels deep")
+        << QString(150, u'*') + u"[a](http://x.test/) b"_qs + QString(150, u'*') << QStringList{u"a"_qs, u"b"_qs};
+}
+
+// Nesting beyond 32 block quotes and lists, or 64 inline spans, is shown at the deepest level
+// kept: every word stays, in its order, and what is written back nests no deeper.
+void TestMarkdownTree::nestingFlattened()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QStringList, words);
+    const QString text = written(markdown);
+    const MarkdownTree::Tree reread = MarkdownTree::read(text.toUtf8(), MarkdownTree::Dialect::Export);
+    int blocks = 0;
+    int inlines = 0;
+    int deepestBlock = 0;
+    int deepestInline = 0;
+    QStringList found;
+    MarkdownTree::walk(reread.get(), [&](cmark_node *node, bool entering) {
+        const cmark_node_type type = cmark_node_get_type(node);
+        const int step = entering ? 1 : -1;
+        if (type == CMARK_NODE_BLOCK_QUOTE || type == CMARK_NODE_LIST)
+            deepestBlock = std::max(deepestBlock, blocks += step);
+        else if (MarkdownTree::isInline(node) && cmark_node_first_child(node))
+            deepestInline = std::max(deepestInline, inlines += step);
+        else if (type == CMARK_NODE_TEXT)
+            found += MarkdownTree::literal(node).split(u' ', Qt::SkipEmptyParts);
+    });
+    QCOMPARE(found, words);
+    QVERIFY2(deepestBlock <= 32, qPrintable(QString::number(deepestBlock)));
+    QVERIFY2(deepestInline <= 64, qPrintable(QString::number(deepestInline)));
+    QVERIFY2(problemsOfWritten(text).isEmpty(), qPrintable(problemsOfWritten(text)));
 }
 
 QTEST_MAIN(TestMarkdownTree)

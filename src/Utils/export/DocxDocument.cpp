@@ -115,8 +115,11 @@ private:
         case CMARK_NODE_BLOCK_QUOTE:
             ++m_quoteDepth;
             break;
+        case CMARK_NODE_LIST:
+            m_listItems.push_back(0);
+            break;
         case CMARK_NODE_ITEM:
-            m_items.push_back({MarkdownTree::itemNumber(node)});
+            m_items.push_back({MarkdownTree::itemNumber(cmark_node_parent(node), m_listItems.back()++)});
             if (m_items.back().marker.isEmpty())
                 m_items.back().marker = QStringLiteral("\u2022");
             break;
@@ -174,6 +177,9 @@ private:
         switch (cmark_node_get_type(node)) {
         case CMARK_NODE_BLOCK_QUOTE:
             --m_quoteDepth;
+            break;
+        case CMARK_NODE_LIST:
+            m_listItems.pop_back();
             break;
         case CMARK_NODE_ITEM:
             if (!m_items.back().started)
@@ -237,6 +243,7 @@ private:
     QString m_pending; // text not yet in a run
     QString m_headingStyle; // while inside a heading
     std::vector<Item> m_items;
+    std::vector<int> m_listItems; // of each list open, the items entered so far
     bool m_paragraphGoesOn = false; // the next line continues a paragraph after a line break
     int m_quoteDepth = 0;
     int m_emphasis = 0;

@@ -157,8 +157,11 @@ private:
         case CMARK_NODE_BLOCK_QUOTE:
             m_containers.push_back({QStringLiteral("> "), QStringLiteral("> ")});
             break;
+        case CMARK_NODE_LIST:
+            m_listItems.push_back(0);
+            break;
         case CMARK_NODE_ITEM: {
-            const QString number = MarkdownTree::itemNumber(node);
+            const QString number = MarkdownTree::itemNumber(cmark_node_parent(node), m_listItems.back()++);
             const QString marker = number.isEmpty() ? QStringLiteral("- ") : number + u' ';
             m_containers.push_back({marker, QString(marker.size(), u' '), true});
             switch (MarkdownTree::taskOf(node)) {
@@ -219,6 +222,9 @@ private:
         case CMARK_NODE_BLOCK_QUOTE:
             m_containers.pop_back();
             break;
+        case CMARK_NODE_LIST:
+            m_listItems.pop_back();
+            break;
         default:
             break;
         }
@@ -253,6 +259,7 @@ private:
     }
 
     std::vector<Container> m_containers;
+    std::vector<int> m_listItems; // of each list open, the items entered so far
     QStringList m_lines;
     QString m_line;
     bool m_paragraphGoesOn = false; // the next line continues a paragraph after a line break

@@ -186,52 +186,49 @@ QString writableDestination(const QString &url)
     return writable;
 }
 
-// Keeps `link` with its destination written as above, or puts its text in its place. A title
-// holding "|" is dropped.
-void makeLinkInert(cmark_node *link)
+// Writes `link`'s destination as `writable` (see above); a title holding "|" is dropped.
+void keepLink(cmark_node *link, const QString &writable)
 {
-    const QString url = QString::fromUtf8(cmark_node_get_url(link));
-    const QString writable = writableDestination(url);
-    if (writable.isEmpty()) {
-        unwrap(link);
-        return;
-    }
-    if (writable != url)
+    if (writable != QString::fromUtf8(cmark_node_get_url(link)))
         cmark_node_set_url(link, writable.toUtf8().constData());
     if (QString::fromUtf8(cmark_node_get_title(link)).contains(u'|'))
         cmark_node_set_title(link, "");
 }
 
-bool insideLink(cmark_node *node)
+// An image that stays: a link to it, showing its description.
+void imageToLink(cmark_node *image, const QString &writable)
 {
-    for (cmark_node *parent = cmark_node_parent(node); parent; parent = cmark_node_parent(parent)) {
-        if (cmark_node_get_type(parent) == CMARK_NODE_LINK)
-            return true;
-    }
-    return false;
-}
-
-// An image loads nothing in an export: on the web it becomes a link to it, showing its
-// description (without links of its own: a link holds none), else just its description, as it
-// does inside a link.
-void makeImageInert(cmark_node *image)
-{
-    if (writableDestination(QString::fromUtf8(cmark_node_get_url(image))).isEmpty() || insideLink(image)) {
-        unwrap(image);
-        return;
-    }
-    for (cmark_node *inner : nodesOf(image)) {
-        if (inner != image && cmark_node_get_type(inner) == CMARK_NODE_LINK)
-            unwrap(inner);
-    }
     cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
-    cmark_node_set_url(link, cmark_node_get_url(image));
     cmark_node_set_title(link, cmark_node_get_title(image));
     while (cmark_node *child = cmark_node_first_child(image))
         cmark_node_append_child(link, child);
+    keepLink(link, writable);
     cmark_node_insert_before(image, link);
     cmark_node_free(image);
-    makeLinkInert(link);
+}
+
+// Puts `node`'s children in its place, in order, and frees it; returns the first of them (null
+// when it had none).
+cmark_node *unwrapReturningFirst(cmark_node *node)
+{
+    cmark_node *first = cmark_node_first_child(node);
+    unwrap(node);
+    return first;
+}
+
+// A list too deep to keep: the blocks of its items in its place, in order; returns the first of
+// them (null when there were none).
+cmark_node *flattenList(cmark_node *list)
+{
+    cmark_node *first = nullptr;
+    for (cmark_node *item = cmark_node_first_child(list); item; item = cmark_node_next(item)) {
+        while (cmark_node *block = cmark_node_first_child(item)) {
+            cmark_node_insert_before(list, block);
+            first = first ? first : block;
+        }
+    }
+    cmark_node_free(list);
+    return first;
 }
 
 bool isLineBreak(cmark_node *node)
@@ -240,66 +237,9 @@ bool isLineBreak(cmark_node *node)
     return type == CMARK_NODE_LINEBREAK || type == CMARK_NODE_SOFTBREAK;
 }
 
-// Whether the inline `node` is the first thing on a line of its paragraph or heading: at its
-// start, or right after a line break, however deep in emphasis or a link.
-bool startsLine(cmark_node *node)
-{
-    while (!cmark_node_previous(node) && MarkdownTree::isInline(cmark_node_parent(node)))
-        node = cmark_node_parent(node);
-    cmark_node *before = cmark_node_previous(node);
-    return before ? isLineBreak(before) : MarkdownTree::isBlock(cmark_node_parent(node));
-}
-
 bool isSpaceOrTab(QChar c)
 {
     return c == u' ' || c == u'\t';
-}
-
-// Lines as cmark's renderer can write them back. White space at either end of a line shows
-// nothing, and written back a reader takes it for something else: before a break, for part of
-// the break; at a line's start, four spaces for code. A break that starts a paragraph, or follows
-// another, would be written as a line of spaces alone, which ends the paragraph. All of it goes.
-void tidyLines(cmark_node *root)
-{
-    for (cmark_node *node : nodesOf(root)) {
-        if (cmark_node_get_type(node) == CMARK_NODE_TEXT && startsLine(node)) {
-            QString text = MarkdownTree::literal(node);
-            qsizetype start = 0;
-            while (start < text.size() && isSpaceOrTab(text.at(start)))
-                ++start;
-            if (start == text.size())
-                cmark_node_free(node);
-            else if (start > 0)
-                cmark_node_set_literal(node, text.mid(start).toUtf8().constData());
-            continue;
-        }
-        if (!isLineBreak(node))
-            continue;
-        cmark_node *before = cmark_node_previous(node);
-        if (startsLine(node)) {
-            cmark_node_free(node);
-            continue;
-        }
-        if (!before || cmark_node_get_type(before) != CMARK_NODE_TEXT)
-            continue;
-        QString text = MarkdownTree::literal(before);
-        while (!text.isEmpty() && isSpaceOrTab(text.back()))
-            text.chop(1);
-        if (text.isEmpty())
-            cmark_node_free(before);
-        else
-            cmark_node_set_literal(before, text.toUtf8().constData());
-    }
-}
-
-// A heading is one line (a setext heading may be written on several): its line breaks are spaces.
-void headingBreakToSpace(cmark_node *lineBreak)
-{
-    cmark_node *parent = cmark_node_parent(lineBreak);
-    while (parent && MarkdownTree::isInline(parent))
-        parent = cmark_node_parent(parent);
-    if (parent && cmark_node_get_type(parent) == CMARK_NODE_HEADING)
-        replaceLeaf(lineBreak, {newNode(CMARK_NODE_TEXT, QStringLiteral(" "))});
 }
 
 // A code block's info string keeps only a language name: written back, cmark leaves the rest
@@ -316,39 +256,247 @@ void keepLanguageOnly(cmark_node *codeBlock)
         cmark_node_set_fence_info(codeBlock, plain ? language.toUtf8().constData() : "");
 }
 
-void makeInert(cmark_node *root)
+// Walks the nodes under `root` in document order, and lets the walk change them as it goes.
+// `enter` sees each node before its children and returns what to walk next: the node itself to
+// walk into it; null when it put other nodes in the place of a leaf, which are not walked; or,
+// when it put other nodes in the node's place that are to be walked (its children, for one it
+// took away), the first of them. `leave` sees each node that `enter` kept, after its children,
+// and may put them in the node's place. Iterative, so that any depth is walked.
+template <typename Enter, typename Leave>
+void walkChanging(cmark_node *root, Enter &&enter, Leave &&leave)
 {
-    std::vector<cmark_node *> nodes = nodesOf(root);
-    // Children before their parents: an image then finds the links in it already decided.
-    std::reverse(nodes.begin(), nodes.end());
-    for (cmark_node *node : nodes) {
+    cmark_node *node = cmark_node_first_child(root);
+    while (node) {
+        cmark_node *next = cmark_node_next(node);
+        cmark_node *parent = cmark_node_parent(node);
+        cmark_node *walked = enter(node);
+        if (walked && walked != node) {
+            node = walked; // the nodes put in its place end where it ended
+            continue;
+        }
+        if (walked) {
+            if (cmark_node *child = cmark_node_first_child(node)) {
+                node = child;
+                continue;
+            }
+            leave(node);
+        }
+        while (!next && parent != root) {
+            cmark_node *done = parent;
+            next = cmark_node_next(done);
+            parent = cmark_node_parent(done);
+            leave(done);
+        }
+        node = next;
+    }
+}
+
+// Nesting kept in the tree: what is deeper is shown at the deepest level kept. Readers and
+// writers walk a tree of any depth, but what text ever needs more shows nothing more, and cmark's
+// renderer takes time that grows with the square of the depth (100,000 nested emphasis markers
+// took over four minutes).
+constexpr int kBlockNesting = 32; // block quotes and lists
+constexpr int kInlineNesting = 64; // emphasis, strong emphasis, strikethrough, links and images
+
+// Makes a tree inert (see the header) in one walk, carrying what encloses each node along.
+class InertWalk
+{
+public:
+    void run(cmark_node *root)
+    {
+        walkChanging(root, [this](cmark_node *node) { return enter(node); }, [this](cmark_node *node) { leave(node); });
+    }
+
+private:
+    enum class Action { Keep, Unwrap, ImageToLink };
+    struct Open
+    {
+        Action action = Action::Keep;
+        int blocks = 0; // what the node adds to the nesting counts below
+        int inlines = 0;
+        int links = 0;
+        int keptImages = 0;
+        int headings = 0;
+        QString destination; // of an image that becomes a link
+    };
+
+    // What is too deep goes as the walk reaches it, its children taking its place and walked in
+    // turn: from the top down, each node moves only its own children.
+    cmark_node *enter(cmark_node *node)
+    {
+        Open open;
+        const bool tooDeep = MarkdownTree::isBlock(node) ? m_blocks >= kBlockNesting : m_inlines >= kInlineNesting;
         switch (cmark_node_get_type(node)) {
         case CMARK_NODE_HTML_BLOCK:
             htmlBlockToText(node);
+            return nullptr;
+        case CMARK_NODE_HTML_INLINE: {
+            QString literal = MarkdownTree::literal(node);
+            if (m_headings > 0) // a heading is one line
+                literal.replace(u'\r', u' ').replace(u'\n', u' ');
+            replaceLeaf(node, textLines(literal, CMARK_NODE_SOFTBREAK, false));
+            return nullptr;
+        }
+        case CMARK_NODE_CODE:
+            if (MarkdownTree::literal(node).contains(u'|')) {
+                splitCodeAtPipes(node);
+                return nullptr;
+            }
             break;
         case CMARK_NODE_CODE_BLOCK:
             keepLanguageOnly(node);
             break;
         case CMARK_NODE_SOFTBREAK:
         case CMARK_NODE_LINEBREAK:
-            headingBreakToSpace(node);
+            if (m_headings > 0) { // a heading is one line (a setext heading may be written on several)
+                replaceLeaf(node, {newNode(CMARK_NODE_TEXT, QStringLiteral(" "))});
+                return nullptr;
+            }
             break;
-        case CMARK_NODE_HTML_INLINE:
-            replaceLeaf(node, textLines(MarkdownTree::literal(node), CMARK_NODE_SOFTBREAK, false));
+        case CMARK_NODE_HEADING:
+            open.headings = 1;
             break;
-        case CMARK_NODE_CODE:
-            splitCodeAtPipes(node);
+        case CMARK_NODE_BLOCK_QUOTE:
+            if (tooDeep)
+                return unwrapReturningFirst(node);
+            open.blocks = 1;
             break;
-        case CMARK_NODE_LINK:
-            makeLinkInert(node);
+        case CMARK_NODE_LIST:
+            if (tooDeep)
+                return flattenList(node);
+            open.blocks = 1;
             break;
-        case CMARK_NODE_IMAGE:
-            makeImageInert(node);
-            break;
-        default:
+        case CMARK_NODE_LINK: {
+            if (tooDeep)
+                return unwrapReturningFirst(node);
+            // Inside an image that stays a link it goes: a link holds none.
+            const QString writable = writableDestination(QString::fromUtf8(cmark_node_get_url(node)));
+            open.links = 1;
+            if (m_keptImages > 0 || writable.isEmpty()) {
+                open.action = Action::Unwrap;
+            } else {
+                keepLink(node, writable);
+                open.inlines = 1;
+            }
             break;
         }
+        case CMARK_NODE_IMAGE:
+            // An image loads nothing in an export: on the web it becomes a link to it, showing
+            // its description, else just its description, as it does inside a link.
+            if (tooDeep)
+                return unwrapReturningFirst(node);
+            open.destination = writableDestination(QString::fromUtf8(cmark_node_get_url(node)));
+            if (m_links > 0 || m_keptImages > 0 || open.destination.isEmpty()) {
+                open.action = Action::Unwrap;
+            } else {
+                open.action = Action::ImageToLink;
+                open.keptImages = 1;
+                open.inlines = 1;
+            }
+            break;
+        case CMARK_NODE_EMPH:
+        case CMARK_NODE_STRONG:
+            if (tooDeep)
+                return unwrapReturningFirst(node);
+            open.inlines = 1;
+            break;
+        default:
+            if (MarkdownTree::extensionOf(node) == MarkdownTree::Extension::Strikethrough) {
+                if (tooDeep)
+                    return unwrapReturningFirst(node);
+                open.inlines = 1;
+            }
+            break;
+        }
+        count(open, 1);
+        m_open.push_back(std::move(open));
+        return node;
     }
+
+    void leave(cmark_node *node)
+    {
+        const Open open = std::move(m_open.back());
+        m_open.pop_back();
+        count(open, -1);
+        switch (open.action) {
+        case Action::Keep: break;
+        case Action::Unwrap: unwrap(node); break;
+        case Action::ImageToLink: imageToLink(node, open.destination); break;
+        }
+    }
+
+    void count(const Open &open, int sign)
+    {
+        m_blocks += sign * open.blocks;
+        m_inlines += sign * open.inlines;
+        m_links += sign * open.links;
+        m_keptImages += sign * open.keptImages;
+        m_headings += sign * open.headings;
+    }
+
+    std::vector<Open> m_open; // the nodes entered and not yet left
+    int m_blocks = 0;
+    int m_inlines = 0;
+    int m_links = 0; // kept or not
+    int m_keptImages = 0;
+    int m_headings = 0;
+};
+
+// Lines as cmark's renderer can write them back. White space at either end of a line shows
+// nothing, and written back a reader takes it for something else: before a break, for part of
+// the break; at a line's start, four spaces for code. A break that starts a paragraph, or follows
+// another, would be written as a line of spaces alone, which ends the paragraph. All of it goes.
+// Whether a node starts a line (of its paragraph, heading or cell, however deep in emphasis or a
+// link) is carried along the walk.
+void tidyLines(cmark_node *root)
+{
+    bool lineStart = true;
+    const auto enter = [&lineStart](cmark_node *node) -> cmark_node * {
+        if (MarkdownTree::isBlock(node)) {
+            lineStart = true;
+            return node;
+        }
+        if (isLineBreak(node)) {
+            if (lineStart) {
+                cmark_node_free(node);
+                return nullptr;
+            }
+            lineStart = true;
+            cmark_node *before = cmark_node_previous(node);
+            if (!before || cmark_node_get_type(before) != CMARK_NODE_TEXT)
+                return node;
+            QString text = MarkdownTree::literal(before);
+            while (!text.isEmpty() && isSpaceOrTab(text.back()))
+                text.chop(1);
+            if (text.isEmpty())
+                cmark_node_free(before);
+            else
+                cmark_node_set_literal(before, text.toUtf8().constData());
+            return node;
+        }
+        const cmark_node_type type = cmark_node_get_type(node);
+        if (type == CMARK_NODE_TEXT && lineStart) {
+            const QString text = MarkdownTree::literal(node);
+            qsizetype start = 0;
+            while (start < text.size() && isSpaceOrTab(text.at(start)))
+                ++start;
+            if (start == text.size()) {
+                cmark_node_free(node);
+                return nullptr;
+            }
+            if (start > 0)
+                cmark_node_set_literal(node, text.mid(start).toUtf8().constData());
+        }
+        if (type == CMARK_NODE_TEXT || type == CMARK_NODE_CODE || type == CMARK_NODE_HTML_INLINE)
+            lineStart = false;
+        return node;
+    };
+    walkChanging(root, enter, [](cmark_node *) {});
+}
+
+void makeInert(cmark_node *root)
+{
+    InertWalk().run(root);
     cmark_consolidate_text_nodes(root);
     tidyLines(root);
 }
@@ -482,15 +630,12 @@ void walk(cmark_node *root, const std::function<void(cmark_node *node, bool ente
         visit(cmark_iter_get_node(iter.get()), event == CMARK_EVENT_ENTER);
 }
 
-QString itemNumber(cmark_node *item)
+QString itemNumber(cmark_node *list, int index)
 {
-    cmark_node *list = cmark_node_parent(item);
     if (cmark_node_get_list_type(list) != CMARK_ORDERED_LIST)
         return QString();
-    int number = cmark_node_get_list_start(list);
-    for (cmark_node *before = cmark_node_previous(item); before; before = cmark_node_previous(before))
-        ++number;
-    return QString::number(number) + (cmark_node_get_list_delim(list) == CMARK_PAREN_DELIM ? u')' : u'.');
+    return QString::number(qint64(cmark_node_get_list_start(list)) + index)
+           + (cmark_node_get_list_delim(list) == CMARK_PAREN_DELIM ? u')' : u'.');
 }
 
 bool isBlock(cmark_node *node)

@@ -70,8 +70,9 @@ QString literal(cmark_node *node);
 // that holds others. Iterative, so that any depth of nesting is walked.
 void walk(cmark_node *root, const std::function<void(cmark_node *node, bool entering)> &visit);
 
-// A numbered list item's number and delimiter, as "3." or "3)"; "" for a bullet item.
-QString itemNumber(cmark_node *item);
+// The number and delimiter of the item at `index` (0 for the first) of a numbered list, as "3."
+// or "3)"; "" for a bullet list. Writers count the items along their walk.
+QString itemNumber(cmark_node *list, int index);
 
 // Whether a node is a block (tables, rows and cells included) or an inline.
 bool isBlock(cmark_node *node);
