@@ -216,6 +216,16 @@ QString pagedMarkdown(QChar letter, QStringList &words)
     return markdown;
 }
 
+// Writes `pdf` with `markdown` in `section` ("summary", "chat" or "transcript"), "x" in the
+// summary and the transcript otherwise, and no chat.
+bool writeInSection(const QString &pdf, const QString &section, const QString &markdown,
+                    const QString &title = QStringLiteral("T"))
+{
+    return TextExporter::writePdf(pdf, title, QStringLiteral("D"), section == u"summary" ? markdown : QStringLiteral("x"),
+                                  section == u"transcript" ? markdown : QStringLiteral("x"),
+                                  section == u"chat" ? markdown : QString());
+}
+
 // One row for each section that takes Markdown from the recording.
 void addSectionRows()
 {
@@ -524,10 +534,7 @@ void TestPdfExport::headingsStayBelowTheSections()
     QFETCH(QString, markdown);
     QFETCH(QStringList, headings);
     const QString pdf = m_dir.filePath(QStringLiteral("headings.pdf"));
-    QVERIFY(TextExporter::writePdf(pdf, QStringLiteral("Title"), QStringLiteral("D"),
-                                   section == u"summary" ? markdown : QStringLiteral("x"),
-                                   section == u"transcript" ? markdown : QStringLiteral("x"),
-                                   section == u"chat" ? markdown : QString()));
+    QVERIFY(writeInSection(pdf, section, markdown, QStringLiteral("Title")));
     const QList<PdfRun> runs = pdfRuns(pdf);
     const PdfRun title = runOf(runs, QStringLiteral("Title"));
     const PdfRun sectionHeading = runOf(runs, QStringLiteral("Summary"));
@@ -599,9 +606,7 @@ void TestPdfExport::deepNestingStaysOnThePage()
     QFETCH(QString, markdown);
     QFETCH(int, levels);
     const QString pdf = m_dir.filePath(QStringLiteral("deep.pdf"));
-    QVERIFY(TextExporter::writePdf(pdf, QStringLiteral("T"), QStringLiteral("D"),
-                                   section == u"summary" ? markdown : QStringLiteral("x"),
-                                   section == u"transcript" ? markdown : QStringLiteral("x"), QString()));
+    QVERIFY(writeInSection(pdf, section, markdown));
 
     const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
                            QPageLayout::Millimeter);
@@ -660,10 +665,7 @@ void TestPdfExport::tablesAreTables()
         "- [ ] Send the minutes\n"
         "- [x] Book the room\n");
     const QString pdf = m_dir.filePath(section + u"-table.pdf");
-    QVERIFY(TextExporter::writePdf(pdf, QStringLiteral("T"), QStringLiteral("D"),
-                                   section == u"summary" ? markdown : QStringLiteral("x"),
-                                   section == u"transcript" ? markdown : QStringLiteral("x"),
-                                   section == u"chat" ? markdown : QString()));
+    QVERIFY(writeInSection(pdf, section, markdown));
     const QString complaints = readerComplaints(pdf);
     QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
 
