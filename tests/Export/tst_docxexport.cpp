@@ -172,6 +172,33 @@ void TestDocxExport::markdownBlocks_data()
     QTest::newRow("nested quote") << ">> x\n > y" << para(quote, runXml(QStringLiteral("x"))) + para(quote, runXml(QStringLiteral("y")));
     QTest::newRow("rules dropped") << "* * *\n---\n___\n\n   \n" << QString();
     QTest::newRow("table row plain") << "|---|---|" << para(QString(), runXml(QStringLiteral("|---|---|")));
+    const auto cell = [](const QString &runs, const char *alignment = nullptr) -> QString {
+        return u"<w:tc><w:tcPr><w:tcW w:w=\"4819\" w:type=\"dxa\"/></w:tcPr><w:p><w:pPr><w:spacing w:before=\"40\" w:after=\"40\"/>"_qs
+               + (alignment ? u"<w:jc w:val=\""_qs + QLatin1String(alignment) + u"\"/>"_qs : QString()) + u"</w:pPr>"_qs
+               + runs + u"</w:p></w:tc>"_qs;
+    };
+    const QString bold = QStringLiteral("<w:b/>");
+    QTest::newRow("table")
+        << "| Item | *Owner* |\n|:--|--:|\n| `a` | ~~Ann~~ Bo |\n| c |"
+        << u"<w:tbl><w:tblPr><w:tblW w:w=\"9638\" w:type=\"dxa\"/><w:tblBorders><w:top w:val=\"single\" w:sz=\"4\" "
+           "w:space=\"0\" w:color=\"auto\"/><w:left w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
+           "<w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/><w:right w:val=\"single\" w:sz=\"4\" "
+           "w:space=\"0\" w:color=\"auto\"/><w:insideH w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
+           "<w:insideV w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/></w:tblBorders><w:tblLayout w:type=\"fixed\"/>"
+           "<w:tblCellMar><w:left w:w=\"80\" w:type=\"dxa\"/><w:right w:w=\"80\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr>"
+           "<w:tblGrid><w:gridCol w:w=\"4819\"/><w:gridCol w:w=\"4819\"/></w:tblGrid>"
+           "<w:tr><w:trPr><w:tblHeader/></w:trPr>"_qs
+               + cell(runXml(QStringLiteral("Item"), bold), "left") + cell(runXml(QStringLiteral("Owner"), bold + u"<w:i/>"_qs), "right")
+               + u"</w:tr><w:tr>"_qs + cell(runXml(QStringLiteral("a"), kCode), "left")
+               + cell(runXml(QStringLiteral("Ann"), QStringLiteral("<w:strike/>")) + runXml(QStringLiteral(" Bo")), "right")
+               + u"</w:tr><w:tr>"_qs + cell(runXml(QStringLiteral("c")), "left") + cell(QString(), "right") + u"</w:tr></w:tbl>"_qs;
+    QTest::newRow("task items") << "- [ ] open\n- [x] done\n\n1. [x] first"
+                                << item(QStringLiteral("\u2610"), runXml(QStringLiteral("open")), 360)
+                                       + item(QStringLiteral("\u2611"), runXml(QStringLiteral("done")), 360)
+                                       + para(list, runXml(QStringLiteral("1.\t\u2611 ")) + runXml(QStringLiteral("first")), 360);
+    QTest::newRow("strikethrough") << "~~gone~~ **~~both~~**"
+                                   << para(QString(), runXml(QStringLiteral("gone"), QStringLiteral("<w:strike/>")) + runXml(QStringLiteral(" "))
+                                                          + runXml(QStringLiteral("both"), QStringLiteral("<w:b/><w:strike/>")));
     QTest::newRow("links and images show their text")
         << "See [the notes](notes.md), [web](https://x.test) and ![chart](c.png)"
         << para(QString(), runXml(QStringLiteral("See the notes, web and chart")));
@@ -386,7 +413,8 @@ void TestDocxExport::libreOfficeReadsIt()
     QTemporaryDir dir;
     const QString docx = dir.filePath(QStringLiteral("check.docx"));
     const QString summary = QStringLiteral("## Decisions\n- Budget **approved** now\n  - Nested *point*\n"
-                                           "1. First step\n> A quote");
+                                           "1. First step\n> A quote\n\n| Item | Owner |\n|---|--:|\n| Venue | Ann |\n\n"
+                                           "- [x] Booked ~~late~~");
     QVERIFY(TextExporter::writeDocx(docx, QStringLiteral("Weekly sync – café 会议"),
                                     QStringLiteral("11 June 2024"), summary,
                                     QStringLiteral("**Speaker 1:** Hello \\*there\\*\\."), QString()));
@@ -409,7 +437,8 @@ void TestDocxExport::libreOfficeReadsIt()
     const QString t = lines.join(QLatin1Char('\n'));
     for (const char *expected : {"Weekly sync – café 会议", "11 June 2024", "Summary", "Decisions",
                                  "• Budget approved now", "• Nested point", "1. First step",
-                                 "A quote", "Transcription", "Speaker 1: Hello *there*.",
+                                 "A quote", "Item Owner", "Venue Ann", "☑ Booked late", "Transcription",
+                                 "Speaker 1: Hello *there*.",
                                  "Created with Morvid | Local AI notetaker"}) {
         QVERIFY2(t.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + u"\n---\n" + t));
     }

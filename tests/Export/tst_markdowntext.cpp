@@ -178,7 +178,7 @@ void TestMarkdownText::plainText_data()
     row("reference link", "[a][r] [b][]\n\n[r]: https://x.test\n[b]: javascript:x", "a b");
     row("table rows as lines", "| a | b |\n|:--|--:|\n| |1 |\n| 3 |\n| `2` |", "a | b\n | 1\n3 |\n2 |");
     row("task items", "- [ ] open\n- [x] done\n- plain", "- [ ] open\n- [x] done\n- plain");
-    row("strikethrough shows its text", "~~old~~ new", "old new");
+    row("strikethrough keeps its marks", "~~old~~ ~new~", "~~old~~ ~~new~~");
 }
 
 void TestMarkdownText::plainText()

@@ -150,6 +150,8 @@ void TestMarkdownTree::inert_data()
     QTest::newRow("autolink with a decoded tag")
         << "<http://x.test/&gt;&lt;script&gt;/*>*/alert(1)"
         << "[http://x.test/\\>\\<script\\>/\\*](http://x.test/%3E%3Cscript%3E/*)\\*/alert(1)\n";
+    // cmark-gfm would write a numbered task item with a bullet of its own.
+    QTest::newRow("tasks") << "- [ ] a\n- [x] b\n\n3) [x] c\n4) [ ] d" << "- [ ] a\n- [x] b\n\n<!-- end list -->\n\n3)  \\[x\\] c\n4)  \\[ \\] d\n";
     QTest::newRow("open fence closed") << "```js\n<b>" << "``` js\n<b>\n```\n";
     QTest::newRow("tildes that start a line") << "\\~~~ x\na  \n\\~~~~\n\n- \\~~~"
                                               << "\\~\\~\\~ x\na  \n\\~\\~\\~\\~\n\n  - \\~\\~\\~\n";

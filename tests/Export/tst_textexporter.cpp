@@ -160,6 +160,8 @@ private slots:
     void markdownAsCommonMarkReadsIt();
     void markdownLineBreaks_data();
     void markdownLineBreaks();
+    void tablesStayTables_data();
+    void tablesStayTables();
     void leftoversOfKilledExportsGo();
     void noDirectionalOverrides_data();
     void noDirectionalOverrides();
@@ -588,6 +590,46 @@ void TestTextExporter::markdownLineBreaks()
     const Run page = run(QStringLiteral("cmark-gfm"), {md});
     QCOMPARE(page.exitCode, 0);
     QVERIFY2(page.out.contains(html), qPrintable(page.out));
+}
+
+void TestTextExporter::tablesStayTables_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<void *>("writer");
+    QTest::addColumn<QStringList>("expected"); // in the file as its reader takes it out
+    QTest::newRow("txt") << QStringLiteral("txt") << reinterpret_cast<void *>(&TextExporter::writeText)
+                         << QStringList{u"\nItem | Owner | Due\nBudget | ~~Bob~~ Ann | Friday\n"_qs, u"\n- [x] Hire\n"_qs};
+    QTest::newRow("md") << QStringLiteral("md") << reinterpret_cast<void *>(&TextExporter::writeMarkdown)
+                        << QStringList{u"<th align=\"left\">Item</th>\n<th>Owner</th>\n<th align=\"right\">Due</th>"_qs,
+                                       u"<td align=\"left\">Budget</td>\n<td><del>Bob</del> Ann</td>"_qs,
+                                       u"<li><input type=\"checkbox\" checked=\"\" disabled=\"\" /> Hire</li>"_qs};
+    QTest::newRow("docx") << QStringLiteral("docx") << reinterpret_cast<void *>(&TextExporter::writeDocx)
+                          << QStringList{u"<w:tbl>"_qs, u"<w:t xml:space=\"preserve\">Budget</w:t>"_qs, u"<w:strike/>"_qs,
+                                         u"\u2611\t"_qs};
+}
+
+// A summary's table, strikethrough and task items, as GitHub's reader makes them of a language
+// model's Markdown: rows of cells in plain text, a table in Markdown (cmark-gfm with its table
+// extension renders one) and in DOCX.
+void TestTextExporter::tablesStayTables()
+{
+    QFETCH(QString, extension);
+    QFETCH(void *, writer);
+    QFETCH(QStringList, expected);
+    const QString summary = QStringLiteral("Owners:\n\n| Item | Owner | Due |\n|:--|---|--:|\n| Budget | ~~Bob~~ Ann | Friday |\n\n"
+                                           "- [x] Hire");
+    const QString out = path(u"table."_qs + extension);
+    QVERIFY(reinterpret_cast<Writer>(writer)(out, QStringLiteral("T"), QStringLiteral("D"), summary, QStringLiteral("x"), QString()));
+    QString text = exportedText(extension, out);
+    if (extension == u"md") {
+        const Run page = run(QStringLiteral("cmark-gfm"), {QStringLiteral("-e"), QStringLiteral("table"), QStringLiteral("-e"),
+                                                           QStringLiteral("strikethrough"), QStringLiteral("-e"), QStringLiteral("tasklist"), out});
+        QCOMPARE(page.exitCode, 0);
+        text = page.out;
+    }
+    for (const QString &shown : expected)
+        QVERIFY2(text.contains(shown), qPrintable(shown + u"\n---\n"_qs + text));
+    QVERIFY2(!text.contains(u"|--"_qs) && !text.contains(u"--|"_qs), qPrintable(text));
 }
 
 // What an export killed mid-write left beside its target goes at the next export into that

@@ -13,6 +13,34 @@
 namespace {
 
 constexpr int kListLevelTwips = 360;
+constexpr int kTextWidthTwips = 11906 - 2 * 1134; // A4 less the page margins
+
+const char *alignmentValue(MarkdownTree::Alignment alignment)
+{
+    switch (alignment) {
+    case MarkdownTree::Alignment::Left: return "left";
+    case MarkdownTree::Alignment::Center: return "center";
+    case MarkdownTree::Alignment::Right: return "right";
+    case MarkdownTree::Alignment::None: break;
+    }
+    return nullptr;
+}
+
+// A table's start, up to its rows: the full text width shared out evenly between its columns,
+// single borders around and between the cells.
+QString tableStart(int columns)
+{
+    const QString width = QString::number(kTextWidthTwips / std::max(columns, 1));
+    QString grid;
+    for (int i = 0; i < columns; ++i)
+        grid += u"<w:gridCol w:w=\"" % width % u"\"/>";
+    QString borders;
+    for (const char *side : {"top", "left", "bottom", "right", "insideH", "insideV"})
+        borders += u"<w:" % QLatin1String(side) % u" w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>";
+    return u"<w:tbl><w:tblPr><w:tblW w:w=\"" % QString::number(kTextWidthTwips) % u"\" w:type=\"dxa\"/><w:tblBorders>"
+           % borders % u"</w:tblBorders><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left w:w=\"80\" w:type=\"dxa\"/>"
+           u"<w:right w:w=\"80\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>" % grid % u"</w:tblGrid>";
+}
 
 // 360 twips for each list an item stands in: the hanging indent puts its marker 360 twips left
 // of its text, and the tab after the marker jumps to the text.
@@ -45,7 +73,7 @@ QString xmlEscape(const QString &text)
     return out;
 }
 
-QString docxRun(const QString &text, bool bold, bool italic, bool code)
+QString docxRun(const QString &text, bool bold, bool italic, bool code, bool strike)
 {
     if (text.isEmpty())
         return QString();
@@ -58,6 +86,8 @@ QString docxRun(const QString &text, bool bold, bool italic, bool code)
         properties += QLatin1String("<w:b/>");
     if (italic)
         properties += QLatin1String("<w:i/>");
+    if (strike)
+        properties += QLatin1String("<w:strike/>");
     if (!properties.isEmpty())
         properties = u"<w:rPr>" % properties % u"</w:rPr>";
     return u"<w:r>" % properties % u"<w:t xml:space=\"preserve\">" % xmlEscape(text)
@@ -100,17 +130,74 @@ private:
     struct Item
     {
         QString marker; // the bullet or the number, with its delimiter
+        QString box; // a numbered task item's box, after the number
         bool started = false; // its first line was written
     };
 
+    // Tables: each cell one paragraph in the column's alignment, the header row's text bold.
+    // Returns whether the node was one of a table's.
+    bool enterTable(cmark_node *node)
+    {
+        switch (MarkdownTree::extensionOf(node)) {
+        case MarkdownTree::Extension::Table:
+            m_alignments = MarkdownTree::columnAlignments(node);
+            m_out += tableStart(int(m_alignments.size()));
+            return true;
+        case MarkdownTree::Extension::TableRow:
+            m_column = 0;
+            m_headerRow = MarkdownTree::isHeaderRow(node);
+            m_strong += m_headerRow ? 1 : 0;
+            m_out += m_headerRow ? QLatin1String("<w:tr><w:trPr><w:tblHeader/></w:trPr>") : QLatin1String("<w:tr>");
+            return true;
+        case MarkdownTree::Extension::TableCell:
+            m_inCell = true;
+            return true;
+        case MarkdownTree::Extension::Strikethrough:
+            flush();
+            ++m_strike;
+            return true;
+        case MarkdownTree::Extension::None:
+            break;
+        }
+        return false;
+    }
+
+    bool exitTable(cmark_node *node)
+    {
+        switch (MarkdownTree::extensionOf(node)) {
+        case MarkdownTree::Extension::Table:
+            m_out += QLatin1String("</w:tbl>");
+            return true;
+        case MarkdownTree::Extension::TableRow:
+            m_strong -= m_headerRow ? 1 : 0;
+            m_out += QLatin1String("</w:tr>");
+            return true;
+        case MarkdownTree::Extension::TableCell: {
+            flush();
+            const std::size_t column = std::size_t(m_column++);
+            const char *alignment = column < m_alignments.size() ? alignmentValue(m_alignments[column]) : nullptr;
+            const QString jc = alignment ? u"<w:jc w:val=\"" % QLatin1String(alignment) % u"\"/>" : QString();
+            m_out += u"<w:tc><w:tcPr><w:tcW w:w=\"" % QString::number(kTextWidthTwips / std::max<std::size_t>(m_alignments.size(), 1))
+                     % u"\" w:type=\"dxa\"/></w:tcPr><w:p><w:pPr><w:spacing w:before=\"40\" w:after=\"40\"/>" % jc
+                     % u"</w:pPr>" % m_runs % u"</w:p></w:tc>";
+            m_runs.clear();
+            m_inCell = false;
+            return true;
+        }
+        case MarkdownTree::Extension::Strikethrough:
+            flush();
+            --m_strike;
+            return true;
+        case MarkdownTree::Extension::None:
+            break;
+        }
+        return false;
+    }
+
     void enter(cmark_node *node)
     {
-        if (MarkdownTree::extensionOf(node) == MarkdownTree::Extension::TableCell) {
-            flush();
-            if (cmark_node_previous(node))
-                m_pending += QLatin1String(" | ");
+        if (enterTable(node))
             return;
-        }
         switch (cmark_node_get_type(node)) {
         case CMARK_NODE_BLOCK_QUOTE:
             ++m_quoteDepth;
@@ -118,11 +205,17 @@ private:
         case CMARK_NODE_LIST:
             m_listItems.push_back(0);
             break;
-        case CMARK_NODE_ITEM:
-            m_items.push_back({MarkdownTree::itemNumber(cmark_node_parent(node), m_listItems.back()++)});
-            if (m_items.back().marker.isEmpty())
-                m_items.back().marker = QStringLiteral("\u2022");
+        case CMARK_NODE_ITEM: {
+            Item item{MarkdownTree::itemNumber(cmark_node_parent(node), m_listItems.back()++)};
+            const MarkdownTree::Task task = MarkdownTree::taskOf(node);
+            const QString box = task == MarkdownTree::Task::Done ? QStringLiteral("\u2611") : QStringLiteral("\u2610");
+            if (item.marker.isEmpty()) // a bullet, or a task's box in its place
+                item.marker = task == MarkdownTree::Task::None ? QStringLiteral("\u2022") : box;
+            else if (task != MarkdownTree::Task::None)
+                item.box = box + u' ';
+            m_items.push_back(item);
             break;
+        }
         case CMARK_NODE_HEADING:
             m_headingStyle = u"Heading" % QString::number(std::min(cmark_node_get_heading_level(node), 3));
             break;
@@ -140,7 +233,7 @@ private:
             break;
         case CMARK_NODE_CODE:
             flush();
-            m_runs += docxRun(MarkdownTree::literal(node), m_strong > 0, m_emphasis > 0, true);
+            m_runs += docxRun(MarkdownTree::literal(node), m_strong > 0, m_emphasis > 0, true, m_strike > 0);
             break;
         case CMARK_NODE_EMPH:
             flush();
@@ -152,8 +245,8 @@ private:
             break;
         case CMARK_NODE_SOFTBREAK:
         case CMARK_NODE_LINEBREAK:
-            if (!m_headingStyle.isEmpty()) {
-                m_pending += u' '; // a heading is one paragraph
+            if (!m_headingStyle.isEmpty() || m_inCell) {
+                m_pending += u' '; // a heading, or a cell, is one paragraph
                 break;
             }
             flush();
@@ -168,12 +261,8 @@ private:
 
     void exit(cmark_node *node)
     {
-        if (MarkdownTree::extensionOf(node) == MarkdownTree::Extension::TableRow) {
-            flush();
-            writeLine(m_runs);
-            m_runs.clear();
+        if (exitTable(node))
             return;
-        }
         switch (cmark_node_get_type(node)) {
         case CMARK_NODE_BLOCK_QUOTE:
             --m_quoteDepth;
@@ -214,7 +303,7 @@ private:
 
     void flush()
     {
-        m_runs += docxRun(m_pending, m_strong > 0, m_emphasis > 0, false);
+        m_runs += docxRun(m_pending, m_strong > 0, m_emphasis > 0, false, m_strike > 0);
         m_pending.clear();
     }
 
@@ -233,7 +322,7 @@ private:
         Item &item = m_items[depth - 1];
         if (runs.isEmpty() && item.started)
             return;
-        const QString lead = item.started ? QStringLiteral("\t") : item.marker + u'\t';
+        const QString lead = item.started ? QStringLiteral("\t") : item.marker + u'\t' + item.box;
         item.started = true;
         m_out += docxParagraph(docxRun(lead) + runs, QStringLiteral("ListParagraph"), listIndent(int(depth)));
     }
@@ -248,6 +337,11 @@ private:
     int m_quoteDepth = 0;
     int m_emphasis = 0;
     int m_strong = 0;
+    int m_strike = 0;
+    std::vector<MarkdownTree::Alignment> m_alignments; // of the table's columns
+    int m_column = 0; // of the cell being written
+    bool m_headerRow = false;
+    bool m_inCell = false;
 };
 
 } // namespace

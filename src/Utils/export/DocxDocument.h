@@ -25,14 +25,16 @@ QByteArray docxDocumentXml(const DocxContent &content);
 
 // The paragraphs of a Markdown text as its inert reading has it (MarkdownTree): one per line,
 // none for a blank line; headings (at most level 3, below the document's sections), bullet and
-// numbered items, quotes, code in Courier New and plain paragraphs; rules are dropped.
+// numbered items (task items with a ☐ or ☑), quotes, code in Courier New, tables (w:tbl, with a
+// bold header row that repeats on each page, single borders and the columns' alignment),
+// strikethrough and plain paragraphs; rules are dropped.
 QString docxMarkdownBlocks(const QString &markdown);
 
 // One w:p element. An empty style id means the default style; indent <= 0 means none.
 QString docxParagraph(const QString &runs, const QString &styleId, int indent);
 
 // One w:r element, or nothing for an empty text.
-QString docxRun(const QString &text, bool bold = false, bool italic = false, bool code = false);
+QString docxRun(const QString &text, bool bold = false, bool italic = false, bool code = false, bool strike = false);
 
 // Makes text safe for XML content and attribute values; drops control characters but tab.
 QString xmlEscape(const QString &text);

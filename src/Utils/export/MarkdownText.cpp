@@ -150,6 +150,10 @@ private:
                 m_line += QLatin1String(" | ");
             return;
         }
+        if (extension == MarkdownTree::Extension::Strikethrough) {
+            m_line += QLatin1String("~~"); // struck out: plain text keeps the marks that say so
+            return;
+        }
         if (MarkdownTree::isBlock(node) && type != CMARK_NODE_DOCUMENT && extension != MarkdownTree::Extension::TableRow
             && blankLineBefore(node))
             emitBlankLine();
@@ -200,6 +204,10 @@ private:
 
     void exit(cmark_node *node)
     {
+        if (MarkdownTree::extensionOf(node) == MarkdownTree::Extension::Strikethrough) {
+            m_line += QLatin1String("~~");
+            return;
+        }
         if (MarkdownTree::extensionOf(node) == MarkdownTree::Extension::TableRow) {
             while (m_line.endsWith(u' ')) // an empty last cell
                 m_line.chop(1);

@@ -609,8 +609,29 @@ void joinAdjacentLists(cmark_node *document)
     }
 }
 
+// cmark-gfm's renderer writes every task item with a "- " of its own, so a numbered list of tasks
+// would come back as bullets; such an item is written as an ordinary one whose text starts with
+// its box, which keeps the numbers and shows the box as it was typed.
+static void numberedTasksAsText(cmark_node *document)
+{
+    for (cmark_node *node : nodesOf(document)) {
+        const Task task = taskOf(node);
+        if (task == Task::None || cmark_node_get_list_type(cmark_node_parent(node)) != CMARK_ORDERED_LIST)
+            continue;
+        cmark_node_set_syntax_extension(node, nullptr);
+        cmark_node *paragraph = cmark_node_first_child(node);
+        if (!paragraph || cmark_node_get_type(paragraph) != CMARK_NODE_PARAGRAPH) {
+            paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
+            cmark_node_prepend_child(node, paragraph);
+        }
+        cmark_node_prepend_child(paragraph, newNode(CMARK_NODE_TEXT, task == Task::Done ? QStringLiteral("[x] ")
+                                                                                        : QStringLiteral("[ ] ")));
+    }
+}
+
 QString toCommonMark(cmark_node *document)
 {
+    numberedTasksAsText(document);
     char *rendered = cmark_render_commonmark(document, CMARK_OPT_DEFAULT, 0);
     const QString text = QString::fromUtf8(rendered);
     std::free(rendered);

@@ -60,7 +60,8 @@ void joinAdjacentLists(cmark_node *document);
 
 // The tree written as CommonMark by cmark-gfm's own renderer (tables as pipe tables, task items
 // with their box, strikethrough between "~~", every "~" of text escaped): line ends "\n", no
-// wrapping.
+// wrapping. A numbered list's task items are written as ordinary items whose text starts with
+// the box (the renderer would write them as bullets): the tree is changed for that.
 QString toCommonMark(cmark_node *document);
 
 // The node's text (a text, code, code block or HTML node), empty for others.
