@@ -1,8 +1,15 @@
-// Time and peak memory of each export format for a 3-hour recording (about 30,000 words).
+// Time and peak memory of each export format.
 //
-//   bench_export [--out DIR]          runs every format, each in a fresh child process
-//   bench_export --format F [--out DIR] [--words N]
-//                                     one format (txt, md, docx, pdf) in this process
+//   bench_export [--out DIR]          a 3-hour recording (about 30,000 words) in every format,
+//                                     each in a fresh child process
+//   bench_export --cases [--timeout S] [--only CASE]
+//                                     texts whose structure used to cost more than their length
+//                                     (a long list, lines broken by hand, deeply nested emphasis,
+//                                     a 6-hour meeting with a 1 MB summary), each against the same
+//                                     words as plain paragraphs, in every format; a child that runs
+//                                     longer than S seconds (default 300) is stopped
+//   bench_export --format F [--case C] [--paragraphs] [--out DIR] [--words N]
+//                                     one export (txt, md, docx, pdf) in this process
 #include "export/TextExporter.h"
 
 #include <QCommandLineParser>
@@ -18,13 +25,32 @@
 
 namespace {
 
-// Roughly what a review screen hands over for a 3-hour meeting: speaker turns of 20 to 80
-// words, escaped punctuation, bold speaker names.
-QString transcript(int totalWords)
+const char *const kFormats[] = {"txt", "md", "docx", "pdf"};
+
+QString word(int i)
 {
     static const char *const vocabulary[] = {
         "the", "budget", "review", "we", "should", "plan", "next", "quarter", "and", "hiring",
         "café", "naïve", "roadmap", "customers", "said", "that", "is", "fine", "decision", "会议"};
+    return QString::fromUtf8(vocabulary[(i * 7) % 20]);
+}
+
+// `count` words from the `first`th on, separated by spaces.
+QString words(int first, int count)
+{
+    QString out;
+    for (int i = first; i < first + count; ++i) {
+        if (i > first)
+            out += u' ';
+        out += word(i);
+    }
+    return out;
+}
+
+// Roughly what a review screen hands over for a meeting: speaker turns of 20 to 80 words,
+// escaped punctuation, bold speaker names.
+QString transcript(int totalWords)
+{
     QString out;
     out.reserve(totalWords * 8);
     int written = 0;
@@ -33,15 +59,15 @@ QString transcript(int totalWords)
         if (turn > 0)
             out += QLatin1String("\n\n");
         out += QStringLiteral("**Speaker %1:**").arg(turn % 4 + 1);
-        const int words = qMin(20 + (turn * 37) % 61, totalWords - written);
-        for (int i = 0; i < words; ++i) {
+        const int count = qMin(20 + (turn * 37) % 61, totalWords - written);
+        for (int i = 0; i < count; ++i) {
             out += QLatin1Char(' ');
-            out += QString::fromUtf8(vocabulary[(written + i * 7) % 20]);
+            out += word(written + i);
             if (i % 12 == 11)
                 out += QLatin1String("\\.");
         }
         out += QLatin1String("\\.");
-        written += words;
+        written += count;
         ++turn;
     }
     return out;
@@ -67,6 +93,88 @@ QString chat()
     return out;
 }
 
+// A summary of about `bytes` bytes as a language model writes one, section after section: a
+// heading, a paragraph with emphasis, a bullet list with a nested item and a numbered list. As
+// paragraphs: the same words, every line a paragraph of its own, without markup.
+QString longSummary(int bytes, bool paragraphs)
+{
+    QString out;
+    int w = 0;
+    const auto next = [&w](int count) {
+        const QString text = words(w, count);
+        w += count;
+        return text;
+    };
+    qsizetype written = 0;
+    for (int section = 1; written < bytes; ++section) {
+        QStringList lines;
+        lines << (paragraphs ? QString() : QStringLiteral("## ")) + QStringLiteral("Topic %1 ").arg(section) + next(3);
+        const QString first = next(12);
+        const QString strong = next(2);
+        const QString rest = next(20);
+        lines << (paragraphs ? QString(first + u' ' + strong + u' ' + rest)
+                             : QString(first + u" **" + strong + u"** " + rest));
+        for (int item = 1; item <= 6; ++item)
+            lines << (paragraphs ? QString() : QStringLiteral("- ")) + next(14);
+        lines << (paragraphs ? QString() : QStringLiteral("  - ")) + next(10);
+        for (int item = 1; item <= 4; ++item)
+            lines << (paragraphs ? QString() : QString::number(item) + u". ") + next(12);
+        // As a model writes it: a blank line after the heading and the paragraph, the lists tight.
+        const QString block = lines.mid(0, 2).join(QStringLiteral("\n\n")) + u"\n\n"_qs
+                              + lines.mid(2).join(paragraphs ? QStringLiteral("\n\n") : QStringLiteral("\n"))
+                              + u"\n\n"_qs;
+        written += block.toUtf8().size();
+        out += block;
+    }
+    return out;
+}
+
+// One bench case: the texts of one export.
+struct Texts
+{
+    QString summary;
+    QString transcription;
+    QString chat;
+};
+
+// The texts of `name`, structured or as the same words in plain paragraphs.
+Texts caseTexts(const QString &name, bool paragraphs)
+{
+    if (name == u"list") { // 4,000 bullet items in the summary
+        QStringList items;
+        for (int i = 0; i < 4000; ++i)
+            items << (paragraphs ? QString() : QStringLiteral("- ")) + words(i * 8, 8);
+        return {items.join(paragraphs ? QStringLiteral("\n\n") : QStringLiteral("\n")), QStringLiteral("x"), {}};
+    }
+    if (name == u"lines") { // 2,000 lines joined by single line breaks, in the summary and the transcript
+        QStringList lines;
+        for (int i = 0; i < 2000; ++i)
+            lines << words(i * 10, 10);
+        const QString text = lines.join(paragraphs ? QStringLiteral("\n\n") : QStringLiteral("\n"));
+        return {text, text, {}};
+    }
+    if (name == u"emphasis") { // 100,000 markers of nested emphasis, a word inside each level
+        constexpr int levels = 50000;
+        QString text;
+        if (paragraphs) {
+            for (int i = 0; i < levels; ++i)
+                text += word(i) + (i % 50 == 49 ? QStringLiteral("\n\n") : QStringLiteral(" "));
+            text += word(levels);
+        } else {
+            for (int i = 0; i < levels; ++i)
+                text += (i % 2 ? u'_' : u'*') + word(i) + u' ';
+            text += word(levels);
+            for (int i = levels - 1; i >= 0; --i)
+                text += (i % 2 ? u'_' : u'*');
+        }
+        return {text, QStringLiteral("x"), {}};
+    }
+    if (name == u"meeting") { // 6 hours of speech and a 1 MB summary
+        return {longSummary(1 << 20, paragraphs), transcript(60000), paragraphs ? QString() : chat()};
+    }
+    return {};
+}
+
 long peakRssKb()
 {
     rusage usage{};
@@ -74,39 +182,124 @@ long peakRssKb()
     return usage.ru_maxrss;
 }
 
-int runOne(const QString &format, const QString &outDir, int words)
+using Writer = bool (*)(const QString &, const QString &, const QString &, const QString &, const QString &,
+                        const QString &);
+
+Writer writerFor(const QString &format)
+{
+    if (format == u"txt")
+        return &TextExporter::writeText;
+    if (format == u"md")
+        return &TextExporter::writeMarkdown;
+    if (format == u"docx")
+        return &TextExporter::writeDocx;
+    if (format == u"pdf")
+        return &TextExporter::writePdf;
+    return nullptr;
+}
+
+// Prints "<format> ok|FAILED <ms> <RSS before KiB> <peak RSS KiB> <file bytes>".
+int runOne(const QString &format, const QString &outDir, int words, const QString &benchCase, bool paragraphs)
 {
     const QString title = QStringLiteral("Quarterly planning – 3 h");
     const QString date = QStringLiteral("Tuesday, 11 June 2024 09:00");
-    const QString body = transcript(words);
-    const QString sum = summary();
-    const QString ch = chat();
+    const Texts texts = benchCase.isEmpty() ? Texts{summary(), transcript(words), chat()}
+                                            : caseTexts(benchCase, paragraphs);
     const QString path = outDir + u"/bench." + format;
-
-    using Writer = bool (*)(const QString &, const QString &, const QString &, const QString &,
-                            const QString &, const QString &);
-    Writer writer = nullptr;
-    if (format == QLatin1String("txt"))
-        writer = &TextExporter::writeText;
-    else if (format == QLatin1String("md"))
-        writer = &TextExporter::writeMarkdown;
-    else if (format == QLatin1String("docx"))
-        writer = &TextExporter::writeDocx;
-    else if (format == QLatin1String("pdf"))
-        writer = &TextExporter::writePdf;
-    if (!writer) {
-        qWarning("unknown format %s", qPrintable(format));
+    const Writer writer = writerFor(format);
+    if (!writer || (!benchCase.isEmpty() && texts.summary.isEmpty())) {
+        qWarning("unknown format or case");
         return 2;
     }
 
     const long baseline = peakRssKb();
     QElapsedTimer timer;
     timer.start();
-    const bool ok = writer(path, title, date, sum, body, ch);
+    const bool ok = writer(path, title, date, texts.summary, texts.transcription, texts.chat);
     const qint64 ms = timer.elapsed();
-    QTextStream(stdout) << format << ' ' << (ok ? "ok" : "FAILED") << ' ' << ms << ' ' << baseline
-                        << ' ' << peakRssKb() << ' ' << QFileInfo(path).size() << '\n';
+    QTextStream(stdout) << format << ' ' << (ok ? "ok" : "FAILED") << ' ' << ms << ' ' << baseline << ' '
+                        << peakRssKb() << ' ' << QFileInfo(path).size() << '\n';
     return ok ? 0 : 1;
+}
+
+// Runs one export in a child process: its printed fields, or none when it failed or ran out of time.
+QStringList runChild(const QStringList &args, int timeoutSeconds)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), args);
+    if (!child.waitForFinished(timeoutSeconds > 0 ? timeoutSeconds * 1000 : -1)) {
+        child.kill();
+        child.waitForFinished(-1);
+        return {};
+    }
+    const QStringList fields = QString::fromUtf8(child.readAllStandardOutput()).simplified().split(u' ');
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || fields.size() < 6)
+        return {};
+    return fields;
+}
+
+int runRecording(const QString &outDir, int words)
+{
+    QTextStream out(stdout);
+    out << "transcript: " << words << " words\n"
+        << "format   time (ms)   RSS before (MiB)   peak RSS (MiB)   file (KiB)\n";
+    int failures = 0;
+    for (const char *format : kFormats) {
+        const QStringList f = runChild({QStringLiteral("--format"), QString::fromLatin1(format), QStringLiteral("--out"),
+                                        outDir, QStringLiteral("--words"), QString::number(words)},
+                                       -1);
+        if (f.isEmpty()) {
+            out << format << "   failed\n";
+            ++failures;
+            continue;
+        }
+        out << qSetFieldWidth(6) << Qt::left << f[0] << qSetFieldWidth(0) << "   " << qSetFieldWidth(9) << Qt::right
+            << f[2] << qSetFieldWidth(19) << QString::number(f[3].toDouble() / 1024, 'f', 1) << qSetFieldWidth(17)
+            << QString::number(f[4].toDouble() / 1024, 'f', 1) << qSetFieldWidth(13)
+            << QString::number(f[5].toDouble() / 1024, 'f', 0) << qSetFieldWidth(0) << '\n';
+        out.flush();
+    }
+    return failures ? 1 : 0;
+}
+
+int runCases(const QString &outDir, int timeoutSeconds, const QString &only)
+{
+    QTextStream out(stdout);
+    out << "case       format   structured (ms)   paragraphs (ms)   ratio   peak RSS (MiB)\n";
+    int failures = 0;
+    for (const char *benchCase : {"list", "lines", "emphasis", "meeting"}) {
+        if (!only.isEmpty() && only != QLatin1String(benchCase))
+            continue;
+        for (const char *format : kFormats) {
+            QStringList times;
+            qint64 ms[2] = {-1, -1};
+            double peakMiB = 0;
+            for (const bool paragraphs : {false, true}) {
+                QStringList args{QStringLiteral("--format"), QString::fromLatin1(format), QStringLiteral("--case"),
+                                 QString::fromLatin1(benchCase), QStringLiteral("--out"), outDir};
+                if (paragraphs)
+                    args << QStringLiteral("--paragraphs");
+                const QStringList f = runChild(args, timeoutSeconds);
+                if (f.isEmpty()) {
+                    times << QStringLiteral("> %1 s or failed").arg(timeoutSeconds);
+                    ++failures;
+                    continue;
+                }
+                ms[paragraphs] = f[2].toLongLong();
+                times << f[2];
+                if (!paragraphs)
+                    peakMiB = f[4].toDouble() / 1024;
+            }
+            const QString ratio = ms[0] >= 0 && ms[1] > 0 ? QString::number(double(ms[0]) / ms[1], 'f', 2)
+                                                          : QStringLiteral("-");
+            out << qSetFieldWidth(11) << Qt::left << benchCase << qSetFieldWidth(6) << format << qSetFieldWidth(0)
+                << qSetFieldWidth(18) << Qt::right << times.value(0) << qSetFieldWidth(18) << times.value(1)
+                << qSetFieldWidth(8) << ratio << qSetFieldWidth(17) << QString::number(peakMiB, 'f', 1)
+                << qSetFieldWidth(0) << Qt::left << '\n';
+            out.flush();
+        }
+    }
+    return failures ? 1 : 0;
 }
 
 } // namespace
@@ -120,39 +313,28 @@ int main(int argc, char *argv[])
     QCommandLineOption formatOption(QStringLiteral("format"), QStringLiteral("txt, md, docx or pdf"),
                                     QStringLiteral("format"));
     QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("output folder"), QStringLiteral("dir"));
-    QCommandLineOption wordsOption(QStringLiteral("words"), QStringLiteral("transcript words"),
-                                   QStringLiteral("n"), QStringLiteral("30000"));
-    parser.addOptions({formatOption, outOption, wordsOption});
+    QCommandLineOption wordsOption(QStringLiteral("words"), QStringLiteral("transcript words"), QStringLiteral("n"),
+                                   QStringLiteral("30000"));
+    QCommandLineOption casesOption(QStringLiteral("cases"), QStringLiteral("every case against its paragraphs"));
+    QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("with --cases: this case alone"),
+                                  QStringLiteral("case"));
+    QCommandLineOption caseOption(QStringLiteral("case"), QStringLiteral("list, lines, emphasis or meeting"),
+                                  QStringLiteral("case"));
+    QCommandLineOption paragraphsOption(QStringLiteral("paragraphs"),
+                                        QStringLiteral("the case's words as plain paragraphs"));
+    QCommandLineOption timeoutOption(QStringLiteral("timeout"), QStringLiteral("seconds a child may run"),
+                                     QStringLiteral("s"), QStringLiteral("300"));
+    parser.addOptions({formatOption, outOption, wordsOption, casesOption, onlyOption, caseOption, paragraphsOption,
+                       timeoutOption});
     parser.addHelpOption();
     parser.process(app);
 
     QTemporaryDir temp;
     const QString outDir = parser.isSet(outOption) ? parser.value(outOption) : temp.path();
-    const int words = parser.value(wordsOption).toInt();
     if (parser.isSet(formatOption))
-        return runOne(parser.value(formatOption), outDir, words);
-
-    QTextStream out(stdout);
-    out << "transcript: " << words << " words\n"
-        << "format   time (ms)   RSS before (MiB)   peak RSS (MiB)   file (KiB)\n";
-    int failures = 0;
-    for (const char *format : {"txt", "md", "docx", "pdf"}) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--format"), QString::fromLatin1(format), QStringLiteral("--out"),
-                     outDir, QStringLiteral("--words"), QString::number(words)});
-        child.waitForFinished(-1);
-        const QStringList f = QString::fromUtf8(child.readAllStandardOutput()).simplified().split(u' ');
-        if (child.exitCode() != 0 || f.size() < 6) {
-            out << format << "   failed\n";
-            ++failures;
-            continue;
-        }
-        out << qSetFieldWidth(6) << Qt::left << f[0] << qSetFieldWidth(0) << "   " << qSetFieldWidth(9)
-            << Qt::right << f[2] << qSetFieldWidth(19) << QString::number(f[3].toDouble() / 1024, 'f', 1)
-            << qSetFieldWidth(17) << QString::number(f[4].toDouble() / 1024, 'f', 1) << qSetFieldWidth(13)
-            << QString::number(f[5].toDouble() / 1024, 'f', 0) << qSetFieldWidth(0) << '\n';
-        out.flush();
-    }
-    return failures ? 1 : 0;
+        return runOne(parser.value(formatOption), outDir, parser.value(wordsOption).toInt(), parser.value(caseOption),
+                      parser.isSet(paragraphsOption));
+    if (parser.isSet(casesOption))
+        return runCases(outDir, parser.value(timeoutOption).toInt(), parser.value(onlyOption));
+    return runRecording(outDir, parser.value(wordsOption).toInt());
 }

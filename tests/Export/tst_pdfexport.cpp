@@ -1,6 +1,6 @@
 // The PDF export as poppler reads it: page count, footer text and link on every page, title,
-// accented and CJK text, sections, every line on exactly one page, and no local files pulled in
-// by Markdown.
+// accented and CJK text, sections, every line on exactly one page, no local files pulled in by
+// Markdown, headings below the section headings, deep nesting kept on the page, and tables.
 #include "ExportSample.h"
 #include "export/TextExporter.h"
 
@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QProcess>
@@ -133,6 +134,54 @@ QList<PdfWord> pdfWords(const QString &pdf)
     return words;
 }
 
+// A run of text as poppler's converter to XML reports it: its text, font size in points, weight,
+// slant and left edge in points.
+struct PdfRun
+{
+    QString text;
+    int size;
+    bool bold;
+    bool italic;
+    qreal left;
+};
+
+QList<PdfRun> pdfRuns(const QString &pdf)
+{
+    const QString xml = run(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"),
+                                                          QStringLiteral("-stdout"), QStringLiteral("-zoom"),
+                                                          QStringLiteral("1"), pdf})
+                            .out;
+    static const QRegularExpression font(QStringLiteral("<fontspec id=\"(\\d+)\" size=\"(\\d+)\""));
+    static const QRegularExpression text(
+        QStringLiteral("<text top=\"[-\\d]+\" left=\"([-\\d]+)\"[^>]* font=\"(\\d+)\">(.*)</text>"));
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    QHash<QString, int> sizes;
+    for (auto it = font.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        sizes.insert(m.captured(1), m.captured(2).toInt());
+    }
+    QList<PdfRun> runs;
+    for (auto it = text.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        QString content = m.captured(3);
+        const bool bold = content.contains(QLatin1String("<b>"));
+        const bool italic = content.contains(QLatin1String("<i>"));
+        content.remove(tags).replace(QLatin1String("&amp;"), QLatin1String("&"));
+        runs.append({content, sizes.value(m.captured(2)), bold, italic, m.captured(1).toDouble()});
+    }
+    return runs;
+}
+
+// The run whose whole text is `text`, its `nth` such run from 0.
+PdfRun runOf(const QList<PdfRun> &runs, const QString &text, int nth = 0)
+{
+    for (const PdfRun &run : runs) {
+        if (run.text == text && nth-- == 0)
+            return run;
+    }
+    return {text, -1, false, false, -1};
+}
+
 // Markdown in which every word is a numbered token (letter and four digits), in blocks longer
 // than a page, so that pages break inside a paragraph, a list item, a table cell, a code block
 // and a run of lines broken by hand. `words` receives the tokens in reading order, with the
@@ -165,6 +214,16 @@ QString pagedMarkdown(QChar letter, QStringList &words)
         markdown += tokens(6) + u"\\\n"_qs;
     markdown += tokens(30);
     return markdown;
+}
+
+// Writes `pdf` with `markdown` in `section` ("summary", "chat" or "transcript"), "x" in the
+// summary and the transcript otherwise, and no chat.
+bool writeInSection(const QString &pdf, const QString &section, const QString &markdown,
+                    const QString &title = QStringLiteral("T"))
+{
+    return TextExporter::writePdf(pdf, title, QStringLiteral("D"), section == u"summary" ? markdown : QStringLiteral("x"),
+                                  section == u"transcript" ? markdown : QStringLiteral("x"),
+                                  section == u"chat" ? markdown : QString());
 }
 
 // One row for each section that takes Markdown from the recording.
@@ -203,6 +262,12 @@ private slots:
     void longUnbrokenLinesWrap();
     void everyLineOnOnePage_data();
     void everyLineOnOnePage();
+    void headingsStayBelowTheSections_data();
+    void headingsStayBelowTheSections();
+    void deepNestingStaysOnThePage_data();
+    void deepNestingStaysOnThePage();
+    void tablesAreTables_data();
+    void tablesAreTables();
 
 private:
     QTemporaryDir m_dir;
@@ -440,6 +505,227 @@ void TestPdfExport::everyLineOnOnePage()
                              .arg(at)
                              .arg(found.mid(at, 12).join(u' '), expected.mid(at, 12).join(u' '))));
     }
+}
+
+void TestPdfExport::headingsStayBelowTheSections_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QStringList>("headings"); // from the highest level down
+
+    const QString allLevels = QStringLiteral("# Alpha\ntext\n## Transcription\ntext\n### Charlie\n#### Delta\n"
+                                             "text\n##### Echo\n###### Foxtrot\ntext");
+    const QStringList allHeadings{QStringLiteral("Alpha"), QStringLiteral("Transcription"), QStringLiteral("Charlie"),
+                                  QStringLiteral("Delta"), QStringLiteral("Echo"), QStringLiteral("Foxtrot")};
+    QTest::newRow("summary, every level") << QStringLiteral("summary") << allLevels << allHeadings;
+    QTest::newRow("chat answer, every level") << QStringLiteral("chat") << allLevels << allHeadings;
+    QTest::newRow("transcript, every level") << QStringLiteral("transcript") << allLevels << allHeadings;
+    QTest::newRow("summary, setext and the lower levels")
+        << QStringLiteral("summary") << QStringLiteral("Alpha\n=====\n\nBravo\n---\n\n#### Delta\n\ntext")
+        << QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Delta")};
+}
+
+// A heading inside a section is never larger than the section headings ("Summary", "AI chat",
+// "Transcription"), which the title exceeds; the levels below keep their order, each told apart
+// from the one above it by size, weight or slant.
+void TestPdfExport::headingsStayBelowTheSections()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, markdown);
+    QFETCH(QStringList, headings);
+    const QString pdf = m_dir.filePath(QStringLiteral("headings.pdf"));
+    QVERIFY(writeInSection(pdf, section, markdown, QStringLiteral("Title")));
+    const QList<PdfRun> runs = pdfRuns(pdf);
+    const PdfRun title = runOf(runs, QStringLiteral("Title"));
+    const PdfRun sectionHeading = runOf(runs, QStringLiteral("Summary"));
+    QCOMPARE(sectionHeading.size, 12);
+    QVERIFY(sectionHeading.bold);
+    // The real Transcription heading comes after a summary's or an answer's, before a transcript's.
+    const bool echoed = headings.contains(u"Transcription"_qs);
+    QCOMPARE(runOf(runs, QStringLiteral("Transcription"), section != u"transcript" && echoed ? 1 : 0).size, 12);
+    QVERIFY2(title.size > sectionHeading.size, qPrintable(QString::number(title.size)));
+
+    PdfRun above = sectionHeading;
+    for (const QString &text : headings) {
+        const PdfRun heading = runOf(runs, text, text == u"Transcription" && section == u"transcript" ? 1 : 0);
+        const QString look = QStringLiteral("%1: %2 pt%3%4 after %5 pt%6%7")
+                                 .arg(text)
+                                 .arg(heading.size)
+                                 .arg(heading.bold ? QStringLiteral(" bold") : QString(),
+                                      heading.italic ? QStringLiteral(" italic") : QString())
+                                 .arg(above.size)
+                                 .arg(above.bold ? QStringLiteral(" bold") : QString(),
+                                      above.italic ? QStringLiteral(" italic") : QString());
+        QVERIFY2(heading.size > 0, qPrintable(look));
+        QVERIFY2(heading.size <= above.size, qPrintable(look));
+        QVERIFY2(heading.size != above.size || heading.bold != above.bold || heading.italic != above.italic,
+                 qPrintable(look));
+        above = heading;
+    }
+}
+
+void TestPdfExport::deepNestingStaysOnThePage_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<int>("levels");
+
+    // Each level holds a paragraph of tokens "l<level>w<word>", long enough to wrap even where
+    // the text is narrowest.
+    const auto paragraph = [](int level) {
+        QStringList words;
+        for (int w = 1; w <= 16; ++w)
+            words << QStringLiteral("l%1w%2").arg(level, 2, 10, QLatin1Char('0')).arg(w, 2, 10, QLatin1Char('0'));
+        return words.join(u' ');
+    };
+    QString quotes;
+    QString list;
+    QString mixed;
+    QString mixedPrefix;
+    for (int level = 1; level <= 20; ++level) {
+        quotes += QStringLiteral("> ").repeated(level) + paragraph(level) + u"\n"_qs;
+        list += QStringLiteral("  ").repeated(level - 1) + u"- "_qs + paragraph(level) + u"\n"_qs;
+    }
+    for (int level = 1; level <= 30; ++level) { // a quote in a list item in a quote, and so on
+        mixedPrefix += level % 2 ? QStringLiteral("> ") : QStringLiteral("- ");
+        mixed += mixedPrefix + paragraph(level) + u"\n"_qs;
+        // The lines after a list item's first stand under its text: "- " becomes two spaces.
+        mixedPrefix.replace(QStringLiteral("- "), QStringLiteral("  "));
+    }
+    QTest::newRow("summary, quotes 20 deep") << QStringLiteral("summary") << quotes << 20;
+    QTest::newRow("summary, list 20 deep") << QStringLiteral("summary") << list << 20;
+    QTest::newRow("summary, quotes and lists 30 deep") << QStringLiteral("summary") << mixed << 30;
+    QTest::newRow("transcript, quotes 20 deep") << QStringLiteral("transcript") << quotes << 20;
+}
+
+// Text nested deeper than the page can indent is shown at the deepest level that fits: every word
+// reaches the file, inside the page's margins, while the levels that fit still step to the right.
+void TestPdfExport::deepNestingStaysOnThePage()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, markdown);
+    QFETCH(int, levels);
+    const QString pdf = m_dir.filePath(QStringLiteral("deep.pdf"));
+    QVERIFY(writeInSection(pdf, section, markdown));
+
+    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                           QPageLayout::Millimeter);
+    const QRectF paint = page.paintRect(QPageLayout::Point);
+    const qreal slack = 2; // pdftotext measures a word by its font's box
+    static const QRegularExpression token(QStringLiteral("^l(\\d\\d)w(\\d\\d)$"));
+    QStringList found;
+    QStringList outside;
+    QMap<int, qreal> levelLeft; // the left edge of each level's first word
+    for (const PdfWord &word : pdfWords(pdf)) {
+        const auto m = token.match(word.text);
+        if (!m.hasMatch())
+            continue;
+        found << word.text;
+        if (m.captured(2) == u"01")
+            levelLeft.insert(m.captured(1).toInt(), word.box.left());
+        if (word.box.left() < paint.left() - slack || word.box.right() > paint.right() + slack)
+            outside << QStringLiteral("%1 at %2-%3").arg(word.text).arg(word.box.left()).arg(word.box.right());
+    }
+    QStringList expected;
+    for (int level = 1; level <= levels; ++level) {
+        for (int w = 1; w <= 16; ++w)
+            expected << QStringLiteral("l%1w%2").arg(level, 2, 10, QLatin1Char('0')).arg(w, 2, 10, QLatin1Char('0'));
+    }
+    QCOMPARE(found, expected);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 20).join(u'\n')));
+    for (int level = 2; level <= 6; ++level) {
+        QVERIFY2(levelLeft.value(level) > levelLeft.value(level - 1),
+                 qPrintable(QStringLiteral("level %1 at %2, level %3 at %4")
+                                .arg(level)
+                                .arg(levelLeft.value(level))
+                                .arg(level - 1)
+                                .arg(levelLeft.value(level - 1))));
+    }
+}
+
+void TestPdfExport::tablesAreTables_data()
+{
+    addSectionRows();
+}
+
+// A pipe table is a table: a bold header row, the cells of a row side by side, each column aligned
+// as its delimiter row says, cells holding inline content under the same rules as any text, and
+// no row left as a line of "|"s. Strikethrough is struck text and task items have their box.
+void TestPdfExport::tablesAreTables()
+{
+    QFETCH(QString, section);
+    const QString markdown = QStringLiteral(
+        "Before the table.\n\n"
+        "| Item | Owner | Cost |\n"
+        "|:-----|:-----:|-----:|\n"
+        "| Budget | Anna | 1,200 |\n"
+        "| **Hiring** [plan](https://x.test/plan) | Bo | 35 |\n"
+        "| ~~Roadmap~~ [run](javascript:alert(1)) | Christina | 7 |\n"
+        "\n"
+        "- [ ] Send the minutes\n"
+        "- [x] Book the room\n");
+    const QString pdf = m_dir.filePath(section + u"-table.pdf");
+    QVERIFY(writeInSection(pdf, section, markdown));
+    const QString complaints = readerComplaints(pdf);
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
+
+    const QString footer = QStringLiteral("Created with Morvid | Local AI notetaker");
+    const QString text = pdfText(pdf);
+    QVERIFY2(!QString(text).remove(footer).contains(u'|'), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("~~")) && !text.contains(QLatin1String("[ ]"))
+                 && !text.contains(QLatin1String("[x]")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\u2610 Send the minutes")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\u2611 Book the room")), qPrintable(text));
+
+    const QList<PdfRun> runs = pdfRuns(pdf);
+    for (const char *header : {"Item", "Owner", "Cost"})
+        QVERIFY2(runOf(runs, QString::fromLatin1(header)).bold, header);
+    for (const char *cell : {"Budget", "Anna", "1,200"})
+        QVERIFY2(runOf(runs, QString::fromLatin1(cell)).size > 0 && !runOf(runs, QString::fromLatin1(cell)).bold, cell);
+
+    // Words by their text; the rows in order, each one line.
+    QHash<QString, QRectF> boxes;
+    for (const PdfWord &word : pdfWords(pdf))
+        boxes.insert(word.text, word.box);
+    const QStringList columns[] = {{QStringLiteral("Item"), QStringLiteral("Budget"), QStringLiteral("Hiring"),
+                                    QStringLiteral("Roadmap")},
+                                   {QStringLiteral("Owner"), QStringLiteral("Anna"), QStringLiteral("Bo"),
+                                    QStringLiteral("Christina")},
+                                   {QStringLiteral("Cost"), QStringLiteral("1,200"), QStringLiteral("35"),
+                                    QStringLiteral("7")}};
+    for (const QStringList &column : columns) {
+        for (const QString &word : column)
+            QVERIFY2(boxes.contains(word), qPrintable(word));
+    }
+    for (int row = 0; row < 4; ++row) {
+        const qreal top = boxes.value(columns[0].at(row)).top();
+        for (const QStringList &column : columns) {
+            QVERIFY2(qAbs(boxes.value(column.at(row)).top() - top) < 1, qPrintable(column.at(row)));
+            QVERIFY2(column.at(row) == columns[0].at(row) || boxes.value(column.at(row)).left() > boxes.value(columns[0].at(row)).right(),
+                     qPrintable(column.at(row)));
+        }
+        if (row > 0)
+            QVERIFY(top > boxes.value(columns[0].at(row - 1)).bottom() - 1);
+    }
+    // Left, centred and right, each within a point.
+    const auto aligned = [&](const QStringList &column, auto edge) {
+        for (const QString &word : column) {
+            if (qAbs(edge(boxes.value(word)) - edge(boxes.value(column.first()))) > 1)
+                return word;
+        }
+        return QString();
+    };
+    QCOMPARE(aligned(columns[0], [](const QRectF &box) { return box.left(); }), QString());
+    QCOMPARE(aligned(columns[1], [](const QRectF &box) { return box.center().x(); }), QString());
+    QCOMPARE(aligned(columns[2], [](const QRectF &box) { return box.right(); }), QString());
+
+    // A link in a cell is a link when it leads to the web, and its text otherwise.
+    QStringList uris;
+    for (const Action &action : pdfActions(pdf))
+        uris << action.uri;
+    QVERIFY2(uris.contains(u"https://x.test/plan"_qs), qPrintable(uris.join(u' ')));
+    QCOMPARE(uris.size(), 2); // and the footer's
 }
 
 QTEST_MAIN(TestPdfExport)

@@ -7,30 +7,53 @@
 #include <QFontDatabase>
 #include <QPalette>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 
 #include <cmark-gfm.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 constexpr int kQuoteIndent = 40; // pixels a block quote level, as Qt's HTML and Markdown readers
 
+// The text of a block keeps at least this share of the line, however deep it is nested.
+constexpr qreal kLeastLineShare = 0.25;
+
+// The highest level of the headings in `document` (1 is the highest), 6 when it has none.
+int highestHeadingLevel(cmark_node *document)
+{
+    int highest = 6;
+    MarkdownTree::walk(document, [&highest](cmark_node *node, bool entering) {
+        if (entering && cmark_node_get_type(node) == CMARK_NODE_HEADING)
+            highest = std::min(highest, cmark_node_get_heading_level(node));
+    });
+    return highest;
+}
+
 class Writer
 {
 public:
-    Writer(QTextCursor &cursor, MarkdownTextDocument::SoftBreaks softBreaks)
+    Writer(QTextCursor &cursor, const MarkdownTextDocument::Style &style)
         : m_cursor(cursor)
-        , m_softBreaks(softBreaks)
+        , m_style(style)
         , m_fixedFont(QFontDatabase::systemFont(QFontDatabase::FixedFont))
         // Qt's reader takes two thirds of the default font's size in points.
         , m_paragraphMargin(QFont().pointSize() * 2 / 3)
+        , m_indentWidth(cursor.document()->indentWidth())
+        // Each level of a quote or a list moves the text one indent to the right; a quote takes
+        // one more on the right.
+        , m_indentingLevels(std::max(1, int((style.lineWidth * (1 - kLeastLineShare) - kQuoteIndent)
+                                            / std::max<qreal>(m_indentWidth, kQuoteIndent))))
     {
     }
 
     void write(cmark_node *document)
     {
+        m_highestHeading = highestHeadingLevel(document);
         MarkdownTree::walk(document, [this](cmark_node *node, bool entering) { entering ? enter(node) : exit(node); });
     }
 
@@ -38,41 +61,74 @@ private:
     struct List
     {
         QTextListFormat format;
-        QTextList *list = nullptr; // made with its first item's block
-        // Qt 6.4's lists count from 1: a numbered list that starts elsewhere writes its numbers
-        // as text, each item indented as a list's would be.
-        int numberedFrom = 1;
+        bool indents = true; // see enterNesting
+        QTextList *list = nullptr; // of the items written last; made with its first item's block
+        // Qt 6.4's lists count from 1: a numbered list that starts elsewhere, or that is too long
+        // for one Qt list (kItemsPerList), writes its numbers as text, each item indented as a
+        // list's would be.
+        bool numbersAsText = false;
+        int start = 1;
         int items = 0;
     };
 
+    // Qt marks every item of a list anew whenever one is added to it, which makes a long list cost
+    // the square of its length: a bullet list is written as Qt lists of this many items at most,
+    // which look the same, one after the other.
+    static constexpr int kItemsPerList = 200;
+
+    static int itemCount(cmark_node *list)
+    {
+        int count = 0;
+        for (cmark_node *item = cmark_node_first_child(list); item; item = cmark_node_next(item))
+            ++count;
+        return count;
+    }
+
     void enter(cmark_node *node)
     {
-        // Until tables are drawn as tables: a row a paragraph, its cells apart by " | ".
         switch (MarkdownTree::extensionOf(node)) {
+        case MarkdownTree::Extension::Table:
+            startTable(node);
+            return;
         case MarkdownTree::Extension::TableRow:
-            startBlock(QTextBlockFormat(), m_formats.back(), true);
+            ++m_table.row;
+            m_table.column = -1;
+            m_table.headerRow = MarkdownTree::isHeaderRow(node);
             return;
         case MarkdownTree::Extension::TableCell:
-            if (cmark_node_previous(node))
-                m_cursor.insertText(QStringLiteral(" | "), m_formats.back());
+            startCell();
             return;
-        default:
+        case MarkdownTree::Extension::Strikethrough: {
+            QTextCharFormat struck = m_formats.back();
+            struck.setFontStrikeOut(true);
+            m_formats.push_back(struck);
+            return;
+        }
+        case MarkdownTree::Extension::None:
             break;
         }
         switch (cmark_node_get_type(node)) {
         case CMARK_NODE_LIST: {
-            List list{listFormat(node)};
-            if (cmark_node_get_list_type(node) == CMARK_ORDERED_LIST)
-                list.numberedFrom = cmark_node_get_list_start(node);
+            const bool indents = enterNesting();
+            m_shownLists += indents;
+            List list{listFormat(node), indents};
+            if (cmark_node_get_list_type(node) == CMARK_ORDERED_LIST) {
+                list.start = cmark_node_get_list_start(node);
+                list.numbersAsText = list.start != 1 || itemCount(node) > kItemsPerList;
+            }
             m_lists.push_back(list);
             break;
         }
         case CMARK_NODE_ITEM:
             m_itemStarts = true;
+            m_itemTask = MarkdownTree::taskOf(node);
             break;
-        case CMARK_NODE_BLOCK_QUOTE:
-            ++m_quoteDepth;
+        case CMARK_NODE_BLOCK_QUOTE: {
+            const bool indents = enterNesting();
+            m_quotes.push_back(indents);
+            m_shownQuotes += indents;
             break;
+        }
         case CMARK_NODE_PARAGRAPH:
             startBlock(QTextBlockFormat(), m_formats.back(), true);
             break;
@@ -80,9 +136,8 @@ private:
             const int level = cmark_node_get_heading_level(node);
             QTextBlockFormat block;
             block.setHeadingLevel(level);
-            QTextCharFormat heading;
-            heading.setProperty(QTextFormat::FontSizeAdjustment, 4 - level); // +3 for level 1 to -2 for 6
-            heading.setFontWeight(QFont::Bold);
+            const qsizetype rank = std::min<qsizetype>(level - m_highestHeading, m_style.headings.size() - 1);
+            const QTextCharFormat heading = m_style.headings.at(std::max<qsizetype>(0, rank));
             m_formats.push_back(heading);
             startBlock(block, heading, false);
             break;
@@ -108,11 +163,8 @@ private:
             break;
         }
         case CMARK_NODE_SOFTBREAK:
-            if (m_softBreaks == MarkdownTextDocument::SoftBreaks::Spaces) {
-                m_cursor.insertText(QStringLiteral(" "), m_formats.back());
-                break;
-            }
-            Q_FALLTHROUGH();
+            m_cursor.insertText(QStringLiteral(" "), m_formats.back());
+            break;
         case CMARK_NODE_LINEBREAK:
             // The line goes on in a block of its own, as in Qt's reader; in a list item it is no
             // item of its own, and stands where the item does (see PlainTextWriter).
@@ -140,15 +192,35 @@ private:
 
     void exit(cmark_node *node)
     {
+        switch (MarkdownTree::extensionOf(node)) {
+        case MarkdownTree::Extension::Table:
+            // On in the block after the table, which the next block takes.
+            m_cursor.setPosition(m_table.table->lastPosition() + 1);
+            m_inEmptyBlock = true;
+            m_table = {};
+            return;
+        case MarkdownTree::Extension::TableCell:
+        case MarkdownTree::Extension::Strikethrough:
+            m_formats.pop_back();
+            return;
+        case MarkdownTree::Extension::TableRow:
+            return;
+        case MarkdownTree::Extension::None:
+            break;
+        }
         switch (cmark_node_get_type(node)) {
         case CMARK_NODE_LIST:
+            m_shownLists -= m_lists.back().indents;
             m_lists.pop_back();
+            --m_nesting;
             break;
         case CMARK_NODE_ITEM:
             m_itemStarts = false;
             break;
         case CMARK_NODE_BLOCK_QUOTE:
-            --m_quoteDepth;
+            m_shownQuotes -= m_quotes.back();
+            m_quotes.pop_back();
+            --m_nesting;
             break;
         case CMARK_NODE_HEADING:
         case CMARK_NODE_EMPH:
@@ -161,10 +233,76 @@ private:
         }
     }
 
+    // A table of the tree's rows and columns, indented as a paragraph would be, where the next
+    // block would start; the cursor then goes from cell to cell, and on after the table.
+    void startTable(cmark_node *node)
+    {
+        m_table.alignments = MarkdownTree::columnAlignments(node);
+        int rows = 0;
+        int columns = int(m_table.alignments.size());
+        for (cmark_node *row = cmark_node_first_child(node); row; row = cmark_node_next(row)) {
+            ++rows;
+            int cells = 0;
+            for (cmark_node *cell = cmark_node_first_child(row); cell; cell = cmark_node_next(cell))
+                ++cells;
+            columns = std::max(columns, cells);
+        }
+        QTextTableFormat format;
+        format.setBorderCollapse(true);
+        format.setBorder(1);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBorderBrush(QColor(0xAA, 0xAA, 0xAA));
+        format.setCellSpacing(0);
+        format.setCellPadding(4);
+        format.setTopMargin(m_paragraphMargin);
+        format.setBottomMargin(m_paragraphMargin);
+        format.setLeftMargin(kQuoteIndent * m_shownQuotes + m_indentWidth * m_shownLists);
+        if (m_shownQuotes > 0)
+            format.setRightMargin(kQuoteIndent);
+        // A table put where the cursor stands splits its block around it: in an empty block, the
+        // part before the table stays empty, and Qt lays such a block out as nothing. After any
+        // other, the table follows it.
+        m_inEmptyBlock = false;
+        m_itemStarts = false; // a table in a list item stands under its marker
+        m_table.table = m_cursor.insertTable(std::max(rows, 1), std::max(columns, 1), format);
+    }
+
+    void startCell()
+    {
+        ++m_table.column;
+        const int column = std::min(m_table.column, m_table.table->columns() - 1);
+        m_cursor.setPosition(m_table.table->cellAt(m_table.row, column).lastCursorPosition().position());
+        QTextBlockFormat alignment;
+        switch (column < int(m_table.alignments.size()) ? m_table.alignments.at(column)
+                                                        : MarkdownTree::Alignment::None) {
+        case MarkdownTree::Alignment::Center:
+            alignment.setAlignment(Qt::AlignHCenter);
+            break;
+        case MarkdownTree::Alignment::Right:
+            alignment.setAlignment(Qt::AlignRight);
+            break;
+        case MarkdownTree::Alignment::Left:
+        case MarkdownTree::Alignment::None:
+            alignment.setAlignment(Qt::AlignLeft);
+            break;
+        }
+        m_cursor.mergeBlockFormat(alignment);
+        QTextCharFormat text = m_formats.back();
+        if (m_table.headerRow)
+            text.setFontWeight(QFont::Bold);
+        m_formats.push_back(text);
+    }
+
+    // Enters a quote or a list: whether it moves its text to the right, which only the levels
+    // that leave the text enough of the line do.
+    bool enterNesting() { return m_nesting++ < m_indentingLevels; }
+
+    // Of a list entered: its items stand one indent right of the text around the list, or where
+    // that text stands when the list is nested too deep to move further.
     QTextListFormat listFormat(cmark_node *list) const
     {
         QTextListFormat format;
-        format.setIndent(int(m_lists.size()) + 1);
+        format.setIndent(m_shownLists);
         if (cmark_node_get_list_type(list) == CMARK_ORDERED_LIST) {
             format.setStyle(QTextListFormat::ListDecimal);
             format.setNumberSuffix(cmark_node_get_list_delim(list) == CMARK_PAREN_DELIM ? QStringLiteral(")")
@@ -216,59 +354,80 @@ private:
             format.setTopMargin(m_paragraphMargin);
             format.setBottomMargin(m_paragraphMargin);
         }
-        if (m_quoteDepth > 0) {
-            format.setProperty(QTextFormat::BlockQuoteLevel, m_quoteDepth);
-            format.setLeftMargin(kQuoteIndent * m_quoteDepth);
+        if (m_shownQuotes > 0) {
+            format.setProperty(QTextFormat::BlockQuoteLevel, m_shownQuotes);
+            format.setLeftMargin(kQuoteIndent * m_shownQuotes);
             format.setRightMargin(kQuoteIndent);
         }
         const bool startsItem = m_itemStarts && !m_lists.empty();
         m_lineAfterBreak = format;
         if (!m_lists.empty()) {
-            m_lineAfterBreak.setIndent(int(m_lists.size()) - (startsItem ? 1 : 0));
-            if (!startsItem || m_lists.back().numberedFrom != 1)
-                format.setIndent(int(m_lists.size()));
+            m_lineAfterBreak.setIndent(std::max(0, m_shownLists - (startsItem ? 1 : 0)));
+            if (!startsItem || m_lists.back().numbersAsText)
+                format.setIndent(m_shownLists);
         }
 
-        if (m_inFirstBlock) {
+        if (m_inEmptyBlock) {
             m_cursor.setBlockFormat(format);
             m_cursor.setCharFormat(charFormat);
-            m_inFirstBlock = false;
+            m_inEmptyBlock = false;
         } else {
             m_cursor.insertBlock(format, charFormat);
         }
         if (startsItem) {
             List &list = m_lists.back();
-            if (list.numberedFrom != 1) {
-                m_cursor.insertText(QString::number(list.numberedFrom + list.items) + list.format.numberSuffix() + u' ');
-            } else if (list.list) {
+            if (list.numbersAsText) {
+                m_cursor.insertText(QString::number(list.start + list.items) + list.format.numberSuffix() + u' ');
+            } else if (list.list && list.items % kItemsPerList != 0) {
                 list.list->add(m_cursor.block());
             } else {
                 list.list = m_cursor.createList(list.format);
             }
             ++list.items;
             m_itemStarts = false;
+            if (m_itemTask != MarkdownTree::Task::None)
+                m_cursor.insertText(m_itemTask == MarkdownTree::Task::Done ? QStringLiteral("\u2611 ")
+                                                                            : QStringLiteral("\u2610 "),
+                                    charFormat);
         }
     }
 
     QTextCursor &m_cursor;
-    const MarkdownTextDocument::SoftBreaks m_softBreaks;
+    const MarkdownTextDocument::Style &m_style;
     const QFont m_fixedFont;
     const int m_paragraphMargin;
+    const qreal m_indentWidth;
+    const int m_indentingLevels; // of quotes and lists together, counted from the outermost
+    int m_highestHeading = 1;
     std::vector<List> m_lists;
+    std::vector<bool> m_quotes; // whether each quote entered indents
+    int m_nesting = 0; // quotes and lists around the node
+    int m_shownQuotes = 0; // of them, the quotes that indent
+    int m_shownLists = 0; // and the lists that indent
     std::vector<QTextCharFormat> m_formats{QTextCharFormat()};
     QTextBlockFormat m_lineAfterBreak; // of a line that a hard break starts
-    int m_quoteDepth = 0;
     bool m_itemStarts = false; // the next block is the first of a list item
-    bool m_inFirstBlock = true;
+    MarkdownTree::Task m_itemTask = MarkdownTree::Task::None; // of the item last entered
+    // The cursor stands in an empty block that the next block takes: the one the writer started
+    // in, or the one after a table.
+    bool m_inEmptyBlock = true;
+    struct Table
+    {
+        QTextTable *table = nullptr;
+        std::vector<MarkdownTree::Alignment> alignments;
+        int row = -1;
+        int column = -1;
+        bool headerRow = false;
+    } m_table; // the one being written: a cell holds no table
 };
 
 } // namespace
 
 namespace MarkdownTextDocument {
 
-void insert(QTextCursor &cursor, cmark_node *document, SoftBreaks softBreaks)
+void insert(QTextCursor &cursor, cmark_node *document, const Style &style)
 {
-    Writer(cursor, softBreaks).write(document);
+    Writer(cursor, style).write(document);
 }
 
 } // namespace MarkdownTextDocument

@@ -1,25 +1,37 @@
 #pragma once
 
+#include <QList>
+#include <QTextCharFormat>
+
 class QTextCursor;
 struct cmark_node;
 
 // Writes an inert Markdown tree (MarkdownTree) into a Qt text document, formatted as Qt's own
-// Markdown reader formats what it reads: headings by their level, paragraphs with a margin of two
-// thirds of the font's size above and below, bullet and numbered lists, block quotes indented 40
-// pixels a level, code in the system's fixed-pitch font, rules, emphasis, and links whose targets
-// are written in the form ExportLinks::pdfLinkTarget gives. A hard line break starts a new
-// block. Nothing is loaded: the tree holds no image.
+// Markdown reader formats what it reads: paragraphs with a margin of two thirds of the font's
+// size above and below, bullet and numbered lists, block quotes indented 40 pixels a level, code
+// in the system's fixed-pitch font, rules, emphasis, and links whose targets are written in the
+// form ExportLinks::pdfLinkTarget gives. Headings take the formats the caller gives them. A soft
+// line break is a space, as Markdown reads it, and a hard one starts a new block. Tables are Qt tables with thin grey rules, a bold header row and
+// each column aligned as the table says; strikethrough is struck out, and a task item's text
+// starts with a ballot box, ticked when done. Nothing is loaded: the tree holds no image.
+//
+// The writer neither reads nor asks for a layout, so a document built without one (and without a
+// page size) is laid out once, when it is finished, whatever the length of its lists and lines.
 namespace MarkdownTextDocument {
 
-enum class SoftBreaks {
-    Spaces, // as Markdown reads them
-    // A text whose line breaks were made hard where they continue a paragraph (normalizeMarkdown)
-    // keeps soft ones only where a block would start, such as around the rows of a table, which
-    // CommonMark does not know: those start a new line too, so that no row runs into the next.
-    Lines,
+struct Style
+{
+    // The character formats of headings, from the highest level the text uses down: a heading n
+    // levels below the text's highest takes the (n + 1)th, and the last one when there are fewer.
+    // Never empty.
+    QList<QTextCharFormat> headings;
+    // The width of a line of the page, in the document's pixels. Block quotes and lists nested
+    // so deep that their text would keep less than a quarter of it stand at the deepest level
+    // that leaves that much: deeper nesting is shown flat instead of being pushed off the page.
+    qreal lineWidth = 0;
 };
 
 // The first block goes into the block the cursor stands in; the cursor ends in the last one.
-void insert(QTextCursor &cursor, cmark_node *document, SoftBreaks softBreaks);
+void insert(QTextCursor &cursor, cmark_node *document, const Style &style);
 
 } // namespace MarkdownTextDocument

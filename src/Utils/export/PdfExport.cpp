@@ -3,7 +3,6 @@
 #include "ExportDocument.h"
 #include "ExportFile.h"
 #include "MarkdownImport.h"
-#include "MarkdownText.h"
 #include "MarkdownTextDocument.h"
 #include "MarkdownTree.h"
 #include "TextExporter.h"
@@ -43,7 +42,40 @@ void newBlock(QTextCursor &cursor)
     cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
 }
 
-void insertSectionBody(QTextCursor &cursor, const QString &text, MarkdownTextDocument::SoftBreaks softBreaks)
+// The formats of the headings inside a section, from the highest level its text uses down. None
+// is larger than the section's own heading (12 pt bold), so that a heading in a summary never
+// stands above the section it is in; where the sizes run out, weight and slant tell the levels
+// apart.
+QList<QTextCharFormat> headingFormatsInSections()
+{
+    struct Look
+    {
+        int pointSize;
+        bool bold;
+        bool italic;
+    };
+    static constexpr Look looks[] = {{11, true, false}, {11, true, true},  {11, false, true},
+                                     {10, true, false}, {10, true, true}, {10, false, true}};
+    QList<QTextCharFormat> formats;
+    for (const Look &look : looks) {
+        QTextCharFormat format;
+        format.setFontPointSize(look.pointSize);
+        format.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(look.italic);
+        formats.append(format);
+    }
+    return formats;
+}
+
+enum class LineBreaks {
+    AsRead, // a single line break is a space, as Markdown reads it
+    // Every line break starts a new line: a summary or an answer from the language model often
+    // ends a line with a single line break where it means a new line.
+    AllHard,
+};
+
+void insertSectionBody(QTextCursor &cursor, const QString &text, const MarkdownTextDocument::Style &style,
+                       LineBreaks lineBreaks)
 {
     if (text.trimmed().isEmpty()) {
         cursor.insertText(QString(ExportDocument::placeholder), pdfCharFormat(false, 11));
@@ -52,13 +84,15 @@ void insertSectionBody(QTextCursor &cursor, const QString &text, MarkdownTextDoc
     // The text's inert reading: raw HTML and links to anything but the web or mail are text, and
     // the links kept have their targets in a form Qt's PDF writer cannot end early.
     const MarkdownTree::Tree document = MarkdownTree::parseInert(text);
-    MarkdownTextDocument::insert(cursor, document.get(), softBreaks);
+    if (lineBreaks == LineBreaks::AllHard)
+        MarkdownTree::makeLineBreaksHard(document.get());
+    MarkdownTextDocument::insert(cursor, document.get(), style);
     newBlock(cursor); // the next insertion starts in a plain paragraph
 }
 
-// Lays the whole document out from the start. Qt's layout is not told of every block that is
-// inserted into a document (a line broken by hand): left alone, it keeps such blocks without
-// lines, and they are never drawn.
+// Lays the whole document out from the start, after an edit. Qt's layout of a paginated document
+// follows edits block by block, and does not hear of every block that an edit inserts (a block cut
+// in two): left alone, it keeps such blocks without lines, and they are never drawn.
 void layOutAnew(QTextDocument &document)
 {
     document.markContentsDirty(0, document.characterCount());
@@ -82,7 +116,7 @@ void breakOverlongLines(QTextDocument &document)
 {
     // A line is measured against the page as well: a table widens to hold its longest cell line.
     const qreal pageWidth = document.pageSize().width() - 2 * document.documentMargin();
-    layOutAnew(document);
+    document.documentLayout()->documentSize(); // the first layout, of the whole document
     QList<int> breaks; // in ascending order
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
@@ -107,6 +141,7 @@ void breakOverlongLines(QTextDocument &document)
         cursor.insertText(QString(QChar(0x200B)));
     }
     cursor.endEditBlock();
+    layOutAnew(document);
 }
 
 // Qt draws a block's lines from the last one that ends above the clip, so where a paragraph runs
@@ -119,7 +154,8 @@ void splitBlocksAtPageBreaks(QTextDocument &document)
     const qreal pageHeight = document.pageSize().height();
     QAbstractTextDocumentLayout *layout = document.documentLayout();
     for (int pass = 0; pass < 4; ++pass) { // a cut may move what follows; it settles at once
-        layOutAnew(document);
+        if (pass > 0)
+            layOutAnew(document);
         QList<int> cuts; // in ascending order
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             const QTextLayout *lines = block.layout();
@@ -205,31 +241,41 @@ bool TextExporter::writePdf(const QString &filePath, const QString &rawTitle, co
         // Markdown from the recording may name images or other resources ("![x](/some/file)"): an
         // export never reads local files into the document.
         MarkdownImport::ResourcelessDocument body;
-        body.documentLayout()->setPaintDevice(&writer); // lay out at the writer's resolution
-        body.setPageSize(QSizeF(width, bodyHeight));
+        // Built without a layout, page size or undo history, in one edit: with a layout, Qt lays
+        // a paginated document out again at every insertion (all of a list for each item added to
+        // it), and a cursor outside an edit reads the text of its block anew after each (all of
+        // a paragraph for each piece of its text), which made the time grow with the square of
+        // the text. It is laid out once, when it is whole.
+        body.setUndoRedoEnabled(false);
         QFont bodyFont = body.defaultFont();
         bodyFont.setPointSize(11);
         body.setDefaultFont(bodyFont);
+        wrapLongLines(body);
+        const qreal lineWidth = width - 2 * body.documentMargin();
 
         QTextCursor cursor(&body);
+        cursor.beginEditBlock();
         cursor.insertText(date, pdfCharFormat(false, 10));
         newBlock(cursor);
         newBlock(cursor);
         cursor.insertText(title, pdfCharFormat(true, 14));
         newBlock(cursor);
         newBlock(cursor);
+        const MarkdownTextDocument::Style style{headingFormatsInSections(), lineWidth};
         insertHeading(cursor, ExportDocument::summaryHeading());
-        using MarkdownTextDocument::SoftBreaks;
-        insertSectionBody(cursor, normalizeMarkdown(summary), SoftBreaks::Lines);
+        insertSectionBody(cursor, summary, style, LineBreaks::AllHard);
         newBlock(cursor);
         if (ExportDocument::hasChat(chat)) {
             insertHeading(cursor, ExportDocument::chatHeading());
-            insertSectionBody(cursor, normalizeMarkdown(chat), SoftBreaks::Lines);
+            insertSectionBody(cursor, chat, style, LineBreaks::AllHard);
             newBlock(cursor);
         }
         insertHeading(cursor, ExportDocument::transcriptionHeading());
-        insertSectionBody(cursor, transcription, SoftBreaks::Spaces);
-        wrapLongLines(body);
+        insertSectionBody(cursor, transcription, style, LineBreaks::AsRead);
+        cursor.endEditBlock();
+
+        body.documentLayout()->setPaintDevice(&writer); // lay out at the writer's resolution
+        body.setPageSize(QSizeF(width, bodyHeight));
         breakOverlongLines(body);
         splitBlocksAtPageBreaks(body);
 
