@@ -181,6 +181,8 @@ public:
         return id;
     }
     Q_INVOKABLE double openingSeconds() const { return kOpeningSeconds; }
+    // How often a long run repeats a table of cases (MORVID_PLAYER_SOAK_ROUNDS; 1 by default).
+    Q_INVOKABLE int soakRounds() const { return qMax(1, qEnvironmentVariableIntValue("MORVID_PLAYER_SOAK_ROUNDS")); }
 
     // Busy loops on every core until loadMachine(false).
     Q_INVOKABLE void loadMachine(bool loaded)
