@@ -57,6 +57,7 @@ Item {
         }
 
         function cleanup() {
+            reviewFixture.holdAudioSinks(false)
             reviewFixture.loadMachine(false)
             reviewFixture.stopListening()
         }
@@ -137,6 +138,41 @@ Item {
             }
             compare(player.playbackState, settled)
             freshPlayerNeeded = false
+        }
+
+        // The user plays a short recording to its end and presses Play, Pause and Play while the
+        // pipeline never finishes the seek back to the start that Qt makes inside Play (no buffer
+        // reaches its audio sink). The control waits for the pipeline only so long: it says so in
+        // the log and carries out the last wish; once buffers flow again, it plays with sound.
+        // (A seek started inside Play was waited for without end, the Play after it with it.)
+        function test_seekThePipelineNeverFinishesHoldsNoPlay() {
+            const id = reviewFixture.addMicrophoneRecording("Short", "microphone-toggles-6s.flac", 6)
+            verify(id > 0)
+            screen.loadRecording(id)
+            waitUntilLoaded()
+            freshPlayerNeeded = true
+            const button = findChild(bar(), "playButtonMouse")
+            screen.seekToTime(5.0)
+            tryVerify(() => player.playbackState === MediaPlayer.StoppedState && player.mediaStatus === MediaPlayer.EndOfMedia,
+                      30000, "played to the end: " + describe())
+            verify(!control.pending)
+
+            reviewFixture.captureLog()
+            reviewFixture.holdAudioSinks(true)
+            mouseClick(button)
+            verify(control.pending, "Play at the end seeks back to the start: " + describe())
+            mouseClick(button)
+            mouseClick(button)
+            compare(bar().playing, true)
+            tryVerify(() => !control.pending, 30000, "the control still waits: " + describe())
+            verify(reviewFixture.loggedSince("did not say it was done").length > 0)
+            reviewFixture.endCapture()
+
+            verify(reviewFixture.listenToSpeakers(), "the speakers' monitor")
+            reviewFixture.holdAudioSinks(false)
+            tryVerify(() => player.playbackState === MediaPlayer.PlayingState && reviewFixture.heard().sound >= 1.0,
+                      30000, "plays with sound: " + describe())
+            compare(reviewFixture.heard().first, "opening", "from the start")
         }
 
         // To 0:03 to 0:26 by a click on the slider, then 5 s to 15 s by arrow keys, back from past
