@@ -76,16 +76,23 @@ void onElementAdded(GstBin *, GstBin *, GstElement *element, gpointer)
     letSoundServerPace(element);
 }
 
-void letSoundServerPaceSinks(GstElement *pipeline)
+// Every element inside `bin`, at any depth.
+template<typename Visit>
+void forEachElementIn(GstElement *bin, Visit visit)
 {
-    GstIterator *it = gst_bin_iterate_recurse(GST_BIN(pipeline));
+    GstIterator *it = gst_bin_iterate_recurse(GST_BIN(bin));
     GValue item = G_VALUE_INIT;
     while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
-        letSoundServerPace(GST_ELEMENT(g_value_get_object(&item)));
+        visit(GST_ELEMENT(g_value_get_object(&item)));
         g_value_reset(&item);
     }
     g_value_unset(&item);
     gst_iterator_free(it);
+}
+
+void letSoundServerPaceSinks(GstElement *pipeline)
+{
+    forEachElementIn(pipeline, letSoundServerPace);
     // Qt builds a new sink each time the output is connected.
     g_signal_connect(pipeline, "deep-element-added", G_CALLBACK(onElementAdded), nullptr);
 }
@@ -239,14 +246,7 @@ QString PlayerPipelineWatch::describe() const
     };
     auto *pipeline = static_cast<GstElement *>(m_pipeline);
     add(pipeline);
-    GstIterator *it = gst_bin_iterate_recurse(GST_BIN(pipeline));
-    GValue item = G_VALUE_INIT;
-    while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
-        add(GST_ELEMENT(g_value_get_object(&item)));
-        g_value_reset(&item);
-    }
-    g_value_unset(&item);
-    gst_iterator_free(it);
+    forEachElementIn(pipeline, add);
     return states.join(QStringLiteral(", "));
 }
 
